@@ -53,7 +53,7 @@ function(velder_unity_batches target)
   endforeach()
   # A type of a file's anonymous namespace used by a class of that file is
   # fine, but GCC warns once the file is included by the batch's unit.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # Headers nearly every unit parses, compiled once a library instead: Qt's, the
@@ -113,4 +113,28 @@ function(velder_collect_sources out_logic out_gui)
   endforeach()
   set(${out_logic} ${logic} PARENT_SCOPE)
   set(${out_gui} ${gui} PARENT_SCOPE)
+endfunction()
+
+# Every target's moc runs through cmake/moc_own_includes.sh, which leaves out
+# the include folders outside the project (see there): call once, after the
+# last target was added.
+function(velder_moc_with_own_includes)
+  get_target_property(qt_moc Qt6::moc LOCATION)
+  set(wrapper ${PROJECT_BINARY_DIR}/moc_own_includes.sh)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/moc_own_includes.sh.in ${wrapper} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+  set(directories ${PROJECT_SOURCE_DIR})
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+      endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${subdirectories})
+  endwhile()
 endfunction()

@@ -3,11 +3,8 @@
 # passed on to cmake's configure step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# Ninja where the machine has it (scripts/packages.txt), unless build/ was
-# made with another generator: it keeps both cores busy across targets.
-generator=()
-if command -v ninja >/dev/null && [ ! -f "$root/build/CMakeCache.txt" ]; then
-  generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+# shellcheck source=scripts/new_build_folder.sh
+. "$root/scripts/new_build_folder.sh"
+mapfile -t options < <(new_build_folder_options "$root/build")
+cmake -S "$root" -B "$root/build" "${options[@]}" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
 cmake --build "$root/build" -j"$(nproc)"

@@ -36,9 +36,7 @@ def faults(name, properties):
 def main(build, ctest='ctest'):
     found = []
     for name, properties in listed_tests(build, ctest):
-        # An executable that was not built stands in for its cases and fails.
-        if not name.endswith('_NOT_BUILT'):
-            found.extend(faults(name, properties))
+        found.extend(faults(name, properties))
     for fault in found:
         print(fault)
     return 1 if found else 0

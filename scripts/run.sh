@@ -30,13 +30,12 @@ done
 "$root/scripts/install-deps.sh"
 # Its own build folder, so that the tests' build/ keeps its settings; without
 # debug information, as the test command builds, so that ccache hits apply.
-# The same generator too: ccache hits need the same command lines.
+# The same generator and compiler too: ccache hits need the same command lines.
 build="$root/build-program"
-generator=()
-if command -v ninja >/dev/null && [ ! -f "$build/CMakeCache.txt" ]; then
-  generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DVELDER_DEBUG_INFO=OFF \
+# shellcheck source=scripts/new_build_folder.sh
+. "$root/scripts/new_build_folder.sh"
+mapfile -t options < <(new_build_folder_options "$build")
+cmake -S "$root" -B "$build" "${options[@]}" -DCMAKE_BUILD_TYPE=Debug -DVELDER_DEBUG_INFO=OFF \
   -DVELDER_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target velder -j"$(nproc)"
 

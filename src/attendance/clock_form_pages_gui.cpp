@@ -276,7 +276,7 @@ QWidget *ClockForm::payPeriodPage()
     shifts->addWidget(new QLabel(QStringLiteral("SHIFT1")), 0, 1);
     shifts->addWidget(new QLabel(QStringLiteral("SHIFT2")), 0, 2);
     shifts->addWidget(new QLabel(QStringLiteral("SHIFT3")), 0, 3);
-    const auto perShift = [this, page](const char *first, const char *other, auto make) {
+    const auto perShift = [page](const char *first, const char *other, auto make) {
         return QList<QWidget *>{make(QString::fromLatin1(first), page),
                                 make(QString::fromLatin1(other) + QLatin1Char('2'), page),
                                 make(QString::fromLatin1(other) + QLatin1Char('3'), page)};

@@ -23,7 +23,7 @@ namespace velder {
 
 class GridModel;
 class NavigatorWidget;
-class Session;
+struct Session;
 class DataModule;
 class Table;
 

@@ -19,7 +19,7 @@ class QTableView;
 namespace velder {
 
 class GridModel;
-class Session;
+struct Session;
 class DataModule;
 class Table;
 struct WeekPosting;

@@ -218,7 +218,7 @@ QWidget *AllocationForm::editableGrid(GridModel *model, QTableView *view, QWidge
                                                      {NavigatorButton::Next, 1},
                                                      {NavigatorButton::Last, 2}};
     for (const auto &[button, step] : moves)
-        navigator->onPress(button, [model, view, step] {
+        navigator->onPress(button, [model, view, step = step] {
             const int rows = model->rowCount();
             const int row = step == 0   ? 0
                             : step == 2 ? rows - 1

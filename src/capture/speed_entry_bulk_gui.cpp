@@ -32,8 +32,8 @@ namespace {
 const char *const Procedure[] = {
     "PROSEDURE OM MULTI ONTSLAG TE DOEN.",
     "STAP 1 : Kliek op RESET",
-    "STAP 2 : Maak die ONTSLAG KOLOM = 1 vir almal wat ontslaan moet word. Filters mag nou gebruik "
-    "word. Enige aantal kan ontslaan word op een slag.",
+    ("STAP 2 : Maak die ONTSLAG KOLOM = 1 vir almal wat ontslaan moet word. Filters mag nou gebruik "
+     "word. Enige aantal kan ontslaan word op een slag."),
     "STAP 3 : Kliek op LYS",
     "Dit sal al die werkers ondermekaar vertoon wat ontslaan gaan word.",
     "STAP 4 : Vul die velde hieronder in en kliek op MULTI ONTSLAG",

@@ -122,7 +122,7 @@ QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
     QMenu *totals = menu->addMenu(QStringLiteral("Calc totals"));
     for (const auto &[caption, way] : {std::pair{"Overtime daily basis", RegisterTotalling::DailyBasis},
                                        std::pair{"Overtime after full hours", RegisterTotalling::AfterFullHours}})
-        connect(totals->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
+        connect(totals->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way = way] {
             runWithBar([&](Progress *progress) { totalRegister(data_, way, progress); });
         });
     connect(totals->addAction(QStringLiteral("Deduct lunch hours")), &QAction::triggered, this, [this] {
@@ -135,7 +135,7 @@ QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
     QMenu *posting = menu->addMenu(QStringLiteral("Post to paysheet"));
     for (const auto &[caption, way] : {std::pair{"Post and convert hrs to days", RegisterPosting::ConvertToDays},
                                        std::pair{"Post and do not convert hrs", RegisterPosting::Hours}})
-        connect(posting->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
+        connect(posting->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way = way] {
             runWithBar([&](Progress *progress) {
                 postRegister(data_, session_.prompt, way, hoursPerDayEdit->text(), progress);
             });

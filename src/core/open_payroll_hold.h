@@ -7,7 +7,7 @@
 
 namespace velder {
 
-class Session;
+struct Session;
 
 // The hold; nothing, after telling the person, while another program holds it.
 std::unique_ptr<PayrollHold> holdOpenPayroll(Session &session, HeldFor heldFor = HeldFor::Step);

@@ -257,7 +257,7 @@ QWidget *EmployeeForm::buildRecordsTab()
         auto *print = new QPushButton(notes);
         print->setObjectName(QString::fromLatin1(name));
         connect(print, &QPushButton::clicked, this,
-                [this, print, hook] { runHook(hooks_.*hook, print->text()); });
+                [this, print, hook = hook] { runHook(hooks_.*hook, print->text()); });
         notesLayout->addWidget(print);
     }
     addRecord(notes, QStringLiteral("Ander"));
@@ -283,7 +283,7 @@ QWidget *EmployeeForm::buildRecordsTab()
               {"Uitdruk van almal", &EmployeeFormHooks::warningsOfAll}}) {
             auto *print = new QPushButton(QString::fromLatin1(caption), warnings);
             connect(print, &QPushButton::clicked, this,
-                    [this, print, hook] { runHook(hooks_.*hook, print->text()); });
+                    [this, print, hook = hook] { runHook(hooks_.*hook, print->text()); });
             warningsLayout->addWidget(print);
         }
         addRecord(warnings, QStringLiteral("Waarskuwings"));
@@ -317,7 +317,7 @@ QWidget *EmployeeForm::confidentialNotesPage(QWidget *parent)
         auto *print = new QPushButton(page);
         print->setObjectName(QString::fromLatin1(name));
         connect(print, &QPushButton::clicked, this,
-                [this, print, hook] { runHook(hooks_.*hook, print->text()); });
+                [this, print, hook = hook] { runHook(hooks_.*hook, print->text()); });
         layout->addWidget(print);
     }
     return page;

@@ -77,7 +77,7 @@ QWidget *EtiForm::buildTopPanel()
     };
     for (const auto &[which, move] : moves)
         employeeNavigator->onPress(
-            which, [this, move] { run([this, move] { (data_.employees.*move)(); }); });
+            which, [this, move = move] { run([this, move = move] { (data_.employees.*move)(); }); });
     employeeNumberEdit = new QLineEdit(panel);
     employeeNameEdit = new QLineEdit(panel);
     for (QLineEdit *box : {employeeNumberEdit, employeeNameEdit})

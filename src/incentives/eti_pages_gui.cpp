@@ -162,7 +162,7 @@ QWidget *EtiForm::procedurePage()
     };
     for (const auto &[pressed, enabled] : enabling)
         connect(pressed, &QPushButton::clicked, this,
-                [this, enabled] { (this->*enabled)->setEnabled(true); });
+                [this, enabled = enabled] { (this->*enabled)->setEnabled(true); });
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(procedureMemo, 1);
     layout->addWidget(redoNote);
@@ -536,7 +536,7 @@ void EtiForm::buildMenus()
     for (const auto &[caption, choice] : startDates)
         connect(
             startDateMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
-            [this, choice] { run([this, choice] { setStartDates(session_, data_, choice); }); });
+            [this, choice = choice] { run([this, choice = choice] { setStartDates(session_, data_, choice); }); });
     reportMenu = new QMenu(this);
     reportMenu->addAction(QStringLiteral("EnableReport"));
     reportMenu->addAction(QStringLiteral("DisableReport"));

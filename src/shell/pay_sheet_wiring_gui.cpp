@@ -94,7 +94,7 @@ PaySheetHooks paySheetHooks(Session &session, DataModule &data, SecretStore &sec
         {&PaySheetHooks::specialImport, PaySheetImport::Special},
         {&PaySheetHooks::importFromFile, PaySheetImport::FromFile}};
     for (const auto &[hook, kind] : imports)
-        hooks.*hook = [&session, &data, kind](QWidget *) {
+        hooks.*hook = [&session, &data, kind = kind](QWidget *) {
             runPaySheetImport(session, data, kind);
         };
     hooks.packingTrackerImport = [&session, &data](QWidget *) {
@@ -111,7 +111,7 @@ PaySheetHooks paySheetHooks(Session &session, DataModule &data, SecretStore &sec
         {&PaySheetHooks::payslipWithPiecework, PayslipKind::WithPiecework},
         {&PaySheetHooks::dotMatrixPayslip, PayslipKind::DotMatrix}};
     for (const auto &[hook, kind] : payslips)
-        hooks.*hook = [&session, &data, kind](QWidget *parent) {
+        hooks.*hook = [&session, &data, kind = kind](QWidget *parent) {
             runPayslips(session, data, kind, parent);
         };
     hooks.oldPayslips = [&session, &data](QWidget *parent) {

@@ -140,7 +140,7 @@ NavigatorWidget *UsersWindow::makeNavigator()
         buttons.append(entry.first);
     auto *navigator = new NavigatorWidget(buttons, this);
     for (const auto &[which, action] : actions)
-        navigator->onPress(which, [this, action] { runSafely(action); });
+        navigator->onPress(which, [this, action = action] { runSafely(action); });
     return navigator;
 }
 

@@ -281,7 +281,7 @@ TEST_F(AllocationTotalsTest, HistoryTotalsTakeOnlyThePeriodsChosen)
     EXPECT_EQ(totals("DEPT", "Departement"), departments);
 
     for (const auto &[first, last] : {std::pair{"abc", "3"}, std::pair{"2", ""}}) {
-        EXPECT_FALSE(showingErrors(prompt, [&] {
+        EXPECT_FALSE(showingErrors(prompt, [&, first = first, last = last] {
             totalAllocationHistory(session, data, QString::fromLatin1(first),
                                    QString::fromLatin1(last));
         })) << first << "-" << last;

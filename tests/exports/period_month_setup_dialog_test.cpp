@@ -105,7 +105,7 @@ TEST_F(PeriodSetup, ExportAndTheCloseBoxLetTheExportRunCancelStopsIt)
         {"Cancel", [](PeriodMonthSetupDialog &dialog) { dialog.cancelButton->click(); }, false},
     };
     for (const auto &[how, answer, runs] : cases) {
-        QTimer::singleShot(0, [&answer] {
+        QTimer::singleShot(0, [&answer = answer] {
             answer(*dynamic_cast<PeriodMonthSetupDialog *>(QApplication::activeModalWidget()));
         });
         EXPECT_EQ(monthSetupAccepted(*fixture.session, *fixture.data, nullptr), runs) << how;

@@ -174,7 +174,7 @@ TEST_F(PaySheetSideFormsTest, PdfPayslipEntriesOpenTheirModeModallyOverThePayShe
          {std::pair{"EMailPayslips1", "Email PDF Payslips"},
           std::pair{"CreatePDFPaysheets1", "Create PDF Payslips"}}) {
         const QString title = openedBy<EmailPayslipsForm>(
-            [&] { sheet.findChild<QAction *>(QString::fromLatin1(action))->trigger(); });
+            [&, action = action] { sheet.findChild<QAction *>(QString::fromLatin1(action))->trigger(); });
         EXPECT_EQ(title, caption) << action;
         EXPECT_TRUE(sheet.isVisible());
     }

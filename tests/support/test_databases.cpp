@@ -28,8 +28,10 @@ ServerTestDatabase::ServerTestDatabase(const QString &templateDatabase)
     address_->database =
         QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
     QString create = QStringLiteral("CREATE DATABASE %1").arg(address_->database);
+    // A copy of the files: for a database this small, twice as fast as the
+    // default's copy through the write-ahead log.
     if (!templateDatabase.isEmpty())
-        create += QStringLiteral(" TEMPLATE %1").arg(templateDatabase);
+        create += QStringLiteral(" TEMPLATE %1 STRATEGY FILE_COPY").arg(templateDatabase);
     admin.execute(create);
 }
 

@@ -1,9 +1,11 @@
 // Entry point of every test executable: one QApplication (offscreen unless a
-// display is asked for) so that logic and form tests share one event loop.
+// display is asked for) so that logic and form tests share one event loop, and
+// a time limit for each case.
 //
 //   test_<suite> --build-fixture-template <folder>
 // builds the standard installation that the run's PayrollFixtures copy (the
 // test run's setup, see tests/CMakeLists.txt) and runs no test.
+#include "support/case_time_limit.h"
 #include "support/payroll_fixture.h"
 
 #include <QApplication>
@@ -26,5 +28,7 @@ int main(int argc, char **argv)
         }
     }
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new velder::CaseTimeLimit(velder::CaseTimeLimit::fromEnvironment()));
     return RUN_ALL_TESTS();
 }

@@ -109,9 +109,9 @@ QWidget *PieceworkForm::listPage()
         {ShowNotPostedButton, BundleFilter::NotPosted},
         {RemoveFilterButton, BundleFilter::All}};
     for (const auto &[button, filter] : filters)
-        connect(button, &QPushButton::clicked, this, [this, filter] {
+        connect(button, &QPushButton::clicked, this, [this, filter = filter] {
             showingErrors(session_.prompt,
-                          [this, filter] { filterBundles(data_.pieceworkBundles, filter); });
+                          [this, filter = filter] { filterBundles(data_.pieceworkBundles, filter); });
             showBundles();
         });
     connect(AddButton, &QPushButton::clicked, this, &PieceworkForm::openAddPanel);

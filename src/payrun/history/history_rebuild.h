@@ -18,7 +18,7 @@
 
 namespace velder {
 
-class Session;
+struct Session;
 class Table;
 class DataModule;
 

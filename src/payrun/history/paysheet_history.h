@@ -10,7 +10,7 @@
 
 namespace velder {
 
-class Session;
+struct Session;
 class Table;
 class DataModule;
 

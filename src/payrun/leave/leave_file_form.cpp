@@ -142,7 +142,7 @@ QWidget *LeaveFileForm::buildTopStrip()
     paySheet->setObjectName(QStringLiteral("PaySheetNavigator"));
     for (const auto &[button, move] : TableMoves)
         paySheet->onPress(
-            button, [this, move] { moveEmployee([this, move] { (data_.paySheet.*move)(); }); });
+            button, [this, move = move] { moveEmployee([this, move = move] { (data_.paySheet.*move)(); }); });
     row->addWidget(paySheet);
     CloseButton = new QPushButton(QStringLiteral("Close"), strip);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -192,8 +192,8 @@ QWidget *LeaveFileForm::buildLeaveGrid()
                             panel);
     LeaveNavigator->setObjectName(QStringLiteral("LeaveNavigator"));
     for (const auto &[button, move] : TableMoves)
-        LeaveNavigator->onPress(button, [this, move] {
-            run([this, move] { (data_.leave.*move)(); });
+        LeaveNavigator->onPress(button, [this, move = move] {
+            run([this, move = move] { (data_.leave.*move)(); });
             LeaveGrid->showCurrent();
         });
     LeaveNavigator->onPress(NavigatorButton::Insert,

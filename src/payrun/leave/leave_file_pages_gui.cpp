@@ -32,8 +32,8 @@ const std::pair<const char *, const char *> TotalsShown[] = {
 };
 
 const char *const PayoutTexts[] = {
-    "Tariff1 in the paysheet file will be used. The factor should be 1 in case the unit of "
-    "tariff1 is in days and it should be 9 in case unit of tariff1 is in hours",
+    ("Tariff1 in the paysheet file will be used. The factor should be 1 in case the unit of "
+     "tariff1 is in days and it should be 9 in case unit of tariff1 is in hours"),
     "You must click on VERWERK/PROCESS before paying out any leave balances",
     "This option will also updates the  LEAVE file below.",
     "Carry over available leave days to the paysheet.",

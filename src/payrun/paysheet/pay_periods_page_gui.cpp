@@ -148,8 +148,8 @@ QWidget *PayPeriodsPage::buildChoices()
     const std::pair<TypedDateEdit *, PeriodBoundary> pickers[] = {
         {StartDate, PeriodBoundary::Start}, {EndDate, PeriodBoundary::End}};
     for (const auto &[picker, boundary] : pickers)
-        connect(picker, &TypedDateEdit::dateTyped, this, [this, boundary](const QDate &date) {
-            run([this, boundary, date] {
+        connect(picker, &TypedDateEdit::dateTyped, this, [this, boundary = boundary](const QDate &date) {
+            run([this, boundary = boundary, date] {
                 setPeriodDate(session_.databases, data_.periods, data_.company, boundary, date);
             });
         });

@@ -93,7 +93,7 @@ QWidget *PaySheetForm::issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> 
             QAction *command = menu->addAction(QString::fromLatin1(caption));
             command->setObjectName(issued ? QStringLiteral("TickIssued")
                                           : QStringLiteral("UntickIssued"));
-            connect(command, &QAction::triggered, this, [this, choice, issued] {
+            connect(command, &QAction::triggered, this, [this, choice, issued = issued] {
                 session_.IssueItemChoice = choice;
                 markIssuedChoice(issued);
             });

@@ -98,7 +98,7 @@ void PaySheetForm::buildNavigationMenu(QMenuBar *bar, QMenu *menu)
     Navigation = bar->addMenu(QStringLiteral("Navigasie"));
     for (const auto &[caption, move] : NavigationItems)
         connect(Navigation->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
-                [this, move] { moveShown(move); });
+                [this, move = move] { moveShown(move); });
     // Rebuilding the payment history comes with the period's corrections.
     QAction *rebuild = menu->addAction(RebuildHistory);
     rebuild->setEnabled(false);

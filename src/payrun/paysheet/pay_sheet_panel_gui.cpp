@@ -150,7 +150,7 @@ QWidget *PaySheetForm::payslipBalancesPage()
     for (const auto &[caption, ticked] : all) {
         auto *button = new QPushButton(QString::fromLatin1(caption), page);
         button->setObjectName(QString::fromLatin1(caption).remove(QLatin1Char(' ')));
-        connect(button, &QPushButton::clicked, this, [this, ticked] {
+        connect(button, &QPushButton::clicked, this, [this, ticked = ticked] {
             for (QCheckBox *box : PayslipBalanceBoxes)
                 box->setChecked(ticked);
         });

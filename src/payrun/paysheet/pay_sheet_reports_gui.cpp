@@ -76,7 +76,7 @@ void PaySheetForm::addCurrentReportsMenu(QMenuBar *bar)
     for (const auto &[caption, file] : exports) {
         QAction *action = menu->addAction(QString::fromLatin1(caption));
         connect(action, &QAction::triggered, this,
-                [this, action, file] { payDataExportCommand(file, action->text()); });
+                [this, action, file = file] { payDataExportCommand(file, action->text()); });
     }
 }
 

@@ -142,9 +142,9 @@ void PaySheetForm::addSpecialTools(QMenu *menu)
 {
     for (const auto &[caption, tool] : SpecialTools)
         connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-                [this, tool] {
+                [this, tool = tool] {
                     if (!session_.ViewingPastPeriod)
-                        moveEmployee([this, tool] { tool(session_, data_); });
+                        moveEmployee([this, tool = tool] { tool(session_, data_); });
                 });
     QAction *statistics = menu->addAction(QStringLiteral("Bereken statistieke"));
     connect(statistics, &QAction::triggered, this, [this] {
@@ -157,7 +157,7 @@ void PaySheetForm::addSpecialTools(QMenu *menu)
     });
     for (const auto &[caption, subPage] : FunctionEntries)
         connect(menu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
-                [this, subPage] {
+                [this, subPage = subPage] {
                     showFunctionSubPage(QStringLiteral("Funksies"), QString::fromLatin1(subPage));
                 });
 }

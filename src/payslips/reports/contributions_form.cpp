@@ -91,7 +91,7 @@ NavigatorWidget *ContributionsForm::makeNavigator()
         buttons.append(entry.first);
     auto *navigator = new NavigatorWidget(buttons, this);
     for (const auto &[which, action] : actions)
-        navigator->onPress(which, [this, action] { step(action); });
+        navigator->onPress(which, [this, action = action] { step(action); });
     return navigator;
 }
 

@@ -19,9 +19,9 @@ NavigatorWidget *movingNavigator(Table &table, Prompt &prompt, std::function<voi
         {NavigatorButton::Next, &Table::next},
         {NavigatorButton::Last, &Table::last}};
     for (const auto &[button, move] : moves)
-        navigator->onPress(button, [&table, &prompt, moved, mayMove, move] {
+        navigator->onPress(button, [&table, &prompt, moved, mayMove, move = move] {
             if (!mayMove || mayMove())
-                showingErrors(prompt, [&table, move] { (table.*move)(); });
+                showingErrors(prompt, [&table, move = move] { (table.*move)(); });
             moved();
         });
     return navigator;

@@ -68,7 +68,7 @@ void MethodSetupForm::addPickers()
          {std::tuple(MethodPicker, methods, &Methods), std::tuple(KindPicker, kinds, &Kinds)}) {
         picker->setRows(rows);
         addPanel(picker);
-        connect(picker, &PickerPanel::rowChosen, this, [this, rows, boxes](int row) {
+        connect(picker, &PickerPanel::rowChosen, this, [this, rows = rows, boxes = boxes](int row) {
             if (chosen_ > 0)
                 (*boxes)[chosen_ - 1]->setText(rows.at(row).at(0));
             showPanel(nullptr);

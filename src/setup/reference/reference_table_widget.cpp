@@ -127,8 +127,8 @@ NavigatorWidget *ReferenceTableWidget::makeNavigator()
         {NavigatorButton::Last, [this] { return table_.recordCount() - 1; }},
     };
     for (const auto &[which, target] : targets)
-        navigator->onPress(which, [this, target] {
-            runSafely([this, &target] { moveTo(qMin(target(), table_.recordCount() - 1)); });
+        navigator->onPress(which, [this, target = target] {
+            runSafely([this, &target = target] { moveTo(qMin(target(), table_.recordCount() - 1)); });
         });
     return navigator;
 }

@@ -45,7 +45,7 @@ protected:
             master->post();
         }
         for (const auto &[number, salary] : {std::pair{1, "20000.00"}, std::pair{2, "9000.00"}})
-            editSheet(number, [salary](Table &sheet) {
+            editSheet(number, [salary = salary](Table &sheet) {
                 sheet.field("Hoev1").setFloat(1);
                 sheet.field("Tarief1").setMoney(rands(salary));
                 sheet.field("Kode01").setString(QStringLiteral("3601"));

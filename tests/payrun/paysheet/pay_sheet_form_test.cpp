@@ -302,7 +302,7 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
         {&PaySheetHooks::dotMatrixDirectPrint, "dot matrix direct"},
         {&PaySheetHooks::dotMatrixPayslip, "dot matrix payslip"}};
     for (const auto &[hook, name] : kinds)
-        hooks.*hook = [&ran, name](QWidget *) { ran.append(QString::fromLatin1(name)); };
+        hooks.*hook = [&ran, name = name](QWidget *) { ran.append(QString::fromLatin1(name)); };
     PaySheetForm &shown = openForm();
     // Report, Afrikaans and English menus, in the order of the kinds.
     const char *handlers[][3] = {

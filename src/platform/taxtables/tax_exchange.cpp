@@ -40,7 +40,7 @@ void appendNumberLine(QByteArray &text, double value)
 
 // The line's number: a plain one ("-12.5", "1e+20") by the standard
 // conversion, anything else as QString reads the line's Windows-1252 text.
-std::optional<double> numberIn(QByteArrayView line)
+std::optional<double> numberOfLine(QByteArrayView line)
 {
     line = line.trimmed();
     double value = 0;
@@ -67,7 +67,7 @@ double numberOn(QByteArrayView text, int index, const QString &path)
         QByteArrayView line = text.sliced(start, (end < 0 ? text.size() : end) - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        if (const std::optional<double> value = numberIn(line))
+        if (const std::optional<double> value = numberOfLine(line))
             return *value;
     }
     throw Error(QStringLiteral("Line %1 of %2 is not a number").arg(index + 1).arg(path));

@@ -9,6 +9,7 @@
 #include "capture/day_rules.h"
 #include "capture/register_totals.h"
 #include "core/session.h"
+#include "data/debt_pairing.h"
 #include "data/day_table_rows.h"
 #include "data/data_module.h"
 #include "platform/db/databases.h"
@@ -45,18 +46,20 @@ public:
     {
         out << "\n" << employees_ << " employees, six weeks each\n";
         bench::printHeader(out);
-        const DayTableSnapshot days = takeDayTableSnapshot(data_->paySheetHours);
-        const WeekSchedule schedule = takeWeekSchedule(data_->paySheetHours);
-        bench::report(
+        reportFromEmptyFigures(
             out, QStringLiteral("Overtime daily basis"),
             [this] { totalRegister(*data_, RegisterTotalling::DailyBasis, nullptr); },
-            [&] { totalRaw([&](int week, const WeekHours &hours) { return dailyBasisWeek(days, week, hours); }); });
-        bench::report(
+            [this] {
+                totalRaw([](const DayTable &days, int week, const WeekHours &hours) {
+                    return dailyBasisWeek(days.snapshot, week, hours);
+                });
+            });
+        reportFromEmptyFigures(
             out, QStringLiteral("Overtime after full hours"),
             [this] { totalRegister(*data_, RegisterTotalling::AfterFullHours, nullptr); },
-            [&] {
-                totalRaw([&](int week, const WeekHours &hours) {
-                    return afterFullHoursWeek(days, schedule, week, hours);
+            [this] {
+                totalRaw([](const DayTable &days, int week, const WeekHours &hours) {
+                    return afterFullHoursWeek(days.snapshot, days.schedule, week, hours);
                 });
             });
         bench::report(
@@ -71,8 +74,80 @@ public:
 private:
     QString paySheet() const { return payroll_.qualified("BSTAAT"); }
 
+    static QStringList totalledFigures()
+    {
+        QStringList figures;
+        for (int week = 1; week <= TotalledWeeks; ++week)
+            for (const QString &figure : weekFigureFields(week))
+                figures.append(u'"' + figure + u'"');
+        return figures;
+    }
+
+    // A totalling timed on each side from the week figures emptied: SQLite
+    // writes no page for a row that gets the values it holds, so a side
+    // storing what the other just stored would skip the writes, the journal
+    // and its syncs.  Both sides must store the same figures.
+    void reportFromEmptyFigures(QTextStream &out, const QString &step, const std::function<void()> &logic,
+                                const std::function<void()> &raw)
+    {
+        clearFigures();
+        const double logicMs = bench::millisecondsOf(logic);
+        const QList<double> stored = storedFigures();
+        clearFigures();
+        const double rawMs = bench::millisecondsOf(raw);
+        if (storedFigures() != stored)
+            throw Error(step + QStringLiteral(": raw SQLite stored other figures than the program."));
+        bench::printStep(out, step, logicMs, rawMs);
+    }
+
+    void clearFigures()
+    {
+        Raw(payroll_.db(), QStringLiteral("UPDATE %1 SET %2")
+                               .arg(paySheet(), totalledFigures().join(QStringLiteral(" = NULL, ")) +
+                                                    QStringLiteral(" = NULL")))
+            .run();
+    }
+
+    QList<double> storedFigures()
+    {
+        Raw select(payroll_.db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Nommer\"")
+                                      .arg(totalledFigures().join(u','), paySheet()));
+        QList<double> figures;
+        while (select.step())
+            for (int column = 0; column < sqlite3_column_count(*select); ++column)
+                figures.append(sqlite3_column_double(*select, column));
+        return figures;
+    }
+
+    struct DayTable {
+        DayTableSnapshot snapshot;
+        WeekSchedule schedule;
+    };
+
+    // The day table's rows as the totalling reads them: a code's first row
+    // counts, and every row of weeks 1 to 6 adds to its week's schedule.
+    DayTable readDayTable()
+    {
+        Raw select(payroll_.db(), QStringLiteral("SELECT \"Day\", \"Nhrs\", \"Holiday\" FROM %1 ORDER BY rowid")
+                                      .arg(payroll_.qualified("BSure")));
+        DayTable days;
+        while (select.step()) {
+            const QString code = select.text(0);
+            const DayOfTable day{sqlite3_column_double(*select, 1), sqlite3_column_int(*select, 2) != 0};
+            if (!days.snapshot.days.contains(code))
+                days.snapshot.days.insert(code, day);
+            const int week = code.left(1).toInt();
+            if (week < 1 || week > TotalledWeeks)
+                continue;
+            days.schedule.scheduled[week] += day.normalHours;
+            if (day.holiday)
+                days.schedule.holiday[week] += day.normalHours;
+        }
+        return days;
+    }
+
     // Every row's weeks 1 to 6 split by `split`, the figures stored.
-    void totalRaw(const std::function<WeekFigures(int, const WeekHours &)> &split)
+    void totalRaw(const std::function<WeekFigures(const DayTable &, int, const WeekHours &)> &split)
     {
         QStringList cells, figures;
         for (int week = 1; week <= TotalledWeeks; ++week) {
@@ -82,6 +157,7 @@ private:
                 figures.append(u'"' + figure + QStringLiteral("\" = ?"));
         }
         Transaction transaction(payroll_.databases);
+        const DayTable days = readDayTable();
         Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
                                       .arg(cells.join(u','), paySheet()));
         Raw store(payroll_.db(),
@@ -92,7 +168,7 @@ private:
                 WeekHours hours{};
                 for (int day = 0; day < 7; ++day)
                     hours[day] = sqlite3_column_double(*select, 1 + (week - 1) * 7 + day);
-                const WeekFigures figured = split(week, hours);
+                const WeekFigures figured = split(days, week, hours);
                 for (const double value : {figured.total, figured.normal, figured.overtime1, figured.overtime2})
                     sqlite3_bind_double(*store, parameter++, value);
             }
@@ -105,10 +181,7 @@ private:
     // The week figures of weeks 1 to 6 summed into the quantities.
     void postRaw(double hoursPerDay)
     {
-        QStringList figures;
-        for (int week = 1; week <= TotalledWeeks; ++week)
-            for (const QString &figure : weekFigureFields(week))
-                figures.append(u'"' + figure + u'"');
+        const QStringList figures = totalledFigures();
         Transaction transaction(payroll_.databases);
         Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
                                       .arg(figures.join(u','), paySheet()));
@@ -142,6 +215,12 @@ private:
             .run();
         QStringList columns = {QStringLiteral("\"Nommer\""), QStringLiteral("\"Naam\"")};
         QStringList values = {QStringLiteral("?"), QStringLiteral("?")};
+        // Balances as any row edited once holds them: an empty one would
+        // become 0 at the program's first edit, a write the raw side lacks.
+        for (int line = 1; line <= 10; ++line) {
+            columns.append(u'"' + deductionBalanceField(line) + u'"');
+            values.append(QStringLiteral("0"));
+        }
         for (int week = 1; week <= TotalledWeeks; ++week)
             for (int day = 0; day < 7; ++day) {
                 columns.append(u'"' + registerCell(week, day) + u'"');

@@ -3,13 +3,13 @@
 // normal hours to days, every employee with six full weeks of hours.  Beside
 // each, raw SQLite does the same row work in one transaction: every row's day
 // cells (or week figures) read in number order, split by the same day rules,
-// and the figures (or quantities) written back by rowid.
+// and the figures (or quantities) written back by rowid; the posted
+// quantities priced as the pay sheet prices them.
 //
 //   bench_register [N...]     (default 2000 employees)
 #include "capture/day_rules.h"
 #include "capture/register_totals.h"
 #include "core/session.h"
-#include "data/debt_pairing.h"
 #include "data/day_table_rows.h"
 #include "data/data_module.h"
 #include "platform/db/databases.h"
@@ -17,8 +17,10 @@
 
 #include "bench_payroll.h"
 #include "bench_support.h"
+#include "raw_pay_sheet_figures.h"
 
 #include <QTextStream>
+#include <utility>
 
 using namespace velder;
 using bench::Raw;
@@ -62,13 +64,17 @@ public:
                     return afterFullHoursWeek(days.snapshot, days.schedule, week, hours);
                 });
             });
-        bench::report(
-            out, QStringLiteral("Post and convert hrs to days"),
-            [this] {
-                postRegister(*data_, payroll_.session.prompt, RegisterPosting::ConvertToDays, QStringLiteral("9"),
-                             nullptr);
-            },
-            [this] { postRaw(9); });
+        const double postMs = bench::millisecondsOf([this] {
+            postRegister(*data_, payroll_.session.prompt, RegisterPosting::ConvertToDays, QStringLiteral("9"),
+                         nullptr);
+        });
+        // The raw side starts from the rows the posting found.
+        Raw(payroll_.db(), QStringLiteral("UPDATE %1 SET \"Hoev1\" = NULL, \"Hoev2\" = NULL, \"Hoev3\" = NULL, "
+                                          "\"UreGewerk\" = NULL")
+                               .arg(paySheet()))
+            .run();
+        const double rawMs = bench::millisecondsOf([this] { postRaw(9); });
+        bench::printStep(out, QStringLiteral("Post and convert hrs to days"), postMs, rawMs);
     }
 
 private:
@@ -178,32 +184,46 @@ private:
         transaction.commit();
     }
 
-    // The week figures of weeks 1 to 6 summed into the quantities.
+    // The week figures of weeks 1 to 6 summed into the quantities, each row
+    // read with what the pay sheet's edit rule and figures read, written,
+    // and priced as stored.
     void postRaw(double hoursPerDay)
     {
-        const QStringList figures = totalledFigures();
+        QStringList figures = totalledFigures();
+        for (const QString &balance : paySheetLineFields().Bal)
+            figures.append(u'"' + balance + u'"');
+        const int inputs = 2 + int(figures.size());
         Transaction transaction(payroll_.databases);
-        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
-                                      .arg(figures.join(u','), paySheet()));
+        bench::RawPaySheetFigures pricing(payroll_);
+        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, \"Nommer\", %1, %2 FROM %3 ORDER BY \"Nommer\"")
+                                      .arg(figures.join(u','), bench::RawPaySheetFigures::columns(), paySheet()));
         Raw store(payroll_.db(), QStringLiteral("UPDATE %1 SET \"Hoev1\" = ?, \"Hoev2\" = ?, \"Hoev3\" = ?, "
                                                 "\"UreGewerk\" = ? WHERE rowid = ?")
                                      .arg(paySheet()));
+        Money paid;
         while (select.step()) {
             WeekFigures sum;
             for (int week = 0; week < TotalledWeeks; ++week) {
-                sum.total += sqlite3_column_double(*select, 1 + week * 4);
-                sum.normal += sqlite3_column_double(*select, 2 + week * 4);
-                sum.overtime1 += sqlite3_column_double(*select, 3 + week * 4);
-                sum.overtime2 += sqlite3_column_double(*select, 4 + week * 4);
+                sum.total += sqlite3_column_double(*select, 2 + week * 4);
+                sum.normal += sqlite3_column_double(*select, 3 + week * 4);
+                sum.overtime1 += sqlite3_column_double(*select, 4 + week * 4);
+                sum.overtime2 += sqlite3_column_double(*select, 5 + week * 4);
             }
-            sqlite3_bind_double(*store, 1, sum.normal / hoursPerDay);
-            sqlite3_bind_double(*store, 2, sum.overtime1);
-            sqlite3_bind_double(*store, 3, sum.overtime2);
-            sqlite3_bind_double(*store, 4, sum.total);
+            PaySheetRow row = bench::RawPaySheetFigures::rowOf(*select, inputs);
+            row.Hoev[0] = sum.normal / hoursPerDay;
+            row.Hoev[1] = sum.overtime1;
+            row.Hoev[2] = sum.overtime2;
+            row.UreGewerk = sum.total;
+            for (int i = 0; i < 3; ++i)
+                sqlite3_bind_double(*store, i + 1, row.Hoev[i]);
+            sqlite3_bind_double(*store, 4, row.UreGewerk);
             sqlite3_bind_int64(*store, 5, sqlite3_column_int64(*select, 0));
             store.run();
+            paid += pricing.figuresOf(row, sqlite3_column_int64(*select, 1)).Netto;
         }
         transaction.commit();
+        if (paid.isZero())
+            throw Error(QStringLiteral("Nothing was priced."));
     }
 
     void fill()
@@ -215,25 +235,29 @@ private:
             .run();
         QStringList columns = {QStringLiteral("\"Nommer\""), QStringLiteral("\"Naam\"")};
         QStringList values = {QStringLiteral("?"), QStringLiteral("?")};
-        // Balances as any row edited once holds them: an empty one would
-        // become 0 at the program's first edit, a write the raw side lacks.
-        for (int line = 1; line <= 10; ++line) {
-            columns.append(u'"' + deductionBalanceField(line) + u'"');
-            values.append(QStringLiteral("0"));
-        }
         for (int week = 1; week <= TotalledWeeks; ++week)
             for (int day = 0; day < 7; ++day) {
                 columns.append(u'"' + registerCell(week, day) + u'"');
                 values.append(QString::number(WorkedWeek[day]));
             }
+        // A day's pay and the two overtime rates, for the posted quantities to price.
+        for (const auto &[line, cents] : {std::pair{1, 30000}, {2, 5000}, {3, 7500}}) {
+            columns.append(u'"' + paySheetLineFields().Tarief[line - 1] + u'"');
+            values.append(QString::number(Money::fromCents(cents).units()));
+        }
         Raw row(payroll_.db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(payroll_.qualified("BSTAAT"), columns.join(u','), values.join(u',')));
+        Raw employee(payroll_.db(), QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Werksure\") VALUES (?, 45)")
+                                        .arg(payroll_.qualified("AANSTEL")));
         for (int number = 1; number <= employees_; ++number) {
             const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
             sqlite3_bind_int(*row, 1, number);
             sqlite3_bind_text(*row, 2, name.constData(), -1, SQLITE_TRANSIENT);
             row.run();
+            sqlite3_bind_int(*employee, 1, number);
+            employee.run();
         }
+        payroll_.settleDebtBalances();
         transaction.commit();
     }
 

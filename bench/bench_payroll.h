@@ -6,6 +6,7 @@
 #include "bench_support.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/db/schema_registry.h"
@@ -41,6 +42,19 @@ public:
     QString folder() const { return root_.path(); }
     sqlite3 *db() { return databases.connection().handle(); }
     // The payroll's table as the raw side's SQL names it.
+    // The pay sheet's debt balances at 0, as any edit through its view
+    // leaves them, so that a timed edit writes only the fields it sets.
+    void settleDebtBalances()
+    {
+        QStringList balances;
+        for (const QString &balance : velder::paySheetLineFields().Bal)
+            balances.append(velder::quoteIdentifier(balance) + QStringLiteral(" = 0"));
+        const QByteArray sql =
+            QStringLiteral("UPDATE %1 SET %2").arg(qualified("BSTAAT"), balances.join(u',')).toUtf8();
+        if (sqlite3_exec(db(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw velder::Error(QString::fromUtf8(sqlite3_errmsg(db())));
+    }
+
     QString qualified(const char *table) const
     {
         return qualifiedTable(schema_, QString::fromLatin1(table));

@@ -1,18 +1,27 @@
 // Times the hours sheet import: a .xlsx sheet of N employee rows (made by
-// openpyxl) read and written into N pay-sheet rows in one transaction, beside
-// raw SQLite writing the same 42 day fields of every row.
+// openpyxl) read and written into N pay-sheet rows in one transaction.
+// Beside it, raw SQLite does the same row work with the rows already read:
+// every pay-sheet row's number read in the view's order, the sheet's numbers
+// checked against them, each row's debt balances and deductions read as the
+// pay sheet's edit rule reads them, and the 42 day fields written by rowid.
+// Reading the .xlsx has no raw side and is shown on its own.
 //
 //   bench_hours_import [N...]     (default 10000 employees)
 #include "capture/hours_sheet_import.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
+#include "data/pay_sheet_fields.h"
 #include "platform/db/transaction.h"
 
 #include "bench_payroll.h"
 #include "bench_support.h"
 
 #include <QDir>
+#include <QHash>
 #include <QProcess>
+#include <QSet>
+#include <utility>
+#include <vector>
 
 using namespace velder;
 using bench::millisecondsOf;
@@ -50,18 +59,18 @@ public:
 
     void run(QTextStream &out)
     {
-        const double readMs = millisecondsOf([this] { readHoursSheet(sheet_); });
-        const double importMs = millisecondsOf([this] {
-            ScopedOpen paySheet(data_->paySheet);
-            importHoursSheet(payroll_.databases, data_->paySheet, sheet_);
-        });
-        const double rawMs = millisecondsOf([this] { writeRaw(); });
-        out << QStringLiteral("Hours sheet import, %1 rows: reading the .xlsx %2 ms; (import with "
-                              "reading ms, SQLite writing the day fields ms, ratio):")
-                   .arg(employees_)
-                   .arg(readMs, 0, 'f', 1)
-            << bench::timesAndRatio(importMs, rawMs);
-        out.flush();
+        out << "\n" << employees_ << " sheet rows\n";
+        bench::printHeader(out);
+        ScopedOpen paySheet(data_->paySheet);
+        const double importMs =
+            millisecondsOf([this] { importHoursSheet(payroll_.databases, data_->paySheet, sheet_); });
+        QList<HoursSheetRow> rows;
+        const double readMs = millisecondsOf([&] { rows = readHoursSheet(sheet_); });
+        clearDays(); // the raw side starts from the rows the import found
+        const double rawMs = millisecondsOf([&] { writeRaw(rows); });
+        bench::printStep(out, QStringLiteral("import the hours sheet"), importMs, rawMs + readMs);
+        out << QStringLiteral("%1 %2\n").arg(QStringLiteral("  of which reading the .xlsx"), -36).arg(readMs, 11, 'f', 1);
+        bench::printStep(out, QStringLiteral("  the rows into the pay sheet"), importMs - readMs, rawMs);
     }
 
 private:
@@ -76,23 +85,65 @@ private:
             sqlite3_bind_text(*row, 2, name.constData(), -1, SQLITE_TRANSIENT);
             row.run();
         }
+        payroll_.settleDebtBalances();
         transaction.commit();
     }
 
-    void writeRaw()
+    void clearDays()
     {
-        QStringList fields;
+        QStringList days;
         for (int day = 0; day < HoursSheetDays; ++day)
-            fields.append(QStringLiteral("\"%1\" = ?").arg(registerDayField(day / 7 + 1, day % 7 + 1)));
+            days.append(QStringLiteral("\"%1\" = NULL").arg(registerDayField(day / 7 + 1, day % 7 + 1)));
+        Raw(payroll_.db(), QStringLiteral("UPDATE %1 SET %2").arg(payroll_.qualified("BSTAAT"), days.join(u','))).run();
+    }
+
+    // The rows of the view in its order, the sheet's numbers checked as the
+    // import checks them, then each matched row's balances and deductions
+    // read and its day fields written.
+    void writeRaw(const QList<HoursSheetRow> &sheetRows)
+    {
+        QStringList debts, days;
+        for (const QString &balance : paySheetLineFields().Bal)
+            debts.append(u'"' + balance + u'"');
+        for (const QString &deduction : paySheetLineFields().Bedrag)
+            debts.append(u'"' + deduction + u'"');
+        for (int day = 0; day < HoursSheetDays; ++day)
+            days.append(QStringLiteral("\"%1\" = ?").arg(registerDayField(day / 7 + 1, day % 7 + 1)));
         Transaction transaction(payroll_.databases);
-        Raw update(payroll_.db(), QStringLiteral("UPDATE %1 SET %2 WHERE \"Nommer\" = ?")
-                                      .arg(payroll_.qualified("BSTAAT"), fields.join(u',')));
-        for (int number = 1; number <= employees_; ++number) {
+        Raw numbers(payroll_.db(), QStringLiteral("SELECT rowid, \"Nommer\" FROM %1 ORDER BY \"Nommer\"")
+                                       .arg(payroll_.qualified("BSTAAT")));
+        std::vector<std::pair<qint64, qint64>> shown; // rowid, number
+        QSet<qint64> shownNumbers;
+        while (numbers.step()) {
+            shown.emplace_back(sqlite3_column_int64(*numbers, 0), sqlite3_column_int64(*numbers, 1));
+            shownNumbers.insert(shown.back().second);
+        }
+        QHash<qint64, const HoursSheetRow *> byNumber;
+        for (const HoursSheetRow &row : sheetRows) {
+            if (byNumber.contains(row.number) || !shownNumbers.contains(row.number))
+                throw Error(QStringLiteral("Sheet row %1 does not match the pay sheet.").arg(row.sheetRow));
+            byNumber.insert(row.number, &row);
+        }
+        Raw read(payroll_.db(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                    .arg(debts.join(u','), payroll_.qualified("BSTAAT")));
+        Raw update(payroll_.db(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                      .arg(payroll_.qualified("BSTAAT"), days.join(u',')));
+        qint64 owed = 0;
+        for (const auto &[rowId, number] : shown) {
+            const HoursSheetRow *row = byNumber.value(number);
+            if (!row)
+                continue;
+            sqlite3_bind_int64(*read, 1, rowId);
+            while (read.step())
+                owed += read.readRow();
+            sqlite3_reset(*read);
             for (int day = 0; day < HoursSheetDays; ++day)
-                sqlite3_bind_double(*update, day + 1, (number + day) % 12);
-            sqlite3_bind_int(*update, HoursSheetDays + 1, number);
+                sqlite3_bind_double(*update, day + 1, row->hours[std::size_t(day)]);
+            sqlite3_bind_int64(*update, HoursSheetDays + 1, rowId);
             update.run();
         }
+        if (owed != 0)
+            throw Error(QStringLiteral("The pay sheet's debts are not empty."));
         transaction.commit();
     }
 

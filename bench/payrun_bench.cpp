@@ -88,14 +88,18 @@ public:
                                   .logicMs;
         RunOptions everything = everyCalculation();
         const qint64 askingBefore = TaxExchange::nanosecondsAsking();
+        const qint64 questionsBefore = TaxExchange::questionsAsked();
         const bench::StepTimes withPaye =
             report(out, QStringLiteral("process, every calculation"),
                    [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
         const double exchangeMs = double(TaxExchange::nanosecondsAsking() - askingBefore) / 1e6;
+        const qint64 questions = TaxExchange::questionsAsked() - questionsBefore;
         const double processMs = withPaye.logicMs;
-        out << QStringLiteral("%1 %2\n")
+        out << QStringLiteral("%1 %2   %3 questions, %4 us each\n")
                    .arg(QStringLiteral("  of which the tax exchange"), -36)
-                   .arg(exchangeMs, 11, 'f', 1);
+                   .arg(exchangeMs, 11, 'f', 1)
+                   .arg(questions)
+                   .arg(questions ? exchangeMs * 1000 / double(questions) : 0.0, 0, 'f', 1);
         bench::printStep(out, QStringLiteral("  the rest of the step"),
                          withPaye.logicMs - exchangeMs, withPaye.rawMs);
         everything.paye = false;

@@ -3,11 +3,11 @@
 // key, editing and posting every pay-sheet row, appending twelve history rows
 // per employee to "Trsaksie", and deleting rows.  Both sides do each operation
 // in one transaction (as posting a period does); raw SQLite prepares each
-// statement once.  The scan and the finds read one field of each row, as the
-// Table does: raw SQLite walks the key's index and reads the field from the
-// row the index points at.  Beneath them, as the floor and not as the
-// comparison, raw SQLite reads the key from the index alone (a covering
-// index, no row read at all).
+// statement once.  The scan and the finds read one field of each row, an
+// amount the key's index does not hold, as the Table does: raw SQLite walks
+// the key's index and reads the field from the row the index points at.
+// Beneath them, as the floor and not as the comparison, raw SQLite reads the
+// key from the index alone (a covering index, no row read at all).
 //
 //   bench_record_layer [N...]     (default 1000 10000 employees)
 #include "data/table_catalogue.h"
@@ -149,16 +149,16 @@ private:
         Transaction transaction(databases_);
         qint64 touched = 0;
         for (table->first(); !table->eof(); table->next())
-            touched += table->field(QStringLiteral("Nommer")).asInteger();
+            touched += table->field(QStringLiteral("Bedrag1")).storedValue().toLongLong();
         sink_ += touched;
         transaction.commit();
     }
 
-    // The key's field of each row in key order: the index walked, the field
-    // read from the row it points at (a covering index would not read the row).
+    // The amount of each row in key order: the index walked, the field read
+    // from the row it points at.
     QString rowsByKey(const QString &where) const
     {
-        return QStringLiteral("SELECT row.\"Nommer\" FROM %1 AS byKey CROSS JOIN %1 AS row "
+        return QStringLiteral("SELECT row.\"Bedrag1\" FROM %1 AS byKey CROSS JOIN %1 AS row "
                               "ON row.rowid = byKey.rowid %2 ORDER BY byKey.\"Nommer\"")
             .arg(qualified(PaySheet), where);
     }
@@ -197,7 +197,7 @@ private:
         Transaction transaction(databases_);
         for (int i = 0; i < KeyLookups; ++i)
             if (table->findKey({lookupKey(i)}))
-                sink_ += table->field(QStringLiteral("Nommer")).asInteger();
+                sink_ += table->field(QStringLiteral("Bedrag1")).storedValue().toLongLong();
         transaction.commit();
     }
 

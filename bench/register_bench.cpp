@@ -3,7 +3,8 @@
 // normal hours to days, every employee with six full weeks of hours.  Beside
 // each, raw SQLite does the same row work in one transaction: every row's day
 // cells (or week figures) read in number order, split by the same day rules,
-// and the figures (or quantities) written back by rowid.
+// and the figures (or quantities) written back by rowid; the posted
+// quantities priced as the pay sheet prices them.
 //
 //   bench_register [N...]     (default 2000 employees)
 #include "capture/day_rules.h"
@@ -16,8 +17,10 @@
 
 #include "bench_payroll.h"
 #include "bench_support.h"
+#include "raw_pay_sheet_figures.h"
 
 #include <QTextStream>
+#include <utility>
 
 using namespace velder;
 using bench::Raw;
@@ -45,34 +48,112 @@ public:
     {
         out << "\n" << employees_ << " employees, six weeks each\n";
         bench::printHeader(out);
-        const DayTableSnapshot days = takeDayTableSnapshot(data_->paySheetHours);
-        const WeekSchedule schedule = takeWeekSchedule(data_->paySheetHours);
-        bench::report(
+        reportFromEmptyFigures(
             out, QStringLiteral("Overtime daily basis"),
             [this] { totalRegister(*data_, RegisterTotalling::DailyBasis, nullptr); },
-            [&] { totalRaw([&](int week, const WeekHours &hours) { return dailyBasisWeek(days, week, hours); }); });
-        bench::report(
-            out, QStringLiteral("Overtime after full hours"),
-            [this] { totalRegister(*data_, RegisterTotalling::AfterFullHours, nullptr); },
-            [&] {
-                totalRaw([&](int week, const WeekHours &hours) {
-                    return afterFullHoursWeek(days, schedule, week, hours);
+            [this] {
+                totalRaw([](const DayTable &days, int week, const WeekHours &hours) {
+                    return dailyBasisWeek(days.snapshot, week, hours);
                 });
             });
-        bench::report(
-            out, QStringLiteral("Post and convert hrs to days"),
+        reportFromEmptyFigures(
+            out, QStringLiteral("Overtime after full hours"),
+            [this] { totalRegister(*data_, RegisterTotalling::AfterFullHours, nullptr); },
             [this] {
-                postRegister(*data_, payroll_.session.prompt, RegisterPosting::ConvertToDays, QStringLiteral("9"),
-                             nullptr);
-            },
-            [this] { postRaw(9); });
+                totalRaw([](const DayTable &days, int week, const WeekHours &hours) {
+                    return afterFullHoursWeek(days.snapshot, days.schedule, week, hours);
+                });
+            });
+        const double postMs = bench::millisecondsOf([this] {
+            postRegister(*data_, payroll_.session.prompt, RegisterPosting::ConvertToDays, QStringLiteral("9"),
+                         nullptr);
+        });
+        // The raw side starts from the rows the posting found.
+        Raw(payroll_.db(), QStringLiteral("UPDATE %1 SET \"Hoev1\" = NULL, \"Hoev2\" = NULL, \"Hoev3\" = NULL, "
+                                          "\"UreGewerk\" = NULL")
+                               .arg(paySheet()))
+            .run();
+        const double rawMs = bench::millisecondsOf([this] { postRaw(9); });
+        bench::printStep(out, QStringLiteral("Post and convert hrs to days"), postMs, rawMs);
     }
 
 private:
     QString paySheet() const { return payroll_.qualified("BSTAAT"); }
 
+    static QStringList totalledFigures()
+    {
+        QStringList figures;
+        for (int week = 1; week <= TotalledWeeks; ++week)
+            for (const QString &figure : weekFigureFields(week))
+                figures.append(u'"' + figure + u'"');
+        return figures;
+    }
+
+    // A totalling timed on each side from the week figures emptied: SQLite
+    // writes no page for a row that gets the values it holds, so a side
+    // storing what the other just stored would skip the writes, the journal
+    // and its syncs.  Both sides must store the same figures.
+    void reportFromEmptyFigures(QTextStream &out, const QString &step, const std::function<void()> &logic,
+                                const std::function<void()> &raw)
+    {
+        clearFigures();
+        const double logicMs = bench::millisecondsOf(logic);
+        const QList<double> stored = storedFigures();
+        clearFigures();
+        const double rawMs = bench::millisecondsOf(raw);
+        if (storedFigures() != stored)
+            throw Error(step + QStringLiteral(": raw SQLite stored other figures than the program."));
+        bench::printStep(out, step, logicMs, rawMs);
+    }
+
+    void clearFigures()
+    {
+        Raw(payroll_.db(), QStringLiteral("UPDATE %1 SET %2")
+                               .arg(paySheet(), totalledFigures().join(QStringLiteral(" = NULL, ")) +
+                                                    QStringLiteral(" = NULL")))
+            .run();
+    }
+
+    QList<double> storedFigures()
+    {
+        Raw select(payroll_.db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Nommer\"")
+                                      .arg(totalledFigures().join(u','), paySheet()));
+        QList<double> figures;
+        while (select.step())
+            for (int column = 0; column < sqlite3_column_count(*select); ++column)
+                figures.append(sqlite3_column_double(*select, column));
+        return figures;
+    }
+
+    struct DayTable {
+        DayTableSnapshot snapshot;
+        WeekSchedule schedule;
+    };
+
+    // The day table's rows as the totalling reads them: a code's first row
+    // counts, and every row of weeks 1 to 6 adds to its week's schedule.
+    DayTable readDayTable()
+    {
+        Raw select(payroll_.db(), QStringLiteral("SELECT \"Day\", \"Nhrs\", \"Holiday\" FROM %1 ORDER BY rowid")
+                                      .arg(payroll_.qualified("BSure")));
+        DayTable days;
+        while (select.step()) {
+            const QString code = select.text(0);
+            const DayOfTable day{sqlite3_column_double(*select, 1), sqlite3_column_int(*select, 2) != 0};
+            if (!days.snapshot.days.contains(code))
+                days.snapshot.days.insert(code, day);
+            const int week = code.left(1).toInt();
+            if (week < 1 || week > TotalledWeeks)
+                continue;
+            days.schedule.scheduled[week] += day.normalHours;
+            if (day.holiday)
+                days.schedule.holiday[week] += day.normalHours;
+        }
+        return days;
+    }
+
     // Every row's weeks 1 to 6 split by `split`, the figures stored.
-    void totalRaw(const std::function<WeekFigures(int, const WeekHours &)> &split)
+    void totalRaw(const std::function<WeekFigures(const DayTable &, int, const WeekHours &)> &split)
     {
         QStringList cells, figures;
         for (int week = 1; week <= TotalledWeeks; ++week) {
@@ -82,6 +163,7 @@ private:
                 figures.append(u'"' + figure + QStringLiteral("\" = ?"));
         }
         Transaction transaction(payroll_.databases);
+        const DayTable days = readDayTable();
         Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
                                       .arg(cells.join(u','), paySheet()));
         Raw store(payroll_.db(),
@@ -92,7 +174,7 @@ private:
                 WeekHours hours{};
                 for (int day = 0; day < 7; ++day)
                     hours[day] = sqlite3_column_double(*select, 1 + (week - 1) * 7 + day);
-                const WeekFigures figured = split(week, hours);
+                const WeekFigures figured = split(days, week, hours);
                 for (const double value : {figured.total, figured.normal, figured.overtime1, figured.overtime2})
                     sqlite3_bind_double(*store, parameter++, value);
             }
@@ -102,35 +184,46 @@ private:
         transaction.commit();
     }
 
-    // The week figures of weeks 1 to 6 summed into the quantities.
+    // The week figures of weeks 1 to 6 summed into the quantities, each row
+    // read with what the pay sheet's edit rule and figures read, written,
+    // and priced as stored.
     void postRaw(double hoursPerDay)
     {
-        QStringList figures;
-        for (int week = 1; week <= TotalledWeeks; ++week)
-            for (const QString &figure : weekFigureFields(week))
-                figures.append(u'"' + figure + u'"');
+        QStringList figures = totalledFigures();
+        for (const QString &balance : paySheetLineFields().Bal)
+            figures.append(u'"' + balance + u'"');
+        const int inputs = 2 + int(figures.size());
         Transaction transaction(payroll_.databases);
-        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
-                                      .arg(figures.join(u','), paySheet()));
+        bench::RawPaySheetFigures pricing(payroll_);
+        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, \"Nommer\", %1, %2 FROM %3 ORDER BY \"Nommer\"")
+                                      .arg(figures.join(u','), bench::RawPaySheetFigures::columns(), paySheet()));
         Raw store(payroll_.db(), QStringLiteral("UPDATE %1 SET \"Hoev1\" = ?, \"Hoev2\" = ?, \"Hoev3\" = ?, "
                                                 "\"UreGewerk\" = ? WHERE rowid = ?")
                                      .arg(paySheet()));
+        Money paid;
         while (select.step()) {
             WeekFigures sum;
             for (int week = 0; week < TotalledWeeks; ++week) {
-                sum.total += sqlite3_column_double(*select, 1 + week * 4);
-                sum.normal += sqlite3_column_double(*select, 2 + week * 4);
-                sum.overtime1 += sqlite3_column_double(*select, 3 + week * 4);
-                sum.overtime2 += sqlite3_column_double(*select, 4 + week * 4);
+                sum.total += sqlite3_column_double(*select, 2 + week * 4);
+                sum.normal += sqlite3_column_double(*select, 3 + week * 4);
+                sum.overtime1 += sqlite3_column_double(*select, 4 + week * 4);
+                sum.overtime2 += sqlite3_column_double(*select, 5 + week * 4);
             }
-            sqlite3_bind_double(*store, 1, sum.normal / hoursPerDay);
-            sqlite3_bind_double(*store, 2, sum.overtime1);
-            sqlite3_bind_double(*store, 3, sum.overtime2);
-            sqlite3_bind_double(*store, 4, sum.total);
+            PaySheetRow row = bench::RawPaySheetFigures::rowOf(*select, inputs);
+            row.Hoev[0] = sum.normal / hoursPerDay;
+            row.Hoev[1] = sum.overtime1;
+            row.Hoev[2] = sum.overtime2;
+            row.UreGewerk = sum.total;
+            for (int i = 0; i < 3; ++i)
+                sqlite3_bind_double(*store, i + 1, row.Hoev[i]);
+            sqlite3_bind_double(*store, 4, row.UreGewerk);
             sqlite3_bind_int64(*store, 5, sqlite3_column_int64(*select, 0));
             store.run();
+            paid += pricing.figuresOf(row, sqlite3_column_int64(*select, 1)).Netto;
         }
         transaction.commit();
+        if (paid.isZero())
+            throw Error(QStringLiteral("Nothing was priced."));
     }
 
     void fill()
@@ -147,14 +240,24 @@ private:
                 columns.append(u'"' + registerCell(week, day) + u'"');
                 values.append(QString::number(WorkedWeek[day]));
             }
+        // A day's pay and the two overtime rates, for the posted quantities to price.
+        for (const auto &[line, cents] : {std::pair{1, 30000}, {2, 5000}, {3, 7500}}) {
+            columns.append(u'"' + paySheetLineFields().Tarief[line - 1] + u'"');
+            values.append(QString::number(Money::fromCents(cents).units()));
+        }
         Raw row(payroll_.db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(payroll_.qualified("BSTAAT"), columns.join(u','), values.join(u',')));
+        Raw employee(payroll_.db(), QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Werksure\") VALUES (?, 45)")
+                                        .arg(payroll_.qualified("AANSTEL")));
         for (int number = 1; number <= employees_; ++number) {
             const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
             sqlite3_bind_int(*row, 1, number);
             sqlite3_bind_text(*row, 2, name.constData(), -1, SQLITE_TRANSIENT);
             row.run();
+            sqlite3_bind_int(*employee, 1, number);
+            employee.run();
         }
+        payroll_.settleDebtBalances();
         transaction.commit();
     }
 

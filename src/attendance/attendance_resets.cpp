@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <functional>
+#include <optional>
 
 namespace velder {
 
@@ -46,13 +47,6 @@ void walkPaySheet(DataModule &data, Progress *progress, const std::function<void
     }
     transaction.commit();
     paySheet.first();
-}
-
-void addMissing(QList<QDate> &all, const QList<QDate> &found)
-{
-    for (const QDate &date : found)
-        if (!all.contains(date))
-            all.append(date);
 }
 
 } // namespace
@@ -124,16 +118,17 @@ QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &en
     return list;
 }
 
-QList<QDate> rebuildRegister(DataModule &data, const QDate &begin, const QDate &end)
+namespace {
+
+// The current pay-sheet row's register made anew with a day row for each day.
+void rebuildRegisterOf(DataModule &data, const QList<PeriodDay> &days)
 {
-    openAll(data);
     emptyRegisterCells(data.paySheet);
     deleteShownRows(data.clockDetails);
     Table &rows = data.attendanceRegister;
     deleteShownRows(rows);
     const QLocale english(QLocale::English);
-    QList<QDate> missing;
-    for (const PeriodDay &day : periodDaysFrom(data.paySheetHours, begin, end, missing)) {
+    for (const PeriodDay &day : days) {
         rows.append();
         rows.field(QStringLiteral("Date")).setDate(day.date);
         rows.field(QStringLiteral("DOW")).setString(english.dayName(day.date.dayOfWeek()));
@@ -144,6 +139,15 @@ QList<QDate> rebuildRegister(DataModule &data, const QDate &begin, const QDate &
         rows.post();
     }
     rows.first();
+}
+
+} // namespace
+
+QList<QDate> rebuildRegister(DataModule &data, const QDate &begin, const QDate &end)
+{
+    openAll(data);
+    QList<QDate> missing;
+    rebuildRegisterOf(data, periodDaysFrom(data.paySheetHours, begin, end, missing));
     return missing;
 }
 
@@ -164,7 +168,14 @@ void ResetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *
 QList<QDate> rebuildAllRegisters(DataModule &data, const QDate &begin, const QDate &end, Progress *progress)
 {
     QList<QDate> missing;
-    walkPaySheet(data, progress, [&] { addMissing(missing, rebuildRegister(data, begin, end)); });
+    std::optional<QList<PeriodDay>> days; // the same for every row: read at the first
+    walkPaySheet(data, progress, [&] {
+        if (!days) {
+            openAll(data);
+            days = periodDaysFrom(data.paySheetHours, begin, end, missing);
+        }
+        rebuildRegisterOf(data, *days);
+    });
     return missing;
 }
 

@@ -1,6 +1,7 @@
 // Reading the hours sheet and matching it to the pay sheet by employee number.
 #include "capture/hours_sheet_import.h"
 
+#include "platform/db/calculation_paused.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -103,15 +104,17 @@ QList<HoursSheetRow> readHoursSheet(const QString &path, const QLocale &locale)
     return rows;
 }
 
-void importHoursSheet(Databases &databases, Table &paySheet, const QString &path,
-                      const QLocale &locale)
+namespace {
+
+// The sheet's rows by employee number; a number twice, or one the filtered
+// pay sheet does not show, is a finding instead.
+QHash<qint64, const HoursSheetRow *> rowsByNumber(Table &paySheet, const QList<HoursSheetRow> &rows,
+                                                  QStringList &findings)
 {
-    const QList<HoursSheetRow> rows = readHoursSheet(path, locale);
     QSet<qint64> shown; // pay-sheet numbers under the filter
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
         shown.insert(paySheet.field(QStringLiteral("Nommer")).asInteger());
     QHash<qint64, const HoursSheetRow *> byNumber;
-    QStringList findings;
     for (const HoursSheetRow &row : rows) {
         if (const HoursSheetRow *earlier = byNumber.value(row.number))
             findings.append(QStringLiteral("Row %1, column 1: employee %2 is on the sheet twice "
@@ -127,23 +130,45 @@ void importHoursSheet(Databases &databases, Table &paySheet, const QString &path
         else
             byNumber.insert(row.number, &row);
     }
-    if (!findings.isEmpty())
-        refuse(path, findings);
+    return byNumber;
+}
 
+void writeHours(Databases &databases, Table &paySheet, const QHash<qint64, const HoursSheetRow *> &byNumber)
+{
+    std::array<QString, HoursSheetDays> dayNames;
+    for (int day = 0; day < HoursSheetDays; ++day)
+        dayNames[std::size_t(day)] = registerDayField(day / 7 + 1, day % 7 + 1);
+    const std::array<Field, HoursSheetDays> days = fieldsNamed(paySheet, dayNames);
+    const Field number = paySheet.field(QStringLiteral("Nommer"));
     Transaction transaction(databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const HoursSheetRow *row =
-            byNumber.value(paySheet.field(QStringLiteral("Nommer")).asInteger());
+        const HoursSheetRow *row = byNumber.value(number.asInteger());
         if (!row)
             continue;
         paySheet.edit();
-        for (int day = 0; day < HoursSheetDays; ++day)
-            paySheet.field(registerDayField(day / 7 + 1, day % 7 + 1))
-                .setFloat(row->hours[std::size_t(day)]);
+        for (std::size_t day = 0; day < days.size(); ++day)
+            days[day].setFloat(row->hours[day]);
         paySheet.post();
     }
     transaction.commit();
     paySheet.first();
+}
+
+} // namespace
+
+void importHoursSheet(Databases &databases, Table &paySheet, const QString &path,
+                      const QLocale &locale)
+{
+    const QList<HoursSheetRow> rows = readHoursSheet(path, locale);
+    // The day cells price nothing, so the pay sheet's figures wait for the walks.
+    CalculationPaused figures(paySheet);
+    QStringList findings;
+    const QHash<qint64, const HoursSheetRow *> byNumber = rowsByNumber(paySheet, rows, findings);
+    if (findings.isEmpty())
+        writeHours(databases, paySheet, byNumber);
+    figures.resume();
+    if (!findings.isEmpty())
+        refuse(path, findings);
 }
 
 } // namespace velder

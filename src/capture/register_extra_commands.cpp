@@ -68,7 +68,7 @@ std::optional<double> askLunchMinutes(Prompt &prompt)
     return minutes;
 }
 
-void postSpecialRow(Table &row, double factor)
+void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double factor)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
     for (int line = 0; line < EarningAccountCount; ++line)
@@ -82,7 +82,7 @@ void postSpecialRow(Table &row, double factor)
     std::array<WeekHours, RegisterWeeks> weeks{};
     double saturdayHours = 0;
     for (int week = 1; week <= RegisterWeeks; ++week) {
-        weeks[week - 1] = weekHoursOf(row, week);
+        weeks[week - 1] = weekFields.hours(week);
         saturdayHours += weeks[week - 1][Saturday];
     }
     row.field(lines.Hoev[4]).setFloat(saturdayHours / SaturdayDayHours);
@@ -143,11 +143,11 @@ void deductLunchHours(DataModule &data, Prompt &prompt, Progress *progress)
     const std::optional<double> minutes = askLunchMinutes(prompt);
     if (!minutes)
         return;
-    walkRegisterRows(data, progress, [&minutes](Table &row) {
+    const RegisterWeekFields weeks(data.paySheet);
+    walkRegisterRows(data, progress, [&minutes, &weeks](Table &row) {
         for (int week = 1; week <= LunchWeeks; ++week) {
             Field normal = row.field(weekFigureFields(week)[1]);
-            normal.setFloat(normal.asFloat() -
-                            cellsOfLunchDays(weekHoursOf(row, week)) * *minutes / 60);
+            normal.setFloat(normal.asFloat() - cellsOfLunchDays(weeks.hours(week)) * *minutes / 60);
         }
     });
 }
@@ -155,17 +155,19 @@ void deductLunchHours(DataModule &data, Prompt &prompt, Progress *progress)
 void specialCalculation(DataModule &data, Progress *progress)
 {
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
-    walkRegisterRows(data, progress, [&table](Table &row) {
+    const RegisterWeekFields weeks(data.paySheet);
+    walkRegisterRows(data, progress, [&table, &weeks](Table &) {
         for (int week = 1; week <= RegisterWeeks; ++week)
-            storeWeekFigures(row, week, specialWeek(table, week, weekHoursOf(row, week)));
+            weeks.store(week, specialWeek(table, week, weeks.hours(week)));
     });
 }
 
 void addWeekOneSpecialCalculation(DataModule &data, Progress *progress)
 {
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
-    walkRegisterRows(data, progress, [&table](Table &row) {
-        const WeekFigures added = weekOneAddition(table, weekHoursOf(row, 1));
+    const RegisterWeekFields weeks(data.paySheet);
+    walkRegisterRows(data, progress, [&table, &weeks](Table &row) {
+        const WeekFigures added = weekOneAddition(table, weeks.hours(1));
         const QStringList fields = weekFigureFields(1);
         const double values[] = {added.total, added.normal, added.overtime1, added.overtime2};
         for (int i = 0; i < 4; ++i) {
@@ -181,8 +183,9 @@ void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, P
                      QuestionKind::Information))
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
+    const RegisterWeekFields weeks(data.paySheet);
     walkRows(data.session().databases, data.paySheet, progress,
-             [factor](Table &row) { postSpecialRow(row, factor); });
+             [factor, &weeks](Table &row) { postSpecialRow(row, weeks, factor); });
 }
 
 } // namespace velder

@@ -6,6 +6,7 @@
 #include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 
@@ -19,20 +20,29 @@ constexpr double StandardHoursPerDay = 9;
 
 } // namespace
 
-WeekHours weekHoursOf(Table &row, int week)
+RegisterWeekFields::RegisterWeekFields(Table &paySheet)
+{
+    for (int week = 1; week <= RegisterWeeks; ++week) {
+        for (int day = 0; day < 7; ++day)
+            cells_.push_back(paySheet.field(registerCell(week, day)));
+        for (const QString &figure : weekFigureFields(week))
+            figures_.push_back(paySheet.field(figure));
+    }
+}
+
+WeekHours RegisterWeekFields::hours(int week) const
 {
     WeekHours hours{};
     for (int day = 0; day < 7; ++day)
-        hours[day] = row.field(registerCell(week, day)).asFloat();
+        hours[day] = cells_[size_t((week - 1) * 7 + day)].asFloat();
     return hours;
 }
 
-void storeWeekFigures(Table &row, int week, const WeekFigures &figures)
+void RegisterWeekFields::store(int week, const WeekFigures &figures) const
 {
-    const QStringList fields = weekFigureFields(week);
     const double values[] = {figures.total, figures.normal, figures.overtime1, figures.overtime2};
     for (int i = 0; i < 4; ++i)
-        row.field(fields[i]).setFloat(values[i]);
+        figures_[size_t((week - 1) * 4 + i)].setFloat(values[i]);
 }
 
 double weeksSum(Table &row, const char *figure, int lastWeek)
@@ -118,17 +128,21 @@ WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule
 
 void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress)
 {
+    // The day table is read under the walk's transaction: one lock of the
+    // file for all its rows instead of one a row.
+    Transaction transaction(data.session().databases);
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     const WeekSchedule schedule = takeWeekSchedule(data.paySheetHours);
-    walkRegisterRows(data, progress, [&](Table &row) {
+    const RegisterWeekFields weeks(data.paySheet);
+    walkRegisterRows(data, progress, [&](Table &) {
         for (int week = 1; week <= TotalledWeeks; ++week) {
-            const WeekHours hours = weekHoursOf(row, week);
-            storeWeekFigures(row, week,
-                             way == RegisterTotalling::DailyBasis
-                                 ? dailyBasisWeek(table, week, hours)
-                                 : afterFullHoursWeek(table, schedule, week, hours));
+            const WeekHours hours = weeks.hours(week);
+            weeks.store(week, way == RegisterTotalling::DailyBasis
+                                  ? dailyBasisWeek(table, week, hours)
+                                  : afterFullHoursWeek(table, schedule, week, hours));
         }
     });
+    transaction.commit();
 }
 
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,

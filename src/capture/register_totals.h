@@ -13,11 +13,13 @@
 
 #include "capture/day_rules.h"
 #include "data/pay_sheet_fields.h"
+#include "platform/db/field.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace velder {
 
@@ -63,9 +65,18 @@ WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule
 enum class RegisterTotalling { DailyBasis, AfterFullHours };
 enum class RegisterPosting { ConvertToDays, Hours };
 
-// A row's day cells of a week and the week's four figures.
-WeekHours weekHoursOf(Table &row, int week);
-void storeWeekFigures(Table &row, int week, const WeekFigures &figures);
+// The day cells and the four figures of weeks 1 to 8 of the pay sheet's
+// current row, their fields found once for a whole walk.
+class RegisterWeekFields {
+public:
+    explicit RegisterWeekFields(Table &paySheet);
+    WeekHours hours(int week) const;
+    void store(int week, const WeekFigures &figures) const;
+
+private:
+    std::vector<Field> cells_;   // week by week, Monday to Sunday
+    std::vector<Field> figures_; // week by week: total, normal, overtime 1 and 2
+};
 // The sum of one week figure ("tot", "N", "O1", "O2") of weeks 1 to `lastWeek`.
 double weeksSum(Table &row, const char *figure, int lastWeek);
 

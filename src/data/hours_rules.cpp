@@ -5,7 +5,9 @@
 #include "core/session.h"
 #include "platform/money/rounding.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace velder {
 
@@ -20,10 +22,16 @@ constexpr int MillisecondsPerDay = 24 * 3600 * 1000;
 // that runs past midnight.
 void calculateRegisterHours(Table &day)
 {
+    static const auto names = [] {
+        std::array<std::pair<QString, QString>, PunchPairs> made;
+        for (int pair = 0; pair < PunchPairs; ++pair)
+            made[size_t(pair)] = {QStringLiteral("In%1").arg(pair), QStringLiteral("Out%1").arg(pair)};
+        return made;
+    }();
     double hours = 0;
-    for (int pair = 0; pair < PunchPairs; ++pair) {
-        const Field in = day.field(QStringLiteral("In%1").arg(pair));
-        const Field out = day.field(QStringLiteral("Out%1").arg(pair));
+    for (const auto &[inName, outName] : names) {
+        const Field in = day.field(inName);
+        const Field out = day.field(outName);
         if (in.isNull() || out.isNull())
             continue;
         int milliseconds = in.asTime().msecsTo(out.asTime());

@@ -1,8 +1,8 @@
 // The cursor's row-id list, kept up to date in place on append, edit and
 // delete, against what SQL itself counts and orders; a detail that reads
 // its rows only when it is used after its master moved; and a walk that
-// reads rows ahead of it sees every write made meanwhile, and on a server
-// asks it far less often than once a row.
+// reads rows ahead of it sees every write made meanwhile, and runs far
+// fewer statements than one a row (on a server, round trips).
 #include "platform/db/databases.h"
 #include "platform/db/query.h"
 #include "platform/db/server_connection.h"
@@ -51,27 +51,30 @@ SchemaRegistry crewSchema()
     return registry;
 }
 
-// Counts the statements that list the rows of one table in order.
-class RowListReads {
+// Counts the statements SQLite runs (each time one starts), or with a table
+// given only those that list its rows in order.
+class StatementsRun {
 public:
-    RowListReads(Databases &databases, const QString &table)
-        : db_(databases.connection().handle()), table_(u'"' + table + u'"')
+    explicit StatementsRun(Databases &databases, const QString &rowListsOf = {})
+        : db_(databases.connection().handle()),
+          table_(rowListsOf.isEmpty() ? QString() : u'"' + rowListsOf + u'"')
     {
-        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &RowListReads::traced, this);
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementsRun::traced, this);
     }
-    ~RowListReads() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
-    RowListReads(const RowListReads &) = delete;
-    RowListReads &operator=(const RowListReads &) = delete;
+    ~StatementsRun() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    StatementsRun(const StatementsRun &) = delete;
+    StatementsRun &operator=(const StatementsRun &) = delete;
 
     int count = 0;
 
 private:
     static int traced(unsigned, void *context, void *, void *text)
     {
-        auto *self = static_cast<RowListReads *>(context);
+        auto *self = static_cast<StatementsRun *>(context);
         const QString sql = QString::fromUtf8(static_cast<const char *>(text));
-        if (sql.startsWith(QStringLiteral("SELECT rowid FROM")) && sql.contains(self->table_) &&
-            sql.contains(QStringLiteral("ORDER BY")) && !sql.contains(QStringLiteral("LIMIT")))
+        if (self->table_.isEmpty() ||
+            (sql.startsWith(QStringLiteral("SELECT rowid FROM")) && sql.contains(self->table_) &&
+             sql.contains(QStringLiteral("ORDER BY")) && !sql.contains(QStringLiteral("LIMIT"))))
             ++self->count;
         return 0;
     }
@@ -304,7 +307,7 @@ TEST_F(TableRowListTest, DetailReadsItsRowsOnceWhenUsedAfterItsMasterMoved)
     workers->open();
     auto notes = openNotesOf(*workers);
 
-    RowListReads reads(databases, Notes);
+    StatementsRun reads(databases, Notes);
     ASSERT_TRUE(workers->findKey({6}));
     workers->next();
     workers->next(); // on worker 8
@@ -349,7 +352,7 @@ TEST_F(TableRowListTest, FindingByKeyListsTheRowsOnlyWhenAMoveNeedsThem)
         SCOPED_TRACE(m.move);
         auto workers = open(Workers);
         workers->setIndexName(QStringLiteral("perSpan"));
-        RowListReads reads(databases, Workers);
+        StatementsRun reads(databases, Workers);
         workers->open();
         for (const qint64 number : {qint64(7), qint64(30), found}) {
             ASSERT_TRUE(workers->locate({QStringLiteral("Nommer")}, {number}));
@@ -450,7 +453,7 @@ TEST_F(TableRowListTest, WalkSeesTheWritesMadeWhileItGoes)
 TEST_F(TableRowListTest, WalkOnAServerReadsItsRowsTogether)
 {
     if (!backend.server())
-        GTEST_SKIP() << "SQLite reads a row by its id without a round trip";
+        GTEST_SKIP() << "counts the round trips to a server";
     run(QStringLiteral("INSERT INTO {db}.Nota (Nr, Kloknr, Teks) VALUES (1, 7, 'a'), (2, 9, 'b')"));
     const struct {
         const char *walk;
@@ -478,5 +481,52 @@ TEST_F(TableRowListTest, WalkOnAServerReadsItsRowsTogether)
         EXPECT_EQ(rows, 40);
         // one more than before the walk: the row list is read at the first move
         EXPECT_LE(trips.count(), rows + 11);
+    }
+}
+
+// On SQLite too a statement costs more than the few rows it reads: inside a
+// transaction a walk reads the field it uses of the rows ahead of it
+// together, and a find reads it with the row it finds.
+TEST_F(TableRowListTest, WalksAndFindsReadTheFieldsTheyUseWithFewStatements)
+{
+    if (backend.server())
+        GTEST_SKIP() << "counts the statements SQLite traces";
+    const auto payOf = [](Table &t) { return t.field("Loon").storedValue().toLongLong(); };
+    const struct {
+        const char *reads;
+        std::function<qint64(Table &)> sumOfPays;
+        int mostStatements;
+    } cases[] = {
+        {"a walk",
+         [&](Table &t) {
+             qint64 sum = 0;
+             for (t.first(); !t.eof(); t.next())
+                 sum += payOf(t);
+             return sum;
+         },
+         5},
+        {"finds by key",
+         [&](Table &t) {
+             qint64 sum = 0;
+             for (int number = 40; number >= 1; --number) {
+                 EXPECT_TRUE(t.findKey({number}));
+                 sum += payOf(t);
+             }
+             return sum;
+         },
+         41},
+    };
+    qint64 paid = 0;
+    for (const qint64 pay : paysBySql())
+        paid += pay;
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.reads);
+        auto workers = open(Workers);
+        workers->open();
+        Transaction transaction(databases);
+        StatementsRun statements(databases);
+        EXPECT_EQ(test.sumOfPays(*workers), paid);
+        EXPECT_LE(statements.count, test.mostStatements);
+        transaction.commit();
     }
 }

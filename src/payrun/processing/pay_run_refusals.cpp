@@ -8,6 +8,8 @@
 #include "payrun/pay_marks.h"
 #include "platform/error.h"
 
+#include <QSet>
+
 namespace velder {
 
 void requireNetPayRounding(DataModule &data)
@@ -23,11 +25,16 @@ void requireNetPayRounding(DataModule &data)
 
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master)
 {
+    // The employees' numbers read at once, not sought one pay sheet at a time.
+    QSet<qint64> employees;
+    for (const QVariantList &row : master.valuesOfRows({"Nommer"}))
+        if (!row[0].isNull())
+            employees.insert(row[0].toLongLong());
     QStringList sheets;
     // Three fields of every row, not every row read whole before the walk.
     for (const QVariantList &row : paySheets.valuesOfRows({"Nommer", "Betaal", "Naam"})) {
         const qint64 number = row[0].toLongLong();
-        if (row[1].toString() == PaidMark && !master.findKey({number}))
+        if (row[1].toString() == PaidMark && !employees.contains(number))
             sheets.append(QStringLiteral("%1 %2").arg(number).arg(row[2].toString().trimmed()));
     }
     return sheets;

@@ -17,7 +17,7 @@ class DataModule;
 void requireNetPayRounding(DataModule &data);
 
 // The paid pay sheets of `paySheets`, in its selection and order, whose
-// number `master` does not find, as "7 Smith J".
+// number no row of `master` holds, as "7 Smith J".
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
 // Those of every pay sheet of the open payroll, on cursors of their own.
 QStringList paidSheetsWithoutEmployee(DataModule &data);

@@ -74,26 +74,27 @@ void ProcessedPaySheets::add(const QString &text)
 {
     const qsizetype length = text.size();
     addBytes('t', &length, sizeof length);
-    pending_.append(reinterpret_cast<const char *>(text.utf16()),
-                    length * qsizetype(sizeof(char16_t)));
+    const auto *characters = reinterpret_cast<const char *>(text.utf16());
+    pending_.insert(pending_.end(), characters, characters + length * qsizetype(sizeof(char16_t)));
 }
 
 void ProcessedPaySheets::addBytes(char kind, const void *bytes, qsizetype size)
 {
-    pending_.append(kind);
-    pending_.append(static_cast<const char *>(bytes), size);
+    pending_.push_back(kind);
+    const auto *first = static_cast<const char *>(bytes);
+    pending_.insert(pending_.end(), first, first + size);
 }
 
 void ProcessedPaySheets::hashPending()
 {
-    hash_.addData(pending_);
-    pending_.clear();
+    hash_.add(pending_.data(), qsizetype(pending_.size()));
+    pending_.clear(); // keeps its room for the next pay sheet
 }
 
 QString ProcessedPaySheets::digest()
 {
     hashPending();
-    return QString::fromLatin1(hash_.result().toHex());
+    return hash_.hex();
 }
 
 void recordProcessing(const QString &folder, ProcessedPaySheets &processed,

@@ -8,12 +8,13 @@
 // makes that hand-over stale.
 #pragma once
 
-#include <QByteArray>
-#include <QCryptographicHash>
+#include "platform/secrets/sha256_digest.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace velder {
 
@@ -56,8 +57,8 @@ private:
     void hashPending();
 
     QList<int> numbers_;
-    QByteArray pending_; // hashed a pay sheet at a time
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    std::vector<char> pending_; // hashed a pay sheet at a time
+    Sha256Digest hash_;
 };
 
 // `processed`, as processed at `time`, written whole into `folder`.  Raises

@@ -5,6 +5,7 @@
 
 #include "platform/db/table_def.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace velder {
@@ -47,10 +48,12 @@ struct SqlDialect {
     // Whether CREATE INDEX names the index with its schema.
     bool indexInSchema;
     bool server;
-    // That a row's id is among a list bound as one value ("{1,2,3}"), for a
-    // walk that reads the rows ahead of it with one statement; empty where a
-    // read by row id costs so little that a walk reads row by row.
-    QString rowIdAmong;
+    // The rows whose ids are in a list bound as one value, each with the
+    // columns `%1` (named as of the table "r"), of the table `%2`: for a walk
+    // that reads the rows ahead of it with one statement.  The list's
+    // brackets ("{1,2,3}" on a server, "[1,2,3]" on SQLite).
+    QString rowsAmong;
+    QByteArray rowIdListBrackets;
 
     static bool isText(FieldType type);
     // The collation for a column of this type in a case-insensitive index or order.

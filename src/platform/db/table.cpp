@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -58,9 +59,25 @@ namespace {
 
 // The rows of a detail whose fields its row list reads along.
 constexpr int ReadAheadRows = 64;
-// The rows of a walk's blocks on a server: the first, and the most.
+// The rows of a walk's blocks: the first, and the most.
 constexpr int FirstBlockRows = 16;
 constexpr int MostBlockRows = 256;
+
+// Row ids as one list value between the backend's brackets: "[1,2,3]".
+QByteArray rowIdList(const qint64 *rowIds, int count, const QByteArray &brackets)
+{
+    QByteArray list;
+    list.reserve(count * 8 + 2);
+    list += brackets[0];
+    char digits[24];
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            list += ',';
+        list.append(digits, std::to_chars(digits, digits + sizeof digits, rowIds[i]).ptr - digits);
+    }
+    list += brackets[1];
+    return list;
+}
 
 } // namespace
 
@@ -282,6 +299,7 @@ void Table::open()
     buffer_ = QVector<QVariant>(fields_.size());
     used_.fill(false, definition_.fields.size());
     usedKey_ = keyOf(used_);
+    usedFields_.clear();
     if (master_)
         master_->catchUp();
     takeLinkValues();
@@ -298,6 +316,7 @@ void Table::close()
         return;
     databases_.removeRollbackListener(rollbackListener_);
     kept_.reset(); // before the schema may be detached
+    usedRead_ = nullptr;
     selection_.reset();
     readAhead_ = {};
     walkNext_ = -1;
@@ -417,11 +436,12 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     requireActive();
     catchUp();
     postPending();
-    // The match's shape (which fields, which empty) keys the statement kept
-    // for it, so that a walk finding row after row builds no SQL.
+    // The match's shape (which fields, which empty, which used fields it
+    // reads along) keys the statement kept for it, so that a walk finding
+    // row after row builds no SQL.
     QVariantList matched;
     QVector<bool> empty;
-    QByteArray shape;
+    QByteArray shape = usedKey_;
     for (int i = 0; i < fields.size(); ++i) {
         const auto position = fieldPosition(fields[i]);
         if (!position || isCalculatedField(*position))
@@ -442,15 +462,18 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
                          (empty[i] ? QStringLiteral(" IS NULL")
                           : noCase ? QStringLiteral(" = ?") + noCaseFor(fields[i])
                                    : QStringLiteral(" = ?")));
-        return withRowId(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1"))
+        const QString along = usedFields_.isEmpty() ? QString() : QStringLiteral(", ") + usedColumns();
+        return withRowId(QStringLiteral("SELECT rowid%5 FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1"))
             .arg(qualifiedName(), selection.where.sql,
                  parts.isEmpty() ? dialect().always : parts.join(QStringLiteral(" AND ")),
-                 selection.order);
+                 selection.order, along);
     });
     statement.bindAll(selection.where.values + matched);
     std::optional<qint64> rowId;
-    if (statement.step())
+    if (statement.step()) {
         rowId = statement.column(0).toLongLong();
+        readAlong(statement, *rowId);
+    }
     statement.reset();
     if (!rowId)
         return false;
@@ -540,8 +563,7 @@ void Table::post()
     // nothing else wrote since (its changed fields are read back).
     const bool bufferStored = inserting ? storedAsBuffered() : holdsStoredRow();
     const bool numberedLast = inserting && numbersLast();
-    const bool aheadHeld = !inserting && !dialect().rowIdAmong.isEmpty() &&
-                           readAhead_.stamp == stampNow(-1);
+    const bool aheadHeld = !inserting && readAhead_.stamp == stampNow(-1);
     const qint64 rowId = inserting ? insertRow() : updateRow();
     keepReadAheadAfterWrite(aheadHeld);
     const int fallback = position_;
@@ -1038,8 +1060,7 @@ void Table::takeLinkValues()
         return master.isCalculatedField(position);
     });
     QVariantList values;
-    const bool readsInBlocks = !dialect().rowIdAmong.isEmpty();
-    if (master.loaded_ || calculated || readsInBlocks) {
+    if (master.loaded_ || calculated || dialect().server) {
         for (const int position : positions)
             values.append(master.readValue(position));
     } else {
@@ -1073,7 +1094,7 @@ void Table::readRowIds()
         master_->catchUp();
     SelectionSql &selection = selectionSql();
     const ReadStamp now = stampNow(-1);
-    const bool ahead = master_ && now.dataVersion >= 0 && usedKey_.contains('1');
+    const bool ahead = master_ && now.dataVersion >= 0 && !usedFields_.isEmpty();
     Statement &statement =
         ahead ? keep(selection.rowsWithFields[usedKey_], databases_.connection(),
                      [&] {
@@ -1089,7 +1110,7 @@ void Table::readRowIds()
     rowIds_.clear();
     positions_.clear();
     readAhead_ = {};
-    const int fields = ahead ? int(usedKey_.count('1')) : 0;
+    const int fields = ahead ? int(usedFields_.size()) : 0;
     while (statement.step()) {
         rowIds_.append(statement.column(0).toLongLong());
         if (!ahead || readAhead_.rowIds.size() == ReadAheadRows)
@@ -1165,53 +1186,62 @@ QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
     return rows;
 }
 
-// The current row's used fields as the row list read them, when they are
-// those this view reads now and nothing was written since.
-bool Table::readAheadHolds()
+// The used fields of the row a find found, read with it, as the row's read
+// ahead; inside a transaction only, where nothing changes them unseen.
+void Table::readAlong(const Statement &statement, qint64 rowId)
 {
-    if (!listed_)
-        return false;
-    const int slot = position_ - readAhead_.first;
-    return slot >= 0 && slot < readAhead_.rowIds.size() &&
-           readAhead_.rowIds[slot] == rowIds_[position_] && readAhead_.usedKey == usedKey_ &&
-           stampNow(-1) == readAhead_.stamp;
+    const ReadStamp now = stampNow(-1);
+    if (now.dataVersion < 0 || usedFields_.isEmpty())
+        return;
+    readAhead_ = {usedKey_, now, listed_ ? positionOf(rowId) : 0, {rowId},
+                  std::vector<QVariant>(size_t(usedFields_.size()))};
+    for (int column = 0; column < usedFields_.size(); ++column)
+        statement.readColumn(column + 1, readAhead_.values[size_t(column)]);
 }
 
-// On a server each statement crosses the connection: a walk reads the used
-// fields of the rows ahead of it with one statement, in blocks that grow
-// while it goes on, inside a transaction (what it read stays as read until a
-// row is written).  A walk that meets a row of its last block written since
-// reads row by row to the block's end.  False when no block was read or the
-// current row is not there.
-bool Table::readBlockAhead()
+// The current row's used fields as a read ahead of it read them (the row
+// list, a walk's block or the find that found it), when they are those this
+// view reads now and nothing was written since.
+bool Table::readAheadHolds(const ReadStamp &now)
+{
+    const int slot = position_ - readAhead_.first;
+    return slot >= 0 && slot < readAhead_.rowIds.size() &&
+           readAhead_.rowIds[slot] == currentRowId() && readAhead_.usedKey == usedKey_ &&
+           now == readAhead_.stamp;
+}
+
+// A statement costs more than the rows it reads (on a server each crosses
+// the connection): a walk reads the used fields of the rows ahead of it with
+// one statement, in blocks that grow while it goes on, inside a transaction
+// (what it read stays as read until a row is written).  A walk that meets a
+// row of its last block written since reads row by row to the block's end.
+// False when no block was read or the current row is not there.
+bool Table::readBlockAhead(const ReadStamp &now)
 {
     const SqlDialect &backend = dialect();
-    const ReadStamp now = stampNow(-1);
     const int slot = position_ - readAhead_.first;
-    if (backend.rowIdAmong.isEmpty() || now.dataVersion < 0 ||
-        (slot >= 0 && slot < readAhead_.rowIds.size())) {
+    if (now.dataVersion < 0 || (slot >= 0 && slot < readAhead_.rowIds.size())) {
         blockRows_ = 0;
         return false;
     }
     blockRows_ = qBound(FirstBlockRows, blockRows_ * 2, MostBlockRows);
     const int count = qMin(blockRows_, int(rowIds_.size()) - position_);
-    const qsizetype fields = usedKey_.count('1');
+    const qsizetype fields = usedFields_.size();
     Statement &statement = keep(kept_->blockReads[usedKey_], databases_.connection(), [&] {
-        return withRowId(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3"))
-            .arg(usedColumns(), qualifiedName(), backend.rowIdAmong);
+        return backend.rowsAmong.arg(columnList(true, QStringLiteral("r")), qualifiedName());
     });
-    QHash<qint64, int> slotOf;
-    QByteArray ids = "{";
-    for (int i = 0; i < count; ++i) {
-        slotOf.insert(rowIds_[position_ + i], i);
-        ids += QByteArray::number(rowIds_[position_ + i]) + (i + 1 < count ? "," : "}");
-    }
-    statement.bind(1, QString::fromLatin1(ids));
+    const qint64 *block = rowIds_.constData() + position_;
+    statement.bind(1, QString::fromLatin1(rowIdList(block, count, backend.rowIdListBrackets)));
     readAhead_ = {usedKey_, now, position_, QVector<qint64>(count, -1),
                   std::vector<QVariant>(size_t(count * fields))};
+    // The rows come in the list's order on SQLite, most often on a server.
+    int next = 0;
     while (statement.step()) {
         const qint64 rowId = statement.column(0).toLongLong();
-        const int found = slotOf.value(rowId);
+        const int found = next < count && block[next] == rowId
+                              ? next
+                              : int(std::find(block, block + count, rowId) - block);
+        next = found + 1;
         readAhead_.rowIds[found] = rowId;
         QVariant *values = readAhead_.values.data() + found * fields;
         for (qsizetype column = 0; column < fields; ++column)
@@ -1387,18 +1417,23 @@ bool Table::storedRowExists(qint64 rowId)
 }
 
 // Reads the current row into the buffer, keeping the fields an edit has
-// written already: after the view's first row only the fields its reads have
-// used (a walk reads a few of a wide row), else every field.  False when the
-// row is no longer there.
-bool Table::loadCurrent()
+// written already: only the fields its reads have used (a walk reads a few
+// of a wide row), the field `asked` alone when it is the view's first, else
+// every field.  False when the row is no longer there.
+bool Table::loadCurrent(int asked)
 {
-    const bool usedOnly = usedKey_.contains('1');
+    const bool storedAsked = asked >= 0 && !isCalculatedField(asked);
+    if (storedAsked && usedFields_.isEmpty())
+        markUsed(asked);
+    const bool usedOnly = !usedFields_.isEmpty();
     const bool found = readStoredFields(usedOnly);
     for (int i = int(definition_.fields.size()); i < buffer_.size(); ++i)
         buffer_[i] = QVariant();
     loaded_ = true;
     partial_ = usedOnly;
     runCalculation();
+    if (storedAsked && !used_[asked])
+        useField(asked);
     return found;
 }
 
@@ -1406,72 +1441,90 @@ bool Table::loadCurrent()
 // calculated fields stand), and later rows are read with the field.
 void Table::useField(int position)
 {
-    used_[position] = true;
-    usedKey_[position] = '1';
+    markUsed(position);
     if (!partial_)
         return;
     partial_ = false;
     readStoredFields(false);
 }
 
-// The stored fields, or the used ones, as a list of columns.
-QString Table::columnList(bool usedOnly) const
+void Table::markUsed(int position)
 {
+    used_[position] = true;
+    usedKey_[position] = '1';
+    usedFields_.insert(std::lower_bound(usedFields_.begin(), usedFields_.end(), position), position);
+    usedRead_ = nullptr;
+}
+
+// The stored fields, or the used ones, as a list of columns (of the table
+// named so in the statement, when one is given).
+QString Table::columnList(bool usedOnly, const QString &table) const
+{
+    const QString prefix = table.isEmpty() ? QString() : table + u'.';
     QStringList columns;
     for (int i = 0; i < definition_.fields.size(); ++i)
         if (!usedOnly || used_[i])
-            columns.append(quoteIdentifier(fields_[i].name));
+            columns.append(prefix + quoteIdentifier(fields_[i].name));
     return columns.join(QStringLiteral(", "));
+}
+
+// The read of every stored field, or of the used ones, of a row by its id.
+QString Table::rowReadSql(bool usedOnly) const
+{
+    return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
+        .arg(columnList(usedOnly), qualifiedName());
+}
+
+Statement &Table::usedReadStatement()
+{
+    if (!usedRead_)
+        usedRead_ = &keep(kept_->usedReads[usedKey_], databases_.connection(),
+                          [this] { return rowReadSql(true); });
+    return *usedRead_;
 }
 
 bool Table::readStoredFields(bool usedOnly)
 {
-    const int stored = int(definition_.fields.size());
     const qint64 rowId = currentRowId();
     const bool walking = listed_ && position_ == walkNext_;
     walkNext_ = listed_ ? position_ + 1 : -1;
-    if (usedOnly && (readAheadHolds() || (walking && readBlockAhead()))) {
-        const bool editing = state_ == DatasetState::Edit;
-        const QVector<bool> &used = used_;
-        const QVector<bool> &changed = changed_;
-        const QVariant *read = readAhead_.values.data() +
-                               qsizetype(position_ - readAhead_.first) * usedKey_.count('1');
-        for (int i = 0; i < stored; ++i) {
-            if (!used[i])
-                continue;
-            if (!editing || !changed[i])
-                buffer_[i] = *read;
-            ++read;
-        }
-        read_ = stampNow(rowId);
-        return true;
-    }
-    const auto columnsOf = [this](bool onlyUsed) {
-        return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
-            .arg(columnList(onlyUsed), qualifiedName());
-    };
-    Statement &statement =
-        usedOnly ? keep(kept_->usedReads[usedKey_], databases_.connection(),
-                        [&] { return columnsOf(true); })
-                 : keep(kept_->rowRead, databases_.connection(), [&] { return columnsOf(false); });
-    statement.bind(1, rowId);
-    const bool found = statement.step();
     const bool editing = state_ == DatasetState::Edit;
     const QVector<bool> &changed = changed_;
-    const QVector<bool> &used = used_;
     QVariant *values = buffer_.data();
-    int column = 0;
-    for (int i = 0; i < stored; ++i) {
-        if (usedOnly && !used[i])
-            continue;
-        const int from = column++;
-        if (editing && changed[i])
-            continue;
-        if (found)
-            statement.readColumn(from, values[i]);
-        else
-            values[i] = QVariant();
+    if (usedOnly) {
+        ReadStamp now = stampNow(-1);
+        if (readAheadHolds(now) || (walking && readBlockAhead(now))) {
+            const QVariant *read = readAhead_.values.data() +
+                                   qsizetype(position_ - readAhead_.first) * usedFields_.size();
+            for (const int i : std::as_const(usedFields_)) {
+                if (!editing || !changed[i])
+                    values[i] = *read;
+                ++read;
+            }
+            now.rowId = rowId;
+            read_ = now;
+            return true;
+        }
     }
+    Statement &statement =
+        usedOnly ? usedReadStatement()
+                 : keep(kept_->rowRead, databases_.connection(), [this] { return rowReadSql(false); });
+    statement.bind(1, rowId);
+    const bool found = statement.step();
+    const auto take = [&](int column, int position) {
+        if (editing && changed[position])
+            return;
+        if (found)
+            statement.readColumn(column, values[position]);
+        else
+            values[position] = QVariant();
+    };
+    if (usedOnly)
+        for (int column = 0; column < usedFields_.size(); ++column)
+            take(column, usedFields_[column]);
+    else
+        for (int position = 0; position < definition_.fields.size(); ++position)
+            take(position, position);
     statement.reset();
     read_ = found ? stampNow(rowId) : ReadStamp{};
     return found;

@@ -8,11 +8,13 @@
 // on its own (no master) lists its row ids when a move first needs them: until
 // then it knows only its first row and the rows findKey and locate found, so
 // that finding a few rows by key costs no read of every row id (at once when
-// it has calculated fields): after the view's first row, only the fields it
-// has read so far, and the rest of the row when another field is first read.
-// On a server, where every statement is a round trip, a walk inside a
-// transaction reads those fields of the rows ahead of it with one statement,
-// in blocks growing from 16 to 256 rows.
+// it has calculated fields): only the fields it has read so far (the first
+// field it reads, at first), and the rest of the row when another field is
+// first read.  Inside a transaction findKey and locate read those fields of
+// the row they find along with it.
+// A walk inside a transaction reads those fields of the rows ahead of it
+// with one statement, in blocks growing from 16 to 256 rows (on a server
+// every statement is a round trip; on SQLite each costs more than its rows).
 // edit() takes the row afresh; edits go to a record buffer and reach the
 // database on post(), which writes only the fields that were changed, so two
 // views of one row do not undo each other.
@@ -323,20 +325,25 @@ private:
     // field was not read yet; the field is one the view uses from now on.
     const QVariant &readValue(int position)
     {
-        ensureLoaded();
-        if (position < used_.size() && !std::as_const(used_)[position])
+        if (!loaded_)
+            loadCurrent(position);
+        else if (position < used_.size() && !std::as_const(used_)[position])
             useField(position);
         return buffer_[position];
     }
     void useField(int position);
+    void markUsed(int position);
     void forgetRecord();
     bool currentRowExists();
-    bool loadCurrent();
+    bool loadCurrent(int asked = -1);
     bool readStoredFields(bool usedOnly);
-    QString columnList(bool usedOnly) const;
+    QString columnList(bool usedOnly, const QString &table = {}) const;
     QString usedColumns() const { return columnList(true); }
-    bool readAheadHolds();
-    bool readBlockAhead();
+    QString rowReadSql(bool usedOnly) const;
+    void readAlong(const Statement &statement, qint64 rowId);
+    bool readAheadHolds(const ReadStamp &now);
+    bool readBlockAhead(const ReadStamp &now);
+    Statement &usedReadStatement();
     void keepReadAheadAfterWrite(bool held);
     void readChangedFields();
     void clearBuffer();
@@ -395,6 +402,8 @@ private:
     // view reads only these, and the rest of a row when another is first read.
     QVector<bool> used_;
     QByteArray usedKey_;   // used_ as the key of the statements that read the fields
+    QVector<int> usedFields_; // the places of the used fields, in order
+    Statement *usedRead_ = nullptr; // the read of the used fields by row id, once kept
     bool partial_ = false; // the buffer holds only the used fields of the record
     // A detail's first rows with their used fields, read with its row ids, or
     // on a server the block of rows a walk reads next.

@@ -78,6 +78,12 @@ struct Decimal {
 
 Decimal decimalOf(double value)
 {
+    // A whole number below 2^53 is its own shortest text (doubles that large
+    // lie at most 1 apart), so it needs no conversion: most quantities are
+    // whole days or hours, and the pay sheet's figures price every line.
+    constexpr double ExactWholeNumbers = 9007199254740992.0; // 2^53
+    if (std::fabs(value) < ExactWholeNumbers && value == std::trunc(value))
+        return {static_cast<qint64>(value), 0};
     std::array<char, 64> buffer{};
     const char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::scientific)

@@ -23,60 +23,78 @@ const QString AnswerFileName = QStringLiteral("Antwoord.txt");
 namespace {
 
 std::atomic<qint64> NanosecondsAsking = 0;
+std::atomic<qint64> QuestionsAsked = 0;
 
-// Shortest general form with up to 15 significant digits, "." as separator
-// (and "0" for minus zero).  Straight through the standard conversions: a pay
-// run writes and reads these numbers for every employee.
-QString numberText(double value)
+// Appends the number in the shortest general form with up to 15 significant
+// digits, "." as separator ("0" for minus zero), and the line's end.
+// Straight through the standard conversions: a pay run writes and reads these
+// numbers for every employee.
+void appendNumberLine(QByteArray &text, double value)
 {
-    std::array<char, 32> text{};
-    const char *end = std::to_chars(text.data(), text.data() + text.size(), value + 0.0,
+    std::array<char, 32> digits{};
+    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), value + 0.0,
                                     std::chars_format::general, 15)
                           .ptr;
-    return QString::fromLatin1(text.data(), end - text.data());
+    text.append(digits.data(), end - digits.data()).append("\r\n");
 }
 
-// A plain number ("-12.5", "1e+20") by the standard conversion; anything
-// else as QString reads it.
-std::optional<double> plainNumber(QStringView text)
+// The line's number: a plain one ("-12.5", "1e+20") by the standard
+// conversion, anything else as QString reads the line's Windows-1252 text.
+std::optional<double> numberOfLine(QByteArrayView line)
 {
-    std::array<char, 32> bytes{};
-    if (text.size() > qsizetype(bytes.size()))
-        return std::nullopt;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[size_t(i)] = char(text[i].unicode() < 128 ? text[i].unicode() : 0);
-    const char *end = bytes.data() + text.size();
+    line = line.trimmed();
     double value = 0;
-    const auto [at, error] = std::from_chars(bytes.data(), end, value);
-    if (error != std::errc() || at != end)
-        return std::nullopt;
-    return value;
+    const char *end = line.data() + line.size();
+    if (const auto [at, error] = std::from_chars(line.data(), end, value);
+        error == std::errc() && at == end)
+        return value;
+    bool ok = false;
+    value = fromCp1252(line.toByteArray()).trimmed().toDouble(&ok);
+    return ok ? std::optional(value) : std::nullopt;
 }
 
-double numberOn(const QStringList &lines, int index, const QString &path)
+// The number on line `index` (from 0) of a file's text, lines ending in CR
+// LF or LF.
+double numberOn(QByteArrayView text, int index, const QString &path)
 {
-    if (index < lines.size()) {
-        const QStringView text = QStringView(lines[index]).trimmed();
-        if (const std::optional<double> plain = plainNumber(text))
-            return *plain;
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (ok)
-            return value;
+    qsizetype start = 0;
+    for (int line = 0; line < index && start < text.size(); ++line) {
+        const qsizetype end = text.indexOf('\n', start);
+        start = end < 0 ? text.size() : end + 1;
+    }
+    if (start < text.size()) {
+        const qsizetype end = text.indexOf('\n', start);
+        QByteArrayView line = text.sliced(start, (end < 0 ? text.size() : end) - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (const std::optional<double> value = numberOfLine(line))
+            return *value;
     }
     throw Error(QStringLiteral("Line %1 of %2 is not a number").arg(index + 1).arg(path));
 }
 
-QStringList questionLines(const TaxQuestion &question)
+QByteArray questionText(const TaxQuestion &question)
 {
-    return {numberText(question.amount), numberText(question.age),
-            numberText(question.periodsPerYear), QString::number(question.year)};
+    QByteArray text;
+    text.reserve(80);
+    appendNumberLine(text, question.amount);
+    appendNumberLine(text, question.age);
+    appendNumberLine(text, question.periodsPerYear);
+    appendNumberLine(text, question.year);
+    return text;
 }
 
-TaxQuestion questionOn(const QStringList &lines, const QString &path)
+TaxQuestion questionOn(QByteArrayView text, const QString &path)
 {
-    return {numberOn(lines, 0, path), numberOn(lines, 1, path), numberOn(lines, 2, path),
-            int(numberOn(lines, 3, path))};
+    return {numberOn(text, 0, path), numberOn(text, 1, path), numberOn(text, 2, path),
+            int(numberOn(text, 3, path))};
+}
+
+QByteArray answerText(double tax)
+{
+    QByteArray text;
+    appendNumberLine(text, tax);
+    return text;
 }
 
 const QTemporaryDir &madeFolder(const QTemporaryDir &folder)
@@ -111,34 +129,34 @@ void answer(TaxCountry country, const QString &folder)
 {
     const std::optional<OpenExchange> open = openExchangeIn(folder);
     const TaxQuestion question =
-        open ? questionOn(open->question->lines(), open->question->path()) : readTaxQuestion(folder);
+        open ? questionOn(open->question->text(), open->question->path()) : readTaxQuestion(folder);
     const TaxTable table = findTaxTable(country, question.year);
-    const QStringList answer = {
-        numberText(periodTax(table, question.amount, question.age, question.periodsPerYear))};
+    const QByteArray answer =
+        answerText(periodTax(table, question.amount, question.age, question.periodsPerYear));
     if (open)
         open->answer->write(answer);
     else
-        writeAnsiLines(QDir(folder).filePath(AnswerFileName), answer, FileLife::PrivateFolder);
+        writeAnsiText(QDir(folder).filePath(AnswerFileName), answer, FileLife::PrivateFolder);
 }
 
 } // namespace
 
 void writeTaxQuestion(const QString &folder, const TaxQuestion &question)
 {
-    writeAnsiLines(QDir(folder).filePath(QuestionFileName), questionLines(question),
-                   FileLife::PrivateFolder);
+    writeAnsiText(QDir(folder).filePath(QuestionFileName), questionText(question),
+                  FileLife::PrivateFolder);
 }
 
 TaxQuestion readTaxQuestion(const QString &folder)
 {
     const QString path = QDir(folder).filePath(QuestionFileName);
-    return questionOn(readAnsiLines(path), path);
+    return questionOn(readAnsiText(path), path);
 }
 
 double readTaxAnswer(const QString &folder)
 {
     const QString path = QDir(folder).filePath(AnswerFileName);
-    return numberOn(readAnsiLines(path), 0, path);
+    return numberOn(readAnsiText(path), 0, path);
 }
 
 void BelastRSA(const QString &folder)
@@ -174,16 +192,22 @@ double TaxExchange::ask(TaxAnswerer answerer, const TaxQuestion &question)
 {
     QElapsedTimer timer;
     timer.start();
-    question_.write(questionLines(question));
+    question_.write(questionText(question));
     answerer(folder_.path());
-    const double answer = numberOn(answer_.lines(), 0, answer_.path());
+    const double answer = numberOn(answer_.text(), 0, answer_.path());
     NanosecondsAsking += timer.nsecsElapsed();
+    ++QuestionsAsked;
     return answer;
 }
 
 qint64 TaxExchange::nanosecondsAsking()
 {
     return NanosecondsAsking;
+}
+
+qint64 TaxExchange::questionsAsked()
+{
+    return QuestionsAsked;
 }
 
 } // namespace velder

@@ -66,6 +66,8 @@ public:
     // (question written, answered and read), so that a measurement of a step
     // can tell the exchange's time from the rest.
     static qint64 nanosecondsAsking();
+    // The questions every exchange of the program asked so far.
+    static qint64 questionsAsked();
 
 private:
     QTemporaryDir folder_;

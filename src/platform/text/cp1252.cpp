@@ -210,6 +210,11 @@ QStringList readAnsiLines(const QString &path)
     return linesOf(readWholeFile(path));
 }
 
+QByteArray readAnsiText(const QString &path)
+{
+    return readWholeFile(path);
+}
+
 QByteArray ansiText(const QStringList &lines)
 {
     qsizetype size = 0;
@@ -222,24 +227,40 @@ QByteArray ansiText(const QStringList &lines)
     return data;
 }
 
+namespace {
+
+// The text written under the file's temporary name, not yet in its place.
+std::unique_ptr<QSaveFile> pendingFile(const QString &path, const QByteArray &text)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    // QSaveFile's commit does not see a buffered write the disk cut short,
+    // so the flush is checked here.
+    if (!file->open(QIODevice::WriteOnly) || file->write(text) != text.size() || !file->flush())
+        throw fileError(path, file->errorString());
+    return file;
+}
+
+} // namespace
+
 void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life)
 {
+    writeAnsiText(path, ansiText(lines), life);
+}
+
+void writeAnsiText(const QString &path, const QByteArray &text, FileLife life)
+{
     if (life == FileLife::PrivateFolder) {
-        writeInPlace(path, ansiText(lines));
+        writeInPlace(path, text);
         return;
     }
-    PendingAnsiFile(path, lines).commit();
+    const std::unique_ptr<QSaveFile> file = pendingFile(path, text);
+    if (!file->commit())
+        throw fileError(path, file->errorString());
 }
 
 PendingAnsiFile::PendingAnsiFile(const QString &path, const QStringList &lines)
-    : path_(path), file_(std::make_unique<QSaveFile>(path))
+    : path_(path), file_(pendingFile(path, ansiText(lines)))
 {
-    const QByteArray data = ansiText(lines);
-    // QSaveFile's commit does not see a buffered write the disk cut short,
-    // so the flush is checked here.
-    if (!file_->open(QIODevice::WriteOnly) || file_->write(data) != data.size() ||
-        !file_->flush())
-        throw fileError(path_, file_->errorString());
 }
 
 PendingAnsiFile::~PendingAnsiFile() = default;
@@ -259,9 +280,8 @@ KeptAnsiFile::~KeptAnsiFile()
     ::close(file_);
 }
 
-void KeptAnsiFile::write(const QStringList &lines)
+void KeptAnsiFile::write(const QByteArray &data)
 {
-    const QByteArray data = ansiText(lines);
     const qsizetype before = size_;
     size_ = std::numeric_limits<qsizetype>::max(); // unknown until the write is whole
     if (!writeFromStart(file_, data))
@@ -272,9 +292,9 @@ void KeptAnsiFile::write(const QStringList &lines)
     size_ = data.size();
 }
 
-QStringList KeptAnsiFile::lines() const
+QByteArray KeptAnsiFile::text() const
 {
-    return linesOf(readFromStart(file_, path_));
+    return readFromStart(file_, path_);
 }
 
 } // namespace velder

@@ -25,6 +25,8 @@ QString fromCp1252(const QByteArray &bytes);
 // The lines of a Windows-1252 file without their line ends.  Raises Error
 // when the file cannot be read.
 QStringList readAnsiLines(const QString &path);
+// The same file's bytes as they stand, line ends and all.
+QByteArray readAnsiText(const QString &path);
 
 // Whether a written file is one that others may read: such a file replaces
 // the old one only when complete and is on the disk when the write returns.
@@ -38,6 +40,8 @@ enum class FileLife { Shared, PrivateFolder };
 // on failure.
 void writeAnsiLines(const QString &path, const QStringList &lines,
                     FileLife life = FileLife::Shared);
+// The same for text already in Windows-1252, its lines ending in CR LF.
+void writeAnsiText(const QString &path, const QByteArray &text, FileLife life = FileLife::Shared);
 
 // The lines in Windows-1252, each ending in CR LF.
 QByteArray ansiText(const QStringList &lines);
@@ -53,9 +57,10 @@ public:
     ~KeptAnsiFile();
     KeptAnsiFile(const KeptAnsiFile &) = delete;
     KeptAnsiFile &operator=(const KeptAnsiFile &) = delete;
-    void write(const QStringList &lines);
-    // The lines as they stand in the file now, whoever wrote them in place.
-    QStringList lines() const;
+    // Text in Windows-1252, its lines ending in CR LF.
+    void write(const QByteArray &text);
+    // The bytes as they stand in the file now, whoever wrote them in place.
+    QByteArray text() const;
     const QString &path() const { return path_; }
 
 private:

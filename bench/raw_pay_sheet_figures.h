@@ -1,0 +1,76 @@
+// The pay sheet's figures as the raw side works them out: a row's inputs
+// read as columns of its own statement, the employee's normal hours looked
+// up by number, and the one calculation the pay sheet's view runs.
+#pragma once
+
+#include "bench_payroll.h"
+#include "bench_support.h"
+#include "core/session.h"
+#include "data/pay_sheet_calculation.h"
+#include "data/pay_sheet_rules.h"
+
+#include <algorithm>
+
+namespace bench {
+
+class RawPaySheetFigures {
+public:
+    explicit RawPaySheetFigures(BenchPayroll &payroll)
+        : hours_(payroll.db(), QStringLiteral("SELECT \"Werksure\" FROM %1 WHERE \"Nommer\" = ? "
+                                              "ORDER BY rowid LIMIT 1")
+                                   .arg(payroll.qualified("AANSTEL")))
+    {
+        const velder::Session &session = payroll.session;
+        for (int account = 0; account < velder::AccountCount; ++account)
+            context_.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
+        context_.hoursPerDay = session.HoursPerDay;
+        std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context_.hourAccounts.begin());
+        context_.labourCosting = session.LabourCosting;
+        context_.costingAccounts = session.LabourCostingAccounts;
+        Raw company(payroll.db(), QStringLiteral("SELECT \"Afronding\", \"Afronding1\" FROM %1")
+                                      .arg(payroll.qualified("FIRMA")));
+        if (company.step()) {
+            context_.afronding = company.text(0);
+            context_.afronding1 = company.text(1);
+        }
+    }
+
+    // The inputs' columns, quoted, in the order rowOf reads them.
+    static QString columns()
+    {
+        QStringList quoted;
+        for (const QString &field : velder::paySheetRowFields())
+            quoted.append(u'"' + field + u'"');
+        return quoted.join(u',');
+    }
+
+    // The inputs from column `first` of `row` on.
+    static velder::PaySheetRow rowOf(sqlite3_stmt *row, int first)
+    {
+        velder::PaySheetRow read;
+        int column = first;
+        for (double &quantity : read.Hoev)
+            quantity = sqlite3_column_double(row, column++);
+        for (auto *amounts : {&read.Tarief, &read.Bedrag})
+            for (velder::Money &amount : *amounts)
+                amount = velder::Money::fromUnits(sqlite3_column_int64(row, column++));
+        for (double *figure : {&read.BV, &read.OV, &read.SV, &read.MV, &read.UreGewerk, &read.TotHoev1})
+            *figure = sqlite3_column_double(row, column++);
+        return read;
+    }
+
+    velder::PaySheetFigures figuresOf(const velder::PaySheetRow &row, qint64 employee)
+    {
+        velder::PaySheetContext context = context_;
+        sqlite3_bind_int64(*hours_, 1, employee);
+        context.werksure = hours_.step() ? sqlite3_column_double(*hours_, 0) : 0;
+        sqlite3_reset(*hours_);
+        return velder::calculatePaySheet(row, context);
+    }
+
+private:
+    Raw hours_;
+    velder::PaySheetContext context_;
+};
+
+} // namespace bench

@@ -190,7 +190,7 @@ struct FigureFields {
         LeaveHrs, CostingAmount;
 };
 
-void calculateFields(DataModule &data, Table &paySheet, const FigureFields &fields, EmployeeHours &hours)
+void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields, EmployeeHours &hours)
 {
     PaySheetContext context = payrollContextFrom(data);
     context.werksure = hours.of(data.session().databases, paySheet.databaseFolder(), fields.number.asInteger());
@@ -277,7 +277,7 @@ PaySheetContext paySheetContextFrom(DataModule &data)
 void Table16CalcFields(DataModule &data, Table &paySheet)
 {
     EmployeeHours hours;
-    calculateFields(data, paySheet, FigureFields(paySheet), hours);
+    calculatePaySheetFields(data, paySheet, FigureFields(paySheet), hours);
 }
 
 PaySheetFiguresPaused::PaySheetFiguresPaused(DataModule &data) : paused_(data.paySheet) {}
@@ -291,7 +291,7 @@ void installPaySheetRules(DataModule &data)
     auto figures = std::make_shared<const FigureFields>(paySheet);
     auto hours = std::make_shared<EmployeeHours>();
     paySheet.setOnCalcFields(
-        [&data, figures, hours](Table &table) { calculateFields(data, table, *figures, *hours); });
+        [&data, figures, hours](Table &table) { calculatePaySheetFields(data, table, *figures, *hours); });
     paySheet.setBeforeEdit([snapshot, debts](Table &) { takeSnapshot(*debts, *snapshot); });
     paySheet.setBeforePost([snapshot, debts](Table &table) {
         cancelRowWithoutKey(table, QStringLiteral("Nommer"));

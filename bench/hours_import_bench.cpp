@@ -4,7 +4,8 @@
 // every pay-sheet row's number read in the view's order, the sheet's numbers
 // checked against them, each row's debt balances and deductions read as the
 // pay sheet's edit rule reads them, and the 42 day fields written by rowid.
-// Reading the .xlsx has no raw side and is shown on its own.
+// Reading the .xlsx has no raw side and is shown on its own; "the rows into
+// the pay sheet" is the import less that read.
 //
 //   bench_hours_import [N...]     (default 10000 employees)
 #include "capture/hours_sheet_import.h"
@@ -62,6 +63,14 @@ public:
         out << "\n" << employees_ << " sheet rows\n";
         bench::printHeader(out);
         ScopedOpen paySheet(data_->paySheet);
+        // Both sides start from the same rows: the first writes of the days
+        // into the new rows grow them and split their pages, which neither
+        // timed side then pays.  The untimed import also makes the first read
+        // of the sheet in the process, which costs several times a later one
+        // (the libraries' first use, the heap growing for the cells), so that
+        // the import's own read and the read timed alone below cost alike.
+        importHoursSheet(payroll_.databases, data_->paySheet, sheet_);
+        clearDays();
         const double importMs =
             millisecondsOf([this] { importHoursSheet(payroll_.databases, data_->paySheet, sheet_); });
         QList<HoursSheetRow> rows;

@@ -133,14 +133,13 @@ QHash<qint64, const HoursSheetRow *> rowsByNumber(Table &paySheet, const QList<H
     return byNumber;
 }
 
-void writeHours(Databases &databases, Table &paySheet, const QHash<qint64, const HoursSheetRow *> &byNumber)
+void writeHours(Table &paySheet, const QHash<qint64, const HoursSheetRow *> &byNumber)
 {
     std::array<QString, HoursSheetDays> dayNames;
     for (int day = 0; day < HoursSheetDays; ++day)
         dayNames[std::size_t(day)] = registerDayField(day / 7 + 1, day % 7 + 1);
     const std::array<Field, HoursSheetDays> days = fieldsNamed(paySheet, dayNames);
     const Field number = paySheet.field(QStringLiteral("Nommer"));
-    Transaction transaction(databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const HoursSheetRow *row = byNumber.value(number.asInteger());
         if (!row)
@@ -150,7 +149,6 @@ void writeHours(Databases &databases, Table &paySheet, const QHash<qint64, const
             days[day].setFloat(row->hours[day]);
         paySheet.post();
     }
-    transaction.commit();
     paySheet.first();
 }
 
@@ -163,9 +161,13 @@ void importHoursSheet(Databases &databases, Table &paySheet, const QString &path
     // The day cells price nothing, so the pay sheet's figures wait for the walks.
     CalculationPaused figures(paySheet);
     QStringList findings;
+    // The numbers are read and the rows written under one lock of the file,
+    // not one for each row read.
+    Transaction transaction(databases);
     const QHash<qint64, const HoursSheetRow *> byNumber = rowsByNumber(paySheet, rows, findings);
     if (findings.isEmpty())
-        writeHours(databases, paySheet, byNumber);
+        writeHours(paySheet, byNumber);
+    transaction.commit();
     figures.resume();
     if (!findings.isEmpty())
         refuse(path, findings);

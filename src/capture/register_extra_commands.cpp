@@ -73,11 +73,12 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double fac
     const PaySheetLineFields &lines = paySheetLineFields();
     for (int line = 0; line < EarningAccountCount; ++line)
         row.field(lines.Beskr[line]).setString(SpecialLineDescriptions[line]);
-    row.field(lines.Hoev[0]).setFloat(weeksSum(row, "N", RegisterWeeks) / factor);
+    const WeekFigures sum = weekFields.sum(RegisterWeeks);
+    row.field(lines.Hoev[0]).setFloat(sum.normal / factor);
     row.field(lines.Hoev[1]).setFloat(0);
-    row.field(lines.Hoev[5]).setFloat(weeksSum(row, "O1", RegisterWeeks));
-    row.field(lines.Hoev[6]).setFloat(weeksSum(row, "O2", RegisterWeeks));
-    row.field(QStringLiteral("UreGewerk")).setFloat(weeksSum(row, "tot", RegisterWeeks));
+    row.field(lines.Hoev[5]).setFloat(sum.overtime1);
+    row.field(lines.Hoev[6]).setFloat(sum.overtime2);
+    row.field(QStringLiteral("UreGewerk")).setFloat(sum.total);
 
     std::array<WeekHours, RegisterWeeks> weeks{};
     double saturdayHours = 0;

@@ -4,6 +4,7 @@
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/pay_sheet_fields.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -45,11 +46,16 @@ void RegisterWeekFields::store(int week, const WeekFigures &figures) const
         figures_[size_t((week - 1) * 4 + i)].setFloat(values[i]);
 }
 
-double weeksSum(Table &row, const char *figure, int lastWeek)
+WeekFigures RegisterWeekFields::sum(int lastWeek) const
 {
-    double sum = 0;
-    for (int week = 1; week <= lastWeek; ++week)
-        sum += row.field(QStringLiteral("W%1%2").arg(week).arg(QLatin1String(figure))).asFloat();
+    WeekFigures sum;
+    for (int week = 1; week <= lastWeek; ++week) {
+        const size_t first = size_t((week - 1) * 4);
+        sum.total += figures_[first].asFloat();
+        sum.normal += figures_[first + 1].asFloat();
+        sum.overtime1 += figures_[first + 2].asFloat();
+        sum.overtime2 += figures_[first + 3].asFloat();
+    }
     return sum;
 }
 
@@ -154,11 +160,15 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const Q
     if (prompt.ask(question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
         return;
     const double factor = convert ? hoursPerDayFactor(prompt, hoursPerDay) : 1;
-    walkRows(data.session().databases, data.paySheet, progress, [factor](Table &row) {
-        row.field(QStringLiteral("Hoev1")).setFloat(weeksSum(row, "N", TotalledWeeks) / factor);
-        row.field(QStringLiteral("Hoev2")).setFloat(weeksSum(row, "O1", TotalledWeeks));
-        row.field(QStringLiteral("Hoev3")).setFloat(weeksSum(row, "O2", TotalledWeeks));
-        row.field(QStringLiteral("UreGewerk")).setFloat(weeksSum(row, "tot", TotalledWeeks));
+    const RegisterWeekFields weeks(data.paySheet);
+    const std::array<Field, 10> quantities = fieldsNamed(data.paySheet, paySheetLineFields().Hoev);
+    const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
+    walkRows(data.session().databases, data.paySheet, progress, [&](Table &) {
+        const WeekFigures sum = weeks.sum(TotalledWeeks);
+        quantities[0].setFloat(sum.normal / factor);
+        quantities[1].setFloat(sum.overtime1);
+        quantities[2].setFloat(sum.overtime2);
+        worked.setFloat(sum.total);
     });
 }
 

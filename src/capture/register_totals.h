@@ -72,13 +72,13 @@ public:
     explicit RegisterWeekFields(Table &paySheet);
     WeekHours hours(int week) const;
     void store(int week, const WeekFigures &figures) const;
+    // Each figure summed over weeks 1 to `lastWeek`.
+    WeekFigures sum(int lastWeek) const;
 
 private:
     std::vector<Field> cells_;   // week by week, Monday to Sunday
     std::vector<Field> figures_; // week by week: total, normal, overtime 1 and 2
 };
-// The sum of one week figure ("tot", "N", "O1", "O2") of weeks 1 to `lastWeek`.
-double weeksSum(Table &row, const char *figure, int lastWeek);
 
 // The walk of a command that writes only day cells and week figures, which
 // price nothing, so the pay sheet's figures wait.

@@ -4,7 +4,8 @@
 #include "data/data_module.h"
 #include "data/key_rules.h"
 #include "data/pay_sheet_fields.h"
-#include "platform/db/query.h"
+#include "platform/db/databases.h"
+#include "platform/db/sqlite.h"
 #include "platform/money/rounding.h"
 #include "core/session.h"
 
@@ -130,18 +131,85 @@ PaySheetContext payrollContextFrom(DataModule &data)
     return context;
 }
 
-// The normal hours of the employee whose number the row carries (0 when he is
+// The normal hours of the employee whose number a row carries (0 when he is
 // not on file), read by number rather than through the employee view: a view
 // following the pay sheet learns of its move only after the row's figures.
-double employeeHours(Databases &databases, Table &paySheet)
+// Inside a transaction, where a walk works out row after row, the statement
+// is kept for the folder's database; outside one it is made for each row.
+class EmployeeHours {
+public:
+    double of(Databases &databases, const QString &folder, qint64 number)
+    {
+        const QString schema = databases.acquire(folder);
+        try {
+            if (!databases.connection().inTransaction() || schema != schema_)
+                statement_.reset();
+            if (!statement_) {
+                statement_ = std::make_unique<Statement>(
+                    databases.connection(),
+                    QStringLiteral("SELECT Werksure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY rowid LIMIT 1")
+                        .arg(quoteIdentifier(schema)));
+                schema_ = schema;
+            }
+            statement_->bind(1, number);
+            const double hours = statement_->step() ? statement_->column(0).toDouble() : 0;
+            statement_->reset();
+            databases.release(schema);
+            return hours;
+        } catch (...) {
+            statement_.reset();
+            databases.release(schema);
+            throw;
+        }
+    }
+
+private:
+    QString schema_;
+    std::unique_ptr<Statement> statement_;
+};
+
+// The calculated fields of a pay sheet, found once for its rule.
+struct FigureFields {
+    explicit FigureFields(Table &paySheet)
+        : reader(paySheet), Bedr(fieldsNamed(paySheet, lineFields().Bedr)),
+          number(paySheet.field(QStringLiteral("Nommer"))),
+          TotVerd(paySheet.field(QStringLiteral("TotVerd"))),
+          Kontver(paySheet.field(QStringLiteral("Kontver"))),
+          TotAft(paySheet.field(QStringLiteral("TotAft"))), Netto(paySheet.field(QStringLiteral("Netto"))),
+          NKleing(paySheet.field(QStringLiteral("NKleing"))),
+          PersoneelHoev(paySheet.field(QStringLiteral("PersoneelHoev"))),
+          ASV(paySheet.field(QStringLiteral("ASV"))), SickCalc(paySheet.field(QStringLiteral("SickCalc"))),
+          SickBal(paySheet.field(QStringLiteral("SickBal"))),
+          FinalTariff(paySheet.field(QStringLiteral("FinalTariff"))),
+          LeaveHrs(paySheet.field(QStringLiteral("LeaveHrs"))),
+          CostingAmount(paySheet.field(QStringLiteral("CostingAmount")))
+    {}
+    PaySheetRowReader reader;
+    std::array<Field, 10> Bedr;
+    Field number, TotVerd, Kontver, TotAft, Netto, NKleing, PersoneelHoev, ASV, SickCalc, SickBal, FinalTariff,
+        LeaveHrs, CostingAmount;
+};
+
+void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields, EmployeeHours &hours)
 {
-    Query employee(databases);
-    employee.setDatabaseFolder(paySheet.databaseFolder());
-    employee.setSql(QStringLiteral(
-        "SELECT Werksure FROM {db}.AANSTEL WHERE Nommer = :nommer ORDER BY rowid LIMIT 1"));
-    employee.bind(QStringLiteral("nommer"), paySheet.field(QStringLiteral("Nommer")).asInteger());
-    employee.open();
-    return employee.eof() ? 0 : employee.value(QStringLiteral("Werksure")).toDouble();
+    PaySheetContext context = payrollContextFrom(data);
+    context.werksure = hours.of(data.session().databases, paySheet.databaseFolder(), fields.number.asInteger());
+    const PaySheetFigures figures = calculatePaySheet(fields.reader.read(), context);
+    for (int i = 0; i < 10; ++i)
+        fields.Bedr[i].setMoney(figures.Bedr[i]);
+    fields.TotVerd.setMoney(figures.TotVerd);
+    fields.Kontver.setMoney(figures.Kontver);
+    fields.TotAft.setMoney(figures.TotAft);
+    fields.Netto.setMoney(figures.Netto);
+    if (figures.NKleing)
+        fields.NKleing.setMoney(*figures.NKleing);
+    fields.PersoneelHoev.setFloat(figures.PersoneelHoev);
+    setOptional(fields.ASV, figures.ASV);
+    fields.SickCalc.setFloat(figures.SickCalc);
+    fields.SickBal.setMoney(figures.SickBal);
+    setOptional(fields.FinalTariff, figures.FinalTariff);
+    fields.LeaveHrs.setFloat(figures.LeaveHrs);
+    setOptional(fields.CostingAmount, figures.CostingAmount);
 }
 
 } // namespace
@@ -208,24 +276,8 @@ PaySheetContext paySheetContextFrom(DataModule &data)
 
 void Table16CalcFields(DataModule &data, Table &paySheet)
 {
-    PaySheetContext context = payrollContextFrom(data);
-    context.werksure = employeeHours(data.session().databases, paySheet);
-    const PaySheetFigures figures = calculatePaySheet(paySheetRowFrom(paySheet), context);
-    for (int i = 0; i < 10; ++i)
-        paySheet.field(lineFields().Bedr[i]).setMoney(figures.Bedr[i]);
-    paySheet.field(QStringLiteral("TotVerd")).setMoney(figures.TotVerd);
-    paySheet.field(QStringLiteral("Kontver")).setMoney(figures.Kontver);
-    paySheet.field(QStringLiteral("TotAft")).setMoney(figures.TotAft);
-    paySheet.field(QStringLiteral("Netto")).setMoney(figures.Netto);
-    if (figures.NKleing)
-        paySheet.field(QStringLiteral("NKleing")).setMoney(*figures.NKleing);
-    paySheet.field(QStringLiteral("PersoneelHoev")).setFloat(figures.PersoneelHoev);
-    setOptional(paySheet.field(QStringLiteral("ASV")), figures.ASV);
-    paySheet.field(QStringLiteral("SickCalc")).setFloat(figures.SickCalc);
-    paySheet.field(QStringLiteral("SickBal")).setMoney(figures.SickBal);
-    setOptional(paySheet.field(QStringLiteral("FinalTariff")), figures.FinalTariff);
-    paySheet.field(QStringLiteral("LeaveHrs")).setFloat(figures.LeaveHrs);
-    setOptional(paySheet.field(QStringLiteral("CostingAmount")), figures.CostingAmount);
+    EmployeeHours hours;
+    calculatePaySheetFields(data, paySheet, FigureFields(paySheet), hours);
 }
 
 PaySheetFiguresPaused::PaySheetFiguresPaused(DataModule &data) : paused_(data.paySheet) {}
@@ -236,7 +288,10 @@ void installPaySheetRules(DataModule &data)
     auto snapshot = std::make_shared<EditSnapshot>();
     addPaySheetCalculatedFields(paySheet);
     auto debts = std::make_shared<const DebtFields>(paySheet);
-    paySheet.setOnCalcFields([&data](Table &table) { Table16CalcFields(data, table); });
+    auto figures = std::make_shared<const FigureFields>(paySheet);
+    auto hours = std::make_shared<EmployeeHours>();
+    paySheet.setOnCalcFields(
+        [&data, figures, hours](Table &table) { calculatePaySheetFields(data, table, *figures, *hours); });
     paySheet.setBeforeEdit([snapshot, debts](Table &) { takeSnapshot(*debts, *snapshot); });
     paySheet.setBeforePost([snapshot, debts](Table &table) {
         cancelRowWithoutKey(table, QStringLiteral("Nommer"));

@@ -1,9 +1,12 @@
 // The pay sheet's record rules as every screen meets them: calculated fields
 // on read, the debt pairing on edit, new-row defaults and the delete guard.
 #include "data/pay_sheet_rules.h"
+#include "platform/db/databases.h"
+#include "platform/db/transaction.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
+#include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -203,4 +206,38 @@ TEST_F(PaySheetRules, EachRowShowsItsOwnEmployeesHours)
         EXPECT_EQ(paySheet.field("PersoneelHoev").asFloat(), hours) << move.move;
         EXPECT_EQ(paySheet.field("ASV").asFloat(), hours) << move.move; // no hours worked
     }
+}
+
+// A walk inside one transaction keeps the employees' statement; a pay sheet
+// pointed at another payroll meanwhile shows that payroll's employees' hours.
+TEST_F(PaySheetRules, FiguresInOneTransactionFollowThePayrollThePaySheetShows)
+{
+    const auto setHours = [&](double hours) {
+        auto employees = fixture.openTable("AANSTEL");
+        ASSERT_TRUE(employees->locate({QStringLiteral("Nommer")}, {1}));
+        employees->edit();
+        employees->field("Werksure").setFloat(hours);
+        employees->post();
+    };
+    setHours(41);
+    addRow(1, "0", "0");
+    const QString payroll = fixture.folderOf(DatabaseKind::Payroll);
+    const QString other = QDir(payroll).filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    fixture.session->databases.snapshot(payroll, Databases::databasePath(other));
+    setHours(50);
+
+    Databases &databases = fixture.session->databases;
+    const QString otherSchema = databases.acquire(other); // attached outside the transaction
+    Table &paySheet = data.paySheet;
+    Transaction transaction(databases);
+    paySheet.first();
+    EXPECT_EQ(paySheet.field("PersoneelHoev").asFloat(), 50);
+    paySheet.close();
+    paySheet.setDatabaseFolder(other);
+    paySheet.open();
+    EXPECT_EQ(paySheet.field("PersoneelHoev").asFloat(), 41);
+    transaction.commit();
+    paySheet.close();
+    databases.release(otherSchema);
 }

@@ -222,14 +222,19 @@ void postAllBundles(Prompt &prompt, DataModule &data)
     if (!answersYes(prompt, QStringLiteral("Post all bundles for the current Pay Period?")))
         return;
     const qint64 period = data.company.field(QStringLiteral("Periode")).asInteger();
+    // The walks over the lines read none of their worker rates.
+    CalculationPaused lineRates(data.pieceworkBundleLines);
     if (const auto refused = refuseLineWithoutEarnings(data, period)) {
+        lineRates.resume();
         prompt.warn(*refused);
         return;
     }
     if (!answersYes(prompt,
                     QStringLiteral("Last Warning. Are you sure you want to post all bundles "
-                                   "for current Pay Period?")))
+                                   "for current Pay Period?"))) {
+        lineRates.resume();
         return;
+    }
     const ActivityAccounts accounts = activityAccounts(data.costingActivities);
     try {
         Transaction transaction(data.session().databases);
@@ -243,6 +248,7 @@ void postAllBundles(Prompt &prompt, DataModule &data)
         employeeFigures.resume();
         figures.resume();
         transaction.commit();
+        lineRates.resume();
     } catch (...) {
         showAll(data.pieceworkBundles);
         throw;

@@ -793,3 +793,70 @@ TEST_F(TableTest, QueryBindsItsParameters)
     query.setSql(QStringLiteral("SELECT * FROM {db}.Werker WHERE Naam = :missing"));
     EXPECT_THROW(query.open(), Error);
 }
+
+// Views opened one after another share what the first learnt of the tables
+// (that they exist, the statements it prepared) only until the tables change.
+TEST_F(TableTest, AViewOpenedAfterTheTablesChangedShowsWhatIsStoredNow)
+{
+    const QString schema = databases.acquire(folder());
+    const QString workers = quoteIdentifier(schema) + QStringLiteral(".\"Werker\"");
+    const auto makeAnew = [&] {
+        databases.createTable(folder(), *registry.find(QStringLiteral("Werker")));
+        addWorker(7, QStringLiteral("Nel D"), QStringLiteral("10"));
+    };
+    const struct {
+        const char *change;
+        std::function<void()> run;
+        QList<qint64> numbers; // none: the table is gone
+    } cases[] = {
+        {"dropped", [&] { databases.connection().execute(QStringLiteral("DROP TABLE %1").arg(workers)); }, {}},
+        {"dropped and made anew",
+         [&] {
+             databases.connection().execute(QStringLiteral("DROP TABLE %1").arg(workers));
+             makeAnew();
+         },
+         {7}},
+        {"renamed and made anew",
+         [&] {
+             databases.connection().execute(
+                 QStringLiteral("ALTER TABLE %1 RENAME TO \"Oud\"").arg(workers));
+             makeAnew();
+         },
+         {7}},
+    };
+    for (const auto &testCase : cases) {
+        databases.connection().execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(workers));
+        databases.createTable(folder(), *registry.find(QStringLiteral("Werker")));
+        for (const int number : {1, 2})
+            addWorker(number, QStringLiteral("Werker"), QStringLiteral("1"));
+        EXPECT_EQ(numbersInOrder(*openTable(QStringLiteral("Werker"))), (QList<qint64>{1, 2}));
+
+        testCase.run();
+        EXPECT_EQ(databases.tableExists(folder(), QStringLiteral("Werker")),
+                  !testCase.numbers.isEmpty())
+            << testCase.change;
+        if (testCase.numbers.isEmpty())
+            EXPECT_THROW(openTable(QStringLiteral("Werker")), Error) << testCase.change;
+        else
+            EXPECT_EQ(numbersInOrder(*openTable(QStringLiteral("Werker"))), testCase.numbers)
+                << testCase.change;
+        databases.connection().execute(QStringLiteral("DROP TABLE IF EXISTS %1.\"Oud\"")
+                                           .arg(quoteIdentifier(schema)));
+    }
+    databases.release(schema);
+}
+
+TEST_F(TableTest, ATableMadeInAStepUndoneIsNotThereAfterIt)
+{
+    TableDef extra = *registry.find(QStringLiteral("Stuk"));
+    extra.name = QStringLiteral("Ekstra");
+    {
+        Transaction transaction(databases);
+        databases.createTable(folder(), extra);
+        EXPECT_TRUE(databases.tableExists(folder(), QStringLiteral("Ekstra")));
+    }
+    EXPECT_FALSE(databases.tableExists(folder(), QStringLiteral("Ekstra")));
+    Table view(databases, extra);
+    view.setDatabaseFolder(folder());
+    EXPECT_THROW(view.open(), Error);
+}

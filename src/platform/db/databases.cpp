@@ -324,7 +324,9 @@ void Databases::forget(const QString &folder)
     if (schema == mainSchema_ || users_.contains(schema))
         throw Error(QStringLiteral("The database of %1 is still in use.").arg(key));
     autoNumbers_->forget(schema);
-    if (!connection_->server())
+    if (connection_->server())
+        connection_->dropPrepared();
+    else
         connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
     schemaByFolder_.remove(key);
 }
@@ -350,13 +352,28 @@ void Databases::folderRemoved(const QString &folder)
 bool Databases::tableExists(const QString &folder, const QString &tableName)
 {
     const QString schema = acquire(folder);
-    Statement statement(*connection_,
-                        connection_->dialect().tableExists.arg(quoteIdentifier(schema)));
-    statement.bind(1, tableName);
-    statement.step();
-    const bool exists = statement.column(0).toLongLong() > 0;
+    if (knownAt_ != connection_->schemaChanges()) {
+        knownTables_.clear();
+        knownAt_ = connection_->schemaChanges();
+    }
+    const QString known = schema + u'.' + tableName.toLower();
+    if (knownTables_.contains(known)) {
+        release(schema);
+        return true;
+    }
+    try {
+        const PreparedStatement statement = connection_->prepared(
+            connection_->dialect().tableExists.arg(quoteIdentifier(schema)));
+        statement->bind(1, tableName);
+        statement->step();
+        if (statement->column(0).toLongLong() > 0)
+            knownTables_.insert(known);
+    } catch (...) {
+        release(schema);
+        throw;
+    }
     release(schema);
-    return exists;
+    return knownTables_.contains(known);
 }
 
 void Databases::createTable(const QString &folder, const TableDef &table)

@@ -101,6 +101,9 @@ public:
     void folderMoved(const QString &from, const QString &to);
     void folderRemoved(const QString &folder);
 
+    // A table found once is remembered until the connection runs what may
+    // change the tables (Connection::schemaChanges: DDL, ATTACH, DETACH, a
+    // rollback), so that views opened one after another ask once.
     bool tableExists(const QString &folder, const QString &tableName);
     void createTable(const QString &folder, const TableDef &table);
     // What a folder's database holds as stored, whatever is registered
@@ -160,6 +163,8 @@ private:
     QHash<QString, QString> schemaByFolder_;   // folder key -> alias
     QHash<QString, int> users_;                // alias -> holders
     std::unordered_map<QString, qint64, TextHash> writes_; // "alias.table" -> rows written
+    QSet<QString> knownTables_; // "alias.table" found, as of knownAt_
+    quint64 knownAt_ = 0;
     qint64 accountedChanges_ = 0;
     int nextAlias_ = 1;
     int depth_ = 0;

@@ -8,25 +8,48 @@ namespace velder {
 
 void SchemaRegistry::declare(const TableDef &table)
 {
-    for (TableDef &existing : tables_) {
-        if (existing.database == table.database
-            && existing.name.compare(table.name, Qt::CaseInsensitive) == 0) {
-            existing = table;
+    for (int i = 0; i < tables_.size(); ++i) {
+        if (tables_[i].database == table.database
+            && tables_[i].name.compare(table.name, Qt::CaseInsensitive) == 0) {
+            tables_[i] = table;
+            fields_[size_t(i)].reset();
             return;
         }
     }
     tables_.append(table);
+    fields_.emplace_back();
+}
+
+int SchemaRegistry::positionOf(const QString &tableName, DatabaseKind database) const
+{
+    for (int i = 0; i < tables_.size(); ++i)
+        if (tables_[i].database == database
+            && tables_[i].name.compare(tableName, Qt::CaseInsensitive) == 0)
+            return i;
+    if (database == DatabaseKind::DataRoot)
+        return positionOf(tableName, DatabaseKind::Payroll);
+    return -1;
 }
 
 std::optional<TableDef> SchemaRegistry::find(const QString &tableName,
                                              DatabaseKind database) const
 {
-    for (const TableDef &table : tables_)
-        if (table.database == database && table.name.compare(tableName, Qt::CaseInsensitive) == 0)
-            return table;
-    if (database == DatabaseKind::DataRoot)
-        return find(tableName, DatabaseKind::Payroll);
-    return std::nullopt;
+    const int position = positionOf(tableName, database);
+    if (position < 0)
+        return std::nullopt;
+    return tables_[position];
+}
+
+std::shared_ptr<const TableFields> SchemaRegistry::fieldsOf(const QString &tableName,
+                                                      DatabaseKind database) const
+{
+    const int position = positionOf(tableName, database);
+    if (position < 0)
+        return nullptr;
+    std::shared_ptr<const TableFields> &fields = fields_[size_t(position)];
+    if (!fields)
+        fields = std::make_shared<TableFields>(tables_[position].fields);
+    return fields;
 }
 
 QList<TableDef> SchemaRegistry::tables(DatabaseKind database) const

@@ -7,9 +7,12 @@
 #pragma once
 
 #include "platform/db/table_def.h"
+#include "platform/db/table_fields.h"
 
 #include <QList>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace velder {
 
@@ -27,9 +30,15 @@ public:
     std::optional<TableDef> find(const QString &tableName,
                                  DatabaseKind database = DatabaseKind::Payroll) const;
     QList<TableDef> tables(DatabaseKind database) const;
+    // The fields of a table find() gives, indexed once for every view of it.
+    std::shared_ptr<const TableFields> fieldsOf(const QString &tableName,
+                                          DatabaseKind database = DatabaseKind::Payroll) const;
 
 private:
+    int positionOf(const QString &tableName, DatabaseKind database) const;
+
     QList<TableDef> tables_;
+    mutable std::vector<std::shared_ptr<const TableFields>> fields_; // by place in tables_, made when asked
 };
 
 // SQL that creates a table and its indexes in the given schema when missing.

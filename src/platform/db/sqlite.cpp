@@ -20,6 +20,9 @@ QString describe(sqlite3 *db)
 }
 
 constexpr int DefaultBusyTimeout = 10000; // milliseconds
+// The statements a connection keeps for reuse at most; past them it lets go
+// of them all (a few kinds of view use most of them).
+constexpr size_t MostIdleStatements = 256;
 
 [[noreturn]] void raise(int code, const QString &reason)
 {
@@ -71,10 +74,17 @@ Connection::Connection(const ServerAddress &server)
 
 Connection::~Connection()
 {
+    idle_.clear();
     sqlite3_close_v2(db_);
 }
 
 void Connection::execute(const QString &sql)
+{
+    dropPrepared();
+    run(sql);
+}
+
+void Connection::run(const QString &sql)
 {
     if (server_)
         return server_->execute(sql);
@@ -151,24 +161,61 @@ void Connection::beginSavepoint(int depth)
 {
     if (server_)
         return server_->beginSavepoint(depth);
-    execute(QStringLiteral("SAVEPOINT velder_%1").arg(depth));
+    run(QStringLiteral("SAVEPOINT velder_%1").arg(depth));
 }
 
 void Connection::releaseSavepoint(int depth)
 {
     if (server_)
         return server_->releaseSavepoint(depth);
-    execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth));
+    run(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth));
 }
 
 void Connection::rollbackToSavepoint(int depth)
 {
+    dropPrepared(); // the step undone may have changed a table
     if (server_)
         return server_->rollbackToSavepoint(depth);
-    execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth));
+    run(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth));
 }
 
-Statement::Statement(Connection &connection, const QString &sql) : connection_(connection)
+PreparedStatement Connection::prepared(const QString &sql)
+{
+    const auto found = idle_.find(sql);
+    if (found == idle_.end())
+        return PreparedStatement(new Statement(*this, sql));
+    PreparedStatement statement(found->second.release());
+    idle_.erase(found);
+    return statement;
+}
+
+void Connection::giveBack(std::unique_ptr<Statement> statement)
+{
+    statement->reset();
+    if (idle_.size() >= MostIdleStatements)
+        idle_.clear();
+    QString sql = statement->sql_;
+    idle_.emplace(std::move(sql), std::move(statement));
+}
+
+void Connection::dropPrepared()
+{
+    idle_.clear();
+    ++schemaChanges_;
+}
+
+void GiveBackPrepared::operator()(Statement *statement) const noexcept
+{
+    std::unique_ptr<Statement> owned(statement);
+    try {
+        statement->connection_.giveBack(std::move(owned));
+    } catch (...) {
+        // not kept: it is finalized
+    }
+}
+
+Statement::Statement(Connection &connection, const QString &sql)
+    : connection_(connection), sql_(sql)
 {
     if (ServerConnection *server = connection.server()) {
         server_ = std::make_unique<ServerStatement>(*server, sql);
@@ -298,6 +345,13 @@ QVariant Statement::column(int column) const
     default:
         return QVariant();
     }
+}
+
+qint64 Statement::integerColumn(int column) const
+{
+    if (server_)
+        return server_->column(column).toLongLong();
+    return sqlite3_column_int64(stmt_, column);
 }
 
 void Statement::readColumn(int column, QVariant &value) const

@@ -8,11 +8,14 @@
 
 #include "platform/db/sql_dialect.h"
 
+#include "platform/db/text_hash.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +25,14 @@ namespace velder {
 struct ServerAddress;
 class ServerConnection;
 class ServerStatement;
+class Statement;
+
+// A statement taken from a connection's prepared ones (Connection::prepared),
+// given back to them when dropped.
+struct GiveBackPrepared {
+    void operator()(Statement *statement) const noexcept;
+};
+using PreparedStatement = std::unique_ptr<Statement, GiveBackPrepared>;
 
 // A connection is used by one thread at a time; SQLite does not lock for it.
 class Connection {
@@ -70,11 +81,28 @@ public:
     void releaseSavepoint(int depth);
     void rollbackToSavepoint(int depth);
 
+    // A statement of the SQL prepared before and given back since, or a new
+    // one: views opened one after another prepare their SQL once.  The
+    // statements given back are dropped by execute() (which runs what may
+    // change the tables: DDL, ATTACH, DETACH) and by a rollback, so that no
+    // statement outlives the shape it was prepared for.
+    PreparedStatement prepared(const QString &sql);
+    // Counts the times the statements given back were dropped: what was
+    // known of the tables before may have changed since.
+    quint64 schemaChanges() const { return schemaChanges_; }
+    void dropPrepared();
+
 private:
+    friend struct GiveBackPrepared;
+
     void open(const QString &path, int flags, bool queryOnly);
+    void run(const QString &sql);
+    void giveBack(std::unique_ptr<Statement> statement);
 
     sqlite3 *db_ = nullptr;
     std::unique_ptr<ServerConnection> server_;
+    std::unordered_multimap<QString, std::unique_ptr<Statement>, TextHash> idle_;
+    quint64 schemaChanges_ = 0;
 };
 
 class Statement {
@@ -99,9 +127,15 @@ public:
     // The column's value put into `value`; a NULL costs nothing where `value`
     // is null already (most fields of a wide row are).
     void readColumn(int column, QVariant &value) const;
+    // A column that holds a whole number (a row id) without a QVariant.
+    qint64 integerColumn(int column) const;
 
 private:
+    friend class Connection;
+    friend struct GiveBackPrepared;
+
     Connection &connection_;
+    QString sql_;
     sqlite3_stmt *stmt_ = nullptr;
     std::unique_ptr<ServerStatement> server_;
 };

@@ -18,22 +18,23 @@
 namespace velder {
 
 // Statements prepared once while the view is open and reset after each use,
-// so that moving, posting and deleting do not prepare SQL again.
+// so that moving, posting and deleting do not prepare SQL again; at close
+// they go back to the connection for the next view of the same kind.
 struct Table::KeptStatements {
-    std::unique_ptr<Statement> rowRead;
-    std::unique_ptr<Statement> rowExists;
-    std::unique_ptr<Statement> insert;
-    std::unique_ptr<Statement> remove;
+    PreparedStatement rowRead;
+    PreparedStatement rowExists;
+    PreparedStatement insert;
+    PreparedStatement remove;
     // by changed fields
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> updates;
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> guardedUpdates;
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> changedReads;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> updates;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> guardedUpdates;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> changedReads;
     // by the fields a row read takes
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> usedReads;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> usedReads;
     // A detail's read of its link fields in this (its master's) row, by positions.
-    std::map<QVector<int>, std::unique_ptr<Statement>> linkReads;
+    std::map<QVector<int>, PreparedStatement> linkReads;
     // A walk's next rows on a server, by the fields a row read takes.
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> blockReads;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> blockReads;
 };
 
 // The rows a view shows as SQL, made again only when its order, range, filter
@@ -45,14 +46,14 @@ struct Table::SelectionSql {
     QVector<bool> nullLinks; // which link values the SQL tests for IS NULL
     Clause where;
     QString order;
-    std::unique_ptr<Statement> rowIds;      // every row shown, in order
-    std::unique_ptr<Statement> firstRowId;  // the first row shown
-    std::unique_ptr<Statement> shows;       // whether a row is shown
-    std::unique_ptr<Statement> sortsBefore; // which of two rows comes first
+    PreparedStatement rowIds;      // every row shown, in order
+    PreparedStatement firstRowId;  // the first row shown
+    PreparedStatement shows;       // whether a row is shown
+    PreparedStatement sortsBefore; // which of two rows comes first
     // locate()'s first matching row, by the fields matched and which are empty
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> locates;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> locates;
     // every row shown with the fields a row read takes, by those fields
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> rowsWithFields;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> rowsWithFields;
 };
 
 namespace {
@@ -84,10 +85,10 @@ QByteArray rowIdList(const qint64 *rowIds, int count, const QByteArray &brackets
 namespace {
 
 template <typename MakeSql>
-Statement &keep(std::unique_ptr<Statement> &slot, Connection &connection, MakeSql makeSql)
+Statement &keep(PreparedStatement &slot, Connection &connection, MakeSql makeSql)
 {
     if (!slot)
-        slot = std::make_unique<Statement>(connection, makeSql());
+        slot = connection.prepared(makeSql());
     return *slot;
 }
 
@@ -101,18 +102,19 @@ TableDef registeredShape(Databases &databases, const QString &tableName, Databas
 
 } // namespace
 
-Table::Table(Databases &databases) : databases_(databases) {}
+Table::Table(Databases &databases)
+    : databases_(databases), fields_(std::make_shared<const TableFields>())
+{}
 
 Table::Table(Databases &databases, const QString &tableName, DatabaseKind database)
-    : Table(databases, registeredShape(databases, tableName, database))
+    : databases_(databases), definition_(registeredShape(databases, tableName, database)),
+      fields_(databases.registry().fieldsOf(tableName, database)), name_(definition_.name)
 {}
 
 Table::Table(Databases &databases, const TableDef &definition)
-    : databases_(databases), definition_(definition), name_(definition.name)
-{
-    fields_ = QVector<FieldDef>(definition_.fields.begin(), definition_.fields.end());
-    indexFieldNames();
-}
+    : databases_(databases), definition_(definition),
+      fields_(std::make_shared<const TableFields>(definition.fields)), name_(definition.name)
+{}
 
 Table::~Table()
 {
@@ -132,12 +134,13 @@ void Table::setDatabaseFolder(const QString &folder)
 void Table::setTableName(const QString &tableName, DatabaseKind database)
 {
     close();
-    const QList<FieldDef> calculated(fields_.begin() + definition_.fields.size(), fields_.end());
+    const QList<FieldDef> calculated(fields_->fields.begin() + definition_.fields.size(),
+                                     fields_->fields.end());
     definition_ = registeredShape(databases_, tableName, database);
-    fields_ = QVector<FieldDef>(definition_.fields.begin(), definition_.fields.end());
+    fields_ = databases_.registry().fieldsOf(tableName, database);
+    ownFields_.reset();
     for (const FieldDef &field : calculated)
-        fields_.append(field);
-    indexFieldNames();
+        addCalculatedField(field);
 }
 
 void Table::setIndexName(const QString &indexName)
@@ -263,9 +266,11 @@ void Table::setFiltered(bool filtered)
 
 void Table::addCalculatedField(const FieldDef &field)
 {
-    fields_.append(field);
-    fieldPositions_.insert_or_assign(field.name.toUpper(), int(fields_.size()) - 1);
-    fieldNames_.insert_or_assign(field.name, int(fields_.size()) - 1);
+    if (!ownFields_) {
+        ownFields_ = std::make_shared<TableFields>(*fields_);
+        fields_ = ownFields_;
+    }
+    ownFields_->add(field);
     if (!buffer_.isEmpty())
         buffer_.append(QVariant());
 }
@@ -296,7 +301,7 @@ void Table::open()
     kept_ = std::make_unique<KeptStatements>();
     selection_ = std::make_unique<SelectionSql>();
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
-    buffer_ = QVector<QVariant>(fields_.size());
+    buffer_ = QVector<QVariant>(fieldCount());
     used_.fill(false, definition_.fields.size());
     usedKey_ = keyOf(used_);
     usedFields_.clear();
@@ -446,7 +451,7 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
         const auto position = fieldPosition(fields[i]);
         if (!position || isCalculatedField(*position))
             throw fieldNotFound(name_, fields[i]);
-        const QVariant value = toStoredValue(fields_[*position], values.value(i));
+        const QVariant value = toStoredValue(fieldDef(*position), values.value(i));
         empty.append(value.isNull());
         shape.append(reinterpret_cast<const char *>(&*position), sizeof(int));
         shape.append(empty.back() ? '0' : '1');
@@ -471,7 +476,7 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     statement.bindAll(selection.where.values + matched);
     std::optional<qint64> rowId;
     if (statement.step()) {
-        rowId = statement.column(0).toLongLong();
+        rowId = statement.integerColumn(0);
         readAlong(statement, *rowId);
     }
     statement.reset();
@@ -617,7 +622,7 @@ bool Table::numbersLast() const
     if (fields.isEmpty() || orderDescends(0))
         return false;
     const auto position = fieldPosition(fields.first());
-    return position && fields_[*position].type == FieldType::AutoInc &&
+    return position && fieldDef(*position).type == FieldType::AutoInc &&
            buffer_[*position].isNull();
 }
 
@@ -694,12 +699,12 @@ qint64 Table::insertRow()
     databases_.refuseWriteWhilePosting(schema_);
     const int storedCount = int(definition_.fields.size());
     for (int i = 0; i < storedCount; ++i)
-        if (fields_[i].type == FieldType::AutoInc && buffer_[i].isNull())
-            buffer_[i] = databases_.autoNumbers().next(schema_, tableName(), fields_[i].name);
+        if (fieldDef(i).type == FieldType::AutoInc && buffer_[i].isNull())
+            buffer_[i] = databases_.autoNumbers().next(schema_, tableName(), fieldDef(i).name);
     Statement &statement = keep(kept_->insert, databases_.connection(), [&] {
         QStringList columns;
         for (int i = 0; i < storedCount; ++i)
-            columns.append(quoteIdentifier(fields_[i].name));
+            columns.append(quoteIdentifier(fieldDef(i).name));
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
                         QStringList(storedCount, QStringLiteral("?")).join(QStringLiteral(", "))) +
@@ -712,8 +717,8 @@ qint64 Table::insertRow()
     databases_.rowWritten(*writes_, schema_, tableName());
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
-        if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
-            databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
+        if (fieldDef(i).type == FieldType::AutoInc && !buffer_[i].isNull())
+            databases_.autoNumbers().record(schema_, tableName(), fieldDef(i).name,
                                             buffer_[i].toLongLong());
     return rowId;
 }
@@ -748,8 +753,8 @@ qint64 Table::updateRow()
     }
     databases_.rowWritten(*writes_, schema_, tableName());
     for (int i = 0; i < changed_.size(); ++i)
-        if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
-            databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
+        if (changed_[i] && fieldDef(i).type == FieldType::AutoInc && !buffer_[i].isNull())
+            databases_.autoNumbers().record(schema_, tableName(), fieldDef(i).name,
                                             buffer_[i].toLongLong());
     return rowId;
 }
@@ -781,7 +786,7 @@ Statement &Table::updateStatement(bool guarded)
         for (int i = 0; i < changed_.size(); ++i) {
             if (!changed_[i])
                 continue;
-            const QString column = quoteIdentifier(fields_[i].name);
+            const QString column = quoteIdentifier(fieldDef(i).name);
             columns.append(column + QStringLiteral(" = ?"));
             unchanged.append(QStringLiteral("%1 %2 ?").arg(column, dialect().same));
         }
@@ -800,7 +805,7 @@ void Table::keepSeen()
 {
     const int stored = int(definition_.fields.size());
     seen_.fill(false, stored);
-    originals_.resize(fields_.size());
+    originals_.resize(fieldCount());
     if (!loaded_ || read_.rowId != currentRowId() || read_.tableWrites != *writes_ ||
         read_.changes != databases_.unaccountedChanges())
         return;
@@ -841,8 +846,8 @@ void Table::refuseChangedElsewhere(qint64 rowId)
         originals_[i] = std::move(now);
     }
     statement.reset();
-    throw changedElsewhere(rowCaption(), fields_[shown].name,
-                           storedText(fields_[shown].type, originals_[shown]));
+    throw changedElsewhere(rowCaption(), fieldDef(shown).name,
+                           storedText(fieldDef(shown).type, originals_[shown]));
 }
 
 void Table::cancel()
@@ -931,29 +936,6 @@ Field Table::field(const QString &fieldName)
 bool Table::hasField(const QString &fieldName) const
 {
     return fieldPosition(fieldName).has_value();
-}
-
-// A name spelled as declared is found without upper-casing it.
-std::optional<int> Table::fieldPosition(const QString &fieldName) const
-{
-    const auto declared = fieldNames_.find(fieldName);
-    if (declared != fieldNames_.end())
-        return declared->second;
-    const auto found = fieldPositions_.find(fieldName.toUpper());
-    if (found == fieldPositions_.end())
-        return std::nullopt;
-    return found->second;
-}
-
-// Field names are found without regard to case; the first of a name wins.
-void Table::indexFieldNames()
-{
-    fieldPositions_.clear();
-    fieldNames_.clear();
-    for (int i = int(fields_.size()) - 1; i >= 0; --i) {
-        fieldPositions_.insert_or_assign(fields_[i].name.toUpper(), i);
-        fieldNames_.insert_or_assign(fields_[i].name, i);
-    }
 }
 
 void Table::setBufferValue(int position, const QVariant &value)
@@ -1068,7 +1050,7 @@ void Table::takeLinkValues()
             keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
                 QStringList columns;
                 for (const int position : positions)
-                    columns.append(quoteIdentifier(master.fields_[position].name));
+                    columns.append(quoteIdentifier(master.fieldDef(position).name));
                 return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
                     .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
             });
@@ -1112,7 +1094,7 @@ void Table::readRowIds()
     readAhead_ = {};
     const int fields = ahead ? int(usedFields_.size()) : 0;
     while (statement.step()) {
-        rowIds_.append(statement.column(0).toLongLong());
+        rowIds_.append(statement.integerColumn(0));
         if (!ahead || readAhead_.rowIds.size() == ReadAheadRows)
             continue;
         readAhead_.rowIds.append(rowIds_.back());
@@ -1237,7 +1219,7 @@ bool Table::readBlockAhead(const ReadStamp &now)
     // The rows come in the list's order on SQLite, most often on a server.
     int next = 0;
     while (statement.step()) {
-        const qint64 rowId = statement.column(0).toLongLong();
+        const qint64 rowId = statement.integerColumn(0);
         const int found = next < count && block[next] == rowId
                               ? next
                               : int(std::find(block, block + count, rowId) - block);
@@ -1464,7 +1446,7 @@ QString Table::columnList(bool usedOnly, const QString &table) const
     QStringList columns;
     for (int i = 0; i < definition_.fields.size(); ++i)
         if (!usedOnly || used_[i])
-            columns.append(prefix + quoteIdentifier(fields_[i].name));
+            columns.append(prefix + quoteIdentifier(fieldDef(i).name));
     return columns.join(QStringLiteral(", "));
 }
 
@@ -1538,7 +1520,7 @@ bool Table::storedAsIs(int position) const
     if (value.isNull())
         return true;
     const int type = value.typeId();
-    switch (fields_[position].type) {
+    switch (fieldDef(position).type) {
     case FieldType::Number:
         return type == QMetaType::Double && !std::isnan(value.toDouble());
     case FieldType::Money:
@@ -1590,7 +1572,7 @@ Statement &Table::changedReadStatement()
         QStringList columns;
         for (int i = 0; i < changed_.size(); ++i)
             if (changed_[i])
-                columns.append(quoteIdentifier(fields_[i].name));
+                columns.append(quoteIdentifier(fieldDef(i).name));
         return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
     });
@@ -1598,7 +1580,7 @@ Statement &Table::changedReadStatement()
 
 void Table::clearBuffer()
 {
-    buffer_.fill(QVariant(), fields_.size());
+    buffer_.fill(QVariant(), fieldCount());
     loaded_ = true;
     partial_ = false;
 }
@@ -1607,7 +1589,7 @@ void Table::runCalculation()
 {
     if (!onCalcFields_ || position_ < 0)
         return;
-    for (int i = int(definition_.fields.size()); i < fields_.size(); ++i)
+    for (int i = int(definition_.fields.size()); i < fieldCount(); ++i)
         buffer_[i] = QVariant();
     calculating_ = true;
     try {
@@ -1622,7 +1604,7 @@ void Table::runCalculation()
 void Table::applyDefaults()
 {
     for (int i = 0; i < definition_.fields.size(); ++i)
-        buffer_[i] = toStoredValue(fields_[i], fields_[i].defaultValue);
+        buffer_[i] = toStoredValue(fieldDef(i), fieldDef(i).defaultValue);
 }
 
 void Table::linkToMaster()

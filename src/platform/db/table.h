@@ -38,6 +38,7 @@
 #include "platform/db/field.h"
 #include "platform/db/filter.h"
 #include "platform/db/table_def.h"
+#include "platform/db/table_fields.h"
 #include "platform/db/text_hash.h"
 
 #include <QHash>
@@ -218,11 +219,11 @@ public:
 
     Field field(const QString &fieldName);
     bool hasField(const QString &fieldName) const;
-    int fieldCount() const { return int(fields_.size()); }
+    int fieldCount() const { return int(fields_->fields.size()); }
     Field fieldAt(int position) { return Field(*this, position); }
 
     // Used by Field.
-    const FieldDef &fieldDef(int position) const { return fields_[position]; }
+    const FieldDef &fieldDef(int position) const { return fields_->fields[position]; }
     bool isCalculatedField(int position) const { return position >= definition_.fields.size(); }
     const QVariant &bufferValue(int position)
     {
@@ -269,8 +270,10 @@ private:
     void selectionChanged();
     void linkValuesChanged();
     void requireActive() const;
-    std::optional<int> fieldPosition(const QString &fieldName) const;
-    void indexFieldNames();
+    std::optional<int> fieldPosition(const QString &fieldName) const
+    {
+        return fields_->position(fieldName);
+    }
     Statement &updateStatement(bool guarded);
     Statement &changedReadStatement();
     void keepSeen();
@@ -361,10 +364,10 @@ private:
 
     Databases &databases_;
     TableDef definition_;
-    QVector<FieldDef> fields_; // stored fields, then calculated ones
-    using FieldNames = std::unordered_map<QString, int, TextHash>;
-    FieldNames fieldNames_;     // name as declared -> first field of that name
-    FieldNames fieldPositions_; // upper-cased name -> first field of that name
+    // Stored fields, then calculated ones: the registry's, shared, until the
+    // view adds a calculated field (then ownFields_, its own copy).
+    std::shared_ptr<const TableFields> fields_;
+    std::shared_ptr<TableFields> ownFields_;
     QString name_;
     QString folder_;
     QString schema_;

@@ -1,0 +1,35 @@
+// A view's fields, its table's stored ones then its calculated ones, with
+// their names indexed.  Building the index of a wide table costs more than
+// reading a few of its rows, so every view of a registered table shares its
+// table's until it adds a calculated field of its own.
+#pragma once
+
+#include "platform/db/table_def.h"
+#include "platform/db/text_hash.h"
+
+#include <QString>
+#include <QVector>
+#include <optional>
+#include <unordered_map>
+
+namespace velder {
+
+struct TableFields {
+    explicit TableFields(const QList<FieldDef> &stored = {});
+
+    // A calculated field; it takes its name over from a stored one.
+    void add(const FieldDef &field);
+    // A name spelled as declared is found without upper-casing it; any
+    // other spelling without regard to case.  Of the stored fields the
+    // first of a name wins.
+    std::optional<int> position(const QString &fieldName) const;
+
+    QVector<FieldDef> fields;
+
+private:
+    using Names = std::unordered_map<QString, int, TextHash>;
+    Names byName_;      // as declared
+    Names byUpperName_; // upper-cased
+};
+
+} // namespace velder

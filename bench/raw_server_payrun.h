@@ -307,8 +307,9 @@ private:
     void sendSql(const char *sql) { sendStatement(inSchema(QString::fromUtf8(sql)), {}, false, false); }
     void fetchSql(const char *sql) { sendStatement(inSchema(QString::fromUtf8(sql)), {}, true, false); }
 
-    // One round trip at most: each statement sent one by one has had its
-    // own; in a pipeline they are synced now and their results read in order.
+    // The results kept since the last collect, in the order sent.  One by one
+    // each statement has had its round trip already; in a pipeline the
+    // statements sent are synced now, one round trip for them all.
     std::vector<Result> collect()
     {
         if (pipelined()) {
@@ -327,6 +328,7 @@ private:
         return std::exchange(fetched_, {});
     }
 
+    // A prepared statement by name, or one statement's text.
     void sendStatement(const QByteArray &statement, const std::vector<const char *> &values,
                        bool kept, bool prepared = true)
     {

@@ -113,10 +113,11 @@ public:
         return sink;
     }
 
-    // The posting's rows, as RawPosting writes them on the file: the period
-    // marked and the next one added, each pay sheet's balances, leave row,
-    // history and debt rows and posted copy (the fields `copied`), the
-    // company's period and three declaration rows in the program's schema.
+    // The posting's rows: the period marked and the next one added, each pay
+    // sheet's balances and net pay (as the program stored it), leave row,
+    // history rows (its lines, deductions and employer contributions) and
+    // debt rows and posted copy (the fields `copied`), the company's period
+    // and three declaration rows in the program's schema.
     qint64 post(const QString &programSchema, const QStringList &copied)
     {
         sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
@@ -147,8 +148,9 @@ private:
         QStringList balances;
         for (int line = 1; line <= 10; ++line)
             balances << QStringLiteral("bal%1 = $%1").arg(line);
+        balances << QStringLiteral("bedrag = $11");
         const QByteArray sheet =
-            prepare(QStringLiteral("UPDATE {s}.bstaat SET %1 WHERE velder_row = $11")
+            prepare(QStringLiteral("UPDATE {s}.bstaat SET %1 WHERE velder_row = $12")
                         .arg(balances.join(QStringLiteral(", "))));
         const QByteArray leave = prepare(QStringLiteral(
             "INSERT INTO {s}.leave (bdatum, edatum, inkrement, bv, ov, sv, mv, asv, verlofrede, "
@@ -185,8 +187,9 @@ private:
                      : name.startsWith(u"Bedr") ? -name.mid(4).toInt()
                                                  : totals);
         }
-        std::array<int, 10> hoev{}, tarief{}, bedrag{}, bal{};
+        std::array<int, 10> hoev{}, tarief{}, bedrag{}, bal{}, code{};
         for (int line = 1; line <= 10; ++line) {
+            code[line - 1] = columnOf(QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0')));
             hoev[line - 1] = columnOf(QStringLiteral("Hoev%1").arg(line));
             tarief[line - 1] = columnOf(QStringLiteral("Tarief%1").arg(line));
             bedrag[line - 1] = columnOf(QStringLiteral("Bedrag%1").arg(line));
@@ -194,9 +197,15 @@ private:
         }
         const int nommer = columnOf(QStringLiteral("Nommer"));
         const int verlofink = columnOf(QStringLiteral("Verlofink"));
-        static const std::array<QByteArray, 21> accounts = [] {
-            std::array<QByteArray, 21> numbers;
-            for (int no = 0; no <= 20; ++no)
+        const int netPay = columnOf(QStringLiteral("Bedrag"));
+        const int sdl = columnOf(QStringLiteral("SDLAmount"));
+        const int medicalCredit = columnOf(QStringLiteral("Medcapped"));
+        for (const int column : {nommer, verlofink, netPay, sdl, medicalCredit})
+            if (column < 0)
+                throw velder::Error(QStringLiteral("A column the posting writes is missing"));
+        static const std::array<QByteArray, 24> accounts = [] {
+            std::array<QByteArray, 24> numbers;
+            for (int no = 0; no <= 23; ++no)
                 numbers[no] = QByteArray::number(no);
             return numbers;
         }();
@@ -204,11 +213,14 @@ private:
             sink += readRow(rows, row);
             const char *employee = value(rows, row, nommer);
             std::array<QByteArray, 10> earned;
+            const char *medical = nullptr; // the last earning line coded as the employer's medical
             for (int line = 0; line < 10; ++line) {
                 const char *quantity = value(rows, row, hoev[line]);
                 const char *rate = value(rows, row, tarief[line]);
                 const qint64 amount = qint64(number(quantity) * number(rate));
                 earned[line] = QByteArray::number(amount);
+                if (qstrcmp(value(rows, row, code[line]), "3810") == 0)
+                    medical = earned[line].constData();
                 if (amount != 0)
                     send(history, {employee, accounts[line + 1].constData(), quantity, rate,
                                            "0", earned[line].constData()});
@@ -226,6 +238,16 @@ private:
                 send(history, {employee, account, "1", amount, amount, "0"});
                 send(debt, {amount, account, employee});
             }
+            // the employer's SDL and medical contributions, the medical tax credit
+            const char *employerSdl = value(rows, row, sdl);
+            if (number(employerSdl) > 0)
+                send(history, {employee, accounts[21].constData(), "1", employerSdl, employerSdl, "0"});
+            if (number(medical) > 0)
+                send(history, {employee, accounts[22].constData(), "1", medical, medical, "0"});
+            const char *credit = value(rows, row, medicalCredit);
+            if (number(credit) > 0)
+                send(history, {employee, accounts[23].constData(), "1", "0", credit, "0"});
+            balanceValues.push_back(value(rows, row, netPay));
             balanceValues.push_back(value(rows, row, 0));
             send(sheet, balanceValues);
             send(leave, {value(rows, row, verlofink), employee});

@@ -57,7 +57,12 @@ public:
         const QByteArray number = prepare(
             QStringLiteral("UPDATE {s}.bstaat SET volgnr = $1, posnaam = $2, geslag = $3 "
                            "WHERE velder_row = $4"));
-        const QByteArray employee = prepare(QStringLiteral("SELECT * FROM {s}.aanstel WHERE nommer = $1"));
+        // each employee's fields that the opening's rules read
+        const QByteArray employee = prepare(QStringLiteral(
+            "SELECT velder_row, nommer, geboortedatum, \"id nommer\", werksure, uurtarief, "
+            "verlofinkrement, \"datum indiens\", eti, verlofopgehoop, bv, bekwaamheid, kwaliteit, "
+            "werktempo, netheid, teenwoordig, gedrag, houding, lojaliteit, fisiek, geestes, "
+            "betroubaar, benutting FROM {s}.aanstel WHERE nommer = $1"));
         const QByteArray service = prepare(QStringLiteral(
             "SELECT indiensdatum FROM {s}.ontslag WHERE nommer = $1 ORDER BY velder_row DESC LIMIT 1"));
         const int nommer = PQfnumber(rows.get(), "nommer");
@@ -92,8 +97,10 @@ public:
         const Result rows = std::move(read[1]);
         for (int row = 0; row < PQntuples(read[0].get()); ++row)
             sink += readRow(read[0].get(), row);
-        const QByteArray employee =
-            prepare(QStringLiteral("SELECT velder_row, * FROM {s}.aanstel WHERE nommer = $1"));
+        // each employee's fields that the processing's leave rules read
+        const QByteArray employee = prepare(QStringLiteral(
+            "SELECT velder_row, geboortedatum, verlofinkrement, skillsdev, verlofopgehoop, bv, ov, "
+            "sv, mv, asv, verlofbegin FROM {s}.aanstel WHERE nommer = $1"));
         const QByteArray sheetUpdate = prepare(updateOf(QStringLiteral("bstaat"), sheetColumns));
         const QByteArray leaveUpdate = prepare(updateOf(QStringLiteral("aanstel"), leaveColumns));
         const int nommer = PQfnumber(rows.get(), "nommer");

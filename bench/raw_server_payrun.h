@@ -1,6 +1,6 @@
-// Raw libpq doing the pay run's row work on the server, as the benchmark's
-// raw SQLite side does it on the file: the same reads and writes, statements
-// prepared once, values as text, one transaction per step.  The statements
+// Raw libpq doing the pay run's row work on the server: the rows the program
+// reads (each employee's fields it uses) and the rows and columns it writes,
+// statements prepared once, values as text, one transaction per step.  The statements
 // go one a round trip, or in libpq's pipeline mode: sent without waiting and
 // their results read where the step needs them (the rows it walks, the
 // employees it reads), so that a step makes two or three round trips.

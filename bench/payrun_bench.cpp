@@ -135,17 +135,13 @@ private:
         }
         life.FormClose();
         // Raw libpq doing the same row work as the raw SQLite side.
-        bench::RawServer raw(onServer_->address(), onServer_->payrollSchema());
-        out << "\n";
-        bench::printHeader(out, QStringLiteral("server ms"), QStringLiteral("libpq ms"));
-        bench::printStep(out, steps[0], serverMs[0],
-                         bench::millisecondsOf([&] { sink_ += raw.open(); }));
-        bench::printStep(out, steps[1], serverMs[1], bench::millisecondsOf([&] {
-                             sink_ += raw.process(ProcessedColumns, LeaveColumns);
-                         }));
-        bench::printStep(out, steps[2], serverMs[2], bench::millisecondsOf([&] {
-                             sink_ += raw.post(onServer_->programSchema(), postedCopyFields());
-                         }));
+        sink_ += bench::printRawServerSteps(
+            out, *onServer_, steps, serverMs,
+            {[](bench::RawServer &raw) { return raw.open(); },
+             [](bench::RawServer &raw) { return raw.process(ProcessedColumns, LeaveColumns); },
+             [this](bench::RawServer &raw) {
+                 return raw.post(onServer_->programSchema(), postedCopyFields());
+             }});
     }
 
     // The processed columns of every pay sheet and employee, kept in the

@@ -1,6 +1,9 @@
-// Raw libpq doing the pay run's row work on the server, as the benchmark's
-// raw SQLite side does it on the file: the same reads and writes, statements
-// prepared once, values as text, one transaction per step.
+// Raw libpq doing the pay run's row work on the server: the rows the program
+// reads (each employee's fields it uses) and the rows and columns it writes,
+// statements prepared once, values as text, one transaction per step.  The statements
+// go one a round trip, or in libpq's pipeline mode: sent without waiting and
+// their results read where the step needs them (the rows it walks, the
+// employees it reads), so that a step makes two or three round trips.
 #pragma once
 
 #include "data/debt_pairing.h"
@@ -14,13 +17,18 @@
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace bench {
 
+enum class Sending { OneByOne, Pipelined };
+
 class RawServer {
 public:
-    RawServer(const velder::ServerAddress &server, const QString &schema) : schema_(schema)
+    RawServer(const velder::ServerAddress &server, const QString &schema, Sending sending)
+        : schema_(schema)
     {
         const QByteArray host = server.host.toUtf8();
         const QByteArray database = server.database.toUtf8();
@@ -29,6 +37,8 @@ public:
         const char *values[] = {host.constData(), database.constData(), user.constData(), nullptr};
         connection_ = PQconnectdbParams(keys, values, 0);
         if (PQstatus(connection_) != CONNECTION_OK)
+            throw velder::Error(QString::fromUtf8(PQerrorMessage(connection_)));
+        if (sending == Sending::Pipelined && PQenterPipelineMode(connection_) != 1)
             throw velder::Error(QString::fromUtf8(PQerrorMessage(connection_)));
     }
     ~RawServer() { PQfinish(connection_); }
@@ -40,32 +50,37 @@ public:
     qint64 open()
     {
         qint64 sink = 0;
-        run("BEGIN ISOLATION LEVEL REPEATABLE READ");
-        Result rows = exec(QStringLiteral("SELECT b.velder_row, a.posbenaming, a.geslag, b.* FROM "
-                                          "{s}.bstaat b LEFT JOIN {s}.aanstel a ON a.nommer = "
-                                          "b.nommer ORDER BY b.nommer"),
-                           {});
+        sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        fetchSql("SELECT b.velder_row, a.posbenaming, a.geslag, b.* FROM {s}.bstaat b LEFT JOIN "
+                 "{s}.aanstel a ON a.nommer = b.nommer ORDER BY b.nommer");
+        const Result rows = std::move(collect().front());
         const QByteArray number = prepare(
             QStringLiteral("UPDATE {s}.bstaat SET volgnr = $1, posnaam = $2, geslag = $3 "
                            "WHERE velder_row = $4"));
-        const QByteArray employee = prepare(QStringLiteral("SELECT * FROM {s}.aanstel WHERE nommer = $1"));
+        // each employee's fields that the opening's rules read
+        const QByteArray employee = prepare(QStringLiteral(
+            "SELECT velder_row, nommer, geboortedatum, \"id nommer\", werksure, uurtarief, "
+            "verlofinkrement, \"datum indiens\", eti, verlofopgehoop, bv, bekwaamheid, kwaliteit, "
+            "werktempo, netheid, teenwoordig, gedrag, houding, lojaliteit, fisiek, geestes, "
+            "betroubaar, benutting FROM {s}.aanstel WHERE nommer = $1"));
         const QByteArray service = prepare(QStringLiteral(
             "SELECT indiensdatum FROM {s}.ontslag WHERE nommer = $1 ORDER BY velder_row DESC LIMIT 1"));
         const int nommer = PQfnumber(rows.get(), "nommer");
         for (int row = 0; row < PQntuples(rows.get()); ++row) {
             sink += readRow(rows.get(), row);
             const QByteArray sequence = QByteArray::number(row + 1);
-            execPrepared(number, {sequence.constData(), value(rows.get(), row, 1),
-                                  value(rows.get(), row, 2), value(rows.get(), row, 0)});
+            send(number, {sequence.constData(), value(rows.get(), row, 1),
+                          value(rows.get(), row, 2), value(rows.get(), row, 0)});
         }
         for (int row = 0; row < PQntuples(rows.get()); ++row) {
-            Result found = execPrepared(employee, {value(rows.get(), row, nommer)});
+            fetch(employee, {value(rows.get(), row, nommer)});
+            send(service, {value(rows.get(), row, nommer)});
+        }
+        sendSql("UPDATE {s}.firma SET afronding1 = 'Na Bo'");
+        sendSql("COMMIT");
+        for (const Result &found : collect())
             if (PQntuples(found.get()) > 0)
                 sink += readRow(found.get(), 0);
-            execPrepared(service, {value(rows.get(), row, nommer)});
-        }
-        exec(QStringLiteral("UPDATE {s}.firma SET afronding1 = 'Na Bo'"), {});
-        run("COMMIT");
         return sink;
     }
 
@@ -74,51 +89,52 @@ public:
     qint64 process(const QStringList &sheetColumns, const QStringList &leaveColumns)
     {
         qint64 sink = 0;
-        run("BEGIN ISOLATION LEVEL REPEATABLE READ");
-        Result sums = exec(QStringLiteral("SELECT kloknr, total(inkrement), total(bv), total(ov), "
-                                          "total(sv), total(mv), total(asv) FROM {s}.leave GROUP "
-                                          "BY kloknr"),
-                           {});
-        for (int row = 0; row < PQntuples(sums.get()); ++row)
-            sink += readRow(sums.get(), row);
-        Result rows = exec(QStringLiteral("SELECT velder_row, * FROM {s}.bstaat ORDER BY nommer"), {});
-        const QByteArray employee =
-            prepare(QStringLiteral("SELECT velder_row, * FROM {s}.aanstel WHERE nommer = $1"));
+        sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        fetchSql("SELECT kloknr, total(inkrement), total(bv), total(ov), total(sv), total(mv), "
+                 "total(asv) FROM {s}.leave GROUP BY kloknr");
+        fetchSql("SELECT velder_row, * FROM {s}.bstaat ORDER BY nommer");
+        std::vector<Result> read = collect();
+        const Result rows = std::move(read[1]);
+        for (int row = 0; row < PQntuples(read[0].get()); ++row)
+            sink += readRow(read[0].get(), row);
+        // each employee's fields that the processing's leave rules read
+        const QByteArray employee = prepare(QStringLiteral(
+            "SELECT velder_row, geboortedatum, verlofinkrement, skillsdev, verlofopgehoop, bv, ov, "
+            "sv, mv, asv, verlofbegin FROM {s}.aanstel WHERE nommer = $1"));
         const QByteArray sheetUpdate = prepare(updateOf(QStringLiteral("bstaat"), sheetColumns));
         const QByteArray leaveUpdate = prepare(updateOf(QStringLiteral("aanstel"), leaveColumns));
         const int nommer = PQfnumber(rows.get(), "nommer");
         for (int row = 0; row < PQntuples(rows.get()); ++row) {
             sink += readRow(rows.get(), row);
-            execPrepared(sheetUpdate, valuesOf(rows.get(), row, sheetColumns));
-            Result found = execPrepared(employee, {value(rows.get(), row, nommer)});
+            send(sheetUpdate, valuesOf(rows.get(), row, sheetColumns));
+            fetch(employee, {value(rows.get(), row, nommer)});
+        }
+        const std::vector<Result> employees = collect();
+        for (const Result &found : employees)
             if (PQntuples(found.get()) > 0) {
                 sink += readRow(found.get(), 0);
-                execPrepared(leaveUpdate, valuesOf(found.get(), 0, leaveColumns));
+                send(leaveUpdate, valuesOf(found.get(), 0, leaveColumns));
             }
-        }
-        run("COMMIT");
+        sendSql("COMMIT");
+        collect();
         return sink;
     }
 
-    // The posting's rows, as RawPosting writes them on the file: the period
-    // marked and the next one added, each pay sheet's balances, leave row,
-    // history and debt rows and posted copy (the fields `copied`), the
-    // company's period and three declaration rows in the program's schema.
+    // The posting's rows: the period marked and the next one added, each pay
+    // sheet's balances and net pay (as the program stored it), leave row,
+    // history rows (its lines, deductions and employer contributions) and
+    // debt rows and posted copy (the fields `copied`), the company's period
+    // and three declaration rows in the program's schema.
     qint64 post(const QString &programSchema, const QStringList &copied)
     {
-        qint64 sink = 0;
-        run("BEGIN ISOLATION LEVEL REPEATABLE READ");
-        exec(QStringLiteral("UPDATE {s}.periodes SET opdateer = 'JA', nrwkn = nrwkn + 1 "
-                            "WHERE periodenr = 1"),
-             {});
-        exec(QStringLiteral("INSERT INTO {s}.periodes (periodenr, begindatum, einddatum, opdateer) "
-                            "SELECT MAX(periodenr) + 1, '2026-04-01', '2026-04-30', 'NEE' "
-                            "FROM {s}.periodes"),
-             {});
-        Result rows =
-            exec(QStringLiteral("SELECT velder_row, * FROM {s}.bstaat ORDER BY nommer"), {});
-        sink += postRows(rows.get(), copied);
-        exec(QStringLiteral("UPDATE {s}.firma SET periode = 2"), {});
+        sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        sendSql("UPDATE {s}.periodes SET opdateer = 'JA', nrwkn = nrwkn + 1 WHERE periodenr = 1");
+        sendSql("INSERT INTO {s}.periodes (periodenr, begindatum, einddatum, opdateer) SELECT "
+                "MAX(periodenr) + 1, '2026-04-01', '2026-04-30', 'NEE' FROM {s}.periodes");
+        fetchSql("SELECT velder_row, * FROM {s}.bstaat ORDER BY nommer");
+        const Result rows = std::move(collect().front());
+        const qint64 sink = postRows(rows.get(), copied);
+        sendSql("UPDATE {s}.firma SET periode = 2");
         const QByteArray declaration = prepare(
             QStringLiteral("INSERT INTO %1.emp_detail (month, code, payroll, amount, bper, eper, "
                            "finyear, bdate, edate, datestamp) VALUES ('Mar', $1, 'Bench', "
@@ -126,8 +142,9 @@ public:
                            "'2026-03-31T10:00:00')")
                 .arg(programSchema));
         for (const char *code : {"SDL", "UIF", "PAYE"})
-            execPrepared(declaration, {code});
-        run("COMMIT");
+            send(declaration, {code});
+        sendSql("COMMIT");
+        collect();
         return sink;
     }
 
@@ -138,8 +155,9 @@ private:
         QStringList balances;
         for (int line = 1; line <= 10; ++line)
             balances << QStringLiteral("bal%1 = $%1").arg(line);
+        balances << QStringLiteral("bedrag = $11");
         const QByteArray sheet =
-            prepare(QStringLiteral("UPDATE {s}.bstaat SET %1 WHERE velder_row = $11")
+            prepare(QStringLiteral("UPDATE {s}.bstaat SET %1 WHERE velder_row = $12")
                         .arg(balances.join(QStringLiteral(", "))));
         const QByteArray leave = prepare(QStringLiteral(
             "INSERT INTO {s}.leave (bdatum, edatum, inkrement, bv, ov, sv, mv, asv, verlofrede, "
@@ -176,8 +194,9 @@ private:
                      : name.startsWith(u"Bedr") ? -name.mid(4).toInt()
                                                  : totals);
         }
-        std::array<int, 10> hoev{}, tarief{}, bedrag{}, bal{};
+        std::array<int, 10> hoev{}, tarief{}, bedrag{}, bal{}, code{};
         for (int line = 1; line <= 10; ++line) {
+            code[line - 1] = columnOf(QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0')));
             hoev[line - 1] = columnOf(QStringLiteral("Hoev%1").arg(line));
             tarief[line - 1] = columnOf(QStringLiteral("Tarief%1").arg(line));
             bedrag[line - 1] = columnOf(QStringLiteral("Bedrag%1").arg(line));
@@ -185,9 +204,15 @@ private:
         }
         const int nommer = columnOf(QStringLiteral("Nommer"));
         const int verlofink = columnOf(QStringLiteral("Verlofink"));
-        static const std::array<QByteArray, 21> accounts = [] {
-            std::array<QByteArray, 21> numbers;
-            for (int no = 0; no <= 20; ++no)
+        const int netPay = columnOf(QStringLiteral("Bedrag"));
+        const int sdl = columnOf(QStringLiteral("SDLAmount"));
+        const int medicalCredit = columnOf(QStringLiteral("Medcapped"));
+        for (const int column : {nommer, verlofink, netPay, sdl, medicalCredit})
+            if (column < 0)
+                throw velder::Error(QStringLiteral("A column the posting writes is missing"));
+        static const std::array<QByteArray, 24> accounts = [] {
+            std::array<QByteArray, 24> numbers;
+            for (int no = 0; no <= 23; ++no)
                 numbers[no] = QByteArray::number(no);
             return numbers;
         }();
@@ -195,13 +220,16 @@ private:
             sink += readRow(rows, row);
             const char *employee = value(rows, row, nommer);
             std::array<QByteArray, 10> earned;
+            const char *medical = nullptr; // the last earning line coded as the employer's medical
             for (int line = 0; line < 10; ++line) {
                 const char *quantity = value(rows, row, hoev[line]);
                 const char *rate = value(rows, row, tarief[line]);
                 const qint64 amount = qint64(number(quantity) * number(rate));
                 earned[line] = QByteArray::number(amount);
+                if (qstrcmp(value(rows, row, code[line]), "3810") == 0)
+                    medical = earned[line].constData();
                 if (amount != 0)
-                    execPrepared(history, {employee, accounts[line + 1].constData(), quantity, rate,
+                    send(history, {employee, accounts[line + 1].constData(), quantity, rate,
                                            "0", earned[line].constData()});
             }
             std::array<QByteArray, 10> carried;
@@ -214,18 +242,28 @@ private:
                 if (number(amount) == 0)
                     continue;
                 const char *account = accounts[11 + line].constData();
-                execPrepared(history, {employee, account, "1", amount, amount, "0"});
-                execPrepared(debt, {amount, account, employee});
+                send(history, {employee, account, "1", amount, amount, "0"});
+                send(debt, {amount, account, employee});
             }
+            // the employer's SDL and medical contributions, the medical tax credit
+            const char *employerSdl = value(rows, row, sdl);
+            if (number(employerSdl) > 0)
+                send(history, {employee, accounts[21].constData(), "1", employerSdl, employerSdl, "0"});
+            if (number(medical) > 0)
+                send(history, {employee, accounts[22].constData(), "1", medical, medical, "0"});
+            const char *credit = value(rows, row, medicalCredit);
+            if (number(credit) > 0)
+                send(history, {employee, accounts[23].constData(), "1", "0", credit, "0"});
+            balanceValues.push_back(value(rows, row, netPay));
             balanceValues.push_back(value(rows, row, 0));
-            execPrepared(sheet, balanceValues);
-            execPrepared(leave, {value(rows, row, verlofink), employee});
+            send(sheet, balanceValues);
+            send(leave, {value(rows, row, verlofink), employee});
             std::vector<const char *> copyValues;
             for (const int column : from)
                 copyValues.push_back(column == totals ? "0"
                                      : column >= 0    ? value(rows, row, column)
                                                       : earned[-column - 1].constData());
-            execPrepared(copy, copyValues);
+            send(copy, copyValues);
         }
         return sink;
     }
@@ -274,23 +312,76 @@ private:
     QByteArray prepare(const QString &sql)
     {
         const QByteArray name = "raw" + QByteArray::number(++prepared_);
-        check(PQprepare(connection_, name.constData(), inSchema(sql).constData(), 0, nullptr));
+        const QByteArray text = inSchema(sql);
+        if (!pipelined())
+            check(PQprepare(connection_, name.constData(), text.constData(), 0, nullptr));
+        else if (PQsendPrepare(connection_, name.constData(), text.constData(), 0, nullptr) == 1)
+            pending_.push_back(false);
+        else
+            throw velder::Error(QString::fromUtf8(PQerrorMessage(connection_)));
         return name;
     }
 
-    Result execPrepared(const QByteArray &name, const std::vector<const char *> &values)
+    // A prepared statement whose result is only checked, and one whose
+    // result collect() hands back.
+    void send(const QByteArray &name, const std::vector<const char *> &values)
     {
-        return check(PQexecPrepared(connection_, name.constData(), int(values.size()),
-                                    values.data(), nullptr, nullptr, 0));
+        sendStatement(name, values, false);
+    }
+    void fetch(const QByteArray &name, const std::vector<const char *> &values)
+    {
+        sendStatement(name, values, true);
+    }
+    // The same for a statement that is run once, without parameters.
+    void sendSql(const char *sql) { sendStatement(inSchema(QString::fromUtf8(sql)), {}, false, false); }
+    void fetchSql(const char *sql) { sendStatement(inSchema(QString::fromUtf8(sql)), {}, true, false); }
+
+    // The results kept since the last collect, in the order sent.  One by one
+    // each statement has had its round trip already; in a pipeline the
+    // statements sent are synced now, one round trip for them all.
+    std::vector<Result> collect()
+    {
+        if (pipelined()) {
+            if (PQpipelineSync(connection_) != 1)
+                throw velder::Error(QString::fromUtf8(PQerrorMessage(connection_)));
+            for (const bool kept : pending_) {
+                Result result = check(PQgetResult(connection_));
+                if (kept)
+                    fetched_.push_back(std::move(result));
+                if (const Result extra{PQgetResult(connection_)})
+                    throw velder::Error(QStringLiteral("A statement gave more than one result"));
+            }
+            pending_.clear();
+            check(PQgetResult(connection_), PGRES_PIPELINE_SYNC);
+        }
+        return std::exchange(fetched_, {});
     }
 
-    Result exec(const QString &sql, const std::vector<const char *> &values)
+    // A prepared statement by name, or one statement's text.
+    void sendStatement(const QByteArray &statement, const std::vector<const char *> &values,
+                       bool kept, bool prepared = true)
     {
-        return check(PQexecParams(connection_, inSchema(sql).constData(),
-                                  int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+        const int count = int(values.size());
+        if (pipelined()) {
+            const int sent =
+                prepared ? PQsendQueryPrepared(connection_, statement.constData(), count,
+                                               values.data(), nullptr, nullptr, 0)
+                         : PQsendQueryParams(connection_, statement.constData(), count, nullptr,
+                                             values.data(), nullptr, nullptr, 0);
+            if (sent != 1)
+                throw velder::Error(QString::fromUtf8(PQerrorMessage(connection_)));
+            pending_.push_back(kept);
+            return;
+        }
+        Result result = check(prepared ? PQexecPrepared(connection_, statement.constData(), count,
+                                                        values.data(), nullptr, nullptr, 0)
+                                       : PQexecParams(connection_, statement.constData(), count,
+                                                      nullptr, values.data(), nullptr, nullptr, 0));
+        if (kept)
+            fetched_.push_back(std::move(result));
     }
 
-    void run(const char *sql) { check(PQexec(connection_, sql)); }
+    bool pipelined() const { return PQpipelineStatus(connection_) == PQ_PIPELINE_ON; }
 
     // The statement with "{s}" naming the payroll's schema.
     QByteArray inSchema(QString sql) const
@@ -298,18 +389,25 @@ private:
         return sql.replace(QStringLiteral("{s}"), schema_).toUtf8();
     }
 
-    Result check(PGresult *result)
+    // The result held, a failure raised; the sync that ends a pipeline is
+    // asked for by name.
+    Result check(PGresult *result, std::optional<ExecStatusType> expected = std::nullopt)
     {
         Result held(result);
         const ExecStatusType status = PQresultStatus(result);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw velder::Error(QString::fromUtf8(PQresultErrorMessage(result)));
+        const bool succeeded = expected ? status == *expected
+                                        : status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        if (!succeeded)
+            throw velder::Error(result ? QString::fromUtf8(PQresultErrorMessage(result))
+                                       : QString::fromUtf8(PQerrorMessage(connection_)));
         return held;
     }
 
     PGconn *connection_ = nullptr;
     QString schema_;
     int prepared_ = 0;
+    std::vector<bool> pending_; // in a pipeline: each statement sent, whether its result is kept
+    std::vector<Result> fetched_;
 };
 
 } // namespace bench

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "bench_support.h"
+#include "raw_server_payrun.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/table_catalogue.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace bench {
 
@@ -107,6 +109,28 @@ inline void printServerHeader(QTextStream &out)
 {
     out << "\non the database server\n";
     printHeader(out, QStringLiteral("server ms"), QStringLiteral("SQLite ms"));
+}
+
+// The record layer's times on the server beside raw libpq's doing each step's
+// row work (`rawSteps`, returning what they read), one statement a round trip
+// and then in a pipeline; what the raw steps read is returned.
+inline qint64 printRawServerSteps(QTextStream &out, ServerPayroll &payroll,
+                                  const QStringList &steps, const QList<double> &serverMs,
+                                  const std::vector<std::function<qint64(RawServer &)>> &rawSteps)
+{
+    RawServer oneByOne(payroll.address(), payroll.payrollSchema(), Sending::OneByOne);
+    RawServer pipelined(payroll.address(), payroll.payrollSchema(), Sending::Pipelined);
+    qint64 sink = 0;
+    out << "\n";
+    printHeader(out, QStringLiteral("server ms"), QStringLiteral("libpq ms"));
+    for (int i = 0; i < steps.size(); ++i) {
+        printStep(out, steps[i], serverMs[i],
+                  millisecondsOf([&] { sink += rawSteps[i](oneByOne); }));
+        const QString step = steps[i].section(u' ', 0, 0).remove(u',');
+        printStep(out, QStringLiteral("  %1, libpq in a pipeline").arg(step), serverMs[i],
+                  millisecondsOf([&] { sink += rawSteps[i](pipelined); }));
+    }
+    return sink;
 }
 
 } // namespace bench

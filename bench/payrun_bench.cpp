@@ -113,9 +113,11 @@ public:
                    .arg(questions ? exchangeMs * 1000 / double(questions) : 0.0, 0, 'f', 1);
         bench::printStep(out, QStringLiteral("  the rest of the step"),
                          withPaye.logicMs - exchangeMs, withPaye.rawMs);
+        printRowsWritten(out);
         keep(QStringLiteral("processed"), ProcessedState);
         everything.paye = false;
         timeProcessing(out, QStringLiteral("process, all but PAYE"), everything);
+        printRowsWritten(out);
         restore(QStringLiteral("processed"), ProcessedState);
         const double postMs =
             report(out, QStringLiteral("post the period"), [this] { bench::postThroughLogic(*data_); },
@@ -230,11 +232,15 @@ private:
             [&] { ProcessPaySheets(*data_, options, bars_); }, [&] { processRaw(written); },
             [&] { written = writtenValues(); });
         bench::printStep(out, step, times.logicMs, times.rawMs);
+        return times;
+    }
+
+    void printRowsWritten(QTextStream &out) const
+    {
         out << QStringLiteral("%1 %2 %3\n")
                    .arg(QStringLiteral("  rows written"), -36)
                    .arg(logicRows_, 11)
                    .arg(rawRows_, 11);
-        return times;
     }
 
     // What the run wrote, in the order raw SQLite walks the pay sheets (by

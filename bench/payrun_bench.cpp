@@ -95,15 +95,16 @@ public:
         bench::printHeader(out);
         PaySheetLife life(session_, *data_);
         keep(QStringLiteral("unopened"), OpenedColumns);
-        const bench::StepTimes opened =
-            timeFromTheStart(QStringLiteral("unopened"), OpenedColumns,
-                             [&] { openPaySheet(life); }, [this] { openRaw(); });
+        const bench::StepTimes opened = timeFromTheStart(
+            QStringLiteral("unopened"), OpenedColumns, [&] { openPaySheet(life); },
+            [this] { openRaw(); });
         bench::printStep(out, QStringLiteral("open the pay sheet"), opened.logicMs, opened.rawMs);
         RunOptions everything = everyCalculation();
         keep(QStringLiteral("unprocessed"), ProcessedState);
         const qint64 askingBefore = TaxExchange::nanosecondsAsking();
         const qint64 questionsBefore = TaxExchange::questionsAsked();
-        const bench::StepTimes withPaye = timeProcessing(out, QStringLiteral("process, every calculation"), everything);
+        const bench::StepTimes withPaye =
+            timeProcessing(out, QStringLiteral("process, every calculation"), everything);
         const double exchangeMs = double(TaxExchange::nanosecondsAsking() - askingBefore) / 1e6;
         const qint64 questions = TaxExchange::questionsAsked() - questionsBefore;
         out << QStringLiteral("%1 %2   %3 questions, %4 us each\n")
@@ -224,7 +225,8 @@ private:
     // The run and raw SQLite each from the pay sheets and employees as they
     // were before any processing, raw SQLite writing the values the run
     // wrote; afterwards they stand as this run left them.
-    bench::StepTimes timeProcessing(QTextStream &out, const QString &step, const RunOptions &options)
+    bench::StepTimes timeProcessing(QTextStream &out, const QString &step,
+                                    const RunOptions &options)
     {
         WrittenValues written;
         const bench::StepTimes times = timeFromTheStart(

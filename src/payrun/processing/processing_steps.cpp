@@ -162,8 +162,7 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
                 subject += earnings[line];
         }
     if (row.Vakbond == Geregistreer) {
-        const DeductionLineAmounts formulas =
-            formulaDeductions(earnings, row.A_Vas, run.accounts);
+        const DeductionLineAmounts formulas = formulaDeductions(earnings, row.A_Vas, run.accounts);
         for (int line = 0; line < DeductionLineCount; ++line)
             if (formulas[line])
                 row.sheet.Bedrag[line] = *formulas[line];
@@ -217,8 +216,7 @@ void CalcSdl(ProcessRow &row, const RunContext &run)
     Money leviable;
     for (int line = 0; line < 10; ++line) {
         if (run.options.sdlAccounts[line])
-            leviable +=
-                Money::fromDouble(run.accounts[line].Bel * earnings[line].toDouble() / 100);
+            leviable += Money::fromDouble(run.accounts[line].Bel * earnings[line].toDouble() / 100);
         if (run.options.sdlAccounts[10 + line])
             leviable -= row.sheet.Bedrag[line];
     }

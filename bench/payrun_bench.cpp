@@ -8,15 +8,16 @@
 //  - processing: every pay-sheet row and its employee read, the leave rows
 //    summed, each pay sheet's processed columns and each changed employee's
 //    leave totals written, with the values the run stored.
+// Each side starts from the same rows: raw SQLite's from the columns the step
+// writes put back as they stood before the program's step (SQLite writes no
+// page for a row rewritten with the values it holds), writing the values the
+// program wrote; the rows each side wrote are shown under a processing.
 // The processing's exchange with the tax tables goes through two files per
 // question; the time the run spent on it is shown under the step, and the
 // step's time without it beside raw SQLite's.  The processing is timed once
 // more without PAYE, both sides from the pay sheets and employees as they
-// were before any processing (the run before stored the same figures, so that
-// from where it left them the run would write nothing), raw SQLite writing
-// what the run wrote; the rows each side wrote are shown under the step.
-// Then, from where the first processing left them, the period is posted
-// (posting_bench.h).
+// were before any processing.  Then, from where the first processing left
+// them, the period is posted (posting_bench.h).
 //
 //   bench_payrun [N...]     (default 10000 employees)
 #include "core/session.h"
@@ -64,6 +65,17 @@ const QStringList ProcessedColumns = [] {
     return columns;
 }();
 const QStringList LeaveColumns = {"Verlofopgehoop", "BV", "OV", "SV", "MV", "ASV"};
+
+// Columns of a payroll table that a step writes.
+struct Columns {
+    QString table;
+    QStringList names;
+};
+// What the processing writes, and what opening the pay sheet writes.
+const QList<Columns> ProcessedState = {{QStringLiteral("BSTAAT"), ProcessedColumns},
+                                       {QStringLiteral("AANSTEL"), LeaveColumns}};
+const QList<Columns> OpenedColumns = {{QStringLiteral("BSTAAT"), {"Volgnr", "Posnaam", "Geslag"}},
+                                      {QStringLiteral("FIRMA"), {"Afronding1"}}};
 constexpr int LeaveRowsPerEmployee = 6;
 
 class Bench : bench::InstalledBench {
@@ -71,7 +83,6 @@ public:
     explicit Bench(int employees) : employees_(employees)
     {
         fillPayroll();
-        keepProcessed(QStringLiteral("start"));
         openDataModule();
         if (const auto server = bench::benchServer())
             onServer_ = std::make_unique<bench::ServerPayroll>(*server, databases_, programFolder_,
@@ -83,18 +94,19 @@ public:
         out << "\n" << employees_ << " employees\n";
         bench::printHeader(out);
         PaySheetLife life(session_, *data_);
-        const double openMs = report(out, QStringLiteral("open the pay sheet"),
-                                     [&] { openPaySheet(life); }, [this] { openRaw(); })
-                                  .logicMs;
+        keep(QStringLiteral("unopened"), OpenedColumns);
+        const bench::StepTimes opened = timeFromTheStart(
+            QStringLiteral("unopened"), OpenedColumns, [&] { openPaySheet(life); },
+            [this] { openRaw(); });
+        bench::printStep(out, QStringLiteral("open the pay sheet"), opened.logicMs, opened.rawMs);
         RunOptions everything = everyCalculation();
+        keep(QStringLiteral("unprocessed"), ProcessedState);
         const qint64 askingBefore = TaxExchange::nanosecondsAsking();
         const qint64 questionsBefore = TaxExchange::questionsAsked();
         const bench::StepTimes withPaye =
-            report(out, QStringLiteral("process, every calculation"),
-                   [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
+            timeProcessing(out, QStringLiteral("process, every calculation"), everything);
         const double exchangeMs = double(TaxExchange::nanosecondsAsking() - askingBefore) / 1e6;
         const qint64 questions = TaxExchange::questionsAsked() - questionsBefore;
-        const double processMs = withPaye.logicMs;
         out << QStringLiteral("%1 %2   %3 questions, %4 us each\n")
                    .arg(QStringLiteral("  of which the tax exchange"), -36)
                    .arg(exchangeMs, 11, 'f', 1)
@@ -102,15 +114,19 @@ public:
                    .arg(questions ? exchangeMs * 1000 / double(questions) : 0.0, 0, 'f', 1);
         bench::printStep(out, QStringLiteral("  the rest of the step"),
                          withPaye.logicMs - exchangeMs, withPaye.rawMs);
+        printRowsWritten(out);
+        keep(QStringLiteral("processed"), ProcessedState);
         everything.paye = false;
-        timeFromTheStart(out, QStringLiteral("process, all but PAYE"), everything);
+        timeProcessing(out, QStringLiteral("process, all but PAYE"), everything);
+        printRowsWritten(out);
+        restore(QStringLiteral("processed"), ProcessedState);
         const double postMs =
             report(out, QStringLiteral("post the period"), [this] { bench::postThroughLogic(*data_); },
                    [this] { sink_ += bench::RawPosting(databases_, schema_).run(); })
                 .logicMs;
         life.FormClose();
         if (onServer_)
-            runOnServer(out, {openMs, processMs, postMs});
+            runOnServer(out, {opened.logicMs, withPaye.logicMs, postMs});
         out.flush();
     }
 
@@ -144,33 +160,28 @@ private:
              }});
     }
 
-    // The processed columns of every pay sheet and employee, kept in the
-    // temporary tables "<name>Sheets" and "<name>Masters" by row id.
-    void keepProcessed(const QString &name)
+    // The columns `state` names, of every row, kept in the temporary tables
+    // "<name><table>" by row id.
+    void keep(const QString &name, const QList<Columns> &state)
     {
-        const auto keep = [this](const QString &kept, const QString &table,
-                                 const QStringList &columns) {
+        for (const Columns &columns : state) {
+            const QString kept = name + columns.table;
             exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kept));
             exec(QStringLiteral("CREATE TEMP TABLE %1 (id INTEGER PRIMARY KEY, %2)")
-                     .arg(kept, quotedList(columns)));
+                     .arg(kept, quotedList(columns.names)));
             exec(QStringLiteral("INSERT INTO temp.%1 SELECT rowid, %2 FROM %3")
-                     .arg(kept, quotedList(columns), qualified(table)));
-        };
-        keep(name + QStringLiteral("Sheets"), QStringLiteral("BSTAAT"), ProcessedColumns);
-        keep(name + QStringLiteral("Masters"), QStringLiteral("AANSTEL"), LeaveColumns);
+                     .arg(kept, quotedList(columns.names), qualified(columns.table)));
+        }
     }
 
-    void restoreProcessed(const QString &name)
+    void restore(const QString &name, const QList<Columns> &state)
     {
-        const auto restore = [this](const QString &kept, const QString &table,
-                                    const QStringList &columns) {
+        Transaction transaction(databases_);
+        for (const Columns &columns : state)
             exec(QStringLiteral("UPDATE %1 SET (%2) = (SELECT %2 FROM temp.%3 AS kept WHERE "
                                 "kept.id = %1.rowid)")
-                     .arg(qualified(table), quotedList(columns), kept));
-        };
-        Transaction transaction(databases_);
-        restore(name + QStringLiteral("Sheets"), QStringLiteral("BSTAAT"), ProcessedColumns);
-        restore(name + QStringLiteral("Masters"), QStringLiteral("AANSTEL"), LeaveColumns);
+                     .arg(qualified(columns.table), quotedList(columns.names),
+                          name + columns.table));
         transaction.commit();
     }
 
@@ -182,27 +193,52 @@ private:
         return quoted.join(QStringLiteral(", "));
     }
 
+    // The program's step from the state kept as `start`, then raw SQLite's
+    // from the same state (after `between`, untimed, has read what raw
+    // SQLite needs of the program's work); afterwards the rows stand as the
+    // program left them.
+    bench::StepTimes timeFromTheStart(const QString &start, const QList<Columns> &state,
+                                      const std::function<void()> &logic,
+                                      const std::function<void()> &raw,
+                                      const std::function<void()> &between = {})
+    {
+        restore(start, state);
+        bench::StepTimes times;
+        qint64 before = sqlite3_total_changes64(db());
+        times.logicMs = bench::millisecondsOf(logic);
+        logicRows_ = sqlite3_total_changes64(db()) - before;
+        if (between)
+            between();
+        keep(QStringLiteral("left"), state);
+        restore(start, state);
+        before = sqlite3_total_changes64(db());
+        times.rawMs = bench::millisecondsOf(raw);
+        rawRows_ = sqlite3_total_changes64(db()) - before;
+        restore(QStringLiteral("left"), state);
+        return times;
+    }
+
     // The run and raw SQLite each from the pay sheets and employees as they
     // were before any processing, raw SQLite writing the values the run
-    // wrote; afterwards they stand as the first processing left them.
-    void timeFromTheStart(QTextStream &out, const QString &step, const RunOptions &options)
+    // wrote; afterwards they stand as this run left them.
+    bench::StepTimes timeProcessing(QTextStream &out, const QString &step,
+                                    const RunOptions &options)
     {
-        keepProcessed(QStringLiteral("processed"));
-        restoreProcessed(QStringLiteral("start"));
-        const qint64 before = sqlite3_total_changes64(db());
-        const double logicMs = bench::millisecondsOf([&] { ProcessPaySheets(*data_, options, bars_); });
-        const qint64 logicRows = sqlite3_total_changes64(db()) - before;
-        const WrittenValues written = writtenValues();
-        restoreProcessed(QStringLiteral("start"));
-        const qint64 rawBefore = sqlite3_total_changes64(db());
-        const double rawMs = bench::millisecondsOf([&] { processRaw(&written); });
-        const qint64 rawRows = sqlite3_total_changes64(db()) - rawBefore;
-        bench::printStep(out, step, logicMs, rawMs);
+        WrittenValues written;
+        const bench::StepTimes times = timeFromTheStart(
+            QStringLiteral("unprocessed"), ProcessedState,
+            [&] { ProcessPaySheets(*data_, options, bars_); }, [&] { processRaw(written); },
+            [&] { written = writtenValues(); });
+        bench::printStep(out, step, times.logicMs, times.rawMs);
+        return times;
+    }
+
+    void printRowsWritten(QTextStream &out) const
+    {
         out << QStringLiteral("%1 %2 %3\n")
                    .arg(QStringLiteral("  rows written"), -36)
-                   .arg(logicRows, 11)
-                   .arg(rawRows, 11);
-        restoreProcessed(QStringLiteral("processed"));
+                   .arg(logicRows_, 11)
+                   .arg(rawRows_, 11);
     }
 
     // What the run wrote, in the order raw SQLite walks the pay sheets (by
@@ -410,8 +446,8 @@ private:
     }
 
     // Each pay sheet's processed columns and its employee's leave totals
-    // written: the values the run wrote, or else those the row holds.
-    void processRaw(const WrittenValues *written = nullptr)
+    // written: the values the run wrote.
+    void processRaw(const WrittenValues &written)
     {
         Transaction transaction(databases_);
         Raw sums(db(), QStringLiteral("SELECT KlokNr, TOTAL(Inkrement), TOTAL(BV), TOTAL(OV), "
@@ -427,29 +463,23 @@ private:
                                   .arg(qualified(QStringLiteral("BSTAAT")), assignments(ProcessedColumns)));
         Raw leaveUpdate(db(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                   .arg(qualified(QStringLiteral("AANSTEL")), assignments(LeaveColumns)));
-        const QList<int> sheetColumns = columnsOf(*rows, ProcessedColumns);
-        const QList<int> masterColumns = columnsOf(*employee, LeaveColumns);
-        const Value *sheetValues = written ? written->sheets.data() : nullptr;
-        const Value *masterValues = written ? written->masters.data() : nullptr;
+        const int sheetColumns = int(ProcessedColumns.size());
+        const int masterColumns = int(LeaveColumns.size());
+        const int nommer = columnOf(*rows, QStringLiteral("Nommer"));
+        const Value *sheetValues = written.sheets.data();
+        const Value *masterValues = written.masters.data();
         while (rows.step()) {
             sink_ += rows.readRow();
-            for (int i = 0; i < sheetColumns.size(); ++i)
-                if (written)
-                    sqlite3_bind_value(*sheetUpdate, i + 1, (sheetValues++)->get());
-                else
-                    sheetUpdate.bindColumn(i + 1, *rows, sheetColumns[i]);
-            sqlite3_bind_int64(*sheetUpdate, int(sheetColumns.size()) + 1,
-                               sqlite3_column_int64(*rows, 0));
+            for (int i = 0; i < sheetColumns; ++i)
+                sqlite3_bind_value(*sheetUpdate, i + 1, (sheetValues++)->get());
+            sqlite3_bind_int64(*sheetUpdate, sheetColumns + 1, sqlite3_column_int64(*rows, 0));
             sheetUpdate.run();
-            sqlite3_bind_int64(*employee, 1, sqlite3_column_int64(*rows, columnOf(*rows, "Nommer")));
+            sqlite3_bind_int64(*employee, 1, sqlite3_column_int64(*rows, nommer));
             if (employee.step()) {
                 sink_ += employee.readRow();
-                for (int i = 0; i < masterColumns.size(); ++i)
-                    if (written)
-                        sqlite3_bind_value(*leaveUpdate, i + 1, (masterValues++)->get());
-                    else
-                        leaveUpdate.bindColumn(i + 1, *employee, masterColumns[i]);
-                sqlite3_bind_int64(*leaveUpdate, int(masterColumns.size()) + 1,
+                for (int i = 0; i < masterColumns; ++i)
+                    sqlite3_bind_value(*leaveUpdate, i + 1, (masterValues++)->get());
+                sqlite3_bind_int64(*leaveUpdate, masterColumns + 1,
                                    sqlite3_column_int64(*employee, 0));
                 leaveUpdate.run();
             }
@@ -467,15 +497,9 @@ private:
         throw Error(QStringLiteral("No column %1").arg(name));
     }
 
-    static QList<int> columnsOf(sqlite3_stmt *statement, const QStringList &names)
-    {
-        QList<int> columns;
-        for (const QString &name : names)
-            columns << columnOf(statement, name);
-        return columns;
-    }
-
     int employees_;
+    qint64 logicRows_ = 0; // rows each side wrote in the last step timed from the start
+    qint64 rawRows_ = 0;
     std::unique_ptr<bench::ServerPayroll> onServer_;
     NoBars bars_;
     qint64 sink_ = 0;

@@ -68,6 +68,22 @@ std::optional<Money> cashRounding(Money net, const QString &afronding, const QSt
     return roundCashCents(cents, afronding, afronding1 == u"Na Onder");
 }
 
+std::array<Money, 10> earningAmounts(const PaySheetRow &row)
+{
+    std::array<Money, 10> amounts;
+    for (int i = 0; i < 10; ++i)
+        amounts[i] = LineCents(row.Hoev[i], row.Tarief[i]);
+    return amounts;
+}
+
+double hourAccountHours(const PaySheetRow &row, const PaySheetContext &context)
+{
+    double hours = row.Hoev[0] * context.hoursPerDay * (context.hourAccounts[0] ? 1 : 0);
+    for (int i = 1; i < 10; ++i)
+        hours += row.Hoev[i] * (context.hourAccounts[i] ? 1 : 0);
+    return hours;
+}
+
 PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext &context)
 {
     PaySheetFigures figures;
@@ -78,8 +94,8 @@ PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext 
     if (absent > 0)
         figures.ASV = absent;
 
+    figures.Bedr = earningAmounts(row);
     for (int i = 0; i < 10; ++i) {
-        figures.Bedr[i] = LineCents(row.Hoev[i], row.Tarief[i]);
         figures.TotVerd += figures.Bedr[i];
         if (context.paidInMoney[i])
             figures.Kontver += figures.Bedr[i];
@@ -92,9 +108,7 @@ PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext 
     if (row.UreGewerk != 0)
         figures.FinalTariff = figures.TotVerd.toDouble() / row.UreGewerk;
 
-    figures.LeaveHrs = row.Hoev[0] * context.hoursPerDay * (context.hourAccounts[0] ? 1 : 0);
-    for (int i = 1; i < 10; ++i)
-        figures.LeaveHrs += row.Hoev[i] * (context.hourAccounts[i] ? 1 : 0);
+    figures.LeaveHrs = hourAccountHours(row, context);
 
     if (context.labourCosting) {
         Money costing;

@@ -51,6 +51,12 @@ struct PaySheetFigures {
 
 PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext &context);
 
+// Parts of the figures for a step that needs no more of them: the earning
+// lines' amounts (`Bedr`) and the hours of the hour accounts (`LeaveHrs`),
+// worked out as calculatePaySheet works them out.
+std::array<Money, 10> earningAmounts(const PaySheetRow &row);
+double hourAccountHours(const PaySheetRow &row, const PaySheetContext &context);
+
 // The net pay rounded for a cash envelope by the company's unit ("01c", "05c",
 // "10c", "50c", "R1", "R5", "R10") and direction ("Na Onder" down, else up);
 // nothing for an unknown unit and for "R5"/"R10" downwards.

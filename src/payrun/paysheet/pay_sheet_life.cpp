@@ -125,9 +125,12 @@ void PaySheetLife::loadSettingsAndRows()
     session_.ViewingPastPeriod = false;
     data_.company.first();
     loadAccountSetup(session_, data_.accounts);
+    // The current row's figures and the numbering are stored in one commit.
+    Transaction transaction(session_.databases);
     recalculateCurrentRow();
     data_.periods.findKey({data_.company.field(QStringLiteral("Periode")).asInteger()});
     numberRows();
+    transaction.commit();
     linkEmployeeMaster();
 
     session_.PayslipBalance = readPayslipBalances(session_.PayrollFolder);

@@ -88,7 +88,7 @@ PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run)
 void TotalHoursWorked(ProcessRow &row, const RunContext &run)
 {
     row.TotUreGewerk =
-        (run.pieceworkHours ? row.Verlofbegin : 0) + figuresOf(row, run).LeaveHrs;
+        (run.pieceworkHours ? row.Verlofbegin : 0) + hourAccountHours(row.sheet, run.paySheet);
 }
 
 void FillEtiHours(ProcessRow &row, const RunContext &run)
@@ -124,7 +124,7 @@ void CalcAttendanceBonus(ProcessRow &row, const RunContext &run)
             sheet.Tarief[BonusLine] = options.bonusFixedAmount;
         // Paid later: the bonus is paid now and at once saved by deduction line 9.
         if (options.bonusPayLater) {
-            sheet.Bedrag[BonusSavingsLine] = figuresOf(row, run).Bedr[BonusLine];
+            sheet.Bedrag[BonusSavingsLine] = earningAmounts(sheet)[BonusLine];
             row.ABeskr9 = BonusSavings;
         } else {
             sheet.Bedrag[BonusSavingsLine] = Money();
@@ -149,7 +149,7 @@ void CopyLeaveIncrement(ProcessRow &row)
 
 void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
 {
-    const PaySheetFigures figures = figuresOf(row, run);
+    const std::array<Money, 10> earnings = earningAmounts(row.sheet);
     const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
     const bool uifRegistered = row.WVF == Geregistreer;
     double U = 0;
@@ -157,13 +157,12 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
     if (uifRegistered)
         for (int line = 0; line < EarningAccountCount; ++line) {
             const double percent = run.accounts[line].WVF;
-            U += percent * figures.Bedr[line].toDouble() / 100;
+            U += percent * earnings[line].toDouble() / 100;
             if (percent > 0)
-                subject += figures.Bedr[line];
+                subject += earnings[line];
         }
     if (row.Vakbond == Geregistreer) {
-        const DeductionLineAmounts formulas =
-            formulaDeductions(figures.Bedr, row.A_Vas, run.accounts);
+        const DeductionLineAmounts formulas = formulaDeductions(earnings, row.A_Vas, run.accounts);
         for (int line = 0; line < DeductionLineCount; ++line)
             if (formulas[line])
                 row.sheet.Bedrag[line] = *formulas[line];
@@ -189,9 +188,8 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
 
 void CalcPaye(ProcessRow &row, const RunContext &run)
 {
-    const PaySheetFigures figures = figuresOf(row, run);
     PayeRow paye;
-    paye.Bedr = figures.Bedr;
+    paye.Bedr = earningAmounts(row.sheet);
     paye.EarningKode = row.EarningKode;
     paye.Bedrag = row.sheet.Bedrag;
     paye.Kode = row.Kode;
@@ -212,14 +210,13 @@ void CalcSdl(ProcessRow &row, const RunContext &run)
 {
     if (row.SkillsDev != Geregistreer || row.Betaal != PaidMark)
         return;
-    const PaySheetFigures figures = figuresOf(row, run);
+    const std::array<Money, 10> earnings = earningAmounts(row.sheet);
     // The leviable amount is remuneration as PAYE counts it: each earning at
     // its taxable percentage (a travel allowance at 80 %).
     Money leviable;
     for (int line = 0; line < 10; ++line) {
         if (run.options.sdlAccounts[line])
-            leviable +=
-                Money::fromDouble(run.accounts[line].Bel * figures.Bedr[line].toDouble() / 100);
+            leviable += Money::fromDouble(run.accounts[line].Bel * earnings[line].toDouble() / 100);
         if (run.options.sdlAccounts[10 + line])
             leviable -= row.sheet.Bedrag[line];
     }

@@ -5,9 +5,11 @@
 // rounded to cents.
 //
 // Each step is a function over one pay sheet's values (`ProcessRow`) and the
-// run's settings read once (`RunContext`); the line amounts, the net pay and
-// the rounded net pay come from `calculatePaySheet`, so a step sees what the
-// steps before it wrote.  The driver (process_pay_sheets.h) reads the rows
+// run's settings read once (`RunContext`); the earning lines' amounts and
+// hours come from the pay sheet's own calculation (`earningAmounts`,
+// `hourAccountHours`), the net pay and the rounded net pay from
+// `calculatePaySheet`, each worked out when a step needs it, so a step sees
+// what the steps before it wrote.  The driver (process_pay_sheets.h) reads the rows
 // and stores what the steps leave.
 #pragma once
 

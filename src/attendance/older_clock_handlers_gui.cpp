@@ -129,7 +129,7 @@ void OlderClockWindow::resetCounter()
 
 // The punches the file holds were chosen by the clock-number filter; the tab
 // shows them all again afterwards.
-void OlderClockWindow::Button1Click()
+void OlderClockWindow::exportHistoryToExcel()
 {
     Table &punches = life_.Tablekdata;
     bool written = false;

@@ -160,7 +160,7 @@ QWidget *OlderClockWindow::clockDataPage()
     connect(clockDataFilterCheck, &QCheckBox::clicked, this, [this] { filterClockData(); });
     auto *history = plainButton(QStringLiteral("Export clock history of selected workers to Excel"),
                                 QStringLiteral("exportHistoryButton"), page);
-    connect(history, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(history, &QPushButton::clicked, this, [this] { exportHistoryToExcel(); });
     counter->addRow(QStringLiteral("From Clock num :"), EditFromClock);
     counter->addRow(QStringLiteral("to"), EditToClock);
     counter->addRow(clockDataFilterCheck);

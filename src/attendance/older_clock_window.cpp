@@ -145,7 +145,7 @@ void OlderClockWindow::buildMenus()
     history->addAction(QStringLiteral("Enter FROM clock number"), this, focusOn(EditFromClock));
     history->addAction(QStringLiteral("Enter TO clock number"), this, focusOn(EditToClock));
     history->addAction(QStringLiteral("Filter"), this, focusOn(clockDataFilterCheck));
-    history->addAction(QStringLiteral("Export to Excel"), this, [this] { Button1Click(); });
+    history->addAction(QStringLiteral("Export to Excel"), this, [this] { exportHistoryToExcel(); });
 
     QMenu *attendance = menuAt(AttendanceMenuName);
     attendance->addAction(QStringLiteral("Autocreate clock number"), this, [this] { Autocreateclocknumber1Click(); });

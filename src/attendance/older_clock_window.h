@@ -67,7 +67,7 @@ public:
 
     // "Reset Counter", the clock-history export, and the clock's name.
     void resetCounter();
-    void Button1Click();
+    void exportHistoryToExcel();
     void UpdateKlok();
 
     QTabWidget *tabPages = nullptr;

@@ -134,39 +134,22 @@ PaySheetContext payrollContextFrom(DataModule &data)
 // The normal hours of the employee whose number a row carries (0 when he is
 // not on file), read by number rather than through the employee view: a view
 // following the pay sheet learns of its move only after the row's figures.
-// Inside a transaction, where a walk works out row after row, the statement
-// is kept for the folder's database; outside one it is made for each row.
-class EmployeeHours {
-public:
-    double of(Databases &databases, const QString &folder, qint64 number)
-    {
-        const QString schema = databases.acquire(folder);
-        try {
-            if (!databases.connection().inTransaction() || schema != schema_)
-                statement_.reset();
-            if (!statement_) {
-                statement_ = std::make_unique<Statement>(
-                    databases.connection(),
-                    QStringLiteral("SELECT Werksure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY rowid LIMIT 1")
-                        .arg(quoteIdentifier(schema)));
-                schema_ = schema;
-            }
-            statement_->bind(1, number);
-            const double hours = statement_->step() ? statement_->column(0).toDouble() : 0;
-            statement_->reset();
-            databases.release(schema);
-            return hours;
-        } catch (...) {
-            statement_.reset();
-            databases.release(schema);
-            throw;
-        }
+double employeeHours(Databases &databases, const QString &folder, qint64 number)
+{
+    const QString schema = databases.acquire(folder);
+    try {
+        const PreparedStatement statement = databases.connection().prepared(
+            QStringLiteral("SELECT Werksure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY rowid LIMIT 1")
+                .arg(quoteIdentifier(schema)));
+        statement->bind(1, number);
+        const double hours = statement->step() ? statement->column(0).toDouble() : 0;
+        databases.release(schema);
+        return hours;
+    } catch (...) {
+        databases.release(schema);
+        throw;
     }
-
-private:
-    QString schema_;
-    std::unique_ptr<Statement> statement_;
-};
+}
 
 // The calculated fields of a pay sheet, found once for its rule.
 struct FigureFields {
@@ -190,10 +173,10 @@ struct FigureFields {
         LeaveHrs, CostingAmount;
 };
 
-void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields, EmployeeHours &hours)
+void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields)
 {
     PaySheetContext context = payrollContextFrom(data);
-    context.werksure = hours.of(data.session().databases, paySheet.databaseFolder(), fields.number.asInteger());
+    context.werksure = employeeHours(data.session().databases, paySheet.databaseFolder(), fields.number.asInteger());
     const PaySheetFigures figures = calculatePaySheet(fields.reader.read(), context);
     for (int i = 0; i < 10; ++i)
         fields.Bedr[i].setMoney(figures.Bedr[i]);
@@ -274,10 +257,9 @@ PaySheetContext paySheetContextFrom(DataModule &data)
     return context;
 }
 
-void Table16CalcFields(DataModule &data, Table &paySheet)
+void fillPaySheetFigures(DataModule &data, Table &paySheet)
 {
-    EmployeeHours hours;
-    calculatePaySheetFields(data, paySheet, FigureFields(paySheet), hours);
+    calculatePaySheetFields(data, paySheet, FigureFields(paySheet));
 }
 
 PaySheetFiguresPaused::PaySheetFiguresPaused(DataModule &data) : paused_(data.paySheet) {}
@@ -289,9 +271,8 @@ void installPaySheetRules(DataModule &data)
     addPaySheetCalculatedFields(paySheet);
     auto debts = std::make_shared<const DebtFields>(paySheet);
     auto figures = std::make_shared<const FigureFields>(paySheet);
-    auto hours = std::make_shared<EmployeeHours>();
     paySheet.setOnCalcFields(
-        [&data, figures, hours](Table &table) { calculatePaySheetFields(data, table, *figures, *hours); });
+        [&data, figures](Table &table) { calculatePaySheetFields(data, table, *figures); });
     paySheet.setBeforeEdit([snapshot, debts](Table &) { takeSnapshot(*debts, *snapshot); });
     paySheet.setBeforePost([snapshot, debts](Table &table) {
         cancelRowWithoutKey(table, QStringLiteral("Nommer"));

@@ -45,8 +45,8 @@ PaySheetRow paySheetRowFrom(Table &paySheet);
 const QStringList &paySheetRowFields();
 PaySheetContext paySheetContextFrom(DataModule &data);
 
-// Table16CalcFields: fills the calculated fields of the pay sheet's current row.
-void Table16CalcFields(DataModule &data, Table &paySheet);
+// Fills the calculated fields of the pay sheet's current row.
+void fillPaySheetFigures(DataModule &data, Table &paySheet);
 
 // For a step that walks the pay sheet and works out the figures it needs
 // itself: paySheet's calculated fields wait (CalculationPaused), and so does

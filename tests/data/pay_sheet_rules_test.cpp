@@ -162,7 +162,7 @@ TEST_F(PaySheetRules, CalculatedFieldsFollowTheCompanyRoundingAndTheAccountCache
     // a screen working on a row in edit recalculates at once
     data.paySheet.edit();
     data.paySheet.field("Hoev1").setFloat(11);
-    Table16CalcFields(data, data.paySheet);
+    fillPaySheetFigures(data, data.paySheet);
     EXPECT_EQ(data.paySheet.field("Bedr1").asMoney(), rands("135.82"));
     data.paySheet.cancel();
 

@@ -213,7 +213,7 @@ void PaySheetLife::recalculateCurrentRow()
         return;
     if (paySheet.state() == DatasetState::Browse)
         paySheet.edit();
-    Table16CalcFields(data_, paySheet);
+    fillPaySheetFigures(data_, paySheet);
     paySheet.post();
 }
 

@@ -55,13 +55,9 @@ public:
         summariseRaw();
         const double tableMs = millisecondsOf([this] { summarisePeriod(*data_); });
         const double rawMs = millisecondsOf([this] { summariseRaw(); });
-        out << QStringLiteral("period summary over %1 pay-sheet rows: summary %2 ms, SQLite %3 ms, "
-                              "ratio %4x\n")
-                   .arg(rows_)
-                   .arg(tableMs, 0, 'f', 1)
-                   .arg(rawMs, 0, 'f', 1)
-                   .arg(rawMs > 0 ? tableMs / rawMs : 0.0, 0, 'f', 1);
-        out.flush();
+        out << "\n" << rows_ << " pay-sheet rows\n";
+        bench::printHeader(out);
+        bench::printStep(out, QStringLiteral("period summary"), tableMs, rawMs);
     }
 
 private:

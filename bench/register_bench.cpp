@@ -4,7 +4,8 @@
 // each, raw SQLite does the same row work in one transaction: every row's day
 // cells (or week figures) read in number order, split by the same day rules,
 // and the figures (or quantities) written back by rowid; the posted
-// quantities priced as the pay sheet prices them.
+// quantities priced as the pay sheet prices them.  The totallings are timed
+// after one untimed run of each side.
 //
 //   bench_register [N...]     (default 2000 employees)
 #include "capture/day_rules.h"
@@ -92,10 +93,16 @@ private:
     // A totalling timed on each side from the week figures emptied: SQLite
     // writes no page for a row that gets the values it holds, so a side
     // storing what the other just stored would skip the writes, the journal
-    // and its syncs.  Both sides must store the same figures.
+    // and its syncs.  Both sides must store the same figures.  Each side runs
+    // once untimed first, so that neither pays the process's first use of
+    // the rows alone.
     void reportFromEmptyFigures(QTextStream &out, const QString &step, const std::function<void()> &logic,
                                 const std::function<void()> &raw)
     {
+        for (const auto *side : {&logic, &raw}) {
+            clearFigures();
+            (*side)();
+        }
         clearFigures();
         const double logicMs = bench::millisecondsOf(logic);
         const QList<double> stored = storedFigures();

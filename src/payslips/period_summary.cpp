@@ -62,10 +62,10 @@ QSet<qint64> employeesRegisteredForSdl(DataModule &data)
     return numbers;
 }
 
-void storeRoundedNetPay(Table &paySheet, Money nkleing)
+void storeRoundedNetPay(Table &paySheet, const Field &roundedNetPay, Money nkleing)
 {
     paySheet.edit();
-    paySheet.field("Bedrag").setMoney(nkleing);
+    roundedNetPay.setMoney(nkleing);
     paySheet.post();
 }
 
@@ -78,14 +78,15 @@ void addUpRows(DataModule &data, const PaySheetSelection &selection, PeriodSumma
     const PaySheetContext context = paySheetContextFrom(data);
     PaySheetFiguresPaused figures(data);
     const PaySheetRowReader lines(paySheet);
+    const SummaryRowReader summed(paySheet);
+    const Field roundedNetPay = paySheet.field("Bedrag");
     const std::unique_ptr<Progress> progress = data.session().prompt.progress();
     progress->setMaximum(paySheet.recordCount());
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (!selection.test || selection.test(paySheet)) {
-            const SummaryRow row =
-                summaryRowFrom(paySheet, calculatePaySheet(lines.read(), context));
+            const SummaryRow row = summed.read(calculatePaySheet(lines.read(), context));
             pass.add(row);
-            storeRoundedNetPay(paySheet, row.NKleing);
+            storeRoundedNetPay(paySheet, roundedNetPay, row.NKleing);
         }
         progress->step();
     }
@@ -175,22 +176,34 @@ const QStringList &summaryRowFields()
     return fields;
 }
 
-SummaryRow summaryRowFrom(Table &paySheet, const PaySheetFigures &figures)
+SummaryRowReader::SummaryRowReader(Table &paySheet)
+    : Nommer_(paySheet.field("Nommer")), WVF_(paySheet.field("WVF")),
+      Betaalmetode_(paySheet.field("Betaalmetode")), SDLAmount_(paySheet.field("SDLAmount")),
+      SDLCalcTot_(paySheet.field("SDLCalcTot")), ETI_(paySheet.field("ETI")),
+      Bedrag_(fieldsNamed(paySheet, summedDeductions()))
+{}
+
+SummaryRow SummaryRowReader::read(const PaySheetFigures &figures) const
 {
     SummaryRow row;
-    row.Nommer = paySheet.field("Nommer").asInteger();
-    row.WVF = paySheet.field("WVF").asString();
-    row.Betaalmetode = paySheet.field("Betaalmetode").asString();
-    for (int line = 1; line <= 10; ++line)
-        row.Bedrag[line - 1] = paySheet.field(summedDeductions()[line - 1]).asMoney();
-    row.SDLAmount = paySheet.field("SDLAmount").asMoney();
-    row.SDLCalcTot = paySheet.field("SDLCalcTot").asMoney();
-    row.ETI = paySheet.field("ETI").asMoney();
+    row.Nommer = Nommer_.asInteger();
+    row.WVF = WVF_.asString();
+    row.Betaalmetode = Betaalmetode_.asString();
+    for (int line = 0; line < 10; ++line)
+        row.Bedrag[line] = Bedrag_[line].asMoney();
+    row.SDLAmount = SDLAmount_.asMoney();
+    row.SDLCalcTot = SDLCalcTot_.asMoney();
+    row.ETI = ETI_.asMoney();
     row.Bedr = figures.Bedr;
     row.Netto = figures.Netto;
     row.Kontver = figures.Kontver;
     row.NKleing = figures.NKleing.value_or(Money());
     return row;
+}
+
+SummaryRow summaryRowFrom(Table &paySheet, const PaySheetFigures &figures)
+{
+    return SummaryRowReader(paySheet).read(figures);
 }
 
 PeriodSummaryPass::PeriodSummaryPass(DataModule &data)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "platform/db/field.h"
 #include "platform/db/filter.h"
 #include "platform/money/money.h"
 
@@ -60,6 +61,18 @@ struct SummaryRow {
     Money SDLAmount, SDLCalcTot, ETI;
     std::array<Money, 10> Bedr{}; // the line amounts
     Money Netto, Kontver, NKleing;
+};
+
+// The fields a summary reads of a pay sheet's rows, found once for a walk.
+class SummaryRowReader {
+public:
+    explicit SummaryRowReader(Table &paySheet);
+    // The current row with its figures.
+    SummaryRow read(const PaySheetFigures &figures) const;
+
+private:
+    Field Nommer_, WVF_, Betaalmetode_, SDLAmount_, SDLCalcTot_, ETI_;
+    std::array<Field, 10> Bedrag_;
 };
 
 // The current row of a pay-sheet cursor with its figures.

@@ -330,7 +330,12 @@ QVariant Statement::column(int column) const
 {
     if (server_)
         return server_->column(column);
-    switch (sqlite3_column_type(stmt_, column)) {
+    return valueOf(column, sqlite3_column_type(stmt_, column));
+}
+
+QVariant Statement::valueOf(int column, int type) const
+{
+    switch (type) {
     case SQLITE_INTEGER:
         return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
     case SQLITE_FLOAT:
@@ -358,8 +363,9 @@ void Statement::readColumn(int column, QVariant &value) const
 {
     if (server_)
         return server_->readColumn(column, value);
-    if (sqlite3_column_type(stmt_, column) != SQLITE_NULL)
-        value = this->column(column);
+    const int type = sqlite3_column_type(stmt_, column);
+    if (type != SQLITE_NULL)
+        value = valueOf(column, type);
     else if (value.isValid())
         value = QVariant();
 }

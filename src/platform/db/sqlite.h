@@ -134,6 +134,9 @@ private:
     friend class Connection;
     friend struct GiveBackPrepared;
 
+    // The column's value, of the type SQLite gave it.
+    QVariant valueOf(int column, int type) const;
+
     Connection &connection_;
     QString sql_;
     sqlite3_stmt *stmt_ = nullptr;

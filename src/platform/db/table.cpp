@@ -752,8 +752,8 @@ qint64 Table::updateRow()
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
     }
     databases_.rowWritten(*writes_, schema_, tableName());
-    for (int i = 0; i < changed_.size(); ++i)
-        if (changed_[i] && fieldDef(i).type == FieldType::AutoInc && !buffer_[i].isNull())
+    for (int i = 0; i < changed.size(); ++i)
+        if (changed[i] && fieldDef(i).type == FieldType::AutoInc && !buffer[i].isNull())
             databases_.autoNumbers().record(schema_, tableName(), fieldDef(i).name,
                                             buffer_[i].toLongLong());
     return rowId;
@@ -1549,17 +1549,18 @@ bool Table::storedAsBuffered() const
 // type; the others are as they were read.
 void Table::readChangedFields()
 {
+    const QVector<bool> &changed = changed_;
     bool converted = false;
-    for (int i = 0; i < changed_.size() && !converted; ++i)
-        converted = changed_[i] && !storedAsIs(i);
+    for (int i = 0; i < changed.size() && !converted; ++i)
+        converted = changed[i] && !storedAsIs(i);
     if (!converted)
         return;
     Statement &statement = changedReadStatement();
     statement.bind(1, currentRowId());
     if (statement.step()) {
         int column = 0;
-        for (int i = 0; i < changed_.size(); ++i)
-            if (changed_[i])
+        for (int i = 0; i < changed.size(); ++i)
+            if (changed[i])
                 buffer_[i] = statement.column(column++);
     }
     statement.reset();

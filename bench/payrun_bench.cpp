@@ -17,7 +17,8 @@
 // step's time without it beside raw SQLite's.  The processing is timed once
 // more without PAYE, both sides from the pay sheets and employees as they
 // were before any processing.  Then, from where the first processing left
-// them, the period is posted (posting_bench.h).
+// them, the period is posted (posting_bench.h), and the bench stops when the
+// two sides did not add as many rows to each table.
 //
 //   bench_payrun [N...]     (default 10000 employees)
 #include "core/session.h"
@@ -45,7 +46,6 @@
 
 using namespace velder;
 using bench::Raw;
-using bench::report;
 
 namespace {
 
@@ -120,10 +120,7 @@ public:
         timeProcessing(out, QStringLiteral("process, all but PAYE"), everything);
         printRowsWritten(out);
         restore(QStringLiteral("processed"), ProcessedState);
-        const double postMs =
-            report(out, QStringLiteral("post the period"), [this] { bench::postThroughLogic(*data_); },
-                   [this] { sink_ += bench::RawPosting(databases_, schema_).run(); })
-                .logicMs;
+        const double postMs = timePosting(out);
         life.FormClose();
         if (onServer_)
             runOnServer(out, {opened.logicMs, withPaye.logicMs, postMs});
@@ -216,6 +213,30 @@ private:
         rawRows_ = sqlite3_total_changes64(db()) - before;
         restore(QStringLiteral("left"), state);
         return times;
+    }
+
+    // The posting, then raw SQLite's from where it left the rows; each must
+    // add as many rows to each table as the other.
+    double timePosting(QTextStream &out)
+    {
+        const bench::RowCounts before(db(), schema_);
+        qint64 changes = sqlite3_total_changes64(db());
+        const double logicMs = bench::millisecondsOf([this] { bench::postThroughLogic(*data_); });
+        logicRows_ = sqlite3_total_changes64(db()) - changes;
+        const bench::RowCounts posted(db(), schema_);
+        changes = sqlite3_total_changes64(db());
+        const double rawMs =
+            bench::millisecondsOf([this] { sink_ += bench::RawPosting(session_, schema_).run(); });
+        rawRows_ = sqlite3_total_changes64(db()) - changes;
+        bench::printStep(out, QStringLiteral("post the period"), logicMs, rawMs);
+        printRowsWritten(out);
+        const auto logicAdded = posted.addedSince(before);
+        const auto rawAdded = bench::RowCounts(db(), schema_).addedSince(posted);
+        if (logicAdded != rawAdded)
+            throw Error(QStringLiteral("The posting added %1 rows, raw SQLite %2.")
+                            .arg(bench::RowCounts::text(logicAdded),
+                                 bench::RowCounts::text(rawAdded)));
+        return logicMs;
     }
 
     // The run and raw SQLite each from the pay sheets and employees as they

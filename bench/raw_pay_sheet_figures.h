@@ -13,27 +13,34 @@
 
 namespace bench {
 
+// The calculation's context as the program makes it: the session's settings
+// and the company's rounding, read from `company` ("FIRMA" as raw SQL names it).
+inline velder::PaySheetContext rawPaySheetContext(const velder::Session &session, sqlite3 *db,
+                                                  const QString &company)
+{
+    velder::PaySheetContext context;
+    for (int account = 0; account < velder::AccountCount; ++account)
+        context.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
+    context.hoursPerDay = session.HoursPerDay;
+    std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
+    context.labourCosting = session.LabourCosting;
+    context.costingAccounts = session.LabourCostingAccounts;
+    Raw rounding(db, QStringLiteral("SELECT \"Afronding\", \"Afronding1\" FROM %1").arg(company));
+    if (rounding.step()) {
+        context.afronding = rounding.text(0);
+        context.afronding1 = rounding.text(1);
+    }
+    return context;
+}
+
 class RawPaySheetFigures {
 public:
     explicit RawPaySheetFigures(BenchPayroll &payroll)
         : hours_(payroll.db(), QStringLiteral("SELECT \"Werksure\" FROM %1 WHERE \"Nommer\" = ? "
                                               "ORDER BY rowid LIMIT 1")
-                                   .arg(payroll.qualified("AANSTEL")))
-    {
-        const velder::Session &session = payroll.session;
-        for (int account = 0; account < velder::AccountCount; ++account)
-            context_.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
-        context_.hoursPerDay = session.HoursPerDay;
-        std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context_.hourAccounts.begin());
-        context_.labourCosting = session.LabourCosting;
-        context_.costingAccounts = session.LabourCostingAccounts;
-        Raw company(payroll.db(), QStringLiteral("SELECT \"Afronding\", \"Afronding1\" FROM %1")
-                                      .arg(payroll.qualified("FIRMA")));
-        if (company.step()) {
-            context_.afronding = company.text(0);
-            context_.afronding1 = company.text(1);
-        }
-    }
+                                   .arg(payroll.qualified("AANSTEL"))),
+          context_(rawPaySheetContext(payroll.session, payroll.db(), payroll.qualified("FIRMA")))
+    {}
 
     // The inputs' columns, quoted, in the order rowOf reads them.
     static QString columns()
@@ -54,7 +61,8 @@ public:
         for (auto *amounts : {&read.Tarief, &read.Bedrag})
             for (velder::Money &amount : *amounts)
                 amount = velder::Money::fromUnits(sqlite3_column_int64(row, column++));
-        for (double *figure : {&read.BV, &read.OV, &read.SV, &read.MV, &read.UreGewerk, &read.TotHoev1})
+        for (double *figure :
+             {&read.BV, &read.OV, &read.SV, &read.MV, &read.UreGewerk, &read.TotHoev1})
             *figure = sqlite3_column_double(row, column++);
         return read;
     }

@@ -56,17 +56,17 @@ QStringList tablesToCheck(Connection &connection, const SchemaRegistry &registry
     return names;
 }
 
-TableHealth healthOf(Connection &connection, const QString &table)
+// A table of the database the connection reaches as `schema`.
+TableHealth healthOf(Connection &connection, const QString &table,
+                     const QString &schema = QStringLiteral("main"))
 {
     try {
-        Statement check(
-            connection,
-            QStringLiteral("PRAGMA main.integrity_check(%1)").arg(quoteIdentifier(table)));
+        Statement check(connection, QStringLiteral("PRAGMA %1.integrity_check(%2)")
+                                        .arg(quoteIdentifier(schema), quoteIdentifier(table)));
         if (!check.step() || check.column(0).toString() != QLatin1String("ok"))
             return TableHealth::Damaged;
-        Statement rows(
-            connection,
-            QStringLiteral("SELECT * FROM main.%1 NOT INDEXED").arg(quoteIdentifier(table)));
+        Statement rows(connection, QStringLiteral("SELECT * FROM %1.%2 NOT INDEXED")
+                                       .arg(quoteIdentifier(schema), quoteIdentifier(table)));
         while (rows.step()) {
         }
         return TableHealth::Sound;
@@ -88,13 +88,17 @@ QList<CheckablePayroll> checkablePayrolls(const QString &dataRoot)
     return payrolls;
 }
 
-TableHealth checkPayrollTable(const QString &folder, const QString &table)
+TableHealth checkPayrollTable(Databases &databases, const QString &folder, const QString &table)
 {
-    const QString path = Databases::databasePath(folder);
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(Databases::databasePath(folder)))
         return TableHealth::Damaged;
-    Connection connection(path, true);
-    return healthOf(connection, table);
+    Connection &connection = databases.connection();
+    // The pages the connection holds are let go: the check reads the file as it is now.
+    Statement(connection, QStringLiteral("PRAGMA shrink_memory")).step();
+    const QString schema = databases.acquire(folder);
+    const TableHealth health = healthOf(connection, table, schema);
+    databases.release(schema);
+    return health;
 }
 
 QList<TableCheck> checkPayrollTables(const QString &folder, const SchemaRegistry &registry)

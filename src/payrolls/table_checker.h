@@ -13,6 +13,7 @@
 
 namespace velder {
 
+class Databases;
 class SchemaRegistry;
 
 // A payroll in the checker's list: its folder's name and its company's name.
@@ -37,8 +38,10 @@ enum class TableHealth {
 };
 
 // One table of the folder's database, checked as every table is below,
-// without writing the file.
-TableHealth checkPayrollTable(const QString &folder, const QString &table);
+// without writing the file, but on the program's own connection, which has
+// read the file's tables already (a connection of its own would read them all
+// again).
+TableHealth checkPayrollTable(Databases &databases, const QString &folder, const QString &table);
 
 // Every payroll table of the registry and every other table the folder's
 // database holds, sorted by name without regard to case; a table that is

@@ -16,9 +16,10 @@ inline const QString ResetSection = QStringLiteral("RESET");
 inline const QString DeeltalKey = QStringLiteral("DEELTAL");
 
 // A settings file of a folder (found without regard to case by IniFile's rules).
-inline IniFile inFolder(const QString &folder, const QString &file)
+inline IniFile inFolder(const QString &folder, const QString &file,
+                        IniFile::Reading reading = IniFile::Reading::EveryCall)
 {
-    return IniFile(QDir(folder).filePath(file));
+    return IniFile(QDir(folder).filePath(file), reading);
 }
 
 } // namespace velder

@@ -246,6 +246,24 @@ TEST_F(IniFileTest, AnUnchangedFileIsNotReadAgainForEveryKey)
     EXPECT_EQ(ini.readString("S", "A"), "4");
 }
 
+// A file read once keeps the lines of its first call, a missing file
+// included; an object made afterwards reads the file as it is, and so does a
+// write, which keeps what others wrote meanwhile.
+TEST_F(IniFileTest, AFileReadOnceKeepsItsFirstLinesButWritesOverTheFileAsItIs)
+{
+    IniFile once(path(), IniFile::Reading::Once);
+    EXPECT_EQ(once.readString("S", "A", "none"), "none");
+    writeRaw("[S]\r\nA=1\r\nB=2\r\n");
+    EXPECT_EQ(once.readString("S", "B", "none"), "none");
+    EXPECT_EQ(IniFile(path(), IniFile::Reading::Once).readString("S", "B"), "2");
+
+    once.writeString("S", "C", "3");
+    EXPECT_EQ(readRaw(), "[S]\r\nA=1\r\nB=2\r\nC=3\r\n");
+    EXPECT_EQ(once.readString("S", "A"), "1");
+    writeRaw("[S]\r\nA=4\r\n");
+    EXPECT_EQ(once.readString("S", "A"), "1");
+}
+
 TEST_F(IniFileTest, UsesAnExistingFileWhateverTheCaseOfItsName)
 {
     writeRaw("[S]\r\nK=old\r\n", "reset.ini");

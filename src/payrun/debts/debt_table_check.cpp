@@ -51,7 +51,7 @@ void checkDebtTable(DataModule &data)
     if (data.session().databases.connection().server())
         return;
     const QString folder = data.debtPayments.databaseFolder();
-    if (checkPayrollTable(folder, DebtTable) != TableHealth::Damaged)
+    if (checkPayrollTable(data.session().databases, folder, DebtTable) != TableHealth::Damaged)
         return;
     Session &session = data.session();
     session.prompt.inform(QStringLiteral(

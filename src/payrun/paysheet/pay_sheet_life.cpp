@@ -32,12 +32,18 @@ bool hasNumber(Table &paySheet)
 
 // The views the form's going closes.
 Table DataModule::*const ViewsClosedAtTheEnd[] = {
-    &DataModule::accounts,    &DataModule::debts, &DataModule::envelopes, &DataModule::employeesSecondView,
-    &DataModule::debtPayments,   &DataModule::paySheet, &DataModule::leave, &DataModule::grades,
-    &DataModule::departments,    &DataModule::jobTitles, &DataModule::workgroups,  &DataModule::employees,
-    &DataModule::banks,    &DataModule::periods,  &DataModule::messages,  &DataModule::letters,
-    &DataModule::company, &DataModule::codes, &DataModule::weekOneHours, &DataModule::weekTwoHours,
-    &DataModule::weekThreeHours,   &DataModule::weekFourHours, &DataModule::weekFiveHours,
+    &DataModule::accounts,       &DataModule::debts,
+    &DataModule::envelopes,      &DataModule::employeesSecondView,
+    &DataModule::debtPayments,   &DataModule::paySheet,
+    &DataModule::leave,          &DataModule::grades,
+    &DataModule::departments,    &DataModule::jobTitles,
+    &DataModule::workgroups,     &DataModule::employees,
+    &DataModule::banks,          &DataModule::periods,
+    &DataModule::messages,       &DataModule::letters,
+    &DataModule::company,        &DataModule::codes,
+    &DataModule::weekOneHours,   &DataModule::weekTwoHours,
+    &DataModule::weekThreeHours, &DataModule::weekFourHours,
+    &DataModule::weekFiveHours,
 };
 
 struct JobTitleAndSex {
@@ -100,8 +106,8 @@ PaySheetLife::PaySheetLife(Session &session, DataModule &data) : session_(sessio
 void PaySheetLife::FormCreate()
 {
     session_.IssueItemChoice = 0;
-    for (Table *table : {&data_.accounts, &data_.workgroupHeadCounts, &data_.dismissals, &data_.company,
-                         &data_.periods, &data_.paySheet, &data_.employees})
+    for (Table *table : {&data_.accounts, &data_.workgroupHeadCounts, &data_.dismissals,
+                         &data_.company, &data_.periods, &data_.paySheet, &data_.employees})
         openIfClosed(*table);
     session_.PaySheetOpen = true;
     try {
@@ -150,14 +156,17 @@ void PaySheetLife::FormActivate()
 
 void PaySheetLife::FormShow(const QString &payrollName)
 {
+    // What the showing stores is stored in one commit.
+    Transaction transaction(session_.databases);
     takeServiceDates();
     dropRowsWithoutNumber();
+    roundUpNetPay();
+    transaction.commit();
     checkDebtTable(data_);
     const QDate first = data_.company.field("BPerDatum").asDate();
     const QDate last = data_.company.field("EPerDatum").asDate();
     if (outsidePayPeriod(session_.now(), first, last))
         session_.prompt.inform(OutsidePayPeriodMessage);
-    roundUpNetPay();
     session_.StalselNaam = payrollName;
     data_.paySheet.refresh();
 }
@@ -247,13 +256,13 @@ void PaySheetLife::numberRows()
 }
 
 // Each employee's date of engagement becomes that of his latest service
-// period (kept when he has none), and an `ETI` of "X" is cleared.
+// period (kept when he has none), and an `ETI` of "X" is cleared; inside the
+// showing's transaction.
 void PaySheetLife::takeServiceDates()
 {
     Table &paySheet = data_.paySheet;
     Table &master = data_.employees;
     Table &history = data_.dismissals;
-    Transaction transaction(session_.databases);
     // The walk only moves the employee view and reads neither's figures; the
     // employee's would read the pay-sheet row whole.
     PaySheetFiguresPaused figures(data_);
@@ -273,7 +282,6 @@ void PaySheetLife::takeServiceDates()
     }
     figures.resume();
     employeeFigures.resume(); // the employee's read the pay sheet's
-    transaction.commit();
 }
 
 // Rows without an employee number are a left-over, not an employee's pay:

@@ -45,7 +45,7 @@ QString itemKey(const ItemList &list, int item)
 
 PaySheetSettings readPaySheetSettings(const QString &payrollFolder)
 {
-    const IniFile reset = inFolder(payrollFolder, ResetFile);
+    const IniFile reset = inFolder(payrollFolder, ResetFile, IniFile::Reading::Once);
     PaySheetSettings settings;
     settings.timeCardUsed = readTimeCardUsed(payrollFolder);
     settings.cashfocusFile =
@@ -60,7 +60,7 @@ PaySheetSettings readPaySheetSettings(const QString &payrollFolder)
             names[item - 1] = reset.readString(QString::fromLatin1(list.section),
                                                itemKey(list, item), names[item - 1]);
     }
-    const IniFile bankWindhoek = inFolder(payrollFolder, BankWindhoekFile);
+    const IniFile bankWindhoek = inFolder(payrollFolder, BankWindhoekFile, IniFile::Reading::Once);
     for (int edit = 0; edit < int(settings.bankWindhoekEdits.size()); ++edit)
         settings.bankWindhoekEdits[edit] =
             bankWindhoek.readString(QStringLiteral("Edit"), BankWindhoekEditKeys[edit]);
@@ -116,7 +116,7 @@ double readHoursPerDay(const QString &payrollFolder, Prompt &prompt)
 
 std::array<bool, 10> readPayslipBalances(const QString &payrollFolder)
 {
-    const IniFile file = inFolder(payrollFolder, PayslipFile);
+    const IniFile file = inFolder(payrollFolder, PayslipFile, IniFile::Reading::Once);
     std::array<bool, 10> balances{};
     for (int line = 1; line <= int(balances.size()); ++line)
         balances[line - 1] = file.readBool(BalanceSection, QString::number(line), false);
@@ -132,7 +132,7 @@ void savePayslipBalances(const QString &payrollFolder, const std::array<bool, 10
 
 std::array<bool, 11> readPieceWorkHourAccounts(const QString &payrollFolder)
 {
-    const IniFile file = inFolder(payrollFolder, PieceWorkFile);
+    const IniFile file = inFolder(payrollFolder, PieceWorkFile, IniFile::Reading::Once);
     std::array<bool, 11> counted{};
     for (int key = 2; key <= 12; ++key) {
         const bool byDefault = key <= 4 || key == 12;

@@ -152,8 +152,8 @@ constexpr qint64 TimeGrain = 2000; // milliseconds
 
 } // namespace
 
-IniFile::IniFile(const QString &path)
-    : folder_(QFileInfo(path).path()), name_(QFileInfo(path).fileName())
+IniFile::IniFile(const QString &path, Reading reading)
+    : folder_(QFileInfo(path).path()), name_(QFileInfo(path).fileName()), reading_(reading)
 {}
 
 QString IniFile::readString(const QString &section, const QString &key,
@@ -176,7 +176,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     refuseLineBreaks(section, key, value);
-    QStringList lines = load();
+    QStringList lines = linesToEdit();
     const std::optional<Span> span = findSection(lines, section);
     if (!span) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
@@ -232,7 +232,7 @@ QStringList IniFile::sections() const
 
 void IniFile::eraseSection(const QString &section)
 {
-    QStringList lines = load();
+    QStringList lines = linesToEdit();
     bool erased = false;
     while (const std::optional<Span> span = findSection(lines, section)) {
         lines.remove(span->header, span->end - span->header);
@@ -244,7 +244,7 @@ void IniFile::eraseSection(const QString &section)
 
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
-    QStringList lines = load();
+    QStringList lines = linesToEdit();
     const std::optional<Span> span = findSection(lines, section);
     if (!span)
         return;
@@ -276,6 +276,8 @@ QString IniFile::filePath() const
 
 QStringList IniFile::load() const
 {
+    if (reading_ == Reading::Once && read_)
+        return read_->lines;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QString path = filePath();
     const QFileInfo file(path);
@@ -284,8 +286,16 @@ QStringList IniFile::load() const
     const bool unchanged =
         read_ && read_->stamp == stamp && stamp.modified < read_->readAt - TimeGrain;
     if (!unchanged)
-        read_ = ReadLines{stamp, now, stamp.identity.isEmpty() ? QStringList() : readAnsiLines(path)};
+        read_ =
+            ReadLines{stamp, now, stamp.identity.isEmpty() ? QStringList() : readAnsiLines(path)};
     return read_->lines;
+}
+
+QStringList IniFile::linesToEdit() const
+{
+    if (reading_ == Reading::Once)
+        read_.reset(); // an edit starts from the file as it is now, not as first read
+    return load();
 }
 
 void IniFile::save(const QStringList &lines) const

@@ -23,7 +23,12 @@ namespace velder {
 
 class IniFile {
 public:
-    explicit IniFile(const QString &path);
+    // When the lines are taken from the file: at every call, as above, or at
+    // the first call only, for a reader that takes many keys of the file as
+    // it stood at one moment (a write still starts from the file as it is).
+    enum class Reading { EveryCall, Once };
+
+    explicit IniFile(const QString &path, Reading reading = Reading::EveryCall);
 
     // The value of the key, or defaultValue when the key (or the file) is not
     // there; a key with nothing after its '=' gives an empty string.
@@ -55,6 +60,7 @@ private:
     std::optional<QString> value(const QString &section, const QString &key) const;
     QString filePath() const;
     QStringList load() const;
+    QStringList linesToEdit() const;
     void save(const QStringList &lines) const;
 
     // What the lines were read from, to tell whether the file changed since.
@@ -73,6 +79,7 @@ private:
 
     QString folder_;
     QString name_;
+    Reading reading_;
     mutable std::optional<ReadLines> read_;
 };
 

@@ -104,6 +104,28 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
         EXPECT_EQ(balances.readBool("Balance", QString::number(line), false), line == 10) << line;
 }
 
+// Each opening reads the settings files as they stand then.
+TEST_F(PaySheetLifeTest, SettingsChangedOnDiskBetweenTwoOpeningsShowInTheSecond)
+{
+    life.FormCreate();
+    life.FormClose();
+    IniFile file = reset();
+    file.writeString("CASHFOCUS", "LEERNAAM", "Ander.txt");
+    file.writeString("TOOLS", "Tool0", "Graaf");
+    file.writeString("RESET", "DEELTAL", "8");
+    IniFile(payrollFile("PaySlipSettings.ini")).writeString("Balance", "4", "1");
+    IniFile(payrollFile("PieceWorkSetup.ini")).writeString("PieceWork", "5", "1");
+    IniFile(payrollFile("BankWindhoek.ini")).writeString("Edit", "7", "Tak");
+
+    life.FormCreate();
+    EXPECT_EQ(life.settings.cashfocusFile, "Ander.txt");
+    EXPECT_EQ(life.settings.tools[9], "Graaf");
+    EXPECT_EQ(session.HoursPerDay, 8);
+    EXPECT_TRUE(session.PayslipBalance[3]);
+    EXPECT_TRUE(session.PieceWorkHourAccounts[3]);
+    EXPECT_EQ(life.settings.bankWindhoekEdits[4], "Tak");
+}
+
 TEST_F(PaySheetLifeTest, AFailedOpeningLeavesThePaySheetClosed)
 {
     ASSERT_TRUE(QDir(payroll.fixture.payrollFolder).mkdir("PaySlipSettings.ini"));

@@ -5,10 +5,12 @@
 #include "platform/db/query.h"
 #include "platform/db/row_inserter.h"
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "support/test_databases.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velder;
@@ -53,15 +55,20 @@ QStringList rowsOf(Databases &databases, const QString &folder, const QString &s
     return rows;
 }
 
-} // namespace
-
-TEST(RowInserterTest, ACopyKeepsTheSourceRowAsStoredAndRefusesARowThatIsGone)
-{
+// The two tables in a payroll folder of their own.
+class RowInserterTest : public ::testing::Test {
+protected:
     QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
     const SchemaRegistry registry = sheetAndCopies();
     TestDatabases backend{root.path(), registry, Durability::Off};
     Databases &databases = *backend;
+};
+
+} // namespace
+
+TEST_F(RowInserterTest, ACopyKeepsTheSourceRowAsStoredAndRefusesARowThatIsGone)
+{
+    ASSERT_TRUE(root.isValid());
     databases.createRegisteredTables(root.path(), DatabaseKind::Payroll);
     Table sheet(databases, QStringLiteral("Blad"));
     sheet.setDatabaseFolder(root.path());
@@ -92,4 +99,62 @@ TEST(RowInserterTest, ACopyKeepsTheSourceRowAsStoredAndRefusesARowThatIsGone)
     EXPECT_THROW(copies.insertStored({qint64(4)}), Error);
     EXPECT_EQ(rowsOf(databases, root.path(), QStringLiteral("SELECT COUNT(*) FROM {db}.Kopie")),
               QStringList{"2:qlonglong"});
+}
+
+// A row the database refuses (a second row of one key) fails its step however
+// the step ends, and nothing of the step is stored: on a server the inserts
+// go out without waiting for their answers, and the failure must still come
+// before the commit, never after it.  A refused row inside an inner step
+// fails that step alone.  The connection serves the next step as before.
+TEST_F(RowInserterTest, ARefusedRowFailsItsStepAndNothingOfTheStepIsStored)
+{
+    ASSERT_TRUE(root.isValid());
+    databases.createRegisteredTables(root.path(), DatabaseKind::Payroll);
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM {db}.Blad");
+    RowInserter sheet(databases, root.path(), QStringLiteral("Blad"),
+                      {QStringLiteral("Nommer"), QStringLiteral("Naam")});
+
+    struct StepEnd {
+        const char *name;
+        std::function<void(Transaction &)> end;
+        bool mustRaise;
+    };
+    const StepEnd ends[] = {
+        {"commit", [](Transaction &step) { step.commit(); }, true},
+        {"a read", [&](Transaction &) { rowsOf(databases, root.path(), count); }, true},
+        {"leaving without commit", [](Transaction &) {}, false},
+    };
+    for (const StepEnd &end : ends) {
+        SCOPED_TRACE(end.name);
+        bool raised = false;
+        try {
+            Transaction step(databases);
+            sheet.insert({7, QStringLiteral("Botha")});
+            sheet.insert({7, QStringLiteral("Adams")});
+            sheet.insert({3, QStringLiteral("Cele")});
+            end.end(step);
+        } catch (const Error &) {
+            raised = true;
+        }
+        if (end.mustRaise) {
+            EXPECT_TRUE(raised);
+        }
+        EXPECT_FALSE(databases.inTransaction());
+        EXPECT_EQ(rowsOf(databases, root.path(), count), QStringList{"0:qlonglong"});
+    }
+
+    Transaction step(databases);
+    sheet.insert({7, QStringLiteral("Botha")});
+    try {
+        Transaction inner(databases);
+        sheet.insert({7, QStringLiteral("Adams")});
+        inner.commit();
+        ADD_FAILURE() << "the inner step stored a second row of one key";
+    } catch (const Error &) {
+    }
+    sheet.insert({3, QStringLiteral("Cele")});
+    EXPECT_EQ(rowsOf(databases, root.path(), count), QStringList{"2:qlonglong"});
+    step.commit();
+    EXPECT_EQ(rowsOf(databases, root.path(), QStringLiteral("SELECT Nommer, Naam FROM {db}.Blad ORDER BY Nommer")),
+              (QStringList{"3:qlonglong|Cele:QString", "7:qlonglong|Botha:QString"}));
 }

@@ -115,7 +115,11 @@ void RowInserter::insertStored(const QVariantList &values)
     }
     if (copying_)
         statement_->bind(++position, values.back());
-    statement_->step();
+    // A copy's count of rows tells whether its source row was there.
+    if (copying_)
+        statement_->step();
+    else
+        statement_->send();
     statement_->reset();
     if (copying_ && databases_.connection().changes() != 1)
         throw Error(QStringLiteral("%1: the row to copy is gone").arg(tableName_));

@@ -157,10 +157,9 @@ ServerConnection::~ServerConnection()
 
 pg_result *ServerConnection::run(const QByteArray &sql)
 {
+    collectSent();
     PGresult *result = PQexec(connection_, sql.constData());
-    const ExecStatusType status = PQresultStatus(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        fail(result);
+    checkedResult(result);
     noteTransactionStatus();
     return result;
 }
@@ -191,9 +190,14 @@ void ServerConnection::holdLetGo()
 
 void ServerConnection::execute(const QString &sql)
 {
-    if ((transactionLost_ || holdLost_) && sql.trimmed().compare(u"ROLLBACK", Qt::CaseInsensitive) == 0) {
+    const bool rollback = sql.trimmed().compare(u"ROLLBACK", Qt::CaseInsensitive) == 0;
+    if ((transactionLost_ || holdLost_) && rollback) {
         transactionLost_ = false; // the server rolled it back with the lost session
         return;
+    }
+    if (rollback) {
+        collectSent(false);
+        savepoints_ = 0;
     }
     refuseInLostTransaction();
     dropStatements();
@@ -234,6 +238,7 @@ std::optional<quint32> ServerConnection::dataVersionInTransaction() const
 void ServerConnection::beginSavepoint(int depth)
 {
     refuseInLostTransaction();
+    savepoints_ = depth;
     if (depth == 1 && !inTransaction()) {
         ++transactions_;
         PQclear(run("BEGIN ISOLATION LEVEL REPEATABLE READ; SAVEPOINT velder_1"));
@@ -247,8 +252,11 @@ void ServerConnection::releaseSavepoint(int depth)
     refuseInLostTransaction();
     if (depth > 1) {
         PQclear(run("RELEASE SAVEPOINT velder_" + QByteArray::number(depth)));
+        savepoints_ = depth - 1;
         return;
     }
+    savepoints_ = 0;
+    collectSent();
     // A server ends a failed transaction with COMMIT as if it were a ROLLBACK.
     if (PQtransactionStatus(connection_) == PQTRANS_INERROR)
         throw Error(QStringLiteral("The step failed on the database server %1; nothing was saved.")
@@ -259,15 +267,102 @@ void ServerConnection::releaseSavepoint(int depth)
 void ServerConnection::rollbackToSavepoint(int depth)
 {
     refuseInLostTransaction();
+    collectSent(false);
     PQclear(run("ROLLBACK TO SAVEPOINT velder_" + QByteArray::number(depth)));
 }
 
 void ServerConnection::prepare(const QByteArray &name, const QByteArray &sql)
 {
+    collectSent();
     PGresult *prepared = PQprepare(connection_, name.constData(), sql.constData(), 0, nullptr);
     if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
         fail(prepared);
     PQclear(prepared);
+}
+
+pg_result *ServerConnection::runPrepared(const QByteArray &name, const std::vector<const char *> &values)
+{
+    if (sent_ == 0)
+        return PQexecPrepared(connection_, name.constData(), int(values.size()), values.data(), nullptr,
+                              nullptr, 0);
+    if (PQsendQueryPrepared(connection_, name.constData(), int(values.size()), values.data(), nullptr,
+                            nullptr, 0) != 1) {
+        collectSent();
+        fail(nullptr);
+    }
+    return collectSent(true, true);
+}
+
+void ServerConnection::sendPrepared(const QByteArray &name, const std::vector<const char *> &values)
+{
+    // Outside a transaction (or in a failed one) the write is its own step;
+    // inside a savepoint its failure is the savepoint's, which a step may
+    // roll back alone and go on.
+    if (sent_ == 0 && (PQtransactionStatus(connection_) != PQTRANS_INTRANS || savepoints_ != 1)) {
+        PGresult *result = runPrepared(name, values);
+        checkedResult(result);
+        noteResult(result, false);
+        PQclear(result);
+        return;
+    }
+    if (sent_ == 0 && PQenterPipelineMode(connection_) != 1)
+        fail(nullptr);
+    ++sent_;
+    if (PQsendQueryPrepared(connection_, name.constData(), int(values.size()), values.data(), nullptr,
+                            nullptr, 0) != 1) {
+        collectSent();
+        fail(nullptr);
+    }
+    // A row inserted, as the answer will say unless the transaction fails.
+    changes_ = 1;
+    ++totalChanges_;
+    // The answers wait in the server's and the socket's buffers; a long run
+    // of writes reads them now and then.
+    if (sent_ >= 1000)
+        collectSent();
+}
+
+pg_result *ServerConnection::collectSent(bool keepFailure, bool last)
+{
+    if (sent_ == 0)
+        return nullptr;
+    const int answers = sent_ + (last ? 1 : 0);
+    sent_ = 0;
+    PGresult *failure = nullptr;
+    PGresult *lastResult = nullptr;
+    const bool synced = PQpipelineSync(connection_) == 1;
+    for (int answer = 1; synced && answer <= answers; ++answer) {
+        // Each answer ends with no result; after a failure the later ones say aborted.
+        while (PGresult *result = PQgetResult(connection_)) {
+            const ExecStatusType status = PQresultStatus(result);
+            if (status == PGRES_FATAL_ERROR && !failure)
+                failure = result;
+            else if (last && answer == answers && !failure &&
+                     (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK))
+                lastResult = result;
+            else
+                PQclear(result);
+        }
+    }
+    if (synced)
+        PQclear(PQgetResult(connection_)); // the sync's own
+    PQexitPipelineMode(connection_);
+    noteTransactionStatus();
+    if (!failure && synced && (lastResult || !last))
+        return lastResult;
+    PQclear(lastResult);
+    if (!keepFailure && PQstatus(connection_) == CONNECTION_OK) {
+        PQclear(failure);
+        return nullptr;
+    }
+    fail(failure);
+}
+
+void ServerConnection::checkedResult(pg_result *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        fail(result);
 }
 
 QByteArray ServerConnection::nextStatementName()
@@ -322,6 +417,8 @@ void ServerConnection::fail(pg_result *result)
         transactionLost_ = transactionOpen_;
         holdLost_ = holds_ > 0; // the server let go of its advisory locks
         transactionOpen_ = false;
+        savepoints_ = 0;
+        sent_ = 0;
         ++generation_;
         unusedStatements_.clear();
         if (PQstatus(connection_) == CONNECTION_OK) {
@@ -401,6 +498,24 @@ bool ServerStatement::step()
 {
     if (result_)
         return ++row_ < PQntuples(result_);
+    PGresult *result = connection_.runPrepared(name_, boundValues());
+    connection_.checkedResult(result);
+    result_ = result;
+    connection_.noteResult(result_, returnsRowId_);
+    row_ = 0;
+    return !returnsRowId_ && row_ < PQntuples(result_);
+}
+
+void ServerStatement::send()
+{
+    clearResult();
+    connection_.sendPrepared(name_, boundValues());
+}
+
+// The bound values as libpq takes them, on a connection that knows the
+// statement (prepared again on a connection made anew).
+std::vector<const char *> ServerStatement::boundValues()
+{
     connection_.refuseInLostTransaction();
     if (generation_ != connection_.generation()) {
         connection_.prepare(name_, sql_);
@@ -410,14 +525,7 @@ bool ServerStatement::step()
     std::vector<const char *> values(values_.size());
     for (size_t i = 0; i < values_.size(); ++i)
         values[i] = nulls_[i] ? nullptr : values_[i].constData();
-    result_ = PQexecPrepared(connection_.handle(), name_.constData(), int(values.size()),
-                             values.data(), nullptr, nullptr, 0);
-    const ExecStatusType status = PQresultStatus(result_);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        connection_.fail(std::exchange(result_, nullptr));
-    connection_.noteResult(result_, returnsRowId_);
-    row_ = 0;
-    return !returnsRowId_ && row_ < PQntuples(result_);
+    return values;
 }
 
 void ServerStatement::reset()
@@ -432,6 +540,7 @@ pg_result *ServerStatement::columns()
     if (result_)
         return result_;
     if (!description_) {
+        connection_.collectSent();
         description_ = PQdescribePrepared(connection_.handle(), name_.constData());
         if (PQresultStatus(description_) != PGRES_COMMAND_OK)
             connection_.fail(std::exchange(description_, nullptr));

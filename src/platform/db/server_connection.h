@@ -9,6 +9,10 @@
 // gives each the type of the column it meets.  A transaction is REPEATABLE
 // READ: what it read stays as read until it ends, and a row another session
 // changed meanwhile fails the write instead of overwriting it.
+// Inside a transaction a write whose answer nobody waits for (a row
+// inserter's) is sent without waiting (libpq's pipeline mode); the answers
+// are read before the connection's next statement, savepoint or commit, and
+// the first failure among them raises there, before anything is committed.
 #pragma once
 
 #include "platform/db/server_address.h"
@@ -60,11 +64,24 @@ public:
     // prepared on an earlier one is prepared again.
     int generation() const { return generation_; }
     void prepare(const QByteArray &name, const QByteArray &sql);
+    // Runs a prepared statement and gives its result, after the answers of
+    // the writes sent before it without waiting.
+    pg_result *runPrepared(const QByteArray &name, const std::vector<const char *> &values);
+    // Sends a prepared write of one row without waiting for its answer inside
+    // a transaction (runs it at once outside one).
+    void sendPrepared(const QByteArray &name, const std::vector<const char *> &values);
 
     // What ServerStatement tells its connection.
     QByteArray nextStatementName();
     void dropStatementLater(const QByteArray &name);
     void noteResult(pg_result *result, bool returnsRowId);
+    // Raises the failure `result` holds, if any.
+    void checkedResult(pg_result *result);
+    // Reads the answers of the writes sent without waiting (and of the one
+    // statement sent after them, `last`, whose result it gives); raises the
+    // first failure, or with `keepFailure` false leaves it to the rollback
+    // that follows.
+    pg_result *collectSent(bool keepFailure = true, bool last = false);
     // Raises the failure of `result` (or of the connection), clearing it.
     [[noreturn]] void fail(pg_result *result);
     // Raises the lost connection while the transaction it ended is still
@@ -96,6 +113,8 @@ private:
     bool transactionLost_ = false;
     int holds_ = 0;
     bool holdLost_ = false;
+    int sent_ = 0; // writes sent without waiting whose answers are not read yet
+    int savepoints_ = 0; // open, the transaction's own counted
     std::vector<QByteArray> unusedStatements_;
 };
 
@@ -109,6 +128,9 @@ public:
     void bind(int position, const QVariant &value);
     void bindNamed(const QHash<QString, QVariant> &values);
     bool step();
+    // Runs a write of one row whose result nobody reads; inside a
+    // transaction it is sent without waiting for the server's answer.
+    void send();
     void reset();
     int columnCount();
     QString columnName(int column);
@@ -118,6 +140,7 @@ public:
 private:
     void clearResult();
     pg_result *columns();
+    std::vector<const char *> boundValues();
 
     ServerConnection &connection_;
     QByteArray name_;

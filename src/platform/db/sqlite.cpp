@@ -304,6 +304,13 @@ bool Statement::step()
     raise(rc, reason);
 }
 
+void Statement::send()
+{
+    if (server_)
+        return server_->send();
+    step();
+}
+
 void Statement::reset()
 {
     if (server_)

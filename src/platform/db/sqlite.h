@@ -120,6 +120,11 @@ public:
     void bindNamed(const QHash<QString, QVariant> &values);
     // Moves to the next result row; false when there is none.
     bool step();
+    // Runs a write of one row whose result and count nobody reads.  On a
+    // server inside a transaction it is sent without waiting for the answer:
+    // its failure raises at the connection's next statement, savepoint or
+    // commit, which the step's Transaction then rolls back.
+    void send();
     void reset();
     int columnCount();
     QString columnName(int column);

@@ -84,6 +84,13 @@ QString rowIdList(const qint64 *rowIds, int count, const QByteArray &brackets)
     return QString::fromLatin1(list.constData(), out - list.constData());
 }
 
+// Whether two keys of fields are the same; most often one is a copy of the
+// other, sharing its text.
+bool sameKey(const QByteArray &key, const QByteArray &other)
+{
+    return (key.constData() == other.constData() && key.size() == other.size()) || key == other;
+}
+
 // Whether the row ids go up and lie close together, as in a table filled in
 // the view's order: then one range of row ids holds them, and few others.
 bool liesInRange(const qint64 *rowIds, int count)
@@ -460,15 +467,16 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     // them), so that a walk finding row after row builds no SQL.
     QVarLengthArray<QVariant, 4> matched;
     QVarLengthArray<bool, 4> empty;
-    QByteArray shape;
+    QByteArray shape(fields.size() * qsizetype(sizeof(int) + 1), Qt::Uninitialized);
+    char *shapeAt = shape.data();
     for (int i = 0; i < fields.size(); ++i) {
         const auto position = fieldPosition(fields[i]);
         if (!position || isCalculatedField(*position))
             throw fieldNotFound(name_, fields[i]);
         QVariant value = toStoredValue(fieldDef(*position), values.value(i));
         empty.append(value.isNull());
-        shape.append(reinterpret_cast<const char *>(&*position), sizeof(int));
-        shape.append(empty.back() ? '0' : '1');
+        shapeAt = std::copy_n(reinterpret_cast<const char *>(&*position), sizeof(int), shapeAt);
+        *shapeAt++ = empty.back() ? '0' : '1';
         if (!empty.back())
             matched.append(std::move(value));
     }
@@ -1207,7 +1215,7 @@ bool Table::readAheadHolds(const ReadStamp &now)
 {
     const int slot = position_ - readAhead_.first;
     return slot >= 0 && slot < readAhead_.rowIds.size() &&
-           readAhead_.rowIds[slot] == currentRowId() && readAhead_.usedKey == usedKey_ &&
+           readAhead_.rowIds[slot] == currentRowId() && sameKey(readAhead_.usedKey, usedKey_) &&
            now == readAhead_.stamp;
 }
 

@@ -8,6 +8,10 @@
 // the key's index and reads the field from the row the index points at.
 // Beneath them, as the floor and not as the comparison, raw SQLite reads the
 // key from the index alone (a covering index, no row read at all).
+// Before the first timed step both sides walk and find rows once, untimed,
+// in the history table (emptied again): neither pays for its code's first
+// run in the process, while each still prepares its statements on the pay
+// sheet, and the Table indexes the pay sheet's fields, in the steps timed.
 //
 //   bench_record_layer [N...]     (default 1000 10000 employees)
 #include "data/table_catalogue.h"
@@ -39,6 +43,7 @@ const QString History = QStringLiteral("Trsaksie");
 constexpr int HistoryRowsPerEmployee = 12;
 constexpr int KeyLookups = 1000;
 constexpr int Deletions = 100;
+constexpr int WarmUpRows = 100;
 
 class Bench {
 public:
@@ -49,6 +54,7 @@ public:
         databases_.createTable(root_.path(), *tableCatalogue().find(History, DatabaseKind::Payroll));
         schema_ = databases_.acquire(root_.path());
         fillPaySheet();
+        warmUp();
     }
     ~Bench() { databases_.release(schema_); }
 
@@ -140,6 +146,35 @@ private:
             sqlite3_bind_int64(*insert, 6, 10000);
             insert.run();
         }
+        transaction.commit();
+    }
+
+    void warmUp()
+    {
+        const QString history = qualified(History);
+        Transaction transaction(databases_);
+        {
+            Raw insert(db(), QStringLiteral("INSERT INTO %1 (\"Nr\", \"Debiet\") VALUES (?, ?)")
+                                 .arg(history));
+            for (int nr = 1; nr <= WarmUpRows; ++nr) {
+                sqlite3_bind_int(*insert, 1, nr);
+                sqlite3_bind_int64(*insert, 2, nr * 100);
+                insert.run();
+            }
+            Raw walk(db(), QStringLiteral("SELECT row.\"Debiet\" FROM %1 AS byKey CROSS JOIN %1 AS "
+                                          "row ON row.rowid = byKey.rowid ORDER BY byKey.\"Nr\"")
+                               .arg(history));
+            sumFirstColumn(walk);
+        }
+        {
+            auto table = open(History);
+            for (table->first(); !table->eof(); table->next())
+                sink_ += table->field(QStringLiteral("Debiet")).storedValue().toLongLong();
+            for (int nr = 1; nr <= WarmUpRows; nr += 7)
+                if (table->findKey({nr}))
+                    sink_ += table->field(QStringLiteral("Debiet")).storedValue().toLongLong();
+        }
+        Raw(db(), QStringLiteral("DELETE FROM %1").arg(history)).run();
         transaction.commit();
     }
 

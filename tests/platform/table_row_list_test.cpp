@@ -530,3 +530,45 @@ TEST_F(TableRowListTest, WalksAndFindsReadTheFieldsTheyUseWithFewStatements)
         transaction.commit();
     }
 }
+
+// A walk inside a transaction reads its rows in blocks: by the range their
+// row ids lie in, passing over the rows between that the view does not show,
+// or by the list of them.  It shows each row as a walk outside one does.
+TEST_F(TableRowListTest, AWalkInATransactionShowsWhatAWalkOutsideOneShows)
+{
+    const auto crews = [](Filter::Op op) {
+        return [op](Table &t) {
+            t.setFilter(Filter::where(QStringLiteral("Span"), op, QStringLiteral("Alfa")));
+            t.setFiltered(true);
+        };
+    };
+    const struct {
+        const char *rows;
+        std::function<void(Table &)> choose;
+        int count;
+    } cases[] = {
+        {"every row, their ids in key order", [](Table &) {}, 40},
+        {"three crews in key order, the fourth's rows between", crews(Filter::NotEqual), 30},
+        {"one crew in key order, its ids far apart", crews(Filter::Equal), 10},
+        {"every row by crew, their ids going up and down",
+         [](Table &t) { t.setIndexName(QStringLiteral("perSpan")); }, 40},
+    };
+    const auto walk = [](Table &table) {
+        QList<QPair<qint64, qint64>> shown;
+        for (table.first(); !table.eof(); table.next())
+            shown.append({table.field("Loon").storedValue().toLongLong(),
+                          table.field("Nommer").asInteger()});
+        return shown;
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.rows);
+        auto view = open(Workers);
+        test.choose(*view);
+        view->open();
+        const auto outside = walk(*view);
+        EXPECT_EQ(outside.size(), test.count);
+        Transaction transaction(databases);
+        EXPECT_EQ(walk(*view), outside);
+        transaction.commit();
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QScopedValueRollback>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -33,8 +34,10 @@ struct Table::KeptStatements {
     std::unordered_map<QByteArray, PreparedStatement, TextHash> usedReads;
     // A detail's read of its link fields in this (its master's) row, by positions.
     std::map<QVector<int>, PreparedStatement> linkReads;
-    // A walk's next rows on a server, by the fields a row read takes.
+    // A walk's next rows, by the fields a row read takes: among listed row
+    // ids, and between two row ids.
     std::unordered_map<QByteArray, PreparedStatement, TextHash> blockReads;
+    std::unordered_map<QByteArray, PreparedStatement, TextHash> blockRanges;
 };
 
 // The rows a view shows as SQL, made again only when its order, range, filter
@@ -65,19 +68,37 @@ constexpr int FirstBlockRows = 16;
 constexpr int MostBlockRows = 256;
 
 // Row ids as one list value between the backend's brackets: "[1,2,3]".
-QByteArray rowIdList(const qint64 *rowIds, int count, const QByteArray &brackets)
+QString rowIdList(const qint64 *rowIds, int count, const QByteArray &brackets)
 {
-    QByteArray list;
-    list.reserve(count * 8 + 2);
-    list += brackets[0];
-    char digits[24];
+    constexpr int MostDigits = 20; // a row id, its sign and the comma after it
+    QByteArray list(qsizetype(count) * (MostDigits + 1) + 2, Qt::Uninitialized);
+    char *out = list.data();
+    char *const end = out + list.size();
+    *out++ = brackets[0];
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            list += ',';
-        list.append(digits, std::to_chars(digits, digits + sizeof digits, rowIds[i]).ptr - digits);
+            *out++ = ',';
+        out = std::to_chars(out, end, rowIds[i]).ptr;
     }
-    list += brackets[1];
-    return list;
+    *out++ = brackets[1];
+    return QString::fromLatin1(list.constData(), out - list.constData());
+}
+
+// Whether two keys of fields are the same; most often one is a copy of the
+// other, sharing its text.
+bool sameKey(const QByteArray &key, const QByteArray &other)
+{
+    return (key.constData() == other.constData() && key.size() == other.size()) || key == other;
+}
+
+// Whether the row ids go up and lie close together, as in a table filled in
+// the view's order: then one range of row ids holds them, and few others.
+bool liesInRange(const qint64 *rowIds, int count)
+{
+    for (int i = 1; i < count; ++i)
+        if (rowIds[i] <= rowIds[i - 1])
+            return false;
+    return rowIds[count - 1] - rowIds[0] < 2 * qint64(count);
 }
 
 } // namespace
@@ -441,22 +462,23 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     requireActive();
     catchUp();
     postPending();
-    // The match's shape (which fields, which empty, which used fields it
-    // reads along) keys the statement kept for it, so that a walk finding
-    // row after row builds no SQL.
-    QVariantList matched;
-    QVector<bool> empty;
-    QByteArray shape = usedKey_;
+    // The match's shape (which fields, which empty) keys the statement kept
+    // for it, with the used fields it reads along (a field first used drops
+    // them), so that a walk finding row after row builds no SQL.
+    QVarLengthArray<QVariant, 4> matched;
+    QVarLengthArray<bool, 4> empty;
+    QByteArray shape(fields.size() * qsizetype(sizeof(int) + 1), Qt::Uninitialized);
+    char *shapeAt = shape.data();
     for (int i = 0; i < fields.size(); ++i) {
         const auto position = fieldPosition(fields[i]);
         if (!position || isCalculatedField(*position))
             throw fieldNotFound(name_, fields[i]);
-        const QVariant value = toStoredValue(fieldDef(*position), values.value(i));
+        QVariant value = toStoredValue(fieldDef(*position), values.value(i));
         empty.append(value.isNull());
-        shape.append(reinterpret_cast<const char *>(&*position), sizeof(int));
-        shape.append(empty.back() ? '0' : '1');
+        shapeAt = std::copy_n(reinterpret_cast<const char *>(&*position), sizeof(int), shapeAt);
+        *shapeAt++ = empty.back() ? '0' : '1';
         if (!empty.back())
-            matched.append(value);
+            matched.append(std::move(value));
     }
     SelectionSql &selection = selectionSql();
     Statement &statement = keep(selection.locates[shape], databases_.connection(), [&] {
@@ -473,7 +495,10 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
                  parts.isEmpty() ? dialect().always : parts.join(QStringLiteral(" AND ")),
                  selection.order, along);
     });
-    statement.bindAll(selection.where.values + matched);
+    statement.bindAll(selection.where.values);
+    int parameter = int(selection.where.values.size());
+    for (const QVariant &value : std::as_const(matched))
+        statement.bind(++parameter, value);
     std::optional<qint64> rowId;
     if (statement.step()) {
         rowId = statement.integerColumn(0);
@@ -1172,11 +1197,13 @@ QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
 // ahead; inside a transaction only, where nothing changes them unseen.
 void Table::readAlong(const Statement &statement, qint64 rowId)
 {
-    const ReadStamp now = stampNow(-1);
-    if (now.dataVersion < 0 || usedFields_.isEmpty())
+    if (usedFields_.isEmpty())
         return;
-    readAhead_ = {usedKey_, now, listed_ ? positionOf(rowId) : 0, {rowId},
-                  std::vector<QVariant>(size_t(usedFields_.size()))};
+    const ReadStamp now = stampNow(-1);
+    if (now.dataVersion < 0)
+        return;
+    readAhead_.restart(usedKey_, now, listed_ ? positionOf(rowId) : 0, 1, usedFields_.size());
+    readAhead_.rowIds[0] = rowId;
     for (int column = 0; column < usedFields_.size(); ++column)
         statement.readColumn(column + 1, readAhead_.values[size_t(column)]);
 }
@@ -1188,7 +1215,7 @@ bool Table::readAheadHolds(const ReadStamp &now)
 {
     const int slot = position_ - readAhead_.first;
     return slot >= 0 && slot < readAhead_.rowIds.size() &&
-           readAhead_.rowIds[slot] == currentRowId() && readAhead_.usedKey == usedKey_ &&
+           readAhead_.rowIds[slot] == currentRowId() && sameKey(readAhead_.usedKey, usedKey_) &&
            now == readAhead_.stamp;
 }
 
@@ -1197,10 +1224,12 @@ bool Table::readAheadHolds(const ReadStamp &now)
 // one statement, in blocks that grow while it goes on, inside a transaction
 // (what it read stays as read until a row is written).  A walk that meets a
 // row of its last block written since reads row by row to the block's end.
+// A block whose row ids lie in one short range (see liesInRange) is read as
+// that range, passing over the rows between that the view does not show;
+// any other block by the list of its row ids.
 // False when no block was read or the current row is not there.
 bool Table::readBlockAhead(const ReadStamp &now)
 {
-    const SqlDialect &backend = dialect();
     const int slot = position_ - readAhead_.first;
     if (now.dataVersion < 0 || (slot >= 0 && slot < readAhead_.rowIds.size())) {
         blockRows_ = 0;
@@ -1208,21 +1237,31 @@ bool Table::readBlockAhead(const ReadStamp &now)
     }
     blockRows_ = qBound(FirstBlockRows, blockRows_ * 2, MostBlockRows);
     const int count = qMin(blockRows_, int(rowIds_.size()) - position_);
-    const qsizetype fields = usedFields_.size();
-    Statement &statement = keep(kept_->blockReads[usedKey_], databases_.connection(), [&] {
-        return backend.rowsAmong.arg(columnList(true, QStringLiteral("r")), qualifiedName());
-    });
     const qint64 *block = rowIds_.constData() + position_;
-    statement.bind(1, QString::fromLatin1(rowIdList(block, count, backend.rowIdListBrackets)));
-    readAhead_ = {usedKey_, now, position_, QVector<qint64>(count, -1),
-                  std::vector<QVariant>(size_t(count * fields))};
-    // The rows come in the list's order on SQLite, most often on a server.
+    const bool ranged = liesInRange(block, count);
+    Statement &statement = blockReadStatement(ranged);
+    if (ranged) {
+        statement.bind(1, block[0]);
+        statement.bind(2, block[count - 1]);
+    } else {
+        statement.bind(1, rowIdList(block, count, dialect().rowIdListBrackets));
+    }
+    const qsizetype fields = usedFields_.size();
+    readAhead_.restart(usedKey_, now, position_, count, fields);
+    // The rows come in the list's order on SQLite, most often on a server;
+    // a range's in the order of their row ids.
     int next = 0;
     while (statement.step()) {
         const qint64 rowId = statement.integerColumn(0);
-        const int found = next < count && block[next] == rowId
-                              ? next
-                              : int(std::find(block, block + count, rowId) - block);
+        int found = next;
+        if (ranged) {
+            while (found < count && block[found] < rowId)
+                ++found;
+            if (found == count || block[found] != rowId)
+                continue; // a row the view does not show here
+        } else if (found == count || block[found] != rowId) {
+            found = int(std::find(block, block + count, rowId) - block);
+        }
         next = found + 1;
         readAhead_.rowIds[found] = rowId;
         QVariant *values = readAhead_.values.data() + found * fields;
@@ -1231,6 +1270,21 @@ bool Table::readBlockAhead(const ReadStamp &now)
     }
     statement.reset();
     return readAhead_.rowIds[0] >= 0;
+}
+
+// The read of the used fields of a block's rows: those between two row ids,
+// or those among a list of row ids.
+Statement &Table::blockReadStatement(bool ranged)
+{
+    const auto columns = [this] { return columnList(true, QStringLiteral("r")); };
+    if (ranged)
+        return keep(kept_->blockRanges[usedKey_], databases_.connection(), [&] {
+            return withRowId(QStringLiteral("SELECT r.rowid, %1 FROM %2 AS r WHERE r.rowid "
+                                            "BETWEEN ? AND ? ORDER BY r.rowid"))
+                .arg(columns(), qualifiedName());
+        });
+    return keep(kept_->blockReads[usedKey_], databases_.connection(),
+                [&] { return dialect().rowsAmong.arg(columns(), qualifiedName()); });
 }
 
 // The row this view has just written is read again when next read; the rest
@@ -1436,6 +1490,8 @@ void Table::markUsed(int position)
     usedKey_[position] = '1';
     usedFields_.insert(std::lower_bound(usedFields_.begin(), usedFields_.end(), position), position);
     usedRead_ = nullptr;
+    if (selection_)
+        selection_->locates.clear(); // they read the used fields along
 }
 
 // The stored fields, or the used ones, as a list of columns (of the table

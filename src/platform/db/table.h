@@ -346,6 +346,7 @@ private:
     void readAlong(const Statement &statement, qint64 rowId);
     bool readAheadHolds(const ReadStamp &now);
     bool readBlockAhead(const ReadStamp &now);
+    Statement &blockReadStatement(bool ranged);
     Statement &usedReadStatement();
     void keepReadAheadAfterWrite(bool held);
     void readChangedFields();
@@ -408,14 +409,24 @@ private:
     QVector<int> usedFields_; // the places of the used fields, in order
     Statement *usedRead_ = nullptr; // the read of the used fields by row id, once kept
     bool partial_ = false; // the buffer holds only the used fields of the record
-    // A detail's first rows with their used fields, read with its row ids, or
-    // on a server the block of rows a walk reads next.
+    // A detail's first rows with their used fields, read with its row ids,
+    // the block of rows a walk reads next, or the row a find found.
     struct ReadAhead {
         QByteArray usedKey;
         ReadStamp stamp;
         int first = 0; // the place of its first row in the view
         QVector<qint64> rowIds; // -1 for a row that was not found
         std::vector<QVariant> values; // the used fields of each row, row after row
+        // Rows none of which is read yet, in the memory of the last ones.
+        void restart(const QByteArray &key, const ReadStamp &at, int place, int rows,
+                     qsizetype fields)
+        {
+            usedKey = key;
+            stamp = at;
+            first = place;
+            rowIds.fill(-1, rows);
+            values.assign(size_t(rows * fields), QVariant());
+        }
     };
     ReadAhead readAhead_;
     int walkNext_ = -1;  // the place after the row read last: a walk reads it next

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVector>
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -16,7 +17,6 @@ namespace velder {
 
 struct TableFields {
     explicit TableFields(const QList<FieldDef> &stored = {});
-
     // A calculated field; it takes its name over from a stored one.
     void add(const FieldDef &field);
     // A name spelled as declared is found without upper-casing it; any
@@ -28,8 +28,21 @@ struct TableFields {
 
 private:
     using Names = std::unordered_map<QString, int, TextHash>;
-    Names byName_;      // as declared
-    Names byUpperName_; // upper-cased
+    std::optional<int> lookUp(const QString &fieldName) const;
+    const Names &upperNames() const;
+    static size_t slotOf(const QString &fieldName);
+
+    int stored_ = 0;
+    Names byName_; // as declared
+    // Upper-cased, made when a name not spelled as declared is first asked.
+    mutable std::optional<Names> byUpperName_;
+    // The names found last, each in the slot of where its text lies: a walk
+    // asks the same few names row after row, most often the same literals.
+    struct Found {
+        QString name;
+        int position = -1;
+    };
+    mutable std::array<Found, 16> recent_;
 };
 
 } // namespace velder

@@ -1,0 +1,49 @@
+// A view's fields by name: as declared, in any case, and a calculated field
+// that takes a stored field's name over, however often the names were asked.
+#include "platform/db/table_fields.h"
+
+#include <gtest/gtest.h>
+
+using namespace velder;
+
+namespace {
+
+TableFields wideFields()
+{
+    return TableFields({alpha("Naam"), money("Loon"), alpha("naam"), money("Bedrag1")});
+}
+
+} // namespace
+
+TEST(TableFieldsTest, NamesAreFoundAsDeclaredAndInAnyCase)
+{
+    const TableFields fields = wideFields();
+    const struct {
+        QString name;
+        std::optional<int> position;
+    } cases[] = {
+        {QStringLiteral("Naam"), 0},     {QStringLiteral("naam"), 2},
+        {QStringLiteral("NAAM"), 0},     {QStringLiteral("bedrag1"), 3},
+        {QStringLiteral("Bedrag1"), 3},  {QStringLiteral("Bedrag"), std::nullopt},
+    };
+    // twice: the second round asks names found before
+    for (int round = 0; round < 2; ++round)
+        for (const auto &c : cases)
+            EXPECT_EQ(fields.position(c.name), c.position) << qPrintable(c.name);
+}
+
+TEST(TableFieldsTest, ACalculatedFieldTakesTheNameOverAfterItWasAsked)
+{
+    for (const bool otherCaseFirst : {false, true}) {
+        TableFields fields = wideFields();
+        const QString declared = QStringLiteral("Loon");
+        const QString upper = QStringLiteral("LOON");
+        EXPECT_EQ(fields.position(declared), 1);
+        if (otherCaseFirst) {
+            EXPECT_EQ(fields.position(upper), 1);
+        }
+        fields.add(money("Loon"));
+        EXPECT_EQ(fields.position(declared), 4);
+        EXPECT_EQ(fields.position(upper), 4);
+    }
+}

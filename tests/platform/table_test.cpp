@@ -810,6 +810,14 @@ TEST_F(TableTest, AViewOpenedAfterTheTablesChangedShowsWhatIsStoredNow)
         QList<qint64> numbers; // none: the table is gone
     } cases[] = {
         {"dropped", [&] { databases.connection().execute(QStringLiteral("DROP TABLE %1").arg(workers)); }, {}},
+        {"dropped by a query",
+         [&] {
+             Query drop(databases);
+             drop.setDatabaseFolder(folder());
+             drop.setSql(QStringLiteral("DROP TABLE {db}.\"Werker\""));
+             drop.execute();
+         },
+         {}},
         {"dropped and made anew",
          [&] {
              databases.connection().execute(QStringLiteral("DROP TABLE %1").arg(workers));

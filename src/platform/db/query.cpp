@@ -8,6 +8,21 @@
 
 namespace velder {
 
+namespace {
+
+// Whether the SQL makes, drops or reshapes a table or an index: the
+// connection then lets go of what it kept of the tables.
+bool changesTables(const QString &sql)
+{
+    const QString text = sql.trimmed();
+    for (const QLatin1String word : {QLatin1String("CREATE"), QLatin1String("DROP"), QLatin1String("ALTER")})
+        if (text.startsWith(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
 Query::Query(Databases &databases) : databases_(databases) {}
 
 void Query::setDatabaseFolder(const QString &folder)
@@ -79,6 +94,8 @@ int Query::execute()
         statement.bindNamed(parameters_);
         statement.step();
         changed = databases_.connection().changes();
+        if (changesTables(sql_))
+            databases_.connection().dropPrepared();
     } catch (...) {
         databases_.release(schema);
         throw;

@@ -90,6 +90,8 @@ public:
     // Counts the times the statements given back were dropped: what was
     // known of the tables before may have changed since.
     quint64 schemaChanges() const { return schemaChanges_; }
+    // Also for a table's change run through a statement of its own
+    // (Query::execute of CREATE, DROP or ALTER).
     void dropPrepared();
 
 private:

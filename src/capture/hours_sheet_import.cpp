@@ -164,7 +164,7 @@ void importHoursSheet(Databases &databases, Table &paySheet, const QString &path
 void importHoursRows(Databases &databases, Table &paySheet, const QList<HoursSheetRow> &rows,
                      const QString &path)
 {
-    // The day cells price nothing, so the pay sheet's figures wait for the walks.
+    // The day cells price nothing, so the pay sheet's figures wait for the walk.
     CalculationPaused figures(paySheet);
     QStringList findings;
     // The numbers are read and the rows written under one lock of the file,

@@ -5,7 +5,7 @@
 // checked against them, each row's debt balances and deductions read as the
 // pay sheet's edit rule reads them, and the 42 day fields written by rowid.
 // Reading the .xlsx has no raw side and is shown on its own; "the rows into
-// the pay sheet" is the import less that read.
+// the pay sheet" times the import's second half alone, from the rows read.
 //
 //   bench_hours_import [N...]     (default 10000 employees)
 #include "capture/hours_sheet_import.h"
@@ -75,11 +75,14 @@ public:
             millisecondsOf([this] { importHoursSheet(payroll_.databases, data_->paySheet, sheet_); });
         QList<HoursSheetRow> rows;
         const double readMs = millisecondsOf([&] { rows = readHoursSheet(sheet_); });
-        clearDays(); // the raw side starts from the rows the import found
+        clearDays(); // each side below starts from the rows the import found
+        const double rowsMs =
+            millisecondsOf([&] { importHoursRows(payroll_.databases, data_->paySheet, rows, sheet_); });
+        clearDays();
         const double rawMs = millisecondsOf([&] { writeRaw(rows); });
         bench::printStep(out, QStringLiteral("import the hours sheet"), importMs, rawMs + readMs);
         out << QStringLiteral("%1 %2\n").arg(QStringLiteral("  of which reading the .xlsx"), -36).arg(readMs, 11, 'f', 1);
-        bench::printStep(out, QStringLiteral("  the rows into the pay sheet"), importMs - readMs, rawMs);
+        bench::printStep(out, QStringLiteral("  the rows into the pay sheet"), rowsMs, rawMs);
     }
 
 private:

@@ -111,9 +111,10 @@ namespace {
 QHash<qint64, const HoursSheetRow *> rowsByNumber(Table &paySheet, const QList<HoursSheetRow> &rows,
                                                   QStringList &findings)
 {
+    // The numbers alone, with one statement: the walk that writes reads the rows.
     QSet<qint64> shown; // pay-sheet numbers under the filter
-    for (paySheet.first(); !paySheet.eof(); paySheet.next())
-        shown.insert(paySheet.field(QStringLiteral("Nommer")).asInteger());
+    for (const QVariantList &values : paySheet.valuesOfRows({QStringLiteral("Nommer")}))
+        shown.insert(values.first().toLongLong());
     QHash<qint64, const HoursSheetRow *> byNumber;
     for (const HoursSheetRow &row : rows) {
         if (const HoursSheetRow *earlier = byNumber.value(row.number))
@@ -157,8 +158,13 @@ void writeHours(Table &paySheet, const QHash<qint64, const HoursSheetRow *> &byN
 void importHoursSheet(Databases &databases, Table &paySheet, const QString &path,
                       const QLocale &locale)
 {
-    const QList<HoursSheetRow> rows = readHoursSheet(path, locale);
-    // The day cells price nothing, so the pay sheet's figures wait for the walks.
+    importHoursRows(databases, paySheet, readHoursSheet(path, locale), path);
+}
+
+void importHoursRows(Databases &databases, Table &paySheet, const QList<HoursSheetRow> &rows,
+                     const QString &path)
+{
+    // The day cells price nothing, so the pay sheet's figures wait for the walk.
     CalculationPaused figures(paySheet);
     QStringList findings;
     // The numbers are read and the rows written under one lock of the file,

@@ -44,5 +44,9 @@ QList<HoursSheetRow> readHoursSheet(const QString &path, const QLocale &locale =
 // transaction); raises Error listing every finding, with nothing written.
 void importHoursSheet(Databases &databases, Table &paySheet, const QString &path,
                       const QLocale &locale = QLocale());
+// The second half of that: the rows read from the sheet at path (which the
+// refusal names) written into the pay sheet.
+void importHoursRows(Databases &databases, Table &paySheet, const QList<HoursSheetRow> &rows,
+                     const QString &path);
 
 } // namespace velder

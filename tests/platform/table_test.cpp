@@ -1,6 +1,7 @@
 // The record layer as the pay rules use it: orders, master-detail, rules,
 // calculated fields, transactions and filters.
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -708,6 +709,7 @@ TEST_F(TableTest, AnUpdateOfADeletedRowFailsItsStepAndNothingOfTheStepIsStored)
     };
     for (const StepGoesOn &way : ways) {
         SCOPED_TRACE(way.name);
+        bool posted = false;
         try {
             Transaction step(databases);
             addNote();
@@ -717,11 +719,14 @@ TEST_F(TableTest, AnUpdateOfADeletedRowFailsItsStepAndNothingOfTheStepIsStored)
             ASSERT_TRUE(remover->findKey({1}));
             remover->deleteRecord();
             workers->post();
+            posted = true;
             way.on(step);
             step.commit();
             ADD_FAILURE() << "an update of a deleted row was stored";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(), QStringLiteral("Werker: the record was deleted by another view"));
+            // Raised on a later row's statement, it is not that row's failure.
+            EXPECT_EQ(posted, dynamic_cast<const SentWriteRefused *>(&error) != nullptr);
         }
         EXPECT_FALSE(databases.inTransaction());
         EXPECT_TRUE(openTable(QStringLiteral("Nota"))->isEmpty());

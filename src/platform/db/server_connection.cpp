@@ -346,6 +346,7 @@ pg_result *ServerConnection::collectSent(bool keepFailure, bool last)
     const std::vector<std::pair<int, QString>> rowChecks = std::exchange(rowChecks_, {});
     auto rowCheck = rowChecks.begin();
     PGresult *failure = nullptr;
+    bool sentWriteFailed = false; // the failure is a sent write's, not the last statement's
     std::optional<QString> rowMissing; // the first update that found no row, before any failure
     PGresult *lastResult = nullptr;
     const bool synced = PQpipelineSync(connection_) == 1;
@@ -354,8 +355,10 @@ pg_result *ServerConnection::collectSent(bool keepFailure, bool last)
         // Each answer ends with no result; after a failure the later ones say aborted.
         while (PGresult *result = PQgetResult(connection_)) {
             const ExecStatusType status = PQresultStatus(result);
-            if (status == PGRES_FATAL_ERROR && !failure && !rowMissing)
+            if (status == PGRES_FATAL_ERROR && !failure && !rowMissing) {
                 failure = result;
+                sentWriteFailed = !last || answer < answers;
+            }
             else if (last && answer == answers && !failure &&
                      (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK))
                 lastResult = result;
@@ -381,8 +384,16 @@ pg_result *ServerConnection::collectSent(bool keepFailure, bool last)
         return nullptr;
     }
     if (rowMissing && synced)
-        throw Error(*rowMissing);
-    fail(failure);
+        throw SentWriteRefused(*rowMissing);
+    if (!sentWriteFailed)
+        fail(failure);
+    try {
+        fail(failure);
+    } catch (const ConnectionLost &) {
+        throw;
+    } catch (const Error &error) {
+        throw SentWriteRefused(error.message());
+    }
 }
 
 void ServerConnection::checkedResult(pg_result *result)

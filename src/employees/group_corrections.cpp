@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "employees/identity_number.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -265,8 +266,8 @@ void runGroupCorrection(Session &session, Table &employees, const GroupCorrectio
             employees.post();
         } catch (const Error &error) {
             employees.cancel();
-            throw Error(QStringLiteral("Employee %1: %2")
-                            .arg(employees.field("Nommer").asString(), error.message()));
+            raiseForRow(QStringLiteral("Employee %1").arg(employees.field("Nommer").asString()),
+                        error);
         } catch (...) {
             employees.cancel();
             throw;

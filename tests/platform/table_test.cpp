@@ -1,6 +1,7 @@
 // The record layer as the pay rules use it: orders, master-detail, rules,
 // calculated fields, transactions and filters.
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -681,6 +682,58 @@ TEST_F(TableTest, FailureInsideATransactionLeavesEveryTableAsBefore)
         transaction.commit();
     }
     EXPECT_EQ(openTable(QStringLiteral("Nota"))->recordCount(), 1);
+}
+
+// An update whose row another view deleted inside the step fails the step
+// with the deleted row's message, however the step goes on, and nothing of
+// the step is stored: a server learns the update's count of rows only when
+// it next answers, still before the commit.
+TEST_F(TableTest, AnUpdateOfADeletedRowFailsItsStepAndNothingOfTheStepIsStored)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    auto remover = openTable(QStringLiteral("Werker"));
+    auto notes = openTable(QStringLiteral("Nota"));
+    const auto addNote = [&] {
+        notes->append();
+        notes->field("Kloknr").setInteger(2);
+        notes->post();
+    };
+    struct StepGoesOn {
+        const char *name;
+        std::function<void(Transaction &)> on;
+    };
+    const StepGoesOn ways[] = {
+        {"commit", [](Transaction &step) { step.commit(); }},
+        {"a row added elsewhere", [&](Transaction &) { addNote(); }},
+        {"another row found", [&](Transaction &) { remover->findKey({3}); }},
+    };
+    for (const StepGoesOn &way : ways) {
+        SCOPED_TRACE(way.name);
+        bool posted = false;
+        try {
+            Transaction step(databases);
+            addNote();
+            ASSERT_TRUE(workers->findKey({1}));
+            workers->edit();
+            workers->field("Loon").setString(QStringLiteral("5"));
+            ASSERT_TRUE(remover->findKey({1}));
+            remover->deleteRecord();
+            workers->post();
+            posted = true;
+            way.on(step);
+            step.commit();
+            ADD_FAILURE() << "an update of a deleted row was stored";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Werker: the record was deleted by another view"));
+            // Raised on a later row's statement, it is not that row's failure.
+            EXPECT_EQ(posted, dynamic_cast<const SentWriteRefused *>(&error) != nullptr);
+        }
+        EXPECT_FALSE(databases.inTransaction());
+        EXPECT_TRUE(openTable(QStringLiteral("Nota"))->isEmpty());
+        auto stored = openTable(QStringLiteral("Werker"));
+        ASSERT_TRUE(stored->findKey({1}));
+        EXPECT_EQ(stored->field("Loon").asString(), QStringLiteral("99.99"));
+    }
 }
 
 TEST_F(TableTest, RollbackKeepsTheCursorOnItsRow)

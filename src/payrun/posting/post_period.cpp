@@ -287,9 +287,8 @@ int postPaySheets(DataModule &data, PeriodSummaryPass &summary, int period,
         } catch (const Error &error) {
             if (paySheet.state() != DatasetState::Browse)
                 paySheet.cancel();
-            throw Error(QStringLiteral("Employee %1: %2")
-                            .arg(paySheet.field("Nommer").asInteger())
-                            .arg(error.message()));
+            raiseForRow(QStringLiteral("Employee %1").arg(paySheet.field("Nommer").asInteger()),
+                        error);
         }
         progress.step();
     }

@@ -12,6 +12,7 @@
 #include "data/pay_sheet_rules.h"
 #include "payrun/processing/pay_run_refusals.h"
 #include "payrun/processing/processing_record.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "setup/accounts/account_settings_files.h"
@@ -283,7 +284,7 @@ void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
             for (Table *table : {&paySheet, &master})
                 if (table->state() != DatasetState::Browse)
                     table->cancel();
-            throw Error(QStringLiteral("Employee %1: %2").arg(number).arg(error.message()));
+            raiseForRow(QStringLiteral("Employee %1").arg(number), error);
         }
     }
     figures.resume();

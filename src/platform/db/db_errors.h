@@ -26,6 +26,25 @@ public:
     using Error::Error;
 };
 
+// A write sent ahead without waiting for its answer (on a server, inside a
+// step) was refused; it is raised where the answers were read, so a step
+// working row by row stands on a later row by then, and the message names
+// only the table at fault.
+class SentWriteRefused : public Error {
+public:
+    using Error::Error;
+};
+
+// A step's failure on the row it works on, named by that row (`row`, such as
+// "Employee 4"); a sent write's refusal, which belongs to an earlier row, is
+// raised as it is.
+[[noreturn]] inline void raiseForRow(const QString &row, const Error &error)
+{
+    if (const auto *sent = dynamic_cast<const SentWriteRefused *>(&error))
+        throw *sent;
+    throw Error(QStringLiteral("%1: %2").arg(row, error.message()));
+}
+
 // Another computer stored a value in a field of a row after this program read
 // it and before its edit was stored; nothing of the edit was written.
 class ChangedElsewhere : public Error {

@@ -293,8 +293,14 @@ pg_result *ServerConnection::runPrepared(const QByteArray &name, const std::vect
     return collectSent(true, true);
 }
 
+void ServerConnection::expectRowChanged(const QString &failure)
+{
+    nextRowCheck_ = failure;
+}
+
 void ServerConnection::sendPrepared(const QByteArray &name, const std::vector<const char *> &values)
 {
+    std::optional<QString> rowCheck = std::exchange(nextRowCheck_, std::nullopt);
     // Outside a transaction (or in a failed one) the write is its own step;
     // inside a savepoint its failure is the savepoint's, which a step may
     // roll back alone and go on.
@@ -313,7 +319,16 @@ void ServerConnection::sendPrepared(const QByteArray &name, const std::vector<co
         collectSent();
         fail(nullptr);
     }
-    // A row inserted, as the answer will say unless the transaction fails.
+    if (rowCheck) {
+        rowChecks_.emplace_back(sent_, std::move(*rowCheck));
+        // An update goes out now, so that the server holds its row from here
+        // on, as it does after an update that waited for its answer.
+        if (PQflush(connection_) != 0) {
+            collectSent();
+            fail(nullptr);
+        }
+    }
+    // A row written, as the answer will say unless the transaction fails.
     changes_ = 1;
     ++totalChanges_;
     // The answers wait in the server's and the socket's buffers; a long run
@@ -328,34 +343,57 @@ pg_result *ServerConnection::collectSent(bool keepFailure, bool last)
         return nullptr;
     const int answers = sent_ + (last ? 1 : 0);
     sent_ = 0;
+    const std::vector<std::pair<int, QString>> rowChecks = std::exchange(rowChecks_, {});
+    auto rowCheck = rowChecks.begin();
     PGresult *failure = nullptr;
+    bool sentWriteFailed = false; // the failure is a sent write's, not the last statement's
+    std::optional<QString> rowMissing; // the first update that found no row, before any failure
     PGresult *lastResult = nullptr;
     const bool synced = PQpipelineSync(connection_) == 1;
     for (int answer = 1; synced && answer <= answers; ++answer) {
+        const bool checked = rowCheck != rowChecks.end() && rowCheck->first == answer;
         // Each answer ends with no result; after a failure the later ones say aborted.
         while (PGresult *result = PQgetResult(connection_)) {
             const ExecStatusType status = PQresultStatus(result);
-            if (status == PGRES_FATAL_ERROR && !failure)
+            if (status == PGRES_FATAL_ERROR && !failure && !rowMissing) {
                 failure = result;
+                sentWriteFailed = !last || answer < answers;
+            }
             else if (last && answer == answers && !failure &&
                      (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK))
                 lastResult = result;
-            else
+            else {
+                if (checked && status == PGRES_COMMAND_OK && !failure && !rowMissing &&
+                    std::atoi(PQcmdTuples(result)) == 0)
+                    rowMissing = rowCheck->second;
                 PQclear(result);
+            }
         }
+        if (checked)
+            ++rowCheck;
     }
     if (synced)
         PQclear(PQgetResult(connection_)); // the sync's own
     PQexitPipelineMode(connection_);
     noteTransactionStatus();
-    if (!failure && synced && (lastResult || !last))
+    if (!failure && !rowMissing && synced && (lastResult || !last))
         return lastResult;
     PQclear(lastResult);
     if (!keepFailure && PQstatus(connection_) == CONNECTION_OK) {
         PQclear(failure);
         return nullptr;
     }
-    fail(failure);
+    if (rowMissing && synced)
+        throw SentWriteRefused(*rowMissing);
+    if (!sentWriteFailed)
+        fail(failure);
+    try {
+        fail(failure);
+    } catch (const ConnectionLost &) {
+        throw;
+    } catch (const Error &error) {
+        throw SentWriteRefused(error.message());
+    }
 }
 
 void ServerConnection::checkedResult(pg_result *result)
@@ -419,6 +457,7 @@ void ServerConnection::fail(pg_result *result)
         transactionOpen_ = false;
         savepoints_ = 0;
         sent_ = 0;
+        rowChecks_.clear();
         ++generation_;
         unusedStatements_.clear();
         if (PQstatus(connection_) == CONNECTION_OK) {

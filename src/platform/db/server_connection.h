@@ -10,9 +10,12 @@
 // READ: what it read stays as read until it ends, and a row another session
 // changed meanwhile fails the write instead of overwriting it.
 // Inside a transaction a write whose answer nobody waits for (a row
-// inserter's) is sent without waiting (libpq's pipeline mode); the answers
-// are read before the connection's next statement, savepoint or commit, and
-// the first failure among them raises there, before anything is committed.
+// inserter's, a view's update of its row) is sent without waiting (libpq's
+// pipeline mode); the answers are read before the connection's next
+// statement, savepoint or commit, and the first failure among them raises
+// there, before anything is committed.  An update that must find its row
+// says so before it is sent: an answer that changed no row raises the
+// failure it named, as a failed write does.
 #pragma once
 
 #include "platform/db/server_address.h"
@@ -22,6 +25,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -70,6 +74,10 @@ public:
     // Sends a prepared write of one row without waiting for its answer inside
     // a transaction (runs it at once outside one).
     void sendPrepared(const QByteArray &name, const std::vector<const char *> &values);
+    // The next write sent must change a row: sent without waiting, an answer
+    // of no row raises `failure` where the answers are read; run at once,
+    // its caller reads changes() as after any statement.
+    void expectRowChanged(const QString &failure);
 
     // What ServerStatement tells its connection.
     QByteArray nextStatementName();
@@ -114,6 +122,10 @@ private:
     int holds_ = 0;
     bool holdLost_ = false;
     int sent_ = 0; // writes sent without waiting whose answers are not read yet
+    // Among those, the answers that must have changed a row, by their place
+    // (from 1), with the failure each raises otherwise; and the next write's.
+    std::vector<std::pair<int, QString>> rowChecks_;
+    std::optional<QString> nextRowCheck_;
     int savepoints_ = 0; // open, the transaction's own counted
     std::vector<QByteArray> unusedStatements_;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/auto_numbers.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/server_connection.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
 
@@ -769,12 +770,23 @@ qint64 Table::updateRow()
         for (int i = 0; i < changed.size(); ++i)
             if (changed[i])
                 statement.bind(++parameter, originals_[i]);
-    statement.step();
+    const auto deleted = [this] {
+        return QStringLiteral("%1: the record was deleted by another view").arg(name_);
+    };
+    if (guarded) {
+        statement.step();
+    } else {
+        // Inside a step a server learns later whether the row was there,
+        // still before the step commits (ServerConnection::expectRowChanged).
+        if (ServerConnection *server = databases_.connection().server())
+            server->expectRowChanged(deleted());
+        statement.send();
+    }
     statement.reset();
     if (databases_.connection().changes() == 0) {
         if (guarded && storedRowExists(rowId))
             refuseChangedElsewhere(rowId);
-        throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+        throw Error(deleted());
     }
     databases_.rowWritten(*writes_, schema_, tableName());
     for (int i = 0; i < changed.size(); ++i)

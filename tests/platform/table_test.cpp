@@ -701,11 +701,12 @@ TEST_F(TableTest, AnUpdateOfADeletedRowFailsItsStepAndNothingOfTheStepIsStored)
     struct StepGoesOn {
         const char *name;
         std::function<void(Transaction &)> on;
+        bool anotherStatement; // the step's next statement, not its commit
     };
     const StepGoesOn ways[] = {
-        {"commit", [](Transaction &step) { step.commit(); }},
-        {"a row added elsewhere", [&](Transaction &) { addNote(); }},
-        {"another row found", [&](Transaction &) { remover->findKey({3}); }},
+        {"commit", [](Transaction &step) { step.commit(); }, false},
+        {"a row added elsewhere", [&](Transaction &) { addNote(); }, true},
+        {"another row found", [&](Transaction &) { remover->findKey({3}); }, true},
     };
     for (const StepGoesOn &way : ways) {
         SCOPED_TRACE(way.name);
@@ -725,8 +726,9 @@ TEST_F(TableTest, AnUpdateOfADeletedRowFailsItsStepAndNothingOfTheStepIsStored)
             ADD_FAILURE() << "an update of a deleted row was stored";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(), QStringLiteral("Werker: the record was deleted by another view"));
-            // Raised on a later row's statement, it is not that row's failure.
-            EXPECT_EQ(posted, dynamic_cast<const SentWriteRefused *>(&error) != nullptr);
+            // Raised on a later statement (a later row's), it is not that row's failure.
+            EXPECT_EQ(posted && way.anotherStatement,
+                      dynamic_cast<const SentWriteRefused *>(&error) != nullptr);
         }
         EXPECT_FALSE(databases.inTransaction());
         EXPECT_TRUE(openTable(QStringLiteral("Nota"))->isEmpty());

@@ -30,6 +30,7 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "platform/secrets/sha256_digest.h"
 #include "platform/taxtables/tax_exchange.h"
 #include "bench_support.h"
 #include "installed_bench.h"
@@ -84,6 +85,10 @@ public:
     {
         fillPayroll();
         openDataModule();
+        // Signing in checks a password's hash through OpenSSL, so OpenSSL has
+        // started (some milliseconds, once) before any pay run digests its pay
+        // sheets; here too, untimed.
+        const Sha256Digest openSslStarted;
         if (const auto server = bench::benchServer())
             onServer_ = std::make_unique<bench::ServerPayroll>(*server, databases_, programFolder_,
                                                                payrollFolder_);

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -124,6 +127,52 @@ TEST_F(TaxExchange, QuestionFileHoldsFourLinesWithAPoint)
     EXPECT_EQ(bytesOf(QuestionFileName), "12345.6789\r\n45\r\n17.33\r\n2026\r\n");
 }
 
+// Each number as printf's "%.15g" writes it in the C locale, whatever the
+// program's locale.
+TEST_F(TaxExchange, NumbersAreWrittenWithFifteenSignificantDigits)
+{
+    const struct {
+        double value;
+        const char *line;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {3082.1, "3082.1"},
+        {-12.5, "-12.5"},
+        {0.1 + 0.2, "0.3"},
+        {2.0 / 3, "0.666666666666667"},
+        {100000000, "100000000"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1e+15"},
+        {123456789012345.6, "123456789012346"},
+        {1e20, "1e+20"},
+        {0.0001, "0.0001"},
+        {0.00012345, "0.00012345"},
+        {0.00001, "1e-05"},
+        {-1.5e-7, "-1.5e-07"},
+    };
+    for (const auto &[value, line] : cases) {
+        writeTaxQuestion(folder.path(), {value, 45, 12, 2027});
+        EXPECT_EQ(bytesOf(QuestionFileName), QByteArray(line) + "\r\n45\r\n12\r\n2027\r\n")
+            << value;
+    }
+    // Across the decades where the layout changes, beside printf itself.
+    for (const double digits : {1.0, 1.25, 9.5, 1.23456789012345, 9.99999999999999,
+                                1.234567890123456, 9.999999999999999}) {
+        for (int decade = -8; decade <= 20; ++decade) {
+            for (const double value :
+                 {digits * std::pow(10.0, decade), -digits * std::pow(10.0, decade)}) {
+                std::array<char, 64> printed{};
+                std::snprintf(printed.data(), printed.size(), "%.15g\r\n", value);
+                writeTaxQuestion(folder.path(), {value, 45, 12, 2027});
+                EXPECT_EQ(bytesOf(QuestionFileName).split('\n').first() + '\n',
+                          QByteArray(printed.data()))
+                    << value;
+            }
+        }
+    }
+}
+
 TEST_F(TaxExchange, BelastRSAWritesTheTaxAsLineOne)
 {
     writeTaxQuestion(folder.path(), {17500, 40, 12, 2027});
@@ -197,6 +246,21 @@ TEST_F(TaxExchange, AShorterQuestionInTheSameExchangeLeavesNothingOfTheLongerOne
     EXPECT_EQ(asked[1].question, "17500\r\n40\r\n12\r\n2027\r\n");
     EXPECT_EQ(asked[2].question, "123456.5\r\n40\r\n12\r\n2027\r\n");
     EXPECT_EQ(asked[0].folder, asked[2].folder);
+}
+
+// A question or answer as long as the one before stands whole in its file,
+// for a reader from outside too.
+TEST_F(TaxExchange, ATextAsLongAsTheOneBeforeStandsWholeInItsFile)
+{
+    asked.clear();
+    velder::TaxExchange exchange;
+    EXPECT_DOUBLE_EQ(exchange.ask(recordingAnswerer, {17500, 66, 12, 2027}), 851.25);
+    EXPECT_DOUBLE_EQ(exchange.ask(recordingAnswerer, {17400, 67, 12, 2027}), 833.25);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].question, "17400\r\n67\r\n12\r\n2027\r\n");
+    QFile answer(QDir(asked[1].folder).filePath(AnswerFileName));
+    ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(answer.readAll(), "833.25\r\n");
 }
 
 // The answers of one exchange are rewritten in place: a shorter answer after

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -25,17 +26,53 @@ namespace {
 std::atomic<qint64> NanosecondsAsking = 0;
 std::atomic<qint64> QuestionsAsked = 0;
 
-// Appends the number in the shortest general form with up to 15 significant
-// digits, "." as separator ("0" for minus zero), and the line's end.
-// Straight through the standard conversions: a pay run writes and reads these
-// numbers for every employee.
+// The number as printf's "%.15g" writes it: the digits rounded to 15
+// significant ones, trailing zeros dropped, plain from 1e-4 up to 1e15 and
+// with an exponent of at least two digits beyond.
+// The 15-digit conversion is slow; most numbers (amounts, ages, years) read
+// back from at most 15 shortest digits, which are the same digits (a double
+// lies nearer to them than half a unit of the 15th), so only the layout is
+// done here.
+char *writeGeneral(char *first, char *last, double value)
+{
+    char *const end = std::to_chars(first, last, value, std::chars_format::scientific).ptr;
+    char *const number = first + (*first == '-');
+    const char *const exponentMark = std::find(number, end, 'e');
+    std::array<char, 24> digits{};
+    int count = 0;
+    for (const char *at = number; at < exponentMark && count < int(digits.size()); ++at)
+        if (*at != '.')
+            digits[count++] = *at;
+    int exponent = 0;
+    if (exponentMark == end || count > 15 ||
+        std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent).ec !=
+            std::errc())
+        return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;
+    if (exponent < -4 || exponent >= 15)
+        return end; // written with its exponent already
+    if (exponent < 0) {
+        char *const zeros = std::copy_n("0.", 2, number);
+        return std::copy_n(digits.data(), count, std::fill_n(zeros, -exponent - 1, '0'));
+    }
+    const int whole = exponent + 1;
+    char *out = std::copy_n(digits.data(), std::min(count, whole), number);
+    out = std::fill_n(out, std::max(0, whole - count), '0');
+    if (count > whole) {
+        *out++ = '.';
+        out = std::copy_n(digits.data() + whole, count - whole, out);
+    }
+    return out;
+}
+
+// Appends the number as writeGeneral writes it ("0" for minus zero) and the
+// line's end.
 void appendNumberLine(QByteArray &text, double value)
 {
-    std::array<char, 32> digits{};
-    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), value + 0.0,
-                                    std::chars_format::general, 15)
-                          .ptr;
-    text.append(digits.data(), end - digits.data()).append("\r\n");
+    std::array<char, 48> line{};
+    char *end = writeGeneral(line.data(), line.data() + line.size() - 2, value + 0.0);
+    *end++ = '\r';
+    *end++ = '\n';
+    text.append(line.data(), end - line.data());
 }
 
 // The line's number: a plain one ("-12.5", "1e+20") by the standard

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace velder {
@@ -273,20 +274,32 @@ void PendingAnsiFile::commit()
 
 KeptAnsiFile::KeptAnsiFile(const QString &path)
     : path_(path), file_(openForRewriting(path, O_RDWR | O_TRUNC))
-{}
+{
+    void *const mapped = ::mmap(nullptr, KeptSpan, PROT_READ | PROT_WRITE, MAP_SHARED, file_, 0);
+    if (mapped == MAP_FAILED)
+        closeAndRaise(file_, path_);
+    mapped_ = static_cast<char *>(mapped);
+}
 
 KeptAnsiFile::~KeptAnsiFile()
 {
+    ::munmap(mapped_, KeptSpan);
     ::close(file_);
 }
 
+// A longer text than the file holds is written through the system, which
+// makes the file longer; one no longer goes straight into the mapped file,
+// and a shorter one cuts the file after it (see writeInPlace).
 void KeptAnsiFile::write(const QByteArray &data)
 {
     const qsizetype before = size_;
     size_ = std::numeric_limits<qsizetype>::max(); // unknown until the write is whole
-    if (!writeFromStart(file_, data))
-        throw systemError(path_, errno);
-    // Cut only when shorter than before (see writeInPlace).
+    if (data.size() > before || data.size() > KeptSpan) {
+        if (!writeFromStart(file_, data))
+            throw systemError(path_, errno);
+    } else {
+        std::memcpy(mapped_, data.constData(), size_t(data.size()));
+    }
     if (data.size() < before && ::ftruncate(file_, off_t(data.size())) != 0)
         throw systemError(path_, errno);
     size_ = data.size();
@@ -294,7 +307,9 @@ void KeptAnsiFile::write(const QByteArray &data)
 
 QByteArray KeptAnsiFile::text() const
 {
-    return readFromStart(file_, path_);
+    if (size_ > KeptSpan)
+        return readFromStart(file_, path_);
+    return QByteArray(mapped_, size_);
 }
 
 } // namespace velder

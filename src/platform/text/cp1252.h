@@ -47,10 +47,11 @@ void writeAnsiText(const QString &path, const QByteArray &text, FileLife life = 
 QByteArray ansiText(const QStringList &lines);
 
 // A file in a folder of the caller's own, rewritten and read many times (a
-// pay run's tax question and answer): kept open, each write goes over the
-// start of the file and cuts it only when the text got shorter, one or two
-// system calls instead of four, and each read is one call instead of four.
-// The constructor makes the file empty; all raise Error on failure.
+// pay run's tax question and answer), written and read through this object
+// alone: kept open and mapped into memory, a text as long as the one before
+// is written and every text is read without a system call; a longer one
+// takes one call, a shorter one a call that cuts the file.  The constructor
+// makes the file empty; all raise Error on failure.
 class KeptAnsiFile {
 public:
     explicit KeptAnsiFile(const QString &path);
@@ -59,13 +60,15 @@ public:
     KeptAnsiFile &operator=(const KeptAnsiFile &) = delete;
     // Text in Windows-1252, its lines ending in CR LF.
     void write(const QByteArray &text);
-    // The bytes as they stand in the file now, whoever wrote them in place.
+    // The bytes the file holds.
     QByteArray text() const;
     const QString &path() const { return path_; }
 
 private:
+    static constexpr qsizetype KeptSpan = 4096; // the mapped start of the file
     QString path_;
     int file_;
+    char *mapped_ = nullptr;
     qsizetype size_ = 0;
 };
 

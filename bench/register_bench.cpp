@@ -3,8 +3,8 @@
 // normal hours to days, every employee with six full weeks of hours.  Beside
 // each, raw SQLite does the same row work in one transaction: every row's day
 // cells (or week figures) read in number order, split by the same day rules,
-// and the figures (or quantities) written back by rowid; the posted
-// quantities priced as the pay sheet prices them.  The totallings are timed
+// and the figures (or quantities) written back by rowid; the row the pay
+// sheet shows after the posting priced as it prices it.  The totallings are timed
 // after one untimed run of each side.
 //
 //   bench_register [N...]     (default 2000 employees)
@@ -192,44 +192,42 @@ private:
     }
 
     // The week figures of weeks 1 to 6 summed into the quantities, each row
-    // read with what the pay sheet's edit rule and figures read, written,
-    // and priced as stored.
+    // read with what the pay sheet's edit rule reads and written; then the
+    // row the pay sheet shows after the posting, its first, read and priced
+    // as stored.
     void postRaw(double hoursPerDay)
     {
-        QStringList figures = totalledFigures();
-        for (const QString &balance : paySheetLineFields().Bal)
-            figures.append(u'"' + balance + u'"');
-        const int inputs = 2 + int(figures.size());
+        QStringList read = totalledFigures();
+        for (const auto *line : {&paySheetLineFields().Bal, &paySheetLineFields().Bedrag})
+            for (const QString &field : *line)
+                read.append(u'"' + field + u'"');
         Transaction transaction(payroll_.databases);
-        bench::RawPaySheetFigures pricing(payroll_);
-        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, \"Nommer\", %1, %2 FROM %3 ORDER BY \"Nommer\"")
-                                      .arg(figures.join(u','), bench::RawPaySheetFigures::columns(), paySheet()));
+        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
+                                      .arg(read.join(u','), paySheet()));
         Raw store(payroll_.db(), QStringLiteral("UPDATE %1 SET \"Hoev1\" = ?, \"Hoev2\" = ?, \"Hoev3\" = ?, "
                                                 "\"UreGewerk\" = ? WHERE rowid = ?")
                                      .arg(paySheet()));
-        Money paid;
         while (select.step()) {
             WeekFigures sum;
             for (int week = 0; week < TotalledWeeks; ++week) {
-                sum.total += sqlite3_column_double(*select, 2 + week * 4);
-                sum.normal += sqlite3_column_double(*select, 3 + week * 4);
-                sum.overtime1 += sqlite3_column_double(*select, 4 + week * 4);
-                sum.overtime2 += sqlite3_column_double(*select, 5 + week * 4);
+                sum.total += sqlite3_column_double(*select, 1 + week * 4);
+                sum.normal += sqlite3_column_double(*select, 2 + week * 4);
+                sum.overtime1 += sqlite3_column_double(*select, 3 + week * 4);
+                sum.overtime2 += sqlite3_column_double(*select, 4 + week * 4);
             }
-            PaySheetRow row = bench::RawPaySheetFigures::rowOf(*select, inputs);
-            row.Hoev[0] = sum.normal / hoursPerDay;
-            row.Hoev[1] = sum.overtime1;
-            row.Hoev[2] = sum.overtime2;
-            row.UreGewerk = sum.total;
-            for (int i = 0; i < 3; ++i)
-                sqlite3_bind_double(*store, i + 1, row.Hoev[i]);
-            sqlite3_bind_double(*store, 4, row.UreGewerk);
-            sqlite3_bind_int64(*store, 5, sqlite3_column_int64(*select, 0));
+            int parameter = 1;
+            for (const double value : {sum.normal / hoursPerDay, sum.overtime1, sum.overtime2, sum.total})
+                sqlite3_bind_double(*store, parameter++, value);
+            sqlite3_bind_int64(*store, parameter, sqlite3_column_int64(*select, 0));
             store.run();
-            paid += pricing.figuresOf(row, sqlite3_column_int64(*select, 1)).Netto;
         }
         transaction.commit();
-        if (paid.isZero())
+        bench::RawPaySheetFigures pricing(payroll_);
+        Raw shown(payroll_.db(), QStringLiteral("SELECT \"Nommer\", %1 FROM %2 ORDER BY \"Nommer\" LIMIT 1")
+                                     .arg(bench::RawPaySheetFigures::columns(), paySheet()));
+        if (!shown.step() ||
+            pricing.figuresOf(bench::RawPaySheetFigures::rowOf(*shown, 1), sqlite3_column_int64(*shown, 0))
+                .Netto.isZero())
             throw Error(QStringLiteral("Nothing was priced."));
     }
 

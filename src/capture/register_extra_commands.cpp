@@ -185,8 +185,7 @@ void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, P
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
     const RegisterWeekFields weeks(data.paySheet);
-    walkRows(data.session().databases, data.paySheet, progress,
-             [factor, &weeks](Table &row) { postSpecialRow(row, weeks, factor); });
+    walkRegisterRows(data, progress, [factor, &weeks](Table &row) { postSpecialRow(row, weeks, factor); });
 }
 
 } // namespace velder

@@ -163,7 +163,7 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const Q
     const RegisterWeekFields weeks(data.paySheet);
     const std::array<Field, 10> quantities = fieldsNamed(data.paySheet, paySheetLineFields().Hoev);
     const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
-    walkRows(data.session().databases, data.paySheet, progress, [&](Table &) {
+    walkRegisterRows(data, progress, [&](Table &) {
         const WeekFigures sum = weeks.sum(TotalledWeeks);
         quantities[0].setFloat(sum.normal / factor);
         quantities[1].setFloat(sum.overtime1);

@@ -80,8 +80,9 @@ private:
     std::vector<Field> figures_; // week by week: total, normal, overtime 1 and 2
 };
 
-// The walk of a command that writes only day cells and week figures, which
-// price nothing, so the pay sheet's figures wait.
+// The walk of a register command, which reads none of the pay sheet's
+// figures: they wait until the walk ends and are then worked out for the row
+// it leaves current.
 void walkRegisterRows(DataModule &data, Progress *progress, const std::function<void(Table &)> &change);
 
 // The hours-per-day factor as typed, read in the user's locale: 0 is

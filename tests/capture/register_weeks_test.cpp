@@ -78,7 +78,7 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
 {
     const QStringList posted = {"Hoev1", "Hoev2", "Hoev3", "UreGewerk"};
     set(1, {{"W1N", 40}, {"W1O1", 2}, {"W6O1", 1.5}, {"W2O2", 4}, {"W1tot", 42}, {"W6tot", 5.5},
-            {"W7N", 100}, {"W7O1", 100}, {"W8O2", 100}, {"W8tot", 100}});
+            {"W7N", 100}, {"W7O1", 100}, {"W8O2", 100}, {"W8tot", 100}, {"Tarief1", 300}});
     set(2, {{"W3N", 45}, {"Hoev1", 1}});
     Prompt &prompt = payroll.prompt;
 
@@ -86,6 +86,10 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
     postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, QStringLiteral("8"), nullptr);
     EXPECT_EQ(stored(1, posted), (QStringList{"5", "3.5", "4", "47.5"}));
     EXPECT_EQ(stored(2, posted), (QStringList{"5.625", "0", "0", "0"}));
+    // the row shown after the post shows the figures of its posted quantities
+    Table &shown = payroll.data.paySheet;
+    EXPECT_EQ(shown.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(shown.field("Bedr1").asMoney(), Money::fromRands(1500));
 
     payroll.prompt.queueAnswer(Answer::Yes);
     postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, QStringLiteral("0"), nullptr);

@@ -84,8 +84,11 @@ void Connection::execute(const QString &sql)
     run(sql);
 }
 
+// Every savepoint, release and rollback runs here, as does what execute()
+// runs: each may end the transaction whose data versions were found.
 void Connection::run(const QString &sql)
 {
+    forgetVersions();
     if (server_)
         return server_->execute(sql);
     char *message = nullptr;
@@ -143,12 +146,19 @@ std::optional<quint32> Connection::dataVersionInTransaction(const QByteArray &sc
 {
     if (server_)
         return server_->dataVersionInTransaction();
+    const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
+    if (inTransaction)
+        for (const FoundVersion &found : foundVersions_)
+            if (found.schema == schema)
+                return found.version;
     if (sqlite3_txn_state(db_, schema.constData()) == SQLITE_TXN_NONE)
         return std::nullopt;
     unsigned int version = 0;
     if (sqlite3_file_control(db_, schema.constData(), SQLITE_FCNTL_DATA_VERSION, &version) !=
         SQLITE_OK)
         return std::nullopt;
+    if (inTransaction)
+        foundVersions_.append({schema, version});
     return version;
 }
 

@@ -513,6 +513,39 @@ TEST_F(TableTest, DetailFollowsAnEmptyLinkValueAndBack)
     }
 }
 
+// After an edit of the master's row the detail reads its rows again, by the
+// link value as the edit left it.
+TEST_F(TableTest, DetailReadsItsRowsAgainAfterItsMastersEdit)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    for (const auto &[number, span, van] : {std::tuple{1, "A", "B"}, {3, "B", "A"}}) {
+        ASSERT_TRUE(workers->findKey({number}));
+        workers->edit();
+        workers->field("Span").setString(QString::fromLatin1(span));
+        workers->field("Van").setString(QString::fromLatin1(van));
+        workers->post();
+    }
+    auto sameVan = std::make_unique<Table>(databases, QStringLiteral("Werker"));
+    sameVan->setDatabaseFolder(folder());
+    sameVan->setMasterSource(workers.get(), {QStringLiteral("Span")}, {QStringLiteral("Van")});
+    sameVan->open();
+    ASSERT_TRUE(workers->findKey({1}));
+    ASSERT_EQ(numbersInOrder(*sameVan), QList<qint64>{3});
+    const struct {
+        const char *field; // of worker 1, the master's row
+        const char *value;
+        QList<qint64> shown;
+    } edits[] = {{"Naam", "Botha Z", {3}}, // the link stays A
+                 {"Span", "B", {1}},       // the link follows the edit
+                 {"Van", "A", {}}};        // worker 1 leaves the rows shown
+    for (const auto &edit : edits) {
+        workers->edit();
+        workers->field(QString::fromLatin1(edit.field)).setString(QString::fromLatin1(edit.value));
+        workers->post();
+        EXPECT_EQ(numbersInOrder(*sameVan), edit.shown) << edit.field;
+    }
+}
+
 // A move reads no field; the row is read when a field is, and an edit that
 // wrote fields before that keeps them.
 // After its first row a view reads the fields it has used; a field first read

@@ -27,10 +27,10 @@ struct Table::KeptStatements {
     PreparedStatement rowExists;
     PreparedStatement insert;
     PreparedStatement remove;
-    // by changed fields
-    std::unordered_map<QByteArray, PreparedStatement, TextHash> updates;
-    std::unordered_map<QByteArray, PreparedStatement, TextHash> guardedUpdates;
-    std::unordered_map<QByteArray, PreparedStatement, TextHash> changedReads;
+    // by the positions of the changed fields
+    std::map<QVector<int>, PreparedStatement> updates;
+    std::map<QVector<int>, PreparedStatement> guardedUpdates;
+    std::map<QVector<int>, PreparedStatement> changedReads;
     // by the fields a row read takes
     std::unordered_map<QByteArray, PreparedStatement, TextHash> usedReads;
     // A detail's read of its link fields in this (its master's) row, by positions.
@@ -545,6 +545,7 @@ void Table::edit()
         beforeEdit_(*this);
     state_ = DatasetState::Edit;
     changed_.fill(false, definition_.fields.size());
+    changedFields_.clear();
 }
 
 void Table::append()
@@ -612,11 +613,11 @@ void Table::post()
     } else {
         place(found >= 0 ? found : qMin(fallback, recordCount() - 1));
     }
-    if (inserting) {
-        for (Table *detail : std::as_const(details_))
+    for (Table *detail : std::as_const(details_)) {
+        if (inserting)
             detail->masterStored();
-    } else {
-        notifyDetails();
+        else
+            detail->masterEdited(found >= 0);
     }
     if (afterPost_)
         afterPost_(*this);
@@ -756,22 +757,18 @@ qint64 Table::insertRow()
 qint64 Table::updateRow()
 {
     const qint64 rowId = currentRowId();
-    if (!changed_.contains(true))
+    if (changedFields_.isEmpty())
         return rowId;
     databases_.refuseWriteWhilePosting(schema_);
     const bool guarded = guarded_;
     Statement &statement = updateStatement(guarded);
     int parameter = 0;
-    const QVector<bool> &changed = changed_;
-    const QVector<QVariant> &buffer = buffer_;
-    for (int i = 0; i < changed.size(); ++i)
-        if (changed[i])
-            statement.bind(++parameter, buffer[i]);
+    for (const int i : std::as_const(changedFields_))
+        statement.bind(++parameter, buffer_[i]);
     statement.bind(++parameter, rowId);
     if (guarded)
-        for (int i = 0; i < changed.size(); ++i)
-            if (changed[i])
-                statement.bind(++parameter, originals_[i]);
+        for (const int i : std::as_const(changedFields_))
+            statement.bind(++parameter, originals_[i]);
     const auto deleted = [this] {
         return QStringLiteral("%1: the record was deleted by another view").arg(name_);
     };
@@ -791,20 +788,14 @@ qint64 Table::updateRow()
         throw Error(deleted());
     }
     databases_.rowWritten(*writes_, schema_, tableName());
-    for (int i = 0; i < changed.size(); ++i)
-        if (changed[i] && fieldDef(i).type == FieldType::AutoInc && !buffer[i].isNull())
+    for (const int i : std::as_const(changedFields_))
+        if (fieldDef(i).type == FieldType::AutoInc && !buffer_[i].isNull())
             databases_.autoNumbers().record(schema_, tableName(), fieldDef(i).name,
                                             buffer_[i].toLongLong());
     return rowId;
 }
 
-// Which fields changed since edit() (or which a row read takes), as a key of
-// the statements kept for them.
-QByteArray Table::changedKey() const
-{
-    return keyOf(changed_);
-}
-
+// Which fields a row read takes, as a key of the statements kept for them.
 QByteArray Table::keyOf(const QVector<bool> &fields)
 {
     QByteArray key(fields.size(), '0');
@@ -819,12 +810,10 @@ QByteArray Table::keyOf(const QVector<bool> &fields)
 Statement &Table::updateStatement(bool guarded)
 {
     auto &kept = guarded ? kept_->guardedUpdates : kept_->updates;
-    return keep(kept[changedKey()], databases_.connection(), [this, guarded] {
+    return keep(kept[changedFields_], databases_.connection(), [this, guarded] {
         QStringList columns;
         QStringList unchanged;
-        for (int i = 0; i < changed_.size(); ++i) {
-            if (!changed_[i])
-                continue;
+        for (const int i : std::as_const(changedFields_)) {
             const QString column = quoteIdentifier(fieldDef(i).name);
             columns.append(column + QStringLiteral(" = ?"));
             unchanged.append(QStringLiteral("%1 %2 ?").arg(column, dialect().same));
@@ -872,9 +861,7 @@ void Table::refuseChangedElsewhere(qint64 rowId)
     int column = 0;
     int shown = -1; // the field named: the first that differs, else the first changed
     bool shownDiffers = false;
-    for (int i = 0; i < changed_.size(); ++i) {
-        if (!changed_[i])
-            continue;
+    for (const int i : std::as_const(changedFields_)) {
         QVariant now = found ? statement.column(column++) : QVariant();
         const QVariant &original = originals_[i];
         const bool same = now.isNull() ? original.isNull() : !original.isNull() && now == original;
@@ -984,9 +971,13 @@ void Table::setBufferValue(int position, const QVariant &value)
     if (!calculatedNow && state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     if (state_ == DatasetState::Edit && position < changed_.size()) {
-        if (guarded_ && !changed_[position])
-            keepOriginal(position);
-        changed_[position] = true;
+        if (!changed_[position]) {
+            if (guarded_)
+                keepOriginal(position);
+            changed_[position] = true;
+            changedFields_.insert(
+                std::lower_bound(changedFields_.begin(), changedFields_.end(), position), position);
+        }
     }
     buffer_[position] = value;
 }
@@ -1619,19 +1610,16 @@ bool Table::storedAsBuffered() const
 // type; the others are as they were read.
 void Table::readChangedFields()
 {
-    const QVector<bool> &changed = changed_;
-    bool converted = false;
-    for (int i = 0; i < changed.size() && !converted; ++i)
-        converted = changed[i] && !storedAsIs(i);
+    const bool converted = std::any_of(changedFields_.begin(), changedFields_.end(),
+                                       [this](int position) { return !storedAsIs(position); });
     if (!converted)
         return;
     Statement &statement = changedReadStatement();
     statement.bind(1, currentRowId());
     if (statement.step()) {
         int column = 0;
-        for (int i = 0; i < changed.size(); ++i)
-            if (changed[i])
-                buffer_[i] = statement.column(column++);
+        for (const int i : std::as_const(changedFields_))
+            buffer_[i] = statement.column(column++);
     }
     statement.reset();
 }
@@ -1639,11 +1627,10 @@ void Table::readChangedFields()
 // The read of the fields changed since edit(), one kept for each set of them.
 Statement &Table::changedReadStatement()
 {
-    return keep(kept_->changedReads[changedKey()], databases_.connection(), [this] {
+    return keep(kept_->changedReads[changedFields_], databases_.connection(), [this] {
         QStringList columns;
-        for (int i = 0; i < changed_.size(); ++i)
-            if (changed_[i])
-                columns.append(quoteIdentifier(fieldDef(i).name));
+        for (const int i : std::as_const(changedFields_))
+            columns.append(quoteIdentifier(fieldDef(i).name));
         return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
     });
@@ -1700,6 +1687,25 @@ void Table::masterMoved()
         return;
     state_ = DatasetState::Browse;
     takeLinkValues();
+    stale_ = true;
+}
+
+// The master stored an edit: the rows are read again when next used.  The
+// link values stay as taken unless the master left its row or changed a field
+// the link follows.
+void Table::masterEdited(bool stayed)
+{
+    if (!isActive())
+        return;
+    const auto linkChanged = [this] {
+        return std::any_of(masterFields_.begin(), masterFields_.end(), [this](const QString &name) {
+            const int position = *master_->fieldPosition(name);
+            return position < master_->changed_.size() && master_->changed_[position];
+        });
+    };
+    state_ = DatasetState::Browse;
+    if (!stayed || !linkValues_ || linkChanged())
+        takeLinkValues();
     stale_ = true;
 }
 

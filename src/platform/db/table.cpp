@@ -971,12 +971,15 @@ void Table::setBufferValue(int position, const QVariant &value)
     if (!calculatedNow && state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     if (state_ == DatasetState::Edit && position < changed_.size()) {
-        if (!changed_[position]) {
+        bool &changed = changed_[position];
+        if (!changed) {
             if (guarded_)
                 keepOriginal(position);
-            changed_[position] = true;
+            changed = true;
+            const QVector<int> &listed = changedFields_;
             changedFields_.insert(
-                std::lower_bound(changedFields_.begin(), changedFields_.end(), position), position);
+                std::lower_bound(listed.begin(), listed.end(), position) - listed.begin(),
+                position);
         }
     }
     buffer_[position] = value;

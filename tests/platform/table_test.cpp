@@ -771,6 +771,34 @@ TEST_F(TableTest, AnUpdateOfADeletedRowFailsItsStepAndNothingOfTheStepIsStored)
     }
 }
 
+// A walk reads the rows ahead of it together; a row of them deleted since is
+// still refused at edit().
+TEST_F(TableTest, AWalkRefusesToEditARowDeletedAfterItsBlockWasRead)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    auto remover = openTable(QStringLiteral("Werker"));
+    Transaction step(databases);
+    workers->first();
+    workers->field("Naam").asString();
+    workers->next();
+    workers->field("Naam").asString(); // reads the rest of the rows with this one
+    workers->next();
+    ASSERT_TRUE(remover->findKey({3}));
+    remover->deleteRecord();
+    try {
+        workers->edit();
+        FAIL() << "a deleted row was edited";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Werker: the record was deleted by another view"));
+    }
+    workers->last();
+    workers->edit(); // a row of the block not deleted
+    workers->field("Loon").setString(QStringLiteral("5"));
+    workers->post();
+    step.commit();
+    EXPECT_EQ(numbersInOrder(*workers), (QList<qint64>{1, 2}));
+}
+
 TEST_F(TableTest, RollbackKeepsTheCursorOnItsRow)
 {
     auto workers = openTable(QStringLiteral("Werker"));

@@ -1442,11 +1442,17 @@ void Table::forgetRecord()
         loadCurrent();
 }
 
+// A row a walk's block read since the last write is there still.
 bool Table::currentRowExists()
 {
     if (loaded_)
         return read_.rowId >= 0;
-    return storedRowExists(currentRowId());
+    const qint64 rowId = currentRowId();
+    const int slot = position_ - readAhead_.first;
+    if (slot >= 0 && slot < readAhead_.rowIds.size() && readAhead_.rowIds[slot] == rowId &&
+        readAhead_.stamp.dataVersion >= 0 && readAhead_.stamp == stampNow(-1))
+        return true;
+    return storedRowExists(rowId);
 }
 
 bool Table::storedRowExists(qint64 rowId)
@@ -1581,23 +1587,27 @@ bool Table::readStoredFields(bool usedOnly)
 bool Table::storedAsIs(int position) const
 {
     const QVariant &value = buffer_[position];
-    if (value.isNull())
-        return true;
     const int type = value.typeId();
+    bool columnType = false;
     switch (fieldDef(position).type) {
     case FieldType::Number:
-        return type == QMetaType::Double && !std::isnan(value.toDouble());
+        columnType = type == QMetaType::Double && !std::isnan(value.value<double>());
+        break;
     case FieldType::Money:
     case FieldType::Short:
     case FieldType::LongInt:
     case FieldType::AutoInc:
     case FieldType::Logical:
-        return type == QMetaType::LongLong;
+        columnType = type == QMetaType::LongLong;
+        break;
     case FieldType::Blob:
-        return type == QMetaType::QByteArray;
+        columnType = type == QMetaType::QByteArray;
+        break;
     default:
-        return type == QMetaType::QString;
+        columnType = type == QMetaType::QString;
+        break;
     }
+    return columnType || value.isNull(); // an empty value is stored as empty
 }
 
 bool Table::storedAsBuffered() const

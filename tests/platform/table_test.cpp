@@ -531,17 +531,27 @@ TEST_F(TableTest, DetailReadsItsRowsAgainAfterItsMastersEdit)
     sameVan->open();
     ASSERT_TRUE(workers->findKey({1}));
     ASSERT_EQ(numbersInOrder(*sameVan), QList<qint64>{3});
+    auto other = openTable(QStringLiteral("Werker"));
     const struct {
         const char *field; // of worker 1, the master's row
         const char *value;
+        bool byAnotherView; // then the master's edit changes only the name
         QList<qint64> shown;
-    } edits[] = {{"Naam", "Botha Z", {3}}, // the link stays A
-                 {"Span", "B", {1}},       // the link follows the edit
-                 {"Van", "A", {}}};        // worker 1 leaves the rows shown
+    } edits[] = {{"Naam", "Botha Z", false, {3}}, // the link stays A
+                 {"Span", "B", false, {1}},       // the link follows the edit
+                 {"Span", "A", true, {3}},        // and what the edit read afresh
+                 {"Van", "A", false, {1, 3}}};    // worker 1 joins the rows shown
     for (const auto &edit : edits) {
-        workers->edit();
-        workers->field(QString::fromLatin1(edit.field)).setString(QString::fromLatin1(edit.value));
-        workers->post();
+        Table &changer = edit.byAnotherView ? *other : *workers;
+        ASSERT_TRUE(changer.findKey({1}));
+        changer.edit();
+        changer.field(QString::fromLatin1(edit.field)).setString(QString::fromLatin1(edit.value));
+        changer.post();
+        if (edit.byAnotherView) {
+            workers->edit();
+            workers->field("Naam").setString(QStringLiteral("Botha Y"));
+            workers->post();
+        }
         EXPECT_EQ(numbersInOrder(*sameVan), edit.shown) << edit.field;
     }
 }

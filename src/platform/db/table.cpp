@@ -613,11 +613,11 @@ void Table::post()
     } else {
         place(found >= 0 ? found : qMin(fallback, recordCount() - 1));
     }
-    for (Table *detail : std::as_const(details_)) {
-        if (inserting)
+    if (inserting) {
+        for (Table *detail : std::as_const(details_))
             detail->masterStored();
-        else
-            detail->masterEdited(found >= 0);
+    } else {
+        notifyDetails();
     }
     if (afterPost_)
         afterPost_(*this);
@@ -1700,25 +1700,6 @@ void Table::masterMoved()
         return;
     state_ = DatasetState::Browse;
     takeLinkValues();
-    stale_ = true;
-}
-
-// The master stored an edit: the rows are read again when next used.  The
-// link values stay as taken unless the master left its row or changed a field
-// the link follows.
-void Table::masterEdited(bool stayed)
-{
-    if (!isActive())
-        return;
-    const auto linkChanged = [this] {
-        return std::any_of(masterFields_.begin(), masterFields_.end(), [this](const QString &name) {
-            const int position = *master_->fieldPosition(name);
-            return position < master_->changed_.size() && master_->changed_[position];
-        });
-    };
-    state_ = DatasetState::Browse;
-    if (!stayed || !linkValues_ || linkChanged())
-        takeLinkValues();
     stale_ = true;
 }
 

@@ -355,7 +355,6 @@ private:
     void linkToMaster();
     void notifyDetails();
     void masterMoved();
-    void masterEdited(bool stayed);
     void masterStored();
     qint64 insertRow();
     qint64 updateRow();

@@ -513,6 +513,49 @@ TEST_F(TableTest, DetailFollowsAnEmptyLinkValueAndBack)
     }
 }
 
+// After an edit of the master's row the detail reads its rows again, by the
+// link value as the edit left it.
+TEST_F(TableTest, DetailReadsItsRowsAgainAfterItsMastersEdit)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    for (const auto &[number, span, van] : {std::tuple{1, "A", "B"}, {3, "B", "A"}}) {
+        ASSERT_TRUE(workers->findKey({number}));
+        workers->edit();
+        workers->field("Span").setString(QString::fromLatin1(span));
+        workers->field("Van").setString(QString::fromLatin1(van));
+        workers->post();
+    }
+    auto sameVan = std::make_unique<Table>(databases, QStringLiteral("Werker"));
+    sameVan->setDatabaseFolder(folder());
+    sameVan->setMasterSource(workers.get(), {QStringLiteral("Span")}, {QStringLiteral("Van")});
+    sameVan->open();
+    ASSERT_TRUE(workers->findKey({1}));
+    ASSERT_EQ(numbersInOrder(*sameVan), QList<qint64>{3});
+    auto other = openTable(QStringLiteral("Werker"));
+    const struct {
+        const char *field; // of worker 1, the master's row
+        const char *value;
+        bool byAnotherView; // then the master's edit changes only the name
+        QList<qint64> shown;
+    } edits[] = {{"Naam", "Botha Z", false, {3}}, // the link stays A
+                 {"Span", "B", false, {1}},       // the link follows the edit
+                 {"Span", "A", true, {3}},        // and what the edit read afresh
+                 {"Van", "A", false, {1, 3}}};    // worker 1 joins the rows shown
+    for (const auto &edit : edits) {
+        Table &changer = edit.byAnotherView ? *other : *workers;
+        ASSERT_TRUE(changer.findKey({1}));
+        changer.edit();
+        changer.field(QString::fromLatin1(edit.field)).setString(QString::fromLatin1(edit.value));
+        changer.post();
+        if (edit.byAnotherView) {
+            workers->edit();
+            workers->field("Naam").setString(QStringLiteral("Botha Y"));
+            workers->post();
+        }
+        EXPECT_EQ(numbersInOrder(*sameVan), edit.shown) << edit.field;
+    }
+}
+
 // A move reads no field; the row is read when a field is, and an edit that
 // wrote fields before that keeps them.
 // After its first row a view reads the fields it has used; a field first read
@@ -736,6 +779,34 @@ TEST_F(TableTest, AnUpdateOfADeletedRowFailsItsStepAndNothingOfTheStepIsStored)
         ASSERT_TRUE(stored->findKey({1}));
         EXPECT_EQ(stored->field("Loon").asString(), QStringLiteral("99.99"));
     }
+}
+
+// A walk reads the rows ahead of it together; a row of them deleted since is
+// still refused at edit().
+TEST_F(TableTest, AWalkRefusesToEditARowDeletedAfterItsBlockWasRead)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    auto remover = openTable(QStringLiteral("Werker"));
+    Transaction step(databases);
+    workers->first();
+    workers->field("Naam").asString();
+    workers->next();
+    workers->field("Naam").asString(); // reads the rest of the rows with this one
+    workers->next();
+    ASSERT_TRUE(remover->findKey({3}));
+    remover->deleteRecord();
+    try {
+        workers->edit();
+        FAIL() << "a deleted row was edited";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Werker: the record was deleted by another view"));
+    }
+    workers->last();
+    workers->edit(); // a row of the block not deleted
+    workers->field("Loon").setString(QStringLiteral("5"));
+    workers->post();
+    step.commit();
+    EXPECT_EQ(numbersInOrder(*workers), (QList<qint64>{1, 2}));
 }
 
 TEST_F(TableTest, RollbackKeepsTheCursorOnItsRow)

@@ -27,10 +27,10 @@ struct Table::KeptStatements {
     PreparedStatement rowExists;
     PreparedStatement insert;
     PreparedStatement remove;
-    // by changed fields
-    std::unordered_map<QByteArray, PreparedStatement, TextHash> updates;
-    std::unordered_map<QByteArray, PreparedStatement, TextHash> guardedUpdates;
-    std::unordered_map<QByteArray, PreparedStatement, TextHash> changedReads;
+    // by the positions of the changed fields
+    std::map<QVector<int>, PreparedStatement> updates;
+    std::map<QVector<int>, PreparedStatement> guardedUpdates;
+    std::map<QVector<int>, PreparedStatement> changedReads;
     // by the fields a row read takes
     std::unordered_map<QByteArray, PreparedStatement, TextHash> usedReads;
     // A detail's read of its link fields in this (its master's) row, by positions.
@@ -545,6 +545,7 @@ void Table::edit()
         beforeEdit_(*this);
     state_ = DatasetState::Edit;
     changed_.fill(false, definition_.fields.size());
+    changedFields_.clear();
 }
 
 void Table::append()
@@ -756,22 +757,18 @@ qint64 Table::insertRow()
 qint64 Table::updateRow()
 {
     const qint64 rowId = currentRowId();
-    if (!changed_.contains(true))
+    if (changedFields_.isEmpty())
         return rowId;
     databases_.refuseWriteWhilePosting(schema_);
     const bool guarded = guarded_;
     Statement &statement = updateStatement(guarded);
     int parameter = 0;
-    const QVector<bool> &changed = changed_;
-    const QVector<QVariant> &buffer = buffer_;
-    for (int i = 0; i < changed.size(); ++i)
-        if (changed[i])
-            statement.bind(++parameter, buffer[i]);
+    for (const int i : std::as_const(changedFields_))
+        statement.bind(++parameter, buffer_[i]);
     statement.bind(++parameter, rowId);
     if (guarded)
-        for (int i = 0; i < changed.size(); ++i)
-            if (changed[i])
-                statement.bind(++parameter, originals_[i]);
+        for (const int i : std::as_const(changedFields_))
+            statement.bind(++parameter, originals_[i]);
     const auto deleted = [this] {
         return QStringLiteral("%1: the record was deleted by another view").arg(name_);
     };
@@ -791,20 +788,14 @@ qint64 Table::updateRow()
         throw Error(deleted());
     }
     databases_.rowWritten(*writes_, schema_, tableName());
-    for (int i = 0; i < changed.size(); ++i)
-        if (changed[i] && fieldDef(i).type == FieldType::AutoInc && !buffer[i].isNull())
+    for (const int i : std::as_const(changedFields_))
+        if (fieldDef(i).type == FieldType::AutoInc && !buffer_[i].isNull())
             databases_.autoNumbers().record(schema_, tableName(), fieldDef(i).name,
                                             buffer_[i].toLongLong());
     return rowId;
 }
 
-// Which fields changed since edit() (or which a row read takes), as a key of
-// the statements kept for them.
-QByteArray Table::changedKey() const
-{
-    return keyOf(changed_);
-}
-
+// Which fields a row read takes, as a key of the statements kept for them.
 QByteArray Table::keyOf(const QVector<bool> &fields)
 {
     QByteArray key(fields.size(), '0');
@@ -819,12 +810,10 @@ QByteArray Table::keyOf(const QVector<bool> &fields)
 Statement &Table::updateStatement(bool guarded)
 {
     auto &kept = guarded ? kept_->guardedUpdates : kept_->updates;
-    return keep(kept[changedKey()], databases_.connection(), [this, guarded] {
+    return keep(kept[changedFields_], databases_.connection(), [this, guarded] {
         QStringList columns;
         QStringList unchanged;
-        for (int i = 0; i < changed_.size(); ++i) {
-            if (!changed_[i])
-                continue;
+        for (const int i : std::as_const(changedFields_)) {
             const QString column = quoteIdentifier(fieldDef(i).name);
             columns.append(column + QStringLiteral(" = ?"));
             unchanged.append(QStringLiteral("%1 %2 ?").arg(column, dialect().same));
@@ -872,9 +861,7 @@ void Table::refuseChangedElsewhere(qint64 rowId)
     int column = 0;
     int shown = -1; // the field named: the first that differs, else the first changed
     bool shownDiffers = false;
-    for (int i = 0; i < changed_.size(); ++i) {
-        if (!changed_[i])
-            continue;
+    for (const int i : std::as_const(changedFields_)) {
         QVariant now = found ? statement.column(column++) : QVariant();
         const QVariant &original = originals_[i];
         const bool same = now.isNull() ? original.isNull() : !original.isNull() && now == original;
@@ -984,9 +971,16 @@ void Table::setBufferValue(int position, const QVariant &value)
     if (!calculatedNow && state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     if (state_ == DatasetState::Edit && position < changed_.size()) {
-        if (guarded_ && !changed_[position])
-            keepOriginal(position);
-        changed_[position] = true;
+        bool &changed = changed_[position];
+        if (!changed) {
+            if (guarded_)
+                keepOriginal(position);
+            changed = true;
+            const QVector<int> &listed = changedFields_;
+            changedFields_.insert(
+                std::lower_bound(listed.begin(), listed.end(), position) - listed.begin(),
+                position);
+        }
     }
     buffer_[position] = value;
 }
@@ -1448,11 +1442,17 @@ void Table::forgetRecord()
         loadCurrent();
 }
 
+// A row a walk's block read since the last write is there still.
 bool Table::currentRowExists()
 {
     if (loaded_)
         return read_.rowId >= 0;
-    return storedRowExists(currentRowId());
+    const qint64 rowId = currentRowId();
+    const int slot = position_ - readAhead_.first;
+    if (slot >= 0 && slot < readAhead_.rowIds.size() && readAhead_.rowIds[slot] == rowId &&
+        readAhead_.stamp.dataVersion >= 0 && readAhead_.stamp == stampNow(-1))
+        return true;
+    return storedRowExists(rowId);
 }
 
 bool Table::storedRowExists(qint64 rowId)
@@ -1587,23 +1587,27 @@ bool Table::readStoredFields(bool usedOnly)
 bool Table::storedAsIs(int position) const
 {
     const QVariant &value = buffer_[position];
-    if (value.isNull())
-        return true;
     const int type = value.typeId();
+    bool columnType = false;
     switch (fieldDef(position).type) {
     case FieldType::Number:
-        return type == QMetaType::Double && !std::isnan(value.toDouble());
+        columnType = type == QMetaType::Double && !std::isnan(value.value<double>());
+        break;
     case FieldType::Money:
     case FieldType::Short:
     case FieldType::LongInt:
     case FieldType::AutoInc:
     case FieldType::Logical:
-        return type == QMetaType::LongLong;
+        columnType = type == QMetaType::LongLong;
+        break;
     case FieldType::Blob:
-        return type == QMetaType::QByteArray;
+        columnType = type == QMetaType::QByteArray;
+        break;
     default:
-        return type == QMetaType::QString;
+        columnType = type == QMetaType::QString;
+        break;
     }
+    return columnType || value.isNull(); // an empty value is stored as empty
 }
 
 bool Table::storedAsBuffered() const
@@ -1619,19 +1623,16 @@ bool Table::storedAsBuffered() const
 // type; the others are as they were read.
 void Table::readChangedFields()
 {
-    const QVector<bool> &changed = changed_;
-    bool converted = false;
-    for (int i = 0; i < changed.size() && !converted; ++i)
-        converted = changed[i] && !storedAsIs(i);
+    const bool converted = std::any_of(changedFields_.begin(), changedFields_.end(),
+                                       [this](int position) { return !storedAsIs(position); });
     if (!converted)
         return;
     Statement &statement = changedReadStatement();
     statement.bind(1, currentRowId());
     if (statement.step()) {
         int column = 0;
-        for (int i = 0; i < changed.size(); ++i)
-            if (changed[i])
-                buffer_[i] = statement.column(column++);
+        for (const int i : std::as_const(changedFields_))
+            buffer_[i] = statement.column(column++);
     }
     statement.reset();
 }
@@ -1639,11 +1640,10 @@ void Table::readChangedFields()
 // The read of the fields changed since edit(), one kept for each set of them.
 Statement &Table::changedReadStatement()
 {
-    return keep(kept_->changedReads[changedKey()], databases_.connection(), [this] {
+    return keep(kept_->changedReads[changedFields_], databases_.connection(), [this] {
         QStringList columns;
-        for (int i = 0; i < changed_.size(); ++i)
-            if (changed_[i])
-                columns.append(quoteIdentifier(fieldDef(i).name));
+        for (const int i : std::as_const(changedFields_))
+            columns.append(quoteIdentifier(fieldDef(i).name));
         return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
     });

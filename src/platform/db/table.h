@@ -280,7 +280,6 @@ private:
     void keepOriginal(int position);
     [[noreturn]] void refuseChangedElsewhere(qint64 rowId);
     bool storedRowExists(qint64 rowId);
-    QByteArray changedKey() const;
     static QByteArray keyOf(const QVector<bool> &fields);
     void postPending();
     void postDetails();
@@ -432,6 +431,7 @@ private:
     int walkNext_ = -1;  // the place after the row read last: a walk reads it next
     int blockRows_ = 0;  // the rows of the walk's last block
     QVector<bool> changed_; // stored fields written since edit()
+    QVector<int> changedFields_; // their positions, in order
     // An edit begun outside a transaction writes only over the values it
     // started from: originals_ holds them for the changed fields, and the
     // record as shown before edit() for the fields seen_ marks.

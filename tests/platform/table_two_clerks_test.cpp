@@ -159,6 +159,31 @@ TEST_F(TableTwoClerksTest, EditsOfDifferentFieldsOfOneRowBothLandWithTheRuleWork
     EXPECT_EQ(stored(), "11.00|9|101.00");
 }
 
+// A row read inside one transaction is no longer known as stored in the
+// next, however the first ended: another computer may have written it
+// between the two, and the edit takes what it stored.
+TEST_F(TableTwoClerksTest, AnEditInALaterTransactionTakesWhatAnotherComputerStoredBetween)
+{
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "the first committed" : "the first rolled back");
+        auto sheet = openSheet(databases);
+        Money before;
+        {
+            Transaction first(databases);
+            ASSERT_TRUE(sheet->locate({QStringLiteral("Nommer")}, {1}));
+            before = sheet->field("Loon").asMoney();
+            if (committed)
+                first.commit();
+        }
+        anotherComputerStores([&](Table &other) { other.field("Loon").setMoney(before + rands(2)); });
+        Transaction second(databases);
+        sheet->edit();
+        EXPECT_EQ(sheet->field("Loon").asMoney(), before + rands(2));
+        sheet->cancel();
+        second.commit();
+    }
+}
+
 // The program's own views of one row, in one process: what one view wrote is
 // no other computer's change for the next, inside a transaction or not.
 TEST_F(TableTwoClerksTest, TheProgramsOwnWritesThroughAnotherViewAreNoConflict)

@@ -84,8 +84,11 @@ void Connection::execute(const QString &sql)
     run(sql);
 }
 
+// Every savepoint, release and rollback runs here, as does what execute()
+// runs: each may end the transaction whose data versions were found.
 void Connection::run(const QString &sql)
 {
+    forgetVersions();
     if (server_)
         return server_->execute(sql);
     char *message = nullptr;
@@ -143,12 +146,19 @@ std::optional<quint32> Connection::dataVersionInTransaction(const QByteArray &sc
 {
     if (server_)
         return server_->dataVersionInTransaction();
+    const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
+    if (inTransaction)
+        for (const FoundVersion &found : foundVersions_)
+            if (found.schema.constData() == schema.constData() || found.schema == schema)
+                return found.version;
     if (sqlite3_txn_state(db_, schema.constData()) == SQLITE_TXN_NONE)
         return std::nullopt;
     unsigned int version = 0;
     if (sqlite3_file_control(db_, schema.constData(), SQLITE_FCNTL_DATA_VERSION, &version) !=
         SQLITE_OK)
         return std::nullopt;
+    if (inTransaction)
+        foundVersions_.append({schema, version});
     return version;
 }
 
@@ -241,13 +251,17 @@ void Statement::bind(int position, const QVariant &value)
         rc = sqlite3_bind_null(stmt_, position);
     } else {
         switch (value.typeId()) {
-        case QMetaType::Double:
+        case QMetaType::Double: // a stored value's own type, taken without converting it
+            rc = sqlite3_bind_double(stmt_, position, value.value<double>());
+            break;
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(stmt_, position, value.value<qint64>());
+            break;
         case QMetaType::Float:
             rc = sqlite3_bind_double(stmt_, position, value.toDouble());
             break;
         case QMetaType::Int:
         case QMetaType::UInt:
-        case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::Bool:

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -72,6 +73,8 @@ public:
     // The data version of the database `schema` while this connection is inside
     // a transaction on it (another connection's commit seen since changes it);
     // nothing outside a transaction, where another connection may write at any time.
+    // Inside one it stays as first found (no other connection commits to a
+    // database this transaction read), so it is looked up once a transaction.
     std::optional<quint32> dataVersionInTransaction(const QByteArray &schema) const;
     [[noreturn]] void fail() const;
 
@@ -101,8 +104,17 @@ private:
     void run(const QString &sql);
     void giveBack(std::unique_ptr<Statement> statement);
 
+    // The data versions found in the transaction still open, forgotten by
+    // every transaction statement the connection runs (run()).
+    struct FoundVersion {
+        QByteArray schema;
+        quint32 version;
+    };
+    void forgetVersions() { foundVersions_.clear(); }
+
     sqlite3 *db_ = nullptr;
     std::unique_ptr<ServerConnection> server_;
+    mutable QVarLengthArray<FoundVersion, 4> foundVersions_;
     std::unordered_multimap<QString, std::unique_ptr<Statement>, TextHash> idle_;
     quint64 schemaChanges_ = 0;
 };

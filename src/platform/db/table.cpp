@@ -56,6 +56,7 @@ struct Table::SelectionSql {
     PreparedStatement sortsBefore; // which of two rows comes first
     // locate()'s first matching row, by the fields matched and which are empty
     std::unordered_map<QByteArray, PreparedStatement, TextHash> locates;
+    QByteArray locateShape; // the last locate's key, its memory used again
     // every row shown with the fields a row read takes, by those fields
     std::unordered_map<QByteArray, PreparedStatement, TextHash> rowsWithFields;
 };
@@ -468,7 +469,9 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     // them), so that a walk finding row after row builds no SQL.
     QVarLengthArray<QVariant, 4> matched;
     QVarLengthArray<bool, 4> empty;
-    QByteArray shape(fields.size() * qsizetype(sizeof(int) + 1), Qt::Uninitialized);
+    SelectionSql &selection = selectionSql();
+    QByteArray &shape = selection.locateShape;
+    shape.resize(fields.size() * qsizetype(sizeof(int) + 1));
     char *shapeAt = shape.data();
     for (int i = 0; i < fields.size(); ++i) {
         const auto position = fieldPosition(fields[i]);
@@ -481,7 +484,6 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
         if (!empty.back())
             matched.append(std::move(value));
     }
-    SelectionSql &selection = selectionSql();
     Statement &statement = keep(selection.locates[shape], databases_.connection(), [&] {
         QStringList parts;
         const bool noCase = orderIsCaseInsensitive();

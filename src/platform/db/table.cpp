@@ -1535,12 +1535,13 @@ void Table::startNoting()
     renoting_ = true;
 }
 
-// At the first row read after first() that follows a read of a field: the
-// view uses from now on the fields read since first() (a field it reads later
-// joins them, its row read again, as any field first read).
+// At the first row read after first() that follows a read of a field and
+// that no read ahead holds already (a detail's first rows, read with its
+// row ids): the view uses from now on the fields read since first() (a field
+// it reads later joins them, its row read again, as any field first read).
 void Table::adoptNotedFields()
 {
-    if (!renoting_ || !noted_.contains(true))
+    if (!renoting_ || !noted_.contains(true) || readAheadHolds(stampNow(-1)))
         return;
     renoting_ = false;
     if (noted_ == used_)

@@ -1593,13 +1593,16 @@ bool Table::readStoredFields(bool usedOnly)
     if (usedOnly) {
         ReadStamp now = stampNow(-1);
         if (readAheadHolds(now) || (walking && readBlockAhead(now))) {
-            const QVariant *read = readAhead_.values.data() +
-                                   qsizetype(position_ - readAhead_.first) * usedFields_.size();
+            // The row's values move into the buffer: read again, the row is
+            // read on its own.
+            const int slot = position_ - readAhead_.first;
+            QVariant *read = readAhead_.values.data() + qsizetype(slot) * usedFields_.size();
             for (const int i : std::as_const(usedFields_)) {
                 if (!editing || !changed[i])
-                    values[i] = *read;
+                    values[i].swap(*read);
                 ++read;
             }
+            readAhead_.rowIds[slot] = -1;
             now.rowId = rowId;
             read_ = now;
             return true;

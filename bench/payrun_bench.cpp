@@ -5,9 +5,10 @@
 //  - opening: the numbering of the pay-sheet rows with the job title and sex
 //    of each employee, the look for each employee's latest service period and
 //    the company's rounding direction;
-//  - processing: every pay-sheet row and its employee read, the leave rows
-//    summed, each pay sheet's processed columns and each changed employee's
-//    leave totals written, with the values the run stored.
+//  - processing: the columns the run reads of every pay-sheet row and its
+//    employee read, the leave rows summed, each pay sheet's processed columns
+//    and each changed employee's leave totals written, with the values the
+//    run stored.
 // Each side starts from the same rows: raw SQLite's from the columns the step
 // writes put back as they stood before the program's step (SQLite writes no
 // page for a row rewritten with the values it holds), writing the values the
@@ -66,6 +67,28 @@ const QStringList ProcessedColumns = [] {
     return columns;
 }();
 const QStringList LeaveColumns = {"Verlofopgehoop", "BV", "OV", "SV", "MV", "ASV"};
+
+// The pay-sheet and employee columns the run reads, as its statements name
+// them: the pay sheet's figures and lines, and the employee's leave and age.
+const QStringList ProcessingReadsSheet = [] {
+    QStringList columns = {"Nommer", "Betaal", "LBS", "WVF", "Vakbond"};
+    for (int line = 1; line <= 10; ++line)
+        columns << QStringLiteral("Hoev%1").arg(line) << QStringLiteral("Tarief%1").arg(line)
+                << QStringLiteral("Kode%1").arg(line, 2, 10, QChar(u'0'));
+    for (int line = 1; line <= 10; ++line) {
+        if (line == 9)
+            columns << QStringLiteral("ABeskr9");
+        columns << QStringLiteral("Bedrag%1").arg(line) << QStringLiteral("A_Vas%1").arg(line)
+                << QStringLiteral("Kode%1").arg(line + 10) << QStringLiteral("Bal%1").arg(line);
+    }
+    columns << "Verlofink" << "Verlofbal" << "BV" << "OV" << "SV" << "MV" << "UreGewerk"
+            << "TotHoev1" << "TotUreGewerk" << "BelasbareBedr" << "SDLAmount" << "SDLCalcTot"
+            << "Medcapped";
+    return columns;
+}();
+const QStringList ProcessingReadsEmployee = {"Geboortedatum", "Verlofinkrement", "SkillsDev",
+                                             "Verlofopgehoop", "BV", "OV", "SV", "MV", "ASV",
+                                             "Verlofbegin"};
 
 // Columns of a payroll table that a step writes.
 struct Columns {
@@ -481,10 +504,11 @@ private:
                            .arg(qualified(QStringLiteral("LEAVE"))));
         while (sums.step())
             sink_ += sums.readRow();
-        Raw rows(db(), QStringLiteral("SELECT rowid, * FROM %1 ORDER BY Nommer")
-                           .arg(qualified(QStringLiteral("BSTAAT"))));
-        Raw employee(db(), QStringLiteral("SELECT rowid, * FROM %1 WHERE Nommer = ?")
-                               .arg(qualified(QStringLiteral("AANSTEL"))));
+        Raw rows(db(), QStringLiteral("SELECT rowid, %2 FROM %1 ORDER BY Nommer")
+                           .arg(qualified(QStringLiteral("BSTAAT")), quotedList(ProcessingReadsSheet)));
+        Raw employee(db(), QStringLiteral("SELECT rowid, %2 FROM %1 WHERE Nommer = ?")
+                               .arg(qualified(QStringLiteral("AANSTEL")),
+                                    quotedList(ProcessingReadsEmployee)));
         Raw sheetUpdate(db(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                   .arg(qualified(QStringLiteral("BSTAAT")), assignments(ProcessedColumns)));
         Raw leaveUpdate(db(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")

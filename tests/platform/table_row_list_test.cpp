@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -570,5 +571,104 @@ TEST_F(TableRowListTest, AWalkInATransactionShowsWhatAWalkOutsideOneShows)
         Transaction transaction(databases);
         EXPECT_EQ(walk(*view), outside);
         transaction.commit();
+    }
+}
+
+// A walk from the first row reads the fields it reads, not every field the
+// view read before: its blocks leave out a field an earlier walk read.
+TEST_F(TableRowListTest, AWalkReadsOnlyTheFieldsReadSinceItsFirstRow)
+{
+    if (backend.server())
+        GTEST_SKIP() << "reads the statements SQLite traces";
+    auto workers = open(Workers);
+    workers->open();
+    for (workers->first(); !workers->eof(); workers->next())
+        workers->field("Span").asString();
+    Transaction transaction(databases);
+    QStringList statements;
+    sqlite3_trace_v2(
+        databases.connection().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void *context, void *, void *text) {
+            static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<char *>(text)));
+            return 0;
+        },
+        &statements);
+    qint64 paid = 0;
+    for (workers->first(); !workers->eof(); workers->next())
+        paid += workers->field("Loon").storedValue().toLongLong();
+    sqlite3_trace_v2(databases.connection().handle(), 0, nullptr, nullptr);
+    transaction.commit();
+    qint64 expected = 0;
+    for (const qint64 pay : paysBySql())
+        expected += pay;
+    EXPECT_EQ(paid, expected);
+    // the first row is read with the fields used before, then whole when
+    // Loon is first read; the rows after it without Span
+    EXPECT_LE(statements.filter(QStringLiteral("\"Span\"")).size(), 2)
+        << statements.join(u'\n').toStdString();
+}
+
+// A field the walk left out, read again on a later row, shows the row as
+// stored, whatever was written to it since the walk began.
+TEST_F(TableRowListTest, AFieldAWalkLeftOutShowsTheStoredValueWhenReadAgain)
+{
+    const auto crewOf = [](Table &t, const QString &crew) {
+        t.edit();
+        t.field("Span").setString(crew);
+        t.post();
+    };
+    const struct {
+        const char *writes;
+        std::function<void(Table &walker, Table &other)> act;
+    } cases[] = {
+        {"nothing", [](Table &, Table &) {}},
+        {"its own edit", [&](Table &walker, Table &) { crewOf(walker, QStringLiteral("eigen")); }},
+        {"another view's edit ahead",
+         [&](Table &, Table &other) {
+             ASSERT_TRUE(other.findKey({30}));
+             crewOf(other, QStringLiteral("ander"));
+         }},
+        {"a statement's update ahead",
+         [&](Table &, Table &) {
+             run(QStringLiteral("UPDATE {db}.Werker SET Span = 'opdrag' WHERE Nommer > 25"));
+         }},
+        {"a rolled-back step's edit ahead",
+         [&](Table &, Table &other) {
+             Transaction step(databases);
+             ASSERT_TRUE(other.findKey({30}));
+             crewOf(other, QStringLiteral("weg"));
+         }},
+    };
+    for (const bool inTransaction : {false, true}) {
+        for (const auto &test : cases) {
+            SCOPED_TRACE(std::string(test.writes) + (inTransaction ? " in a transaction" : ""));
+            auto walker = open(Workers);
+            auto other = open(Workers);
+            walker->open();
+            other->open();
+            for (walker->first(); !walker->eof(); walker->next())
+                walker->field("Span").asString();
+            std::optional<Transaction> transaction;
+            if (inTransaction)
+                transaction.emplace(databases);
+            walker->first();
+            for (; walker->field("Nommer").asInteger() < 20; walker->next())
+                walker->field("Loon").storedValue();
+            test.act(*walker, *other);
+            Query crews(databases);
+            crews.setDatabaseFolder(root.path());
+            crews.setSql(QStringLiteral("SELECT Nommer, Span FROM {db}.Werker"));
+            crews.open();
+            QHash<qint64, QString> stored;
+            for (; !crews.eof(); crews.next())
+                stored.insert(crews.value(QStringLiteral("Nommer")).toLongLong(),
+                              crews.value(QStringLiteral("Span")).toString());
+            for (; !walker->eof(); walker->next()) {
+                const qint64 number = walker->field("Nommer").asInteger();
+                EXPECT_EQ(walker->field("Span").asString(), stored[number]) << "worker " << number;
+            }
+            if (transaction)
+                transaction->commit();
+        }
     }
 }

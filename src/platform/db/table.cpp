@@ -328,6 +328,8 @@ void Table::open()
     used_.fill(false, definition_.fields.size());
     usedKey_ = keyOf(used_);
     usedFields_.clear();
+    noted_ = used_;
+    renoting_ = false;
     if (master_)
         master_->catchUp();
     takeLinkValues();
@@ -401,6 +403,7 @@ void Table::first()
     catchUp();
     postPending();
     listRows();
+    startNoting();
     moveTo(0);
 }
 
@@ -1231,7 +1234,8 @@ bool Table::readAheadHolds(const ReadStamp &now)
 // the connection): a walk reads the used fields of the rows ahead of it with
 // one statement, in blocks that grow while it goes on, inside a transaction
 // (what it read stays as read until a row is written).  A walk that meets a
-// row of its last block written since reads row by row to the block's end.
+// row of its last block written since reads row by row to the block's end;
+// one that reads other fields now reads a new block from its row.
 // A block whose row ids lie in one short range (see liesInRange) is read as
 // that range, passing over the rows between that the view does not show;
 // any other block by the list of its row ids.
@@ -1239,7 +1243,8 @@ bool Table::readAheadHolds(const ReadStamp &now)
 bool Table::readBlockAhead(const ReadStamp &now)
 {
     const int slot = position_ - readAhead_.first;
-    if (now.dataVersion < 0 || (slot >= 0 && slot < readAhead_.rowIds.size())) {
+    if (now.dataVersion < 0 || (slot >= 0 && slot < readAhead_.rowIds.size() &&
+                                sameKey(readAhead_.usedKey, usedKey_))) {
         blockRows_ = 0;
         return false;
     }
@@ -1473,6 +1478,7 @@ bool Table::storedRowExists(qint64 rowId)
 bool Table::loadCurrent(int asked)
 {
     const bool storedAsked = asked >= 0 && !isCalculatedField(asked);
+    adoptNotedFields();
     if (storedAsked && usedFields_.isEmpty())
         markUsed(asked);
     const bool usedOnly = !usedFields_.isEmpty();
@@ -1482,9 +1488,17 @@ bool Table::loadCurrent(int asked)
     loaded_ = true;
     partial_ = usedOnly;
     runCalculation();
-    if (storedAsked && !used_[asked])
-        useField(asked);
+    if (storedAsked && !noted_[asked])
+        noteField(asked);
     return found;
+}
+
+// A field read since the last first(): one the view uses, if it was not.
+void Table::noteField(int position)
+{
+    noted_[position] = true;
+    if (!used_[position])
+        useField(position);
 }
 
 // A field read for the first time: a row read in part is read whole (the
@@ -1503,9 +1517,42 @@ void Table::markUsed(int position)
     used_[position] = true;
     usedKey_[position] = '1';
     usedFields_.insert(std::lower_bound(usedFields_.begin(), usedFields_.end(), position), position);
+    usedFieldsChanged();
+}
+
+void Table::usedFieldsChanged()
+{
     usedRead_ = nullptr;
     if (selection_)
         selection_->locates.clear(); // they read the used fields along
+}
+
+// A walk from the first row notes the fields it reads afresh; its first row
+// is read with the fields used before.
+void Table::startNoting()
+{
+    noted_.fill(false);
+    renoting_ = true;
+}
+
+// At the first row read after first() that follows a read of a field and
+// that no read ahead holds already (a detail's first rows, read with its
+// row ids): the view uses from now on the fields read since first() (a field
+// it reads later joins them, its row read again, as any field first read).
+void Table::adoptNotedFields()
+{
+    if (!renoting_ || !noted_.contains(true) || readAheadHolds(stampNow(-1)))
+        return;
+    renoting_ = false;
+    if (noted_ == used_)
+        return;
+    used_ = noted_;
+    usedKey_ = keyOf(used_);
+    usedFields_.clear();
+    for (int i = 0; i < used_.size(); ++i)
+        if (used_[i])
+            usedFields_.append(i);
+    usedFieldsChanged();
 }
 
 // The stored fields, or the used ones, as a list of columns (of the table
@@ -1546,13 +1593,16 @@ bool Table::readStoredFields(bool usedOnly)
     if (usedOnly) {
         ReadStamp now = stampNow(-1);
         if (readAheadHolds(now) || (walking && readBlockAhead(now))) {
-            const QVariant *read = readAhead_.values.data() +
-                                   qsizetype(position_ - readAhead_.first) * usedFields_.size();
+            // The row's values move into the buffer: read again, the row is
+            // read on its own.
+            const int slot = position_ - readAhead_.first;
+            QVariant *read = readAhead_.values.data() + qsizetype(slot) * usedFields_.size();
             for (const int i : std::as_const(usedFields_)) {
                 if (!editing || !changed[i])
-                    values[i] = *read;
+                    values[i].swap(*read);
                 ++read;
             }
+            readAhead_.rowIds[slot] = -1;
             now.rowId = rowId;
             read_ = now;
             return true;

@@ -10,8 +10,9 @@
 // that finding a few rows by key costs no read of every row id (at once when
 // it has calculated fields): only the fields it has read so far (the first
 // field it reads, at first), and the rest of the row when another field is
-// first read.  Inside a transaction findKey and locate read those fields of
-// the row they find along with it.
+// first read; a walk from first() reads, from its second row on, the fields
+// read since first().  Inside a transaction findKey and locate read those
+// fields of the row they find along with it.
 // A walk inside a transaction reads those fields of the rows ahead of it
 // with one statement, in blocks growing from 16 to 256 rows (on a server
 // every statement is a round trip; on SQLite each costs more than its rows).
@@ -329,12 +330,16 @@ private:
     {
         if (!loaded_)
             loadCurrent(position);
-        else if (position < used_.size() && !std::as_const(used_)[position])
-            useField(position);
+        else if (position < noted_.size() && !std::as_const(noted_)[position])
+            noteField(position);
         return buffer_[position];
     }
+    void noteField(int position);
     void useField(int position);
     void markUsed(int position);
+    void usedFieldsChanged();
+    void startNoting();
+    void adoptNotedFields();
     void forgetRecord();
     bool currentRowExists();
     bool loadCurrent(int asked = -1);
@@ -406,6 +411,11 @@ private:
     QVector<bool> used_;
     QByteArray usedKey_;   // used_ as the key of the statements that read the fields
     QVector<int> usedFields_; // the places of the used fields, in order
+    // The stored fields read since the last first(), all of them used: a walk
+    // from the first row reads these from its second row on (renoting_ until
+    // then), so that a walk reads what it reads, not what the view ever read.
+    QVector<bool> noted_;
+    bool renoting_ = false;
     Statement *usedRead_ = nullptr; // the read of the used fields by row id, once kept
     bool partial_ = false; // the buffer holds only the used fields of the record
     // A detail's first rows with their used fields, read with its row ids,

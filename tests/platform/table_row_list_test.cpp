@@ -183,17 +183,26 @@ protected:
         return numbers;
     }
 
-    // Each worker's pay as SQL reads it now.
-    QHash<qint64, qint64> paysBySql()
+    // Each worker's `field` as SQL reads it now.
+    QHash<qint64, QVariant> storedBySql(const QString &field)
     {
         Query query(databases);
         query.setDatabaseFolder(root.path());
-        query.setSql(QStringLiteral("SELECT Nommer, Loon FROM {db}.Werker"));
+        query.setSql(QStringLiteral("SELECT Nommer, %1 FROM {db}.Werker").arg(field));
         query.open();
-        QHash<qint64, qint64> pays;
+        QHash<qint64, QVariant> values;
         for (; !query.eof(); query.next())
-            pays.insert(query.value(QStringLiteral("Nommer")).toLongLong(),
-                        query.value(QStringLiteral("Loon")).toLongLong());
+            values.insert(query.value(QStringLiteral("Nommer")).toLongLong(), query.value(field));
+        return values;
+    }
+
+    // Each worker's pay as SQL reads it now.
+    QHash<qint64, qint64> paysBySql()
+    {
+        QHash<qint64, qint64> pays;
+        const QHash<qint64, QVariant> stored = storedBySql(QStringLiteral("Loon"));
+        for (auto pay = stored.cbegin(); pay != stored.cend(); ++pay)
+            pays.insert(pay.key(), pay.value().toLongLong());
         return pays;
     }
 
@@ -655,17 +664,11 @@ TEST_F(TableRowListTest, AFieldAWalkLeftOutShowsTheStoredValueWhenReadAgain)
             for (; walker->field("Nommer").asInteger() < 20; walker->next())
                 walker->field("Loon").storedValue();
             test.act(*walker, *other);
-            Query crews(databases);
-            crews.setDatabaseFolder(root.path());
-            crews.setSql(QStringLiteral("SELECT Nommer, Span FROM {db}.Werker"));
-            crews.open();
-            QHash<qint64, QString> stored;
-            for (; !crews.eof(); crews.next())
-                stored.insert(crews.value(QStringLiteral("Nommer")).toLongLong(),
-                              crews.value(QStringLiteral("Span")).toString());
+            const QHash<qint64, QVariant> stored = storedBySql(QStringLiteral("Span"));
             for (; !walker->eof(); walker->next()) {
                 const qint64 number = walker->field("Nommer").asInteger();
-                EXPECT_EQ(walker->field("Span").asString(), stored[number]) << "worker " << number;
+                EXPECT_EQ(walker->field("Span").asString(), stored.value(number).toString())
+                    << "worker " << number;
             }
             if (transaction)
                 transaction->commit();

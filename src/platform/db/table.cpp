@@ -541,7 +541,7 @@ void Table::edit()
         forgetRecord();
         if (!currentRowExists()) {
             reread();
-            throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+            throw Error(rowDeletedText());
         }
     }
     if (beforeEdit_)
@@ -757,6 +757,11 @@ qint64 Table::insertRow()
 
 // Only the fields changed since edit(), so that what another view wrote to
 // the other fields of the row meanwhile stays.
+QString Table::rowDeletedText() const
+{
+    return QStringLiteral("%1: the record was deleted by another view").arg(name_);
+}
+
 qint64 Table::updateRow()
 {
     const qint64 rowId = currentRowId();
@@ -772,23 +777,20 @@ qint64 Table::updateRow()
     if (guarded)
         for (const int i : std::as_const(changedFields_))
             statement.bind(++parameter, originals_[i]);
-    const auto deleted = [this] {
-        return QStringLiteral("%1: the record was deleted by another view").arg(name_);
-    };
     if (guarded) {
         statement.step();
     } else {
         // Inside a step a server learns later whether the row was there,
         // still before the step commits (ServerConnection::expectRowChanged).
         if (ServerConnection *server = databases_.connection().server())
-            server->expectRowChanged(deleted());
+            server->expectRowChanged(rowDeletedText());
         statement.send();
     }
     statement.reset();
     if (databases_.connection().changes() == 0) {
         if (guarded && storedRowExists(rowId))
             refuseChangedElsewhere(rowId);
-        throw Error(deleted());
+        throw Error(rowDeletedText());
     }
     databases_.rowWritten(*writes_, schema_, tableName());
     for (const int i : std::as_const(changedFields_))

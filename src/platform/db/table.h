@@ -363,6 +363,7 @@ private:
     void masterStored();
     qint64 insertRow();
     qint64 updateRow();
+    QString rowDeletedText() const; // a row gone when this view edits or stores it
     void startNewRecord();
     void resyncAfterRollback();
     void rereadAfterRollback();

@@ -98,8 +98,25 @@ struct Columns {
 // What the processing writes, and what opening the pay sheet writes.
 const QList<Columns> ProcessedState = {{QStringLiteral("BSTAAT"), ProcessedColumns},
                                        {QStringLiteral("AANSTEL"), LeaveColumns}};
-const QList<Columns> OpenedColumns = {{QStringLiteral("BSTAAT"), {"Volgnr", "Posnaam", "Geslag"}},
-                                      {QStringLiteral("FIRMA"), {"Afronding1"}}};
+// The debt balances of each deduction line, which the pay sheet's edit rule
+// pairs (a balance it has none of becomes nought).
+const QStringList Balances = [] {
+    QStringList columns;
+    for (int line = 1; line <= 10; ++line)
+        columns << QStringLiteral("Bal%1").arg(line);
+    return columns;
+}();
+// What opening the pay sheet reads of each employee as the walk moves to him,
+// as the program's statement names it.
+const QStringList OpeningReadsEmployee = {
+    "Nommer",          "Geboortedatum", "ID nommer",  "Werksure",       "Uurtarief",
+    "Verlofinkrement", "Datum indiens", "ETI",        "Verlofopgehoop", "BV",
+    "Bekwaamheid",     "Kwaliteit",     "Werktempo",  "Netheid",        "Teenwoordig",
+    "Gedrag",          "Houding",       "Lojaliteit", "Fisiek",         "Geestes",
+    "Betroubaar",      "Benutting"};
+const QList<Columns> OpenedColumns = {
+    {QStringLiteral("BSTAAT"), QStringList{"Volgnr", "Posnaam", "Geslag"} + Balances},
+    {QStringLiteral("FIRMA"), {"Afronding1"}}};
 constexpr int LeaveRowsPerEmployee = 6;
 
 class Bench : bench::InstalledBench {
@@ -239,8 +256,30 @@ private:
         before = sqlite3_total_changes64(db());
         times.rawMs = bench::millisecondsOf(raw);
         rawRows_ = sqlite3_total_changes64(db()) - before;
+        requireLeftAlike(QStringLiteral("left"), state);
         restore(QStringLiteral("left"), state);
         return times;
+    }
+
+    // Stops the benchmark unless the columns `state` names hold in every row
+    // what was kept as `name`: raw SQLite must leave the rows as the program did.
+    void requireLeftAlike(const QString &name, const QList<Columns> &state)
+    {
+        for (const Columns &columns : state) {
+            QStringList differs;
+            for (const QString &column : columns.names)
+                differs << QStringLiteral("t.%1 IS NOT kept.%1").arg(quoteIdentifier(column));
+            Raw count(db(), QStringLiteral("SELECT count(*) FROM %1 t JOIN temp.%2 AS kept "
+                                           "ON kept.id = t.rowid WHERE %3")
+                                .arg(qualified(columns.table), name + columns.table,
+                                     differs.join(QStringLiteral(" OR "))));
+            count.step();
+            if (const qint64 rows = sqlite3_column_int64(*count, 0))
+                throw Error(
+                    QStringLiteral("Raw SQLite left %1 rows of %2 otherwise than the program.")
+                        .arg(rows)
+                        .arg(columns.table));
+        }
     }
 
     // The posting, then raw SQLite's from where it left the rows; each must
@@ -450,26 +489,45 @@ private:
         life.FormShow(QStringLiteral("Bank"));
     }
 
+    // Numbering reads each pay sheet's number, deductions and balances and its
+    // employee's job title and sex, and writes the sequence, both of those and
+    // the balances the edit rule pairs; then each row's employee is read.
     void openRaw()
     {
         Transaction transaction(databases_);
-        Raw rows(db(), QStringLiteral("SELECT b.rowid, a.Posbenaming, a.Geslag, b.* FROM %1 b "
-                                      "LEFT JOIN %2 a ON a.Nommer = b.Nommer ORDER BY b.Nommer")
-                           .arg(qualified(QStringLiteral("BSTAAT")), qualified(QStringLiteral("AANSTEL"))));
-        Raw number(db(), QStringLiteral("UPDATE %1 SET Volgnr = ?, Posnaam = ?, Geslag = ? WHERE rowid = ?")
-                             .arg(qualified(QStringLiteral("BSTAAT"))));
+        QStringList deductionsAndBalances;
+        for (int line = 1; line <= 10; ++line)
+            deductionsAndBalances << QStringLiteral("b.Bedrag%1, b.Bal%1").arg(line);
+        Raw rows(db(),
+                 QStringLiteral("SELECT b.rowid, a.Posbenaming, a.Geslag, b.Nommer, %3 "
+                                "FROM %1 b LEFT JOIN %2 a ON a.Nommer = b.Nommer "
+                                "ORDER BY b.Nommer")
+                     .arg(qualified(QStringLiteral("BSTAAT")), qualified(QStringLiteral("AANSTEL")),
+                          deductionsAndBalances.join(QStringLiteral(", "))));
+        Raw number(db(), QStringLiteral("UPDATE %1 SET Volgnr = ?, Posnaam = ?, Geslag = ?, %2 "
+                                        "WHERE rowid = ?")
+                             .arg(qualified(QStringLiteral("BSTAAT")), assignments(Balances)));
+        constexpr int FirstBalance = 5; // after rowid, job title, sex, number and Bedrag1
         int sequence = 0;
         while (rows.step()) {
             sink_ += rows.readRow();
             sqlite3_bind_int(*number, 1, ++sequence);
             number.bindColumn(2, *rows, 1);
             number.bindColumn(3, *rows, 2);
-            sqlite3_bind_int64(*number, 4, sqlite3_column_int64(*rows, 0));
+            for (int line = 0; line < 10; ++line) {
+                const int column = FirstBalance + 2 * line;
+                if (sqlite3_column_type(*rows, column) == SQLITE_NULL)
+                    sqlite3_bind_int(*number, 4 + line, 0);
+                else
+                    number.bindColumn(4 + line, *rows, column);
+            }
+            sqlite3_bind_int64(*number, 14, sqlite3_column_int64(*rows, 0));
             number.run();
         }
         sqlite3_reset(*rows);
-        Raw employee(db(), QStringLiteral("SELECT * FROM %1 WHERE Nommer = ?")
-                               .arg(qualified(QStringLiteral("AANSTEL"))));
+        Raw employee(
+            db(), QStringLiteral("SELECT rowid, %2 FROM %1 WHERE Nommer = ?")
+                      .arg(qualified(QStringLiteral("AANSTEL")), quotedList(OpeningReadsEmployee)));
         Raw service(db(), QStringLiteral("SELECT Indiensdatum FROM %1 WHERE Nommer = ? "
                                          "ORDER BY rowid DESC LIMIT 1")
                               .arg(qualified(QStringLiteral("Ontslag"))));

@@ -47,3 +47,25 @@ TEST(TableFieldsTest, ACalculatedFieldTakesTheNameOverAfterItWasAsked)
         EXPECT_EQ(fields.position(upper), 4);
     }
 }
+
+// A view that adds many calculated fields: every name stays found as the
+// index grows, a stored name declared twice keeps its first field, and the
+// calculated fields named as stored ones hold those names.
+TEST(TableFieldsTest, NamesStayFoundAsManyCalculatedFieldsAreAdded)
+{
+    TableFields fields({alpha("Naam"), money("Loon"), money("Loon"), alpha("naam")});
+    for (int i = 0; i < 40; ++i)
+        fields.add(money(QStringLiteral("Ekstra%1").arg(i)));
+    fields.add(alpha("naam"));
+    const struct {
+        QString name;
+        std::optional<int> position;
+    } cases[] = {
+        {QStringLiteral("Naam"), 0},     {QStringLiteral("Loon"), 1},
+        {QStringLiteral("naam"), 44},    {QStringLiteral("Ekstra0"), 4},
+        {QStringLiteral("Ekstra39"), 43}, {QStringLiteral("EKSTRA17"), 21},
+        {QStringLiteral("Ekstra40"), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fields.position(c.name), c.position) << qPrintable(c.name);
+}

@@ -43,8 +43,8 @@ struct EarningsTotals {
 
 using TotalsByEmployee = std::map<qint64, EarningsTotals>;
 
-// One paid row's figures as stored: a whole number, a text, plain numbers and
-// amounts in cents' hundredths.
+// One paid row's figures, each as its field stores it (the number a whole
+// number, the quantities and hours plain numbers, the amounts exact).
 struct PaidRow {
     qint64 number = 0;
     QString name;
@@ -63,7 +63,7 @@ std::vector<PaidRow> paidRows(DataModule &data, const PeriodRange &range)
     for (int i = 0; i < EarningAccountCount; ++i)
         fields << lines.Hoev[i] << lines.Bedr[i];
     std::vector<PaidRow> rows;
-    postedHistoryRows(data, range, true)->forEachRowValues(fields, [&rows](const QVariantList &values) {
+    const auto keep = [&rows](const QVariantList &values) {
         PaidRow &row = rows.emplace_back();
         row.number = values[0].toLongLong();
         row.name = values[1].toString();
@@ -72,7 +72,8 @@ std::vector<PaidRow> paidRows(DataModule &data, const PeriodRange &range)
             row.quantities[size_t(i)] = values[3 + 2 * i].toDouble();
             row.amounts[size_t(i)] = Money::fromUnits(values[4 + 2 * i].toLongLong());
         }
-    });
+    };
+    postedHistoryRows(data, range, true)->forEachRowValues(fields, keep);
     return rows;
 }
 

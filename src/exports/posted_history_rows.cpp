@@ -31,14 +31,15 @@ std::unique_ptr<Table> postedHistoryRows(DataModule &data, const PeriodRange &ra
     auto rows = std::make_unique<Table>(data.session().databases, history.definition());
     rows->setDatabaseFolder(history.databaseFolder());
     rows->setIndexName(QStringLiteral("PerNumeries"));
-    rows->open();
+    // Filtered before it opens, the view lists its rows only when a walk
+    // needs them: adding up their values, or asking for any, lists none.
     Filter filter = Filter::where(QStringLiteral("Periode"), Filter::GreaterOrEqual, range.first)
                         .andWhere(QStringLiteral("Periode"), Filter::LessOrEqual, range.last);
     if (paidOnly)
         filter.andWhere(QStringLiteral("Betaal"), Filter::Equal, QStringLiteral("Betaal"));
     rows->setFilter(filter);
     rows->setFiltered(true);
-    rows->first();
+    rows->open();
     return rows;
 }
 

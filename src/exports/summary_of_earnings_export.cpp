@@ -13,6 +13,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace velder {
 
@@ -42,29 +43,57 @@ struct EarningsTotals {
 
 using TotalsByEmployee = std::map<qint64, EarningsTotals>;
 
-// The rows counted: paid ("Betaal" exactly) and in the range; a later
-// period's name replaces an earlier one.
-TotalsByEmployee gatherTotals(DataModule &data, const PeriodRange &range, Progress &progress)
+// One paid row's figures, each as its field stores it (the number a whole
+// number, the quantities and hours plain numbers, the amounts exact).
+struct PaidRow {
+    qint64 number = 0;
+    QString name;
+    double hoursWorked = 0;
+    std::array<double, EarningAccountCount> quantities{};
+    std::array<Money, EarningAccountCount> amounts{};
+};
+
+// The rows counted: paid ("Betaal" exactly) and in the range, in period and
+// employee order, read with one statement of the fields added up.
+std::vector<PaidRow> paidRows(DataModule &data, const PeriodRange &range)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
-    const std::unique_ptr<Table> paid = postedHistoryRows(data, range, true);
-    const Field number = paid->field("Nommer"), name = paid->field("Naam"),
-                hoursWorked = paid->field("UreGewerk");
-    const std::array<Field, EarningAccountCount> quantities = fieldsNamed(*paid, lines.Hoev),
-                                                 amounts = fieldsNamed(*paid, lines.Bedr);
-    progress.setMaximum(paid->recordCount());
+    QStringList fields = {QStringLiteral("Nommer"), QStringLiteral("Naam"),
+                          QStringLiteral("UreGewerk")};
+    for (int i = 0; i < EarningAccountCount; ++i)
+        fields << lines.Hoev[i] << lines.Bedr[i];
+    std::vector<PaidRow> rows;
+    const auto keep = [&rows](const QVariantList &values) {
+        PaidRow &row = rows.emplace_back();
+        row.number = values[0].toLongLong();
+        row.name = values[1].toString();
+        row.hoursWorked = values[2].toDouble();
+        for (int i = 0; i < EarningAccountCount; ++i) {
+            row.quantities[size_t(i)] = values[3 + 2 * i].toDouble();
+            row.amounts[size_t(i)] = Money::fromUnits(values[4 + 2 * i].toLongLong());
+        }
+    };
+    postedHistoryRows(data, range, true)->forEachRowValues(fields, keep);
+    return rows;
+}
+
+// A later period's name replaces an earlier one.
+TotalsByEmployee gatherTotals(DataModule &data, const PeriodRange &range, Progress &progress)
+{
+    const std::vector<PaidRow> rows = paidRows(data, range);
+    progress.setMaximum(int(rows.size()));
     TotalsByEmployee totals;
     int ordinal = 0;
-    for (paid->first(); !paid->eof(); paid->next()) {
+    for (const PaidRow &row : rows) {
         progress.setLabel(exportingLabel(ordinal++));
         progress.step();
-        EarningsTotals &employee = totals[number.asInteger()];
-        employee.name = name.asString().left(NameWidth);
-        for (int i = 0; i < EarningAccountCount; ++i) {
-            employee.quantities[i] += CurrencyRound(quantities[i].asFloat());
-            employee.amounts[i] += amounts[i].asMoney();
+        EarningsTotals &employee = totals[row.number];
+        employee.name = row.name.left(NameWidth);
+        for (size_t i = 0; i < EarningAccountCount; ++i) {
+            employee.quantities[i] += CurrencyRound(row.quantities[i]);
+            employee.amounts[i] += row.amounts[i];
         }
-        employee.hoursWorked += hoursWorked.asFloat();
+        employee.hoursWorked += row.hoursWorked;
     }
     return totals;
 }

@@ -141,6 +141,32 @@ TEST_F(TableTest, ValuesOfRowsFollowTheViewsOrderAndFilter)
     EXPECT_EQ(workers->field("Nommer").asInteger(), 1);
 }
 
+// Row after row in one list: a field NULL in a row comes as null, never as
+// the value an earlier row left in the list, and the rows valuesOfRows keeps
+// are not overwritten by the rows after them.
+TEST_F(TableTest, EachRowsValuesComeAfreshInTheListTheyShare)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    ASSERT_TRUE(workers->findKey({1}));
+    workers->edit();
+    workers->field("Ure").setFloat(7.5);
+    workers->field("Span").setString(QStringLiteral("Noord"));
+    workers->post();
+    const QVector<QVariantList> expected = {{qint64(1), 7.5, QStringLiteral("Noord")},
+                                            {qint64(2), QVariant(), QVariant()},
+                                            {qint64(3), QVariant(), QVariant()}};
+    const QStringList fields = {"Nommer", "Ure", "Span"};
+    QVector<QVariantList> visited;
+    const QVariantList *shared = nullptr;
+    workers->forEachRowValues(fields, [&](const QVariantList &values) {
+        EXPECT_TRUE(!shared || shared == &values);
+        shared = &values;
+        visited.append(values);
+    });
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(workers->valuesOfRows(fields), expected);
+}
+
 TEST_F(TableTest, FindKeyAndRangeWorkOnTheCurrentIndex)
 {
     auto workers = openTable(QStringLiteral("Werker"));

@@ -1184,6 +1184,14 @@ void Table::listFoundRows()
 
 QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
 {
+    QVector<QVariantList> rows;
+    forEachRowValues(fields, [&rows](const QVariantList &values) { rows.append(values); });
+    return rows;
+}
+
+void Table::forEachRowValues(const QStringList &fields,
+                             const std::function<void(const QVariantList &)> &visit)
+{
     requireActive();
     catchUp();
     postPending();
@@ -1196,14 +1204,12 @@ QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
                             .arg(columns.join(QStringLiteral(", ")), qualifiedName(),
                                  selection.where.sql, selection.order));
     statement.bindAll(selection.where.values);
-    QVector<QVariantList> rows;
+    QVariantList values(columns.size());
     while (statement.step()) {
-        QVariantList values;
         for (int i = 0; i < columns.size(); ++i)
-            values.append(statement.column(i));
-        rows.append(values);
+            statement.readColumn(i, values[i]);
+        visit(values);
     }
-    return rows;
 }
 
 // The used fields of the row a find found, read with it, as the row's read

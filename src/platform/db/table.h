@@ -180,6 +180,10 @@ public:
     // order, read with one statement: a check that needs a few fields of every
     // row reads no whole rows and leaves the cursor where it is.
     QVector<QVariantList> valuesOfRows(const QStringList &fields);
+    // The same values handed to `visit` row after row, in one list that each
+    // row overwrites: a walk that only adds rows up keeps none of them.
+    void forEachRowValues(const QStringList &fields,
+                          const std::function<void(const QVariantList &)> &visit);
     // Goes to the first row whose leading index fields equal the values.
     bool findKey(const QVariantList &values);
     // Goes to the first row, in the current order, whose fields equal the values.

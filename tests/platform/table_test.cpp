@@ -10,8 +10,6 @@
 
 #include <QTemporaryDir>
 #include <functional>
-#include <tuple>
-#include <vector>
 #include <gtest/gtest.h>
 
 using namespace velder;
@@ -556,64 +554,6 @@ TEST_F(TableTest, DetailReadsItsRowsAgainAfterItsMastersEdit)
         }
         EXPECT_EQ(numbersInOrder(*sameVan), edit.shown) << edit.field;
     }
-}
-
-// Inside a step a master's details share one read of its link fields while
-// nothing is written; a link value written meanwhile (by another view, by
-// plain SQL) is followed on the next move, and one undone with its step too.
-TEST_F(TableTest, DetailsFollowALinkValueWrittenOrUndoneInAStep)
-{
-    auto workers = openTable(QStringLiteral("Werker"));
-    for (const auto &[number, span, van] : {std::tuple{1, "A", ""}, {2, "", "A"}, {3, "", "B"}}) {
-        ASSERT_TRUE(workers->findKey({number}));
-        workers->edit();
-        workers->field("Span").setString(QString::fromLatin1(span));
-        workers->field("Van").setString(QString::fromLatin1(van));
-        workers->post();
-    }
-    std::vector<std::unique_ptr<Table>> details; // the same link, read by each in turn
-    for (int i = 0; i < 2; ++i) {
-        details.push_back(std::make_unique<Table>(databases, QStringLiteral("Werker")));
-        details.back()->setDatabaseFolder(folder());
-        details.back()->setMasterSource(workers.get(), {QStringLiteral("Span")},
-                                        {QStringLiteral("Van")});
-        details.back()->open();
-    }
-    auto other = openTable(QStringLiteral("Werker"));
-    const auto setSpanOfWorker1 = [&](const char *span, bool byPlainSql) {
-        if (byPlainSql) {
-            Query update(databases);
-            update.setDatabaseFolder(folder());
-            update.setSql(QStringLiteral("UPDATE {db}.Werker SET Span = :span WHERE Nommer = 1"));
-            update.bind(QStringLiteral(":span"), QString::fromLatin1(span));
-            update.execute();
-            return;
-        }
-        ASSERT_TRUE(other->findKey({1}));
-        other->edit();
-        other->field("Span").setString(QString::fromLatin1(span));
-        other->post();
-    };
-    const auto expectShown = [&](const QList<qint64> &shown, const char *when) {
-        workers->first(); // worker 1, whose fields are not read
-        for (const auto &detail : details)
-            EXPECT_EQ(numbersInOrder(*detail), shown) << when;
-    };
-    Transaction transaction(databases);
-    expectShown({2}, "at the start");
-    for (const bool byPlainSql : {false, true}) {
-        setSpanOfWorker1("B", byPlainSql);
-        expectShown({3}, byPlainSql ? "after plain SQL" : "after another view");
-        setSpanOfWorker1("A", byPlainSql);
-        expectShown({2}, "written back");
-    }
-    {
-        Transaction undone(databases);
-        setSpanOfWorker1("B", false);
-        expectShown({3}, "inside the step undone");
-    }
-    expectShown({2}, "after the step was undone");
-    transaction.commit();
 }
 
 // A move reads no field; the row is read when a field is, and an edit that

@@ -35,13 +35,6 @@ struct Table::KeptStatements {
     std::unordered_map<QByteArray, PreparedStatement, TextHash> usedReads;
     // A detail's read of its link fields in this (its master's) row, by positions.
     std::map<QVector<int>, PreparedStatement> linkReads;
-    // What the last of them read, for the master's other details on the same
-    // row while nothing was written since (the stamp of the read).
-    struct LinkRead {
-        QVector<int> positions;
-        ReadStamp stamp;
-        QVariantList values;
-    } linkRead;
     // A walk's next rows, by the fields a row read takes: among listed row
     // ids, and between two row ids.
     std::unordered_map<QByteArray, PreparedStatement, TextHash> blockReads;
@@ -1091,35 +1084,22 @@ void Table::takeLinkValues()
         for (const int position : positions)
             values.append(master.readValue(position));
     } else {
-        // The master's details ask in turn on every move: inside a
-        // transaction, while no row was written since, the first one's read
-        // serves the others.
+        Statement &statement =
+            keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
+                QStringList columns;
+                for (const int position : positions)
+                    columns.append(quoteIdentifier(master.fieldDef(position).name));
+                return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
+                    .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
+            });
+        statement.bind(1, master.currentRowId());
+        const bool found = statement.step();
         const bool editing = master.state_ == DatasetState::Edit;
-        KeptStatements::LinkRead &last = master.kept_->linkRead;
-        const ReadStamp now = master.stampNow(master.currentRowId());
-        const bool trusted = !editing && now.dataVersion >= 0;
-        if (trusted && last.stamp == now && last.positions == positions) {
-            values = last.values;
-        } else {
-            Statement &statement =
-                keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
-                    QStringList columns;
-                    for (const int position : positions)
-                        columns.append(quoteIdentifier(master.fieldDef(position).name));
-                    return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
-                        .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
-                });
-            statement.bind(1, now.rowId);
-            const bool found = statement.step();
-            for (int i = 0; i < positions.size(); ++i)
-                values.append(editing && master.changed_[positions[i]]
-                                  ? master.buffer_[positions[i]]
-                              : found ? statement.column(i)
-                                      : QVariant());
-            statement.reset();
-            last = trusted ? KeptStatements::LinkRead{positions, now, values}
-                           : KeptStatements::LinkRead{};
-        }
+        for (int i = 0; i < positions.size(); ++i)
+            values.append(editing && master.changed_[positions[i]] ? master.buffer_[positions[i]]
+                          : found                                  ? statement.column(i)
+                                                                   : QVariant());
+        statement.reset();
     }
     linkValues_ = values;
     linkValuesChanged();
@@ -1803,7 +1783,6 @@ void Table::resyncAfterRollback()
 void Table::rereadAfterRollback()
 {
     state_ = DatasetState::Browse;
-    kept_->linkRead = {}; // the rows it was read from may be undone
     takeLinkValues();
     if (stale_)
         return; // reads its rows when next used

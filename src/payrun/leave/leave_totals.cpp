@@ -3,35 +3,32 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/db/held_database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
 namespace velder {
 
+// Each employee's sums, taken from the statement row by row.
 QHash<int, LeaveTotals> leaveRowSums(DataModule &data, const std::optional<LeaveDates> &within)
 {
-    Query sums(data.session().databases);
-    sums.setDatabaseFolder(data.leave.databaseFolder());
-    sums.setSql(QStringLiteral("SELECT KlokNr, TOTAL(Inkrement) AS I, TOTAL(BV) AS BV, "
-                               "TOTAL(OV) AS OV, TOTAL(SV) AS SV, TOTAL(MV) AS MV, "
-                               "TOTAL(ASV) AS ASV FROM {db}.%1 %2 GROUP BY KlokNr")
-                    .arg(data.leave.tableName(),
-                         within ? QStringLiteral("WHERE BDatum >= :first AND EDatum <= :last")
-                                : QString()));
+    Databases &databases = data.session().databases;
+    const HeldDatabase leave(databases, data.leave.databaseFolder());
+    Statement sums(databases.connection(),
+                   QStringLiteral("SELECT KlokNr, TOTAL(Inkrement), TOTAL(BV), TOTAL(OV), "
+                                  "TOTAL(SV), TOTAL(MV), TOTAL(ASV) FROM %1 %2 GROUP BY KlokNr")
+                       .arg(leave.qualified(data.leave.tableName()),
+                            within ? QStringLiteral("WHERE BDatum >= ? AND EDatum <= ?")
+                                   : QString()));
     if (within) {
-        sums.bind(QStringLiteral(":first"), within->first.toString(Qt::ISODate));
-        sums.bind(QStringLiteral(":last"), within->last.toString(Qt::ISODate));
+        sums.bind(1, within->first.toString(Qt::ISODate));
+        sums.bind(2, within->last.toString(Qt::ISODate));
     }
-    sums.open();
+    const auto days = [&sums](int column) { return sums.column(column).toDouble(); };
     QHash<int, LeaveTotals> byEmployee;
-    for (sums.first(); !sums.eof(); sums.next())
-        byEmployee.insert(sums.value(QStringLiteral("KlokNr")).toInt(),
-                          {sums.value(QStringLiteral("I")).toDouble(),
-                           sums.value(QStringLiteral("BV")).toDouble(),
-                           sums.value(QStringLiteral("OV")).toDouble(),
-                           sums.value(QStringLiteral("SV")).toDouble(),
-                           sums.value(QStringLiteral("MV")).toDouble(),
-                           sums.value(QStringLiteral("ASV")).toDouble()});
+    while (sums.step())
+        byEmployee.insert(int(sums.integerColumn(0)),
+                          {days(1), days(2), days(3), days(4), days(5), days(6)});
     return byEmployee;
 }
 

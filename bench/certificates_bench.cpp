@@ -13,14 +13,14 @@
 // those the program left, or the benchmark stops.
 //
 //   bench_certificates [N...]     (default 10000 employees)
+#include "bench_support.h"
 #include "data/employee_rules.h"
+#include "installed_bench.h"
 #include "platform/db/transaction.h"
 #include "returns/journal/certificate_amounts.h"
 #include "returns/journal/certificate_processing.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/certificate_periods.h"
-#include "bench_support.h"
-#include "installed_bench.h"
 #include "same_rows.h"
 
 #include <QDate>
@@ -65,13 +65,20 @@ public:
             << " history rows\n";
         bench::printHeader(out);
         ReturnState returnState;
-        const bench::KeptColumns masters{payroll("AANSTEL"), QStringLiteral("rowid, RedeKode, Certificate, Betaalpergewerk, ETI"), QStringLiteral("bench_masters")};
+        const bench::KeptColumns masters{
+            payroll("AANSTEL"),
+            QStringLiteral("rowid, RedeKode, Certificate, Betaalpergewerk, ETI"),
+            QStringLiteral("bench_masters")};
         const QList<bench::KeptColumns> written{
             masters,
-            {payroll("Tax"), QStringLiteral("Nr, Nommer, Grp, Kode, Bedrag, IndKlaring, Beskrywing"), QStringLiteral("bench_lines")},
+            {payroll("Tax"),
+             QStringLiteral("Nr, Nommer, Grp, Kode, Bedrag, IndKlaring, Beskrywing"),
+             QStringLiteral("bench_lines")},
             {payroll("BSTAAT"), QStringLiteral("rowid, Nommer"), QStringLiteral("bench_sheet")},
-            {payroll("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"), QStringLiteral("bench_marks")}};
-        bench::keepRows(db(), {masters.table, masters.columns, QStringLiteral("bench_masters_before")});
+            {payroll("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"),
+             QStringLiteral("bench_marks")}};
+        bench::keepRows(db(),
+                        {masters.table, masters.columns, QStringLiteral("bench_masters_before")});
         const double logicMs = bench::millisecondsOf(
             [&] { CertificateProcessing(session_, *data_, returnState).run(ReconPeriod); });
         for (const bench::KeptColumns &rows : written)
@@ -178,7 +185,8 @@ private:
     void checkServiceRaw()
     {
         Raw sheet(db(), QStringLiteral("SELECT Nommer FROM %1 ORDER BY Nommer").arg(payroll("BSTAAT")));
-        Raw master(db(), QStringLiteral("SELECT rowid FROM %1 WHERE Nommer = ?").arg(payroll("AANSTEL")));
+        Raw master(db(),
+                   QStringLiteral("SELECT rowid FROM %1 WHERE Nommer = ?").arg(payroll("AANSTEL")));
         Raw service(db(), QStringLiteral("SELECT Indiensdatum, Ontslagdatum FROM %1 WHERE Nommer "
                                          "= ? ORDER BY Nommer, rowid")
                               .arg(payroll("Ontslag")));
@@ -198,8 +206,11 @@ private:
     void passRaw()
     {
         Transaction transaction(databases_);
-        Raw company(db(), QStringLiteral("SELECT BetaalPeriode, Belastingjaar FROM %1").arg(payroll("FIRMA")));
-        Raw creator(db(), QStringLiteral("SELECT FindatumEerste, FindatumLaaste FROM %1").arg(payroll("Skepper")));
+        Raw company(
+            db(),
+            QStringLiteral("SELECT BetaalPeriode, Belastingjaar FROM %1").arg(payroll("FIRMA")));
+        Raw creator(db(), QStringLiteral("SELECT FindatumEerste, FindatumLaaste FROM %1")
+                              .arg(payroll("Skepper")));
         if (!company.step() || !creator.step())
             throw Error(QStringLiteral("No company or creator record"));
         const QDate firstDay = QDate::fromString(creator.text(0), Qt::ISODate);
@@ -225,14 +236,17 @@ private:
         while (kodes.step())
             codes[kodes.text(0).toInt()] = {sqlite3_column_int(*kodes, 1), kodes.text(2).toUtf8()};
 
-        Raw sheet(db(), QStringLiteral("SELECT Nommer, Naam FROM %1 ORDER BY Nommer").arg(payroll("BSTAAT")));
+        Raw sheet(
+            db(),
+            QStringLiteral("SELECT Nommer, Naam FROM %1 ORDER BY Nommer").arg(payroll("BSTAAT")));
         Raw dropLines(db(), QStringLiteral("DELETE FROM %1 WHERE Nommer = ?").arg(payroll("Tax")));
         Raw service(db(), QStringLiteral("SELECT Indiensdatum, Ontslagdatum FROM %1 WHERE Nommer "
                                          "= ? ORDER BY Nommer, rowid")
                               .arg(payroll("Ontslag")));
-        Raw master(db(), QStringLiteral("SELECT rowid, Geboortedatum, RedeKode, Certificate FROM %1 "
-                                        "WHERE Nommer = ?")
-                             .arg(payroll("AANSTEL")));
+        Raw master(db(),
+                   QStringLiteral("SELECT rowid, Geboortedatum, RedeKode, Certificate FROM %1 "
+                                  "WHERE Nommer = ?")
+                       .arg(payroll("AANSTEL")));
         Raw store(db(), QStringLiteral("UPDATE %1 SET Betaalpergewerk = ?, RedeKode = ?, "
                                        "Certificate = ?, ETI = ? WHERE rowid = ?")
                             .arg(payroll("AANSTEL")));
@@ -260,7 +274,8 @@ private:
             figures.reconPeriod = ReconPeriod;
             figures.periodsWorked = double(days) / periodDays * *periodsPerYear;
             figures.periodsPerYear = *periodsPerYear;
-            figures.age = found ? ageForTax(QDate::fromString(master.text(1), Qt::ISODate), taxYear) : 0;
+            figures.age =
+                found ? ageForTax(QDate::fromString(master.text(1), Qt::ISODate), taxYear) : 0;
             const CertificateAmounts amounts = certificateAmounts(history[number], figures);
             if (found) {
                 const CertificateType type =

@@ -30,7 +30,7 @@ public:
         : payroll_(payroll), db_(payroll.db()),
           sheet_(db_, sql("SELECT rowid, Nommer, Naam FROM %1 ORDER BY Nommer", "BSTAAT")),
           master_(db_, QStringLiteral("SELECT %1 FROM %2 WHERE Nommer = ? ORDER BY Nommer, rowid "
-                                     "LIMIT 1")
+                                      "LIMIT 1")
                            .arg(recordFieldList(), payroll_.qualified("AANSTEL"))),
           service_(db_, sql("SELECT Indiensdatum, Ontslagdatum FROM %1 WHERE Nommer = ? ORDER BY "
                             "rowid",
@@ -84,9 +84,10 @@ private:
 
     std::unique_ptr<Raw> copyInsert(const char *table)
     {
-        return std::make_unique<Raw>(db_, sql("INSERT INTO %1 (Nommer, Grp, Kode, Beskrywing, "
-                                              "Bedrag, IndKlaring, Nr) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                              table));
+        return std::make_unique<Raw>(db_,
+                                     sql("INSERT INTO %1 (Nommer, Grp, Kode, Beskrywing, "
+                                         "Bedrag, IndKlaring, Nr) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                         table));
     }
 
     // A copy's next number: above every number stored and every one marked.
@@ -196,8 +197,7 @@ private:
         addField(line, "3210", "12.0000");
         addService(line, number);
         addLines(line, number);
-        addEtiMonths(line, number,
-                     QDate::fromString(master_.text(birth_), Qt::ISODate));
+        addEtiMonths(line, number, QDate::fromString(master_.text(birth_), Qt::ISODate));
         line += "9999\r\n";
         sqlite3_bind_text(*store_, 1, certificate.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(*store_, 2, 12);
@@ -232,7 +232,8 @@ private:
             sqlite3_bind_int(*copy, 2, group);
             // the copy's texts are stored empty where the line's are null
             for (const auto &[to, from] : {std::pair{3, 1}, {4, 2}, {6, 4}}) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(*lines_, from));
+                const auto *text =
+                    reinterpret_cast<const char *>(sqlite3_column_text(*lines_, from));
                 sqlite3_bind_text(*copy, to, text ? text : "", sqlite3_column_bytes(*lines_, from),
                                   SQLITE_STATIC);
             }
@@ -250,11 +251,11 @@ private:
         if (eti_.money(4) <= velder::Money())
             return 0;
         const int month = sqlite3_column_int(*eti_, 0);
-        const QDate monthEnd = velder::etiCalendarMonthEnd(
-            month, QDate::fromString(eti_.text(5), Qt::ISODate));
-        const bool qualifies = velder::etiMonthQualifies(
-            birth, monthEnd, QDate::fromString(eti_.text(6), Qt::ISODate),
-            sqlite3_column_int(*eti_, 7) != 0);
+        const QDate monthEnd =
+            velder::etiCalendarMonthEnd(month, QDate::fromString(eti_.text(5), Qt::ISODate));
+        const bool qualifies =
+            velder::etiMonthQualifies(birth, monthEnd, QDate::fromString(eti_.text(6), Qt::ISODate),
+                                      sqlite3_column_int(*eti_, 7) != 0);
         const double employmentMonth = sqlite3_column_double(*eti_, 8);
         if (qualifies && employmentMonth <= 12)
             return 1;
@@ -271,9 +272,8 @@ private:
             addField(line, "7005", QByteArray::number(indicator));
             const bool counts = indicator != 0;
             addField(line, "7007",
-                     QByteArray::number(counts ? std::min(sqlite3_column_double(*eti_, 1), 160.0)
-                                               : 0.0,
-                                        'f', 4));
+                     QByteArray::number(
+                         counts ? std::min(sqlite3_column_double(*eti_, 1), 160.0) : 0.0, 'f', 4));
             const QByteArray gross =
                 counts ? roundedAmount(eti_.money(2)) : QByteArrayLiteral("0.00");
             addField(line, "7002", gross);

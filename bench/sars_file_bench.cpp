@@ -46,8 +46,10 @@ public:
         ReturnState returnState;
         SarsFileRun sarsFile(payroll_.session, *data_, returnState);
         QList<bench::KeptColumns> written{
-            {payroll_.qualified("AANSTEL"), QStringLiteral("rowid, IRP5, Betaalper"), QStringLiteral("bench_masters")},
-            {payroll_.qualified("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"), QStringLiteral("bench_marks")}};
+            {payroll_.qualified("AANSTEL"), QStringLiteral("rowid, IRP5, Betaalper"),
+             QStringLiteral("bench_masters")},
+            {payroll_.qualified("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"),
+             QStringLiteral("bench_marks")}};
         for (const char *copy : {"Tax1", "Tax2", "Tax3", "Tax4"})
             written.append({payroll_.qualified(copy),
                             QStringLiteral("Nr, Nommer, Grp, Kode, Beskrywing, Bedrag, IndKlaring"),
@@ -59,7 +61,8 @@ public:
         for (const bench::KeptColumns &rows : written)
             bench::keepRows(payroll_.db(), rows);
         // the copies' numbers start again as they did for the program
-        Raw(payroll_.db(), QStringLiteral("DELETE FROM %1").arg(payroll_.qualified("AutoIncMark"))).run();
+        Raw(payroll_.db(), QStringLiteral("DELETE FROM %1").arg(payroll_.qualified("AutoIncMark")))
+            .run();
         const double rawMs =
             bench::millisecondsOf([this] { sink_ += bench::RawSarsFile(payroll_).run(RawFile); });
         bench::printStep(out, QStringLiteral("write the SARS file"), logicMs, rawMs);

@@ -2,20 +2,26 @@
 // service check and the two certificate passes of CertificateProcessing::run)
 // on a monthly payroll with a year of payment history, beside raw SQLite
 // doing the same row work in one transaction per pass (statements prepared
-// once): the history summed by employee and code, each pay-sheet employee's
-// service rows and master row read, his old lines deleted, his master fields
-// written and his new lines inserted, and the pay sheet walked for employees
-// left without lines.  Both sides work the amounts out with the same
-// certificateAmounts().
+// once): the company's year and frequency and the tax period read, the history
+// summed by employee and code, each pay-sheet employee's number and name, his
+// service rows and the master columns the pass uses (birth date for his age,
+// reason code, certificate) read, his old lines deleted, his master fields
+// written and his new lines inserted with their next numbers (and the numbers'
+// mark), and the pay sheet walked for employees left without lines.  Both
+// sides work the amounts out with the same certificateAmounts() and
+// certificateType(), and start from the same rows: the raw side's rows are
+// those the program left, or the benchmark stops.
 //
 //   bench_certificates [N...]     (default 10000 employees)
+#include "bench_support.h"
+#include "data/employee_rules.h"
+#include "installed_bench.h"
 #include "platform/db/transaction.h"
 #include "returns/journal/certificate_amounts.h"
 #include "returns/journal/certificate_processing.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/certificate_periods.h"
-#include "bench_support.h"
-#include "installed_bench.h"
+#include "same_rows.h"
 
 #include <QDate>
 #include <QTextStream>
@@ -59,14 +65,33 @@ public:
             << " history rows\n";
         bench::printHeader(out);
         ReturnState returnState;
-        bench::report(
-            out, QStringLiteral("process the certificates"),
-            [&] { CertificateProcessing(session_, *data_, returnState).run(ReconPeriod); },
-            [this] {
-                checkServiceRaw();
-                passRaw();
-                passRaw();
-            });
+        const bench::KeptColumns masters{
+            payroll("AANSTEL"),
+            QStringLiteral("rowid, RedeKode, Certificate, Betaalpergewerk, ETI"),
+            QStringLiteral("bench_masters")};
+        const QList<bench::KeptColumns> written{
+            masters,
+            {payroll("Tax"),
+             QStringLiteral("Nr, Nommer, Grp, Kode, Bedrag, IndKlaring, Beskrywing"),
+             QStringLiteral("bench_lines")},
+            {payroll("BSTAAT"), QStringLiteral("rowid, Nommer"), QStringLiteral("bench_sheet")},
+            {payroll("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"),
+             QStringLiteral("bench_marks")}};
+        bench::keepRows(db(),
+                        {masters.table, masters.columns, QStringLiteral("bench_masters_before")});
+        const double logicMs = bench::millisecondsOf(
+            [&] { CertificateProcessing(session_, *data_, returnState).run(ReconPeriod); });
+        for (const bench::KeptColumns &rows : written)
+            bench::keepRows(db(), rows);
+        startAgain();
+        const double rawMs = bench::millisecondsOf([this] {
+            checkServiceRaw();
+            passRaw();
+            passRaw();
+        });
+        bench::printStep(out, QStringLiteral("process the certificates"), logicMs, rawMs);
+        for (const bench::KeptColumns &rows : written)
+            bench::requireRowsKept(db(), rows);
     }
 
 private:
@@ -141,19 +166,36 @@ private:
         transaction.commit();
     }
 
-    // The service check: every pay-sheet employee's master row and service rows.
+    // The rows as they stood before the program's run: no lines, no mark of
+    // their numbers, the masters' certificate fields as they were.
+    void startAgain()
+    {
+        Transaction transaction(databases_);
+        exec(QStringLiteral("DELETE FROM %1").arg(payroll("Tax")));
+        exec(QStringLiteral("DELETE FROM %1 WHERE TableName = 'Tax'").arg(payroll("AutoIncMark")));
+        exec(QStringLiteral("UPDATE %1 SET (RedeKode, Certificate, Betaalpergewerk, ETI) = (SELECT "
+                            "RedeKode, Certificate, Betaalpergewerk, ETI FROM "
+                            "temp.bench_masters_before AS b WHERE b.rowid = %1.rowid)")
+                 .arg(payroll("AANSTEL")));
+        transaction.commit();
+    }
+
+    // The service check: every pay-sheet employee's master found and his
+    // service rows read.
     void checkServiceRaw()
     {
         Raw sheet(db(), QStringLiteral("SELECT Nommer FROM %1 ORDER BY Nommer").arg(payroll("BSTAAT")));
-        Raw master(db(), QStringLiteral("SELECT * FROM %1 WHERE Nommer = ?").arg(payroll("AANSTEL")));
+        Raw master(db(),
+                   QStringLiteral("SELECT rowid FROM %1 WHERE Nommer = ?").arg(payroll("AANSTEL")));
         Raw service(db(), QStringLiteral("SELECT Indiensdatum, Ontslagdatum FROM %1 WHERE Nommer "
                                          "= ? ORDER BY Nommer, rowid")
                               .arg(payroll("Ontslag")));
         while (sheet.step()) {
             sqlite3_bind_int(*master, 1, sqlite3_column_int(*sheet, 0));
-            while (master.step())
-                sink_ += master.readRow();
+            const bool found = master.step();
             sqlite3_reset(*master);
+            if (!found)
+                continue;
             sqlite3_bind_int(*service, 1, sqlite3_column_int(*sheet, 0));
             while (service.step())
                 sink_ += service.readRow();
@@ -164,6 +206,20 @@ private:
     void passRaw()
     {
         Transaction transaction(databases_);
+        Raw company(
+            db(),
+            QStringLiteral("SELECT BetaalPeriode, Belastingjaar FROM %1").arg(payroll("FIRMA")));
+        Raw creator(db(), QStringLiteral("SELECT FindatumEerste, FindatumLaaste FROM %1")
+                              .arg(payroll("Skepper")));
+        if (!company.step() || !creator.step())
+            throw Error(QStringLiteral("No company or creator record"));
+        const QDate firstDay = QDate::fromString(creator.text(0), Qt::ISODate);
+        const QDate lastDay = QDate::fromString(creator.text(1), Qt::ISODate);
+        const int taxYear = sqlite3_column_int(*company, 1);
+        const std::optional<double> periodsPerYear =
+            certificatePeriodsPerYear(company.text(0), false);
+        if (!periodsPerYear)
+            throw Error(QStringLiteral("Unknown pay frequency"));
         std::map<int, std::map<int, Money>> history;
         Raw summed(db(), QStringLiteral("SELECT Klok, Kode, Rekening > 10, SUM(Krediet), "
                                         "SUM(Debiet) FROM %1 GROUP BY Klok, Kode, Rekening > 10")
@@ -180,21 +236,28 @@ private:
         while (kodes.step())
             codes[kodes.text(0).toInt()] = {sqlite3_column_int(*kodes, 1), kodes.text(2).toUtf8()};
 
-        Raw sheet(db(), QStringLiteral("SELECT Nommer FROM %1 ORDER BY Nommer").arg(payroll("BSTAAT")));
+        Raw sheet(
+            db(),
+            QStringLiteral("SELECT Nommer, Naam FROM %1 ORDER BY Nommer").arg(payroll("BSTAAT")));
         Raw dropLines(db(), QStringLiteral("DELETE FROM %1 WHERE Nommer = ?").arg(payroll("Tax")));
         Raw service(db(), QStringLiteral("SELECT Indiensdatum, Ontslagdatum FROM %1 WHERE Nommer "
                                          "= ? ORDER BY Nommer, rowid")
                               .arg(payroll("Ontslag")));
-        Raw master(db(), QStringLiteral("SELECT rowid, * FROM %1 WHERE Nommer = ?").arg(payroll("AANSTEL")));
+        Raw master(db(),
+                   QStringLiteral("SELECT rowid, Geboortedatum, RedeKode, Certificate FROM %1 "
+                                  "WHERE Nommer = ?")
+                       .arg(payroll("AANSTEL")));
         Raw store(db(), QStringLiteral("UPDATE %1 SET Betaalpergewerk = ?, RedeKode = ?, "
                                        "Certificate = ?, ETI = ? WHERE rowid = ?")
                             .arg(payroll("AANSTEL")));
-        Raw line(db(), QStringLiteral("INSERT INTO %1 (Nommer, Grp, Kode, Bedrag, IndKlaring, "
-                                      "Beskrywing) VALUES (?, ?, ?, ?, '', ?)")
+        Raw line(db(), QStringLiteral("INSERT INTO %1 (Nr, Nommer, Grp, Kode, Bedrag, IndKlaring, "
+                                      "Beskrywing) VALUES (?, ?, ?, ?, ?, '', ?)")
                            .arg(payroll("Tax")));
-        const int periodDays = int(FirstDay.daysTo(LastDay)) + 1;
+        qint64 nextNumber = firstLineNumber();
+        const int periodDays = int(firstDay.daysTo(lastDay)) + 1;
         while (sheet.step()) {
             const int number = sqlite3_column_int(*sheet, 0);
+            sink_ += sqlite3_column_bytes(*sheet, 1);
             sqlite3_bind_int(*dropLines, 1, number);
             dropLines.run();
             int days = 0;
@@ -202,25 +265,28 @@ private:
             while (service.step())
                 days += serviceDaysInPeriod(QDate::fromString(service.text(0), Qt::ISODate),
                                             QDate::fromString(service.text(1), Qt::ISODate),
-                                            FirstDay, LastDay);
+                                            firstDay, lastDay);
             sqlite3_reset(*service);
-            CertificateFigures figures;
-            figures.taxYear = 2027;
-            figures.reconPeriod = ReconPeriod;
-            figures.periodsWorked = double(days) / periodDays * 12;
-            figures.periodsPerYear = 12;
-            const CertificateAmounts amounts = certificateAmounts(history[number], figures);
             sqlite3_bind_int(*master, 1, number);
-            if (master.step()) {
-                const qint64 rowid = sqlite3_column_int64(*master, 0);
-                sink_ += master.readRow();
-                sqlite3_reset(*master);
+            const bool found = master.step();
+            CertificateFigures figures;
+            figures.taxYear = firstDay.year() + 1;
+            figures.reconPeriod = ReconPeriod;
+            figures.periodsWorked = double(days) / periodDays * *periodsPerYear;
+            figures.periodsPerYear = *periodsPerYear;
+            figures.age =
+                found ? ageForTax(QDate::fromString(master.text(1), Qt::ISODate), taxYear) : 0;
+            const CertificateAmounts amounts = certificateAmounts(history[number], figures);
+            if (found) {
+                const CertificateType type =
+                    certificateType(amounts.employeesTax, {master.text(2), master.text(3)});
+                const QByteArray reason = type.reasonCode.toUtf8();
+                const QByteArray certificate = type.certificate.toUtf8();
                 sqlite3_bind_double(*store, 1, figures.periodsWorked);
-                sqlite3_bind_text(*store, 2, "00 - Nie van toepassing", -1, SQLITE_STATIC);
-                sqlite3_bind_text(*store, 3, amounts.employeesTax ? "IRP5" : "IT3(a)", -1,
-                                  SQLITE_STATIC);
+                sqlite3_bind_text(*store, 2, reason.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(*store, 3, certificate.constData(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(*store, 4, amounts.eti ? "Y" : "N", -1, SQLITE_STATIC);
-                sqlite3_bind_int64(*store, 5, rowid);
+                sqlite3_bind_int64(*store, 5, sqlite3_column_int64(*master, 0));
                 store.run();
             }
             sqlite3_reset(*master);
@@ -229,11 +295,12 @@ private:
                 if (known == codes.end())
                     continue;
                 const QByteArray text = QByteArray::number(code);
-                sqlite3_bind_int(*line, 1, number);
-                sqlite3_bind_int(*line, 2, known->second.first);
-                sqlite3_bind_text(*line, 3, text.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(*line, 4, amount.units());
-                sqlite3_bind_text(*line, 5, known->second.second.constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_int64(*line, 1, nextNumber++);
+                sqlite3_bind_int(*line, 2, number);
+                sqlite3_bind_int(*line, 3, known->second.first);
+                sqlite3_bind_text(*line, 4, text.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int64(*line, 5, amount.units());
+                sqlite3_bind_text(*line, 6, known->second.second.constData(), -1, SQLITE_STATIC);
                 line.run();
             }
         }
@@ -250,7 +317,29 @@ private:
                 drop.run();
             }
         }
+        markLineNumbers(nextNumber - 1);
         transaction.commit();
+    }
+
+    // The lines' next number: above every number stored and every one marked.
+    qint64 firstLineNumber()
+    {
+        Raw next(db(), QStringLiteral("SELECT max(COALESCE((SELECT MAX(Nr) FROM %1), 0), "
+                                      "COALESCE((SELECT Mark FROM %2 WHERE TableName = 'Tax' AND "
+                                      "FieldName = 'Nr'), 0)) + 1")
+                           .arg(payroll("Tax"), payroll("AutoIncMark")));
+        next.step();
+        return sqlite3_column_int64(*next, 0);
+    }
+
+    void markLineNumbers(qint64 last)
+    {
+        Raw mark(db(), QStringLiteral("INSERT INTO %1 (TableName, FieldName, Mark) VALUES ('Tax', "
+                                      "'Nr', ?) ON CONFLICT (TableName, FieldName) DO UPDATE SET "
+                                      "Mark = max(Mark, excluded.Mark)")
+                           .arg(payroll("AutoIncMark")));
+        sqlite3_bind_int64(*mark, 1, last);
+        mark.run();
     }
 
     int employees_;

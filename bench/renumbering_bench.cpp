@@ -2,8 +2,10 @@
 // posted pay sheets, 240 history rows, 24 leave rows and 20 debt balances per
 // employee): "&Renumber all employees" (up to 4,999 employees) and
 // "Re&number current employee", beside raw SQLite running the same UPDATEs,
-// prepared once, in one transaction.  The raw side moves the employees back,
-// so that both sides move the same rows.
+// prepared once, in one transaction, after the same checks: for all
+// employees, the employees read in order and every number each table holds;
+// for one, that no table holds his new number.  The raw side moves the
+// employees back, so that both sides move the same rows.
 //
 //   bench_renumbering [N...]     (default 4999 and 10000 employees)
 #include "data/data_module.h"
@@ -16,6 +18,7 @@
 #include "bench_payroll.h"
 #include "bench_support.h"
 
+#include <QSet>
 #include <deque>
 
 using namespace velder;
@@ -71,11 +74,19 @@ public:
                     requireNumberOne();
                 },
                 [this] {
+                    const QSet<int> held = numbersHeld();
                     QList<Renumbering> lift;
                     QList<Renumbering> down;
-                    for (int k = 1; k <= employees_; ++k) {
-                        lift.append({k, 2 * k + FreeRangeOffset});
-                        down.append({2 * k + FreeRangeOffset, 2 * k});
+                    Raw employees(payroll_.db(),
+                                  QStringLiteral("SELECT \"Nommer\" FROM %1 ORDER BY \"Aktief\", "
+                                                 "\"Nommer\"")
+                                      .arg(qualified("AANSTEL")));
+                    while (employees.step()) {
+                        const int number = sqlite3_column_int(*employees, 0);
+                        if (held.contains(2 * number + FreeRangeOffset))
+                            throw Error(QStringLiteral("The free range is held."));
+                        lift.append({number, 2 * number + FreeRangeOffset});
+                        down.append({2 * number + FreeRangeOffset, 2 * number});
                     }
                     moveRaw(lift + down);
                 });
@@ -89,6 +100,7 @@ public:
                 requireNumberOne();
             },
             [this] {
+                requireNumberFree(2);
                 moveRaw({{1, 2}});
             });
     }
@@ -138,6 +150,30 @@ private:
                                     .arg(qualified("AANSTEL")));
         if (!held.step() || sqlite3_column_int(*held, 0) != 1)
             throw Error(QStringLiteral("The renumbering did not run."));
+    }
+
+    // Every number any employee-keyed table holds.
+    QSet<int> numbersHeld()
+    {
+        QSet<int> held;
+        for (const EmployeeKeyedTable &keyed : employeeKeyedTables()) {
+            Raw numbers(payroll_.db(), QStringLiteral("SELECT DISTINCT \"%2\" FROM %1")
+                                           .arg(qualified(keyed.table), keyed.keyField));
+            while (numbers.step())
+                held.insert(sqlite3_column_int(*numbers, 0));
+        }
+        return held;
+    }
+
+    void requireNumberFree(int number)
+    {
+        for (const EmployeeKeyedTable &keyed : employeeKeyedTables()) {
+            Raw held(payroll_.db(), QStringLiteral("SELECT 1 FROM %1 WHERE \"%2\" = ? LIMIT 1")
+                                        .arg(qualified(keyed.table), keyed.keyField));
+            sqlite3_bind_int(*held, 1, number);
+            if (held.step())
+                throw Error(QStringLiteral("Number %1 is held.").arg(number));
+        }
     }
 
     // The same UPDATEs as the logic's, one per table and move.

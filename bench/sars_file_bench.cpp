@@ -2,7 +2,8 @@
 // pay-sheet employee's record from his master, certificate lines, service
 // period and ETI months, the certificate numbers stored on the masters and the
 // group copies "Tax1" to "Tax4" rebuilt, beside raw SQLite doing the same rows
-// (raw_sars_file.h).
+// (raw_sars_file.h) from the same starting rows: it must leave the rows as the
+// program did, or the benchmark stops.
 //
 //   bench_sars_file [N...]     (default 10000 employees)
 #include "platform/db/transaction.h"
@@ -12,6 +13,7 @@
 #include "bench_payroll.h"
 #include "bench_support.h"
 #include "raw_sars_file.h"
+#include "same_rows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,13 +45,29 @@ public:
         bench::printHeader(out);
         ReturnState returnState;
         SarsFileRun sarsFile(payroll_.session, *data_, returnState);
-        bench::report(
-            out, QStringLiteral("write the SARS file"),
-            [&] {
-                if (!sarsFile.run({LogicFile, QStringLiteral("202602"), DefaultMinimumWage}))
-                    throw Error(QStringLiteral("The SARS file was not written"));
-            },
-            [this] { sink_ += bench::RawSarsFile(payroll_).run(RawFile); });
+        QList<bench::KeptColumns> written{
+            {payroll_.qualified("AANSTEL"), QStringLiteral("rowid, IRP5, Betaalper"),
+             QStringLiteral("bench_masters")},
+            {payroll_.qualified("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"),
+             QStringLiteral("bench_marks")}};
+        for (const char *copy : {"Tax1", "Tax2", "Tax3", "Tax4"})
+            written.append({payroll_.qualified(copy),
+                            QStringLiteral("Nr, Nommer, Grp, Kode, Beskrywing, Bedrag, IndKlaring"),
+                            QStringLiteral("bench_%1").arg(QLatin1String(copy))});
+        const double logicMs = bench::millisecondsOf([&] {
+            if (!sarsFile.run({LogicFile, QStringLiteral("202602"), DefaultMinimumWage}))
+                throw Error(QStringLiteral("The SARS file was not written"));
+        });
+        for (const bench::KeptColumns &rows : written)
+            bench::keepRows(payroll_.db(), rows);
+        // the copies' numbers start again as they did for the program
+        Raw(payroll_.db(), QStringLiteral("DELETE FROM %1").arg(payroll_.qualified("AutoIncMark")))
+            .run();
+        const double rawMs =
+            bench::millisecondsOf([this] { sink_ += bench::RawSarsFile(payroll_).run(RawFile); });
+        bench::printStep(out, QStringLiteral("write the SARS file"), logicMs, rawMs);
+        for (const bench::KeptColumns &rows : written)
+            bench::requireRowsKept(payroll_.db(), rows);
         out << QStringLiteral("file sizes: %1 MB, raw %2 MB\n")
                    .arg(megabytes(LogicFile), 0, 'f', 1)
                    .arg(megabytes(RawFile), 0, 'f', 1);

@@ -104,14 +104,19 @@ void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, double h
     const auto history = historySums(data, employee);
     const auto paid = paidQuantities(data, employee);
     Table &periods = data.etiSplit;
+    const Field period = periods.field("Periode");
+    const Field gross = periods.field("Gross");
+    const Field eti = periods.field("ETI");
+    const Field hours = periods.field("HrsWorked");
+    const Field full = periods.field("FullHours");
     for (periods.first(); !periods.eof(); periods.next()) {
-        const int period = int(periods.field("Periode").asInteger());
-        const EtiPeriodAmounts amounts = etiPeriodAmounts(history.value(period), flags, accounts);
+        const int number = int(period.asInteger());
+        const EtiPeriodAmounts amounts = etiPeriodAmounts(history.value(number), flags, accounts);
         editRow(periods, [&] {
-            periods.field("Gross").setMoney(amounts.gross);
-            periods.field("ETI").setMoney(amounts.eti);
-            periods.field("HrsWorked").setFloat(EtiPeriodHours(paid.value(period), hoursPerDay));
-            periods.field("FullHours").setFloat(fullHours);
+            gross.setMoney(amounts.gross);
+            eti.setMoney(amounts.eti);
+            hours.setFloat(EtiPeriodHours(paid.value(number), hoursPerDay));
+            full.setFloat(fullHours);
         });
     }
 }

@@ -43,18 +43,16 @@ void setStartedAfterOctober2013(DataModule &data)
 
 // The current employee's rows completed by the periods they lack; false when
 // his rows do not follow the periods.
-bool completePeriodRows(DataModule &data)
+bool completePeriodRows(DataModule &data, const QList<EtiPayPeriod> &periods)
 {
     Table &rows = data.etiSplit;
-    Table &periods = data.periods;
-    periods.first();
-    for (rows.first(); !rows.eof(); rows.next(), periods.next())
-        if (periods.eof()
-            || rows.field("Periode").asInteger() != periods.field("Periodenr").asInteger())
+    const Field period = rows.field("Periode");
+    qsizetype next = 0;
+    for (rows.first(); !rows.eof(); rows.next(), ++next)
+        if (next == periods.size() || period.asInteger() != periods[next].number)
             return false;
-    const qint64 employee = data.employees.field("Nommer").asInteger();
-    for (; !periods.eof(); periods.next())
-        appendPeriodRow(rows, employee, periods);
+    appendPeriodRows(rows, data.employees.field("Nommer").asInteger(),
+                     std::span(periods).subspan(std::size_t(next)));
     return true;
 }
 
@@ -76,9 +74,10 @@ void numberMonthRows(Table &rows, const EtiMonthRanges &ranges)
 EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 {
     const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.periods));
+    const QList<EtiPayPeriod> periods = readPayPeriods(data.periods);
     Table &employees = data.employees;
     forEveryEmployee(session, employees, QStringLiteral("Creating new working tables"), [&] {
-        if (!completePeriodRows(data))
+        if (!completePeriodRows(data, periods))
             session.prompt.inform(QStringLiteral("Error in preparing ETI data!"));
     });
     forEveryEmployee(session, employees, QStringLiteral("Creating new reconsiliation tables"),

@@ -29,11 +29,9 @@ void fillWorkingTables(Session &session, DataModule &data, const EtiMonthRanges 
     const auto number = [&employees] { return employees.field("Nommer").asInteger(); };
     forEveryEmployee(session, employees, QStringLiteral("Clearing working tables"),
                      [&] { deleteAll(periods); });
-    forEveryEmployee(session, employees, QStringLiteral("Creating new working tables"), [&] {
-        for (data.periods.first(); !data.periods.eof(); data.periods.next()) {
-            appendPeriodRow(periods, number(), data.periods);
-        }
-    });
+    const QList<EtiPayPeriod> payPeriods = readPayPeriods(data.periods);
+    forEveryEmployee(session, employees, QStringLiteral("Creating new working tables"),
+                     [&] { appendPeriodRows(periods, number(), payPeriods); });
     forEveryEmployee(session, employees, QStringLiteral("Reset reconsiliation tables"),
                      [&] { deleteAll(months); });
     forEveryEmployee(session, employees, QStringLiteral("Creating new reconciliation tables"), [&] {
@@ -50,14 +48,32 @@ void fillWorkingTables(Session &session, DataModule &data, const EtiMonthRanges 
 
 } // namespace
 
-void appendPeriodRow(Table &rows, qint64 employee, Table &period)
+QList<EtiPayPeriod> readPayPeriods(Table &periods)
 {
-    rows.append();
-    rows.field("Klok").setInteger(employee);
-    rows.field("Periode").setInteger(period.field("Periodenr").asInteger());
-    rows.field("BeginDatum").setDate(period.field("Begindatum").asDate());
-    rows.field("EindDatum").setDate(period.field("Einddatum").asDate());
-    rows.post();
+    QList<EtiPayPeriod> read;
+    const Field number = periods.field("Periodenr");
+    const Field begin = periods.field("Begindatum");
+    const Field end = periods.field("Einddatum");
+    for (periods.first(); !periods.eof(); periods.next())
+        read.append({int(number.asInteger()), begin.asDate(), end.asDate()});
+    periods.first();
+    return read;
+}
+
+void appendPeriodRows(Table &rows, qint64 employee, std::span<const EtiPayPeriod> periods)
+{
+    const Field number = rows.field("Klok");
+    const Field period = rows.field("Periode");
+    const Field begin = rows.field("BeginDatum");
+    const Field end = rows.field("EindDatum");
+    for (const EtiPayPeriod &each : periods) {
+        rows.append();
+        number.setInteger(employee);
+        period.setInteger(each.number);
+        begin.setDate(each.begin);
+        end.setDate(each.end);
+        rows.post();
+    }
 }
 
 EtiMonthRanges rebuildWorkingTables(Session &session, DataModule &data)

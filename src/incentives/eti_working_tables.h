@@ -10,7 +10,10 @@
 
 #include "incentives/eti_month_ranges.h"
 
+#include <QDate>
+#include <QList>
 #include <optional>
+#include <span>
 
 namespace velder {
 
@@ -20,8 +23,18 @@ class DataModule;
 
 inline const QString RebuildQuestion = QStringLiteral("Create new working tables?");
 
-// Appends the "ETI_split" row of `employee` for the current pay period.
-void appendPeriodRow(Table &rows, qint64 employee, Table &period);
+// A pay period as the working rows take it.
+struct EtiPayPeriod {
+    int number = 0;
+    QDate begin;
+    QDate end;
+};
+
+// The pay periods of the view, in its order; the view is left on its first row.
+QList<EtiPayPeriod> readPayPeriods(Table &periods);
+
+// Appends the "ETI_split" rows of `employee` for `periods`.
+void appendPeriodRows(Table &rows, qint64 employee, std::span<const EtiPayPeriod> periods);
 
 // The rebuild without a question; returns the ranges it built.
 EtiMonthRanges rebuildWorkingTables(Session &session, DataModule &data);

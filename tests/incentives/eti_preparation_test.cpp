@@ -161,6 +161,32 @@ TEST_F(EtiPreparationTest, NoOrAFailureHalfWayLeavesThePreviousFigures)
     }
 }
 
+// The table preparation completes an employee's rows that follow the periods
+// (none at all included) and passes over, once said, one whose rows do not.
+TEST_F(EtiPreparationTest, TablePreparationCompletesOnlyRowsThatFollowThePeriods)
+{
+    for (const auto &[employee, period] : {std::pair{"1", "1"}, {"1", "2"}, {"2", "1"}, {"2", "3"}})
+        eti.addRow(QStringLiteral("ETI_split"), {{"Klok", employee}, {"Periode", period}});
+    eti.open();
+    eti.fixture.prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(prepareEtiTables(*eti.fixture.session, eti.data));
+
+    QStringList expected;
+    for (const int employee : {1, 2, 5})
+        for (int period = 1; period <= 12; ++period)
+            if (employee != 2 || period == 1 || period == 3)
+                expected << QStringLiteral("%1:%2").arg(employee).arg(period);
+    EXPECT_EQ(rows(QStringLiteral("Klok || ':' || Periode"), QStringLiteral("ETI_split"),
+                   QStringLiteral("Klok, Periode")),
+              expected);
+    EXPECT_EQ(rows(QStringLiteral("BeginDatum || ':' || EindDatum"),
+                   QStringLiteral("ETI_split WHERE Klok IN (1, 5) AND Periode IN (3, 12)"),
+                   QStringLiteral("Klok, Periode")),
+              QStringList({"2025-05-01:2025-05-31", "2026-02-01:2026-02-28",
+                           "2025-05-01:2025-05-31", "2026-02-01:2026-02-28"}));
+    EXPECT_EQ(eti.fixture.prompt.texts().count(QStringLiteral("Error in preparing ETI data!")), 1);
+}
+
 struct HoursCase {
     const char *name;
     const char *paid;

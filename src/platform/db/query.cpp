@@ -62,6 +62,7 @@ void Query::open()
             columns_.append(statement.columnName(i));
         while (statement.step()) {
             QVariantList row;
+            row.reserve(columns_.size());
             for (int i = 0; i < columns_.size(); ++i)
                 row.append(statement.column(i));
             rows_.append(row);
@@ -119,6 +120,10 @@ QVariant Query::value(const QString &column) const
 {
     if (eof())
         throw Error(QStringLiteral("%1: no current row").arg(name_));
+    // The name as the SQL spells it is found without comparing case.
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i] == column)
+            return rows_[position_][i];
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
             return rows_[position_][i];

@@ -710,7 +710,9 @@ TEST_F(TableRowListTest, DetailsOnAServerReadTheRowsOfTheMastersRowsAheadTogethe
     }
     transaction.commit();
     EXPECT_EQ(rows, 40);
-    EXPECT_LE(trips.count(), rows / 4);
+    // a statement for each detail and block of the walk, with the views'
+    // first reads; a statement for each detail and row would be above 80
+    EXPECT_LE(trips.count(), rows / 2);
 }
 
 // Whatever changed the details' rows while a walk went on (a write by a view
@@ -792,8 +794,8 @@ TEST_F(TableRowListTest, DetailRowsReadAheadShowEveryChangeMadeMeanwhile)
         {"updates rolled back after the walk read ahead past them, back in its block",
          [&](WorkerChain &chain) {
              Transaction undone(databases);
-             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'undone' WHERE rowid = ") + noteOf(30));
-             run(QStringLiteral("UPDATE {db}.Werker SET Loon = 9 WHERE Nommer = 29"));
+             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'undone' WHERE rowid = ") + noteOf(23));
+             run(QStringLiteral("UPDATE {db}.Werker SET Loon = 9 WHERE Nommer = 24"));
              Table &workers = *chain.workers;
              for (; workers.field("Nommer").asInteger() < 25; workers.next()) {
                  chain.worker->field("Loon").storedValue();

@@ -53,12 +53,13 @@ bool Table::rowsFromDetailBlock(const SelectionSql &selection, const ReadStamp &
         QVector<QVariantList> links = master_->linkValuesAhead(masterFields_);
         if (links.isEmpty())
             return false;
-        // A block grows while its links are all shown before a write drops
-        // it, and shrinks when a write drops it early (a walk writing the
-        // detail's rows reads about a link at a time then, as without blocks).
+        // A block grows while no write drops it, and shrinks to what was
+        // shown of it when one does (a walk writing the detail's rows reads
+        // about a link at a time then, as without blocks).
+        const bool written = block.stamp != now;
         const int limit = block.links.isEmpty()
                               ? FirstBlockLinks
-                              : qBound(2, int(held ? block.links.size() : block.shownLinks) * 2,
+                              : qBound(2, int(written ? block.shownLinks : block.links.size()) * 2,
                                        MostBlockLinks);
         links.resize(qMin(links.size(), qsizetype(limit - 1)));
         links.prepend(*linkValues_);

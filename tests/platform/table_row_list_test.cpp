@@ -779,10 +779,12 @@ TEST_F(TableRowListTest, DetailRowsReadAheadShowEveryChangeMadeMeanwhile)
          }},
         {"a statement's update of a note and a pay ahead",
          [&](WorkerChain &) {
-             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'updated' WHERE rowid = ") + noteOf(10));
+             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'updated' WHERE rowid = ") +
+                 noteOf(10));
              run(QStringLiteral("UPDATE {db}.Werker SET Loon = 7 WHERE Nommer = 11"));
          }},
-        {"a note added ahead", [&](WorkerChain &) {
+        {"a note added ahead",
+         [&](WorkerChain &) {
              run(QStringLiteral("INSERT INTO {db}.Nota (Kloknr, Teks) VALUES (12, 'added')"));
          }},
         {"the walk's own edit of a note shown",
@@ -794,7 +796,8 @@ TEST_F(TableRowListTest, DetailRowsReadAheadShowEveryChangeMadeMeanwhile)
         {"updates rolled back after the walk read ahead past them, back in its block",
          [&](WorkerChain &chain) {
              Transaction undone(databases);
-             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'undone' WHERE rowid = ") + noteOf(23));
+             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'undone' WHERE rowid = ") +
+                 noteOf(23));
              run(QStringLiteral("UPDATE {db}.Werker SET Loon = 9 WHERE Nommer = 24"));
              Table &workers = *chain.workers;
              for (; workers.field("Nommer").asInteger() < 25; workers.next()) {

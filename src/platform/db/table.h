@@ -449,12 +449,12 @@ private:
         QString order;
         QVariantList beyondLink;
         QVector<QVariantList> links; // each master row's link values, in the master's order
-        QVector<int> starts; // where each link's rows start among rowIds, and the end
+        QVector<int> starts;         // where each link's rows start among rowIds, and the end
         QVector<qint64> rowIds;
         std::vector<QVariant> values; // the used fields of each row, row after row
-        int shown = -1; // the link whose rows the view shows; -1 when it shows others
-        int next = 0;   // where the search for the next link starts
-        int shownLinks = 0; // the links shown since it was read
+        int shown = -1;               // the link whose rows the view shows; -1 when it shows others
+        int next = 0;                 // where the search for the next link starts
+        int shownLinks = 0;           // the links shown since it was read
     };
     DetailBlock detailBlock_;
     bool rowsFromDetailBlock(const SelectionSql &selection, const ReadStamp &now);

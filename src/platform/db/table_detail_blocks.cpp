@@ -98,7 +98,8 @@ void Table::readDetailBlock(QVector<QVariantList> links, const ReadStamp &now)
         const FieldType type = fieldDef(*fieldPosition(detailFields_[i])).type;
         arrays.append(QStringLiteral("CAST(? AS %1[])").arg(linkArrayType(sql, type)));
         names.append(QStringLiteral("velder_link%1").arg(i));
-        matches.append(QStringLiteral("r.%1 = m.velder_link%2").arg(linkColumn(detailFields_[i])).arg(i));
+        matches.append(
+            QStringLiteral("r.%1 = m.velder_link%2").arg(linkColumn(detailFields_[i])).arg(i));
     }
     const QString used = columnList(true, QStringLiteral("r"));
     const Clause beyond = selectionBeyondLink();

@@ -196,7 +196,9 @@ private:
         sink_ += bench::printRawServerSteps(
             out, *onServer_, steps, serverMs,
             {[](bench::RawServer &raw) { return raw.open(); },
-             [](bench::RawServer &raw) { return raw.process(ProcessedColumns, LeaveColumns); },
+             [](bench::RawServer &raw) {
+                 return raw.process(ProcessingReadsSheet, ProcessedColumns, LeaveColumns);
+             },
              [this](bench::RawServer &raw) {
                  return raw.post(onServer_->programSchema(), postedCopyFields());
              }});

@@ -46,17 +46,31 @@ public:
     RawServer &operator=(const RawServer &) = delete;
 
     // The numbering of the pay-sheet rows, each employee and his latest
-    // service period, the company's rounding (the raw side of opening).
+    // service period, the company's rounding (the raw side of opening).  The
+    // numbering reads each row's number and debt lines, as the program's
+    // edit rule does, and writes the balances with the number: the program
+    // stores an empty balance as 0, which every balance of the unopened
+    // benchmark is.
     qint64 open()
     {
         qint64 sink = 0;
         sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
-        fetchSql("SELECT b.velder_row, a.posbenaming, a.geslag, b.* FROM {s}.bstaat b LEFT JOIN "
-                 "{s}.aanstel a ON a.nommer = b.nommer ORDER BY b.nommer");
+        QStringList debtColumns, balances;
+        for (int line = 1; line <= 10; ++line) {
+            debtColumns << QStringLiteral("b.bedrag%1, b.bal%1").arg(line);
+            balances << QStringLiteral("bal%1 = $%2").arg(line).arg(line + 3);
+        }
+        fetchSql(QStringLiteral("SELECT b.velder_row, a.posbenaming, a.geslag, b.nommer, %1 FROM "
+                                "{s}.bstaat b LEFT JOIN {s}.aanstel a ON a.nommer = b.nommer "
+                                "ORDER BY b.nommer")
+                     .arg(debtColumns.join(QStringLiteral(", ")))
+                     .toUtf8()
+                     .constData());
         const Result rows = std::move(collect().front());
         const QByteArray number = prepare(
-            QStringLiteral("UPDATE {s}.bstaat SET volgnr = $1, posnaam = $2, geslag = $3 "
-                           "WHERE velder_row = $4"));
+            QStringLiteral("UPDATE {s}.bstaat SET volgnr = $1, posnaam = $2, geslag = $3, %1 "
+                           "WHERE velder_row = $14")
+                .arg(balances.join(QStringLiteral(", "))));
         // each employee's fields that the opening's rules read
         const QByteArray employee = prepare(QStringLiteral(
             "SELECT velder_row, nommer, geboortedatum, \"id nommer\", werksure, uurtarief, "
@@ -69,8 +83,14 @@ public:
         for (int row = 0; row < PQntuples(rows.get()); ++row) {
             sink += readRow(rows.get(), row);
             const QByteArray sequence = QByteArray::number(row + 1);
-            send(number, {sequence.constData(), value(rows.get(), row, 1),
-                          value(rows.get(), row, 2), value(rows.get(), row, 0)});
+            std::vector<const char *> values = {sequence.constData(), value(rows.get(), row, 1),
+                                                value(rows.get(), row, 2)};
+            for (int line = 0; line < 10; ++line) {
+                const char *balance = value(rows.get(), row, 5 + 2 * line);
+                values.push_back(balance ? balance : "0");
+            }
+            values.push_back(value(rows.get(), row, 0));
+            send(number, values);
         }
         for (int row = 0; row < PQntuples(rows.get()); ++row) {
             fetch(employee, {value(rows.get(), row, nommer)});
@@ -84,15 +104,23 @@ public:
         return sink;
     }
 
-    // The leave sums, every pay sheet and its employee read, the processed
-    // columns and the leave totals written back (the raw side of processing).
-    qint64 process(const QStringList &sheetColumns, const QStringList &leaveColumns)
+    // The leave sums, every pay sheet (the columns `sheetReads`) and its
+    // employee read, the processed columns and the leave totals written back
+    // (the raw side of processing).
+    qint64 process(const QStringList &sheetReads, const QStringList &sheetColumns,
+                   const QStringList &leaveColumns)
     {
         qint64 sink = 0;
         sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
         fetchSql("SELECT kloknr, total(inkrement), total(bv), total(ov), total(sv), total(mv), "
                  "total(asv) FROM {s}.leave GROUP BY kloknr");
-        fetchSql("SELECT velder_row, * FROM {s}.bstaat ORDER BY nommer");
+        QStringList reads;
+        for (const QString &column : sheetReads)
+            reads << quoted(column);
+        fetchSql(QStringLiteral("SELECT velder_row, %1 FROM {s}.bstaat ORDER BY nommer")
+                     .arg(reads.join(QStringLiteral(", ")))
+                     .toUtf8()
+                     .constData());
         std::vector<Result> read = collect();
         const Result rows = std::move(read[1]);
         for (int row = 0; row < PQntuples(read[0].get()); ++row)

@@ -675,3 +675,170 @@ TEST_F(TableRowListTest, AFieldAWalkLeftOutShowsTheStoredValueWhenReadAgain)
         }
     }
 }
+
+namespace {
+
+// A walk over the workers, with each worker's row as a detail of the walk
+// (linked on his number) and that row's notes as its detail, as a pay sheet
+// walks with its employees and their service periods.
+struct WorkerChain {
+    std::unique_ptr<Table> workers, worker, notes;
+};
+
+} // namespace
+
+// On a server a detail reads the rows of its master's rows ahead of it with
+// one statement, and a detail of that detail takes the rows ahead from it:
+// a walk of the chain asks far less than once a row for its details.
+TEST_F(TableRowListTest, DetailsOnAServerReadTheRowsOfTheMastersRowsAheadTogether)
+{
+    if (!backend.server())
+        GTEST_SKIP() << "counts the round trips to a server";
+    run(QStringLiteral("INSERT INTO {db}.Nota (Nr, Kloknr, Teks) VALUES (1, 7, 'a'), (2, 9, 'b')"));
+    auto workers = open(Workers);
+    workers->open();
+    auto worker = open(Workers);
+    worker->setMasterSource(workers.get(), {QStringLiteral("Nommer")}, {QStringLiteral("Nommer")});
+    worker->open();
+    auto notes = openNotesOf(*worker);
+    ServerRoundTrips trips(databases);
+    Transaction transaction(databases);
+    int rows = 0;
+    for (workers->first(); !workers->eof(); workers->next(), ++rows) {
+        worker->field("Loon").storedValue();
+        notes->isEmpty();
+    }
+    transaction.commit();
+    EXPECT_EQ(rows, 40);
+    // a statement for each detail and block of the walk, with the views'
+    // first reads; a statement for each detail and row would be above 80
+    EXPECT_LE(trips.count(), rows / 2);
+}
+
+// Whatever changed the details' rows while a walk went on (a write by a view
+// or a statement, a write rolled back after a block read it, another
+// computer's write between two transactions), each worker's detail rows show
+// what SQL reads when the walk gets there.
+TEST_F(TableRowListTest, DetailRowsReadAheadShowEveryChangeMadeMeanwhile)
+{
+    QStringList notes;
+    for (int number = 1; number <= 40; ++number)
+        for (int note = 0; note < number % 3; ++note)
+            notes.append(QStringLiteral("(%1, 'note %1.%2')").arg(number).arg(note));
+    run(QStringLiteral("INSERT INTO {db}.Nota (Kloknr, Teks) VALUES ") + notes.join(u','));
+    const auto openChain = [&] {
+        WorkerChain chain{open(Workers), open(Workers), nullptr};
+        chain.workers->open();
+        chain.worker->setMasterSource(chain.workers.get(), {QStringLiteral("Nommer")},
+                                      {QStringLiteral("Nommer")});
+        chain.worker->open();
+        chain.notes = openNotesOf(*chain.worker);
+        return chain;
+    };
+    const auto noteOf = [&](int number) {
+        return QStringLiteral("(SELECT min(rowid) FROM {db}.Nota WHERE Kloknr = %1)").arg(number);
+    };
+    // Each worker's pay, and his notes' texts in the detail's order.
+    const auto storedRows = [&] {
+        Query query(databases);
+        query.setDatabaseFolder(root.path());
+        query.setSql(QStringLiteral("SELECT Kloknr, Teks FROM {db}.Nota ORDER BY Kloknr, rowid"));
+        query.open();
+        QHash<qint64, QStringList> texts;
+        for (; !query.eof(); query.next())
+            texts[query.value(QStringLiteral("Kloknr")).toLongLong()].append(
+                query.value(QStringLiteral("Teks")).toString());
+        return std::make_pair(paysBySql(), texts);
+    };
+    const auto walkOn = [&](WorkerChain &chain, bool fromFirst) {
+        const auto [pays, texts] = storedRows();
+        if (fromFirst)
+            chain.workers->first();
+        for (; !chain.workers->eof(); chain.workers->next()) {
+            const qint64 number = chain.workers->field("Nommer").asInteger();
+            EXPECT_EQ(chain.worker->field("Loon").storedValue().toLongLong(), pays[number])
+                << "worker " << number;
+            QStringList shown;
+            for (chain.notes->first(); !chain.notes->eof(); chain.notes->next())
+                shown.append(chain.notes->field("Teks").asString());
+            EXPECT_EQ(shown, texts.value(number)) << "worker " << number;
+        }
+    };
+    const struct {
+        const char *meanwhile;
+        std::function<void(WorkerChain &)> act; // at worker 5, the walk's rows read from 1 to 5
+    } cases[] = {
+        {"another view's edit of a note ahead",
+         [&](WorkerChain &) {
+             auto other = open(Notes);
+             other->open();
+             ASSERT_TRUE(other->locate({QStringLiteral("Kloknr")}, {8}));
+             other->edit();
+             other->field("Teks").setString(QStringLiteral("edited"));
+             other->post();
+         }},
+        {"a statement's update of a note and a pay ahead",
+         [&](WorkerChain &) {
+             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'updated' WHERE rowid = ") +
+                 noteOf(10));
+             run(QStringLiteral("UPDATE {db}.Werker SET Loon = 7 WHERE Nommer = 11"));
+         }},
+        {"a note added ahead",
+         [&](WorkerChain &) {
+             run(QStringLiteral("INSERT INTO {db}.Nota (Kloknr, Teks) VALUES (12, 'added')"));
+         }},
+        {"the walk's own edit of a note shown",
+         [&](WorkerChain &chain) {
+             chain.notes->edit();
+             chain.notes->field("Teks").setString(QStringLiteral("own"));
+             chain.notes->post();
+         }},
+        {"updates rolled back after the walk read ahead past them, back in its block",
+         [&](WorkerChain &chain) {
+             Transaction undone(databases);
+             run(QStringLiteral("UPDATE {db}.Nota SET Teks = 'undone' WHERE rowid = ") +
+                 noteOf(23));
+             run(QStringLiteral("UPDATE {db}.Werker SET Loon = 9 WHERE Nommer = 24"));
+             Table &workers = *chain.workers;
+             for (; workers.field("Nommer").asInteger() < 25; workers.next()) {
+                 chain.worker->field("Loon").storedValue();
+                 chain.notes->isEmpty();
+             }
+             while (workers.field("Nommer").asInteger() > 22)
+                 workers.prior();
+         }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.meanwhile);
+        WorkerChain chain = openChain();
+        Transaction transaction(databases);
+        for (chain.workers->first(); chain.workers->field("Nommer").asInteger() < 5;
+             chain.workers->next()) {
+            chain.worker->field("Loon").storedValue();
+            chain.notes->isEmpty();
+        }
+        test.act(chain);
+        walkOn(chain, false);
+        transaction.commit();
+    }
+    SCOPED_TRACE("another computer's update between two transactions");
+    WorkerChain chain = openChain();
+    {
+        Transaction first(databases);
+        walkOn(chain, true);
+        first.commit();
+    }
+    {
+        const auto otherComputer =
+            backend.server() ? std::make_unique<Databases>(root.path(), registry, *backend.server())
+                             : std::make_unique<Databases>(root.path(), registry);
+        Query update(*otherComputer);
+        update.setDatabaseFolder(root.path());
+        update.setSql(QStringLiteral("UPDATE {db}.Nota SET Teks = 'elsewhere' WHERE rowid = ") +
+                      noteOf(20));
+        update.execute();
+    }
+    Transaction second(databases);
+    walkOn(chain, true);
+    second.commit();
+}

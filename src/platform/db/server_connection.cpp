@@ -70,6 +70,19 @@ QByteArray parameterText(const QVariant &value)
 
 } // namespace
 
+QString serverArrayText(const QVariantList &values)
+{
+    QByteArray text = "{";
+    for (const QVariant &value : values) {
+        if (text.size() > 1)
+            text += ',';
+        QByteArray element = parameterText(value);
+        element.replace('\\', "\\\\").replace('"', "\\\"");
+        text += '"' + element + '"';
+    }
+    return QString::fromUtf8(text + '}');
+}
+
 QByteArray serverSql(const QString &sql, QStringList *names, int *parameters)
 {
     QString out;

@@ -172,4 +172,8 @@ private:
 // `parameters` how many there are.
 QByteArray serverSql(const QString &sql, QStringList *names = nullptr, int *parameters = nullptr);
 
+// Values as one array value of the server's, each quoted: {"1","two"}; none
+// of them NULL.
+QString serverArrayText(const QVariantList &values);
+
 } // namespace velder

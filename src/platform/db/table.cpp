@@ -39,6 +39,8 @@ struct Table::KeptStatements {
     // ids, and between two row ids.
     std::unordered_map<QByteArray, PreparedStatement, TextHash> blockReads;
     std::unordered_map<QByteArray, PreparedStatement, TextHash> blockRanges;
+    // A detail's rows for several link values, by the statement's text.
+    std::map<QString, PreparedStatement> detailBlocks;
 };
 
 // The rows a view shows as SQL, made again only when its order, range, filter
@@ -345,6 +347,7 @@ void Table::close()
     if (!isActive())
         return;
     databases_.removeRollbackListener(rollbackListener_);
+    detailBlock_ = {};
     kept_.reset(); // before the schema may be detached
     usedRead_ = nullptr;
     selection_.reset();
@@ -1114,6 +1117,8 @@ void Table::readRowIds()
         master_->catchUp();
     SelectionSql &selection = selectionSql();
     const ReadStamp now = stampNow(-1);
+    if (rowsFromDetailBlock(selection, now))
+        return;
     const bool ahead = master_ && now.dataVersion >= 0 && !usedFields_.isEmpty();
     Statement &statement =
         ahead ? keep(selection.rowsWithFields[usedKey_], databases_.connection(),
@@ -1306,6 +1311,11 @@ Statement &Table::blockReadStatement(bool ranged)
         });
     return keep(kept_->blockReads[usedKey_], databases_.connection(),
                 [&] { return dialect().rowsAmong.arg(columns(), qualifiedName()); });
+}
+
+Statement &Table::detailBlockStatement(const QString &sql)
+{
+    return keep(kept_->detailBlocks[sql], databases_.connection(), [&] { return sql; });
 }
 
 // The row this view has just written is read again when next read; the rest
@@ -1779,6 +1789,7 @@ void Table::masterStored()
 
 void Table::resyncAfterRollback()
 {
+    detailBlock_ = {}; // it may hold rows the rollback took back, read after a write
     if (!isActive() || (master_ && master_->isActive()))
         return; // a detail reads its rows again with its master
     rereadAfterRollback();
@@ -1788,6 +1799,7 @@ void Table::resyncAfterRollback()
 // a rolled-back step added or removed before it do not move the cursor.
 void Table::rereadAfterRollback()
 {
+    detailBlock_ = {};
     state_ = DatasetState::Browse;
     takeLinkValues();
     if (stale_)

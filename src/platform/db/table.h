@@ -267,6 +267,7 @@ private:
     bool orderIsCaseInsensitive() const;
     QString linkColumn(const QString &field) const;
     Clause selection() const;
+    Clause selectionBeyondLink() const;
     Clause filterClause(const Filter &filter) const;
     bool orderDescends(int field) const;
     QString orderBy() const;
@@ -443,6 +444,29 @@ private:
         }
     };
     ReadAhead readAhead_;
+    // On a server, a detail's rows for the link values of its master's rows
+    // ahead of the current one, read with one statement (table_detail_blocks.cpp).
+    struct DetailBlock {
+        ReadStamp stamp;
+        QByteArray usedKey;
+        QString where; // the selection it was read for, its values beyond the link
+        QString order;
+        QVariantList beyondLink;
+        QVector<QVariantList> links; // each master row's link values, in the master's order
+        QVector<int> starts;         // where each link's rows start among rowIds, and the end
+        QVector<qint64> rowIds;
+        std::vector<QVariant> values; // the used fields of each row, row after row
+        int shown = -1;               // the link whose rows the view shows; -1 when it shows others
+        int next = 0;                 // where the search for the next link starts
+        int shownLinks = 0;           // the links shown since it was read
+    };
+    DetailBlock detailBlock_;
+    bool rowsFromDetailBlock(const SelectionSql &selection, const ReadStamp &now);
+    int linkInDetailBlock();
+    void readDetailBlock(QVector<QVariantList> links, const ReadStamp &now);
+    void showDetailBlockRows(int link, const ReadStamp &now);
+    QVector<QVariantList> linkValuesAhead(const QStringList &fields);
+    Statement &detailBlockStatement(const QString &sql);
     int walkNext_ = -1;  // the place after the row read last: a walk reads it next
     int blockRows_ = 0;  // the rows of the walk's last block
     QVector<bool> changed_; // stored fields written since edit()

@@ -199,6 +199,20 @@ Table::Clause Table::selection() const
             }
         }
     }
+    const Clause beyond = selectionBeyondLink();
+    if (beyond.sql != dialect().always) {
+        parts.append(beyond.sql);
+        clause.values.append(beyond.values);
+    }
+    clause.sql = parts.isEmpty() ? dialect().always : parts.join(QStringLiteral(" AND "));
+    return clause;
+}
+
+// The rows this view shows whatever its master's link values: range and filter.
+Table::Clause Table::selectionBeyondLink() const
+{
+    Clause clause;
+    QStringList parts;
     if (hasRange_) {
         const QStringList fields = orderFields();
         const auto bound = [&](const QVariantList &values, const QString &op) {

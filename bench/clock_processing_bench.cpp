@@ -211,16 +211,8 @@ private:
 
     struct RawStatements {
         RawStatements(bench::BenchPayroll &payroll, sqlite3 *db, const QStringList &cells)
-            : nextNumber(db, QStringLiteral("SELECT max(COALESCE((SELECT MAX(\"Nr\") FROM %1), 0), "
-                                            "COALESCE((SELECT Mark FROM %2 WHERE TableName = ? "
-                                            "AND FieldName = 'Nr'), 0)) + 1")
-                                 .arg(payroll.qualified("register"),
-                                      payroll.qualified("AutoIncMark"))),
-              nextDetailNumber(db, QStringLiteral("SELECT max(COALESCE((SELECT MAX(\"Nr\") FROM "
-                                                  "%1), 0), COALESCE((SELECT Mark FROM %2 WHERE "
-                                                  "TableName = ? AND FieldName = 'Nr'), 0)) + 1")
-                                       .arg(payroll.qualified("Klokdetail"),
-                                            payroll.qualified("AutoIncMark"))),
+            : nextNumber(db, nextNumberSql(payroll, "register")),
+              nextDetailNumber(db, nextNumberSql(payroll, "Klokdetail")),
               mark(db, QStringLiteral("INSERT INTO %1 (TableName, FieldName, Mark) VALUES (?, "
                                       "'Nr', ?) ON CONFLICT (TableName, FieldName) DO UPDATE SET "
                                       "Mark = max(Mark, excluded.Mark)")
@@ -264,6 +256,15 @@ private:
                                  .arg(payroll.qualified("BSTAAT"), cellAssignments(cells))),
               cells(cells)
         {}
+
+        // The next "Nr" of `table`: above its rows' and its high-water mark.
+        static QString nextNumberSql(bench::BenchPayroll &payroll, const char *table)
+        {
+            return QStringLiteral("SELECT max(COALESCE((SELECT MAX(\"Nr\") FROM %1), 0), "
+                                  "COALESCE((SELECT Mark FROM %2 WHERE TableName = ? AND "
+                                  "FieldName = 'Nr'), 0)) + 1")
+                .arg(payroll.qualified(table), payroll.qualified("AutoIncMark"));
+        }
 
         static QString nullAssignments()
         {

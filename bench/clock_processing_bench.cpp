@@ -225,12 +225,13 @@ private:
                                  .arg(payroll.qualified("register"))),
               // every column of the register's view, the times and figures empty
               insertDay(
-                  db, QStringLiteral(
-                          "INSERT INTO %1 (\"Nr\", \"No\", \"Name\", \"Date\", \"DOW\", \"Dagno\", "
-                          "\"NHrs\", \"Holiday\", \"Shift\", %2, \"WHrs\", \"OT1\", \"OT2\", "
-                          "\"HHrs\") VALUES (?, ?, NULL, ?, ?, ?, ?, ?, 0, %3, NULL, NULL, NULL, NULL)")
-                          .arg(payroll.qualified("register"), timeColumns().join(u','),
-                               QStringList(DayTimes::Count, QStringLiteral("NULL")).join(u','))),
+                  db,
+                  QStringLiteral(
+                      "INSERT INTO %1 (\"Nr\", \"No\", \"Name\", \"Date\", \"DOW\", \"Dagno\", "
+                      "\"NHrs\", \"Holiday\", \"Shift\", %2, \"WHrs\", \"OT1\", \"OT2\", "
+                      "\"HHrs\") VALUES (?, ?, NULL, ?, ?, ?, ?, ?, 0, %3, NULL, NULL, NULL, NULL)")
+                      .arg(payroll.qualified("register"), timeColumns().join(u','),
+                           QStringList(DayTimes::Count, QStringLiteral("NULL")).join(u','))),
               dayRows(db, QStringLiteral("SELECT rowid, \"Date\", \"Shift\", %1 FROM %2 WHERE "
                                          "\"No\" = ? ORDER BY \"Date\"")
                               .arg(timeColumns().join(u','), payroll.qualified("register"))),

@@ -23,11 +23,11 @@
 #include "same_rows.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -153,8 +153,9 @@ private:
         QStringList balances;
         for (const QString &column : balanceColumns())
             balances << QStringLiteral("%1 = coalesce(%1, 0)").arg(column);
-        Raw storeWithBalances(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ?, %2 WHERE rowid = ?")
-                                        .arg(qualified("BSTAAT"), balances.join(u',')));
+        Raw storeWithBalances(db(),
+                              QStringLiteral("UPDATE %1 SET \"Bedrag\" = ?, %2 WHERE rowid = ?")
+                                  .arg(qualified("BSTAAT"), balances.join(u',')));
         Raw storeNet(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ? WHERE rowid = ?")
                                .arg(qualified("BSTAAT")));
         std::array<int, DeductionLineCount> balance{};

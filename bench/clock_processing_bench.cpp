@@ -5,10 +5,12 @@
 // Beside it, raw SQLite does the same row work in one transaction: every
 // punch read and compared with its clock number's last kept one for the
 // double clockings; then per employee his 55 cells
-// emptied, his clock detail and day rows deleted, 31 day rows inserted, his
+// emptied, his clock detail and day rows deleted, 31 day rows inserted with
+// the columns and numbers the register's view gives them and read back, his
 // punches read by the same query, each copied into the clock detail and
 // placed by the same rule, the changed day rows updated, and his day rows
-// read back for the day cells he is given.
+// read back for the day cells he is given.  The raw side must leave the
+// rows the program left.
 //
 //   bench_clock_processing [N...]     (default 500 employees)
 #include "attendance/attendance_resets.h"
@@ -27,6 +29,7 @@
 
 #include "bench_payroll.h"
 #include "bench_support.h"
+#include "same_rows.h"
 
 #include <QHash>
 #include <QLocale>
@@ -89,13 +92,14 @@ public:
             << employees_ << " employees, 31 days of 4 punches each (" << employees_ * 31 * 4
             << " punches)\n";
         bench::printHeader(out);
-        bench::report(
-            out, QStringLiteral("Reset and Process - Shift 0"),
-            [this] {
-                process();
-                checkFirstDay();
-            },
-            [this] { processRaw(); });
+        const double programMs = bench::millisecondsOf([this] { process(); });
+        checkFirstDay();
+        for (const bench::KeptColumns &rows : written())
+            bench::keepRows(payroll_.db(), rows);
+        const double rawMs = bench::millisecondsOf([this] { processRaw(); });
+        for (const bench::KeptColumns &rows : written())
+            bench::requireRowsKept(payroll_.db(), rows);
+        bench::printStep(out, QStringLiteral("Reset and Process - Shift 0"), programMs, rawMs);
         bench::report(
             out, QStringLiteral("of which Remove double clockings"),
             [this] {
@@ -107,6 +111,33 @@ public:
 
 private:
     QString table(const char *name) const { return payroll_.qualified(name); }
+
+    // What a processing writes: the day rows, the clock detail, each
+    // employee's cells, and the punches left.
+    QList<bench::KeptColumns> written() const
+    {
+        QStringList cells{QStringLiteral("rowid")};
+        for (const QString &field : registerResetFields())
+            cells.append(quoted(field));
+        // Each run numbers its rows above the numbers' high-water mark, so
+        // the numbers are compared counted from the run's first.
+        const auto numbered = [this](const char *name, const QString &columns) {
+            return QStringLiteral("\"Nr\" - (SELECT min(\"Nr\") FROM %1) AS \"Nr\", %2")
+                .arg(table(name), columns);
+        };
+        return {{table("register"),
+                 numbered("register", QStringLiteral("\"No\", \"Name\", \"Date\", \"DOW\", "
+                                                     "\"Dagno\", \"NHrs\", \"Holiday\", \"Shift\", "
+                                                     "%1, \"WHrs\", \"OT1\", \"OT2\", \"HHrs\"")
+                                          .arg(timeColumns().join(u','))),
+                 QStringLiteral("clock_day_rows")},
+                {table("Klokdetail"),
+                 numbered("Klokdetail", QStringLiteral("\"No\", \"Datum\", \"Tyd\", \"Clockno\", "
+                                                       "\"Status\"")),
+                 QStringLiteral("clock_detail")},
+                {table("BSTAAT"), cells.join(u','), QStringLiteral("clock_cells")},
+                {table("Data"), QStringLiteral("*"), QStringLiteral("clock_punches")}};
+    }
 
     void process()
     {
@@ -129,7 +160,7 @@ private:
         readAllPunches();
         const QHash<QDate, QStringList> days = periodDays();
         Transaction transaction(payroll_.databases);
-        RawStatements raw(payroll_, db);
+        RawStatements raw(payroll_, db, cellsOf(days));
         Raw employees(
             db, QStringLiteral("SELECT rowid, \"Nommer\", \"Magneetnr\", \"Alfanommer\" FROM %1 "
                                "ORDER BY \"Nommer\"")
@@ -141,6 +172,7 @@ private:
             placeRaw(raw, number, employees.text(2), employees.text(3));
             cellsRaw(raw, row, number);
         }
+        raw.writeMarks();
         transaction.commit();
     }
 
@@ -178,18 +210,31 @@ private:
     }
 
     struct RawStatements {
-        RawStatements(bench::BenchPayroll &payroll, sqlite3 *db)
-            : clearCells(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+        RawStatements(bench::BenchPayroll &payroll, sqlite3 *db, const QStringList &cells)
+            : nextNumber(db, nextNumberSql(payroll, "register")),
+              nextDetailNumber(db, nextNumberSql(payroll, "Klokdetail")),
+              mark(db, QStringLiteral("INSERT INTO %1 (TableName, FieldName, Mark) VALUES (?, "
+                                      "'Nr', ?) ON CONFLICT (TableName, FieldName) DO UPDATE SET "
+                                      "Mark = max(Mark, excluded.Mark)")
+                           .arg(payroll.qualified("AutoIncMark"))),
+              clearCells(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                  .arg(payroll.qualified("BSTAAT"), nullAssignments())),
               deleteDetail(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?")
                                    .arg(payroll.qualified("Klokdetail"))),
               deleteDays(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?")
                                  .arg(payroll.qualified("register"))),
+              // every column of the register's view, the times and figures empty
               insertDay(
-                  db, QStringLiteral(
-                          "INSERT INTO %1 (\"Nr\", \"No\", \"Date\", \"DOW\", \"Dagno\", \"NHrs\", "
-                          "\"Holiday\", \"Shift\") VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
-                          .arg(payroll.qualified("register"))),
+                  db,
+                  QStringLiteral(
+                      "INSERT INTO %1 (\"Nr\", \"No\", \"Name\", \"Date\", \"DOW\", \"Dagno\", "
+                      "\"NHrs\", \"Holiday\", \"Shift\", %2, \"WHrs\", \"OT1\", \"OT2\", "
+                      "\"HHrs\") VALUES (?, ?, NULL, ?, ?, ?, ?, ?, 0, %3, NULL, NULL, NULL, NULL)")
+                      .arg(payroll.qualified("register"), timeColumns().join(u','),
+                           QStringList(DayTimes::Count, QStringLiteral("NULL")).join(u','))),
+              dayRows(db, QStringLiteral("SELECT rowid, \"Date\", \"Shift\", %1 FROM %2 WHERE "
+                                         "\"No\" = ? ORDER BY \"Date\"")
+                              .arg(timeColumns().join(u','), payroll.qualified("register"))),
               punches(db,
                       QStringLiteral("SELECT \"Datum\", \"Tyd\", \"Magneetnr\", \"Status\" FROM %1 "
                                      "WHERE \"Datum\" BETWEEN ? AND ? AND \"Magneetnr\" IN (?, ?) "
@@ -200,8 +245,8 @@ private:
                   QStringLiteral("INSERT INTO %1 (\"Nr\", \"No\", \"Datum\", \"Tyd\", \"Clockno\", "
                                  "\"Status\") VALUES (?, ?, ?, ?, ?, ?)")
                       .arg(payroll.qualified("Klokdetail"))),
-              updateDay(db, QStringLiteral(
-                                "UPDATE %1 SET %2, \"Shift\" = 0 WHERE \"No\" = ? AND \"Date\" = ?")
+              // "Shift" stays as inserted, 0
+              updateDay(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                 .arg(payroll.qualified("register"),
                                      timeColumns().join(QStringLiteral(" = ?, ")) +
                                          QStringLiteral(" = ?"))),
@@ -209,8 +254,18 @@ private:
                              "SELECT \"Dagno\", %1 FROM %2 WHERE \"No\" = ? ORDER BY \"Date\"")
                              .arg(timeColumns().join(u','), payroll.qualified("register"))),
               storeCells(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                 .arg(payroll.qualified("BSTAAT"), cellAssignments()))
+                                 .arg(payroll.qualified("BSTAAT"), cellAssignments(cells))),
+              cells(cells)
         {}
+
+        // The next "Nr" of `table`: above its rows' and its high-water mark.
+        static QString nextNumberSql(bench::BenchPayroll &payroll, const char *table)
+        {
+            return QStringLiteral("SELECT max(COALESCE((SELECT MAX(\"Nr\") FROM %1), 0), "
+                                  "COALESCE((SELECT Mark FROM %2 WHERE TableName = ? AND "
+                                  "FieldName = 'Nr'), 0)) + 1")
+                .arg(payroll.qualified(table), payroll.qualified("AutoIncMark"));
+        }
 
         static QString nullAssignments()
         {
@@ -219,19 +274,40 @@ private:
                 assignments.append(quoted(field) + QStringLiteral(" = NULL"));
             return assignments.join(u',');
         }
-        static QString cellAssignments()
+        static QString cellAssignments(const QStringList &cells)
         {
             QStringList assignments;
-            for (int week = 1; week <= 5; ++week)
-                for (int day = 0; day < 7; ++day)
-                    assignments.append(quoted(registerCell(week, day)) + QStringLiteral(" = ?"));
+            for (const QString &cell : cells)
+                assignments.append(quoted(cell) + QStringLiteral(" = ?"));
             return assignments.join(u',');
         }
 
-        Raw clearCells, deleteDetail, deleteDays, insertDay, punches, insertDetail, updateDay,
-            daysOf, storeCells;
-        qint64 nextDay = 1'000'000;
-        qint64 nextDetail = 1'000'000;
+        // The next number of `numbers`' table, as the program's numbering finds it.
+        static qint64 numberFrom(Raw &numbers, const char *table)
+        {
+            sqlite3_bind_text(*numbers, 1, table, -1, SQLITE_STATIC);
+            numbers.step();
+            const qint64 number = sqlite3_column_int64(*numbers, 0);
+            sqlite3_reset(*numbers);
+            return number;
+        }
+
+        // The numbers' high-water marks, as the program keeps them.
+        void writeMarks()
+        {
+            for (const auto &[table, number] :
+                 {std::pair{"register", nextDay - 1}, std::pair{"Klokdetail", nextDetail - 1}}) {
+                sqlite3_bind_text(*mark, 1, table, -1, SQLITE_STATIC);
+                sqlite3_bind_int64(*mark, 2, number);
+                mark.run();
+            }
+        }
+
+        Raw nextNumber, nextDetailNumber, mark, clearCells, deleteDetail, deleteDays, insertDay,
+            dayRows, punches, insertDetail, updateDay, daysOf, storeCells;
+        QStringList cells; // the day cells the period's days fill, in the statement's order
+        qint64 nextDay = 0;
+        qint64 nextDetail = 0; // 0 until the first punch is copied
     };
 
     // Day code, normal hours and holiday of each period date.
@@ -245,6 +321,27 @@ private:
             days.insert(QDate::fromString(select.text(0), Qt::ISODate),
                         {select.text(1), select.text(2), select.text(3)});
         return days;
+    }
+
+    // The day cells the period's days fill, each once.
+    static QStringList cellsOf(const QHash<QDate, QStringList> &days)
+    {
+        QStringList cells;
+        for (QDate date = Begin; date <= End; date = date.addDays(1)) {
+            const QString cell = days.value(date).value(0);
+            if (!cells.contains(cell) && registerResetFields().contains(cell))
+                cells.append(cell);
+        }
+        return cells;
+    }
+
+    // A time as its field stores it; an empty one as NULL.
+    static void bindTime(Raw &statement, int position, const QTime &time)
+    {
+        if (time.isValid())
+            bindText(statement, position, timeText(time));
+        else
+            sqlite3_bind_null(*statement, position);
     }
 
     static void bindText(Raw &statement, int position, const QString &text)
@@ -264,6 +361,7 @@ private:
             deletion->run();
         }
         const QLocale english(QLocale::English);
+        raw.nextDay = RawStatements::numberFrom(raw.nextNumber, "register");
         for (QDate date = Begin; date <= End; date = date.addDays(1)) {
             const QStringList day = days.value(date);
             sqlite3_bind_int64(*raw.insertDay, 1, raw.nextDay++);
@@ -283,10 +381,28 @@ private:
         bindText(raw.punches, 2, End.toString(Qt::ISODate));
         bindText(raw.punches, 3, clockNumber);
         bindText(raw.punches, 4, second.isEmpty() ? clockNumber : second);
+        // His day rows as inserted: each date's row and times.
+        QHash<QDate, qint64> rowOf;
         QMap<QDate, DayTimes> placed;
+        sqlite3_bind_int(*raw.dayRows, 1, number);
+        while (raw.dayRows.step()) {
+            const QDate date = QDate::fromString(raw.dayRows.text(1), Qt::ISODate);
+            if (!rowOf.contains(date))
+                rowOf.insert(date, sqlite3_column_int64(*raw.dayRows, 0));
+            if (sqlite3_column_int(*raw.dayRows, 2) != 0)
+                throw Error(QStringLiteral("A day row was inserted with a shift."));
+            for (int column = 3; column < 3 + DayTimes::Count; ++column)
+                if (sqlite3_column_type(*raw.dayRows, column) != SQLITE_NULL)
+                    throw Error(QStringLiteral("A day row was inserted with a time."));
+        }
+        sqlite3_reset(*raw.dayRows);
         while (raw.punches.step()) {
             const QDate date = QDate::fromString(raw.punches.text(0), Qt::ISODate);
             const QTime time = QTime::fromString(raw.punches.text(1), Qt::ISODateWithMs);
+            if (!rowOf.contains(date))
+                continue;
+            if (raw.nextDetail == 0)
+                raw.nextDetail = RawStatements::numberFrom(raw.nextDetailNumber, "Klokdetail");
             sqlite3_bind_int64(*raw.insertDetail, 1, raw.nextDetail++);
             sqlite3_bind_int(*raw.insertDetail, 2, number);
             for (int column = 0; column < 4; ++column)
@@ -300,11 +416,10 @@ private:
         for (auto day = placed.cbegin(); day != placed.cend(); ++day) {
             const DayTimes times = withoutRepeatedTimes(day.value());
             for (int pair = 0; pair < DayTimes::Pairs; ++pair) {
-                bindText(raw.updateDay, 1 + 2 * pair, timeText(times.in(pair)));
-                bindText(raw.updateDay, 2 + 2 * pair, timeText(times.out(pair)));
+                bindTime(raw.updateDay, 1 + 2 * pair, times.in(pair));
+                bindTime(raw.updateDay, 2 + 2 * pair, times.out(pair));
             }
-            sqlite3_bind_int(*raw.updateDay, 1 + DayTimes::Count, number);
-            bindText(raw.updateDay, 2 + DayTimes::Count, day.key().toString(Qt::ISODate));
+            sqlite3_bind_int64(*raw.updateDay, 1 + DayTimes::Count, rowOf.value(day.key()));
             raw.updateDay.run();
         }
     }
@@ -329,14 +444,8 @@ private:
         }
         sqlite3_reset(*raw.daysOf);
         int position = 1;
-        for (int week = 1; week <= 5; ++week)
-            for (int day = 0; day < 7; ++day) {
-                const auto cell = cells.constFind(registerCell(week, day));
-                if (cell == cells.constEnd())
-                    sqlite3_bind_null(*raw.storeCells, position++);
-                else
-                    sqlite3_bind_double(*raw.storeCells, position++, *cell);
-            }
+        for (const QString &cell : raw.cells)
+            sqlite3_bind_double(*raw.storeCells, position++, cells.value(cell));
         sqlite3_bind_int64(*raw.storeCells, position, row);
         raw.storeCells.run();
     }

@@ -3,7 +3,8 @@
 // work out its line amounts and net pay, add them up per account and payment
 // method, store each row's rounded net pay (and an empty debt balance as 0, as
 // the pay sheet's rules do), then write the twenty accounts and the company
-// record; both sides in one transaction, timed after one untimed run of each.
+// record's totals and check; both sides in one transaction, timed after one
+// untimed run of each, and the raw side must leave the rows the program left.
 //
 //   bench_period_summary [N...]     (default 10000 pay-sheet rows)
 #include "core/session.h"
@@ -19,12 +20,14 @@
 
 #include "bench_payroll.h"
 #include "bench_support.h"
+#include "same_rows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -54,7 +57,11 @@ public:
         summarisePeriod(*data_);
         summariseRaw();
         const double tableMs = millisecondsOf([this] { summarisePeriod(*data_); });
+        for (const bench::KeptColumns &rows : written())
+            bench::keepRows(db(), rows);
         const double rawMs = millisecondsOf([this] { summariseRaw(); });
+        for (const bench::KeptColumns &rows : written())
+            bench::requireRowsKept(db(), rows);
         out << "\n" << rows_ << " pay-sheet rows\n";
         bench::printHeader(out);
         bench::printStep(out, QStringLiteral("period summary"), tableMs, rawMs);
@@ -62,6 +69,21 @@ public:
 
 private:
     QString qualified(const char *table) const { return payroll_.qualified(table); }
+
+    // What a summary writes: each row's rounded net pay and debt balances,
+    // the accounts' totals, the company's totals and check.
+    QList<bench::KeptColumns> written() const
+    {
+        QStringList paySheet{QStringLiteral("rowid"), QStringLiteral("\"Bedrag\"")};
+        for (int line = 1; line <= DeductionLineCount; ++line)
+            paySheet << u'"' + deductionBalanceField(line) + u'"';
+        return {{qualified("BSTAAT"), paySheet.join(u','), QStringLiteral("summary_pay_sheet")},
+                {qualified("REKENING"), QStringLiteral("\"No\", \"Debiet\", \"Krediet\""),
+                 QStringLiteral("summary_accounts")},
+                {qualified("FIRMA"),
+                 QStringLiteral("\"Net\", \"Knt\", \"Gnote\", \"Bankoorp\", \"Tjek\", \"FBoodsk\""),
+                 QStringLiteral("summary_company")}};
+    }
     sqlite3 *db() { return payroll_.db(); }
 
     void fill()
@@ -94,14 +116,24 @@ private:
         transaction.commit();
     }
 
-    // The pay-sheet fields the summary reads, quoted.
+    // The debt balances' fields, quoted.
+    static QStringList balanceColumns()
+    {
+        QStringList columns;
+        for (int line = 1; line <= DeductionLineCount; ++line)
+            columns.append(u'"' + deductionBalanceField(line) + u'"');
+        return columns;
+    }
+
+    // The pay-sheet fields the summary reads (its view's fields, the debt
+    // balances among them), quoted.
     static QString summaryColumns()
     {
         QStringList columns;
         for (const QString &field : summaryRowFields() + paySheetRowFields())
             if (!columns.contains(u'"' + field + u'"'))
                 columns.append(u'"' + field + u'"');
-        return columns.join(u',');
+        return (columns + balanceColumns()).join(u',');
     }
 
     // The same sums, by hand: line amounts to the cent, net pay, payment totals.
@@ -117,12 +149,18 @@ private:
         Raw select(db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
                              .arg(summaryColumns(), qualified("BSTAAT")));
         // The pay sheet's rules write an empty debt balance as 0 with the
-        // rounded net pay.
+        // rounded net pay; a row whose balances are all set gets the net pay alone.
         QStringList balances;
-        for (int line = 1; line <= DeductionLineCount; ++line)
-            balances << QStringLiteral("\"%1\" = coalesce(\"%1\", 0)").arg(deductionBalanceField(line));
-        Raw store(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ?, %2 WHERE rowid = ?")
-                            .arg(qualified("BSTAAT"), balances.join(u',')));
+        for (const QString &column : balanceColumns())
+            balances << QStringLiteral("%1 = coalesce(%1, 0)").arg(column);
+        Raw storeWithBalances(db(),
+                              QStringLiteral("UPDATE %1 SET \"Bedrag\" = ?, %2 WHERE rowid = ?")
+                                  .arg(qualified("BSTAAT"), balances.join(u',')));
+        Raw storeNet(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ? WHERE rowid = ?")
+                               .arg(qualified("BSTAAT")));
+        std::array<int, DeductionLineCount> balance{};
+        for (int line = 0; line < DeductionLineCount; ++line)
+            balance[line] = select.column(deductionBalanceField(line + 1).toLatin1());
         std::array<int, 10> hoev{}, tarief{}, bedrag{};
         for (int line = 0; line < 10; ++line) {
             hoev[line] = select.column(QStringLiteral("Hoev%1").arg(line + 1).toLatin1());
@@ -131,10 +169,14 @@ private:
         }
         const int method = select.column("Betaalmetode");
         const int sdl = select.column("SDLAmount");
+        const int sdlBase = select.column("SDLCalcTot");
+        const int eti = select.column("ETI");
         const int number = select.column("Nommer");
         std::array<Money, 2 * 10> accounts{};
         QHash<QString, Money> payments;
-        Money netto, sdlTotal;
+        // All accounts are paid in money: earnings are cash earnings, net pay
+        // rounds to the cent (rounding "01c").
+        Money cashEarnings, netto, paidOut, sdlTotal, sdlBaseTotal, etiTotal;
         qint64 sdlRegistered = 0;
         while (select.step()) {
             Money earned, deducted;
@@ -148,9 +190,18 @@ private:
             }
             const Money net = RoundCents(earned - deducted);
             payments[select.text(method)] += net;
+            cashEarnings += earned;
             netto += net;
+            paidOut += net; // rounded to the cent: "01c" leaves it as it is
             sdlTotal += select.money(sdl);
+            sdlBaseTotal += select.money(sdlBase);
+            if (select.money(eti) > Money())
+                etiTotal += select.money(eti);
             sdlRegistered += registeredForSdl.contains(sqlite3_column_int64(*select, number));
+            const bool balancesSet = std::all_of(balance.begin(), balance.end(), [&](int column) {
+                return sqlite3_column_type(*select, column) != SQLITE_NULL;
+            });
+            Raw &store = balancesSet ? storeNet : storeWithBalances;
             sqlite3_bind_int64(*store, 1, net.units());
             sqlite3_bind_int64(*store, 2, sqlite3_column_int64(*select, 0));
             store.run();
@@ -158,27 +209,39 @@ private:
         Raw account(db(), QStringLiteral("UPDATE %1 SET \"Debiet\" = ?, \"Krediet\" = ? WHERE "
                                          "\"No\" = ?")
                               .arg(qualified("REKENING")));
+        Money debitTotal;
         for (int number = 1; number <= AccountCount; ++number) {
             const bool earning = number <= 10;
+            if (!earning)
+                debitTotal += accounts[number - 1];
             sqlite3_bind_int64(*account, 1, earning ? 0 : accounts[number - 1].units());
             sqlite3_bind_int64(*account, 2, earning ? accounts[number - 1].units() : 0);
             sqlite3_bind_int(*account, 3, number);
             account.run();
         }
-        Raw company(db(), QStringLiteral("UPDATE %1 SET \"Knt\" = ?, \"Bankoorp\" = ?, \"Gnote\" "
-                                         "= ?, \"Tjek\" = ?")
+        // The check compares the payments and deductions with the cash earnings.
+        const Money net = netto - paidOut;
+        const Money bank = payments.value(QStringLiteral("Bankoorplasing")) +
+                           payments.value(QStringLiteral("ProCard"));
+        const Money cash = payments.value(QStringLiteral("Kontantuitbetaling"));
+        const Money cheque = payments.value(QStringLiteral("Tjekbetaling"));
+        const Money difference = cheque + debitTotal + cash + bank + net - cashEarnings;
+        const QByteArray check =
+            paymentCheckText(difference.isNegative() ? -difference : difference,
+                             payroll_.session.Eng)
+                .toUtf8();
+        Raw company(db(), QStringLiteral("UPDATE %1 SET \"Net\" = ?, \"Knt\" = ?, \"FBoodsk\" = ?, "
+                                         "\"Tjek\" = ?, \"Bankoorp\" = ?, \"Gnote\" = ?")
                               .arg(qualified("FIRMA")));
-        sqlite3_bind_int64(*company, 1, netto.units());
-        sqlite3_bind_int64(*company, 2,
-                           (payments.value(QStringLiteral("Bankoorplasing")) +
-                            payments.value(QStringLiteral("ProCard")))
-                               .units());
-        sqlite3_bind_int64(*company, 3,
-                           payments.value(QStringLiteral("Kontantuitbetaling")).units());
-        sqlite3_bind_int64(*company, 4, payments.value(QStringLiteral("Tjekbetaling")).units());
+        sqlite3_bind_int64(*company, 1, net.units());
+        sqlite3_bind_int64(*company, 2, cashEarnings.units());
+        sqlite3_bind_text(*company, 3, check.constData(), int(check.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(*company, 4, cheque.units());
+        sqlite3_bind_int64(*company, 5, bank.units());
+        sqlite3_bind_int64(*company, 6, cash.units());
         company.run();
         transaction.commit();
-        sink_ += sdlTotal.units() + sdlRegistered;
+        sink_ += sdlTotal.units() + sdlBaseTotal.units() + etiTotal.units() + sdlRegistered;
     }
 
     int rows_;

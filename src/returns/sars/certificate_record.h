@@ -44,6 +44,10 @@ struct ServicePeriod {
 struct CertificateLine {
     QString code; // "Tax" `Kode`
     Money amount; // `Bedrag`
+    // What only the group copies "Tax1" to "Tax4" take.
+    int group = 0;         // `Grp`
+    QString description{}; // `Beskrywing`
+    QString clearing{};    // `IndKlaring`
 };
 
 // One row of "ETIReport".

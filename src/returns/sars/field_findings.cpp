@@ -62,7 +62,10 @@ QString trimBlanks(const QString &value)
 bool removeCharacters(QString &value, QStringView forbidden)
 {
     const qsizetype before = value.size();
-    value.removeIf([&](QChar c) { return forbidden.contains(c); });
+    // A few characters compared in line: a file checks every value's.
+    value.removeIf([&](QChar c) {
+        return std::find(forbidden.begin(), forbidden.end(), c) != forbidden.end();
+    });
     return value.size() != before;
 }
 

@@ -201,12 +201,13 @@ QString RegistrationFileRun::writeFile(const RegistrationFileRequest &request, E
     Transaction transaction(session_.databases);
     groupCopies.empty();
     Table &paySheet = data_.paySheet;
+    FieldsByName lines(data_.certificateLines);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (writeMarkedEmployee(data_, run,
                                 certificateNumber(numbering.prefix, numbering.counter), log,
                                 totals))
             ++numbering.counter;
-        groupCopies.copy(int(paySheet.field("Nommer").asInteger()), data_.certificateLines);
+        groupCopies.copy(int(paySheet.field("Nommer").asInteger()), certificateLines(lines));
     }
     totals.lines << trailer(totals, log, session_.Eng);
     return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);

@@ -4,12 +4,14 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/files/whole_file.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
+#include "returns/sars/certificate_record.h"
 #include "returns/sars/code_value_writers.h"
 #include "returns/sars/error_log.h"
 #include "returns/sars/field_context.h"
@@ -35,6 +37,17 @@ void writeWithoutLastLineEnd(const QString &path, const QStringList &lines)
 }
 
 } // namespace
+
+std::vector<CertificateLine> certificateLines(FieldsByName &lines)
+{
+    std::vector<CertificateLine> read;
+    Table &rows = lines.table();
+    for (rows.first(); !rows.eof(); rows.next())
+        read.push_back({lines["Kode"].asString(), lines["Bedrag"].asMoney(),
+                        int(lines["Grp"].asInteger()), lines["Beskrywing"].asString(),
+                        lines["IndKlaring"].asString()});
+    return read;
+}
 
 QString outputPath(const QString &payrollFolder, const QString &name)
 {
@@ -112,17 +125,14 @@ void GroupCopyWriter::empty()
     }
 }
 
-void GroupCopyWriter::copy(int number, Table &lines)
+void GroupCopyWriter::copy(int number, const std::vector<CertificateLine> &lines)
 {
-    for (lines.first(); !lines.eof(); lines.next()) {
-        const int group = int(lines.field("Grp").asInteger());
+    for (const CertificateLine &line : lines)
         for (std::size_t index = 0; index < std::size(GroupCopies); ++index)
-            if (group >= GroupCopies[index].firstGroup && group <= GroupCopies[index].lastGroup)
-                inserters_[index]->insert({number, group, lines.field("Kode").asString(),
-                                           lines.field("Beskrywing").asString(),
-                                           QVariant::fromValue(lines.field("Bedrag").asMoney()),
-                                           lines.field("IndKlaring").asString()});
-    }
+            if (line.group >= GroupCopies[index].firstGroup &&
+                line.group <= GroupCopies[index].lastGroup)
+                inserters_[index]->insert({number, line.group, line.code, line.description,
+                                           QVariant::fromValue(line.amount), line.clearing});
 }
 
 } // namespace velder

@@ -13,11 +13,13 @@
 namespace velder {
 
 class ErrorLog;
+class FieldsByName;
 class RowInserter;
 class DataModule;
 class Table;
 class Transaction;
 struct Session;
+struct CertificateLine;
 
 // A bare name lands in the payroll folder.
 QString outputPath(const QString &payrollFolder, const QString &name);
@@ -55,6 +57,9 @@ bool reportSarsFile(Session &session, const QString &file,
                     const std::function<void(const QString &log, const QString &file)> &showFiles,
                     bool sayDone = true);
 
+// The "Tax" lines of the current pay-sheet row, in table order.
+std::vector<CertificateLine> certificateLines(FieldsByName &lines);
+
 // "Tax1" to "Tax4" emptied and filled again from the pay-sheet employees'
 // lines in "Tax"; lines of other groups are in none.
 class GroupCopyWriter {
@@ -63,8 +68,8 @@ public:
     ~GroupCopyWriter();
 
     void empty();
-    // The current pay-sheet row's lines.
-    void copy(int number, Table &lines);
+    // Employee `number`'s lines, as certificateLines read them.
+    void copy(int number, const std::vector<CertificateLine> &lines);
 
 private:
     DataModule &data_;

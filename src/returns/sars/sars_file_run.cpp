@@ -44,15 +44,6 @@ std::vector<ServicePeriod> servicePeriods(FieldsByName &service)
     return periods;
 }
 
-std::vector<CertificateLine> certificateLines(FieldsByName &lines)
-{
-    std::vector<CertificateLine> read;
-    Table &rows = lines.table();
-    for (rows.first(); !rows.eof(); rows.next())
-        read.push_back({lines["Kode"].asString(), lines["Bedrag"].asMoney()});
-    return read;
-}
-
 std::vector<EtiMonth> etiMonths(FieldsByName &eti)
 {
     std::vector<EtiMonth> months;
@@ -96,9 +87,11 @@ CertificateRun certificateRun(Table &company, Table &creator, const EmployerReco
 }
 
 // The certificate record of the pay sheet's current employee, who is given
-// the certificate number and his periods per year.
+// the certificate number and his periods per year; his lines go to the group
+// copies.
 void writeEmployee(DataModule &data, WalkFields &fields, const CertificateRun &run,
-                   const QString &certificateNumber, ErrorLog &log, FileTotals &totals)
+                   const QString &certificateNumber, ErrorLog &log, FileTotals &totals,
+                   GroupCopyWriter &groupCopies)
 {
     Table &master = data.employees;
     const int number = int(fields.paySheetNumber.asInteger());
@@ -119,6 +112,7 @@ void writeEmployee(DataModule &data, WalkFields &fields, const CertificateRun &r
     fields.master["IRP5"].setString(employee.number);
     fields.master["Betaalper"].setFloat(record.periodsPerYear);
     master.post();
+    groupCopies.copy(number, employee.lines);
     totals.lines << record.line;
     totals.codeSum += record.codeSum;
     totals.amountTotal += record.amountTotal;
@@ -197,13 +191,15 @@ bool SarsFileRun::run(const SarsFileRequest &request, SarsFileKind kind,
     ErrorLog log(session_.PayrollFolder);
     Table &paySheet = data_.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
+    // The record reads none of the employee's figures either, nor does the
+    // master's opening work them out (the fields they read would be read
+    // along with every employee found).
+    CalculationPaused employeeFigures(data_.employees);
     const ScopedOpen masterOpen(data_.employees);
     const ScopedOpen linesOpen(data_.certificateLines);
     const ScopedOpen serviceOpen(data_.dismissals);
     const ScopedOpen etiOpen(data_.etiReport);
     PaySheetFiguresPaused figuresPaused(data_);
-    // The record reads none of the employee's figures either.
-    CalculationPaused employeeFigures(data_.employees);
     const QString file = writeFile(request, kind, log);
     figuresPaused.resume();
     employeeFigures.resume();
@@ -233,8 +229,8 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, SarsFileKind kind
     WalkFields fields(data_);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         writeEmployee(data_, fields, certificates,
-                      certificateNumber(numbering.prefix, numbering.counter), log, totals);
-        groupCopies.copy(int(fields.paySheetNumber.asInteger()), data_.certificateLines);
+                      certificateNumber(numbering.prefix, numbering.counter), log, totals,
+                      groupCopies);
         ++numbering.counter;
     }
     totals.lines << trailer(totals, log, session_.Eng);

@@ -58,6 +58,7 @@ protected:
         ASSERT_TRUE(root.isValid());
         databases.createRegisteredTables(root.path(), DatabaseKind::Payroll);
         run(databases, QStringLiteral("INSERT INTO {db}.Klerk (Nommer) VALUES (1), (2)"));
+        filterSql = databases.connection().dialect().always;
     }
 
     std::unique_ptr<Table> open(Databases &on, const QString &name)
@@ -98,11 +99,11 @@ protected:
         return numbers;
     }
 
-    QString filterSql = databases.connection().dialect().always;
     QTemporaryDir root;
     SchemaRegistry registry = clockSchema();
     TestDatabases backend{root.path(), registry};
     Databases &databases = *backend;
+    QString filterSql; // the view's filter as SQL, set by the test
 };
 
 // Adds an entry of `worker` (0: the view's own) on `day` (0: none) through the view.

@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace velder;
@@ -165,7 +166,7 @@ TEST_F(TableNewRowPlaceTest, ANewRowStandsWhereAFreshReadPutsIt)
         {"after an empty day", false, false,
          [](Views &v) {
              addEntry(v.entries, 0);
-             addEntry(v.entries, 2);
+             addEntry(v.entries, -2);
          }},
         {"descending: a later day first", true, false,
          [](Views &v) {
@@ -252,7 +253,8 @@ TEST_F(TableNewRowPlaceTest, ANewRowStandsWhereAFreshReadPutsIt)
 }
 
 // Another connection changes the row this view added last between two of its
-// transactions: the next row is placed against what is stored now.
+// transactions, or between two rows added outside one: the next row is placed
+// against what is stored now.
 TEST_F(TableNewRowPlaceTest, ARowChangedByAnotherConnectionIsComparedAsStored)
 {
     auto workers = open(databases, QStringLiteral("Klerk"));
@@ -261,25 +263,27 @@ TEST_F(TableNewRowPlaceTest, ARowChangedByAnotherConnectionIsComparedAsStored)
     entries->setIndexName(QStringLiteral("perDag"));
     entries->setMasterSource(workers.get(), {QStringLiteral("Nommer")}, {QStringLiteral("Kloknr")});
     entries->open();
-    qint64 first = 0;
-    {
-        Transaction transaction(databases);
-        addEntry(*entries, 3);
-        first = entries->field("Nr").asInteger();
-        transaction.commit();
-    }
-    {
-        const auto another = backend.server()
-                                 ? std::make_unique<Databases>(root.path(), registry,
-                                                               *backend.server())
-                                 : std::make_unique<Databases>(root.path(), registry);
+    const auto another = backend.server()
+                             ? std::make_unique<Databases>(root.path(), registry, *backend.server())
+                             : std::make_unique<Databases>(root.path(), registry);
+    for (const bool inTransactions : {true, false}) {
+        SCOPED_TRACE(inTransactions ? "in transactions" : "outside transactions");
+        run(databases, QStringLiteral("DELETE FROM {db}.Tyd"));
+        entries->refresh();
+        const auto add = [&](int day) {
+            std::optional<Transaction> transaction;
+            if (inTransactions)
+                transaction.emplace(databases);
+            addEntry(*entries, day);
+            if (transaction)
+                transaction->commit();
+            return entries->field("Nr").asInteger();
+        };
+        const qint64 first = add(3);
         run(*another, QStringLiteral("UPDATE {db}.Tyd SET Dag = 9"));
+        const qint64 second = add(5);
+        EXPECT_EQ(entriesBySql(false), (QList<qint64>{second, first}));
+        EXPECT_EQ(entries->recNo(), 0);
+        EXPECT_EQ(entriesOf(*entries), (QList<qint64>{second, first}));
     }
-    Transaction transaction(databases);
-    addEntry(*entries, 5);
-    const QList<qint64> expected = entriesBySql(false);
-    EXPECT_EQ(expected, (QList<qint64>{entries->field("Nr").asInteger(), first}));
-    EXPECT_EQ(entries->recNo(), 0);
-    EXPECT_EQ(entriesOf(*entries), expected);
-    transaction.commit();
 }

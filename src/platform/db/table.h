@@ -257,10 +257,14 @@ private:
     };
     // The row this view inserted last, its order fields' values as stored and
     // the stamp taken just after: while the stamp holds, a new row is placed
-    // against it in memory.
+    // against it in memory.  The order's fields, found once, stay until the
+    // order changes.
     struct InsertedRow {
         ReadStamp stamp;
-        QVariantList orderValues;
+        QVector<QVariant> orderValues;
+        bool orderKnown = false;
+        QVector<int> orderPositions;
+        QVector<bool> descending;
     };
 
     QString qualifiedName() const;
@@ -332,7 +336,6 @@ private:
     bool storedAsIs(int position) const;
     bool storedAsBuffered() const;
     std::optional<bool> newRowShows() const;
-    QVariantList bufferedOrderValues() const;
     bool lastInsertedHolds();
     std::optional<bool> lastInsertedSortsBefore(qint64 rowId);
     void rememberInserted(qint64 rowId, bool stored);

@@ -56,15 +56,6 @@ std::optional<bool> Table::newRowShows() const
     return true;
 }
 
-// The order fields' values of the record in the buffer.
-QVariantList Table::bufferedOrderValues() const
-{
-    QVariantList values;
-    for (const QString &name : orderFields())
-        values.append(buffer_[*fieldPosition(name)]);
-    return values;
-}
-
 // Whether the row this view inserted last is still the last row it lists and
 // nothing wrote to the table since: then its order values are those stored.
 bool Table::lastInsertedHolds()
@@ -80,25 +71,38 @@ bool Table::lastInsertedHolds()
 std::optional<bool> Table::lastInsertedSortsBefore(qint64 rowId)
 {
     const InsertedRow &last = lastInserted_;
-    const QVariantList values = bufferedOrderValues();
-    if (values.size() != last.orderValues.size())
-        return std::nullopt;
-    for (int i = 0; i < values.size(); ++i)
-        if (!comparable(last.orderValues[i], values[i]))
+    const qsizetype fields = last.orderPositions.size();
+    for (qsizetype i = 0; i < fields; ++i)
+        if (!comparable(last.orderValues[i], buffer_[last.orderPositions[i]]))
             return std::nullopt;
-    for (int i = 0; i < values.size(); ++i)
-        if (!same(last.orderValues[i], values[i]))
-            return orderDescends(i) ? lower(values[i], last.orderValues[i])
-                                    : lower(last.orderValues[i], values[i]);
+    for (qsizetype i = 0; i < fields; ++i) {
+        const QVariant &stored = last.orderValues[i];
+        const QVariant &value = buffer_[last.orderPositions[i]];
+        if (!same(stored, value))
+            return last.descending[i] ? lower(value, stored) : lower(stored, value);
+    }
     return last.stamp.rowId < rowId;
 }
 
 // Keeps the new row's order values while the buffer holds what was stored.
 void Table::rememberInserted(qint64 rowId, bool stored)
 {
-    lastInserted_ = {};
-    if (stored && !dialect().server)
-        lastInserted_ = {stampNow(rowId), bufferedOrderValues()};
+    InsertedRow &last = lastInserted_;
+    last.stamp = {};
+    if (!stored || dialect().server)
+        return;
+    if (!last.orderKnown) {
+        const QStringList fields = orderFields();
+        for (int i = 0; i < fields.size(); ++i) {
+            last.orderPositions.append(*fieldPosition(fields[i]));
+            last.descending.append(orderDescends(i));
+        }
+        last.orderKnown = true;
+    }
+    last.orderValues.resize(last.orderPositions.size());
+    for (qsizetype i = 0; i < last.orderPositions.size(); ++i)
+        last.orderValues[i] = buffer_[last.orderPositions[i]];
+    last.stamp = stampNow(rowId);
 }
 
 } // namespace velder

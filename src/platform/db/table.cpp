@@ -604,11 +604,15 @@ void Table::post()
     const bool bufferStored = inserting ? storedAsBuffered() : holdsStoredRow();
     const bool numberedLast = inserting && numbersLast();
     const bool aheadHeld = !inserting && readAhead_.stamp == stampNow(-1);
+    const bool lastInsertedHeld = inserting && bufferStored && lastInsertedHolds();
     const qint64 rowId = inserting ? insertRow() : updateRow();
     keepReadAheadAfterWrite(aheadHeld);
     const int fallback = position_;
     state_ = DatasetState::Browse;
-    const int found = positionAfterPost(rowId, inserting, numberedLast);
+    const int found =
+        positionAfterPost(rowId, inserting, numberedLast, bufferStored, lastInsertedHeld);
+    if (inserting)
+        rememberInserted(rowId, found >= 0 && bufferStored);
     if (found >= 0 && bufferStored) {
         position_ = found;
         eof_ = bof_ = false;
@@ -633,7 +637,8 @@ void Table::post()
 // place: an edit that leaves the order and the selection alone stays put;
 // otherwise the row goes where a binary search over the list puts it.
 // -1 when the row no longer shows.
-int Table::positionAfterPost(qint64 rowId, bool inserting, bool last)
+int Table::positionAfterPost(qint64 rowId, bool inserting, bool last, bool bufferStored,
+                             bool lastInsertedHeld)
 {
     if (!inserting) {
         if (!changedSelection())
@@ -641,9 +646,13 @@ int Table::positionAfterPost(qint64 rowId, bool inserting, bool last)
         rowIds_.removeAt(position_);
         positions_.clear();
     }
-    if (!shows(rowId))
+    const std::optional<bool> known = inserting && bufferStored ? newRowShows() : std::nullopt;
+    if (!(known ? *known : shows(rowId)))
         return -1;
-    const int position = last ? int(rowIds_.size()) : insertionPoint(rowId);
+    const int position =
+        last ? int(rowIds_.size())
+             : insertionPoint(rowId,
+                              lastInsertedHeld ? lastInsertedSortsBefore(rowId) : std::nullopt);
     rowIds_.insert(position, rowId);
     positions_.clear();
     return position;
@@ -695,10 +704,10 @@ bool Table::shows(qint64 rowId)
 
 // The place in the row-id list before the first row that sorts after the
 // given one; a new row most often goes last, which is tried first.
-int Table::insertionPoint(qint64 rowId)
+int Table::insertionPoint(qint64 rowId, std::optional<bool> lastSortsBefore)
 {
     int high = int(rowIds_.size());
-    if (high == 0 || sortsBefore(rowIds_[high - 1], rowId))
+    if (high == 0 || (lastSortsBefore ? *lastSortsBefore : sortsBefore(rowIds_[high - 1], rowId)))
         return high;
     int low = 0;
     --high;
@@ -1342,6 +1351,7 @@ Table::SelectionSql &Table::selectionSql()
         current.firstRowId.reset();
         current.shows.reset();
         current.sortsBefore.reset();
+        lastInserted_ = {};
         current.locates.clear();
         current.rowsWithFields.clear();
         current.order = std::move(order);
@@ -1805,6 +1815,7 @@ void Table::rereadAfterRollback()
     if (stale_)
         return; // reads its rows when next used
     read_ = {};
+    lastInserted_ = {};
     place(readRowsAgain());
     for (Table *detail : std::as_const(details_))
         if (detail->isActive())

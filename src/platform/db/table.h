@@ -255,6 +255,17 @@ private:
         qint64 dataVersion = -1;
         bool operator==(const ReadStamp &) const = default;
     };
+    // The row this view inserted last, its order fields' values as stored and
+    // the stamp taken just after: while the stamp holds, a new row is placed
+    // against it in memory.  The order's fields, found once, stay until the
+    // order changes.
+    struct InsertedRow {
+        ReadStamp stamp;
+        QVector<QVariant> orderValues;
+        bool orderKnown = false;
+        QVector<int> orderPositions;
+        QVector<bool> descending;
+    };
 
     QString qualifiedName() const;
     QString column(const QString &fieldName) const;
@@ -314,16 +325,21 @@ private:
     void place(int position);
     int positionOf(qint64 rowId);
     int nearestPosition(const QVector<qint64> &before, int position) const;
-    int positionAfterPost(qint64 rowId, bool inserting, bool last);
+    int positionAfterPost(qint64 rowId, bool inserting, bool last, bool bufferStored,
+                          bool lastInsertedHeld);
     bool numbersLast() const;
     bool changedSelection() const;
     bool shows(qint64 rowId);
-    int insertionPoint(qint64 rowId);
+    int insertionPoint(qint64 rowId, std::optional<bool> lastSortsBefore = std::nullopt);
     bool sortsBefore(qint64 rowId, qint64 otherRowId);
     ReadStamp stampNow(qint64 rowId);
     bool holdsStoredRow();
     bool storedAsIs(int position) const;
     bool storedAsBuffered() const;
+    std::optional<bool> newRowShows() const;
+    bool lastInsertedHolds();
+    std::optional<bool> lastInsertedSortsBefore(qint64 rowId);
+    void rememberInserted(qint64 rowId, bool stored);
     void ensureLoaded()
     {
         if (!loaded_)
@@ -479,6 +495,7 @@ private:
     QVector<QVariant> originals_;
     QVector<bool> seen_;
     ReadStamp read_;        // of the record in the buffer
+    InsertedRow lastInserted_;
     bool calculating_ = false;
     int rollbackListener_ = 0;
     std::unique_ptr<KeptStatements> kept_;    // while open

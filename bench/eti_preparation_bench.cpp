@@ -21,6 +21,7 @@
 
 #include "bench_payroll.h"
 #include "bench_support.h"
+#include "same_rows.h"
 
 #include <QDate>
 #include <vector>
@@ -291,23 +292,11 @@ private:
     {
         for (const Written &written : WrittenTables) {
             const QString columns = quotedList(columnsOf(written));
-            const QString now =
-                QStringLiteral("SELECT %1, %2 FROM %3")
-                    .arg(written.sameRowIds ? QStringLiteral("rowid") : QStringLiteral("0"),
-                         columns, qualified(written.table));
-            const QString kept =
-                QStringLiteral("SELECT %1, %2 FROM temp.%3")
-                    .arg(written.sameRowIds ? QStringLiteral("id") : QStringLiteral("0"), columns,
-                         name + written.table);
-            Raw differing(db(), QStringLiteral("SELECT (SELECT count(*) FROM (%1 EXCEPT %2)) + "
-                                               "(SELECT count(*) FROM (%2 EXCEPT %1))")
-                                    .arg(now, kept));
-            differing.step();
-            if (const qint64 rows = sqlite3_column_int64(*differing, 0))
-                throw Error(
-                    QStringLiteral("Raw SQLite left %1 rows of %2 otherwise than the program.")
-                        .arg(rows)
-                        .arg(written.table));
+            bench::requireRowsKept(
+                db(), {qualified(written.table),
+                       written.sameRowIds ? QStringLiteral("rowid, ") + columns : columns,
+                       name + written.table,
+                       written.sameRowIds ? QStringLiteral("id, ") + columns : columns});
         }
     }
 

@@ -35,6 +35,7 @@
 #include "platform/taxtables/tax_exchange.h"
 #include "bench_support.h"
 #include "installed_bench.h"
+#include "same_rows.h"
 #include "posting_bench.h"
 #include "raw_server_payrun.h"
 #include "server_bench.h"
@@ -267,21 +268,10 @@ private:
     // what was kept as `name`: raw SQLite must leave the rows as the program did.
     void requireLeftAlike(const QString &name, const QList<Columns> &state)
     {
-        for (const Columns &columns : state) {
-            QStringList differs;
-            for (const QString &column : columns.names)
-                differs << QStringLiteral("t.%1 IS NOT kept.%1").arg(quoteIdentifier(column));
-            Raw count(db(), QStringLiteral("SELECT count(*) FROM %1 t JOIN temp.%2 AS kept "
-                                           "ON kept.id = t.rowid WHERE %3")
-                                .arg(qualified(columns.table), name + columns.table,
-                                     differs.join(QStringLiteral(" OR "))));
-            count.step();
-            if (const qint64 rows = sqlite3_column_int64(*count, 0))
-                throw Error(
-                    QStringLiteral("Raw SQLite left %1 rows of %2 otherwise than the program.")
-                        .arg(rows)
-                        .arg(columns.table));
-        }
+        for (const Columns &columns : state)
+            bench::requireRowsKept(db(), {qualified(columns.table),
+                                          QStringLiteral("rowid, ") + quotedList(columns.names),
+                                          name + columns.table});
     }
 
     // The posting, then raw SQLite's from where it left the rows; each must

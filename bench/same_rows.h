@@ -11,6 +11,9 @@ struct KeptColumns {
     QString table;   // as the raw side's SQL names it, schema and all
     QString columns; // a select list
     QString kept;    // the temporary table they are kept in
+    // The same columns as the kept table names them, when not as it was made
+    // by keepRows (e.g. the row id kept as "id").
+    QString keptColumns = QStringLiteral("*");
 };
 
 // Keeps the columns' rows as they stand now.
@@ -26,10 +29,10 @@ inline void keepRows(sqlite3 *db, const KeptColumns &rows)
 inline void requireRowsKept(sqlite3 *db, const KeptColumns &rows)
 {
     Raw differing(db, QStringLiteral("SELECT (SELECT count(*) FROM (SELECT %2 FROM %3 EXCEPT "
-                                     "SELECT * FROM temp.%1)) + (SELECT count(*) FROM (SELECT * "
+                                     "SELECT %4 FROM temp.%1)) + (SELECT count(*) FROM (SELECT %4 "
                                      "FROM temp.%1 EXCEPT SELECT %2 FROM %3)), (SELECT count(*) "
                                      "FROM %3) - (SELECT count(*) FROM temp.%1)")
-                          .arg(rows.kept, rows.columns, rows.table));
+                          .arg(rows.kept, rows.columns, rows.table, rows.keptColumns));
     differing.step();
     const qint64 rowsApart = sqlite3_column_int64(*differing, 0);
     const qint64 countsApart = sqlite3_column_int64(*differing, 1);

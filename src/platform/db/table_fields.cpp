@@ -1,51 +1,24 @@
 // The fields of a view by name.
 #include "platform/db/table_fields.h"
 
-#include <bit>
-
 namespace velder {
 
 TableFields::TableFields(const QList<FieldDef> &stored)
     : fields(stored), stored_(int(stored.size()))
 {
-    indexNames();
+    byName_.reserve(size_t(fields.size()));
+    for (int i = 0; i < fields.size(); ++i)
+        byName_.try_emplace(fields[i].name, i);
 }
 
 void TableFields::add(const FieldDef &field)
 {
     fields.append(field);
     const int position = int(fields.size()) - 1;
-    if (2 * fields.size() > qsizetype(byName_.size()))
-        indexNames();
-    else
-        indexName(position);
+    byName_.insert_or_assign(field.name, position);
     if (byUpperName_)
         byUpperName_->insert_or_assign(field.name.toUpper(), position);
     recent_ = {};
-}
-
-void TableFields::indexNames()
-{
-    byName_.assign(std::bit_ceil(size_t(2 * fields.size() + 1)), -1);
-    for (int i = 0; i < fields.size(); ++i)
-        indexName(i);
-}
-
-// A stored field keeps a name an earlier one took; a calculated one takes it over.
-void TableFields::indexName(int position)
-{
-    int &slot = byName_[slotFor(fields[position].name)];
-    if (slot < 0 || position >= stored_)
-        slot = position;
-}
-
-size_t TableFields::slotFor(const QString &fieldName) const
-{
-    const size_t mask = byName_.size() - 1;
-    size_t slot = TextHash()(fieldName) & mask;
-    while (byName_[slot] >= 0 && fields[byName_[slot]].name != fieldName)
-        slot = (slot + 1) & mask;
-    return slot;
 }
 
 std::optional<int> TableFields::position(const QString &fieldName) const
@@ -68,9 +41,9 @@ size_t TableFields::slotOf(const QString &fieldName)
 
 std::optional<int> TableFields::lookUp(const QString &fieldName) const
 {
-    const int declared = byName_[slotFor(fieldName)];
-    if (declared >= 0)
-        return declared;
+    const auto declared = byName_.find(fieldName);
+    if (declared != byName_.end())
+        return declared->second;
     const Names &upper = upperNames();
     const auto found = upper.find(fieldName.toUpper());
     if (found == upper.end())

@@ -12,7 +12,6 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 namespace velder {
 
@@ -30,19 +29,11 @@ struct TableFields {
 private:
     using Names = std::unordered_map<QString, int, TextHash>;
     std::optional<int> lookUp(const QString &fieldName) const;
-    // The slot of the name as declared: the one holding its field, or the
-    // empty one where it would go.
-    size_t slotFor(const QString &fieldName) const;
-    void indexNames();
-    void indexName(int position);
     const Names &upperNames() const;
     static size_t slotOf(const QString &fieldName);
 
     int stored_ = 0;
-    // The fields' places by their names as declared, in slots open by
-    // hashing (-1 empty; at least twice as many as fields): one block of
-    // memory, built without a node for each of a wide table's names.
-    std::vector<int> byName_;
+    Names byName_; // as declared
     // Upper-cased, made when a name not spelled as declared is first asked.
     mutable std::optional<Names> byUpperName_;
     // The names found last, each in the slot of where its text lies: a walk

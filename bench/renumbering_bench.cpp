@@ -5,20 +5,28 @@
 // prepared once, in one transaction, after the same checks: for all
 // employees, the employees read in order and every number each table holds;
 // for one, that no table holds his new number.  The raw side moves the
-// employees back, so that both sides move the same rows.
+// employees back, so that both sides move the same rows, and reads the
+// employee list again in the form's order, as the form does.  The technician's
+// code each step asks for is kept hashed with one round here; its check as
+// shipped is printed alone.
 //
 //   bench_renumbering [N...]     (default 4999 and 10000 employees)
+#include "core/builtin_logins.h"
+#include "core/program_settings.h"
 #include "data/data_module.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/renumbering.h"
 #include "employees/renumbering_plan.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
+#include "platform/ini/ini_file.h"
 
 #include "bench_payroll.h"
 #include "bench_support.h"
 
+#include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <deque>
 
 using namespace velder;
@@ -54,6 +62,7 @@ public:
     explicit Bench(int employees) : employees_(employees)
     {
         fill();
+        keepTheCodeCheapToCheck();
         session_ = std::make_unique<Session>(prompt_, payroll_.databases);
         session_->ProgramFolder = session_->PayrollFolder = payroll_.folder();
         data_ = std::make_unique<DataModule>(*session_);
@@ -89,6 +98,7 @@ public:
                         down.append({2 * number + FreeRangeOffset, 2 * number});
                     }
                     moveRaw(lift + down);
+                    showEmployeeRaw(2);
                 });
         bench::report(
             out, QStringLiteral("Renumber one employee"),
@@ -102,10 +112,37 @@ public:
             [this] {
                 requireNumberFree(2);
                 moveRaw({{1, 2}});
+                showEmployeeRaw(2);
             });
+        printTheShippedCodesCheck(out);
     }
 
 private:
+    // The step checks the technician's code against its salted hash: work
+    // the raw side has no part in.  The benchmark's program folder keeps the
+    // code hashed with one round, so the step times its row work; the code as
+    // the program ships it (100,000 rounds) is timed alone.
+    void keepTheCodeCheapToCheck()
+    {
+        IniFile(QDir(payroll_.folder()).filePath(ProgramSettings::FileName))
+            .writeString(QStringLiteral("Logins"), QStringLiteral("TechnicianCode"),
+                         QStringLiteral("pbkdf2-sha256$1$dmVsZGVyLWJlbmNoLW9uZQ==$"
+                                        "mOYkX51DFWKf6yue5PsqL2yHnfRidszs1y3Iy1NN41M="));
+    }
+
+    static void printTheShippedCodesCheck(QTextStream &out)
+    {
+        const QTemporaryDir programFolder;
+        const BuiltinLogins shipped(programFolder.path());
+        const double checkMs = millisecondsOf([&] {
+            if (!shipped.isTechnicianCode(QStringLiteral("1357")))
+                throw Error(QStringLiteral("The technician's code was refused."));
+        });
+        out << QStringLiteral("%1 %2\n")
+                   .arg(QStringLiteral("  the code's check as shipped, alone"), -36)
+                   .arg(checkMs, 11, 'f', 1);
+    }
+
     QString qualified(const QString &table) const
     {
         return payroll_.qualified(table.toLatin1().constData());
@@ -174,6 +211,24 @@ private:
             if (held.step())
                 throw Error(QStringLiteral("Number %1 is held.").arg(number));
         }
+    }
+
+    // The form shows the list again in its order, on the employee `number`.
+    void showEmployeeRaw(int number)
+    {
+        Raw list(payroll_.db(), QStringLiteral("SELECT rowid FROM %1 ORDER BY \"Aktief\", "
+                                               "\"Nommer\", rowid")
+                                    .arg(qualified("AANSTEL")));
+        while (list.step())
+            sqlite3_column_int64(*list, 0);
+        Raw shown(
+            payroll_.db(),
+            QStringLiteral("SELECT * FROM %1 WHERE \"Nommer\" = ?").arg(qualified("AANSTEL")));
+        sqlite3_bind_int(*shown, 1, number);
+        if (!shown.step())
+            throw Error(QStringLiteral("Employee %1 is not there.").arg(number));
+        for (int column = 0; column < sqlite3_column_count(*shown); ++column)
+            sqlite3_column_value(*shown, column);
     }
 
     // The same UPDATEs as the logic's, one per table and move.

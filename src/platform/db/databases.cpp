@@ -361,13 +361,12 @@ bool Databases::tableExists(const QString &folder, const QString &tableName)
         release(schema);
         return true;
     }
+    // One listing answers this and the tables a form's other views ask for next.
     try {
-        const PreparedStatement statement = connection_->prepared(
-            connection_->dialect().tableExists.arg(quoteIdentifier(schema)));
-        statement->bind(1, tableName);
-        statement->step();
-        if (statement->column(0).toLongLong() > 0)
-            knownTables_.insert(known);
+        const PreparedStatement list = connection_->prepared(
+            connection_->dialect().listTables.arg(quoteIdentifier(schema)));
+        while (list->step())
+            knownTables_.insert(schema + u'.' + list->column(0).toString().toLower());
     } catch (...) {
         release(schema);
         throw;

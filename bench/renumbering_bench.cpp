@@ -63,6 +63,9 @@ public:
     {
         fill();
         keepTheCodeCheapToCheck();
+        // A clerk has signed in, a password's hash checked through OpenSSL,
+        // before he renumbers: OpenSSL's start (some milliseconds) untimed.
+        BuiltinLogins(payroll_.folder()).isTechnicianCode(QStringLiteral("1357"));
         session_ = std::make_unique<Session>(prompt_, payroll_.databases);
         session_->ProgramFolder = session_->PayrollFolder = payroll_.folder();
         data_ = std::make_unique<DataModule>(*session_);

@@ -363,8 +363,8 @@ bool Databases::tableExists(const QString &folder, const QString &tableName)
     }
     // One listing answers this and the tables a form's other views ask for next.
     try {
-        const PreparedStatement list = connection_->prepared(
-            connection_->dialect().listTables.arg(quoteIdentifier(schema)));
+        const PreparedStatement list =
+            connection_->prepared(connection_->dialect().listTables.arg(quoteIdentifier(schema)));
         while (list->step())
             knownTables_.insert(schema + u'.' + list->column(0).toString().toLower());
     } catch (...) {

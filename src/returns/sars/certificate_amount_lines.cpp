@@ -141,7 +141,8 @@ void writeEtiLines(const std::vector<EtiMonth> &months, const EtiRules &rules, Q
         if (rules.augustReturn && (month.month < 3 || month.month > 8))
             continue;
         record.addField(VN(log, who, 2, QStringLiteral("7006"),
-                           QStringLiteral("%1").arg(month.month, 2, 10, QLatin1Char('0')), true));
+                           QString::number(month.month).rightJustified(2, QLatin1Char('0')),
+                           true));
         const int indicator = etiIndicator(month, birth);
         record.addField(
             VN(log, who, 2, QStringLiteral("7005"), QString::number(indicator), true));

@@ -136,7 +136,7 @@ std::optional<CertificateNumbering> certificateNumbering(const QString &irp5No)
 
 QString certificateNumber(const QString &prefix, qint64 counter)
 {
-    return prefix + QStringLiteral("%1").arg(counter, 6, 10, QLatin1Char('0'));
+    return prefix + QString::number(counter).rightJustified(6, QLatin1Char('0'));
 }
 
 SarsFileRun::SarsFileRun(Session &session, DataModule &data, ReturnState &returnState)

@@ -3,7 +3,8 @@
 // period and ETI months, the certificate numbers stored on the masters and the
 // group copies "Tax1" to "Tax4" rebuilt, beside raw SQLite doing the same rows
 // (raw_sars_file.h) from the same starting rows (the copies a former file left
-// included): it must leave the rows as the program did, or the benchmark stops.
+// included): it must leave the rows as the program did and write the same
+// file, byte for byte, or the benchmark stops.
 //
 //   bench_sars_file [N...]     (default 10000 employees)
 #include "platform/db/transaction.h"
@@ -78,6 +79,7 @@ public:
         bench::printStep(out, QStringLiteral("write the SARS file"), logicMs, rawMs);
         for (const bench::KeptColumns &rows : written)
             bench::requireRowsKept(payroll_.db(), rows);
+        requireSameFile();
         out << QStringLiteral("file sizes: %1 MB, raw %2 MB\n")
                    .arg(megabytes(LogicFile), 0, 'f', 1)
                    .arg(megabytes(RawFile), 0, 'f', 1);
@@ -87,6 +89,16 @@ public:
 private:
     static inline const QString LogicFile = QStringLiteral("IRP5.26F");
     static inline const QString RawFile = QStringLiteral("RAW.26F");
+
+    // Raw SQLite wrote the file the program wrote, byte for byte.
+    void requireSameFile() const
+    {
+        QFile logic(QDir(payroll_.folder()).filePath(LogicFile));
+        QFile raw(QDir(payroll_.folder()).filePath(RawFile));
+        if (!logic.open(QIODevice::ReadOnly) || !raw.open(QIODevice::ReadOnly) ||
+            logic.readAll() != raw.readAll())
+            throw Error(QStringLiteral("Raw SQLite did not write the program's file"));
+    }
 
     double megabytes(const QString &name) const
     {

@@ -2,8 +2,9 @@
 // pay-sheet employee's record from his master, certificate lines, service
 // period and ETI months, the certificate numbers stored on the masters and the
 // group copies "Tax1" to "Tax4" rebuilt, beside raw SQLite doing the same rows
-// (raw_sars_file.h) from the same starting rows: it must leave the rows as the
-// program did, or the benchmark stops.
+// (raw_sars_file.h) from the same starting rows (the copies a former file left
+// included): it must leave the rows as the program did and write the same
+// file, byte for byte, or the benchmark stops.
 //
 //   bench_sars_file [N...]     (default 10000 employees)
 #include "platform/db/transaction.h"
@@ -17,6 +18,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
+#include <memory>
 
 using namespace velder;
 using bench::Raw;
@@ -30,6 +33,14 @@ const struct {
     qint64 units;
 } Lines[] = {{"3601", 1, 1234567800}, {"3605", 1, 50000000}, {"4001", 6, 12000000},
              {"4102", 4, 150000000},  {"4141", 4, 1771200},  {"4142", 4, 1234500}};
+
+const char *const CopyTables[] = {"Tax1", "Tax2", "Tax3", "Tax4"};
+
+// The copy a line of the group goes to.
+int copyOfGroup(int group)
+{
+    return group <= 4 ? 0 : group == 5 ? 1 : group == 6 ? 2 : 3;
+}
 
 class Bench {
 public:
@@ -50,7 +61,7 @@ public:
              QStringLiteral("bench_masters")},
             {payroll_.qualified("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"),
              QStringLiteral("bench_marks")}};
-        for (const char *copy : {"Tax1", "Tax2", "Tax3", "Tax4"})
+        for (const char *copy : CopyTables)
             written.append({payroll_.qualified(copy),
                             QStringLiteral("Nr, Nommer, Grp, Kode, Beskrywing, Bedrag, IndKlaring"),
                             QStringLiteral("bench_%1").arg(QLatin1String(copy))});
@@ -68,6 +79,7 @@ public:
         bench::printStep(out, QStringLiteral("write the SARS file"), logicMs, rawMs);
         for (const bench::KeptColumns &rows : written)
             bench::requireRowsKept(payroll_.db(), rows);
+        requireSameFile();
         out << QStringLiteral("file sizes: %1 MB, raw %2 MB\n")
                    .arg(megabytes(LogicFile), 0, 'f', 1)
                    .arg(megabytes(RawFile), 0, 'f', 1);
@@ -77,6 +89,16 @@ public:
 private:
     static inline const QString LogicFile = QStringLiteral("IRP5.26F");
     static inline const QString RawFile = QStringLiteral("RAW.26F");
+
+    // Raw SQLite wrote the file the program wrote, byte for byte.
+    void requireSameFile() const
+    {
+        QFile logic(QDir(payroll_.folder()).filePath(LogicFile));
+        QFile raw(QDir(payroll_.folder()).filePath(RawFile));
+        if (!logic.open(QIODevice::ReadOnly) || !raw.open(QIODevice::ReadOnly) ||
+            logic.readAll() != raw.readAll())
+            throw Error(QStringLiteral("Raw SQLite did not write the program's file"));
+    }
 
     double megabytes(const QString &name) const
     {
@@ -127,6 +149,13 @@ private:
         Raw line(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Grp\", \"Kode\", \"Bedrag\") "
                                     "VALUES (?, ?, ?, ?)")
                          .arg(payroll_.qualified("Tax")));
+        // The group copies a former file left, which both sides empty first.
+        std::array<std::unique_ptr<Raw>, 4> formerCopies;
+        for (int copy = 0; copy < 4; ++copy)
+            formerCopies[copy] = std::make_unique<Raw>(
+                db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Grp\", \"Kode\", "
+                                   "\"Bedrag\") VALUES (?, ?, ?, ?)")
+                        .arg(payroll_.qualified(CopyTables[copy])));
         Raw eti(db, QStringLiteral("INSERT INTO %1 (\"No\", \"Month\", \"PerEndDate\", "
                                    "\"StartDate\", \"DisQ\", \"ETI\", \"MNo\", \"Hrs\", "
                                    "\"Gross\", \"Minimum\") VALUES (?, ?, ?, '2024-01-01', 0, "
@@ -151,6 +180,12 @@ private:
                 sqlite3_bind_text(*line, 3, entry.code, -1, SQLITE_STATIC);
                 sqlite3_bind_int64(*line, 4, entry.units);
                 line.run();
+                Raw &former = *formerCopies[copyOfGroup(entry.group)];
+                sqlite3_bind_int(*former, 1, number);
+                sqlite3_bind_int(*former, 2, entry.group);
+                sqlite3_bind_text(*former, 3, entry.code, -1, SQLITE_STATIC);
+                sqlite3_bind_int64(*former, 4, entry.units);
+                former.run();
             }
             for (int month = 1; withEti && month <= 12; ++month) {
                 const QByteArray end =

@@ -76,25 +76,29 @@ RowInserter::~RowInserter()
 
 void RowInserter::insert(const QVariantList &values)
 {
-    const int named = int(fields_.size() - defaults_.size());
-    QVariantList stored;
-    stored.reserve(values.size());
-    for (int i = 0; i < values.size(); ++i) {
-        if (i >= named) {
-            stored.append(values[i]); // a source row's id
-            continue;
-        }
+    const int named = requireValues(values);
+    // Each value is bound as it is converted: a walk that inserts many rows
+    // builds no list of stored values for each.
+    for (int i = 0; i < named; ++i) {
         const FieldDef &field = fields_[i];
         if (field.type == FieldType::Alpha && field.size > 0 &&
             values[i].typeId() == QMetaType::QString)
-            stored.append(values[i].toString().left(field.size));
+            statement_->bind(i + 1, values[i].toString().left(field.size));
         else
-            stored.append(toStoredValue(field, values[i]));
+            statement_->bind(i + 1, toStoredValue(field, values[i]));
     }
-    insertStored(stored);
+    writeRow(values);
 }
 
 void RowInserter::insertStored(const QVariantList &values)
+{
+    const int named = requireValues(values);
+    for (int i = 0; i < named; ++i)
+        statement_->bind(i + 1, values[i]);
+    writeRow(values);
+}
+
+int RowInserter::requireValues(const QVariantList &values) const
 {
     const int named = int(fields_.size() - defaults_.size());
     const int given = named + (copying_ ? 1 : 0);
@@ -103,8 +107,12 @@ void RowInserter::insertStored(const QVariantList &values)
                         .arg(tableName_)
                         .arg(values.size())
                         .arg(given));
-    for (int i = 0; i < named; ++i)
-        statement_->bind(i + 1, values[i]);
+    return named;
+}
+
+void RowInserter::writeRow(const QVariantList &values)
+{
+    const int named = int(fields_.size() - defaults_.size());
     for (int i = 0; i < defaults_.size(); ++i)
         statement_->bind(named + i + 1, defaults_[i]);
     int position = int(fields_.size());

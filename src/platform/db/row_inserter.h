@@ -48,6 +48,12 @@ public:
     void insertStored(const QVariantList &values);
 
 private:
+    // The number of named values, after checking that the row gives them
+    // (and the source row's id when copying).
+    int requireValues(const QVariantList &values) const;
+    // Binds the defaults, the number and the source row's id, and writes the row.
+    void writeRow(const QVariantList &values);
+
     Databases &databases_;
     QString schema_;
     qint64 *writes_ = nullptr; // the rows written to the table (Databases::writeCounter)

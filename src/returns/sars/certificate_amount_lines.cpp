@@ -107,8 +107,7 @@ int etiIndicator(const EtiMonth &month, QDate birth)
     if (month.eti <= Money())
         return 0;
     const QDate monthEnd = etiCalendarMonthEnd(month.month, month.periodEnd);
-    const bool qualifies =
-        etiMonthQualifies(birth, monthEnd, month.startDate, month.disqualified);
+    const bool qualifies = etiMonthQualifies(birth, monthEnd, month.startDate, month.disqualified);
     if (qualifies && month.monthNumber <= 12)
         return 1;
     if (qualifies && month.monthNumber >= 13 && month.monthNumber <= 24)
@@ -116,9 +115,8 @@ int etiIndicator(const EtiMonth &month, QDate birth)
     return 4;
 }
 
-Money minimumWage(const QString &text)
+Money minimumWage(const QString &text, const std::optional<Money> &amount)
 {
-    const std::optional<Money> amount = Money::parse(text);
     if (!amount)
         throw Error(QStringLiteral("Minimum Wage pm is not an amount: \"%1\"").arg(text));
     return *amount;
@@ -137,14 +135,15 @@ void writeEtiLines(const std::vector<EtiMonth> &months, const EtiRules &rules, Q
                    ErrorLog &log, const FieldContext &who, SarsRecord &record)
 {
     const QString minimumText = rules.minimumWage.trimmed();
+    // Read once for the months; only a month that needs it refuses a text that is no amount.
+    const std::optional<Money> minimum = Money::parse(minimumText);
     for (const EtiMonth &month : months) {
         if (rules.augustReturn && (month.month < 3 || month.month > 8))
             continue;
         record.addField(VN(log, who, 2, QStringLiteral("7006"),
-                           QStringLiteral("%1").arg(month.month, 2, 10, QLatin1Char('0')), true));
+                           QString::number(month.month).rightJustified(2, QLatin1Char('0')), true));
         const int indicator = etiIndicator(month, birth);
-        record.addField(
-            VN(log, who, 2, QStringLiteral("7005"), QString::number(indicator), true));
+        record.addField(VN(log, who, 2, QStringLiteral("7005"), QString::number(indicator), true));
         const bool counts = indicator != 0;
         if (month.hours >= 0)
             record.addField(QStringLiteral("7007,") +
@@ -154,7 +153,7 @@ void writeEtiLines(const std::vector<EtiMonth> &months, const EtiRules &rules, Q
             addAmountField(record, 7002, gross.toString(2), gross);
         if (month.minimum >= Money()) {
             if (counts)
-                addAmountField(record, 7003, minimumText, minimumWage(minimumText));
+                addAmountField(record, 7003, minimumText, minimumWage(minimumText, minimum));
             else
                 addAmountField(record, 7003, QStringLiteral("0.00"), Money());
         }

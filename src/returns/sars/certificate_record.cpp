@@ -68,6 +68,9 @@ public:
         source_.master = &master;
         const QString nature = master["AardPersoon"].asString();
         source_.nature = nature.isEmpty() ? QChar() : nature.at(0);
+        const QString postal = master["Postal3218"].asString();
+        source_.postalStructure = postal.size() == 1 ? postal.front() : QChar();
+        source_.eti = master["ETI"].asString();
         source_.certificate = master["Certificate"].asString();
         source_.taxYear = run.taxYear;
         source_.birthDate = dateText(birth);
@@ -101,7 +104,7 @@ public:
             const AmountLineRules rules{run_.sdlReference, run_.uifReference};
             writeAmountLines(employee_.lines, rules, record_);
             writeReasonCode();
-            if ((*employee_.master)["ETI"].asString() == u"Y")
+            if (source_.eti == u"Y")
                 writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
                               (*employee_.master)["Geboortedatum"].asDate(), log_, who_,
                               record_);

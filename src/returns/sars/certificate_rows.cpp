@@ -40,12 +40,8 @@ bool hasPassport(const CertificateSource &s) { return filled(s, "Paspoortno"); }
 bool asylumSeeker(const CertificateSource &s) { return isNature(s, "M"); }
 bool birthDateStands(const CertificateSource &s) { return !s.birthDate.isEmpty() || asylumSeeker(s); }
 bool irp5(const CertificateSource &s) { return s.certificate == u"IRP5"; }
-bool etiMarked(const CertificateSource &s)
-{
-    const QString eti = s.text("ETI");
-    return eti == u"Y" || eti == u"N";
-}
-bool etiClaimed(const CertificateSource &s) { return s.text("ETI") == u"Y"; }
+bool etiMarked(const CertificateSource &s) { return s.eti == u"Y" || s.eti == u"N"; }
+bool etiClaimed(const CertificateSource &s) { return s.eti == u"Y"; }
 bool notPensioner(const CertificateSource &s) { return !isNature(s, "N"); }
 // Of suburb and city either will do.
 bool noBusinessCity(const CertificateSource &s) { return !filled(s, "BusCity"); }
@@ -64,8 +60,7 @@ bool residentialPostal(const CertificateSource &s)
 bool careOf(const CertificateSource &s) { return s.text("PostalisCO") == u"Y"; }
 bool structure(const CertificateSource &s, char kind)
 {
-    const QString postal = s.text("Postal3218");
-    return postal.size() == 1 && postal.front() == QLatin1Char(kind);
+    return s.postalStructure == QLatin1Char(kind);
 }
 bool box(const CertificateSource &s) { return structure(s, '2'); }
 bool boxCountry(const CertificateSource &s) { return box(s) && notPensioner(s); }

@@ -18,6 +18,10 @@ class FieldsByName;
 struct CertificateSource {
     FieldsByName *master = nullptr;
     QChar nature;            // the first character of `AardPersoon`
+    // `Postal3218` when it is one character ("2" box, "3" street, "4"
+    // unstructured), else nothing: most address rows ask for it.
+    QChar postalStructure;
+    QString eti;             // `ETI`: "Y", "N" or anything else
     QString certificate;     // "IRP5", "IT3(a)" or "ITREG"
     QString taxYear;         // the company's `Belastingjaar`
     QString birthDate;       // YYYYMMDD, "" when not filled

@@ -45,7 +45,7 @@ FileTotals startFile(Table &company, Table &creator, const QString &reconPeriod,
     const EmployerRecord employer =
         writeEmployerRecord(company, creator, reconPeriod, log, eng, kind);
     FileTotals totals;
-    totals.lines << employer.line;
+    totals.addLine(employer.line);
     totals.codeSum = employer.codeSum;
     totals.records = 1;
     return totals;
@@ -73,7 +73,7 @@ CertificateRecord addEmployeeRecord(DataModule &data, const CertificateRun &run,
     employee.paySheetNumber = int(data.paySheet.field("Nommer").asInteger());
     employee.number = certificateNumber;
     const CertificateRecord record = writeCertificateRecord(run, employee, log);
-    totals.lines << record.line;
+    totals.addLine(record.line);
     totals.codeSum += record.codeSum;
     ++totals.records;
     return record;
@@ -209,7 +209,7 @@ QString RegistrationFileRun::writeFile(const RegistrationFileRequest &request, E
             ++numbering.counter;
         groupCopies.copy(int(paySheet.field("Nommer").asInteger()), certificateLines(lines));
     }
-    totals.lines << trailer(totals, log, session_.Eng);
+    totals.addLine(trailer(totals, log, session_.Eng));
     return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);
 }
 
@@ -232,7 +232,7 @@ QString RegistrationFileRun::writeOldFile(ErrorLog &log)
         findEmployee(data_);
         addEmployeeRecord(data_, run, QString(), log, totals);
     }
-    totals.lines << trailer(totals, log, session_.Eng);
+    totals.addLine(trailer(totals, log, session_.Eng));
     return finishSarsFile(session_, creator, log, totals, OldRegistrationFileName, transaction,
                           TrailerEnd::None);
 }

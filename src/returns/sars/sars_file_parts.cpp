@@ -30,13 +30,13 @@ const struct {
     const char *table;
 } GroupCopies[] = {{1, 4, "Tax1"}, {5, 5, "Tax2"}, {6, 6, "Tax3"}, {7, 8, "Tax4"}};
 
-// The lines whole through a temporary name, without the last line's CR LF.
-void writeWithoutLastLineEnd(const QString &path, const QStringList &lines)
-{
-    writeWholeFile(path, ansiText(lines).chopped(2));
-}
-
 } // namespace
+
+void FileTotals::addLine(const QString &line)
+{
+    appendCp1252(text, line);
+    text += "\r\n";
+}
 
 std::vector<CertificateLine> certificateLines(FieldsByName &lines)
 {
@@ -81,9 +81,9 @@ QString finishSarsFile(Session &session, Table &creator, ErrorLog &log, const Fi
     }
     const QString file = outputPath(session.PayrollFolder, fileName.trimmed());
     if (end == TrailerEnd::LineEnd)
-        writeAnsiLines(file, totals.lines);
+        writeAnsiText(file, totals.text);
     else
-        writeWithoutLastLineEnd(file, totals.lines);
+        writeWholeFile(file, totals.text.chopped(2)); // through a temporary name as well
     log.close();
     creator.edit();
     creator.field("Datum").setDate(session.now().date());

@@ -5,7 +5,8 @@
 
 #include "platform/money/money.h"
 
-#include <QStringList>
+#include <QByteArray>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,9 +25,13 @@ struct CertificateLine;
 // A bare name lands in the payroll folder.
 QString outputPath(const QString &payrollFolder, const QString &name);
 
-// The file's lines and what its trailer counts.
+// The file's lines and what its trailer counts.  Each line is kept in
+// Windows-1252 with its CR LF as it is added: a file of many employees holds
+// one piece of bytes, not a text of every record.
 struct FileTotals {
-    QStringList lines;
+    void addLine(const QString &line);
+
+    QByteArray text;
     int records = 0;
     qint64 codeSum = 0;
     Money amountTotal;

@@ -113,7 +113,7 @@ void writeEmployee(DataModule &data, WalkFields &fields, const CertificateRun &r
     fields.master["Betaalper"].setFloat(record.periodsPerYear);
     master.post();
     groupCopies.copy(number, employee.lines);
-    totals.lines << record.line;
+    totals.addLine(record.line);
     totals.codeSum += record.codeSum;
     totals.amountTotal += record.amountTotal;
     ++totals.records;
@@ -136,7 +136,7 @@ std::optional<CertificateNumbering> certificateNumbering(const QString &irp5No)
 
 QString certificateNumber(const QString &prefix, qint64 counter)
 {
-    return prefix + QStringLiteral("%1").arg(counter, 6, 10, QLatin1Char('0'));
+    return prefix + QString::number(counter).rightJustified(6, QLatin1Char('0'));
 }
 
 SarsFileRun::SarsFileRun(Session &session, DataModule &data, ReturnState &returnState)
@@ -214,7 +214,7 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, SarsFileKind kind
     const EmployerRecord employer =
         writeEmployerRecord(company, creator, request.reconPeriod, log, session_.Eng, kind);
     FileTotals totals;
-    totals.lines << employer.line;
+    totals.addLine(employer.line);
     totals.codeSum = employer.codeSum;
     totals.records = 1;
     const CertificateRun certificates =
@@ -233,7 +233,7 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, SarsFileKind kind
                       groupCopies);
         ++numbering.counter;
     }
-    totals.lines << trailer(totals, log, session_.Eng);
+    totals.addLine(trailer(totals, log, session_.Eng));
     return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);
 }
 

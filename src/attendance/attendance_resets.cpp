@@ -4,6 +4,9 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
+#include "platform/db/query.h"
+#include "platform/db/row_inserter.h"
+#include "platform/db/sqlite.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -120,26 +123,57 @@ QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &en
 
 namespace {
 
-// The current pay-sheet row's register made anew with a day row for each day.
-void rebuildRegisterOf(DataModule &data, const QList<PeriodDay> &days)
+// The current employee's rows of a view linked to him by `No`: all at once
+// while the view shows them all, else each row it shows.
+void deleteEmployeeRows(DataModule &data, Table &rows, const QVariant &number)
 {
-    emptyRegisterCells(data.paySheet);
-    deleteShownRows(data.clockDetails);
-    Table &rows = data.attendanceRegister;
-    deleteShownRows(rows);
-    const QLocale english(QLocale::English);
-    for (const PeriodDay &day : days) {
-        rows.append();
-        rows.field(QStringLiteral("Date")).setDate(day.date);
-        rows.field(QStringLiteral("DOW")).setString(english.dayName(day.date.dayOfWeek()));
-        rows.field(QStringLiteral("Dagno")).setString(day.label);
-        rows.field(QStringLiteral("NHrs")).setFloat(day.hours);
-        rows.field(QStringLiteral("Holiday")).setBool(day.holiday);
-        rows.field(QStringLiteral("Shift")).setInteger(0);
-        rows.post();
+    if (rows.filtered()) {
+        deleteShownRows(rows);
+        return;
     }
-    rows.first();
+    Query rowsOf(data.session().databases);
+    rowsOf.setDatabaseFolder(rows.databaseFolder());
+    rowsOf.setSql(QStringLiteral("DELETE FROM {db}.%1 WHERE \"No\" = :number")
+                      .arg(quoteIdentifier(rows.tableName())));
+    rowsOf.bind(QStringLiteral(":number"), number);
+    rowsOf.execute();
+    rows.refresh();
 }
+
+// Makes the pay-sheet rows' registers anew with a day row for each day,
+// the day rows written through one statement.
+class RegisterRebuild {
+public:
+    RegisterRebuild(DataModule &data, QList<PeriodDay> days)
+        : data_(data), days_(std::move(days)),
+          dayRows_(data.session().databases, data.attendanceRegister.databaseFolder(),
+                   data.attendanceRegister.tableName(),
+                   {QStringLiteral("No"), QStringLiteral("Date"), QStringLiteral("DOW"),
+                    QStringLiteral("Dagno"), QStringLiteral("NHrs"), QStringLiteral("Holiday"),
+                    QStringLiteral("Shift")})
+    {}
+
+    // The current pay-sheet row's register.
+    void run()
+    {
+        const QVariant number = data_.paySheet.field(QStringLiteral("Nommer")).storedValue();
+        emptyRegisterCells(data_.paySheet);
+        deleteEmployeeRows(data_, data_.clockDetails, number);
+        Table &rows = data_.attendanceRegister;
+        deleteEmployeeRows(data_, rows, number);
+        for (const PeriodDay &day : days_)
+            dayRows_.insert({number, day.date, english_.dayName(day.date.dayOfWeek()), day.label,
+                             day.hours, day.holiday, 0});
+        rows.refresh();
+        rows.first();
+    }
+
+private:
+    DataModule &data_;
+    QList<PeriodDay> days_;
+    RowInserter dayRows_;
+    QLocale english_{QLocale::English};
+};
 
 } // namespace
 
@@ -147,7 +181,7 @@ QList<QDate> rebuildRegister(DataModule &data, const QDate &begin, const QDate &
 {
     openAll(data);
     QList<QDate> missing;
-    rebuildRegisterOf(data, periodDaysFrom(data.paySheetHours, begin, end, missing));
+    RegisterRebuild(data, periodDaysFrom(data.paySheetHours, begin, end, missing)).run();
     return missing;
 }
 
@@ -168,13 +202,14 @@ void ResetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *
 QList<QDate> rebuildAllRegisters(DataModule &data, const QDate &begin, const QDate &end, Progress *progress)
 {
     QList<QDate> missing;
-    std::optional<QList<PeriodDay>> days; // the same for every row: read at the first
+    // the same days for every row: read at the first
+    std::optional<RegisterRebuild> rebuild;
     walkPaySheet(data, progress, [&] {
-        if (!days) {
+        if (!rebuild) {
             openAll(data);
-            days = periodDaysFrom(data.paySheetHours, begin, end, missing);
+            rebuild.emplace(data, periodDaysFrom(data.paySheetHours, begin, end, missing));
         }
-        rebuildRegisterOf(data, *days);
+        rebuild->run();
     });
     return missing;
 }

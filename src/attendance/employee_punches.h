@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace velder {
 
@@ -16,6 +17,9 @@ class Databases;
 struct EmployeePunch {
     QDate date;
     QTime time; // null when the punch has none
+    // The time as a time field stores it: the punch's own text when it is
+    // in that form already, else `time` (null when there is none).
+    QVariant storedTime;
     QString clockNumber;
     QString status;
 };

@@ -131,9 +131,7 @@ private:
             ++leftOut_.noDayRow;
             return;
         }
-        detail_.insert({number, punch.date,
-                        punch.time.isValid() ? QVariant(punch.time) : QVariant(), punch.clockNumber,
-                        punch.status});
+        detail_.insert({number, punch.date, punch.storedTime, punch.clockNumber, punch.status});
         Day &row = dayRows_[*day];
         const Placement placement = placePunch(row.times, command_.rule, punch.status, punch.time);
         if (placement.outcome == Placement::NoFreeField)

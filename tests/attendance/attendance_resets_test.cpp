@@ -101,6 +101,23 @@ TEST_F(AttendanceResetsTest, ResetCurrentWorkerRebuildsHisPeriod)
     EXPECT_TRUE(clock.prompt.texts().isEmpty());
 }
 
+TEST_F(AttendanceResetsTest, AResetKeepsTheClockDetailRowsItsStatusFilterHides)
+{
+    clock.goTo(1);
+    Table &detail = clock.data.clockDetails;
+    for (const char *status : {"IN", "OUT", "IN"}) {
+        detail.append();
+        detail.field("Datum").setDate(QDate(2024, 5, 2));
+        detail.field("Status").setString(QString::fromLatin1(status));
+        detail.post();
+    }
+    filterByStatus(detail, "IN", true);
+    ResetCurrentWorker(clock.data, clock.life.values.bd, clock.life.values.ed);
+    filterByStatus(detail, "IN", false);
+    EXPECT_EQ(rowsIn("Klokdetail"), 1);
+    EXPECT_EQ(dayRows(1).size(), 31);
+}
+
 TEST_F(AttendanceResetsTest, DatesTheDayTableLacksTakeThePreviousDayAndAreNamed)
 {
     Table &days = clock.data.paySheetHours;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velder {
 namespace {
 
@@ -166,6 +168,36 @@ TEST_F(PunchProcessingTest, EveryCommandPlacesADayOfFourPunches)
     }
     EXPECT_EQ(detail().first(), "1|03-04|07:58|12|IN");
     EXPECT_EQ(day(2, march(4)), "");
+}
+
+TEST_F(PunchProcessingTest, TheClockDetailStoresEveryPunchTimeInOneForm)
+{
+    const struct {
+        const char *punched;
+        const char *stored;
+    } times[] = {{"07:58", "07:58:00.000"},
+                 {"12:00:00", "12:00:00.000"},
+                 {"12:30:00.250", "12:30:00.250"},
+                 {"17:02:00.5", "17:02:00.500"}};
+    Table &punches = clock.life.Tablekdata;
+    for (const auto &time : times) {
+        punches.append();
+        punches.field("Datum").setDate(march(4));
+        punches.field("Tyd").setStoredValue(QString::fromLatin1(time.punched));
+        punches.field("Magneetnr").setString("12");
+        punches.post();
+    }
+    process(ResetShift0);
+    QStringList stored;
+    auto detail = clock.payroll.fixture.openTable(QStringLiteral("Klokdetail"));
+    for (detail->first(); !detail->eof(); detail->next())
+        stored.append(detail->field("Tyd").storedValue().toString());
+    QStringList expected;
+    for (const auto &time : times)
+        expected.append(QString::fromLatin1(time.stored));
+    std::sort(stored.begin(), stored.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(stored, expected);
 }
 
 TEST_F(PunchProcessingTest, AnOutBeforeAnyInOpensThePairByCommand)

@@ -723,6 +723,42 @@ TEST_F(TableTest, CalculatedFieldIsRecomputedOnEveryRead)
     EXPECT_THROW(workers->field("Dubbel").setMoney(Money()), Error); // not in a calculation
 }
 
+TEST_F(TableTest, TimesAreStoredAsHoursToMillisecondsAndReadFromAnyIsoForm)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    workers->addCalculatedField(time(QStringLiteral("Tyd")));
+    workers->addCalculatedField(timestamp(QStringLiteral("Stempel")));
+    QString stored;
+    workers->setOnCalcFields([&stored](Table &table) {
+        table.field("Tyd").setStoredValue(stored);
+        table.field("Stempel").setStoredValue(QStringLiteral("2026-03-01T") + stored);
+    });
+    const struct {
+        QString stored;
+        QTime read;
+    } reads[] = {
+        {QStringLiteral("07:05:09.120"), QTime(7, 5, 9, 120)},
+        {QStringLiteral("23:59:59.999"), QTime(23, 59, 59, 999)},
+        {QStringLiteral("24:00:00.000"), QTime(0, 0)}, // the day's end, as QTime reads it
+        {QStringLiteral("12:34"), QTime(12, 34)},
+        {QStringLiteral("12:34:56"), QTime(12, 34, 56)},
+        {QStringLiteral("25:00:00.000"), QTime()},
+        {QStringLiteral("1:02:03.004"), QTime()},
+        {QStringLiteral("ab:cd:ef.ghi"), QTime()},
+    };
+    for (const auto &c : reads) {
+        stored = c.stored;
+        workers->first();
+        EXPECT_EQ(workers->field("Tyd").asTime(), c.read) << qPrintable(c.stored);
+        EXPECT_EQ(workers->field("Stempel").asTime(), c.read) << qPrintable(c.stored);
+    }
+    const FieldDef timeField = time(QStringLiteral("Tyd"));
+    EXPECT_EQ(toStoredValue(timeField, QTime(7, 5, 9, 120)),
+              QVariant(QStringLiteral("07:05:09.120")));
+    EXPECT_EQ(toStoredValue(timeField, QTime(0, 0)), QVariant(QStringLiteral("00:00:00.000")));
+    EXPECT_EQ(toStoredValue(timeField, QTime()), QVariant(QString()));
+}
+
 TEST_F(TableTest, FailureInsideATransactionLeavesEveryTableAsBefore)
 {
     auto workers = openTable(QStringLiteral("Werker"));

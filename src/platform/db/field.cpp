@@ -12,7 +12,6 @@ namespace velder {
 namespace {
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
-const QString TimeFormat = QStringLiteral("HH:mm:ss.zzz");
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 
 bool isIntegerType(FieldType type)
@@ -26,23 +25,66 @@ bool isIntegerType(FieldType type)
     throw Error(QStringLiteral("'%1' is not a valid %2 value").arg(text, QLatin1String(kind)));
 }
 
+// The number the digits of text[start, start + width) write, or -1 where
+// one is no digit.
+int digitsAt(QStringView text, int start, int width)
+{
+    int number = 0;
+    for (int i = start; i < start + width; ++i) {
+        const char16_t digit = text[i].unicode();
+        if (digit < u'0' || digit > u'9')
+            return -1;
+        number = number * 10 + (digit - u'0');
+    }
+    return number;
+}
+
+// Writes value into text[at, at + digits) with leading zeros.
+void putDigits(char *text, int at, int value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        text[at + i] = char('0' + value % 10);
+}
+
 // The date a stored "yyyy-MM-dd" text names, or an invalid date for any
 // other text; QDate::fromString costs many times more per date.
 QDate storedDate(QStringView text)
 {
     if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
         return QDate();
-    int parts[3] = {};
-    const int starts[3] = {0, 5, 8};
-    const int widths[3] = {4, 2, 2};
-    for (int part = 0; part < 3; ++part)
-        for (int i = starts[part]; i < starts[part] + widths[part]; ++i) {
-            const char16_t digit = text[i].unicode();
-            if (digit < u'0' || digit > u'9')
-                return QDate();
-            parts[part] = parts[part] * 10 + (digit - u'0');
-        }
-    return QDate(parts[0], parts[1], parts[2]);
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return QDate();
+    return QDate(year, month, day);
+}
+
+// The time a text names: the stored "HH:mm:ss.zzz" read digit by digit,
+// any other ISO form through QTime, which costs many times more.
+QTime parseTime(QStringView text)
+{
+    if (text.size() == 12 && text[2] == u':' && text[5] == u':' && text[8] == u'.') {
+        const int hour = digitsAt(text, 0, 2);
+        const int minute = digitsAt(text, 3, 2);
+        const int second = digitsAt(text, 6, 2);
+        const int millisecond = digitsAt(text, 9, 3);
+        const QTime time(hour, minute, second, millisecond);
+        if (time.isValid()) // not "24:00:00.000", which QTime reads as midnight
+            return time;
+    }
+    return QTime::fromString(text.toString(), Qt::ISODateWithMs);
+}
+
+// A time as stored, "HH:mm:ss.zzz".
+QString timeText(const QTime &time)
+{
+    char text[] = "HH:mm:ss.zzz";
+    putDigits(text, 0, time.hour(), 2);
+    putDigits(text, 3, time.minute(), 2);
+    putDigits(text, 6, time.second(), 2);
+    putDigits(text, 9, time.msec(), 3);
+    return QString::fromLatin1(text, 12);
 }
 
 QDate parseDate(const QString &text)
@@ -69,13 +111,9 @@ QString dateText(const QDate &date)
     if (year < 1 || year > 9999)
         return date.toString(DateFormat);
     char text[] = "yyyy-MM-dd";
-    const auto put = [&text](int at, int value, int digits) {
-        for (int i = digits - 1; i >= 0; --i, value /= 10)
-            text[at + i] = char('0' + value % 10);
-    };
-    put(0, year, 4);
-    put(5, month, 2);
-    put(8, day, 2);
+    putDigits(text, 0, year, 4);
+    putDigits(text, 5, month, 2);
+    putDigits(text, 8, day, 2);
     return QString::fromLatin1(text, 10);
 }
 
@@ -223,8 +261,7 @@ QTime Field::asTime() const
     if (value.isNull())
         return QTime();
     const QString text = value.toString();
-    const QString timePart = type() == FieldType::Timestamp ? text.mid(11) : text;
-    return QTime::fromString(timePart, Qt::ISODateWithMs);
+    return parseTime(type() == FieldType::Timestamp ? QStringView(text).mid(11) : text);
 }
 
 QDateTime Field::asDateTime() const
@@ -319,7 +356,7 @@ void Field::setString(const QString &value) const
         setDate(parseDate(text));
         return;
     case FieldType::Time:
-        setTime(QTime::fromString(text, Qt::ISODateWithMs));
+        setTime(parseTime(text));
         return;
     case FieldType::Timestamp:
         setDateTime(QDateTime::fromString(text, Qt::ISODateWithMs));
@@ -385,7 +422,7 @@ void Field::setDate(const QDate &value) const
 
 void Field::setTime(const QTime &value) const
 {
-    store(value.isValid() ? QVariant(value.toString(TimeFormat)) : QVariant());
+    store(value.isValid() ? QVariant(timeText(value)) : QVariant());
 }
 
 void Field::setDateTime(const QDateTime &value) const
@@ -433,8 +470,10 @@ QVariant toStoredValue(const FieldDef &field, const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::QDate:
         return dateText(value.toDate());
-    case QMetaType::QTime:
-        return value.toTime().toString(TimeFormat);
+    case QMetaType::QTime: {
+        const QTime time = value.toTime();
+        return time.isValid() ? timeText(time) : QString();
+    }
     case QMetaType::QDateTime:
         return value.toDateTime().toString(DateTimeFormat);
     case QMetaType::Bool:

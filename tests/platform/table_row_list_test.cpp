@@ -196,6 +196,20 @@ protected:
         return values;
     }
 
+    // Each worker's number as SQL reads it now, by row id.
+    QHash<qint64, qint64> numbersByRowId()
+    {
+        Query query(databases);
+        query.setDatabaseFolder(root.path());
+        query.setSql(QStringLiteral("SELECT rowid AS id, Nommer FROM {db}.Werker"));
+        query.open();
+        QHash<qint64, qint64> numbers;
+        for (; !query.eof(); query.next())
+            numbers.insert(query.value(QStringLiteral("id")).toLongLong(),
+                           query.value(QStringLiteral("Nommer")).toLongLong());
+        return numbers;
+    }
+
     // Each worker's pay as SQL reads it now.
     QHash<qint64, qint64> paysBySql()
     {
@@ -841,4 +855,77 @@ TEST_F(TableRowListTest, DetailRowsReadAheadShowEveryChangeMadeMeanwhile)
     Transaction second(databases);
     walkOn(chain, true);
     second.commit();
+}
+
+// A walk of a master in a transaction gives its detail the link values of the
+// rows its blocks read ahead, without a statement a row, and still those
+// stored when another view or a statement changed them after the block was
+// read: the detail shows the rows of the number each worker has now.
+TEST_F(TableRowListTest, DetailTakesTheLinkValuesAWalkReadAheadAsStoredNow)
+{
+    run(QStringLiteral("INSERT INTO {db}.Nota (Nr, Kloknr, Teks) VALUES (1, 7, 'seven'), "
+                       "(2, 9, 'nine'), (3, 41, 'forty-one'), (4, 42, 'forty-two')"));
+    const auto changeNumber = [](Table &other, int from, int to) {
+        ASSERT_TRUE(other.findKey({from}));
+        other.edit();
+        other.field("Nommer").setInteger(to);
+        other.post();
+    };
+    const struct {
+        const char *meanwhile;
+        std::function<void(Table &other)> act; // at worker 5, the walk's first block read
+    } cases[] = {
+        {"nothing", [](Table &) {}},
+        {"another view's change of a number ahead",
+         [&](Table &other) { changeNumber(other, 8, 41); }},
+        {"a statement's change of a number ahead",
+         [&](Table &) { run(QStringLiteral("UPDATE {db}.Werker SET Nommer = 42 WHERE Nommer = 11")); }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.meanwhile);
+        auto workers = open(Workers);
+        auto other = open(Workers);
+        workers->open();
+        other->open();
+        auto notes = openNotesOf(*workers);
+        Transaction transaction(databases);
+        for (workers->first(); workers->field("Nommer").asInteger() < 5; workers->next())
+            ;
+        test.act(*other);
+        const QHash<qint64, qint64> numbers = numbersByRowId();
+        for (; !workers->eof(); workers->next()) {
+            // the detail first, before the master's row is read
+            QStringList shown;
+            for (notes->first(); !notes->eof(); notes->next())
+                shown.append(notes->field("Teks").asString());
+            const qint64 number = numbers.value(workers->rowId());
+            const QStringList expected = number == 7    ? QStringList{"seven"}
+                                         : number == 9  ? QStringList{"nine"}
+                                         : number == 41 ? QStringList{"forty-one"}
+                                         : number == 42 ? QStringList{"forty-two"}
+                                                        : QStringList{};
+            EXPECT_EQ(shown, expected) << "worker " << number;
+        }
+        transaction.commit();
+    }
+}
+
+// A walk of a master whose detail nobody reads runs a statement for each
+// block of its rows, not one for each row's link values.
+TEST_F(TableRowListTest, WalkOfAMasterReadsNoLinkValuesOfItsOwn)
+{
+    if (backend.server())
+        GTEST_SKIP() << "counts the statements SQLite traces";
+    auto workers = open(Workers);
+    workers->open();
+    auto notes = openNotesOf(*workers);
+    Transaction transaction(databases);
+    StatementsRun statements(databases);
+    int rows = 0;
+    for (workers->first(); !workers->eof(); workers->next(), ++rows)
+        workers->field("Nommer").asInteger();
+    transaction.commit();
+    EXPECT_EQ(rows, 40);
+    // two blocks, with the link values of their first rows; one a row is above 40
+    EXPECT_LE(statements.count, 8);
 }

@@ -385,7 +385,11 @@ void Statement::readColumn(int column, QVariant &value) const
     if (server_)
         return server_->readColumn(column, value);
     const int type = sqlite3_column_type(stmt_, column);
-    if (type != SQLITE_NULL)
+    if (type == SQLITE_INTEGER && value.typeId() == QMetaType::LongLong)
+        *static_cast<qint64 *>(value.data()) = sqlite3_column_int64(stmt_, column);
+    else if (type == SQLITE_FLOAT && value.typeId() == QMetaType::Double)
+        *static_cast<double *>(value.data()) = sqlite3_column_double(stmt_, column);
+    else if (type != SQLITE_NULL)
         value = valueOf(column, type);
     else if (value.isValid())
         value = QVariant();

@@ -144,7 +144,8 @@ public:
     QString columnName(int column);
     QVariant column(int column) const;
     // The column's value put into `value`; a NULL costs nothing where `value`
-    // is null already (most fields of a wide row are).
+    // is null already (most fields of a wide row are), and a number goes in
+    // place of one of its type (a walk reads each row into the last one's).
     void readColumn(int column, QVariant &value) const;
     // A column that holds a whole number (a row id) without a QVariant.
     qint64 integerColumn(int column) const;

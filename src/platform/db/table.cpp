@@ -30,6 +30,12 @@ struct Table::KeptStatements {
     // by the positions of the changed fields
     std::map<QVector<int>, PreparedStatement> updates;
     std::map<QVector<int>, PreparedStatement> guardedUpdates;
+    // The update run last, for a walk whose rows change the same fields.
+    struct LastUpdate {
+        QVector<int> fields;
+        bool guarded = false;
+        Statement *statement = nullptr;
+    } lastUpdate;
     std::map<QVector<int>, PreparedStatement> changedReads;
     // by the fields a row read takes
     std::unordered_map<QByteArray, PreparedStatement, TextHash> usedReads;
@@ -826,8 +832,11 @@ QByteArray Table::keyOf(const QVector<bool> &fields)
 // them; a guarded one only where they still hold their original values.
 Statement &Table::updateStatement(bool guarded)
 {
+    KeptStatements::LastUpdate &last = kept_->lastUpdate;
+    if (last.statement && last.guarded == guarded && last.fields == changedFields_)
+        return *last.statement;
     auto &kept = guarded ? kept_->guardedUpdates : kept_->updates;
-    return keep(kept[changedFields_], databases_.connection(), [this, guarded] {
+    Statement &statement = keep(kept[changedFields_], databases_.connection(), [this, guarded] {
         QStringList columns;
         QStringList unchanged;
         for (const int i : std::as_const(changedFields_)) {
@@ -841,6 +850,9 @@ Statement &Table::updateStatement(bool guarded)
             sql += QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND "));
         return withRowId(sql);
     });
+    // a copy of its own, so that the next edit's changes do not copy the list
+    last = {QVector<int>(changedFields_.begin(), changedFields_.end()), guarded, &statement};
+    return statement;
 }
 
 // What the record showed before a guarded edit: the row as last read, unless
@@ -1086,16 +1098,18 @@ void Table::takeLinkValues()
     }
     Table &master = *master_;
     QVector<int> positions;
+    positions.reserve(masterFields_.size());
     for (const QString &field : masterFields_)
         positions.append(*master.fieldPosition(field));
     const bool calculated = std::any_of(positions.begin(), positions.end(), [&](int position) {
         return master.isCalculatedField(position);
     });
     QVariantList values;
+    values.reserve(positions.size());
     if (master.loaded_ || calculated || dialect().server) {
         for (const int position : positions)
             values.append(master.readValue(position));
-    } else {
+    } else if (!master.takeHeldAhead(positions, values)) {
         Statement &statement =
             keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
                 QStringList columns;
@@ -1252,6 +1266,28 @@ bool Table::readAheadHolds(const ReadStamp &now)
            now == readAhead_.stamp;
 }
 
+// The fields at `positions` of the current row as a read ahead holds them
+// (a walk's block), with what an edit wrote to them; false, taking nothing,
+// when it does not hold the row or one of the fields.
+bool Table::takeHeldAhead(const QVector<int> &positions, QVariantList &values)
+{
+    if (readAhead_.rowIds.isEmpty() || !readAheadHolds(stampNow(-1)))
+        return false;
+    QVarLengthArray<qsizetype, 4> columns;
+    for (const int position : positions) {
+        const auto used = std::lower_bound(usedFields_.begin(), usedFields_.end(), position);
+        if (used == usedFields_.end() || *used != position)
+            return false;
+        columns.append(used - usedFields_.begin());
+    }
+    const int slot = position_ - readAhead_.first;
+    const QVariant *row = readAhead_.values.data() + qsizetype(slot) * usedFields_.size();
+    const bool editing = state_ == DatasetState::Edit;
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        values.append(editing && changed_[positions[i]] ? buffer_[positions[i]] : row[columns[i]]);
+    return true;
+}
+
 // A statement costs more than the rows it reads (on a server each crosses
 // the connection): a walk reads the used fields of the rows ahead of it with
 // one statement, in blocks that grow while it goes on, inside a transaction
@@ -1378,10 +1414,12 @@ void Table::linkValuesChanged()
     if (!selection_ || selection_->outdated)
         return;
     SelectionSql &current = *selection_;
-    QVector<bool> nulls;
-    for (const QVariant &value : *linkValues_)
-        nulls.append(value.isNull());
-    if (nulls != current.nullLinks) {
+    const QVariantList &values = *linkValues_;
+    const bool sameNulls =
+        values.size() == current.nullLinks.size() &&
+        std::equal(values.begin(), values.end(), current.nullLinks.begin(),
+                   [](const QVariant &value, bool null) { return value.isNull() == null; });
+    if (!sameNulls) {
         current.outdated = true;
         return;
     }

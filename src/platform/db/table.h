@@ -370,6 +370,7 @@ private:
     QString rowReadSql(bool usedOnly) const;
     void readAlong(const Statement &statement, qint64 rowId);
     bool readAheadHolds(const ReadStamp &now);
+    bool takeHeldAhead(const QVector<int> &positions, QVariantList &values);
     bool readBlockAhead(const ReadStamp &now);
     Statement &blockReadStatement(bool ranged);
     Statement &usedReadStatement();
@@ -448,7 +449,9 @@ private:
         int first = 0; // the place of its first row in the view
         QVector<qint64> rowIds; // -1 for a row that was not found
         std::vector<QVariant> values; // the used fields of each row, row after row
-        // Rows none of which is read yet, in the memory of the last ones.
+        // Rows none of which is read yet, in the memory of the last ones.  The
+        // values stay as they are: a row's are all read before its id is set,
+        // and read in place of the old ones (Statement::readColumn).
         void restart(const QByteArray &key, const ReadStamp &at, int place, int rows,
                      qsizetype fields)
         {
@@ -456,7 +459,7 @@ private:
             stamp = at;
             first = place;
             rowIds.fill(-1, rows);
-            values.assign(size_t(rows * fields), QVariant());
+            values.resize(size_t(rows * fields));
         }
     };
     ReadAhead readAhead_;

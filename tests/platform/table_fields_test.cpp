@@ -2,6 +2,7 @@
 // that takes a stored field's name over, however often the names were asked.
 #include "platform/db/table_fields.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace velder;
@@ -68,4 +69,29 @@ TEST(TableFieldsTest, NamesStayFoundAsManyCalculatedFieldsAreAdded)
     };
     for (const auto &c : cases)
         EXPECT_EQ(fields.position(c.name), c.position) << qPrintable(c.name);
+}
+
+// A view's own copy of its table's fields (made when it adds a calculated
+// field) finds every name after the fields it was copied from, and the
+// declared list they were made from, are gone and their memory used again.
+TEST(TableFieldsTest, ACopyFindsItsNamesAfterTheFieldsItCameFromAreGone)
+{
+    const auto namesFrom = [](const QString &stem) {
+        QList<FieldDef> fields;
+        for (int i = 0; i < 40; ++i)
+            fields.append(money(stem + QString::number(i)));
+        return fields;
+    };
+    for (const bool calculated : {false, true}) {
+        auto original = std::make_unique<TableFields>(namesFrom(QStringLiteral("Loon")));
+        TableFields copy = *original;
+        if (calculated)
+            copy.add(money(QStringLiteral("Totaal")));
+        original.reset();
+        const TableFields other(namesFrom(QStringLiteral("Ander")));
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(copy.position(QStringLiteral("Loon") + QString::number(i)), i) << calculated;
+        EXPECT_EQ(copy.position(QStringLiteral("Ander1")), std::nullopt);
+        EXPECT_EQ(other.position(QStringLiteral("Ander1")), 1);
+    }
 }

@@ -510,7 +510,9 @@ TEST_F(TableRowListTest, WalkOnAServerReadsItsRowsTogether)
 
 // On SQLite too a statement costs more than the few rows it reads: inside a
 // transaction a walk reads the field it uses of the rows ahead of it
-// together, and a find reads it with the row it finds.
+// together, its first row among them, and a find reads it with the row it
+// finds; opening the view reads no row before them (the view's table is
+// looked up once).
 TEST_F(TableRowListTest, WalksAndFindsReadTheFieldsTheyUseWithFewStatements)
 {
     if (backend.server())
@@ -528,7 +530,7 @@ TEST_F(TableRowListTest, WalksAndFindsReadTheFieldsTheyUseWithFewStatements)
                  sum += payOf(t);
              return sum;
          },
-         5},
+         4},
         {"finds by key",
          [&](Table &t) {
              qint64 sum = 0;
@@ -546,9 +548,9 @@ TEST_F(TableRowListTest, WalksAndFindsReadTheFieldsTheyUseWithFewStatements)
     for (const auto &test : cases) {
         SCOPED_TRACE(test.reads);
         auto workers = open(Workers);
-        workers->open();
         Transaction transaction(databases);
         StatementsRun statements(databases);
+        workers->open();
         EXPECT_EQ(test.sumOfPays(*workers), paid);
         EXPECT_LE(statements.count, test.mostStatements);
         transaction.commit();

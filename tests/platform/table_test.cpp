@@ -211,6 +211,39 @@ TEST_F(TableTest, DetailFollowsItsMaster)
     EXPECT_EQ(notes.field("Nr").asInteger(), 3); // numbered by the table
 }
 
+// A view reads its first row when first used, not at open(): a detail
+// linked to a master nothing has used since it opened, before or after the
+// detail opened, still shows the rows of the master's first row.
+TEST_F(TableTest, ADetailLinkedToAMasterJustOpenedShowsItsFirstRowsRows)
+{
+    {
+        auto notes = openTable(QStringLiteral("Nota"));
+        for (const int number : {2, 1, 2}) {
+            notes->append();
+            notes->field("Kloknr").setInteger(number);
+            notes->post();
+        }
+    }
+    for (const bool linkedBeforeOpen : {false, true}) {
+        auto workers = openTable(QStringLiteral("Werker"));
+        auto notes = std::make_unique<Table>(databases, QStringLiteral("Nota"));
+        notes->setDatabaseFolder(folder());
+        notes->setIndexName(QStringLiteral("perKlok"));
+        const auto link = [&] {
+            notes->setMasterSource(workers.get(), {QStringLiteral("Nommer")},
+                                   {QStringLiteral("Kloknr")});
+        };
+        if (linkedBeforeOpen)
+            link();
+        notes->open();
+        if (!linkedBeforeOpen)
+            link();
+        EXPECT_EQ(notes->recordCount(), 1) << linkedBeforeOpen;
+        EXPECT_EQ(notes->field("Kloknr").asInteger(), 1) << linkedBeforeOpen;
+        EXPECT_EQ(workers->field("Nommer").asInteger(), 1) << linkedBeforeOpen;
+    }
+}
+
 // A detail reads its rows' fields along with its rows; a row that another view
 // writes after that shows as written.
 TEST_F(TableTest, ADetailShowsARowWrittenAfterItReadItsRows)

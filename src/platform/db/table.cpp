@@ -341,6 +341,13 @@ void Table::open()
     if (master_)
         master_->catchUp();
     takeLinkValues();
+    if (!master_ && details_.isEmpty()) {
+        // Its first row is read when the view is first used, unless a find
+        // or a walk places it first.
+        listed_ = false;
+        stale_ = true;
+        return;
+    }
     if (master_)
         readRowIds();
     else
@@ -409,10 +416,14 @@ int Table::readRowsAgain()
 void Table::first()
 {
     requireActive();
-    catchUp();
-    postPending();
-    listRows();
+    settleBeforePlacing();
+    if (firstRowUnread())
+        readRowIds();
+    else
+        listRows();
     startNoting();
+    if (usedFields_.isEmpty())
+        walkNext_ = 0; // the view's first walk reads its first row in its first block
     moveTo(0);
 }
 
@@ -474,8 +485,7 @@ bool Table::findKey(const QVariantList &values)
 bool Table::locate(const QStringList &fields, const QVariantList &values)
 {
     requireActive();
-    catchUp();
-    postPending();
+    settleBeforePlacing();
     // The match's shape (which fields, which empty) keys the statement kept
     // for it, with the used fields it reads along (a field first used drops
     // them), so that a walk finding row after row builds no SQL.
@@ -524,6 +534,7 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
         return false;
     if (!listed_)
         unlistedRowId_ = *rowId;
+    stale_ = false;
     moveTo(listed_ ? positionOf(*rowId) : 0);
     return true;
 }
@@ -1071,15 +1082,29 @@ bool Table::masterInserting() const
 }
 
 // A detail whose master moved reads its rows now; a master that is itself a
-// detail catches up first.
+// detail catches up first.  A view of its own opened since reads its first
+// row id.
 void Table::catchUpWithMaster()
 {
     if (master_)
         master_->catchUp();
     if (!stale_)
         return;
-    readRowIds();
+    if (master_)
+        readRowIds();
+    else
+        readFirstRowId();
     moveTo(0);
+}
+
+// What a move that places the view anew does first (catchUp, postPending):
+// nothing while the view stands on its first row unread.
+void Table::settleBeforePlacing()
+{
+    if (firstRowUnread())
+        return;
+    catchUp();
+    postPending();
 }
 
 // The master's link fields as they are now; the rows shown follow them until
@@ -1097,6 +1122,8 @@ void Table::takeLinkValues()
         return;
     }
     Table &master = *master_;
+    if (master.firstRowUnread())
+        master.catchUp(); // its link values are those of its first row
     QVector<int> positions;
     positions.reserve(masterFields_.size());
     for (const QString &field : masterFields_)

@@ -6,13 +6,15 @@
 // The cursor keeps the row ids of its rows in the current order and reads the
 // current record when a field of it is first read after a move.  A view opened
 // on its own (no master) lists its row ids when a move first needs them: until
-// then it knows only its first row and the rows findKey and locate found, so
-// that finding a few rows by key costs no read of every row id (at once when
-// it has calculated fields): only the fields it has read so far (the first
-// field it reads, at first), and the rest of the row when another field is
-// first read; a walk from first() reads, from its second row on, the fields
-// read since first().  Inside a transaction findKey and locate read those
-// fields of the row they find along with it.
+// then it knows only its first row (read when first used, unless first(),
+// findKey or locate place the view first) and the rows findKey and locate
+// found, so that finding a few rows by key costs no read of every row id.
+// The record is read (at once when the view has calculated fields) with only
+// the fields read so far (the first field it reads, at first), and the rest
+// of the row when another field is first read; a walk from first() reads,
+// from its second row on, the fields read since first().  Inside a
+// transaction findKey and locate read those fields of the row they find
+// along with it.
 // A walk inside a transaction reads those fields of the rows ahead of it
 // with one statement, in blocks growing from 16 to 256 rows (on a server
 // every statement is a round trip; on SQLite each costs more than its rows).
@@ -309,6 +311,10 @@ private:
             catchUpWithMaster();
     }
     void catchUpWithMaster();
+    // A view of its own that nothing used since it opened stands on its
+    // first row without having read which row that is.
+    bool firstRowUnread() const { return stale_ && !master_; }
+    void settleBeforePlacing();
     void takeLinkValues();
     void readRowIds();
     void readFirstRowId();
@@ -409,7 +415,7 @@ private:
     QList<Table *> details_;
     // The master's link fields as of its last move; nothing while it is closed.
     std::optional<QVariantList> linkValues_;
-    bool stale_ = false; // the master moved since the rows were read
+    bool stale_ = false; // the master moved since the rows were read, or the view opened
     bool hasRange_ = false;
     QVariantList rangeStart_;
     QVariantList rangeEnd_;

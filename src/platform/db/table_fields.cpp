@@ -8,14 +8,14 @@ TableFields::TableFields(const QList<FieldDef> &stored)
 {
     byName_.reserve(size_t(fields.size()));
     for (int i = 0; i < fields.size(); ++i)
-        byName_.try_emplace(fields[i].name, i);
+        byName_.try_emplace(QStringView(std::as_const(fields)[i].name), i);
 }
 
 void TableFields::add(const FieldDef &field)
 {
     fields.append(field);
     const int position = int(fields.size()) - 1;
-    byName_.insert_or_assign(field.name, position);
+    byName_.insert_or_assign(QStringView(std::as_const(fields)[position].name), position);
     if (byUpperName_)
         byUpperName_->insert_or_assign(field.name.toUpper(), position);
     recent_ = {};
@@ -41,7 +41,7 @@ size_t TableFields::slotOf(const QString &fieldName)
 
 std::optional<int> TableFields::lookUp(const QString &fieldName) const
 {
-    const auto declared = byName_.find(fieldName);
+    const auto declared = byName_.find(QStringView(fieldName));
     if (declared != byName_.end())
         return declared->second;
     const Names &upper = upperNames();

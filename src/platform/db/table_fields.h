@@ -24,7 +24,7 @@ struct TableFields {
     // first of a name wins.
     std::optional<int> position(const QString &fieldName) const;
 
-    QVector<FieldDef> fields;
+    QVector<FieldDef> fields; // changed only by add(): the index views the names' texts
 
 private:
     using Names = std::unordered_map<QString, int, TextHash>;
@@ -33,7 +33,9 @@ private:
     static size_t slotOf(const QString &fieldName);
 
     int stored_ = 0;
-    Names byName_; // as declared
+    // As declared: the names' texts as `fields` holds them, not copies, so
+    // that indexing a wide table's names writes to none of them.
+    std::unordered_map<QStringView, int, TextHash> byName_;
     // Upper-cased, made when a name not spelled as declared is first asked.
     mutable std::optional<Names> byUpperName_;
     // The names found last, each in the slot of where its text lies: a walk

@@ -6,17 +6,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <string_view>
 
 namespace velder {
 
 struct TextHash {
-    std::size_t operator()(const QString &text) const noexcept
+    std::size_t operator()(QStringView text) const noexcept
     {
         return std::hash<std::u16string_view>()(std::u16string_view(
-            reinterpret_cast<const char16_t *>(text.constData()), std::size_t(text.size())));
+            reinterpret_cast<const char16_t *>(text.data()), std::size_t(text.size())));
     }
+    std::size_t operator()(const QString &text) const noexcept { return (*this)(QStringView(text)); }
     std::size_t operator()(const QByteArray &bytes) const noexcept
     {
         return std::hash<std::string_view>()(

@@ -67,6 +67,9 @@ public:
                    .arg(QStringLiteral("Table ms"), 11)
                    .arg(QStringLiteral("SQLite ms"), 11)
                    .arg(QStringLiteral("ratio"), 8);
+        // Untimed: the pay sheet's pages into SQLite's cache before either side
+        // reads them, so that the side timed first does not pay for both.
+        scanRaw();
         const double scanMs = report(out, QStringLiteral("scan first..eof"), employees_,
                                      [this] { scanTable(); }, [this] { scanRaw(); });
         reportFloor(out, employees_, scanMs, [this] { scanIndex(); });

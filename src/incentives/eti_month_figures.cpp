@@ -41,8 +41,7 @@ struct ReportRowFields {
           disqualified(rows.field("DisQ")), hours(rows.field("Hrs")),
           periodEnd(rows.field("PerEndDate")), startDate(rows.field("StartDate")),
           monthNumber(rows.field("MNo")), dismissed(rows.field("FullHrs"))
-    {
-    }
+    {}
     Field month, startPer, endPer, gross, eti, disqualified, hours, periodEnd, startDate,
         monthNumber, dismissed;
 };
@@ -74,8 +73,9 @@ bool monthMark(Table &master, int month)
     return master.field(MonthMarkFields[month - 1]).asBool();
 }
 
-MonthFigures monthFigures(DataModule &data, const ReportRowFields &row, const PeriodCalendar &calendar,
-                          const EmployeeFacts &facts, EtiMonthCount count)
+MonthFigures monthFigures(DataModule &data, const ReportRowFields &row,
+                          const PeriodCalendar &calendar, const EmployeeFacts &facts,
+                          EtiMonthCount count)
 {
     MonthFigures figures;
     figures.month = int(row.month.asInteger());

@@ -39,9 +39,9 @@ QHash<int, QHash<int, AccountSums>> historySums(DataModule &data, qint64 employe
     query.bind(QStringLiteral(":eti"), AccountRole::Eti);
     QHash<int, QHash<int, AccountSums>> sums;
     query.forEachRow([&sums](const Statement &row) {
-        sums[int(row.column(0).toLongLong())].insert(int(row.column(1).toLongLong()),
-                                           {Money::fromUnits(row.column(2).toLongLong()),
-                                            Money::fromUnits(row.column(3).toLongLong())});
+        sums[int(row.column(0).toLongLong())].insert(
+            int(row.column(1).toLongLong()), {Money::fromUnits(row.column(2).toLongLong()),
+                                              Money::fromUnits(row.column(3).toLongLong())});
     });
     return sums;
 }

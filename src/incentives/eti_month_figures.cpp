@@ -22,13 +22,29 @@ struct PeriodFigures {
 
 QList<PeriodFigures> readPeriodFigures(Table &rows)
 {
+    const Field period = rows.field("Periode");
+    const Field gross = rows.field("Gross");
+    const Field eti = rows.field("ETI");
+    const Field hours = rows.field("HrsWorked");
     QList<PeriodFigures> figures;
     for (rows.first(); !rows.eof(); rows.next())
-        figures.append({int(rows.field("Periode").asInteger()), rows.field("Gross").asMoney(),
-                        rows.field("ETI").asMoney(),
-                        Money::fromDouble(rows.field("HrsWorked").asFloat())});
+        figures.append({int(period.asInteger()), gross.asMoney(), eti.asMoney(),
+                        Money::fromDouble(hours.asFloat())});
     return figures;
 }
+
+// The fields of an "ETIReport" row that the month figures read and write.
+struct ReportRowFields {
+    explicit ReportRowFields(Table &rows)
+        : month(rows.field("Month")), startPer(rows.field("StartPer")),
+          endPer(rows.field("EndPer")), gross(rows.field("Gross")), eti(rows.field("ETI")),
+          disqualified(rows.field("DisQ")), hours(rows.field("Hrs")),
+          periodEnd(rows.field("PerEndDate")), startDate(rows.field("StartDate")),
+          monthNumber(rows.field("MNo")), dismissed(rows.field("FullHrs"))
+    {}
+    Field month, startPer, endPer, gross, eti, disqualified, hours, periodEnd, startDate,
+        monthNumber, dismissed;
+};
 
 // What one "ETIReport" row gets.
 struct MonthFigures {
@@ -57,14 +73,14 @@ bool monthMark(Table &master, int month)
     return master.field(MonthMarkFields[month - 1]).asBool();
 }
 
-MonthFigures monthFigures(DataModule &data, const PeriodCalendar &calendar,
-                          const EmployeeFacts &facts, EtiMonthCount count)
+MonthFigures monthFigures(DataModule &data, const ReportRowFields &row,
+                          const PeriodCalendar &calendar, const EmployeeFacts &facts,
+                          EtiMonthCount count)
 {
-    Table &row = data.etiReportOfEmployees;
     MonthFigures figures;
-    figures.month = int(row.field("Month").asInteger());
-    const int first = int(row.field("StartPer").asInteger());
-    const int last = int(row.field("EndPer").asInteger());
+    figures.month = int(row.month.asInteger());
+    const int first = int(row.startPer.asInteger());
+    const int last = int(row.endPer.asInteger());
     for (const PeriodFigures &period : facts.periods)
         if (first <= period.period && period.period <= last) {
             figures.sums.gross += period.gross;
@@ -104,22 +120,22 @@ void leaveOutMarkedMonths(QList<MonthFigures> &months)
                 month.monthNumber -= 1;
 }
 
-void writeRow(Table &row, const MonthFigures &figures)
+void writeRow(Table &rows, const ReportRowFields &row, const MonthFigures &figures)
 {
-    editRow(row, [&] {
-        row.field("Gross").setMoney(figures.sums.gross);
-        row.field("ETI").setMoney(figures.sums.eti);
-        row.field("DisQ").setBool(figures.disqualified);
-        row.field("Hrs").setFloat(figures.sums.hours.toDouble());
+    editRow(rows, [&] {
+        row.gross.setMoney(figures.sums.gross);
+        row.eti.setMoney(figures.sums.eti);
+        row.disqualified.setBool(figures.disqualified);
+        row.hours.setFloat(figures.sums.hours.toDouble());
         if (!figures.dated) {
-            for (const char *name : {"PerEndDate", "StartDate", "MNo", "FullHrs"})
-                row.field(name).clear();
+            for (const Field &field : {row.periodEnd, row.startDate, row.monthNumber, row.dismissed})
+                field.clear();
             return;
         }
-        row.field("PerEndDate").setDate(figures.end);
-        row.field("StartDate").setDate(figures.startDate);
-        row.field("MNo").setFloat(figures.monthNumber);
-        row.field("FullHrs").setFloat(figures.dismissed ? 1 : 0);
+        row.periodEnd.setDate(figures.end);
+        row.startDate.setDate(figures.startDate);
+        row.monthNumber.setFloat(figures.monthNumber);
+        row.dismissed.setFloat(figures.dismissed ? 1 : 0);
     });
 }
 
@@ -153,14 +169,15 @@ void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMont
         facts.eMonth = typed.isEmpty() ? 0 : integerFromText(typed);
     }
     Table &rows = data.etiReportOfEmployees;
+    const ReportRowFields row(rows);
     QList<MonthFigures> months;
     for (rows.first(); !rows.eof(); rows.next())
-        months.append(monthFigures(data, calendar, facts, count));
+        months.append(monthFigures(data, row, calendar, facts, count));
     if (count == EtiMonthCount::QualifyingMonths)
         leaveOutMarkedMonths(months);
     qsizetype index = 0;
     for (rows.first(); !rows.eof(); rows.next())
-        writeRow(rows, months[index++]);
+        writeRow(rows, row, months[index++]);
 }
 
 } // namespace velder

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlite.h"
 #include "setup/accounts/accounts.h"
 
 namespace velder {
@@ -36,13 +37,12 @@ QHash<int, QHash<int, AccountSums>> historySums(DataModule &data, qint64 employe
     query.bind(QStringLiteral(":first"), AccountRole::FirstEarning);
     query.bind(QStringLiteral(":last"), AccountRole::LastDeduction);
     query.bind(QStringLiteral(":eti"), AccountRole::Eti);
-    query.open();
     QHash<int, QHash<int, AccountSums>> sums;
-    for (query.first(); !query.eof(); query.next())
-        sums[query.value(QStringLiteral("Periode")).toInt()].insert(
-            query.value(QStringLiteral("Rekening")).toInt(),
-            {Money::fromUnits(query.value(QStringLiteral("Debits")).toLongLong()),
-             Money::fromUnits(query.value(QStringLiteral("Credits")).toLongLong())});
+    query.forEachRow([&sums](const Statement &row) {
+        sums[int(row.column(0).toLongLong())].insert(
+            int(row.column(1).toLongLong()), {Money::fromUnits(row.column(2).toLongLong()),
+                                              Money::fromUnits(row.column(3).toLongLong())});
+    });
     return sums;
 }
 
@@ -56,12 +56,11 @@ QHash<int, PaidQuantities> paidQuantities(DataModule &data, qint64 employee)
                        "WHERE Nommer = :employee AND Betaal = :paid GROUP BY Periode"),
         employee);
     query.bind(QStringLiteral(":paid"), Paid);
-    query.open();
     QHash<int, PaidQuantities> quantities;
-    for (query.first(); !query.eof(); query.next())
-        quantities.insert(query.value(QStringLiteral("Periode")).toInt(),
-                          {query.value(QStringLiteral("Quantity")).toDouble(),
-                           query.value(QStringLiteral("Hours")).toDouble()});
+    query.forEachRow([&quantities](const Statement &row) {
+        quantities.insert(int(row.column(0).toLongLong()),
+                          {row.column(1).toDouble(), row.column(2).toDouble()});
+    });
     return quantities;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlite.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -1013,6 +1014,32 @@ TEST_F(TableTest, QueryBindsItsParameters)
     EXPECT_EQ(query.value(QStringLiteral("Naam")).toString(), QStringLiteral("Botha A"));
     query.setSql(QStringLiteral("SELECT * FROM {db}.Werker WHERE Naam = :missing"));
     EXPECT_THROW(query.open(), Error);
+}
+
+// A walk row by row runs a statement prepared once: each run reads with the
+// values bound for it, as open() does.
+TEST_F(TableTest, AQueryWalkedRowByRowReadsWhatOpenReads)
+{
+    Query query(databases);
+    query.setDatabaseFolder(folder());
+    const auto numbersOf = [&](const QString &name) {
+        query.setSql(QStringLiteral("SELECT Nommer, Naam FROM {db}.Werker WHERE Naam <> :naam "
+                                    "ORDER BY Nommer"));
+        query.bind(QStringLiteral("naam"), name);
+        QList<qint64> walked;
+        query.forEachRow([&](const Statement &row) { walked.append(row.column(0).toLongLong()); });
+        query.open();
+        QList<qint64> opened;
+        for (query.first(); !query.eof(); query.next())
+            opened.append(query.value(QStringLiteral("Nommer")).toLongLong());
+        EXPECT_EQ(walked, opened) << qPrintable(name);
+        return walked;
+    };
+    EXPECT_EQ(numbersOf(QStringLiteral("Adams B")).size(), 2);
+    EXPECT_EQ(numbersOf(QStringLiteral("Botha A")).size(), 2);
+    EXPECT_NE(numbersOf(QStringLiteral("Adams B")), numbersOf(QStringLiteral("Botha A")));
+    query.setSql(QStringLiteral("SELECT * FROM {db}.Werker WHERE Naam = :missing"));
+    EXPECT_THROW(query.forEachRow([](const Statement &) {}), Error);
 }
 
 // Views opened one after another share what the first learnt of the tables

@@ -49,15 +49,25 @@ QString Query::preparedSql(const QString &schema) const
     return sql.replace(QStringLiteral("{db}"), quoteIdentifier(schema));
 }
 
-void Query::open()
+void Query::withSchema(const std::function<void(const QString &)> &work)
 {
-    close();
     const QString schema =
         databases_.acquire(folder_.isEmpty() ? databases_.programFolder() : folder_);
     try {
+        work(schema);
+    } catch (...) {
+        databases_.release(schema);
+        throw;
+    }
+    databases_.release(schema);
+}
+
+void Query::open()
+{
+    close();
+    withSchema([this](const QString &schema) {
         Statement statement(databases_.connection(), preparedSql(schema));
         statement.bindNamed(parameters_);
-        columns_.clear();
         for (int i = 0; i < statement.columnCount(); ++i)
             columns_.append(statement.columnName(i));
         while (statement.step()) {
@@ -67,13 +77,20 @@ void Query::open()
                 row.append(statement.column(i));
             rows_.append(row);
         }
-    } catch (...) {
-        databases_.release(schema);
-        throw;
-    }
-    databases_.release(schema);
+    });
     active_ = true;
     position_ = 0;
+}
+
+void Query::forEachRow(const std::function<void(const Statement &)> &visit)
+{
+    close();
+    withSchema([&](const QString &schema) {
+        PreparedStatement statement = databases_.connection().prepared(preparedSql(schema));
+        statement->bindNamed(parameters_);
+        while (statement->step())
+            visit(*statement);
+    });
 }
 
 void Query::close()
@@ -87,21 +104,15 @@ void Query::close()
 int Query::execute()
 {
     close();
-    const QString schema =
-        databases_.acquire(folder_.isEmpty() ? databases_.programFolder() : folder_);
     int changed = 0;
-    try {
+    withSchema([&](const QString &schema) {
         Statement statement(databases_.connection(), preparedSql(schema));
         statement.bindNamed(parameters_);
         statement.step();
         changed = databases_.connection().changes();
         if (changesTables(sql_))
             databases_.connection().dropPrepared();
-    } catch (...) {
-        databases_.release(schema);
-        throw;
-    }
-    databases_.release(schema);
+    });
     return changed;
 }
 

@@ -12,9 +12,12 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace velder {
 
 class Databases;
+class Statement;
 
 class Query {
 public:
@@ -29,6 +32,9 @@ public:
     void bind(const QString &parameter, const QVariant &value);
 
     void open();
+    // Runs the query and hands each result row to `visit` as it is read,
+    // keeping none: for a walk that reads every row once, by column number.
+    void forEachRow(const std::function<void(const Statement &)> &visit);
     void close();
     bool isActive() const { return active_; }
     // Runs a statement that returns no rows; returns the number of rows changed.
@@ -44,6 +50,8 @@ public:
 
 private:
     QString preparedSql(const QString &schema) const;
+    // Runs `work` with the database alias of the query's folder held.
+    void withSchema(const std::function<void(const QString &)> &work);
 
     Databases &databases_;
     QString name_;

@@ -28,7 +28,9 @@ QString accountKey(int number)
 
 SdlSetup readSdlSetup(const QString &accountsFolder, bool earningsByDefault)
 {
-    const IniFile skills = inFolder(accountsFolder, SkillsFile);
+    // One read of the file for all its keys: a missing file costs a listing
+    // of the folder for each.
+    const IniFile skills = inFolder(accountsFolder, SkillsFile, IniFile::Reading::Once);
     SdlSetup setup;
     setup.percent = skills.readString(SkillsSection, QStringLiteral("PER"), setup.percent);
     setup.formPercent =

@@ -1147,11 +1147,8 @@ void Table::takeLinkValues()
             });
         statement.bind(1, master.currentRowId());
         const bool found = statement.step();
-        const bool editing = master.state_ == DatasetState::Edit;
         for (int i = 0; i < positions.size(); ++i)
-            values.append(editing && master.changed_[positions[i]] ? master.buffer_[positions[i]]
-                          : found                                  ? statement.column(i)
-                                                                   : QVariant());
+            values.append(master.asEdited(positions[i], found ? statement.column(i) : QVariant()));
         statement.reset();
     }
     linkValues_ = values;
@@ -1309,10 +1306,16 @@ bool Table::takeHeldAhead(const QVector<int> &positions, QVariantList &values)
     }
     const int slot = position_ - readAhead_.first;
     const QVariant *row = readAhead_.values.data() + qsizetype(slot) * usedFields_.size();
-    const bool editing = state_ == DatasetState::Edit;
     for (qsizetype i = 0; i < positions.size(); ++i)
-        values.append(editing && changed_[positions[i]] ? buffer_[positions[i]] : row[columns[i]]);
+        values.append(asEdited(positions[i], row[columns[i]]));
     return true;
+}
+
+// The field at `position` as the record holds it: what an edit wrote to it,
+// else its stored value.
+QVariant Table::asEdited(int position, const QVariant &stored) const
+{
+    return state_ == DatasetState::Edit && changed_[position] ? buffer_[position] : stored;
 }
 
 // A statement costs more than the rows it reads (on a server each crosses

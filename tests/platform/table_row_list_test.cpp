@@ -912,22 +912,51 @@ TEST_F(TableRowListTest, DetailTakesTheLinkValuesAWalkReadAheadAsStoredNow)
     }
 }
 
-// A walk of a master whose detail nobody reads runs a statement for each
-// block of its rows, not one for each row's link values.
+// A walk of a master runs a statement for each block of its rows, not one for
+// each row's link values: whether it reads its own fields or only moves its
+// detail (reading nothing of its own rows, or only whether the detail has any),
+// and after an earlier walk whose rows were written since its last block.
 TEST_F(TableRowListTest, WalkOfAMasterReadsNoLinkValuesOfItsOwn)
 {
     if (backend.server())
         GTEST_SKIP() << "counts the statements SQLite traces";
-    auto workers = open(Workers);
-    workers->open();
-    auto notes = openNotesOf(*workers);
-    Transaction transaction(databases);
-    StatementsRun statements(databases);
-    int rows = 0;
-    for (workers->first(); !workers->eof(); workers->next(), ++rows)
-        workers->field("Nommer").asInteger();
-    transaction.commit();
-    EXPECT_EQ(rows, 40);
-    // two blocks, with the link values of their first rows; one a row is above 40
-    EXPECT_LE(statements.count, 8);
+    const auto readNumber = [](Table &workers, Table &) { workers.field("Nommer").asInteger(); };
+    const auto readNothing = [](Table &, Table &) {};
+    // a first block read of which the walk read ten rows, and a row written
+    const auto walkAndWrite = [&](Table &workers, Table &notes) {
+        for (workers.first(); workers.recNo() <= 10; workers.next())
+            readNumber(workers, notes);
+        workers.edit();
+        workers.field("Loon").setInteger(1);
+        workers.post();
+    };
+    const struct {
+        const char *walk;
+        std::function<void(Table &workers, Table &notes)> before;
+        std::function<void(Table &workers, Table &notes)> atEachRow;
+        int mostStatements;
+    } cases[] = {
+        // two blocks, with the link values of their first rows
+        {"reading each worker's number", readNothing, readNumber, 8},
+        {"reading nothing", readNothing, readNothing, 8},
+        // and each worker's notes, read as a row of his is read (on SQLite)
+        {"asking whether each has notes", readNothing,
+         [](Table &, Table &notes) { notes.isEmpty(); }, 8 + 40},
+        {"reading nothing after a walk and a write", walkAndWrite, readNothing, 8},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.walk);
+        auto workers = open(Workers);
+        workers->open();
+        auto notes = openNotesOf(*workers);
+        Transaction transaction(databases);
+        test.before(*workers, *notes);
+        StatementsRun statements(databases);
+        int rows = 0;
+        for (workers->first(); !workers->eof(); workers->next(), ++rows)
+            test.atEachRow(*workers, *notes);
+        transaction.commit();
+        EXPECT_EQ(rows, 40);
+        EXPECT_LE(statements.count, test.mostStatements);
+    }
 }

@@ -422,6 +422,9 @@ void Table::first()
     else
         listRows();
     startNoting();
+    // A walk reads blocks of its own: the rows of an earlier walk's block are
+    // taken, or written since, and would be read one by one to its end.
+    readAhead_.rowIds.clear();
     if (usedFields_.isEmpty())
         walkNext_ = 0; // the view's first walk reads its first row in its first block
     moveTo(0);
@@ -1136,7 +1139,8 @@ void Table::takeLinkValues()
     if (master.loaded_ || calculated || dialect().server) {
         for (const int position : positions)
             values.append(master.readValue(position));
-    } else if (!master.takeHeldAhead(positions, values)) {
+    } else if (!master.takeHeldAhead(positions, values) &&
+               !master.readLinksAhead(positions, values)) {
         Statement &statement =
             keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
                 QStringList columns;
@@ -1309,6 +1313,25 @@ bool Table::takeHeldAhead(const QVector<int> &positions, QVariantList &values)
     for (qsizetype i = 0; i < positions.size(); ++i)
         values.append(asEdited(positions[i], row[columns[i]]));
     return true;
+}
+
+// A master that walks without reading its rows reads its details' link
+// fields ahead in blocks, as its walk would: not a statement for each move.
+// The link fields count as read by the walk (a walk that reads nothing else
+// reads them alone).
+bool Table::readLinksAhead(const QVector<int> &positions, QVariantList &values)
+{
+    const bool walking = listed_ && position_ == walkNext_;
+    walkNext_ = listed_ ? position_ + 1 : -1;
+    if (!walking)
+        return false;
+    for (const int position : positions) {
+        noted_[position] = true;
+        if (!used_[position])
+            markUsed(position);
+    }
+    adoptNotedFields();
+    return readBlockAhead(stampNow(-1)) && takeHeldAhead(positions, values);
 }
 
 // The field at `position` as the record holds it: what an edit wrote to it,

@@ -377,6 +377,7 @@ private:
     void readAlong(const Statement &statement, qint64 rowId);
     bool readAheadHolds(const ReadStamp &now);
     bool takeHeldAhead(const QVector<int> &positions, QVariantList &values);
+    bool readLinksAhead(const QVector<int> &positions, QVariantList &values);
     QVariant asEdited(int position, const QVariant &stored) const;
     bool readBlockAhead(const ReadStamp &now);
     Statement &blockReadStatement(bool ranged);

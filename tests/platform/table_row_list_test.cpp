@@ -290,6 +290,8 @@ TEST_F(TableRowListTest, CursorAgreesWithSqlAfterEveryStep)
          [](Table &t) { addWorker(t, 44, QStringLiteral("delta")); }},
         {"append shown by the filter", crewB, 45,
          [](Table &t) { addWorker(t, 45, QStringLiteral("Bravo")); }},
+        {"edit outside the filter", crewB, 25,
+         [](Table &t) { editWorker(t, 25, QStringLiteral("Loon"), 7); }},
         {"edit out of the filter", crewB, 21,
          [](Table &t) { editWorker(t, 25, QStringLiteral("Span"), QStringLiteral("Alfa")); }},
         {"range", crewsBToC, 45,
@@ -319,6 +321,32 @@ TEST_F(TableRowListTest, CursorAgreesWithSqlAfterEveryStep)
         EXPECT_EQ(workers->field("Nommer").asInteger(), step.current);
         EXPECT_EQ(numbersOf(*workers), expected);
     }
+}
+
+// A post to a filtered view that changed no field its filter or order names
+// leaves the row where it stood: no statements to find its place again.
+TEST_F(TableRowListTest, AnEditOutsideAViewsFilterAndOrderLeavesTheRowInPlace)
+{
+    if (backend.server())
+        GTEST_SKIP() << "counts the statements SQLite traces";
+    auto workers = open(Workers);
+    workers->setIndexName(QStringLiteral("perSpan"));
+    workers->setFilter(
+        Filter::where(QStringLiteral("Span"), Filter::Equal, QStringLiteral("bravo")));
+    workers->setFiltered(true);
+    workers->open();
+    Transaction transaction(databases);
+    StatementsRun statements(databases);
+    QList<qint64> walked;
+    for (workers->first(); !workers->eof(); workers->next()) {
+        walked.append(workers->field("Nommer").asInteger());
+        workers->edit();
+        workers->field("Loon").setInteger(walked.size());
+        workers->post();
+    }
+    transaction.commit();
+    EXPECT_EQ(walked, numbersBySql(QStringLiteral("Span = 'bravo'")));
+    EXPECT_LE(statements.count, 2 * walked.size());
 }
 
 TEST_F(TableRowListTest, DetailReadsItsRowsOnceWhenUsedAfterItsMasterMoved)

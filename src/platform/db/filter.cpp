@@ -22,4 +22,15 @@ Filter &Filter::andAnyOf(const QList<Filter> &alternatives)
     return *this;
 }
 
+QStringList Filter::fieldNames() const
+{
+    QStringList names;
+    for (const Condition &condition : conditions_)
+        names.append(condition.field);
+    for (const QList<Filter> &group : groups_)
+        for (const Filter &alternative : group)
+            names.append(alternative.fieldNames());
+    return names;
+}
+
 } // namespace velder

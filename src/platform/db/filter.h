@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace velder {
@@ -45,6 +46,8 @@ public:
     bool isEmpty() const { return conditions_.isEmpty() && groups_.isEmpty(); }
     const QList<Condition> &conditions() const { return conditions_; }
     const QList<QList<Filter>> &groups() const { return groups_; }
+    // The fields its conditions name, its groups' included.
+    QStringList fieldNames() const;
 
 private:
     QList<Condition> conditions_;

@@ -693,8 +693,6 @@ bool Table::numbersLast() const
 // Whether the edit changed a field that orders or selects the rows.
 bool Table::changedSelection() const
 {
-    if (filtered_ && !filter_.isEmpty())
-        return true; // the filter may name any field
     const auto changed = [this](const QStringList &fields) {
         for (const QString &name : fields) {
             const auto position = fieldPosition(name);
@@ -703,7 +701,8 @@ bool Table::changedSelection() const
         }
         return false;
     };
-    return changed(orderFields()) || changed(detailFields_);
+    return (filtered_ && changed(filter_.fieldNames())) || changed(orderFields()) ||
+           changed(detailFields_);
 }
 
 bool Table::shows(qint64 rowId)

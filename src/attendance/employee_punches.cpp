@@ -1,6 +1,7 @@
 // Reading one employee's punches.
 #include "attendance/employee_punches.h"
 
+#include "platform/db/field.h"
 #include "platform/db/query.h"
 
 #include <QStringList>
@@ -8,21 +9,6 @@
 namespace velder {
 
 namespace {
-
-// Whether `text` reads "HH:mm:ss.zzz", digits where the format has them.
-bool inStoredTimeForm(const QString &text)
-{
-    static constexpr char16_t Form[] = u"00:00:00.000";
-    if (text.size() != 12)
-        return false;
-    for (int at = 0; at < 12; ++at) {
-        const char16_t shown = text[at].unicode();
-        const bool fits = Form[at] == u'0' ? shown >= u'0' && shown <= u'9' : shown == Form[at];
-        if (!fits)
-            return false;
-    }
-    return true;
-}
 
 EmployeePunch punchOf(const QVariant &date, const QVariant &time, const QVariant &clockNumber,
                       const QVariant &status)
@@ -34,10 +20,13 @@ EmployeePunch punchOf(const QVariant &date, const QVariant &time, const QVariant
     if (time.isNull())
         return punch;
     const QString text = time.toString();
-    punch.time = QTime::fromString(text, Qt::ISODateWithMs);
-    // A valid time in the stored form is its own text again.
-    if (punch.time.isValid())
-        punch.storedTime = inStoredTimeForm(text) ? QVariant(text) : QVariant(punch.time);
+    // A time in the stored form is its own text again; any other as a time field writes it.
+    const QTime stored = storedTime(text);
+    punch.time = stored.isValid() ? stored : QTime::fromString(text, Qt::ISODateWithMs);
+    if (stored.isValid())
+        punch.storedTime = text;
+    else if (punch.time.isValid())
+        punch.storedTime = punch.time;
     return punch;
 }
 

@@ -60,20 +60,12 @@ QDate storedDate(QStringView text)
     return QDate(year, month, day);
 }
 
-// The time a text names: the stored "HH:mm:ss.zzz" read digit by digit,
-// any other ISO form through QTime, which costs many times more.
+// The time a text names: the stored form read digit by digit, any other ISO
+// form (and "24:00:00.000", midnight) through QTime, which costs many times more.
 QTime parseTime(QStringView text)
 {
-    if (text.size() == 12 && text[2] == u':' && text[5] == u':' && text[8] == u'.') {
-        const int hour = digitsAt(text, 0, 2);
-        const int minute = digitsAt(text, 3, 2);
-        const int second = digitsAt(text, 6, 2);
-        const int millisecond = digitsAt(text, 9, 3);
-        const QTime time(hour, minute, second, millisecond);
-        if (time.isValid()) // not "24:00:00.000", which QTime reads as midnight
-            return time;
-    }
-    return QTime::fromString(text.toString(), Qt::ISODateWithMs);
+    const QTime stored = storedTime(text);
+    return stored.isValid() ? stored : QTime::fromString(text.toString(), Qt::ISODateWithMs);
 }
 
 // A time as stored, "HH:mm:ss.zzz".
@@ -118,6 +110,17 @@ QString dateText(const QDate &date)
 }
 
 } // namespace
+
+QTime storedTime(QStringView text)
+{
+    if (text.size() != 12 || text[2] != u':' || text[5] != u':' || text[8] != u'.')
+        return QTime();
+    const int hour = digitsAt(text, 0, 2);
+    const int minute = digitsAt(text, 3, 2);
+    const int second = digitsAt(text, 6, 2);
+    const int millisecond = digitsAt(text, 9, 3);
+    return QTime(hour, minute, second, millisecond); // invalid where a part is no digits
+}
 
 QString storedText(FieldType type, const QVariant &value)
 {

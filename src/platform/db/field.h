@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 #include <QVariant>
 
@@ -72,5 +73,9 @@ QVariant toStoredValue(const FieldDef &field, const QVariant &value);
 
 // A stored value as Field::asString gives it.
 QString storedText(FieldType type, const QVariant &value);
+
+// The time a time field's stored text "HH:mm:ss.zzz" names, read digit by
+// digit; an invalid time for any other text ("24:00:00.000" among them).
+QTime storedTime(QStringView text);
 
 } // namespace velder

@@ -1320,9 +1320,7 @@ bool Table::takeHeldAhead(const QVector<int> &positions, QVariantList &values)
 // reads them alone).
 bool Table::readLinksAhead(const QVector<int> &positions, QVariantList &values)
 {
-    const bool walking = listed_ && position_ == walkNext_;
-    walkNext_ = listed_ ? position_ + 1 : -1;
-    if (!walking)
+    if (!walksOn())
         return false;
     for (const int position : positions) {
         noted_[position] = true;
@@ -1331,6 +1329,15 @@ bool Table::readLinksAhead(const QVector<int> &positions, QVariantList &values)
     }
     adoptNotedFields();
     return readBlockAhead(stampNow(-1)) && takeHeldAhead(positions, values);
+}
+
+// Whether the view stands on the row after the one it read last, as a walk
+// does; this row becomes the one read last.
+bool Table::walksOn()
+{
+    const bool walking = listed_ && position_ == walkNext_;
+    walkNext_ = listed_ ? position_ + 1 : -1;
+    return walking;
 }
 
 // The field at `position` as the record holds it: what an edit wrote to it,
@@ -1703,8 +1710,7 @@ Statement &Table::usedReadStatement()
 bool Table::readStoredFields(bool usedOnly)
 {
     const qint64 rowId = currentRowId();
-    const bool walking = listed_ && position_ == walkNext_;
-    walkNext_ = listed_ ? position_ + 1 : -1;
+    const bool walking = walksOn();
     const bool editing = state_ == DatasetState::Edit;
     const QVector<bool> &changed = changed_;
     QVariant *values = buffer_.data();

@@ -378,6 +378,7 @@ private:
     bool readAheadHolds(const ReadStamp &now);
     bool takeHeldAhead(const QVector<int> &positions, QVariantList &values);
     bool readLinksAhead(const QVector<int> &positions, QVariantList &values);
+    bool walksOn();
     QVariant asEdited(int position, const QVariant &stored) const;
     bool readBlockAhead(const ReadStamp &now);
     Statement &blockReadStatement(bool ranged);

@@ -167,7 +167,7 @@ void answer(TaxCountry country, const QString &folder)
     const std::optional<OpenExchange> open = openExchangeIn(folder);
     const TaxQuestion question =
         open ? questionOn(open->question->text(), open->question->path()) : readTaxQuestion(folder);
-    const TaxTable table = findTaxTable(country, question.year);
+    const TaxTable &table = findTaxTable(country, question.year);
     const QByteArray answer =
         answerText(periodTax(table, question.amount, question.age, question.periodsPerYear));
     if (open)

@@ -134,16 +134,28 @@ const std::vector<TaxTable> &builtInTaxTables()
 
 } // namespace
 
-TaxTable findTaxTable(TaxCountry country, int year, const QString &folder)
+namespace {
+
+const TaxTable &tableFor(const std::vector<TaxTable> &tables, TaxCountry country, int year)
 {
-    const std::vector<TaxTable> fromFolder =
-        folder.isEmpty() ? std::vector<TaxTable>() : readTaxTables(folder);
-    for (const TaxTable &table : folder.isEmpty() ? builtInTaxTables() : fromFolder) {
-        if (table.country == countryCode(country) && table.firstYear <= year &&
-            year <= table.lastYear)
+    const QString code = countryCode(country);
+    for (const TaxTable &table : tables) {
+        if (table.country == code && table.firstYear <= year && year <= table.lastYear)
             return table;
     }
     throw Error(QStringLiteral("No tax tables for %1 %2").arg(countryName(country)).arg(year));
+}
+
+} // namespace
+
+const TaxTable &findTaxTable(TaxCountry country, int year)
+{
+    return tableFor(builtInTaxTables(), country, year);
+}
+
+TaxTable findTaxTable(TaxCountry country, int year, const QString &folder)
+{
+    return tableFor(readTaxTables(folder), country, year);
 }
 
 double annualTax(const TaxTable &table, double income, double age)

@@ -54,9 +54,11 @@ QString countryName(TaxCountry country);
 // The table in a data file's text; raises Error naming `source` when a line is wrong.
 TaxTable parseTaxTable(const QString &text, const QString &source);
 
-// The table that answers the country's tax year from the files in `folder`
-// (":/taxtables" by default); raises "No tax tables for <country> <year>".
-TaxTable findTaxTable(TaxCountry country, int year, const QString &folder = {});
+// The program's own table that answers the country's tax year; raises
+// "No tax tables for <country> <year>".
+const TaxTable &findTaxTable(TaxCountry country, int year);
+// The same from the table files in `folder`.
+TaxTable findTaxTable(TaxCountry country, int year, const QString &folder);
 
 // The year's tax on an annual income: brackets, less the rebates the age
 // earns, not below 0.

@@ -1,9 +1,11 @@
 // Times "Post All Bundles": the open period's bundles of 40 workers each
-// summed per worker and earning line and written into 2,000 pay sheets and
+// summed per worker and earning line and written into the pay sheets and
 // employee rows, every bundle marked posted, in one transaction, after the
-// check that no line of the period lacks its earnings.  Four activities on
-// three earning lines, two sharing line 3.  Beside it, raw SQLite does the
-// same row work: the check, then the posting in one transaction.
+// check that no line of the period lacks its earnings.  There are two pay
+// sheets a bundle, so that each worker has 20 lines at any size.  Four
+// activities on three earning lines, two sharing line 3.  Beside it, raw
+// SQLite does the same row work: the check, then the posting in one
+// transaction.
 //
 //   bench_bundle_posting [N...]     (default 500 bundles)
 #include "capture/piecework/bundle_posting.h"
@@ -27,7 +29,7 @@ using bench::Raw;
 
 namespace {
 
-constexpr int PaySheets = 2000;
+constexpr int PaySheetsPerBundle = 2;
 constexpr int WorkersPerBundle = 40;
 constexpr int Period = 5;
 
@@ -45,7 +47,7 @@ struct RawTotal {
 
 class Bench : bench::InstalledBench {
 public:
-    explicit Bench(int bundles) : bundles_(bundles)
+    explicit Bench(int bundles) : bundles_(bundles), paySheets_(bundles * PaySheetsPerBundle)
     {
         fill();
         openDataModule();
@@ -54,7 +56,7 @@ public:
     void run(QTextStream &out)
     {
         out << "\n"
-            << bundles_ << " bundles of " << WorkersPerBundle << " workers, " << PaySheets
+            << bundles_ << " bundles of " << WorkersPerBundle << " workers, " << paySheets_
             << " pay sheets\n";
         bench::printHeader(out);
         std::vector<std::unique_ptr<ScopedOpen>> open;
@@ -197,7 +199,7 @@ private:
         Raw sheet(
             db(),
             QStringLiteral("INSERT INTO %1 (Nommer, Naam) VALUES (?, ?)").arg(payroll("BSTAAT")));
-        for (int number = 1; number <= PaySheets; ++number) {
+        for (int number = 1; number <= paySheets_; ++number) {
             const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
             sqlite3_bind_int(*master, 1, number);
             master.run();
@@ -221,7 +223,7 @@ private:
                 const int qty = 5 + (number + worker) % 20;
                 const qint64 tariff = Money::fromCents(150 + worker % 50).units();
                 sqlite3_bind_int(*line, 1, number);
-                sqlite3_bind_int(*line, 2, (number * WorkersPerBundle + worker) % PaySheets + 1);
+                sqlite3_bind_int(*line, 2, (number * WorkersPerBundle + worker) % paySheets_ + 1);
                 sqlite3_bind_int(*line, 3, qty);
                 sqlite3_bind_int64(*line, 4, tariff);
                 sqlite3_bind_int64(*line, 5, tariff * qty);
@@ -232,6 +234,7 @@ private:
     }
 
     int bundles_;
+    int paySheets_;
 };
 
 } // namespace

@@ -1,10 +1,11 @@
 // Times the pay run at payroll size: opening the pay sheet (its life's
 // create, activate and show steps) and processing one monthly period with
 // every calculation ticked, each beside raw SQLite doing the same row reads
-// and writes in one transaction (statements prepared once):
+// and writes in one transaction a step (statements prepared once):
 //  - opening: the numbering of the pay-sheet rows with the job title and sex
-//    of each employee, the look for each employee's latest service period and
-//    the company's rounding direction;
+//    of each employee (the making's commit), then the look for each
+//    employee's latest service period and the company's rounding direction
+//    (the showing's);
 //  - processing: the columns the run reads of every pay-sheet row and its
 //    employee read, the leave rows summed, each pay sheet's processed columns
 //    and each changed employee's leave totals written, with the values the
@@ -484,9 +485,10 @@ private:
     // Numbering reads each pay sheet's number, deductions and balances and its
     // employee's job title and sex, and writes the sequence, both of those and
     // the balances the edit rule pairs; then each row's employee is read.
+    // Each commits where the form's step that does it commits.
     void openRaw()
     {
-        Transaction transaction(databases_);
+        Transaction numbering(databases_);
         QStringList deductionsAndBalances;
         for (int line = 1; line <= 10; ++line)
             deductionsAndBalances << QStringLiteral("b.Bedrag%1, b.Bal%1").arg(line);
@@ -517,6 +519,8 @@ private:
             number.run();
         }
         sqlite3_reset(*rows);
+        numbering.commit();
+        Transaction showing(databases_);
         Raw employee(
             db(), QStringLiteral("SELECT rowid, %2 FROM %1 WHERE Nommer = ?")
                       .arg(qualified(QStringLiteral("AANSTEL")), quotedList(OpeningReadsEmployee)));
@@ -533,7 +537,7 @@ private:
             service.run();
         }
         exec(QStringLiteral("UPDATE %1 SET Afronding1 = 'Na Bo'").arg(qualified(QStringLiteral("FIRMA"))));
-        transaction.commit();
+        showing.commit();
     }
 
     QString assignments(const QStringList &columns) const

@@ -45,8 +45,9 @@ public:
     RawServer(const RawServer &) = delete;
     RawServer &operator=(const RawServer &) = delete;
 
-    // The numbering of the pay-sheet rows, each employee and his latest
-    // service period, the company's rounding (the raw side of opening).  The
+    // The numbering of the pay-sheet rows, then each employee and his latest
+    // service period and the company's rounding (the raw side of opening),
+    // each committed where the form's step that does it commits.  The
     // numbering reads each row's number and debt lines, as the program's
     // edit rule does, and writes the balances with the number: the program
     // stores an empty balance as 0, which every balance of the unopened
@@ -92,6 +93,8 @@ public:
             values.push_back(value(rows.get(), row, 0));
             send(number, values);
         }
+        sendSql("COMMIT");
+        sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
         for (int row = 0; row < PQntuples(rows.get()); ++row) {
             fetch(employee, {value(rows.get(), row, nommer)});
             send(service, {value(rows.get(), row, nommer)});

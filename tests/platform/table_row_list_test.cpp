@@ -2,9 +2,11 @@
 // delete, against what SQL itself counts and orders; a detail that reads
 // its rows only when it is used after its master moved; and a walk that
 // reads rows ahead of it sees every write made meanwhile, and runs far
-// fewer statements than one a row (on a server, round trips).
+// fewer statements than one a row (on a server, round trips), as keys asked
+// in rising order are found by walking forward.
 #include "platform/db/databases.h"
 #include "platform/db/query.h"
+#include "platform/db/rising_key_finder.h"
 #include "platform/db/server_connection.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -534,6 +536,40 @@ TEST_F(TableRowListTest, WalkOnAServerReadsItsRowsTogether)
         // one more than before the walk: the row list is read at the first move
         EXPECT_LE(trips.count(), rows + 11);
     }
+}
+
+// Keys asked in rising order are found by walking the view forward: each
+// lands on its own row, and the 43 asks cost a few statements (on a server
+// round trips), not one a key.  A key asked below the one before is sought by
+// key from then on.
+TEST_F(TableRowListTest, RisingKeysAreFoundByWalkingForward)
+{
+    auto workers = open(Workers);
+    workers->open();
+    const Field number = workers->field("Nommer");
+    std::optional<StatementsRun> statements;
+    std::optional<ServerRoundTrips> trips;
+    if (backend.server())
+        trips.emplace(databases);
+    else
+        statements.emplace(databases);
+    Transaction transaction(databases);
+    RisingKeyFinder finder(*workers, QStringLiteral("Nommer"));
+    const auto expectFound = [&](qint64 key, bool found) {
+        EXPECT_EQ(finder.find(key), found) << key;
+        if (found)
+            EXPECT_EQ(number.asInteger(), key);
+    };
+    for (qint64 key = 0; key <= 42; ++key)
+        expectFound(key, key >= 1 && key <= 40);
+    EXPECT_LE(trips ? trips->count() : statements->count, 10);
+    const struct {
+        qint64 key;
+        bool found;
+    } outOfOrder[] = {{7, true}, {99, false}, {8, true}, {3, true}};
+    for (const auto &ask : outOfOrder)
+        expectFound(ask.key, ask.found);
+    transaction.commit();
 }
 
 // On SQLite too a statement costs more than the few rows it reads: inside a

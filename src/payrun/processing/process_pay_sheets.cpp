@@ -13,6 +13,7 @@
 #include "payrun/processing/pay_run_refusals.h"
 #include "payrun/processing/processing_record.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/rising_key_finder.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "setup/accounts/account_settings_files.h"
@@ -132,9 +133,10 @@ ProcessRow processRowFrom(const PaySheetFields &paySheet)
 
 // The employee's figures, and whether the master is on his row; an employee
 // without a master row reads as empty.
-bool takeEmployee(ProcessRow &row, Table &master, const MasterFields &fields, int taxYear)
+bool takeEmployee(ProcessRow &row, RisingKeyFinder &employees, const MasterFields &fields,
+                  int taxYear)
 {
-    if (!master.findKey({row.Nommer})) {
+    if (!employees.find(row.Nommer)) {
         row.age = ageForTax(QDate(), taxYear);
         return false;
     }
@@ -225,13 +227,13 @@ void addProcessedRow(ProcessedPaySheets &processed, const ProcessRow &row)
 }
 
 void processPaySheet(DataModule &data, const PaySheetFields &paySheet, Table &master,
-                     const MasterFields &masterFields, const RunContext &run,
-                     const QHash<int, LeaveTotals> &leave, ProcessingProgress &progress,
-                     ProcessedPaySheets &processed)
+                     RisingKeyFinder &employees, const MasterFields &masterFields,
+                     const RunContext &run, const QHash<int, LeaveTotals> &leave,
+                     ProcessingProgress &progress, ProcessedPaySheets &processed)
 {
     ProcessRow row = processRowFrom(paySheet);
     // A failed look-up leaves the master on another employee's row.
-    const bool hasMaster = takeEmployee(row, master, masterFields, run.company.year);
+    const bool hasMaster = takeEmployee(row, employees, masterFields, run.company.year);
     row.leaveRows = leave.value(row.Nommer);
     const ProcessRow before = row;
     processRow(row, run, progress);
@@ -274,12 +276,15 @@ void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
         throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
     const PaySheetFields paySheetFields(paySheet);
     const MasterFields masterFields(master);
+    // The pay sheet lists its rows by number as the master does: each
+    // employee is walked to, not sought with a statement of its own.
+    RisingKeyFinder employees(master, QStringLiteral("Nommer"));
     ProcessedPaySheets processed;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const qint64 number = paySheetFields.Nommer.asInteger();
         try {
-            processPaySheet(data, paySheetFields, master, masterFields, run, leave, progress,
-                            processed);
+            processPaySheet(data, paySheetFields, master, employees, masterFields, run, leave,
+                            progress, processed);
         } catch (const Error &error) {
             for (Table *table : {&paySheet, &master})
                 if (table->state() != DatasetState::Browse)

@@ -2,9 +2,11 @@
 // 1 to 31 March 2025 and the session's clock inside it.
 #pragma once
 
+#include "platform/db/query.h"
 #include "support/payroll_fixture.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 namespace velder {
 
@@ -17,6 +19,22 @@ inline void setCompanyPeriodDates(PayrollFixture &fixture, const QDate &begin, c
     company->field("BPerDatum").setDate(begin);
     company->field("EPerDatum").setDate(end);
     company->post();
+}
+
+// `count` more employees numbered from 101, each with an unpaid pay-sheet row
+// and nothing else: rows for a step to walk.
+inline void addBareEmployees(PayrollFixture &fixture, int count)
+{
+    QStringList numbers;
+    for (int number = 101; number < 101 + count; ++number)
+        numbers << QStringLiteral("(%1)").arg(number);
+    for (const char *table : {"AANSTEL", "BSTAAT"}) {
+        Query insert(*fixture.databases);
+        insert.setDatabaseFolder(fixture.payrollFolder);
+        insert.setSql(QStringLiteral("INSERT INTO {db}.%1 (Nommer) VALUES %2")
+                          .arg(QString::fromLatin1(table), numbers.join(u',')));
+        insert.execute();
+    }
 }
 
 class PaySheetPayroll {

@@ -11,14 +11,13 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
+#include "support/statement_counts.h"
 #include "support/test_databases.h"
 
 #include <QTemporaryDir>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 using namespace velder;
@@ -53,77 +52,6 @@ SchemaRegistry crewSchema()
                                         {}}}});
     return registry;
 }
-
-// Counts the statements SQLite runs (each time one starts), or with a table
-// given only those that list its rows in order.
-class StatementsRun {
-public:
-    explicit StatementsRun(Databases &databases, const QString &rowListsOf = {})
-        : db_(databases.connection().handle()),
-          table_(rowListsOf.isEmpty() ? QString() : u'"' + rowListsOf + u'"')
-    {
-        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementsRun::traced, this);
-    }
-    ~StatementsRun() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
-    StatementsRun(const StatementsRun &) = delete;
-    StatementsRun &operator=(const StatementsRun &) = delete;
-
-    int count = 0;
-
-private:
-    static int traced(unsigned, void *context, void *, void *text)
-    {
-        auto *self = static_cast<StatementsRun *>(context);
-        const QString sql = QString::fromUtf8(static_cast<const char *>(text));
-        if (self->table_.isEmpty() ||
-            (sql.startsWith(QStringLiteral("SELECT rowid FROM")) && sql.contains(self->table_) &&
-             sql.contains(QStringLiteral("ORDER BY")) && !sql.contains(QStringLiteral("LIMIT"))))
-            ++self->count;
-        return 0;
-    }
-
-    sqlite3 *db_;
-    QString table_;
-};
-
-// Counts the statements a server connection sends (each one a round trip),
-// from libpq's trace of the messages.
-class ServerRoundTrips {
-public:
-    explicit ServerRoundTrips(Databases &databases)
-        : connection_(databases.connection().server()->handle()), trace_(std::tmpfile())
-    {
-        PQtrace(connection_, trace_);
-        PQsetTraceFlags(connection_, PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
-    ~ServerRoundTrips()
-    {
-        PQuntrace(connection_);
-        std::fclose(trace_);
-    }
-    ServerRoundTrips(const ServerRoundTrips &) = delete;
-    ServerRoundTrips &operator=(const ServerRoundTrips &) = delete;
-
-    int count()
-    {
-        std::fflush(trace_);
-        std::rewind(trace_);
-        int sent = 0;
-        char line[4096];
-        while (std::fgets(line, sizeof line, trace_)) {
-            const QByteArray message(line);
-            if (message.startsWith("F\t") &&
-                (message.contains("\tSync") || message.contains("\tQuery\t")))
-                ++sent;
-        }
-        std::fseek(trace_, 0, SEEK_END);
-        return sent;
-    }
-
-private:
-    PGconn *connection_;
-    FILE *trace_;
-};
 
 class TableRowListTest : public ::testing::Test {
 protected:
@@ -547,12 +475,7 @@ TEST_F(TableRowListTest, RisingKeysAreFoundByWalkingForward)
     auto workers = open(Workers);
     workers->open();
     const Field number = workers->field("Nommer");
-    std::optional<StatementsRun> statements;
-    std::optional<ServerRoundTrips> trips;
-    if (backend.server())
-        trips.emplace(databases);
-    else
-        statements.emplace(databases);
+    BackendCalls calls(databases);
     Transaction transaction(databases);
     RisingKeyFinder finder(*workers, QStringLiteral("Nommer"));
     const auto expectFound = [&](qint64 key, bool found) {
@@ -562,7 +485,7 @@ TEST_F(TableRowListTest, RisingKeysAreFoundByWalkingForward)
     };
     for (qint64 key = 0; key <= 42; ++key)
         expectFound(key, key >= 1 && key <= 40);
-    EXPECT_LE(trips ? trips->count() : statements->count, 10);
+    EXPECT_LE(calls.count(), 10);
     const struct {
         qint64 key;
         bool found;

@@ -227,13 +227,14 @@ void PaySheetLife::recalculateCurrentRow()
 }
 
 // `Volgnr` becomes 1..n in the pay sheet's order, and each row takes its
-// employee's job title and sex from the master.
+// employee's job title and sex from the master; inside the making's
+// transaction (a savepoint of its own would send each row's write to a server
+// on its own round trip).
 void PaySheetLife::numberRows()
 {
     Table &paySheet = data_.paySheet;
     const auto progress = session_.prompt.progress(QStringLiteral("Ken volgnommers toe"));
     progress->setMaximum(paySheet.recordCount());
-    Transaction transaction(session_.databases);
     const QHash<qint64, JobTitleAndSex> employees =
         jobTitlesAndSexes(session_.databases, data_.employees.databaseFolder());
     PaySheetFiguresPaused figures(data_); // the numbering reads none of them
@@ -251,7 +252,6 @@ void PaySheetLife::numberRows()
         paySheet.post();
     }
     figures.resume();
-    transaction.commit();
     paySheet.first();
 }
 

@@ -5,6 +5,7 @@
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
+#include "support/statement_counts.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,6 +212,26 @@ TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsAndCopiesJobTitleAndSex)
     ASSERT_EQ(payroll.fixture.prompt.progresses().size(), 1u);
     EXPECT_EQ(payroll.fixture.prompt.progresses()[0]->labels.first(), "Ken volgnommers toe");
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 1);
+}
+
+// On a server the numbering's writes go out without waiting each for its
+// answer: making the form over 43 pay sheets costs hardly more round trips
+// than over 3 (the statements prepared by a first making).
+TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsWithoutARoundTripEach)
+{
+    if (!payroll.fixture.databases->connection().server())
+        GTEST_SKIP() << "counts the round trips to a server";
+    const auto roundTripsOfMaking = [this] {
+        ServerRoundTrips trips(*payroll.fixture.databases);
+        life.FormCreate();
+        const int count = trips.count();
+        life.FormClose();
+        return count;
+    };
+    roundTripsOfMaking();
+    const int overThree = roundTripsOfMaking();
+    addBareEmployees(payroll.fixture, 40);
+    EXPECT_LT(roundTripsOfMaking() - overThree, 10);
 }
 
 TEST_F(PaySheetLifeTest, ShowingTakesTheLatestEngagementAndClearsEtiX)

@@ -90,12 +90,16 @@ QStringList postedFields()
 }
 
 // Every pay sheet counts, paid or not.
-bool anyNegativePay(PaySheetWalk &walk)
+// The check reads every pay sheet in one read of the payroll, with the rows
+// ahead of it in blocks, not a statement (on a server a round trip) a row.
+bool anyNegativePay(Databases &databases, PaySheetWalk &walk)
 {
-    for (walk.sheets.first(); !walk.sheets.eof(); walk.sheets.next())
-        if (walk.figures().Netto.isNegative())
-            return true;
-    return false;
+    Transaction reading(databases);
+    bool negative = false;
+    for (walk.sheets.first(); !negative && !walk.sheets.eof(); walk.sheets.next())
+        negative = walk.figures().Netto.isNegative();
+    reading.commit();
+    return negative;
 }
 
 // The periods view is on the posted period's row.
@@ -373,7 +377,7 @@ std::optional<PostingPlan> confirmPosting(DataModule &data, Progress &progress)
     PaySheetWalk walk(data, narrowed(data.paySheet.definition(), paySheetRowFields()));
     progress.setMaximum(walk.sheets.recordCount());
     progress.setLabel(CheckingLabel);
-    if (anyNegativePay(walk)) {
+    if (anyNegativePay(session.databases, walk)) {
         prompt.error(NegativePayments);
         return std::nullopt;
     }

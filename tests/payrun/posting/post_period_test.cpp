@@ -6,6 +6,7 @@
 #include "payrun/processing/process_pay_sheets.h"
 #include "platform/db/schema_registry.h"
 #include "setup/periods/pay_periods.h"
+#include "support/statement_counts.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,20 @@ void payTwo(PostingPayroll &payroll)
         sheet.field("Tarief1").setMoney(rands("250.00"));
         sheet.field("Bedrag1").setMoney(rands("999.00"));
     });
+}
+
+// The checks before a posting read the pay sheets together, not a statement
+// (on a server a round trip) a row: 43 pay sheets take fewer.
+TEST(PostPeriodTest, TheChecksBeforeAPostingReadThePaySheetsTogether)
+{
+    PostingPayroll payroll;
+    addBareEmployees(payroll.fixture, 40);
+    const PostingTables tables(*payroll.fixture.data);
+    BackendCalls calls(*payroll.fixture.databases);
+    payroll.fixture.prompt.queueAnswer(Answer::Yes);
+    const auto progress = payroll.fixture.prompt.progress();
+    ASSERT_TRUE(confirmPosting(*payroll.fixture.data, *progress));
+    EXPECT_LT(calls.count(), 40);
 }
 
 TEST(PostPeriodTest, AFirstPostingSetsThePeriodsFiguresASecondAddsToThem)

@@ -132,10 +132,6 @@ const std::vector<TaxTable> &builtInTaxTables()
     return tables;
 }
 
-} // namespace
-
-namespace {
-
 const TaxTable &tableFor(const std::vector<TaxTable> &tables, TaxCountry country, int year)
 {
     const QString code = countryCode(country);

@@ -86,9 +86,12 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
     readLeaveInputs(options, run);
     {
         const ScopedOpen accounts(data.accounts);
+        // Both walks in one read of the payroll, their rows in blocks.
+        Transaction reading(data.session().databases);
         run.accounts = readAccountRates(data.accounts);
         // The pay sheet's figures read the session's copy of the accounts.
         loadAccountSetup(data.session(), data.accounts);
+        reading.commit();
     }
     for (int account = 0; account < AccountCount; ++account)
         run.payeAccounts[account].taxablePercent = run.accounts[account].Bel;

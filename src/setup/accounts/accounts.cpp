@@ -2,6 +2,7 @@
 #include "setup/accounts/accounts.h"
 
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/money/typed_amount.h"
 
@@ -98,11 +99,15 @@ void updateAccountSetup(Session &session, Table &accounts, int number)
 
 void loadAccountSetup(Session &session, Table &accounts)
 {
+    // One read of the payroll: the walk's rows come in blocks, not a statement
+    // (on a server a round trip) each.
+    Transaction reading(session.databases);
     int loaded = 0;
     forEachPosition(accounts, [&](int position) {
         updateAccountSetup(session, accounts, position);
         loaded = position;
     });
+    reading.commit();
     // With fewer than twenty rows the remaining accounts repeat the last one.
     for (int number = loaded + 1; loaded > 0 && number <= AccountCount; ++number)
         session.account(number) = session.account(loaded);

@@ -214,6 +214,16 @@ TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsAndCopiesJobTitleAndSex)
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 1);
 }
 
+// The account cache reads the twenty accounts together, not a statement (on
+// a server a round trip) each.
+TEST_F(PaySheetLifeTest, AccountCacheReadsTheAccountsTogether)
+{
+    life.FormCreate(); // the statements prepared
+    BackendCalls calls(*payroll.fixture.databases);
+    life.FormActivate();
+    EXPECT_LT(calls.count(), 20);
+}
+
 // On a server the numbering's writes go out without waiting each for its
 // answer: making the form over 43 pay sheets costs hardly more round trips
 // than over 3 (the statements prepared by a first making).

@@ -7,8 +7,8 @@
 
 #include <QString>
 #include <cstdio>
-#include <optional>
 #include <libpq-fe.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace velder {

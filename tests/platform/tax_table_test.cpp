@@ -97,12 +97,14 @@ TEST(TaxTables, ZeroPeriodsPerYearIsAnError)
     EXPECT_THROW(periodTax(table, 17500, 40, 0), Error);
 }
 
+// A file edited by hand: tabs, runs of spaces, Windows line ends, comments.
 TEST(TaxTables, ANewYearIsANewFile)
 {
     QTemporaryDir folder;
     QFile file(QDir(folder.path()).filePath(QStringLiteral("RSA_2030.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("country RSA\nyears 2030 2030\nbracket 0 0 10\nrebate 0 1000\n");
+    file.write("country RSA\r\nyears\t2030  2030\r\n# 10 %\r\n bracket 0 0 10 # all of it\r\n"
+               "rebate 0\t\t1000\r\n");
     file.close();
     const TaxTable table = findTaxTable(TaxCountry::SouthAfrica, 2030, folder.path());
     EXPECT_DOUBLE_EQ(annualTax(table, 50000, 40), 4000);

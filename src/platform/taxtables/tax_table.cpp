@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace velder {
@@ -99,14 +98,12 @@ QString countryName(TaxCountry country)
 
 TaxTable parseTaxTable(const QString &text, const QString &source)
 {
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     TaxTable table;
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].section(u'#', 0, 0).trimmed();
+        const QString line = lines[i].section(u'#', 0, 0).simplified();
         if (!line.isEmpty())
-            readLine(table, line.split(spaces),
-                     QStringLiteral("%1 line %2").arg(source).arg(i + 1));
+            readLine(table, line.split(u' '), QStringLiteral("%1 line %2").arg(source).arg(i + 1));
     }
     if (table.country.isEmpty() || table.firstYear == 0 || table.brackets.empty())
         throw Error(QStringLiteral("%1: country, years or brackets missing").arg(source));

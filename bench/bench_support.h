@@ -2,6 +2,7 @@
 // statements, prepared once.
 #pragma once
 
+#include "platform/db/auto_numbers.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
@@ -108,6 +109,14 @@ inline StepTimes report(QTextStream &out, const QString &step, const std::functi
     times.rawMs = millisecondsOf(raw);
     printStep(out, step, times.logicMs, times.rawMs);
     return times;
+}
+
+// The numbers' marks table `marks`, as any payroll has it once a number was
+// given: a table made inside a timed step changes the schema, and SQLite
+// prepares every statement made before it anew.
+inline void makeNumberMarks(velder::Connection &connection, const QString &marks)
+{
+    connection.execute(velder::AutoNumbers::createMarksTable(connection.dialect(), marks));
 }
 
 // A table of an attached database, as the raw side's SQL names it.

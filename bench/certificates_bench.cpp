@@ -56,6 +56,11 @@ public:
     {
         session_.Stelsel = QStringLiteral("Bench_IRP5FEB");
         fill();
+        // Kept before the data module prepares anything: a table made later
+        // changes the schema, and SQLite would prepare the program's
+        // statements anew inside the timed step.
+        bench::keepRows(db(), {mastersKept().table, mastersKept().columns,
+                               QStringLiteral("bench_masters_before")});
         openDataModule();
     }
 
@@ -65,20 +70,14 @@ public:
             << " history rows\n";
         bench::printHeader(out);
         ReturnState returnState;
-        const bench::KeptColumns masters{
-            payroll("AANSTEL"),
-            QStringLiteral("rowid, RedeKode, Certificate, Betaalpergewerk, ETI"),
-            QStringLiteral("bench_masters")};
         const QList<bench::KeptColumns> written{
-            masters,
+            mastersKept(),
             {payroll("Tax"),
              QStringLiteral("Nr, Nommer, Grp, Kode, Bedrag, IndKlaring, Beskrywing"),
              QStringLiteral("bench_lines")},
             {payroll("BSTAAT"), QStringLiteral("rowid, Nommer"), QStringLiteral("bench_sheet")},
             {payroll("AutoIncMark"), QStringLiteral("TableName, FieldName, Mark"),
              QStringLiteral("bench_marks")}};
-        bench::keepRows(db(),
-                        {masters.table, masters.columns, QStringLiteral("bench_masters_before")});
         const double logicMs = bench::millisecondsOf(
             [&] { CertificateProcessing(session_, *data_, returnState).run(ReconPeriod); });
         for (const bench::KeptColumns &rows : written)
@@ -96,6 +95,14 @@ public:
 
 private:
     QString payroll(const char *table) const { return qualified(QString::fromLatin1(table)); }
+
+    // The master columns the passes write.
+    bench::KeptColumns mastersKept() const
+    {
+        return {payroll("AANSTEL"),
+                QStringLiteral("rowid, RedeKode, Certificate, Betaalpergewerk, ETI"),
+                QStringLiteral("bench_masters")};
+    }
 
     void fill()
     {

@@ -118,12 +118,15 @@ public:
     explicit Bench(int employees) : employees_(employees)
     {
         fill();
+        // Kept before the data module prepares anything: a table made later
+        // changes the schema, and SQLite would prepare the program's
+        // statements anew inside the timed step.
+        keep(QStringLiteral("start"));
         data_ = &payroll_.openDataModule();
     }
 
     void run(QTextStream &out)
     {
-        keep(QStringLiteral("start"));
         const double ourMs = millisecondsOf([this] {
             EtiTables tables(*data_);
             EtiAccountFlags flags{};
@@ -229,9 +232,6 @@ private:
         }
         transaction.commit();
         seedEtiMonths(payroll_.databases, payroll_.folder(), DatabaseKind::Payroll);
-        // As any payroll has it once a number was given.
-        exec(AutoNumbers::createMarksTable(payroll_.databases.connection().dialect(),
-                                           qualified("AutoIncMark")));
     }
 
     // The table's columns that `written` names, every one when it names none.

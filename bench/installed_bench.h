@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/table_catalogue.h"
+#include "platform/db/auto_numbers.h"
 #include "platform/db/databases.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ protected:
         session_.DataRoot = root_.path();
         session_.AccessLevel = 5;
         schema_ = databases_.acquire(payrollFolder_);
+        makeNumberMarks(databases_.connection(), qualified(velder::AutoNumbers::MarksTable));
     }
     ~InstalledBench()
     {

@@ -126,6 +126,7 @@ public:
     explicit Bench(int employees) : employees_(employees)
     {
         fillPayroll();
+        makeKeptTables();
         openDataModule();
         // Signing in checks a password's hash through OpenSSL, so OpenSSL has
         // started (some milliseconds, once) before any pay run digests its pay
@@ -206,15 +207,37 @@ private:
              }});
     }
 
+    // The temporary tables every keep() below fills, made before any step is
+    // timed: a table made or dropped changes the schema, after which SQLite
+    // prepares each of the program's statements anew, as it never must
+    // between the steps of a pay run.
+    void makeKeptTables()
+    {
+        for (const QString &name :
+             {QStringLiteral("unopened"), leftFrom(QStringLiteral("unopened"))})
+            makeKeptTables(name, OpenedColumns);
+        for (const QString &name : {QStringLiteral("unprocessed"), QStringLiteral("processed"),
+                                    leftFrom(QStringLiteral("unprocessed"))})
+            makeKeptTables(name, ProcessedState);
+    }
+
+    void makeKeptTables(const QString &name, const QList<Columns> &state)
+    {
+        for (const Columns &columns : state)
+            exec(QStringLiteral("CREATE TEMP TABLE %1 (id INTEGER PRIMARY KEY, %2)")
+                     .arg(name + columns.table, quotedList(columns.names)));
+    }
+
+    // Where a step from `start` left the rows.
+    static QString leftFrom(const QString &start) { return start + QStringLiteral("Left"); }
+
     // The columns `state` names, of every row, kept in the temporary tables
     // "<name><table>" by row id.
     void keep(const QString &name, const QList<Columns> &state)
     {
         for (const Columns &columns : state) {
             const QString kept = name + columns.table;
-            exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kept));
-            exec(QStringLiteral("CREATE TEMP TABLE %1 (id INTEGER PRIMARY KEY, %2)")
-                     .arg(kept, quotedList(columns.names)));
+            exec(QStringLiteral("DELETE FROM temp.%1").arg(kept));
             exec(QStringLiteral("INSERT INTO temp.%1 SELECT rowid, %2 FROM %3")
                      .arg(kept, quotedList(columns.names), qualified(columns.table)));
         }
@@ -255,13 +278,14 @@ private:
         logicRows_ = sqlite3_total_changes64(db()) - before;
         if (between)
             between();
-        keep(QStringLiteral("left"), state);
+        const QString left = leftFrom(start);
+        keep(left, state);
         restore(start, state);
         before = sqlite3_total_changes64(db());
         times.rawMs = bench::millisecondsOf(raw);
         rawRows_ = sqlite3_total_changes64(db()) - before;
-        requireLeftAlike(QStringLiteral("left"), state);
-        restore(QStringLiteral("left"), state);
+        requireLeftAlike(left, state);
+        restore(left, state);
         return times;
     }
 

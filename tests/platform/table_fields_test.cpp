@@ -95,3 +95,18 @@ TEST(TableFieldsTest, ACopyFindsItsNamesAfterTheFieldsItCameFromAreGone)
         EXPECT_EQ(other.position(QStringLiteral("Ander1")), 1);
     }
 }
+
+// Each column's name as a statement names it: quoted, a quote in it doubled,
+// the same when asked again and after the view adds a calculated field.
+TEST(TableFieldsTest, ColumnsAreNamedQuotedInStatements)
+{
+    TableFields fields({alpha("Naam"), alpha("Van & voorletters"), alpha("Sê \"ja\""), alpha("")});
+    const QString quoted[] = {QStringLiteral("\"Naam\""), QStringLiteral("\"Van & voorletters\""),
+                              QStringLiteral("\"Sê \"\"ja\"\"\""), QStringLiteral("\"\"")};
+    for (int round = 0; round < 2; ++round) {
+        for (int position = 0; position < int(std::size(quoted)); ++position)
+            EXPECT_EQ(fields.quotedName(position), quoted[position]) << position;
+        fields.add(money("Ekstra"));
+    }
+    EXPECT_EQ(fields.quotedName(4), QStringLiteral("\"Ekstra\""));
+}

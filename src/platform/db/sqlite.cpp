@@ -395,11 +395,20 @@ void Statement::readColumn(int column, QVariant &value) const
         value = QVariant();
 }
 
+// Built in one allocation: every statement naming a wide table's columns
+// quotes them.
 QString quoteIdentifier(const QString &name)
 {
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString quoted(name.size() + 2 + name.count(u'"'), Qt::Uninitialized);
+    QChar *out = quoted.data();
+    *out++ = u'"';
+    for (const QChar character : name) {
+        if (character == u'"')
+            *out++ = u'"';
+        *out++ = character;
+    }
+    *out = u'"';
+    return quoted;
 }
 
 } // namespace velder

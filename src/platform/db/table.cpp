@@ -767,7 +767,7 @@ qint64 Table::insertRow()
     Statement &statement = keep(kept_->insert, databases_.connection(), [&] {
         QStringList columns;
         for (int i = 0; i < storedCount; ++i)
-            columns.append(quoteIdentifier(fieldDef(i).name));
+            columns.append(quotedColumn(i));
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
                         QStringList(storedCount, QStringLiteral("?")).join(QStringLiteral(", "))) +
@@ -853,7 +853,7 @@ Statement &Table::updateStatement(bool guarded)
         QStringList columns;
         QStringList unchanged;
         for (const int i : std::as_const(changedFields_)) {
-            const QString column = quoteIdentifier(fieldDef(i).name);
+            const QString column = quotedColumn(i);
             columns.append(column + QStringLiteral(" = ?"));
             unchanged.append(QStringLiteral("%1 %2 ?").arg(column, dialect().same));
         }
@@ -1144,7 +1144,7 @@ void Table::takeLinkValues()
             keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
                 QStringList columns;
                 for (const int position : positions)
-                    columns.append(quoteIdentifier(master.fieldDef(position).name));
+                    columns.append(master.quotedColumn(position));
                 return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
                     .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
             });
@@ -1688,7 +1688,7 @@ QString Table::columnList(bool usedOnly, const QString &table) const
     QStringList columns;
     for (int i = 0; i < definition_.fields.size(); ++i)
         if (!usedOnly || used_[i])
-            columns.append(prefix + quoteIdentifier(fieldDef(i).name));
+            columns.append(prefix.isEmpty() ? quotedColumn(i) : prefix + quotedColumn(i));
     return columns.join(QStringLiteral(", "));
 }
 
@@ -1817,7 +1817,7 @@ Statement &Table::changedReadStatement()
     return keep(kept_->changedReads[changedFields_], databases_.connection(), [this] {
         QStringList columns;
         for (const int i : std::as_const(changedFields_))
-            columns.append(quoteIdentifier(fieldDef(i).name));
+            columns.append(quotedColumn(i));
         return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
     });

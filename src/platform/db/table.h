@@ -231,6 +231,7 @@ public:
 
     // Used by Field.
     const FieldDef &fieldDef(int position) const { return fields_->fields[position]; }
+    QString quotedColumn(int position) const { return fields_->quotedName(position); }
     bool isCalculatedField(int position) const { return position >= definition_.fields.size(); }
     const QVariant &bufferValue(int position)
     {

@@ -1,6 +1,8 @@
 // The fields of a view by name.
 #include "platform/db/table_fields.h"
 
+#include "platform/db/sqlite.h"
+
 namespace velder {
 
 TableFields::TableFields(const QList<FieldDef> &stored)
@@ -30,6 +32,16 @@ std::optional<int> TableFields::position(const QString &fieldName) const
     if (found)
         slot = {fieldName, *found};
     return found;
+}
+
+QString TableFields::quotedName(int position) const
+{
+    if (quoted_.size() < fields.size())
+        quoted_.resize(fields.size());
+    QString &quoted = quoted_[position];
+    if (quoted.isNull())
+        quoted = quoteIdentifier(fields[position].name);
+    return quoted;
 }
 
 // The text's address spread over the slots (literals lie aligned).

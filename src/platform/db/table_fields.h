@@ -23,6 +23,8 @@ struct TableFields {
     // other spelling without regard to case.  Of the stored fields the
     // first of a name wins.
     std::optional<int> position(const QString &fieldName) const;
+    // The field's name as a statement names its column, quoted once.
+    QString quotedName(int position) const;
 
     QVector<FieldDef> fields; // changed only by add(): the index views the names' texts
 
@@ -45,6 +47,9 @@ private:
         int position = -1;
     };
     mutable std::array<Found, 16> recent_;
+    // Filled as statements name the columns: a wide table's whole-row read
+    // names every one, a walk's a few.
+    mutable QVector<QString> quoted_;
 };
 
 } // namespace velder

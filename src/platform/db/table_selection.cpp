@@ -67,7 +67,7 @@ QString Table::column(const QString &fieldName) const
     const auto position = fieldPosition(fieldName);
     if (!position || isCalculatedField(*position))
         throw fieldNotFound(name_, fieldName);
-    return quoteIdentifier(definition_.fields[*position].name);
+    return quotedColumn(*position);
 }
 
 QStringList Table::orderFields() const

@@ -27,7 +27,7 @@ public:
              velder::tableCatalogue().tables(velder::DatabaseKind::Payroll))
             databases.createTable(root_.path(), table);
         schema_ = databases.acquire(root_.path());
-        makeNumberMarks(databases.connection(), qualified("AutoIncMark"));
+        makeNumberMarks(databases.connection(), schema_);
         session.ProgramFolder = session.DataRoot = session.PayrollFolder = root_.path();
         for (velder::AccountSettings &account : session.AccountSetup)
             account.paidInMoney = true;

@@ -111,18 +111,19 @@ inline StepTimes report(QTextStream &out, const QString &step, const std::functi
     return times;
 }
 
-// The numbers' marks table `marks`, as any payroll has it once a number was
-// given: a table made inside a timed step changes the schema, and SQLite
-// prepares every statement made before it anew.
-inline void makeNumberMarks(velder::Connection &connection, const QString &marks)
-{
-    connection.execute(velder::AutoNumbers::createMarksTable(connection.dialect(), marks));
-}
-
 // A table of an attached database, as the raw side's SQL names it.
 inline QString qualifiedTable(const QString &schema, const QString &table)
 {
     return velder::quoteIdentifier(schema) + u'.' + velder::quoteIdentifier(table);
+}
+
+// The numbers' marks table of the database attached as `schema`, as any
+// payroll has it once a number was given: made inside a timed step, it would
+// change the schema there (see keepRows).
+inline void makeNumberMarks(velder::Connection &connection, const QString &schema)
+{
+    connection.execute(velder::AutoNumbers::createMarksTable(
+        connection.dialect(), qualifiedTable(schema, velder::AutoNumbers::MarksTable)));
 }
 
 // A statement of the raw side, prepared once.

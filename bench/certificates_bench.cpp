@@ -56,9 +56,7 @@ public:
     {
         session_.Stelsel = QStringLiteral("Bench_IRP5FEB");
         fill();
-        // Kept before the data module prepares anything: a table made later
-        // changes the schema, and SQLite would prepare the program's
-        // statements anew inside the timed step.
+        // Kept before the data module prepares anything (see bench::keepRows).
         bench::keepRows(db(), {mastersKept().table, mastersKept().columns,
                                QStringLiteral("bench_masters_before")});
         openDataModule();

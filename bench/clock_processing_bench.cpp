@@ -72,6 +72,8 @@ public:
             if (table.name == QStringLiteral("Data"))
                 payroll_.databases.createTable(payroll_.folder(), table);
         fill();
+        for (const bench::KeptColumns &rows : written())
+            bench::keepRows(payroll_.db(), rows);
         data_ = &payroll_.openDataModule();
         for (Table *table : {&data_->company, &data_->periods, &data_->paySheet})
             table->open();

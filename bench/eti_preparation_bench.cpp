@@ -15,7 +15,6 @@
 #include "incentives/eti_month_marks.h"
 #include "incentives/eti_preparation.h"
 #include "incentives/eti_tables.h"
-#include "platform/db/auto_numbers.h"
 #include "platform/db/transaction.h"
 #include "setup/reference/eti_month_template.h"
 
@@ -118,9 +117,7 @@ public:
     explicit Bench(int employees) : employees_(employees)
     {
         fill();
-        // Kept before the data module prepares anything: a table made later
-        // changes the schema, and SQLite would prepare the program's
-        // statements anew inside the timed step.
+        // Kept before the data module prepares anything (see bench::keepRows).
         keep(QStringLiteral("start"));
         data_ = &payroll_.openDataModule();
     }

@@ -9,7 +9,6 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/table_catalogue.h"
-#include "platform/db/auto_numbers.h"
 #include "platform/db/databases.h"
 
 #include <QDir>
@@ -34,7 +33,7 @@ protected:
         session_.DataRoot = root_.path();
         session_.AccessLevel = 5;
         schema_ = databases_.acquire(payrollFolder_);
-        makeNumberMarks(databases_.connection(), qualified(velder::AutoNumbers::MarksTable));
+        makeNumberMarks(databases_.connection(), schema_);
     }
     ~InstalledBench()
     {

@@ -120,6 +120,10 @@ const QList<Columns> OpenedColumns = {
     {QStringLiteral("BSTAAT"), QStringList{"Volgnr", "Posnaam", "Geslag"} + Balances},
     {QStringLiteral("FIRMA"), {"Afronding1"}}};
 constexpr int LeaveRowsPerEmployee = 6;
+// The states of the rows the steps start from, each kept in tables of its own.
+const QString Unopened = QStringLiteral("unopened");
+const QString Unprocessed = QStringLiteral("unprocessed");
+const QString Processed = QStringLiteral("processed");
 
 class Bench : bench::InstalledBench {
 public:
@@ -142,13 +146,12 @@ public:
         out << "\n" << employees_ << " employees\n";
         bench::printHeader(out);
         PaySheetLife life(session_, *data_);
-        keep(QStringLiteral("unopened"), OpenedColumns);
+        keep(Unopened, OpenedColumns);
         const bench::StepTimes opened = timeFromTheStart(
-            QStringLiteral("unopened"), OpenedColumns, [&] { openPaySheet(life); },
-            [this] { openRaw(); });
+            Unopened, OpenedColumns, [&] { openPaySheet(life); }, [this] { openRaw(); });
         bench::printStep(out, QStringLiteral("open the pay sheet"), opened.logicMs, opened.rawMs);
         RunOptions everything = everyCalculation();
-        keep(QStringLiteral("unprocessed"), ProcessedState);
+        keep(Unprocessed, ProcessedState);
         const qint64 askingBefore = TaxExchange::nanosecondsAsking();
         const qint64 questionsBefore = TaxExchange::questionsAsked();
         const bench::StepTimes withPaye =
@@ -163,11 +166,11 @@ public:
         bench::printStep(out, QStringLiteral("  the rest of the step"),
                          withPaye.logicMs - exchangeMs, withPaye.rawMs);
         printRowsWritten(out);
-        keep(QStringLiteral("processed"), ProcessedState);
+        keep(Processed, ProcessedState);
         everything.paye = false;
         timeProcessing(out, QStringLiteral("process, all but PAYE"), everything);
         printRowsWritten(out);
-        restore(QStringLiteral("processed"), ProcessedState);
+        restore(Processed, ProcessedState);
         const double postMs = timePosting(out);
         life.FormClose();
         if (onServer_)
@@ -207,21 +210,17 @@ private:
              }});
     }
 
-    // The temporary tables every keep() below fills, made before any step is
-    // timed: a table made or dropped changes the schema, after which SQLite
-    // prepares each of the program's statements anew, as it never must
-    // between the steps of a pay run.
+    // The temporary tables every keep() below fills, made before the data
+    // module prepares anything (see bench::keepRows).
     void makeKeptTables()
     {
-        for (const QString &name :
-             {QStringLiteral("unopened"), leftFrom(QStringLiteral("unopened"))})
-            makeKeptTables(name, OpenedColumns);
-        for (const QString &name : {QStringLiteral("unprocessed"), QStringLiteral("processed"),
-                                    leftFrom(QStringLiteral("unprocessed"))})
-            makeKeptTables(name, ProcessedState);
+        for (const QString &name : {Unopened, leftFrom(Unopened)})
+            makeKeptTablesOf(name, OpenedColumns);
+        for (const QString &name : {Unprocessed, Processed, leftFrom(Unprocessed)})
+            makeKeptTablesOf(name, ProcessedState);
     }
 
-    void makeKeptTables(const QString &name, const QList<Columns> &state)
+    void makeKeptTablesOf(const QString &name, const QList<Columns> &state)
     {
         for (const Columns &columns : state)
             exec(QStringLiteral("CREATE TEMP TABLE %1 (id INTEGER PRIMARY KEY, %2)")
@@ -231,8 +230,8 @@ private:
     // Where a step from `start` left the rows.
     static QString leftFrom(const QString &start) { return start + QStringLiteral("Left"); }
 
-    // The columns `state` names, of every row, kept in the temporary tables
-    // "<name><table>" by row id.
+    // The columns `state` names, of every row, kept by row id in the temporary
+    // tables "<name><table>" that makeKeptTables made.
     void keep(const QString &name, const QList<Columns> &state)
     {
         for (const Columns &columns : state) {
@@ -331,9 +330,8 @@ private:
     {
         WrittenValues written;
         const bench::StepTimes times = timeFromTheStart(
-            QStringLiteral("unprocessed"), ProcessedState,
-            [&] { ProcessPaySheets(*data_, options, bars_); }, [&] { processRaw(written); },
-            [&] { written = writtenValues(); });
+            Unprocessed, ProcessedState, [&] { ProcessPaySheets(*data_, options, bars_); },
+            [&] { processRaw(written); }, [&] { written = writtenValues(); });
         bench::printStep(out, step, times.logicMs, times.rawMs);
         return times;
     }

@@ -53,6 +53,7 @@ public:
         databases_.createTable(root_.path(), *tableCatalogue().find(PaySheet, DatabaseKind::Payroll));
         databases_.createTable(root_.path(), *tableCatalogue().find(History, DatabaseKind::Payroll));
         schema_ = databases_.acquire(root_.path());
+        bench::makeNumberMarks(databases_.connection(), schema_);
         fillPaySheet();
         warmUp();
     }

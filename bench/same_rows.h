@@ -16,11 +16,18 @@ struct KeptColumns {
     QString keptColumns = QStringLiteral("*");
 };
 
-// Keeps the columns' rows as they stand now.
+// Keeps the columns' rows as they stand now.  The first keep makes the
+// temporary table, a later one refills it: a table made changes the schema,
+// after which SQLite prepares every statement made before it anew, so a
+// benchmark keeps its rows once before the program prepares anything when a
+// step of the program is timed after a keep.
 inline void keepRows(sqlite3 *db, const KeptColumns &rows)
 {
-    Raw(db, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(rows.kept)).run();
-    Raw(db, QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %2 FROM %3")
+    Raw(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 AS SELECT %2 FROM %3 WHERE 0")
+                .arg(rows.kept, rows.columns, rows.table))
+        .run();
+    Raw(db, QStringLiteral("DELETE FROM temp.%1").arg(rows.kept)).run();
+    Raw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2 FROM %3")
                 .arg(rows.kept, rows.columns, rows.table))
         .run();
 }

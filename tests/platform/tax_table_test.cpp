@@ -98,7 +98,7 @@ TEST(TaxTables, ZeroPeriodsPerYearIsAnError)
 }
 
 // A file edited by hand: tabs, runs of spaces, Windows line ends, comments.
-TEST(TaxTables, ANewYearIsANewFile)
+TEST(TaxTables, ANewYearIsANewFileAsEditedByHand)
 {
     QTemporaryDir folder;
     QFile file(QDir(folder.path()).filePath(QStringLiteral("RSA_2030.txt")));

@@ -395,8 +395,7 @@ void Statement::readColumn(int column, QVariant &value) const
         value = QVariant();
 }
 
-// Built in one allocation: every statement naming a wide table's columns
-// quotes them.
+// Built in one allocation: a wide table's first statements quote every column.
 QString quoteIdentifier(const QString &name)
 {
     QString quoted(name.size() + 2 + name.count(u'"'), Qt::Uninitialized);

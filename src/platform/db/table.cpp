@@ -1688,7 +1688,7 @@ QString Table::columnList(bool usedOnly, const QString &table) const
     QStringList columns;
     for (int i = 0; i < definition_.fields.size(); ++i)
         if (!usedOnly || used_[i])
-            columns.append(prefix.isEmpty() ? quotedColumn(i) : prefix + quotedColumn(i));
+            columns.append(prefix + quotedColumn(i));
     return columns.join(QStringLiteral(", "));
 }
 

@@ -231,7 +231,6 @@ public:
 
     // Used by Field.
     const FieldDef &fieldDef(int position) const { return fields_->fields[position]; }
-    QString quotedColumn(int position) const { return fields_->quotedName(position); }
     bool isCalculatedField(int position) const { return position >= definition_.fields.size(); }
     const QVariant &bufferValue(int position)
     {
@@ -241,6 +240,7 @@ public:
     void setBufferValue(int position, const QVariant &value);
 
 private:
+    QString quotedColumn(int position) const { return fields_->quotedName(position); }
     struct Clause {
         QString sql;
         QVariantList values;

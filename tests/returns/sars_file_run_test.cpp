@@ -2,8 +2,8 @@
 // employer record, the certificate numbers, the references' lines, the
 // trailer, the group copies and a file that cannot be written.
 #include "platform/error.h"
-#include "returns/journal/certificate_amounts.h"
-#include "returns/journal/certificate_processing.h"
+#include "returns/certificates/certificate_amounts.h"
+#include "returns/certificates/certificate_processing.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/employer_record.h"
 #include "returns/sars/sars_file_run.h"

@@ -4,7 +4,7 @@
 
 #include "core/session.h"
 #include "platform/db/table.h"
-#include "returns/journal/certificate_process_widget.h"
+#include "returns/certificates/certificate_process_widget.h"
 #include "returns/journal/periods_page_gui.h"
 #include "returns/recon/reconciliation.h"
 #include "returns/recon/reconciliation_form.h"

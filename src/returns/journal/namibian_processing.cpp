@@ -7,7 +7,7 @@
 #include "data/pay_sheet_rules.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "returns/journal/history_by_code.h"
+#include "returns/certificates/history_by_code.h"
 #include "returns/journal/namibian_amounts.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "core/reference_checks.h"
 #include "platform/db/fields_by_name.h"
 #include "platform/i18n/texts.h"
-#include "returns/journal/certificate_amounts.h"
+#include "returns/certificates/certificate_amounts.h"
 #include "returns/sars/certificate_amount_lines.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_rows.h"

@@ -6,7 +6,7 @@
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/year_picker_gui.h"
 #include "recon_rows.h"
-#include "returns/journal/certificate_process_widget.h"
+#include "returns/certificates/certificate_process_widget.h"
 #include "returns/recon/recon_post_dialog.h"
 #include "returns/recon/reconciliation_form.h"
 #include "support/uif_dialog_harness.h"

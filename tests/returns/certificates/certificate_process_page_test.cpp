@@ -1,7 +1,7 @@
 // The "Process and Recon" page driven offscreen: step "5." refuses without a
 // reconciliation period, and a run with faults fills the "Warnings" page.
 #include "certificate_dialog_fixture.h"
-#include "returns/journal/certificate_process_widget.h"
+#include "returns/certificates/certificate_process_widget.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,13 +1,13 @@
 // The "Process and Recon" page.
-#include "returns/journal/certificate_process_widget.h"
+#include "returns/certificates/certificate_process_widget.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
-#include "returns/journal/certificate_confirmation.h"
-#include "returns/journal/pay_sheet_rebuild.h"
+#include "returns/certificates/certificate_confirmation.h"
+#include "returns/certificates/pay_sheet_rebuild.h"
 
 #include <QApplication>
 #include <QLabel>

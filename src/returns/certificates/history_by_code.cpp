@@ -1,11 +1,11 @@
 // The payment history by employee and code.
-#include "returns/journal/history_by_code.h"
+#include "returns/certificates/history_by_code.h"
 
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/i18n/texts.h"
-#include "returns/journal/certificate_amounts.h"
+#include "returns/certificates/certificate_amounts.h"
 
 namespace velder {
 

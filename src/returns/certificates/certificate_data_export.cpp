@@ -1,5 +1,5 @@
 // The certificate data sheet and its CSV file.
-#include "returns/journal/certificate_data_export.h"
+#include "returns/certificates/certificate_data_export.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

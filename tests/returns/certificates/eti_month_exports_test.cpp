@@ -1,6 +1,6 @@
 // The twelve monthly ETI files of the ETI grid's menu.
-#include "returns/journal/eti_month_exports.h"
-#include "returns/journal/eti_months_page_gui.h"
+#include "returns/certificates/eti_month_exports.h"
+#include "returns/certificates/eti_months_page_gui.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
 

@@ -1,5 +1,5 @@
 // The monthly ETI files of the ETI grid's menu.
-#include "returns/journal/eti_month_exports.h"
+#include "returns/certificates/eti_month_exports.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

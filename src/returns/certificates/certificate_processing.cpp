@@ -1,5 +1,5 @@
 // The certificate run, its service check and the certificate pass.
-#include "returns/journal/certificate_processing.h"
+#include "returns/certificates/certificate_processing.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -12,9 +12,9 @@
 #include "platform/ini/ini_file.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
-#include "returns/journal/certificate_amounts.h"
+#include "returns/certificates/certificate_amounts.h"
+#include "returns/certificates/history_by_code.h"
 #include "returns/journal/certificate_settings.h"
-#include "returns/journal/history_by_code.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/error_log.h"

@@ -2,7 +2,7 @@
 // read back through openpyxl, and "IRP5CertData.csv" when the workbook
 // cannot be written.
 #include "platform/text/cp1252.h"
-#include "returns/journal/certificate_data_export.h"
+#include "returns/certificates/certificate_data_export.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
 #include "support/workbook_reader.h"

@@ -1,5 +1,5 @@
 // The "Certificate" page.
-#include "returns/journal/certificate_lines_page_gui.h"
+#include "returns/certificates/certificate_lines_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
@@ -7,7 +7,7 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
-#include "returns/journal/certificate_data_export.h"
+#include "returns/certificates/certificate_data_export.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

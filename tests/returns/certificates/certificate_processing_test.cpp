@@ -3,8 +3,8 @@
 // pay-sheet rebuild.
 #include "employees/addemployee/add_employee.h"
 #include "platform/error.h"
-#include "returns/journal/certificate_processing.h"
-#include "returns/journal/pay_sheet_rebuild.h"
+#include "returns/certificates/certificate_processing.h"
+#include "returns/certificates/pay_sheet_rebuild.h"
 #include "returns/journal/tax_period.h"
 #include "setup/reference/sars_codes.h"
 #include "support/payroll_fixture.h"

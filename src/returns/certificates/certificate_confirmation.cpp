@@ -1,5 +1,5 @@
 // The question of "Druk sertifikate" and "Besigtig sertifikate".
-#include "returns/journal/certificate_confirmation.h"
+#include "returns/certificates/certificate_confirmation.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

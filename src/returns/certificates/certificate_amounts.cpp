@@ -1,5 +1,5 @@
 // The certificate amounts of one employee.
-#include "returns/journal/certificate_amounts.h"
+#include "returns/certificates/certificate_amounts.h"
 
 #include "data/employee_rules.h"
 #include "platform/i18n/texts.h"

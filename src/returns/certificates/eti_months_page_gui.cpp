@@ -1,12 +1,12 @@
 // The ETI month rows of the "ETI" tab and their monthly exports.
-#include "returns/journal/eti_months_page_gui.h"
+#include "returns/certificates/eti_months_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
-#include "returns/journal/eti_month_exports.h"
+#include "returns/certificates/eti_month_exports.h"
 
 #include <QMenu>
 #include <QVBoxLayout>

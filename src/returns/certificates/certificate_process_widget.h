@@ -5,7 +5,7 @@
 // "Besigtig sertifikate".
 #pragma once
 
-#include "returns/journal/certificate_processing.h"
+#include "returns/certificates/certificate_processing.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,6 @@
 // The certificate amounts of one employee, the codes they can carry, the
 // periods per year and the reason code, as tables of cases.
-#include "returns/journal/certificate_amounts.h"
+#include "returns/certificates/certificate_amounts.h"
 #include "returns/sars/certificate_periods.h"
 #include "setup/accounts/account_template.h"
 #include "setup/reference/sars_codes.h"

@@ -1,5 +1,5 @@
 // The pay-sheet rebuild for the certificates.
-#include "returns/journal/pay_sheet_rebuild.h"
+#include "returns/certificates/pay_sheet_rebuild.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -7,7 +7,7 @@
 #include "employees/pay_file.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "returns/journal/certificate_processing.h"
+#include "returns/certificates/certificate_processing.h"
 
 namespace velder {
 

@@ -6,8 +6,8 @@
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
-#include "returns/journal/certificate_data_export.h"
-#include "returns/journal/certificate_lines_page_gui.h"
+#include "returns/certificates/certificate_data_export.h"
+#include "returns/certificates/certificate_lines_page_gui.h"
 
 #include <QComboBox>
 #include <QDir>

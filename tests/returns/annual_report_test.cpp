@@ -28,7 +28,7 @@ Money column(const AnnualReportRow &row, const QString &name)
     return {};
 }
 
-struct Shown {
+struct ShownAmount {
     const char *month;
     const char *column;
     const char *amount;
@@ -38,7 +38,7 @@ struct ReportCase {
     const char *name;
     std::vector<DeclarationRow> rows;
     const char *carryOver;
-    std::vector<Shown> shown;
+    std::vector<ShownAmount> shown;
 };
 
 const ReportCase ReportCases[] = {
@@ -145,7 +145,7 @@ TEST_P(AnnualReportTest, ShowsTheMonthsAndTheirCarry)
     EXPECT_EQ(report.last().month, "Feb");
     EXPECT_EQ(report.last().no, 11);
     EXPECT_EQ(report.first().finYear, "2024");
-    for (const Shown &shown : reportCase.shown) {
+    for (const ShownAmount &shown : reportCase.shown) {
         const int month = taxYearMonths().indexOf(QLatin1String(shown.month));
         EXPECT_EQ(column(report[month], QLatin1String(shown.column)), rands(shown.amount))
             << shown.month << " " << shown.column;

@@ -5,7 +5,7 @@
 #include "employees/blacklist/blacklist_form.h"
 #include "modal_steps.h"
 #include "platform/forms/grid_model.h"
-#include "returns/journal/history_page_gui.h"
+#include "returns/history/history_page_gui.h"
 #include "returns/journal/journal_dialog.h"
 #include "returns/journal/registration_file_page_gui.h"
 #include "shell/login_dialog.h"

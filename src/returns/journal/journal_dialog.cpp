@@ -9,7 +9,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/mail/curl_mail_transport.h"
-#include "returns/journal/history_page_gui.h"
+#include "returns/history/history_page_gui.h"
 #include "returns/journal/namibia_page_gui.h"
 #include "returns/journal/periods_page_gui.h"
 #include "returns/journal/tax_codes_page_gui.h"

@@ -1,4 +1,4 @@
-#include "returns/journal/history_exports.h"
+#include "returns/history/history_exports.h"
 
 #include "platform/db/table.h"
 #include "platform/error.h"

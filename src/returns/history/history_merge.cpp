@@ -1,4 +1,4 @@
-#include "returns/journal/history_merge.h"
+#include "returns/history/history_merge.h"
 
 #include "platform/db/databases.h"
 #include "platform/db/field_copy.h"

@@ -1,4 +1,4 @@
-#include "returns/journal/history_page_gui.h"
+#include "returns/history/history_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
@@ -9,10 +9,10 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
-#include "returns/journal/history_commands.h"
-#include "returns/journal/history_employee_totals.h"
-#include "returns/journal/history_exports.h"
-#include "returns/journal/history_filter.h"
+#include "returns/history/history_commands.h"
+#include "returns/history/history_employee_totals.h"
+#include "returns/history/history_exports.h"
+#include "returns/history/history_filter.h"
 
 #include <QCheckBox>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "returns/journal/history_filter.h"
+#include "returns/history/history_filter.h"
 
 #include "platform/db/table.h"
 #include "platform/error.h"

@@ -1,11 +1,11 @@
-#include "returns/journal/history_commands.h"
+#include "returns/history/history_commands.h"
 
 #include "platform/db/table.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
-#include "returns/journal/history_bulk_corrections.h"
-#include "returns/journal/history_corrections.h"
-#include "returns/journal/history_filter.h"
+#include "returns/history/history_bulk_corrections.h"
+#include "returns/history/history_corrections.h"
+#include "returns/history/history_filter.h"
 
 #include <limits>
 

@@ -1,14 +1,14 @@
 // The four work panels of the "Payment history" page: "Merge Company" and
 // the three that add history rows for the returns.
-#include "returns/journal/history_page_gui.h"
+#include "returns/history/history_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/bar_progress_gui.h"
 #include "platform/prompt/prompt.h"
-#include "returns/journal/history_commands.h"
-#include "returns/journal/history_filter.h"
-#include "returns/journal/history_merge.h"
+#include "returns/history/history_commands.h"
+#include "returns/history/history_filter.h"
+#include "returns/history/history_merge.h"
 
 #include <QDir>
 #include <QFormLayout>

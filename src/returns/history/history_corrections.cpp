@@ -1,4 +1,4 @@
-#include "returns/journal/history_corrections.h"
+#include "returns/history/history_corrections.h"
 
 #include "core/account_roles.h"
 #include "platform/db/query.h"

@@ -5,7 +5,7 @@
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/mail/mail_settings.h"
-#include "returns/journal/history_page_gui.h"
+#include "returns/history/history_page_gui.h"
 #include "returns/journal/journal_dialog.h"
 #include "returns/journal/tax_codes_page_gui.h"
 #include "support/absent_secret_store.h"

@@ -2,9 +2,9 @@
 // "Export" menu, byte for byte.
 #include "platform/error.h"
 #include "platform/money/money.h"
-#include "returns/journal/history_employee_totals.h"
-#include "returns/journal/history_filter.h"
-#include "returns/journal/history_ticks.h"
+#include "returns/history/history_employee_totals.h"
+#include "returns/history/history_filter.h"
+#include "returns/history/history_ticks.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
 

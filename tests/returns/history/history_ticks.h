@@ -2,7 +2,7 @@
 // for the tests of what works on the rows the page shows.
 #pragma once
 
-#include "returns/journal/history_filter.h"
+#include "returns/history/history_filter.h"
 
 namespace velder {
 

@@ -1,4 +1,4 @@
-#include "returns/journal/history_employee_totals.h"
+#include "returns/history/history_employee_totals.h"
 
 #include "core/account_roles.h"
 #include "platform/db/filter.h"
@@ -9,7 +9,7 @@
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
-#include "returns/journal/history_exports.h"
+#include "returns/history/history_exports.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "returns/journal/history_bulk_corrections.h"
+#include "returns/history/history_bulk_corrections.h"
 
 #include "core/account_roles.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"
-#include "returns/journal/history_corrections.h"
+#include "returns/history/history_corrections.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 // The bulk corrections of the "Options" menu and the per-employee exports of
 // "Export" on the "Payment history" page.
-#include "returns/journal/history_page_gui.h"
+#include "returns/history/history_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/grid_model.h"
-#include "returns/journal/history_commands.h"
-#include "returns/journal/history_employee_totals.h"
+#include "returns/history/history_commands.h"
+#include "returns/history/history_employee_totals.h"
 
 #include <QCheckBox>
 

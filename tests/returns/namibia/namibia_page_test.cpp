@@ -3,7 +3,7 @@
 // "NAM Verwerk" kept, and the two certificates' previews.
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
-#include "returns/journal/namibia_page_gui.h"
+#include "returns/namibia/namibia_page_gui.h"
 #include "support/money_text.h"
 #include "support/uif_dialog_harness.h"
 

@@ -1,5 +1,5 @@
 // The "Namibia" and "Namibia Help" tabs.
-#include "returns/journal/namibia_page_gui.h"
+#include "returns/namibia/namibia_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
@@ -7,8 +7,8 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
-#include "returns/journal/namibian_certificate.h"
-#include "returns/journal/namibian_processing.h"
+#include "returns/namibia/namibian_certificate.h"
+#include "returns/namibia/namibian_processing.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

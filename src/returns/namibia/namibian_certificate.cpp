@@ -1,6 +1,6 @@
 // The certificate's layout: a heading, the employer, the employee, the
 // benefits and the deductions, each a list of captions and values.
-#include "returns/journal/namibian_certificate.h"
+#include "returns/namibia/namibian_certificate.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

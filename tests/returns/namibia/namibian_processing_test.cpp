@@ -4,7 +4,7 @@
 // leaves everything as it was.
 #include "platform/db/query.h"
 #include "platform/error.h"
-#include "returns/journal/namibian_processing.h"
+#include "returns/namibia/namibian_processing.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // employee's codes where he has a row of them; FR_NamIrp5 and, with the two
 // medical-aid lines, FR_NamIrp5MA.
 #include "platform/report/positioned_layout_gui.h"
-#include "returns/journal/namibian_certificate.h"
+#include "returns/namibia/namibian_certificate.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 #include "support/pdf_reader.h"

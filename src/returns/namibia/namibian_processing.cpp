@@ -1,5 +1,5 @@
 // The Namibian certificate run.
-#include "returns/journal/namibian_processing.h"
+#include "returns/namibia/namibian_processing.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -8,7 +8,7 @@
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "returns/certificates/history_by_code.h"
-#include "returns/journal/namibian_amounts.h"
+#include "returns/namibia/namibian_amounts.h"
 
 #include <functional>
 #include <set>

@@ -1,5 +1,5 @@
 // The Namibian certificate's amounts, kind and dates.
-#include "returns/journal/namibian_amounts.h"
+#include "returns/namibia/namibian_amounts.h"
 
 #include "platform/money/rounding.h"
 

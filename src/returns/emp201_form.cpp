@@ -10,9 +10,9 @@
 #include "platform/forms/show_errors.h"
 #include "platform/forms/year_picker_gui.h"
 #include "returns/compare_report.h"
-#include "returns/declaration_deletion.h"
-#include "returns/declaration_page_gui.h"
-#include "returns/declaration_reports.h"
+#include "returns/declarations/declaration_deletion.h"
+#include "returns/declarations/declaration_page_gui.h"
+#include "returns/declarations/declaration_reports.h"
 #include "returns/emp201_company.h"
 #include "returns/emp_month.h"
 

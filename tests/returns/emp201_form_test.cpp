@@ -7,7 +7,7 @@
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/year_picker_gui.h"
 #include "platform/report/report_gui.h"
-#include "returns/declaration_page_gui.h"
+#include "returns/declarations/declaration_page_gui.h"
 #include "returns/emp201_form.h"
 #include "returns/list_grid_gui.h"
 #include "support/pdf_reader.h"

@@ -1,5 +1,5 @@
 // Rows and totals of the two detail printouts.
-#include "returns/declaration_reports.h"
+#include "returns/declarations/declaration_reports.h"
 
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"

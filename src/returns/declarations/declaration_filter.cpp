@@ -1,5 +1,5 @@
 // Building a detail page's filter from its boxes.
-#include "returns/declaration_filter.h"
+#include "returns/declarations/declaration_filter.h"
 
 #include "platform/db/filter.h"
 #include "platform/db/table.h"

@@ -1,5 +1,5 @@
 // The two deletions of the EMP201 history and the password both ask for.
-#include "returns/declaration_deletion.h"
+#include "returns/declarations/declaration_deletion.h"
 
 #include "core/builtin_logins.h"
 #include "core/session.h"

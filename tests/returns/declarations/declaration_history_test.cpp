@@ -1,11 +1,11 @@
 // The EMP201 history's rules over the declaration table: the difference, the
 // detail filters, the two deletions and the two printouts.
-#include "declaration_fixture.h"
 #include "platform/error.h"
 #include "platform/report/report_gui.h"
-#include "returns/declaration_deletion.h"
-#include "returns/declaration_filter.h"
-#include "returns/declaration_reports.h"
+#include "returns/declaration_fixture.h"
+#include "returns/declarations/declaration_deletion.h"
+#include "returns/declarations/declaration_filter.h"
+#include "returns/declarations/declaration_reports.h"
 #include "support/pdf_reader.h"
 
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 // The detail page's grid, navigator and filter boxes.
-#include "returns/declaration_page_gui.h"
+#include "returns/declarations/declaration_page_gui.h"
 
 #include "core/session.h"
 #include "platform/db/table.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
-#include "returns/declaration_deletion.h"
-#include "returns/declaration_filter.h"
+#include "returns/declarations/declaration_deletion.h"
+#include "returns/declarations/declaration_filter.h"
 
 #include <QBrush>
 #include <QCheckBox>

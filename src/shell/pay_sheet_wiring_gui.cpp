@@ -36,8 +36,8 @@
 #include "payslips/reports/pay_data_exports.h"
 #include "platform/launcher/launcher.h"
 #include "platform/printport/printer_ports.h"
-#include "returns/emp_month_dialog.h"
-#include "returns/emp_post_dialog.h"
+#include "returns/emp201/emp_month_dialog.h"
+#include "returns/emp201/emp_post_dialog.h"
 #include "setup/envelopes/outside_envelope_form.h"
 
 namespace velder {

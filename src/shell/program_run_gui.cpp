@@ -51,7 +51,7 @@
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/file_dates.h"
-#include "returns/emp201_form.h"
+#include "returns/emp201/emp201_form.h"
 #include "returns/journal/journal_dialog.h"
 #include "setup/accounts/account_setup_hub_form.h"
 #include "setup/accounts/accounts.h"

@@ -7,9 +7,9 @@
 #include "employees/blacklist/blacklist_file.h"
 #include "incentives/equity/general_equity_file.h"
 #include "platform/text/cp1252.h"
-#include "returns/annual_report_export.h"
 #include "returns/certificates/certificate_data_export.h"
 #include "returns/certificates/eti_month_exports.h"
+#include "returns/emp201/annual_report_export.h"
 #include "returns/uif/uif_declaration_file.h"
 #include "support/uif_declaration_payroll.h"
 

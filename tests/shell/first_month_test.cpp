@@ -12,7 +12,7 @@
 #include "payrun/processing/processing_wizard_form.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "platform/report/report_preview_dialog.h"
-#include "returns/emp_month_dialog.h"
+#include "returns/emp201/emp_month_dialog.h"
 #include "setup/envelopes/envelope_layout_dialog.h"
 #include "shell/login_dialog.h"
 #include "shell/main_window.h"

@@ -9,7 +9,7 @@
 #include "payrun/posting_support.h"
 #include "payrun/processing/processing_wizard_form.h"
 #include "platform/forms/year_picker_gui.h"
-#include "returns/emp_month_dialog.h"
+#include "returns/emp201/emp_month_dialog.h"
 #include "setup/reference/sars_codes.h"
 #include "shell/pay_run_entries_gui.h"
 #include "shell/pay_sheet_wiring_gui.h"

@@ -4,17 +4,13 @@
 #include "returns/sars/certificate_periods.h"
 #include "setup/accounts/account_template.h"
 #include "setup/reference/sars_codes.h"
+#include "support/money_text.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 namespace velder {
 namespace {
-
-Money rands(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
 
 using Lines = std::map<int, Money>;
 

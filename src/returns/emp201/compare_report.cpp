@@ -1,12 +1,12 @@
 // The compare report's blocks.
-#include "returns/compare_report.h"
+#include "returns/emp201/compare_report.h"
 
 #include "platform/db/query.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/money.h"
 #include "platform/workbook/workbook.h"
-#include "returns/annual_report.h"
+#include "returns/emp201/annual_report.h"
 
 #include <QDir>
 #include <array>

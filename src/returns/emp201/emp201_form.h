@@ -11,7 +11,7 @@
 
 #include "core/scoped_open.h"
 #include "platform/report/report_preview_dialog.h"
-#include "returns/annual_report.h"
+#include "returns/emp201/annual_report.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
 // The month dialog's controls.
-#include "returns/emp_month_dialog.h"
+#include "returns/emp201/emp_month_dialog.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/year_picker_gui.h"
 #include "platform/prompt/prompt.h"
-#include "returns/emp_dialog_frame_gui.h"
-#include "returns/emp_month.h"
+#include "returns/emp201/emp_dialog_frame_gui.h"
+#include "returns/emp201/emp_month.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,5 +1,5 @@
 // Reading the data root's company name.
-#include "returns/emp201_company.h"
+#include "returns/emp201/emp201_company.h"
 
 #include "core/session.h"
 #include "payrolls/upgrade/upgrade_steps.h"

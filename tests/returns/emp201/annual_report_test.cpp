@@ -1,9 +1,9 @@
 // The annual report of the EMP201 history as a table of cases: the month sums
 // of every payroll, the ETI carry chain from the March carry-over, and the
 // two summaries.
-#include "declaration_fixture.h"
 #include "platform/error.h"
-#include "returns/annual_report.h"
+#include "returns/declaration_fixture.h"
+#include "returns/emp201/annual_report.h"
 
 #include <gtest/gtest.h>
 #include <vector>

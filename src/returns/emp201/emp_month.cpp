@@ -1,5 +1,5 @@
 // The month list, the hand-over amounts and their texts.
-#include "returns/emp_month.h"
+#include "returns/emp201/emp_month.h"
 
 #include "core/session.h"
 #include "platform/error.h"

@@ -1,5 +1,5 @@
 // The annual report's workbook and its CSV stand-in.
-#include "returns/annual_report_export.h"
+#include "returns/emp201/annual_report_export.h"
 
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"

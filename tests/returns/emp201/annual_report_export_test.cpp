@@ -1,8 +1,8 @@
 // "Export To Excel" of the annual report: the workbook read back through
 // openpyxl, and the CSV file written in its place when the workbook cannot be.
-#include "declaration_fixture.h"
 #include "platform/text/cp1252.h"
-#include "returns/annual_report_export.h"
+#include "returns/declaration_fixture.h"
+#include "returns/emp201/annual_report_export.h"
 #include "support/recording_document_opener.h"
 #include "support/workbook_reader.h"
 

@@ -1,15 +1,15 @@
 // The EMP201 history form offscreen: its caption, the filter boxes as a
 // person clicks them, leaving and closing, the printout and the deletion of
 // the shown rows.
-#include "declaration_fixture.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/year_picker_gui.h"
 #include "platform/report/report_gui.h"
+#include "returns/declaration_fixture.h"
 #include "returns/declarations/declaration_page_gui.h"
-#include "returns/emp201_form.h"
-#include "returns/list_grid_gui.h"
+#include "returns/emp201/emp201_form.h"
+#include "returns/emp201/list_grid_gui.h"
 #include "support/pdf_reader.h"
 #include "support/recording_document_opener.h"
 

@@ -1,5 +1,5 @@
 // The lists' grid and its navigator.
-#include "returns/list_grid_gui.h"
+#include "returns/emp201/list_grid_gui.h"
 
 #include "platform/forms/navigator_widget.h"
 

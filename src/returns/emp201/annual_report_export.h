@@ -7,7 +7,7 @@
 // and opened.
 #pragma once
 
-#include "returns/annual_report.h"
+#include "returns/emp201/annual_report.h"
 
 namespace velder {
 

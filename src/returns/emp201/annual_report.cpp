@@ -1,5 +1,5 @@
 // The annual report's sums and carry chain, and the two summaries.
-#include "returns/annual_report.h"
+#include "returns/emp201/annual_report.h"
 
 #include "platform/db/query.h"
 #include "setup/accounts/accounts.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/report/report.h"
-#include "returns/annual_report.h"
+#include "returns/emp201/annual_report.h"
 
 namespace velder {
 

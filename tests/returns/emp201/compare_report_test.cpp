@@ -1,9 +1,9 @@
 // The compare report's workbook read back through openpyxl: the blocks of
 // the payrolls, the combined and the declared blocks and their formulas, for
 // one, two, none and twelve payrolls.
-#include "declaration_fixture.h"
 #include "platform/workbook/workbook.h"
-#include "returns/compare_report.h"
+#include "returns/declaration_fixture.h"
+#include "returns/emp201/compare_report.h"
 #include "support/recording_document_opener.h"
 #include "support/workbook_reader.h"
 

@@ -1,5 +1,5 @@
 // The EMP Post dialog's rows, one period after another.
-#include "returns/emp_post.h"
+#include "returns/emp201/emp_post.h"
 
 #include "core/session.h"
 #include "payrolls/declaration_rows.h"

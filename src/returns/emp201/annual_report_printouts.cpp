@@ -1,5 +1,5 @@
 // Lines of the annual pages' printouts.
-#include "returns/annual_report_printouts.h"
+#include "returns/emp201/annual_report_printouts.h"
 
 #include "platform/money/rounding.h"
 

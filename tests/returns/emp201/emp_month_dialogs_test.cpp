@@ -2,8 +2,8 @@
 // hand-over file, and EMP Post over the highlighted periods.
 #include "core/emp_handover.h"
 #include "platform/forms/year_picker_gui.h"
-#include "returns/emp_month_dialog.h"
-#include "returns/emp_post_dialog.h"
+#include "returns/emp201/emp_month_dialog.h"
+#include "returns/emp201/emp_post_dialog.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"

@@ -7,10 +7,10 @@
 #include "platform/forms/year_picker_gui.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
-#include "returns/annual_report_export.h"
-#include "returns/annual_report_printouts.h"
-#include "returns/emp201_form.h"
-#include "returns/list_grid_gui.h"
+#include "returns/emp201/annual_report_export.h"
+#include "returns/emp201/annual_report_printouts.h"
+#include "returns/emp201/emp201_form.h"
+#include "returns/emp201/list_grid_gui.h"
 
 #include <QComboBox>
 #include <QFrame>

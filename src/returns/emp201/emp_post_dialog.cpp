@@ -1,13 +1,13 @@
 // The EMP Post dialog's controls.
-#include "returns/emp_post_dialog.h"
+#include "returns/emp201/emp_post_dialog.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/year_picker_gui.h"
-#include "returns/emp_dialog_frame_gui.h"
-#include "returns/emp_post.h"
+#include "returns/emp201/emp_dialog_frame_gui.h"
+#include "returns/emp201/emp_post.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,5 +1,5 @@
 // The EMP201 history's pages, panel and printouts.
-#include "returns/emp201_form.h"
+#include "returns/emp201/emp201_form.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
@@ -9,12 +9,12 @@
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/year_picker_gui.h"
-#include "returns/compare_report.h"
 #include "returns/declarations/declaration_deletion.h"
 #include "returns/declarations/declaration_page_gui.h"
 #include "returns/declarations/declaration_reports.h"
-#include "returns/emp201_company.h"
-#include "returns/emp_month.h"
+#include "returns/emp201/compare_report.h"
+#include "returns/emp201/emp201_company.h"
+#include "returns/emp201/emp_month.h"
 
 #include <QCheckBox>
 #include <QComboBox>

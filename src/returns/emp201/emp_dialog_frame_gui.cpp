@@ -1,8 +1,8 @@
 // Laying out an EMP201 month dialog.
-#include "returns/emp_dialog_frame_gui.h"
+#include "returns/emp201/emp_dialog_frame_gui.h"
 
 #include "platform/forms/year_picker_gui.h"
-#include "returns/emp_month.h"
+#include "returns/emp201/emp_month.h"
 
 #include <QComboBox>
 #include <QDialog>

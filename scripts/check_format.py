@@ -5,6 +5,7 @@ scripts/packages.txt installs: another version formats some lines otherwise.
 
     check_format.py ROOT [--fix]
 """
+import os
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -20,9 +21,19 @@ def cpp_files(root):
     return [root / name for name in listed if name.endswith(('.cpp', '.h'))]
 
 
-def unformatted(path):
-    done = subprocess.run([FORMATTER, '--dry-run', '-Werror', str(path)], capture_output=True)
-    return path if done.returncode != 0 else None
+def unformatted(paths):
+    # One formatter process for many files: starting it costs more than
+    # checking a file.  Each file it would change is named in its warnings.
+    done = subprocess.run([FORMATTER, '--dry-run', '-Werror', *map(str, paths)],
+                          capture_output=True, text=True)
+    if done.returncode == 0:
+        return []
+    named = {line.split(':', 1)[0] for line in done.stderr.splitlines()}
+    return [path for path in paths if str(path) in named] or paths
+
+
+def batches(files, count):
+    return [files[start::count] for start in range(count) if files[start::count]]
 
 
 def main():
@@ -31,8 +42,10 @@ def main():
     if '--fix' in sys.argv:
         subprocess.run([FORMATTER, '-i', *map(str, files)], check=True)
         return 0
-    with ThreadPoolExecutor() as pool:
-        wrong = [path for path in pool.map(unformatted, files) if path]
+    workers = os.cpu_count() or 1
+    with ThreadPoolExecutor(workers) as pool:
+        wrong = sorted(path for found in pool.map(unformatted, batches(files, workers))
+                       for path in found)
     for path in wrong:
         print(f'{path.relative_to(root)}: not as .clang-format writes it '
               f'(scripts/check_format.py ROOT --fix formats it)')

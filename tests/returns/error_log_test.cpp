@@ -1,8 +1,8 @@
 // The error log FOUTE.TXT: its bytes, and the error that ends a run when a
 // line cannot be written.
 #include "platform/error.h"
-#include "returns/sars/code_value_writers.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/code_value_writers.h"
+#include "returns/sars/fields/error_log.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The declaration field writers: what each returns and the lines it logs.
 #include "platform/text/cp1252.h"
-#include "returns/sars/bare_field_writers.h"
-#include "returns/sars/code_value_writers.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/bare_field_writers.h"
+#include "returns/sars/fields/code_value_writers.h"
+#include "returns/sars/fields/error_log.h"
 
 #include <QTemporaryDir>
 #include <functional>

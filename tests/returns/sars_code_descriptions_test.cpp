@@ -1,5 +1,5 @@
 // The descriptions of the SARS field codes.
-#include "returns/sars/sars_code_descriptions.h"
+#include "returns/sars/fields/sars_code_descriptions.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

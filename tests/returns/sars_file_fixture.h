@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/text/cp1252.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

@@ -17,7 +17,7 @@
 #include "returns/journal/certificate_settings.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/certificate_periods.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 
 #include <QDate>
 #include <map>

@@ -4,7 +4,7 @@
 #include "employees/eti_age.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
-#include "returns/sars/code_value_writers.h"
+#include "returns/sars/fields/code_value_writers.h"
 #include "returns/sars/sars_record.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "returns/sars/certificate_record.h"
-#include "returns/sars/field_context.h"
+#include "returns/sars/fields/field_context.h"
 
 #include <vector>
 

@@ -8,8 +8,8 @@
 #include "returns/sars/certificate_amount_lines.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_rows.h"
-#include "returns/sars/code_value_writers.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/code_value_writers.h"
+#include "returns/sars/fields/error_log.h"
 #include "returns/sars/reason_codes.h"
 #include "returns/sars/sars_record.h"
 

@@ -13,9 +13,9 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 #include "returns/sars/certificate_record.h"
-#include "returns/sars/code_value_writers.h"
-#include "returns/sars/error_log.h"
-#include "returns/sars/field_context.h"
+#include "returns/sars/fields/code_value_writers.h"
+#include "returns/sars/fields/error_log.h"
+#include "returns/sars/fields/field_context.h"
 #include "returns/sars/sars_file_run.h"
 
 #include <QDir>

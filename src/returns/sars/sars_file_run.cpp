@@ -16,7 +16,7 @@
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_record.h"
 #include "returns/sars/employer_record.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 #include "returns/sars/sars_file_parts.h"
 
 namespace velder {

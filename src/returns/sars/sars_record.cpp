@@ -3,7 +3,7 @@
 
 #include "core/reference_checks.h"
 #include "platform/db/field.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 
 #include <cmath>
 

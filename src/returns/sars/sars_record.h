@@ -14,9 +14,9 @@
 #pragma once
 
 #include "platform/money/money.h"
-#include "returns/sars/code_value_writers.h"
-#include "returns/sars/error_log.h"
-#include "returns/sars/field_context.h"
+#include "returns/sars/fields/code_value_writers.h"
+#include "returns/sars/fields/error_log.h"
+#include "returns/sars/fields/field_context.h"
 
 #include <QString>
 #include <algorithm>

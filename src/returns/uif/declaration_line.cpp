@@ -6,8 +6,8 @@
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"
 #include "platform/workbook/spreadsheet_csv.h"
-#include "returns/sars/bare_field_writers.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/bare_field_writers.h"
+#include "returns/sars/fields/error_log.h"
 #include "returns/uif/uif_account_type.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 // file's separator, and the master's values as the fields take them.
 #pragma once
 
-#include "returns/sars/field_context.h"
+#include "returns/sars/fields/field_context.h"
 #include "returns/uif/uif_processing.h"
 
 #include <QStringList>

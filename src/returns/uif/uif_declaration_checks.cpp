@@ -4,8 +4,8 @@
 #include "core/reference_checks.h"
 #include "core/uif_reference.h"
 #include "platform/i18n/texts.h"
-#include "returns/sars/error_log.h"
-#include "returns/sars/field_context.h"
+#include "returns/sars/fields/error_log.h"
+#include "returns/sars/fields/field_context.h"
 #include "returns/uif/uif_codes.h"
 
 namespace velder {

@@ -8,7 +8,7 @@
 #include "employees/employee_status.h"
 #include "platform/money/rounding.h"
 #include "returns/journal/uif_file_name.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 #include "returns/uif/declaration_line.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_declaration_checks.h"

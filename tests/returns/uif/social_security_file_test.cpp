@@ -3,7 +3,7 @@
 // file then) or only warn, and its build: the hand-over file and the UIF
 // file of the same payroll id it replaces.
 #include "platform/text/cp1252.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 #include "returns/uif/social_security_file.h"
 #include "returns/uif/uif_declaration_build.h"
 #include "support/uif_declaration_payroll.h"

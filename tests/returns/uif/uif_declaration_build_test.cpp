@@ -2,7 +2,7 @@
 // the report month, the verdict with its hand-over file, a file that cannot
 // be written, the preview, the procedure document and the old sender.
 #include "platform/text/cp1252.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 #include "returns/uif/uif_declaration_build.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "support/period_rows.h"

@@ -6,7 +6,7 @@
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"
 #include "returns/journal/certificate_settings.h"
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 #include "returns/uif/uif_account_type.h"
 #include "returns/uif/uif_declaration_file.h"
 #include "returns/uif/uif_processing.h"

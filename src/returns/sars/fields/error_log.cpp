@@ -1,5 +1,5 @@
 // The error log "FOUTE.TXT": created empty, appended line by line, closed.
-#include "returns/sars/error_log.h"
+#include "returns/sars/fields/error_log.h"
 
 #include "platform/error.h"
 #include "platform/text/cp1252.h"

@@ -1,8 +1,8 @@
 // TEKSSTRING and TEKSGETAL: the bare fields of the UIF and Namibia files.
-#include "returns/sars/bare_field_writers.h"
+#include "returns/sars/fields/bare_field_writers.h"
 
-#include "returns/sars/error_log.h"
-#include "returns/sars/field_findings.h"
+#include "returns/sars/fields/error_log.h"
+#include "returns/sars/fields/field_findings.h"
 
 namespace velder {
 

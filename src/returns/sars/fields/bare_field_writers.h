@@ -9,7 +9,7 @@
 // "Verwerp agv".  A log line that cannot be written raises Error.
 #pragma once
 
-#include "returns/sars/field_context.h"
+#include "returns/sars/fields/field_context.h"
 
 #include <QString>
 

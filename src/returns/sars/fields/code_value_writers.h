@@ -11,7 +11,7 @@
 // that cannot be written raises Error.
 #pragma once
 
-#include "returns/sars/field_context.h"
+#include "returns/sars/fields/field_context.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // VA, VNPresies and VN: the code-and-value fields of the SARS files.
-#include "returns/sars/code_value_writers.h"
+#include "returns/sars/fields/code_value_writers.h"
 
-#include "returns/sars/error_log.h"
-#include "returns/sars/field_findings.h"
-#include "returns/sars/sars_code_descriptions.h"
+#include "returns/sars/fields/error_log.h"
+#include "returns/sars/fields/field_findings.h"
+#include "returns/sars/fields/sars_code_descriptions.h"
 
 #include <QStringBuilder>
 #include <charconv>

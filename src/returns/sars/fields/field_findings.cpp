@@ -1,5 +1,5 @@
 // The finding texts of the declaration field writers and their value tests.
-#include "returns/sars/field_findings.h"
+#include "returns/sars/fields/field_findings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The descriptions of the SARS field codes, as the error log quotes them.
-#include "returns/sars/sars_code_descriptions.h"
+#include "returns/sars/fields/sars_code_descriptions.h"
 
 #include <QByteArray>
 #include <unordered_map>

@@ -10,7 +10,7 @@
 #include "returns/certificates/certificate_data_export.h"
 #include "returns/certificates/eti_month_exports.h"
 #include "returns/emp201/annual_report_export.h"
-#include "returns/uif/uif_declaration_file.h"
+#include "returns/uif/declaration/uif_declaration_file.h"
 #include "support/uif_declaration_payroll.h"
 
 #include <QDir>

@@ -13,8 +13,8 @@
 #include "platform/launcher/launcher.h"
 #include "platform/report/positioned_layout_gui.h"
 #include "returns/journal/journal_life.h"
+#include "returns/uif/declaration/uif_declaration_file.h"
 #include "returns/uif/employer_signature.h"
-#include "returns/uif/uif_declaration_file.h"
 
 #include <QDialog>
 #include <memory>

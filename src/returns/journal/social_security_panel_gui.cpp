@@ -6,9 +6,9 @@
 #include "core/session.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/prompt/prompt.h"
-#include "returns/uif/social_security_file.h"
-#include "returns/uif/uif_declaration_build.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/declaration/social_security_file.h"
+#include "returns/uif/declaration/uif_declaration_build.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 
 #include <QComboBox>
 #include <QDir>

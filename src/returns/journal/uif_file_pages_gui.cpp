@@ -15,10 +15,10 @@
 #include "platform/mail/mail_transport.h"
 #include "platform/prompt/prompt.h"
 #include "returns/journal/journal_documents.h"
-#include "returns/uif/uif_declaration_build.h"
-#include "returns/uif/uif_declaration_mail.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
-#include "returns/uif/uif_report_workbook.h"
+#include "returns/uif/declaration/uif_declaration_build.h"
+#include "returns/uif/declaration/uif_declaration_mail.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
+#include "returns/uif/declaration/uif_report_workbook.h"
 
 #include <QComboBox>
 #include <QDir>

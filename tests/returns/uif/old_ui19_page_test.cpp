@@ -2,9 +2,9 @@
 // "Gebruik datums" enables the dates, and "Druk UI19 vorms" fills the text
 // columns after showing each period's history filter.
 #include "returns/journal/journal_dialog.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "returns/uif/old_ui19_page_gui.h"
 #include "returns/uif/ui19_payroll.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
 #include "support/uif_dialog_harness.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // are not given, and otherwise runs, fills the ceiling box and previews its
 // form.
 #include "returns/journal/journal_dialog.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "returns/uif/ui19_monthly_page_gui.h"
 #include "returns/uif/ui19_payroll.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
 #include "setup/company/signature.h"
 #include "support/uif_dialog_harness.h"
 

@@ -5,7 +5,7 @@
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/mail/mail_files.h"
 #include "returns/journal/certificate_settings.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "support/period_rows.h"
 #include "support/smtp_test_server.h"
 #include "support/uif_dialog_harness.h"

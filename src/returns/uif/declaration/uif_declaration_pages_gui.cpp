@@ -1,5 +1,5 @@
 // The UIF processing's controls and the page "Other UIF Reports".
-#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
@@ -8,10 +8,10 @@
 #include "platform/launcher/document_opener.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
-#include "returns/uif/uif_declaration_file.h"
+#include "returns/uif/declaration/uif_declaration_file.h"
+#include "returns/uif/declaration/uif_report_months.h"
 #include "returns/uif/uif_name_list_report.h"
 #include "returns/uif/uif_processing.h"
-#include "returns/uif/uif_report_months.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 // be written, the preview, the procedure document and the old sender.
 #include "platform/text/cp1252.h"
 #include "returns/sars/fields/error_log.h"
-#include "returns/uif/uif_declaration_build.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/declaration/uif_declaration_build.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "support/period_rows.h"
 #include "support/recording_launcher.h"
 #include "support/typing_gui.h"

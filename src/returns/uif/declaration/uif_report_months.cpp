@@ -1,5 +1,5 @@
 // The report months from the pay periods.
-#include "returns/uif/uif_report_months.h"
+#include "returns/uif/declaration/uif_report_months.h"
 
 #include "platform/db/table.h"
 

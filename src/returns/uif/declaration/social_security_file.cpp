@@ -1,5 +1,5 @@
 // The lines of the Namibia social security file and the files written from them.
-#include "returns/uif/social_security_file.h"
+#include "returns/uif/declaration/social_security_file.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -8,7 +8,7 @@
 #include "returns/journal/certificate_settings.h"
 #include "returns/sars/fields/error_log.h"
 #include "returns/sars/fields/field_findings.h"
-#include "returns/uif/declaration_line.h"
+#include "returns/uif/declaration/declaration_line.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_processing.h"
 

@@ -6,7 +6,7 @@
 // File - do not use").
 #pragma once
 
-#include "returns/uif/uif_declaration_file.h"
+#include "returns/uif/declaration/uif_declaration_file.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // The build of the UIF declaration file with its messages, and its sender.
-#include "returns/uif/uif_declaration_build.h"
+#include "returns/uif/declaration/uif_declaration_build.h"
 
 #include "core/session.h"
 #include "payrolls/send_data.h"

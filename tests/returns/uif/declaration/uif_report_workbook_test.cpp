@@ -1,7 +1,7 @@
 // "Export To Excel": the declaration file's copy laid out as the sheet "UIF
 // Report", read back through openpyxl, and the button's "Error".
 #include "platform/text/cp1252.h"
-#include "returns/uif/uif_report_workbook.h"
+#include "returns/uif/declaration/uif_report_workbook.h"
 #include "support/recording_document_opener.h"
 #include "support/uif_dialog_harness.h"
 #include "support/workbook_reader.h"

@@ -1,5 +1,5 @@
 // The UIF's own checks of a declaration's fields.
-#include "returns/uif/uif_declaration_checks.h"
+#include "returns/uif/declaration/uif_declaration_checks.h"
 
 #include "core/reference_checks.h"
 #include "core/uif_reference.h"

@@ -17,7 +17,7 @@
 // lines go into FIRMA `TBBB`, `TBUIF`, `TUIF2` and `Aantal`.
 #pragma once
 
-#include "returns/uif/uif_declaration_file.h"
+#include "returns/uif/declaration/uif_declaration_file.h"
 
 namespace velder {
 

@@ -1,11 +1,11 @@
 // The UIF report sheet of the declaration file's copy.
-#include "returns/uif/uif_report_workbook.h"
+#include "returns/uif/declaration/uif_report_workbook.h"
 
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/text/cp1252.h"
 #include "platform/workbook/workbook.h"
-#include "returns/uif/uif_declaration_file.h"
+#include "returns/uif/declaration/uif_declaration_file.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The account-type words and their codes.
-#include "returns/uif/uif_account_type.h"
+#include "returns/uif/declaration/uif_account_type.h"
 
 namespace velder {
 

@@ -2,7 +2,7 @@
 // processing asks first, the build shows the file and hands it over, and the
 // report opens the copy "SSExcelReport.csv".
 #include "platform/text/cp1252.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "support/period_rows.h"
 #include "support/uif_declaration_payroll.h"
 #include "support/uif_dialog_harness.h"

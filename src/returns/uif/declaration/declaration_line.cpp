@@ -1,5 +1,5 @@
 // A declaration line and the master's values in it.
-#include "returns/uif/declaration_line.h"
+#include "returns/uif/declaration/declaration_line.h"
 
 #include "data/data_module.h"
 #include "platform/db/table.h"
@@ -8,7 +8,7 @@
 #include "platform/workbook/spreadsheet_csv.h"
 #include "returns/sars/fields/bare_field_writers.h"
 #include "returns/sars/fields/error_log.h"
-#include "returns/uif/uif_account_type.h"
+#include "returns/uif/declaration/uif_account_type.h"
 
 #include <QDate>
 #include <QDir>

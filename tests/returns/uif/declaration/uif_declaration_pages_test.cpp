@@ -2,7 +2,7 @@
 // report-month box and what it unlocks, the processing buttons, the period
 // look-ups and the name lists printed to PDF.
 #include "platform/report/report_gui.h"
-#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "support/money_text.h"
 #include "support/pdf_reader.h"
 #include "support/period_rows.h"

@@ -1,5 +1,5 @@
 // The lines of the UIF declaration file and the files written from them.
-#include "returns/uif/uif_declaration_file.h"
+#include "returns/uif/declaration/uif_declaration_file.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -9,9 +9,9 @@
 #include "platform/money/rounding.h"
 #include "returns/journal/uif_file_name.h"
 #include "returns/sars/fields/error_log.h"
-#include "returns/uif/declaration_line.h"
+#include "returns/uif/declaration/declaration_line.h"
+#include "returns/uif/declaration/uif_declaration_checks.h"
 #include "returns/uif/uif_codes.h"
-#include "returns/uif/uif_declaration_checks.h"
 #include "returns/uif/uif_processing.h"
 
 namespace velder {

@@ -1,5 +1,5 @@
 // Mailing the UIF declaration file and its copy to the sender.
-#include "returns/uif/uif_declaration_mail.h"
+#include "returns/uif/declaration/uif_declaration_mail.h"
 
 #include "platform/error.h"
 #include "platform/mail/mail_settings.h"

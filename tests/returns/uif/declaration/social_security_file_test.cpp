@@ -4,8 +4,8 @@
 // file of the same payroll id it replaces.
 #include "platform/text/cp1252.h"
 #include "returns/sars/fields/error_log.h"
-#include "returns/uif/social_security_file.h"
-#include "returns/uif/uif_declaration_build.h"
+#include "returns/uif/declaration/social_security_file.h"
+#include "returns/uif/declaration/uif_declaration_build.h"
 #include "support/uif_declaration_payroll.h"
 
 #include <QDir>

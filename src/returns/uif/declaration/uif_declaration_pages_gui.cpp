@@ -10,7 +10,7 @@
 #include "platform/prompt/prompt.h"
 #include "returns/uif/declaration/uif_declaration_file.h"
 #include "returns/uif/declaration/uif_report_months.h"
-#include "returns/uif/uif_name_list_report.h"
+#include "returns/uif/namelist/uif_name_list_report.h"
 #include "returns/uif/uif_processing.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The name list's page switch and its changes of marked employees.
-#include "returns/uif/uif_name_list.h"
+#include "returns/uif/namelist/uif_name_list.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

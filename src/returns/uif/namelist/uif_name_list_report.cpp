@@ -1,5 +1,5 @@
 // FR_WVFverslag over the employee master, and the name lists around it.
-#include "returns/uif/uif_name_list_report.h"
+#include "returns/uif/namelist/uif_name_list_report.h"
 
 #include "core/scoped_open.h"
 #include "data/data_module.h"

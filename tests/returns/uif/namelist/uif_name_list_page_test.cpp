@@ -2,7 +2,7 @@
 // menu's changes of the current and the marked rows, the two searches and
 // the page with its English titles.
 #include "platform/forms/record_grid_widget.h"
-#include "returns/uif/uif_name_list_page_gui.h"
+#include "returns/uif/namelist/uif_name_list_page_gui.h"
 #include "support/uif_dialog_harness.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // The name list's grid, searches and pop-up menu.
-#include "returns/uif/uif_name_list_page_gui.h"
+#include "returns/uif/namelist/uif_name_list_page_gui.h"
 
 #include "core/name_search.h"
 #include "core/number_search.h"
@@ -9,8 +9,8 @@
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
+#include "returns/uif/namelist/uif_name_list.h"
 #include "returns/uif/uif_codes.h"
-#include "returns/uif/uif_name_list.h"
 
 #include <QGridLayout>
 #include <QLabel>

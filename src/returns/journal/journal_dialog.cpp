@@ -15,8 +15,8 @@
 #include "returns/namibia/namibia_page_gui.h"
 #include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "returns/uif/namelist/uif_name_list_page_gui.h"
-#include "returns/uif/old_ui19_page_gui.h"
-#include "returns/uif/ui19_monthly_page_gui.h"
+#include "returns/uif/ui19/old_ui19_page_gui.h"
+#include "returns/uif/ui19/ui19_monthly_page_gui.h"
 #include "returns/uif/work_schedule_page_gui.h"
 #include "setup/company/signature.h"
 

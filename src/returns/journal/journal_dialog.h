@@ -14,7 +14,7 @@
 #include "platform/report/positioned_layout_gui.h"
 #include "returns/journal/journal_life.h"
 #include "returns/uif/declaration/uif_declaration_file.h"
-#include "returns/uif/employer_signature.h"
+#include "returns/uif/ui19/employer_signature.h"
 
 #include <QDialog>
 #include <memory>

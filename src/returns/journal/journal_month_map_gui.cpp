@@ -6,7 +6,7 @@
 #include "returns/journal/month_map_check.h"
 #include "returns/journal/periods_page_gui.h"
 #include "returns/uif/declaration/uif_declaration_pages_gui.h"
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <QLineEdit>
 

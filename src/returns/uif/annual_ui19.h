@@ -5,7 +5,7 @@
 // row of the run's dates (F and G).
 #pragma once
 
-#include "returns/uif/ui19_contents.h"
+#include "returns/uif/ui19/ui19_contents.h"
 
 #include <QList>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/money/money.h"
-#include "returns/uif/employer_signature.h"
-#include "returns/uif/ui19_contents.h"
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/employer_signature.h"
+#include "returns/uif/ui19/ui19_contents.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <QDate>
 #include <QDateTime>

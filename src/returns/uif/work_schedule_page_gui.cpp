@@ -2,7 +2,7 @@
 #include "returns/uif/work_schedule_page_gui.h"
 
 #include "platform/forms/show_errors.h"
-#include "returns/uif/ui19_options_dialog.h"
+#include "returns/uif/ui19/ui19_options_dialog.h"
 #include "returns/uif/work_schedule.h"
 #include "returns/uif/work_schedule_layouts.h"
 #include "returns/uif/work_schedule_print.h"

@@ -7,7 +7,7 @@
 // document, even when no employee of the range has a line.
 #pragma once
 
-#include "returns/uif/ui19_schedule_page_gui.h"
+#include "returns/uif/ui19/ui19_schedule_page_gui.h"
 
 class QPushButton;
 

@@ -2,7 +2,7 @@
 #include "returns/uif/work_schedule_print.h"
 
 #include "returns/uif/annual_ui19.h"
-#include "returns/uif/ui19_layouts.h"
+#include "returns/uif/ui19/ui19_layouts.h"
 #include "returns/uif/work_schedule.h"
 #include "returns/uif/work_schedule_layouts.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/report/positioned_layout.h"
-#include "returns/uif/employer_signature.h"
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/employer_signature.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <QDateTime>
 #include <QList>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "payrolls/month_map_rows.h"
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/ui19_run.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

@@ -6,7 +6,7 @@
 // month, for the work schedules.
 #pragma once
 
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <QDialog>
 #include <optional>

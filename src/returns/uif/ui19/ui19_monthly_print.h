@@ -3,9 +3,9 @@
 // command's layout over the month's schedule.
 #pragma once
 
-#include "returns/uif/employer_signature.h"
-#include "returns/uif/ui19_layouts.h"
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/employer_signature.h"
+#include "returns/uif/ui19/ui19_layouts.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,7 +4,7 @@
 // form.
 #include "returns/journal/journal_dialog.h"
 #include "returns/uif/declaration/uif_declaration_pages_gui.h"
-#include "returns/uif/ui19_monthly_page_gui.h"
+#include "returns/uif/ui19/ui19_monthly_page_gui.h"
 #include "returns/uif/ui19_payroll.h"
 #include "setup/company/signature.h"
 #include "support/uif_dialog_harness.h"

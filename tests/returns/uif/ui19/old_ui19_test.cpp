@@ -1,6 +1,6 @@
 // "Druk UI19 vorms" of the page "Old UI19a Report" over the small payroll of
 // ui19_payroll.h: periods 1 and 2 in March 2026, period 3 in April.
-#include "returns/uif/old_ui19.h"
+#include "returns/uif/ui19/old_ui19.h"
 #include "returns/uif/ui19_payroll.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The "UI19 Monthly Report" page's commands.
-#include "returns/uif/ui19_monthly_page_gui.h"
+#include "returns/uif/ui19/ui19_monthly_page_gui.h"
 
-#include "returns/uif/ui19_monthly_print.h"
-#include "returns/uif/ui19_options_dialog.h"
+#include "returns/uif/ui19/ui19_monthly_print.h"
+#include "returns/uif/ui19/ui19_options_dialog.h"
 
 #include <QGridLayout>
 #include <QProgressBar>

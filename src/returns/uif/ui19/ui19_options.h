@@ -2,7 +2,7 @@
 // person meets them: a month, whole employee numbers, a range that rises.
 #pragma once
 
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 // ui19_payroll.h and read back from PDF by poppler: employees 1 and 2
 // contribute, employee 5 earns without UIF unless a test says so.
 #include "platform/report/positioned_layout_gui.h"
-#include "returns/uif/employer_signature.h"
-#include "returns/uif/ui19_layout_parts.h"
-#include "returns/uif/ui19_monthly_print.h"
+#include "returns/uif/ui19/employer_signature.h"
+#include "returns/uif/ui19/ui19_layout_parts.h"
+#include "returns/uif/ui19/ui19_monthly_print.h"
 #include "returns/uif/ui19_payroll.h"
 #include "setup/company/signature.h"
 #include "support/pdf_reader.h"

@@ -1,12 +1,12 @@
 // The UI-19 options dialog's controls.
-#include "returns/uif/ui19_options_dialog.h"
+#include "returns/uif/ui19/ui19_options_dialog.h"
 
 #include "core/session.h"
 #include "payrolls/month_map_rows.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
-#include "returns/uif/employer_id_file.h"
-#include "returns/uif/ui19_options.h"
+#include "returns/uif/ui19/employer_id_file.h"
+#include "returns/uif/ui19/ui19_options.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,5 +1,5 @@
 // The UI-19 run: months, employees, lines, write-back.
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

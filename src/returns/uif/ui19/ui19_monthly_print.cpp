@@ -1,9 +1,9 @@
 // The monthly UI-19 commands after their options.
-#include "returns/uif/ui19_monthly_print.h"
+#include "returns/uif/ui19/ui19_monthly_print.h"
 
 #include "core/session.h"
-#include "returns/uif/ui19_contents.h"
-#include "returns/uif/ui19_months.h"
+#include "returns/uif/ui19/ui19_contents.h"
+#include "returns/uif/ui19/ui19_months.h"
 
 namespace velder {
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "platform/report/positioned_layout_gui.h"
-#include "returns/uif/employer_signature.h"
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/employer_signature.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,8 +1,8 @@
 // The UI-19 runs over the small payroll of ui19_payroll.h.
 #include "payrolls/month_map_rows.h"
 #include "platform/error.h"
+#include "returns/uif/ui19/ui19_run.h"
 #include "returns/uif/ui19_payroll.h"
-#include "returns/uif/ui19_run.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

@@ -1,5 +1,5 @@
 // Reading and writing the employer's identity of a payroll.
-#include "returns/uif/employer_id_file.h"
+#include "returns/uif/ui19/employer_id_file.h"
 
 #include "platform/files/path_lookup.h"
 #include "platform/ini/ini_file.h"

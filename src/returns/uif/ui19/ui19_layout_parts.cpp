@@ -1,6 +1,6 @@
 // The UI-19's texts and where they stand.  Positions are millimetres inside
 // the margins: 190 mm across on the portrait page, 277 mm on the landscape.
-#include "returns/uif/ui19_layout_parts.h"
+#include "returns/uif/ui19/ui19_layout_parts.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,5 +1,5 @@
 // The "Old UI19a Report" page's controls.
-#include "returns/uif/old_ui19_page_gui.h"
+#include "returns/uif/ui19/old_ui19_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "platform/money/money.h"
-#include "returns/uif/employer_id_file.h"
-#include "returns/uif/employer_signature.h"
-#include "returns/uif/ui19_months.h"
-#include "returns/uif/ui19_run.h"
+#include "returns/uif/ui19/employer_id_file.h"
+#include "returns/uif/ui19/employer_signature.h"
+#include "returns/uif/ui19/ui19_months.h"
+#include "returns/uif/ui19/ui19_run.h"
 
 #include <QDate>
 #include <QDateTime>

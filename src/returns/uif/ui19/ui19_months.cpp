@@ -1,5 +1,5 @@
 // Choosing and checking the months of a UI-19 run.
-#include "returns/uif/ui19_months.h"
+#include "returns/uif/ui19/ui19_months.h"
 
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"

@@ -1,5 +1,5 @@
 // The schedule pages' grids and print commands.
-#include "returns/uif/ui19_schedule_page_gui.h"
+#include "returns/uif/ui19/ui19_schedule_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

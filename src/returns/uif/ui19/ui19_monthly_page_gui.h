@@ -5,7 +5,7 @@
 // accepted, runs its member, checks the month and previews its form.
 #pragma once
 
-#include "returns/uif/ui19_schedule_page_gui.h"
+#include "returns/uif/ui19/ui19_schedule_page_gui.h"
 
 class QPushButton;
 

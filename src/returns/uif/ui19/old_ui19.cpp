@@ -1,5 +1,5 @@
 // The older UI-19 figures.
-#include "returns/uif/old_ui19.h"
+#include "returns/uif/ui19/old_ui19.h"
 
 #include "core/account_roles.h"
 #include "core/scoped_open.h"

@@ -3,7 +3,7 @@
 // columns after showing each period's history filter.
 #include "returns/journal/journal_dialog.h"
 #include "returns/uif/declaration/uif_declaration_pages_gui.h"
-#include "returns/uif/old_ui19_page_gui.h"
+#include "returns/uif/ui19/old_ui19_page_gui.h"
 #include "returns/uif/ui19_payroll.h"
 #include "support/uif_dialog_harness.h"
 

@@ -1,5 +1,5 @@
 // Checking the UI-19 print options.
-#include "returns/uif/ui19_options.h"
+#include "returns/uif/ui19/ui19_options.h"
 
 namespace velder {
 

@@ -2,8 +2,8 @@
 // order, the options it hands back, and the employer's fields kept in the
 // payroll's "EmployerID.ini" however it closes.
 #include "platform/ini/ini_file.h"
-#include "returns/uif/employer_id_file.h"
-#include "returns/uif/ui19_options_dialog.h"
+#include "returns/uif/ui19/employer_id_file.h"
+#include "returns/uif/ui19/ui19_options_dialog.h"
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>

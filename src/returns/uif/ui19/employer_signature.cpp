@@ -1,5 +1,5 @@
 // Loading the signature picture of the signature settings.
-#include "returns/uif/employer_signature.h"
+#include "returns/uif/ui19/employer_signature.h"
 
 #include "setup/company/signature.h"
 

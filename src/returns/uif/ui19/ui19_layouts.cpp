@@ -1,7 +1,7 @@
 // Putting the UI-19's parts into blocks.
-#include "returns/uif/ui19_layouts.h"
+#include "returns/uif/ui19/ui19_layouts.h"
 
-#include "returns/uif/ui19_layout_parts.h"
+#include "returns/uif/ui19/ui19_layout_parts.h"
 
 #include <algorithm>
 #include <optional>

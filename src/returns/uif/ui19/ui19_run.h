@@ -12,7 +12,7 @@
 // leaves the schedule empty and nothing else changed.
 #pragma once
 
-#include "returns/uif/ui19_months.h"
+#include "returns/uif/ui19/ui19_months.h"
 
 #include <QDate>
 #include <QList>

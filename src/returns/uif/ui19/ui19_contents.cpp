@@ -1,5 +1,5 @@
 // Reading the monthly UI-19's records.
-#include "returns/uif/ui19_contents.h"
+#include "returns/uif/ui19/ui19_contents.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"
-#include "returns/uif/old_ui19.h"
+#include "returns/uif/ui19/old_ui19.h"
 
 #include <QWidget>
 #include <functional>

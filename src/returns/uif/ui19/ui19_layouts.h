@@ -10,7 +10,7 @@
 #pragma once
 
 #include "platform/report/positioned_layout.h"
-#include "returns/uif/ui19_contents.h"
+#include "returns/uif/ui19/ui19_contents.h"
 
 namespace velder {
 

@@ -17,7 +17,7 @@
 #include "returns/uif/namelist/uif_name_list_page_gui.h"
 #include "returns/uif/ui19/old_ui19_page_gui.h"
 #include "returns/uif/ui19/ui19_monthly_page_gui.h"
-#include "returns/uif/work_schedule_page_gui.h"
+#include "returns/uif/workschedule/work_schedule_page_gui.h"
 #include "setup/company/signature.h"
 
 #include <QComboBox>

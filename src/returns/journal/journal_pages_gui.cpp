@@ -25,7 +25,7 @@
 #include "returns/uif/ui19/old_ui19_page_gui.h"
 #include "returns/uif/ui19/ui19_monthly_page_gui.h"
 #include "returns/uif/uif_figures.h"
-#include "returns/uif/work_schedule_page_gui.h"
+#include "returns/uif/workschedule/work_schedule_page_gui.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -3,9 +3,9 @@
 // read back from their layouts and from PDF by poppler.
 #include "platform/report/positioned_layout_gui.h"
 #include "returns/uif/ui19_payroll.h"
-#include "returns/uif/work_schedule.h"
-#include "returns/uif/work_schedule_layouts.h"
-#include "returns/uif/work_schedule_print.h"
+#include "returns/uif/workschedule/work_schedule.h"
+#include "returns/uif/workschedule/work_schedule_layouts.h"
+#include "returns/uif/workschedule/work_schedule_print.h"
 #include "support/pdf_reader.h"
 
 #include <QPrinter>

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "platform/report/positioned_layout.h"
-#include "returns/uif/work_schedule.h"
+#include "returns/uif/workschedule/work_schedule.h"
 
 namespace velder {
 

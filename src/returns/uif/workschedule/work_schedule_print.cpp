@@ -1,10 +1,10 @@
 // The work-schedule commands after their options.
-#include "returns/uif/work_schedule_print.h"
+#include "returns/uif/workschedule/work_schedule_print.h"
 
-#include "returns/uif/annual_ui19.h"
 #include "returns/uif/ui19/ui19_layouts.h"
-#include "returns/uif/work_schedule.h"
-#include "returns/uif/work_schedule_layouts.h"
+#include "returns/uif/workschedule/annual_ui19.h"
+#include "returns/uif/workschedule/work_schedule.h"
+#include "returns/uif/workschedule/work_schedule_layouts.h"
 
 namespace velder {
 

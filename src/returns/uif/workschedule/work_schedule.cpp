@@ -1,5 +1,5 @@
 // Reading the work schedules' records.
-#include "returns/uif/work_schedule.h"
+#include "returns/uif/workschedule/work_schedule.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

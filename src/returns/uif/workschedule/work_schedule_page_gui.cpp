@@ -1,11 +1,12 @@
 // The "Workschedule" page's commands.
-#include "returns/uif/work_schedule_page_gui.h"
+#include "returns/uif/workschedule/work_schedule_page_gui.h"
 
+#include "core/session.h"
 #include "platform/forms/show_errors.h"
 #include "returns/uif/ui19/ui19_options_dialog.h"
-#include "returns/uif/work_schedule.h"
-#include "returns/uif/work_schedule_layouts.h"
-#include "returns/uif/work_schedule_print.h"
+#include "returns/uif/workschedule/work_schedule.h"
+#include "returns/uif/workschedule/work_schedule_layouts.h"
+#include "returns/uif/workschedule/work_schedule_print.h"
 
 #include <QGridLayout>
 #include <QProgressBar>

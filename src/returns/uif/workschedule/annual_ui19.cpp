@@ -1,5 +1,5 @@
 // Reading the annual UI-19's records.
-#include "returns/uif/annual_ui19.h"
+#include "returns/uif/workschedule/annual_ui19.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

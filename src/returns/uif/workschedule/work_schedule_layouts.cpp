@@ -1,7 +1,7 @@
 // The work schedules' texts and where they stand.  Positions are millimetres
 // inside the margins: 190 mm across on the portrait page, 277 mm on the
 // landscape.
-#include "returns/uif/work_schedule_layouts.h"
+#include "returns/uif/workschedule/work_schedule_layouts.h"
 
 namespace velder {
 

@@ -6,7 +6,7 @@
 #include "returns/uif/declaration/uif_declaration_pages_gui.h"
 #include "returns/uif/ui19/ui19_options_dialog.h"
 #include "returns/uif/ui19_payroll.h"
-#include "returns/uif/work_schedule_page_gui.h"
+#include "returns/uif/workschedule/work_schedule_page_gui.h"
 #include "support/uif_dialog_harness.h"
 
 #include <QLineEdit>

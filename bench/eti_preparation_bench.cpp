@@ -12,9 +12,9 @@
 //   bench_eti_preparation [N...]     (default 2000 employees)
 #include "core/account_roles.h"
 #include "data/data_module.h"
-#include "incentives/eti_month_marks.h"
-#include "incentives/eti_preparation.h"
-#include "incentives/eti_tables.h"
+#include "incentives/etiform/eti_month_marks.h"
+#include "incentives/etiform/eti_tables.h"
+#include "incentives/etipreparation/eti_preparation.h"
 #include "platform/db/transaction.h"
 #include "setup/reference/eti_month_template.h"
 

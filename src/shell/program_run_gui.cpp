@@ -31,7 +31,7 @@
 #include "exports/select_periods_dialog.h"
 #include "exports/twelve_month_analysis.h"
 #include "incentives/equity/equity_menu_gui.h"
-#include "incentives/monthly_eti_gui.h"
+#include "incentives/etiform/monthly_eti_gui.h"
 #include "payrolls/backup/backup_form.h"
 #include "payrolls/create/create_payroll_dialog.h"
 #include "payrolls/create/duplicate_payroll.h"

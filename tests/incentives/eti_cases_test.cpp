@@ -3,8 +3,8 @@
 // data" and "Process ETI <tax year>", to the month's number among his qualifying
 // months (1 to 12 the first year's amounts, 13 to 24 the second's) and its ETI.
 #include "eti_fixture.h"
-#include "incentives/eti_preparation.h"
-#include "incentives/eti_processing.h"
+#include "incentives/etiposting/eti_processing.h"
+#include "incentives/etipreparation/eti_preparation.h"
 #include "setup/reference/eti_month_template.h"
 
 #include <gtest/gtest.h>

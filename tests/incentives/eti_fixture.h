@@ -2,7 +2,7 @@
 // rows written straight into its tables, then the ETI form's views opened.
 #pragma once
 
-#include "incentives/eti_tables.h"
+#include "incentives/etiform/eti_tables.h"
 #include "platform/db/query.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"

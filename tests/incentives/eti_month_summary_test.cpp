@@ -1,8 +1,8 @@
 // The month summary over all employees and its check, through the ETI form's
 // buttons.
 #include "eti_fixture.h"
-#include "incentives/eti_form.h"
 #include "incentives/eti_month_summary.h"
+#include "incentives/etiform/eti_form.h"
 #include "setup/reference/eti_month_template.h"
 #include "support/period_rows.h"
 #include "support/recording_document_opener.h"

@@ -3,7 +3,7 @@
 // text replaced.
 #pragma once
 
-#include "incentives/eti_form.h"
+#include "incentives/etiform/eti_form.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -6,8 +6,8 @@
 // record is named and nothing is computed.
 #include "eti_fixture.h"
 #include "eti_selection_typing.h"
-#include "incentives/eti_form.h"
-#include "incentives/eti_setup_check.h"
+#include "incentives/etiform/eti_form.h"
+#include "incentives/etiposting/eti_setup_check.h"
 #include "setup/reference/eti_month_template.h"
 #include "support/recording_document_opener.h"
 

@@ -1,0 +1,94 @@
+// The ETI posting and adjustment.
+#include "incentives/etiposting/eti_posting.h"
+
+#include "core/session.h"
+#include "data/data_module.h"
+#include "incentives/eti_question.h"
+#include "incentives/eti_settings.h"
+#include "incentives/etiposting/eti_difference_file.h"
+#include "incentives/etipreparation/eti_month_figures.h"
+#include "payrolls/declaration_rows.h"
+#include "platform/db/transaction.h"
+#include "platform/money/rounding.h"
+#include "platform/prompt/default_no.h"
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+
+namespace velder {
+
+namespace {
+
+const QString EtiDeclarationCode = QStringLiteral("ETI");
+
+void appendHistoryRows(Session &session, DataModule &data, const EtiBounds &bounds,
+                       const EtiWording &wording)
+{
+    Table &master = data.employees;
+    Table &months = data.etiReportOfEmployees;
+    for (master.first(); !master.eof(); master.next()) {
+        const qint64 employee = master.field("Nommer").asInteger();
+        if (!bounds.employees.holds(employee))
+            continue;
+        for (months.first(); !months.eof(); months.next())
+            if (bounds.months.holds(months.field("Month").asInteger()))
+                appendEtiHistoryRow(
+                    session, data.transactions, int(months.field("EndPer").asInteger()),
+                    int(employee), wording,
+                    etiDifference(months.field("ETI").asMoney(), months.field("ETI_m").asMoney()));
+    }
+    master.first();
+}
+
+// The "ETI" declaration of each chosen month of the summary, in cents.  A
+// period number that no period has leaves its date empty.
+void declareMonths(Session &session, DataModule &data, const EtiRange &months)
+{
+    const PeriodCalendar dates = readPeriodCalendar(data.periods);
+    const QString finYear = data.company.field("Belastingjaar").asString();
+    const QDateTime stamp = session.now();
+    Table &summary = data.etiMonths;
+    for (summary.first(); !summary.eof(); summary.next()) {
+        if (!months.holds(summary.field("Nommer").asInteger()))
+            continue;
+        const int first = int(summary.field("BPer").asInteger());
+        const int last = int(summary.field("EPer").asInteger());
+        putDeclarationRow(session.databases,
+                          {session.Stelsel, finYear, summary.field("Maand").asString().left(3),
+                           EtiDeclarationCode, RoundCents(summary.field("ETI_per").asMoney()),
+                           first, last, dates.value(first).begin, dates.value(last).end},
+                          stamp);
+    }
+    summary.first();
+}
+
+} // namespace
+
+std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
+                                             const EtiSelection &selection,
+                                             const EtiWording &wording)
+{
+    if (!confirmed(session.prompt, AdjustEtiQuestion))
+        return std::nullopt;
+    if (askDefaultNo(session.prompt, FinalEtiWarning, QuestionKind::Warning) != Answer::Yes)
+        return std::nullopt;
+    const EtiBounds bounds = readEtiBounds(selection);
+    const int fileNumber = readEtiFileNumber(session.PayrollFolder);
+    PendingAnsiFile file(QDir(session.PayrollFolder).filePath(etiDifferenceFileName(fileNumber)),
+                         etiDifferenceLines(data, bounds.employees, session.now().date()));
+    EtiYearTotals totals;
+    {
+        Transaction transaction(session.databases);
+        appendHistoryRows(session, data, bounds, wording);
+        AcceptNewEti(data, selection);
+        totals = summarizeEtiMonths(session, data);
+        declareMonths(session, data, bounds.months);
+        transaction.commit();
+    }
+    file.commit();
+    writeEtiFileNumber(session.PayrollFolder, fileNumber + 1);
+    session.prompt.inform(EtiDone);
+    return totals;
+}
+
+} // namespace velder

@@ -1,7 +1,7 @@
 // The SDL and ETI hours editors and their settings files.
 #include "platform/ini/ini_file.h"
-#include "setup/accounts/eti_calc_setup_form.h"
-#include "setup/accounts/sdl_setup_form.h"
+#include "setup/accountsetup/eti_calc_setup_form.h"
+#include "setup/accountsetup/sdl_setup_form.h"
 #include "support/payroll_fixture.h"
 
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 // The account kinds editor's lists over account_columns.h.
-#include "setup/accounts/account_type_setup_form.h"
+#include "setup/accountsetup/account_type_setup_form.h"
 
 #include "data/data_module.h"
-#include "setup/accounts/account_columns.h"
 #include "setup/accounts/account_lists.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include <QComboBox>
 #include <QGridLayout>

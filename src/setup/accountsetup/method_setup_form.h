@@ -3,7 +3,7 @@
 // The hub keeps its button hidden.
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QLineEdit;
 class QToolButton;

@@ -3,7 +3,7 @@
 // units of accounts 1 to 3 are shown but not edited.
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QLineEdit;
 

@@ -1,6 +1,6 @@
 // The account setup hub: its buttons, and an editor shown over it.
-#include "setup/accounts/account_setup_hub_form.h"
-#include "setup/accounts/uif_setup_form.h"
+#include "setup/accountsetup/account_setup_hub_form.h"
+#include "setup/accountsetup/uif_setup_form.h"
 #include "support/payroll_fixture.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The column editors' shared frame.
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 #include "data/data_module.h"
 #include "platform/error.h"

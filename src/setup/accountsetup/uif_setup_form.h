@@ -1,7 +1,7 @@
 // "UIF Setup": the UIF percentage (`WVF`) of each earning account.
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QLineEdit;
 

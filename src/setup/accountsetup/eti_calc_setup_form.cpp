@@ -1,5 +1,5 @@
 // The ETI hours editor over account_settings_files.h.
-#include "setup/accounts/eti_calc_setup_form.h"
+#include "setup/accountsetup/eti_calc_setup_form.h"
 
 #include "data/data_module.h"
 #include "setup/accounts/account_settings_files.h"

@@ -1,7 +1,7 @@
 // "ETI Setup": which accounts count for the employment tax incentive (`ETI`).
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QCheckBox;
 

@@ -1,11 +1,11 @@
 // The hub's column editors offscreen: the kind and reset lists with values
 // they do not hold, the code picker's foreign codes, the method pickers.
-#include "account_test_rows.h"
-#include "setup/accounts/account_type_setup_form.h"
-#include "setup/accounts/method_setup_form.h"
-#include "setup/accounts/paye_setup_form.h"
-#include "setup/accounts/period_reset_form.h"
+#include "setup/accounts/account_test_rows.h"
 #include "setup/accounts/picker_panel_widget.h"
+#include "setup/accountsetup/account_type_setup_form.h"
+#include "setup/accountsetup/method_setup_form.h"
+#include "setup/accountsetup/paye_setup_form.h"
+#include "setup/accountsetup/period_reset_form.h"
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The method editor's number boxes and its two pickers, over account_columns.h.
-#include "setup/accounts/method_setup_form.h"
+#include "setup/accountsetup/method_setup_form.h"
 
 #include "data/data_module.h"
-#include "setup/accounts/account_columns.h"
 #include "setup/accounts/account_lists.h"
 #include "setup/accounts/picker_panel_widget.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // as they stand.
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QLineEdit;
 class QToolButton;

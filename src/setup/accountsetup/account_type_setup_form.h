@@ -3,7 +3,7 @@
 // shows no choice and keeps its value.
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QComboBox;
 

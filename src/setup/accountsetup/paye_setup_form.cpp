@@ -1,10 +1,10 @@
 // The code editor's lines and its code picker, over account_columns.h.
-#include "setup/accounts/paye_setup_form.h"
+#include "setup/accountsetup/paye_setup_form.h"
 
 #include "core/account_roles.h"
 #include "data/data_module.h"
-#include "setup/accounts/account_columns.h"
 #include "setup/accounts/picker_panel_widget.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

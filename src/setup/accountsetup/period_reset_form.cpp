@@ -1,9 +1,9 @@
 // The period-reset lists over account_columns.h.
-#include "setup/accounts/period_reset_form.h"
+#include "setup/accountsetup/period_reset_form.h"
 
 #include "data/data_module.h"
-#include "setup/accounts/account_columns.h"
 #include "setup/accounts/account_lists.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include <QComboBox>
 #include <QGridLayout>

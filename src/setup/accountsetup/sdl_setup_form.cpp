@@ -1,5 +1,5 @@
 // The SDL editor's boxes over account_settings_files.h.
-#include "setup/accounts/sdl_setup_form.h"
+#include "setup/accountsetup/sdl_setup_form.h"
 
 #include "data/data_module.h"
 #include "setup/accounts/account_settings_files.h"

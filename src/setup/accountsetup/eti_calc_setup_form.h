@@ -3,7 +3,7 @@
 // are shown as the payroll's "RESET.INI" holds them.
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QButtonGroup;
 class QCheckBox;

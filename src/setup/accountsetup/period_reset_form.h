@@ -4,7 +4,7 @@
 // list shows no choice and is kept.
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QComboBox;
 

@@ -2,7 +2,7 @@
 // levy's percentage, kept in the payroll's "skills.ini".
 #pragma once
 
-#include "setup/accounts/column_editor_dialog.h"
+#include "setup/accountsetup/column_editor_dialog.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,18 +1,18 @@
 // The hub's buttons, each opening its editor modally.
-#include "setup/accounts/account_setup_hub_form.h"
+#include "setup/accountsetup/account_setup_hub_form.h"
 
 #include "core/session.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "setup/accounts/account_name_form.h"
-#include "setup/accounts/account_type_setup_form.h"
-#include "setup/accounts/eti_calc_setup_form.h"
-#include "setup/accounts/eti_setup_form.h"
-#include "setup/accounts/method_setup_form.h"
-#include "setup/accounts/paye_setup_form.h"
-#include "setup/accounts/period_reset_form.h"
-#include "setup/accounts/sdl_setup_form.h"
-#include "setup/accounts/uif_setup_form.h"
+#include "setup/accountsetup/account_name_form.h"
+#include "setup/accountsetup/account_type_setup_form.h"
+#include "setup/accountsetup/eti_calc_setup_form.h"
+#include "setup/accountsetup/eti_setup_form.h"
+#include "setup/accountsetup/method_setup_form.h"
+#include "setup/accountsetup/paye_setup_form.h"
+#include "setup/accountsetup/period_reset_form.h"
+#include "setup/accountsetup/sdl_setup_form.h"
+#include "setup/accountsetup/uif_setup_form.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

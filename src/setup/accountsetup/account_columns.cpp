@@ -1,5 +1,5 @@
 // Storing one column of the pay accounts, and copying it into the pay sheets.
-#include "setup/accounts/account_columns.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include "core/scoped_open.h"
 #include "data/data_module.h"

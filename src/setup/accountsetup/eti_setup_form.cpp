@@ -1,8 +1,8 @@
 // The ETI editor's boxes over account_columns.h.
-#include "setup/accounts/eti_setup_form.h"
+#include "setup/accountsetup/eti_setup_form.h"
 
 #include "data/data_module.h"
-#include "setup/accounts/account_columns.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 // The names editor's lines over account_columns.h.
-#include "setup/accounts/account_name_form.h"
+#include "setup/accountsetup/account_name_form.h"
 
 #include "data/data_module.h"
-#include "setup/accounts/account_columns.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The UIF editor's lines over account_columns.h.
-#include "setup/accounts/uif_setup_form.h"
+#include "setup/accountsetup/uif_setup_form.h"
 
 #include "data/data_module.h"
-#include "setup/accounts/account_columns.h"
+#include "setup/accountsetup/account_columns.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

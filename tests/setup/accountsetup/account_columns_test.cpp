@@ -1,9 +1,9 @@
 // Storing a column of the pay accounts and copying it into the pay sheets:
 // only rows that follow the accounts change, units never reach them, and a
 // value that cannot be stored changes nothing at all.
-#include "account_test_rows.h"
 #include "platform/error.h"
-#include "setup/accounts/account_columns.h"
+#include "setup/accounts/account_test_rows.h"
+#include "setup/accountsetup/account_columns.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "payslips/bankfiles/bank_page_keys.h"
-#include "payslips/bankfiles/cats_page_widget.h"
+#include "payslips/bankfiles/cats/cats_page_widget.h"
 
 #include <QTabWidget>
 

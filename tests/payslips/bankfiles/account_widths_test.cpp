@@ -1,13 +1,13 @@
 // An account or branch longer than a file's field stops that file, naming
 // the employee, instead of losing its trailing digits.
 #include "bank_payroll.h"
-#include "payslips/bankfiles/bank_windhoek_file.h"
-#include "payslips/bankfiles/capitec_file.h"
-#include "payslips/bankfiles/cashfocus_file.h"
-#include "payslips/bankfiles/cats_file.h"
-#include "payslips/bankfiles/fnb_file.h"
-#include "payslips/bankfiles/nedbank_file.h"
-#include "payslips/bankfiles/payaccsys_file.h"
+#include "payslips/bankfiles/absa/cashfocus_file.h"
+#include "payslips/bankfiles/capitec/capitec_file.h"
+#include "payslips/bankfiles/cats/cats_file.h"
+#include "payslips/bankfiles/fnb/fnb_file.h"
+#include "payslips/bankfiles/namibia/bank_windhoek_file.h"
+#include "payslips/bankfiles/nedbank/nedbank_file.h"
+#include "payslips/bankfiles/payaccsys/payaccsys_file.h"
 #include "platform/forms/show_errors.h"
 
 #include <gtest/gtest.h>

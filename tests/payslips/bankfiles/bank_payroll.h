@@ -3,7 +3,7 @@
 // The company pays exactly (no cash rounding), so `NKleing` is the amount.
 #pragma once
 
-#include "payslips/bankfiles/domestic_records.h"
+#include "payslips/bankfiles/cats/domestic_records.h"
 #include "payslips/bankfiles/payment_file_writer.h"
 #include "platform/forms/show_errors.h"
 #include "support/payroll_fixture.h"

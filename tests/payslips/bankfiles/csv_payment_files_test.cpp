@@ -1,7 +1,7 @@
 // The comma-separated files of Capitec Business and Nedbank.
 #include "bank_payroll.h"
-#include "payslips/bankfiles/capitec_business_file.h"
-#include "payslips/bankfiles/nedbank_file.h"
+#include "payslips/bankfiles/capitec/capitec_business_file.h"
+#include "payslips/bankfiles/nedbank/nedbank_file.h"
 #include "platform/error.h"
 #include "platform/forms/show_errors.h"
 

@@ -1,9 +1,9 @@
 // Nobody is paid into an empty account: every bank file lists the paid rows
 // it cannot pay and writes nothing until they are corrected.
 #include "bank_payroll.h"
-#include "payslips/bankfiles/cats_file.h"
-#include "payslips/bankfiles/domestic_file.h"
-#include "payslips/bankfiles/master_batch.h"
+#include "payslips/bankfiles/cats/cats_file.h"
+#include "payslips/bankfiles/cats/domestic_file.h"
+#include "payslips/bankfiles/cats/master_batch.h"
 #include "platform/forms/show_errors.h"
 
 #include <QFile>

@@ -1,0 +1,47 @@
+// The Bank Windhoek sub-page.
+#include "payslips/bankfiles/namibia/bank_windhoek_page_widget.h"
+
+#include "core/session.h"
+#include "payslips/bankfiles/namibia/bank_windhoek_file.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velder {
+
+BankWindhoekPageWidget::BankWindhoekPageWidget(Session &session, DataModule &data,
+                                               const RunOverPaySheet &moveSheet,
+                                               const TransferBoxes &totals, QWidget *parent)
+    : QWidget(parent)
+{
+    QFormLayout *form = addPageForm(this);
+    form->addRow(new QLabel(QStringLiteral("Bureau Version 3 - Can be uploaded with EPac"), this));
+    UserCode = addBox(form, this, QStringLiteral("UserCode"), QStringLiteral("User Code"),
+                      QStringLiteral("7000"));
+    const QDate today = session.now().date();
+    CreationDate = addDateBox(form, this, QStringLiteral("CreationDate"),
+                              QStringLiteral("Creation Date"), today);
+    PaymentDate = addDateBox(form, this, QStringLiteral("PaymentDate"),
+                             QStringLiteral("Payment Date"), today);
+    Reference = addBox(form, this, QStringLiteral("Reference"),
+                       QStringLiteral("Reference on Worker Statement"), {});
+    FileName = addBox(form, this, QStringLiteral("FileName"),
+                      QStringLiteral("Filename : eg SalaryAug2019"), {});
+    createEpacFileButton = addStepButton(
+        this, QStringLiteral("createEpacFileButton"), QStringLiteral("Create EPAC import file"),
+        moveSheet, [this, &session, &data, totals] {
+            writeEpacFile(session, data, boxes(),
+                          [totals](const PaymentBatch &batch) { totals.showTotals(batch); });
+        });
+    addButtonColumn(this, {createEpacFileButton});
+}
+
+EpacBoxes BankWindhoekPageWidget::boxes() const
+{
+    return {UserCode->text(), CreationDate->date(), PaymentDate->date(), Reference->text(),
+            FileName->text()};
+}
+
+} // namespace velder

@@ -1,0 +1,34 @@
+// The sub-page "Bank Windhoek 2": the boxes of the EPAC XML payment file and
+// its button.  All boxes but the two dates are the pay sheet's
+// "BankWindhoek.ini" settings.
+#pragma once
+
+#include "payslips/bankfiles/bank_page_keys.h"
+#include "payslips/bankfiles/cats/cats_page_widget.h"
+#include "payslips/bankfiles/namibia/epac_xml.h"
+
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+
+namespace velder {
+
+class EpacXmlPageWidget : public QWidget {
+public:
+    EpacXmlPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
+                      const BankPageKeys &keys, QWidget *parent = nullptr);
+
+    EpacXmlBoxes boxes() const;
+
+    QDateTimeEdit *CreationDate;
+    QDateEdit *PaymentDate;
+    QLineEdit *FileName;
+    QLineEdit *SourceReference;
+    QLineEdit *BicCode;
+    QLineEdit *EmployeeReference;
+    QLineEdit *OwnReference;
+    QComboBox *BatchBooking;           // "Single", "Consolidated"
+    QPushButton *createEpacFileButton; // "Create EPAC import file"
+};
+
+} // namespace velder

@@ -6,7 +6,7 @@
 //   bench_payslips [N...]     (default 10000 employees)
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payslips/print/payslip_runs.h"
+#include "payslips/print/layouts/payslip_runs.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
 #include "platform/report/positioned_layout_gui.h"

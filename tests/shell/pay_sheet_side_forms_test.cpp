@@ -19,7 +19,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "payrun/posting_support.h"
-#include "payslips/print/text_sheet_reprint_dialog.h"
+#include "payslips/print/textenvelopes/text_sheet_reprint_dialog.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"

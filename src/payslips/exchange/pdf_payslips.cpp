@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payslips/exchange/pdf_payslip_files.h"
-#include "payslips/print/payslip_layouts.h"
+#include "payslips/print/layouts/payslip_layouts.h"
 #include "payslips/print/payslip_sources.h"
 #include "payslips/print/print_selection.h"
 #include "platform/error.h"

@@ -3,7 +3,7 @@
 // payslip kind with given options.
 #pragma once
 
-#include "payslips/print/payslip_runs.h"
+#include "payslips/print/layouts/payslip_runs.h"
 #include "payslips/print/payslip_sources.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"

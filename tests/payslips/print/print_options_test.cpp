@@ -1,6 +1,6 @@
 // The print options: "VERWERK.INI"'s keys, the pay-group range its readers
 // take, and the dialog driven offscreen.
-#include "payslips/print/payslip_print_gui.h"
+#include "payslips/print/layouts/payslip_print_gui.h"
 #include "payslips/print/print_options_dialog.h"
 
 #include "platform/ini/ini_file.h"

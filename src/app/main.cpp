@@ -8,8 +8,8 @@
 #include "platform/error.h"
 #include "platform/prompt/dialog_prompt_gui.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
-#include "shell/program_database.h"
-#include "shell/program_run_gui.h"
+#include "shell/mainwindow/program_database.h"
+#include "shell/mainwindow/program_run_gui.h"
 
 #include <QApplication>
 #include <QDir>

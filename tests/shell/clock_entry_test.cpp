@@ -2,7 +2,7 @@
 // for it and never shown.
 #include "attendance/clock/clock_form.h"
 #include "platform/db/filter.h"
-#include "shell/clock_entry_gui.h"
+#include "shell/payrun/clock_entry_gui.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/db/table.h"
 #include "platform/secrets/password_hash.h"
-#include "shell/login_dialog.h"
+#include "shell/login/login_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

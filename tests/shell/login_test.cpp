@@ -5,7 +5,7 @@
 #include "login_support.h"
 #include "payrolls/users.h"
 #include "platform/ini/ini_file.h"
-#include "shell/login.h"
+#include "shell/login/login.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // refusals, placeholders, faces, status panels, links and its two windows.
 #include "core/program_settings.h"
 #include "platform/ini/ini_file.h"
-#include "shell/main_window.h"
+#include "shell/mainwindow/main_window.h"
 #include "support/payroll_fixture.h"
 
 #include <QAbstractButton>

@@ -8,10 +8,10 @@
 #include "returns/history/history_page_gui.h"
 #include "returns/journal/journal_dialog.h"
 #include "returns/journal/registration_file_page_gui.h"
-#include "shell/login_dialog.h"
-#include "shell/main_window.h"
-#include "shell/open_payroll_dialog.h"
-#include "shell/program_run_gui.h"
+#include "shell/login/login_dialog.h"
+#include "shell/mainwindow/main_window.h"
+#include "shell/mainwindow/program_run_gui.h"
+#include "shell/openpayroll/open_payroll_dialog.h"
 #include "support/payroll_fixture.h"
 
 #include <QAction>

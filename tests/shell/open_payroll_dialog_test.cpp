@@ -6,9 +6,9 @@
 #include "payrolls/backup/payroll_archive.h"
 #include "platform/db/databases.h"
 #include "platform/ini/ini_file.h"
-#include "shell/main_window.h"
-#include "shell/open_payroll_dialog.h"
-#include "shell/program_run_gui.h"
+#include "shell/mainwindow/main_window.h"
+#include "shell/mainwindow/program_run_gui.h"
+#include "shell/openpayroll/open_payroll_dialog.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"
 

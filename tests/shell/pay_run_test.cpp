@@ -2,9 +2,9 @@
 // period's reminders, the empty pay sheet, the deduction report's flag and
 // the IRP5 entry that closes the payroll when the journal asks.
 #include "platform/db/table.h"
-#include "shell/journal_entries.h"
-#include "shell/pay_run.h"
-#include "shell/pay_run_entries_gui.h"
+#include "shell/mainwindow/journal_entries.h"
+#include "shell/payrun/pay_run.h"
+#include "shell/payrun/pay_run_entries_gui.h"
 #include "support/payroll_fixture.h"
 
 #include <QLocale>

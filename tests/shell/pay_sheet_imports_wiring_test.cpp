@@ -6,7 +6,7 @@
 #include "payslips/exchange/packing_tracker_import.h"
 #include "platform/text/cp1252.h"
 #include "setup/reference/sars_codes.h"
-#include "shell/pay_sheet_wiring_gui.h"
+#include "shell/payrun/pay_sheet_wiring_gui.h"
 
 #include <QAction>
 #include <QDir>

@@ -22,7 +22,7 @@
 #include "payslips/print/textenvelopes/text_sheet_reprint_dialog.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/reference/sars_codes.h"
-#include "shell/pay_sheet_wiring_gui.h"
+#include "shell/payrun/pay_sheet_wiring_gui.h"
 #include "support/recording_document_opener.h"
 #include "support/recording_mail_transport.h"
 

@@ -11,8 +11,8 @@
 #include "platform/forms/year_picker_gui.h"
 #include "returns/emp201/emp_month_dialog.h"
 #include "setup/reference/sars_codes.h"
-#include "shell/pay_run_entries_gui.h"
-#include "shell/pay_sheet_wiring_gui.h"
+#include "shell/payrun/pay_run_entries_gui.h"
+#include "shell/payrun/pay_sheet_wiring_gui.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "platform/db/databases.h"
 #include "platform/db/server_connection.h"
 #include "platform/secrets/memory_secret_store.h"
-#include "shell/program_database.h"
+#include "shell/mainwindow/program_database.h"
 #include "support/scripted_prompt.h"
 #include "support/test_databases.h"
 

@@ -1,10 +1,10 @@
 // Start-up: the English switch, the data root, the single-copy guard and the
 // shut-down that removes the marker.
 #include "data/data_module.h"
-#include "shell/main_window.h"
-#include "shell/program_run_gui.h"
-#include "shell/single_copy.h"
-#include "shell/splash_form.h"
+#include "shell/mainwindow/main_window.h"
+#include "shell/mainwindow/program_run_gui.h"
+#include "shell/mainwindow/single_copy.h"
+#include "shell/mainwindow/splash_form.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "login_support.h"
 #include "payrolls/users.h"
 #include "platform/forms/grid_model.h"
-#include "shell/users_grid.h"
+#include "shell/login/users_grid.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // "OK", which keeps a level-5 user and asks for a password.
 #include "login_support.h"
 #include "platform/forms/grid_model.h"
-#include "shell/users_grid.h"
-#include "shell/users_window.h"
+#include "shell/login/users_grid.h"
+#include "shell/login/users_window.h"
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>

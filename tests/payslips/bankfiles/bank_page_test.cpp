@@ -15,7 +15,7 @@
 #include "platform/ini/ini_file.h"
 #include "setup/reference/sars_codes.h"
 #include "shell/modal_steps.h"
-#include "shell/pay_sheet_wiring_gui.h"
+#include "shell/payrun/pay_sheet_wiring_gui.h"
 
 #include <QApplication>
 #include <QComboBox>

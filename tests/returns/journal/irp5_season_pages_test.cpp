@@ -5,7 +5,7 @@
 #include "platform/mail/mail_settings.h"
 #include "returns/journal/journal_dialog.h"
 #include "returns/journal/journal_documents.h"
-#include "shell/journal_entries.h"
+#include "shell/mainwindow/journal_entries.h"
 #include "support/absent_secret_store.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"

@@ -2,7 +2,7 @@
 // window's "User" and "&Change Passwords" entries wired to them.
 #pragma once
 
-#include "shell/login.h"
+#include "shell/login/login.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 // Opening the program folder's shared database at start-up.
-#include "shell/program_database.h"
+#include "shell/mainwindow/program_database.h"
 
 #include "core/database_server.h"
 #include "platform/db/database_check.h"

@@ -6,7 +6,7 @@
 // main window lays the rows out and runs them; the rules live in access.h.
 #pragma once
 
-#include "shell/access.h"
+#include "shell/login/access.h"
 
 #include <optional>
 #include <span>

@@ -1,5 +1,5 @@
 // Start-up in its fixed order, and the shut-down that follows the main window.
-#include "shell/program_run_gui.h"
+#include "shell/mainwindow/program_run_gui.h"
 
 #include "attendance/clock/clock_command_wiring_gui.h"
 #include "attendance/hours/week_hours_form.h"
@@ -61,16 +61,16 @@
 #include "setup/payrules/mandatory_setup_form.h"
 #include "setup/payrules/overtime_calc_form.h"
 #include "setup/piecework/piecework_setup_form.h"
-#include "shell/clock_entry_gui.h"
-#include "shell/delete_payroll_dialog.h"
-#include "shell/journal_entries.h"
-#include "shell/login_hooks_gui.h"
-#include "shell/main_window.h"
-#include "shell/pay_run_entries_gui.h"
-#include "shell/pay_sheet_wiring_gui.h"
-#include "shell/splash_form.h"
-#include "shell/startup.h"
-#include "shell/wage_run_form.h"
+#include "shell/login/login_hooks_gui.h"
+#include "shell/mainwindow/journal_entries.h"
+#include "shell/mainwindow/main_window.h"
+#include "shell/mainwindow/splash_form.h"
+#include "shell/mainwindow/startup.h"
+#include "shell/openpayroll/delete_payroll_dialog.h"
+#include "shell/payrun/clock_entry_gui.h"
+#include "shell/payrun/pay_run_entries_gui.h"
+#include "shell/payrun/pay_sheet_wiring_gui.h"
+#include "shell/payrun/wage_run_form.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The English switch of the command line.
-#include "shell/startup.h"
+#include "shell/mainwindow/startup.h"
 
 namespace velder {
 

@@ -1,6 +1,6 @@
 // The main window's buttons, menus and pop-up, each with its access rule and
 // what it does, and the test every entry passes before it runs.
-#include "shell/main_entries.h"
+#include "shell/mainwindow/main_entries.h"
 
 #include "core/session.h"
 #include "platform/prompt/prompt.h"

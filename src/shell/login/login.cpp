@@ -1,5 +1,5 @@
 // Checking a typed password against the technician and the payroll's users.
-#include "shell/login.h"
+#include "shell/login/login.h"
 
 #include "core/builtin_logins.h"
 #include "core/session.h"

@@ -1,6 +1,6 @@
 // Lays out the open-payroll dialog and hands the chosen payroll to the open
 // and restore logic.
-#include "shell/open_payroll_dialog.h"
+#include "shell/openpayroll/open_payroll_dialog.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
@@ -12,8 +12,8 @@
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/report_list_widget.h"
 #include "platform/prompt/prompt.h"
-#include "shell/login_hooks_gui.h"
-#include "shell/main_window.h"
+#include "shell/login/login_hooks_gui.h"
+#include "shell/mainwindow/main_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // Showing the login dialog and the users window for their callers.
-#include "shell/login_hooks_gui.h"
+#include "shell/login/login_hooks_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/login_dialog.h"
-#include "shell/main_window.h"
-#include "shell/users_window.h"
+#include "shell/login/login_dialog.h"
+#include "shell/login/users_window.h"
+#include "shell/mainwindow/main_window.h"
 
 namespace velder {
 

@@ -1,5 +1,5 @@
 // The clock form over an unseen pay sheet.
-#include "shell/clock_entry_gui.h"
+#include "shell/payrun/clock_entry_gui.h"
 
 #include "attendance/clock/clock_command_wiring_gui.h"
 #include "core/view_selection.h"

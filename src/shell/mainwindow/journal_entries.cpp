@@ -1,5 +1,5 @@
 // Opening the journal dialog from the main window.
-#include "shell/journal_entries.h"
+#include "shell/mainwindow/journal_entries.h"
 
 #include "core/session.h"
 #include "platform/forms/not_built_yet.h"

@@ -1,5 +1,5 @@
 // The main window's faces, menus and status bar, laid out from the entry tables.
-#include "shell/main_window.h"
+#include "shell/mainwindow/main_window.h"
 
 #include "core/program_settings.h"
 #include "core/session.h"
@@ -7,11 +7,11 @@
 #include "platform/error.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/prompt/prompt.h"
-#include "shell/feedback_form.h"
-#include "shell/main_entries.h"
-#include "shell/news_form.h"
-#include "shell/open_payroll_dialog.h"
-#include "shell/startup.h"
+#include "shell/mainwindow/feedback_form.h"
+#include "shell/mainwindow/main_entries.h"
+#include "shell/mainwindow/news_form.h"
+#include "shell/mainwindow/startup.h"
+#include "shell/openpayroll/open_payroll_dialog.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,5 +1,5 @@
 // The access table of the main window's entries and the one test that reads it.
-#include "shell/access.h"
+#include "shell/login/access.h"
 
 #include "core/session.h"
 #include "platform/i18n/texts.h"

@@ -1,5 +1,5 @@
 // The users grid's columns and what each takes.
-#include "shell/users_grid.h"
+#include "shell/login/users_grid.h"
 
 #include "platform/secrets/password_hash.h"
 

@@ -1,5 +1,5 @@
 // The pay sheet's hooks.
-#include "shell/pay_sheet_wiring_gui.h"
+#include "shell/payrun/pay_sheet_wiring_gui.h"
 
 #include "attendance/hours/week_hours_form.h"
 #include "attendance/register/register_form.h"

@@ -1,5 +1,5 @@
 // The fixed feedback window: a picture, eight lines of text and a way back.
-#include "shell/feedback_form.h"
+#include "shell/mainwindow/feedback_form.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

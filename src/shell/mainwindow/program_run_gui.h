@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/session.h"
-#include "shell/single_copy.h"
+#include "shell/mainwindow/single_copy.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,5 +1,5 @@
 // The users window's controls over its grid (users_grid.h); the rules are in users.h.
-#include "shell/users_window.h"
+#include "shell/login/users_window.h"
 
 #include "core/builtin_logins.h"
 #include "core/session.h"
@@ -8,8 +8,8 @@
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/prompt/prompt.h"
-#include "shell/login_hooks_gui.h"
-#include "shell/users_grid.h"
+#include "shell/login/login_hooks_gui.h"
+#include "shell/login/users_grid.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

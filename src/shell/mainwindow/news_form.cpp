@@ -1,5 +1,5 @@
 // The fixed news window: two read-only panels of announcements.
-#include "shell/news_form.h"
+#include "shell/mainwindow/news_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

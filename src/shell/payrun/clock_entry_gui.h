@@ -3,7 +3,7 @@
 // and its closing after it.
 #pragma once
 
-#include "shell/pay_run_entries_gui.h"
+#include "shell/payrun/pay_run_entries_gui.h"
 
 class QWidget;
 

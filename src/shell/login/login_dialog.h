@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/scoped_open.h"
-#include "shell/login.h"
+#include "shell/login/login.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 // The delete dialog's controls over delete_payroll.h.
-#include "shell/delete_payroll_dialog.h"
+#include "shell/openpayroll/delete_payroll_dialog.h"
 
 #include "core/session.h"
 #include "payrolls/open/delete_payroll.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/login_hooks_gui.h"
+#include "shell/login/login_hooks_gui.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

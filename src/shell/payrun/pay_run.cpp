@@ -1,5 +1,5 @@
 // The steps of the pay-run preparation.
-#include "shell/pay_run.h"
+#include "shell/payrun/pay_run.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

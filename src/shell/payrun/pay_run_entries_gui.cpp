@@ -1,12 +1,12 @@
 // The pay-run entries: preparation under the hourglass, then the entry's form.
-#include "shell/pay_run_entries_gui.h"
+#include "shell/payrun/pay_run_entries_gui.h"
 
 #include "core/session.h"
 #include "platform/error.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/prompt/prompt.h"
-#include "shell/pay_run.h"
+#include "shell/payrun/pay_run.h"
 
 namespace velder {
 

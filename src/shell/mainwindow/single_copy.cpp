@@ -1,5 +1,5 @@
 // The single-copy marker: "<computer>_Open.lck" holding the line "Open".
-#include "shell/single_copy.h"
+#include "shell/mainwindow/single_copy.h"
 
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"

@@ -1,10 +1,10 @@
 // The login dialog's controls; the checking is Login's.
-#include "shell/login_dialog.h"
+#include "shell/login/login_dialog.h"
 
 #include "core/session.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/users_grid.h"
+#include "shell/login/users_grid.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The splash: two panels, their texts by language, and the gauge.
-#include "shell/splash_form.h"
+#include "shell/mainwindow/splash_form.h"
 
-#include "shell/startup.h"
+#include "shell/mainwindow/startup.h"
 
 #include <QLabel>
 #include <QProgressBar>

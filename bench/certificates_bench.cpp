@@ -14,7 +14,7 @@
 //
 //   bench_certificates [N...]     (default 10000 employees)
 #include "bench_support.h"
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 #include "installed_bench.h"
 #include "platform/db/transaction.h"
 #include "returns/certificates/certificate_amounts.h"

@@ -21,7 +21,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/day_table_rows.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/db/schema_registry.h"

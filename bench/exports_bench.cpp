@@ -9,8 +9,8 @@
 //
 //   bench_exports [N...]     (default 2000 employees)
 #include "data/data_module.h"
-#include "data/debt_pairing.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/debt_pairing.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "exports/excel_export.h"
 #include "exports/export_workbook.h"
 #include "exports/paysheet_history_export.h"

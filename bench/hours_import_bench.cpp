@@ -12,7 +12,7 @@
 #include "capture/imports/hours_sheet_import.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/transaction.h"
 
 #include "bench_payroll.h"

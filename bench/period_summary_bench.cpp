@@ -9,8 +9,8 @@
 //   bench_period_summary [N...]     (default 10000 pay-sheet rows)
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/debt_pairing.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/debt_pairing.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"

@@ -6,8 +6,8 @@
 #include "bench_payroll.h"
 #include "bench_support.h"
 #include "core/session.h"
-#include "data/pay_sheet_calculation.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_calculation.h"
+#include "data/paysheet/pay_sheet_rules.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 // one INSERT ... SELECT from the pay sheets, the balances by one UPDATE).
 #pragma once
 
-#include "data/debt_pairing.h"
+#include "data/paysheet/debt_pairing.h"
 #include "platform/db/server_address.h"
 #include "platform/error.h"
 

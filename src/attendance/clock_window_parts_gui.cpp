@@ -4,7 +4,7 @@
 #include "attendance/clock_filters.h"
 #include "attendance/clock_settings.h"
 #include "attendance/punches/punch_matching.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/typed_time_edit_gui.h"
 #include "platform/prompt/default_no.h"

@@ -4,8 +4,8 @@
 #include "core/program_settings.h"
 #include "core/session.h"
 #include "data/network_directory.h"
-#include "data/pay_sheet_rules.h"
-#include "data/record_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
+#include "data/recordrules/record_rules.h"
 #include "platform/db/databases.h"
 #include "platform/prompt/prompt.h"
 

@@ -3,7 +3,7 @@
 
 #include "attendance/attendance_tables.h"
 #include "capture/capture_tables.h"
-#include "data/pay_sheet_tables.h"
+#include "data/paysheet/pay_sheet_tables.h"
 #include "employees/employee_tables.h"
 #include "incentives/incentive_tables.h"
 #include "payrolls/payroll_tables.h"

@@ -2,8 +2,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/debt_pairing.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/debt_pairing.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
 #include "exports/posted_history_rows.h"

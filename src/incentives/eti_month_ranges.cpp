@@ -1,7 +1,7 @@
 // The month-to-period rule of the ETI.
 #include "incentives/eti_month_ranges.h"
 
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 #include "platform/db/table.h"
 
 namespace velder {

@@ -1,7 +1,7 @@
 // The employee master's rules: the age the tax tables read, the ID check, the
 // defaults of a new employee, rows without a number, notes deleted with the
 // employee and the copy to the pay sheet after a save.
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 
 #include "platform/error.h"
 #include "support/payroll_fixture.h"

@@ -1,5 +1,5 @@
 // Working out a pay-sheet row: line amounts, cash and net pay, leave and hours.
-#include "data/pay_sheet_calculation.h"
+#include "data/paysheet/pay_sheet_calculation.h"
 #include "support/money_text.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The pay sheet's record rules as every screen meets them: calculated fields
 // on read, the debt pairing on edit, new-row defaults and the delete guard.
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
 #include "support/money_text.h"

@@ -1,6 +1,6 @@
 // Rules of the company record, the periods, the posted pay sheets and the
 // payment-history view of the detail report.
-#include "data/period_rules.h"
+#include "data/recordrules/period_rules.h"
 #include "support/money_text.h"
 
 #include "support/payroll_fixture.h"

@@ -9,7 +9,7 @@
 #include "attendance/summaries/day_cells.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/filter.h"
 #include "platform/db/query.h"

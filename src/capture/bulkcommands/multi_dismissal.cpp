@@ -7,7 +7,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "employees/employee_status.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"

@@ -4,7 +4,7 @@
 #include "capture/speedentry/speed_entry_walk.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/debt_pairing.h"
+#include "data/paysheet/debt_pairing.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"

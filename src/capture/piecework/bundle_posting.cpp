@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/transaction.h"
 #include "platform/money/rounding.h"

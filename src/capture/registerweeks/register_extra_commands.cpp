@@ -5,7 +5,7 @@
 #include "capture/speedentry/speed_entry_walk.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"

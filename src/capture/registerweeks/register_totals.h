@@ -12,7 +12,7 @@
 #pragma once
 
 #include "capture/registerweeks/day_rules.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/field.h"
 
 #include <QString>

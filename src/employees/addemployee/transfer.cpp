@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "employees/dismissal/dismissal.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_status.h"

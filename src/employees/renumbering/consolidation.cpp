@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/debt_pairing.h"
+#include "data/paysheet/debt_pairing.h"
 #include "data/table_catalogue.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_status.h"

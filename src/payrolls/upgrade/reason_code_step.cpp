@@ -1,7 +1,7 @@
 // An empty reason code on the employee master made "not applicable".
 #include "payrolls/upgrade/reason_code_step.h"
 
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 #include "payrolls/upgrade/upgrade_steps.h"
 #include "platform/db/query.h"
 

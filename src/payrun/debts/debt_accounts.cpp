@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/debt_pairing.h"
+#include "data/paysheet/debt_pairing.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"

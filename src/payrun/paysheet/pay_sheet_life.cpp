@@ -5,7 +5,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"

@@ -5,7 +5,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/money/typed_amount.h"
 #include "setup/accounts/account_editor_dialog.h"
 #include "setup/accounts/picker_panel_widget.h"

@@ -2,7 +2,7 @@
 #include "payrun/posting/payment_history_rows.h"
 
 #include "core/account_roles.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table.h"
 
 namespace velder {

@@ -1,8 +1,8 @@
 // Posted copies of the pay sheets.
 #include "payrun/posting/posted_copies.h"
 
-#include "data/pay_sheet_calculation.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_calculation.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
 #include "platform/db/schema_registry.h"
 #include "platform/db/table.h"

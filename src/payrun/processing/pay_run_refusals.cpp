@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_calculation.h"
+#include "data/paysheet/pay_sheet_calculation.h"
 #include "payrun/pay_marks.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"

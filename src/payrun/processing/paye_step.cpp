@@ -4,7 +4,7 @@
 #include "payrun/processing/paye_step.h"
 
 #include "core/account_roles.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
 #include "setup/periods/pay_periods.h"

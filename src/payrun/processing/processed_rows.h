@@ -5,7 +5,7 @@
 // the processing.
 #pragma once
 
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "payrun/leave/leave_totals.h"
 #include "payrun/processing/processing_steps.h"
 #include "platform/db/field.h"

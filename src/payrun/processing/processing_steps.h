@@ -13,7 +13,7 @@
 // and stores what the steps leave.
 #pragma once
 
-#include "data/pay_sheet_calculation.h"
+#include "data/paysheet/pay_sheet_calculation.h"
 #include "payrun/leave/leave_totals.h"
 #include "payrun/processing/account_rates.h"
 #include "payrun/processing/paye_step.h"

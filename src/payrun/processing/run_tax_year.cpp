@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 #include "payrun/paysheet/period_tools.h"
 #include "platform/prompt/prompt.h"
 

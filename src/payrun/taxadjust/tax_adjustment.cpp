@@ -6,7 +6,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 #include "payrun/pay_marks.h"
 #include "payrun/taxadjust/tax_adjustment_report.h"
 #include "payslips/print/print_selection.h"

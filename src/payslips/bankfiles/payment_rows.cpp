@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 

@@ -2,7 +2,7 @@
 // fields each kind of line writes.
 #include "payslips/exchange/pay_sheet_import_files.h"
 
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"

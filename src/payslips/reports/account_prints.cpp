@@ -5,7 +5,7 @@
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_port_choice.h"
 #include "payslips/print/print_selection.h"

@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/period_rules.h"
+#include "data/recordrules/period_rules.h"
 #include "payslips/report_period.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"

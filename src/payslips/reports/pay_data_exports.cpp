@@ -5,7 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "payslips/print/print_selection.h"
 #include "payslips/print/text_line_pieces.h"
 #include "platform/error.h"

@@ -1,7 +1,7 @@
 // The certificate amounts of one employee.
 #include "returns/certificates/certificate_amounts.h"
 
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"
 

@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "employees/employeefile/service_record.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"

@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/fields_by_name.h"
 #include "platform/db/transaction.h"

@@ -1,7 +1,7 @@
 // The walk over the pay sheet that copies account settings into its rows.
 #include "setup/accounts/apply_to_payslips.h"
 
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "setup/accounts/accounts.h"
 

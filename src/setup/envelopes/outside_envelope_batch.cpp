@@ -5,7 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"

@@ -4,7 +4,7 @@
 #include "capture/bulkcommands/multi_dismissal.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_filter.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "platform/error.h"
 #include "support/table_lock.h"
 

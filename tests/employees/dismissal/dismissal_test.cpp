@@ -3,7 +3,7 @@
 // when the person says No, the user's level is too low or a step fails.
 #include "employees/dismissal/dismissal.h"
 
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "employees/employee_file_support.h"
 #include "employees/service_periods.h"
 #include "support/table_lock.h"

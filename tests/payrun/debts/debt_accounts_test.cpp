@@ -1,7 +1,7 @@
 // The debt accounts: the pairing of lines and accounts, showing a line's
 // account, running balances, the recalculation against the pay sheets,
 // closing and the hint about many transactions.
-#include "data/debt_pairing.h"
+#include "data/paysheet/debt_pairing.h"
 #include "debt_support.h"
 #include "payrun/debts/debt_accounts.h"
 #include "platform/db/table.h"

@@ -1,7 +1,7 @@
 // Markers, identity and balances.
 #include "payslips/print/layouts/payslip_rules.h"
 
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "payslips/print/payslip_sources.h"
 #include "platform/db/table.h"
 

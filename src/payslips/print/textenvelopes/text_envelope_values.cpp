@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/debt_pairing.h"
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/debt_pairing.h"
+#include "data/paysheet/pay_sheet_rules.h"
 #include "payslips/print/payslip_sources.h"
 #include "payslips/print/print_options.h"
 #include "setup/accounts/apply_to_payslips.h"

@@ -1,5 +1,5 @@
 // Working out a pay-sheet row, step by step in the order each figure needs.
-#include "data/pay_sheet_calculation.h"
+#include "data/paysheet/pay_sheet_calculation.h"
 
 #include "platform/money/rounding.h"
 

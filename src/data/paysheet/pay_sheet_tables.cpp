@@ -1,8 +1,8 @@
 // The pay sheet "BSTAAT" (one row per employee for the open period) and its
 // posted copies "Bstaat1" (the same fields, numbered, with the period).
-#include "data/pay_sheet_tables.h"
+#include "data/paysheet/pay_sheet_tables.h"
 
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/schema_registry.h"
 
 namespace velder {

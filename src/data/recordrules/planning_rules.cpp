@@ -1,5 +1,5 @@
 // Record rules of the job titles, activities and duties.
-#include "data/planning_rules.h"
+#include "data/recordrules/planning_rules.h"
 
 #include "data/data_module.h"
 

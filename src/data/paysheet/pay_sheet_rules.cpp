@@ -1,10 +1,10 @@
 // The pay sheet's record rules, attached to the data module's paySheet.
-#include "data/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_rules.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/key_rules.h"
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/databases.h"
 #include "platform/db/sqlite.h"
 #include "platform/money/rounding.h"

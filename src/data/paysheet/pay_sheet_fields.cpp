@@ -1,5 +1,5 @@
 // The pay sheet's numbered field names.
-#include "data/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_fields.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Record rules of the hours-capture days, the attendance register and piecework.
-#include "data/hours_rules.h"
+#include "data/recordrules/hours_rules.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

@@ -1,5 +1,5 @@
 // The employee master's record rules.
-#include "data/employee_rules.h"
+#include "data/recordrules/employee_rules.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

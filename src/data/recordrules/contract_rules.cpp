@@ -1,5 +1,5 @@
 // Record rules of the contract types (contractTypes) and their languages (contractLanguages).
-#include "data/contract_rules.h"
+#include "data/recordrules/contract_rules.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

@@ -2,8 +2,8 @@
 // edit, the defaults of a new row and the delete guard.
 #pragma once
 
-#include "data/debt_pairing.h"
-#include "data/pay_sheet_calculation.h"
+#include "data/paysheet/debt_pairing.h"
+#include "data/paysheet/pay_sheet_calculation.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/table.h"
 #include "platform/error.h"

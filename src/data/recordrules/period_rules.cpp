@@ -1,6 +1,6 @@
 // Record rules of the company record, the periods, the posted pay sheets and
 // the payment-history view.
-#include "data/period_rules.h"
+#include "data/recordrules/period_rules.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

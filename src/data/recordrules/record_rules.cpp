@@ -1,13 +1,13 @@
 // The data module's record rules other than the pay sheet's, one group of
 // views per file.
-#include "data/record_rules.h"
+#include "data/recordrules/record_rules.h"
 
-#include "data/contract_rules.h"
-#include "data/declaration_rules.h"
-#include "data/employee_rules.h"
-#include "data/hours_rules.h"
-#include "data/period_rules.h"
-#include "data/planning_rules.h"
+#include "data/recordrules/contract_rules.h"
+#include "data/recordrules/declaration_rules.h"
+#include "data/recordrules/employee_rules.h"
+#include "data/recordrules/hours_rules.h"
+#include "data/recordrules/period_rules.h"
+#include "data/recordrules/planning_rules.h"
 
 namespace velder {
 

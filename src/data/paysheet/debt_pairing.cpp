@@ -1,5 +1,5 @@
 // The pairing table of the deduction lines and the debt accounts.
-#include "data/debt_pairing.h"
+#include "data/paysheet/debt_pairing.h"
 
 namespace velder {
 

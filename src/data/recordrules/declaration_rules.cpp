@@ -1,5 +1,5 @@
 // Record rules of the SARS codes, the declarations and the ETI tables.
-#include "data/declaration_rules.h"
+#include "data/recordrules/declaration_rules.h"
 
 #include "data/data_module.h"
 

@@ -2,7 +2,7 @@
 // program file is the program folder; start-up runs on them and the message
 // loop lasts as long as the main window.  A program folder whose database
 // cannot be opened ends the run with exit code 1.
-#include "core/database_server.h"
+#include "core/servers/database_server.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"

@@ -1,7 +1,7 @@
 // Filters, searches and the holiday column.
 #include "attendance/clock_filters.h"
 
-#include "core/number_search.h"
+#include "core/search/number_search.h"
 #include "platform/db/table.h"
 
 namespace velder {

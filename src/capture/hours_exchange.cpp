@@ -1,7 +1,7 @@
 // Fetching the upload list and its files, writing and sending the name list.
 #include "capture/hours_exchange.h"
 
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/error.h"

@@ -18,7 +18,7 @@
 // "not set up".
 #pragma once
 
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The clock form's filters and searches on the tables.
 #include "attendance/clock_filters.h"
 #include "attendance/clock_support.h"
-#include "core/number_search.h"
+#include "core/search/number_search.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "capture/imports/import_hours_form.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_form.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "platform/db/filter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"

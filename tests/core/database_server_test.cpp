@@ -1,7 +1,7 @@
 // "Velder.ini" [Server] names the database server; its password comes from
 // the secret store alone.
-#include "core/database_server.h"
 #include "core/program_settings.h"
+#include "core/servers/database_server.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"

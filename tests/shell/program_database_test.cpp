@@ -1,7 +1,7 @@
 // The program folder's database at start-up: a damaged or emptied file is
 // reported before anything starts and the program ends without an abort; a
 // sound or missing one opens without a word.
-#include "core/database_server.h"
+#include "core/servers/database_server.h"
 #include "data/table_catalogue.h"
 #include "payrolls/table_damage.h"
 #include "platform/db/databases.h"

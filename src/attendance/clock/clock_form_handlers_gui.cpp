@@ -5,7 +5,7 @@
 #include "attendance/clock/import_format_dialog.h"
 #include "attendance/clock_filters.h"
 #include "attendance/clock_window_parts_gui.h"
-#include "core/number_search.h"
+#include "core/search/number_search.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/grid_model.h"

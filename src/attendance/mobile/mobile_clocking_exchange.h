@@ -1,5 +1,5 @@
 // The clock form's exchanges with the mobile clocking app through the file
-// server (core/file_server.h, platform/ftp): the client's folder
+// server (core/servers/file_server.h, platform/ftp): the client's folder
 // ("clientuploads" and "Upload.ini" [Upload] Folder) and the maker's shared
 // "files".  The folder, the domain directory and the payroll's name are
 // checked as plain path segments before anything is sent.

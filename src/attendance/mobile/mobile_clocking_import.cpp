@@ -5,7 +5,7 @@
 #include "attendance/clock/clock_form_life.h"
 #include "attendance/imports/clock_imports.h"
 #include "attendance/mobile/mobile_clocking_files.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "core/session.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"

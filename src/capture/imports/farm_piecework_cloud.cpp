@@ -2,7 +2,7 @@
 #include "capture/imports/farm_piecework_cloud.h"
 
 #include "capture/hours_exchange.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "core/session.h"
 #include "platform/ftp/ftp_transport.h"
 #include "platform/prompt/prompt.h"

@@ -1,8 +1,8 @@
 // The search window's controls over the name and number searches and employee_removal.h.
 #include "employees/employeefile/employee_search_form.h"
 
-#include "core/name_search.h"
-#include "core/number_search.h"
+#include "core/search/name_search.h"
+#include "core/search/number_search.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "employees/dismissal/employee_removal.h"

@@ -1,5 +1,5 @@
 // "Zoem name": the search window of the employee form.  It finds an employee
-// by number or by part of his name (core/name_search.h) and removes the
+// by number or by part of his name (core/search/name_search.h) and removes the
 // employees marked in its grid with all their rows ("Multi Verwyder",
 // employee_removal.h).  It works on the data module's employee master, which
 // is ordered by "SNumeries" while the window is open and by "Numeries" after;

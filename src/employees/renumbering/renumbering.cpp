@@ -3,7 +3,7 @@
 #include "employees/renumbering/renumbering.h"
 
 #include "core/builtin_logins.h"
-#include "core/open_payroll_hold.h"
+#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "employees/addemployee/add_employee.h"

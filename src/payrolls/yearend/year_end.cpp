@@ -2,8 +2,8 @@
 // making of the new payroll.
 #include "payrolls/yearend/year_end.h"
 
-#include "core/open_payroll_hold.h"
 #include "core/scoped_open.h"
+#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrolls/create/create_payroll.h"

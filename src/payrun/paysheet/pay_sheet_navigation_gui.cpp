@@ -3,7 +3,7 @@
 // (red, read-only, most commands off) and forward again.
 #include "payrun/paysheet/pay_sheet_form.h"
 
-#include "core/number_search.h"
+#include "core/search/number_search.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_search.h"

@@ -1,6 +1,6 @@
 // The pay sheet's "Search name :", which moves the pay sheet (or the posted
 // pay sheets of a period) to an employee while the person types; the
-// number search is `searchByNumber` (core/number_search.h).  The rows are in
+// number search is `searchByNumber` (core/search/number_search.h).  The rows are in
 // number order.
 #pragma once
 

@@ -1,8 +1,8 @@
 // The update command's steps.
 #include "payrun/posting/period_update.h"
 
-#include "core/open_payroll_hold.h"
 #include "core/scoped_open.h"
+#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/debts/debt_table_check.h"

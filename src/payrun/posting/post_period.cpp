@@ -1,7 +1,7 @@
 // The posting's steps, in the order the command runs them.
 #include "payrun/posting/post_period.h"
 
-#include "core/open_payroll_hold.h"
+#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"

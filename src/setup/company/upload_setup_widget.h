@@ -5,7 +5,7 @@
 // it closes.
 #pragma once
 
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // Opening the program folder's shared database at start-up.
 #include "shell/mainwindow/program_database.h"
 
-#include "core/database_server.h"
+#include "core/servers/database_server.h"
 #include "platform/db/database_check.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"

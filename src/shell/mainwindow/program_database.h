@@ -6,7 +6,7 @@
 // would silently become a fresh database with empty declaration tables, so the person is asked
 // first.
 //
-// Where "Velder.ini" names a database server (core/database_server.h), the
+// Where "Velder.ini" names a database server (core/servers/database_server.h), the
 // payrolls are kept there; a server that cannot be reached is named, and the
 // program goes on with the payrolls in this computer's folders.
 #pragma once

@@ -5,7 +5,7 @@
 #include "attendance/mobile/mobile_clocking_exchange.h"
 #include "attendance/mobile/mobile_clocking_hooks_gui.h"
 #include "attendance/open_clock_support.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
 #include "platform/forms/record_grid_widget.h"

@@ -4,7 +4,7 @@
 #include "attendance/mobile/mobile_clocking_files.h"
 #include "attendance/mobile/mobile_clocking_import.h"
 #include "attendance/open_clock_support.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "platform/text/cp1252.h"
 
 #include <array>

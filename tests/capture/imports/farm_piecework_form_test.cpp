@@ -1,7 +1,7 @@
 // The farm product's piecework import over a recording file server.
 #include "capture/imports/farm_piecework_cloud.h"
 #include "capture/imports/farm_piecework_form.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "data/data_module.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "platform/text/cp1252.h"

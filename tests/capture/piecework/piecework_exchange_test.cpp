@@ -4,7 +4,7 @@
 #include "capture/piecework/bundle_fixture.h"
 #include "capture/piecework/bundle_list.h"
 #include "capture/piecework/piecework_exchange.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"

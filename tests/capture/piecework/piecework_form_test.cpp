@@ -6,7 +6,7 @@
 #include "capture/piecework/line_grid_delegate_gui.h"
 
 #include "capture/piecework/piecework_exchange.h"
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"

@@ -1,6 +1,6 @@
 // Finding an employee by number and by part of his name.
-#include "core/name_search.h"
-#include "core/number_search.h"
+#include "core/search/name_search.h"
+#include "core/search/number_search.h"
 
 #include "support/payroll_fixture.h"
 

@@ -1,6 +1,6 @@
 // The pay sheet's search fields: a whole number finds its employee, a part
 // of a name the first employee in number order whose name holds it.
-#include "core/number_search.h"
+#include "core/search/number_search.h"
 #include "payrun/paysheet/pay_sheet_search.h"
 #include "support/payroll_fixture.h"
 

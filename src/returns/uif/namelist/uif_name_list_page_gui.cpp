@@ -1,8 +1,8 @@
 // The name list's grid, searches and pop-up menu.
 #include "returns/uif/namelist/uif_name_list_page_gui.h"
 
-#include "core/name_search.h"
-#include "core/number_search.h"
+#include "core/search/name_search.h"
+#include "core/search/number_search.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/grid_model.h"

@@ -1,5 +1,5 @@
 // Holding the open payroll.
-#include "core/open_payroll_hold.h"
+#include "core/servers/open_payroll_hold.h"
 
 #include "core/session.h"
 #include "platform/error.h"

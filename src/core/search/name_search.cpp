@@ -1,5 +1,5 @@
 // Name look-ups in the employee master.
-#include "core/name_search.h"
+#include "core/search/name_search.h"
 
 #include "platform/db/table.h"
 

@@ -1,5 +1,5 @@
 // Reading and writing the file server's settings; where exchanged files go.
-#include "core/file_server.h"
+#include "core/servers/file_server.h"
 
 #include "core/program_settings.h"
 #include "core/session.h"

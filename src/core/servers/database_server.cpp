@@ -1,5 +1,5 @@
 // Reading and writing the database server's settings.
-#include "core/database_server.h"
+#include "core/servers/database_server.h"
 
 #include "core/program_settings.h"
 #include "platform/error.h"

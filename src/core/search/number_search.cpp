@@ -1,5 +1,5 @@
 // The number look-up shared by the search boxes.
-#include "core/number_search.h"
+#include "core/search/number_search.h"
 
 #include "platform/db/table.h"
 

@@ -11,7 +11,7 @@
 // the program did.
 //
 //   bench_bundle_posting [N...]     (default 500 bundles)
-#include "capture/piecework/bundle_posting.h"
+#include "capture/piecework/bundles/bundle_posting.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "platform/db/transaction.h"

@@ -2,9 +2,9 @@
 // every page shares.
 #include "capture/piecework/piecework_form.h"
 
-#include "capture/piecework/bundle_refusals.h"
+#include "capture/piecework/bundles/bundle_refusals.h"
+#include "capture/piecework/bundles/sliding_scale.h"
 #include "capture/piecework/piecework_divisor.h"
-#include "capture/piecework/sliding_scale.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"

@@ -1,11 +1,11 @@
 // "Piecework and Costing": the bundle list with its new-bundle panel, the
 // current bundle's lines and statistics, and the report page's period
-// selectors.  Every step is a logic function of this folder; the form
+// selectors.  Every step is a logic function of this folder's rooms; the form
 // gathers what was typed and shows the result.
 #pragma once
 
-#include "capture/piecework/labour_cost_summaries.h"
-#include "capture/piecework/new_bundle.h"
+#include "capture/piecework/bundles/new_bundle.h"
+#include "capture/piecework/labourcost/labour_cost_summaries.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 

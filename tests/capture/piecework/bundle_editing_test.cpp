@@ -1,8 +1,8 @@
 // Deleting bundles and lines, the line fills and the change of method, each
 // after its question.
-#include "capture/piecework/bundle_deletion.h"
-#include "capture/piecework/bundle_line_fills.h"
-#include "capture/piecework/sliding_scale.h"
+#include "capture/piecework/bundles/bundle_deletion.h"
+#include "capture/piecework/bundles/bundle_line_fills.h"
+#include "capture/piecework/bundles/sliding_scale.h"
 
 #include "bundle_fixture.h"
 #include "support/table_rows.h"

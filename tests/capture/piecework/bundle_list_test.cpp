@@ -1,5 +1,5 @@
 // The number offered to a new bundle and the filters of the bundle list.
-#include "capture/piecework/bundle_list.h"
+#include "capture/piecework/bundles/bundle_list.h"
 
 #include "bundle_fixture.h"
 

@@ -1,5 +1,5 @@
 // Posting the open period's bundles into the pay sheets and the employee file.
-#include "capture/piecework/bundle_posting.h"
+#include "capture/piecework/bundles/bundle_posting.h"
 
 #include "platform/error.h"
 #include "support/table_lock.h"

@@ -1,6 +1,6 @@
 // The recalculation of a bundle by each sliding-scale method, its refusals,
 // and the rate per hour of lines with and without hours.
-#include "capture/piecework/bundle_recalculation.h"
+#include "capture/piecework/bundles/bundle_recalculation.h"
 
 #include "bundle_fixture.h"
 #include "support/table_rows.h"

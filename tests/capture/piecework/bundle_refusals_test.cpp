@@ -1,8 +1,8 @@
 // The band, the recalculation and the top-up leave a posted bundle and one
 // without lines as they were.
-#include "capture/piecework/bundle_recalculation.h"
-#include "capture/piecework/minimum_wage_topup.h"
-#include "capture/piecework/standard_deviation_band.h"
+#include "capture/piecework/bundles/bundle_recalculation.h"
+#include "capture/piecework/bundles/minimum_wage_topup.h"
+#include "capture/piecework/bundles/standard_deviation_band.h"
 
 #include "bundle_fixture.h"
 #include "support/table_rows.h"

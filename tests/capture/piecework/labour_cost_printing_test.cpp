@@ -1,6 +1,6 @@
 // The labour-cost summaries printed and exported, read back by other programs:
 // the PDF through pdftotext, the workbook through openpyxl.
-#include "capture/piecework/labour_cost_workbooks.h"
+#include "capture/piecework/labourcost/labour_cost_workbooks.h"
 
 #include "core/session.h"
 #include "platform/report/report_gui.h"

@@ -1,5 +1,5 @@
 // The four labour-cost summaries of the posted bundles of a period range.
-#include "capture/piecework/labour_cost_summaries.h"
+#include "capture/piecework/labourcost/labour_cost_summaries.h"
 
 #include "labour_cost_fixture.h"
 

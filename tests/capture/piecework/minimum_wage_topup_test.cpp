@@ -1,5 +1,5 @@
 // The top-up of lines below the worker's normal hourly rate.
-#include "capture/piecework/minimum_wage_topup.h"
+#include "capture/piecework/bundles/minimum_wage_topup.h"
 
 #include "capture/piecework/piecework_divisor.h"
 #include "setup/payroll_settings_files.h"

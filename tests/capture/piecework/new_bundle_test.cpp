@@ -1,6 +1,6 @@
 // Adding a bundle: the panel's checks in order, a refused number, the lines
 // of the group's paid workers with their tariffs, and the activity's defaults.
-#include "capture/piecework/new_bundle.h"
+#include "capture/piecework/bundles/new_bundle.h"
 
 #include "bundle_fixture.h"
 

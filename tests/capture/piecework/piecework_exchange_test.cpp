@@ -2,8 +2,8 @@
 // recording file server.
 #include "capture/hours_exchange.h"
 #include "capture/piecework/bundle_fixture.h"
-#include "capture/piecework/bundle_list.h"
-#include "capture/piecework/piecework_exchange.h"
+#include "capture/piecework/bundles/bundle_list.h"
+#include "capture/piecework/exchange/piecework_exchange.h"
 #include "core/servers/file_server.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/ini/ini_file.h"

@@ -3,9 +3,9 @@
 // heading, and the divisor it holds while open.
 #include "capture/piecework/piecework_form.h"
 
-#include "capture/piecework/line_grid_delegate_gui.h"
+#include "capture/piecework/bundles/line_grid_delegate_gui.h"
 
-#include "capture/piecework/piecework_exchange.h"
+#include "capture/piecework/exchange/piecework_exchange.h"
 #include "core/servers/file_server.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"

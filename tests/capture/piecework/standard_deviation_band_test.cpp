@@ -1,7 +1,7 @@
 // The standard-deviation band of a recalculated bundle, worked out by hand.
-#include "capture/piecework/standard_deviation_band.h"
+#include "capture/piecework/bundles/standard_deviation_band.h"
 
-#include "capture/piecework/bundle_recalculation.h"
+#include "capture/piecework/bundles/bundle_recalculation.h"
 
 #include "bundle_fixture.h"
 

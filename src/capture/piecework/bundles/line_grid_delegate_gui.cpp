@@ -1,5 +1,5 @@
 // The line grid's colours.
-#include "capture/piecework/line_grid_delegate_gui.h"
+#include "capture/piecework/bundles/line_grid_delegate_gui.h"
 
 #include <QColor>
 

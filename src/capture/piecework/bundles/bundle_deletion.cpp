@@ -1,8 +1,8 @@
 // Deleting bundles and lines.
-#include "capture/piecework/bundle_deletion.h"
+#include "capture/piecework/bundles/bundle_deletion.h"
 
-#include "capture/piecework/bundle_list.h"
-#include "capture/piecework/bundle_refusals.h"
+#include "capture/piecework/bundles/bundle_list.h"
+#include "capture/piecework/bundles/bundle_refusals.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transaction.h"

@@ -1,5 +1,5 @@
 // Changing the sliding-scale method.
-#include "capture/piecework/sliding_scale.h"
+#include "capture/piecework/bundles/sliding_scale.h"
 
 #include "data/data_module.h"
 #include "platform/prompt/default_no.h"

@@ -2,7 +2,7 @@
 // each making its summary, printing it and exporting it.
 #include "capture/piecework/piecework_form.h"
 
-#include "capture/piecework/labour_cost_workbooks.h"
+#include "capture/piecework/labourcost/labour_cost_workbooks.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/show_errors.h"

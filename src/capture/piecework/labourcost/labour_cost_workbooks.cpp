@@ -1,5 +1,5 @@
 // Laying the labour-cost summaries out on a sheet.
-#include "capture/piecework/labour_cost_workbooks.h"
+#include "capture/piecework/labourcost/labour_cost_workbooks.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

@@ -1,5 +1,5 @@
 // Laying the labour-cost summaries and the bundle sheet out as reports.
-#include "capture/piecework/labour_cost_reports.h"
+#include "capture/piecework/labourcost/labour_cost_reports.h"
 
 #include "data/data_module.h"
 #include "platform/money/rounding.h"

@@ -1,5 +1,5 @@
 // "Share Total Qty" and "Enter Hrs Worked".
-#include "capture/piecework/bundle_line_fills.h"
+#include "capture/piecework/bundles/bundle_line_fills.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

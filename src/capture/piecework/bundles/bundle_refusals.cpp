@@ -1,5 +1,5 @@
 // The refusals the bundle operations share.
-#include "capture/piecework/bundle_refusals.h"
+#include "capture/piecework/bundles/bundle_refusals.h"
 
 #include "data/data_module.h"
 

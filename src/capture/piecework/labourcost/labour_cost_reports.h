@@ -1,7 +1,7 @@
 // The printed labour-cost summaries and the capture sheet of one bundle.
 #pragma once
 
-#include "capture/piecework/labour_cost_summaries.h"
+#include "capture/piecework/labourcost/labour_cost_summaries.h"
 #include "platform/report/report.h"
 
 namespace velder {

@@ -1,8 +1,8 @@
 // The new-bundle panel's steps: the proposal, the activity's defaults and
 // the stored bundle with its lines.
-#include "capture/piecework/new_bundle.h"
+#include "capture/piecework/bundles/new_bundle.h"
 
-#include "capture/piecework/bundle_list.h"
+#include "capture/piecework/bundles/bundle_list.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transaction.h"

@@ -1,5 +1,5 @@
 // Bundle numbers and the filters of the bundle list.
-#include "capture/piecework/bundle_list.h"
+#include "capture/piecework/bundles/bundle_list.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

@@ -1,5 +1,5 @@
 // Uploading the open bundles and downloading the quantities captured outside.
-#include "capture/piecework/piecework_exchange.h"
+#include "capture/piecework/exchange/piecework_exchange.h"
 
 #include "capture/hours_exchange.h"
 #include "core/session.h"

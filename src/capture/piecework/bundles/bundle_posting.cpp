@@ -1,5 +1,5 @@
 // Posting the open period's bundles into the pay sheets.
-#include "capture/piecework/bundle_posting.h"
+#include "capture/piecework/bundles/bundle_posting.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

@@ -1,5 +1,5 @@
 // Summing the posted bundles of a range of periods.
-#include "capture/piecework/labour_cost_summaries.h"
+#include "capture/piecework/labourcost/labour_cost_summaries.h"
 
 #include "data/data_module.h"
 

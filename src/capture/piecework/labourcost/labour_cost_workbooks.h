@@ -2,7 +2,7 @@
 // folder as "<sheet name>.xlsx" and handed to the spreadsheet program.
 #pragma once
 
-#include "capture/piecework/labour_cost_reports.h"
+#include "capture/piecework/labourcost/labour_cost_reports.h"
 
 namespace velder {
 

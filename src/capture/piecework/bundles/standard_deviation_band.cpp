@@ -1,7 +1,7 @@
 // "Standard Deviation".
-#include "capture/piecework/standard_deviation_band.h"
+#include "capture/piecework/bundles/standard_deviation_band.h"
 
-#include "capture/piecework/bundle_refusals.h"
+#include "capture/piecework/bundles/bundle_refusals.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transaction.h"

@@ -1,8 +1,8 @@
 // "Recalc Qty/Tariff" and "Apply Scale".
-#include "capture/piecework/bundle_recalculation.h"
+#include "capture/piecework/bundles/bundle_recalculation.h"
 
-#include "capture/piecework/bundle_refusals.h"
-#include "capture/piecework/sliding_scale.h"
+#include "capture/piecework/bundles/bundle_refusals.h"
+#include "capture/piecework/bundles/sliding_scale.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transaction.h"

@@ -2,10 +2,10 @@
 // deletion and the new-bundle panel.
 #include "capture/piecework/piecework_form.h"
 
-#include "capture/piecework/bundle_deletion.h"
-#include "capture/piecework/bundle_list.h"
-#include "capture/piecework/bundle_posting.h"
-#include "capture/piecework/piecework_exchange.h"
+#include "capture/piecework/bundles/bundle_deletion.h"
+#include "capture/piecework/bundles/bundle_list.h"
+#include "capture/piecework/bundles/bundle_posting.h"
+#include "capture/piecework/exchange/piecework_exchange.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/grid_model.h"

@@ -1,7 +1,7 @@
 // The top-up to the normal hourly rate.
-#include "capture/piecework/minimum_wage_topup.h"
+#include "capture/piecework/bundles/minimum_wage_topup.h"
 
-#include "capture/piecework/bundle_refusals.h"
+#include "capture/piecework/bundles/bundle_refusals.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transaction.h"

@@ -1,11 +1,11 @@
 // The open-payroll dialog driven offscreen: the list of payrolls, opening with
 // the login and closing again, the automatic backup's failure, and the
 // backups of the chosen payroll restored over it.
-#include "birthdays_closed.h"
-#include "login_support.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "platform/db/databases.h"
 #include "platform/ini/ini_file.h"
+#include "shell/birthdays_closed.h"
+#include "shell/login_support.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program_run_gui.h"
 #include "shell/openpayroll/open_payroll_dialog.h"

@@ -1,9 +1,9 @@
 // The login dialog driven offscreen: its texts, Tag after each way out, a
 // wrong password that keeps it open, and the main window's "User" entry.
-#include "login_support.h"
 #include "shell/login/login_dialog.h"
 #include "shell/login/login_hooks_gui.h"
 #include "shell/login/users_window.h"
+#include "shell/login_support.h"
 #include "shell/mainwindow/main_window.h"
 #include "support/payroll_fixture.h"
 

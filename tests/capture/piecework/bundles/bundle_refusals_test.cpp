@@ -4,7 +4,7 @@
 #include "capture/piecework/bundles/minimum_wage_topup.h"
 #include "capture/piecework/bundles/standard_deviation_band.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 #include "support/table_rows.h"
 
 #include <gtest/gtest.h>

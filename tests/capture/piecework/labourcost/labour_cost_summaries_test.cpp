@@ -1,7 +1,7 @@
 // The four labour-cost summaries of the posted bundles of a period range.
 #include "capture/piecework/labourcost/labour_cost_summaries.h"
 
-#include "labour_cost_fixture.h"
+#include "capture/piecework/labourcost/labour_cost_fixture.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // and workbooks.
 #pragma once
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 
 #include <QDate>
 

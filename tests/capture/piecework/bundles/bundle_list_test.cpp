@@ -1,7 +1,7 @@
 // The number offered to a new bundle and the filters of the bundle list.
 #include "capture/piecework/bundles/bundle_list.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The users window driven offscreen: texts, the help memo, and leaving with
 // "OK", which keeps a level-5 user and asks for a password.
-#include "login_support.h"
 #include "platform/forms/grid_model.h"
 #include "shell/login/users_grid.h"
 #include "shell/login/users_window.h"
+#include "shell/login_support.h"
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>

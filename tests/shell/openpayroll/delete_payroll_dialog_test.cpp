@@ -1,6 +1,6 @@
 // The delete dialog offscreen: its English texts, the delete button that
 // waits for a choice, and the payroll's own login that confirms a deletion.
-#include "login_support.h"
+#include "shell/login_support.h"
 #include "shell/openpayroll/delete_payroll_dialog.h"
 #include "support/payroll_fixture.h"
 

@@ -2,7 +2,7 @@
 // of the group's paid workers with their tariffs, and the activity's defaults.
 #include "capture/piecework/bundles/new_bundle.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 
 #include <gtest/gtest.h>
 

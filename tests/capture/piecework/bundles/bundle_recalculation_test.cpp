@@ -2,7 +2,7 @@
 // and the rate per hour of lines with and without hours.
 #include "capture/piecework/bundles/bundle_recalculation.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 #include "support/table_rows.h"
 
 #include <gtest/gtest.h>

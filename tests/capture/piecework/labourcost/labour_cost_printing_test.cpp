@@ -9,7 +9,7 @@
 #include "support/recording_document_opener.h"
 #include "support/workbook_reader.h"
 
-#include "labour_cost_fixture.h"
+#include "capture/piecework/labourcost/labour_cost_fixture.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "capture/piecework/piecework_divisor.h"
 #include "setup/payroll_settings_files.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "capture/piecework/bundles/bundle_recalculation.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 
 #include <gtest/gtest.h>
 

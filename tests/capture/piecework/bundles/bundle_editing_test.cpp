@@ -4,7 +4,7 @@
 #include "capture/piecework/bundles/bundle_line_fills.h"
 #include "capture/piecework/bundles/sliding_scale.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 #include "support/table_rows.h"
 
 #include <gtest/gtest.h>

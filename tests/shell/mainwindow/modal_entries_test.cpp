@@ -1,16 +1,16 @@
 // Every entry of the main window and of the setup hubs, opened through its real
 // modal path in the running program and closed again, after which the window
 // beneath takes the next click: no entry leaves the program frozen.
-#include "birthdays_closed.h"
 #include "employees/blacklist/blacklist_form.h"
-#include "modal_steps.h"
 #include "platform/forms/grid_model.h"
 #include "returns/history/history_page_gui.h"
 #include "returns/journal/journal_dialog.h"
 #include "returns/journal/registration_file_page_gui.h"
+#include "shell/birthdays_closed.h"
 #include "shell/login/login_dialog.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program_run_gui.h"
+#include "shell/modal_steps.h"
 #include "shell/openpayroll/open_payroll_dialog.h"
 #include "support/payroll_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "platform/error.h"
 #include "support/table_lock.h"
 
-#include "bundle_fixture.h"
+#include "capture/piecework/bundle_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // built-in passwords kept hashed in the program's settings.
 #include "core/builtin_logins.h"
 #include "core/program_settings.h"
-#include "login_support.h"
 #include "payrolls/users.h"
 #include "platform/ini/ini_file.h"
 #include "shell/login/login.h"
+#include "shell/login_support.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

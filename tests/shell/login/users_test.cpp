@@ -1,10 +1,10 @@
 // The users' rules and grid: the default administrator, and passwords that
 // reach the table only as hashes.
 #include "core/builtin_logins.h"
-#include "login_support.h"
 #include "payrolls/users.h"
 #include "platform/forms/grid_model.h"
 #include "shell/login/users_grid.h"
+#include "shell/login_support.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,11 @@
 // read stamp), and no rollback since.
 #include "platform/db/table.h"
 
+#include "platform/db/databases.h"
 #include "platform/db/server_connection.h"
 #include "platform/db/sql_dialect.h"
 #include "platform/db/sqlite.h"
+#include "platform/db/table_statements.h"
 
 #include <algorithm>
 
@@ -206,6 +208,11 @@ QVector<QVariantList> Table::linkValuesAhead(const QStringList &fields)
                 ahead.append(valuesOf(readAhead_.values, row));
     }
     return ahead;
+}
+
+Statement &Table::detailBlockStatement(const QString &sql)
+{
+    return keep(kept_->detailBlocks[sql], databases_.connection(), [&] { return sql; });
 }
 
 } // namespace velder

@@ -7,6 +7,7 @@
 #include "platform/db/db_errors.h"
 #include "platform/db/schema_registry.h"
 #include "platform/db/sqlite.h"
+#include "platform/db/table_statements.h"
 #include "platform/error.h"
 
 namespace velder {
@@ -241,6 +242,60 @@ Table::Clause Table::selectionBeyondLink() const
     }
     clause.sql = parts.isEmpty() ? dialect().always : parts.join(QStringLiteral(" AND "));
     return clause;
+}
+
+Table::SelectionSql &Table::selectionSql()
+{
+    SelectionSql &current = *selection_;
+    if (!current.outdated)
+        return current;
+    Clause where = selection();
+    QString order = orderBy();
+    if (where.sql != current.where.sql || order != current.order) {
+        current.rowIds.reset();
+        current.firstRowId.reset();
+        current.shows.reset();
+        current.sortsBefore.reset();
+        lastInserted_ = {};
+        current.locates.clear();
+        current.rowsWithFields.clear();
+        current.order = std::move(order);
+    }
+    current.where = std::move(where);
+    current.nullLinks.clear();
+    if (linkValues_)
+        for (const QVariant &value : *linkValues_)
+            current.nullLinks.append(value.isNull());
+    current.outdated = false;
+    return current;
+}
+
+void Table::selectionChanged()
+{
+    if (selection_)
+        selection_->outdated = true;
+}
+
+// The link values come first among the selection's values, one for each link
+// not tested for IS NULL.
+void Table::linkValuesChanged()
+{
+    if (!selection_ || selection_->outdated)
+        return;
+    SelectionSql &current = *selection_;
+    const QVariantList &values = *linkValues_;
+    const bool sameNulls =
+        values.size() == current.nullLinks.size() &&
+        std::equal(values.begin(), values.end(), current.nullLinks.begin(),
+                   [](const QVariant &value, bool null) { return value.isNull() == null; });
+    if (!sameNulls) {
+        current.outdated = true;
+        return;
+    }
+    int parameter = 0;
+    for (const QVariant &value : *linkValues_)
+        if (!value.isNull())
+            current.where.values[parameter++] = value;
 }
 
 } // namespace velder

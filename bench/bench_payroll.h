@@ -9,7 +9,7 @@
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/db/auto_numbers.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"

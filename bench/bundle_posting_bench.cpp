@@ -14,7 +14,7 @@
 #include "capture/piecework/bundles/bundle_posting.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 
 #include "bench_support.h"

@@ -16,7 +16,7 @@
 #include "bench_support.h"
 #include "data/recordrules/employee_rules.h"
 #include "installed_bench.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "returns/certificates/certificate_amounts.h"
 #include "returns/certificates/certificate_processing.h"
 #include "returns/journal/tax_period.h"

@@ -24,8 +24,8 @@
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
-#include "platform/db/schema_registry.h"
-#include "platform/db/transaction.h"
+#include "platform/db/schema/schema_registry.h"
+#include "platform/db/transactions/transaction.h"
 
 #include "bench_payroll.h"
 #include "bench_support.h"

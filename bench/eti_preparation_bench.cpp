@@ -15,7 +15,7 @@
 #include "incentives/etiform/eti_month_marks.h"
 #include "incentives/etiform/eti_tables.h"
 #include "incentives/etipreparation/eti_preparation.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "setup/reference/eti_month_template.h"
 
 #include "bench_payroll.h"

@@ -15,7 +15,7 @@
 #include "exports/export_workbook.h"
 #include "exports/paysheet_history_export.h"
 #include "exports/summary_of_earnings_export.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 

@@ -13,7 +13,7 @@
 #include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 
 #include "bench_payroll.h"
 #include "bench_support.h"

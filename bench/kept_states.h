@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "same_rows.h"
 
 #include <QList>

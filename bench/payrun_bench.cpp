@@ -34,7 +34,7 @@
 #include "payrun/processing/process_pay_sheets.h"
 #include "payrun/processing/processing_record.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/files/whole_file.h"
 #include "platform/prompt/prompt.h"

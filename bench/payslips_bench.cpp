@@ -8,7 +8,7 @@
 #include "data/data_module.h"
 #include "payslips/print/layouts/payslip_runs.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/report/positioned_layout_gui.h"
 
 #include "bench_payroll.h"

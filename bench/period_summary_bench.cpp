@@ -13,7 +13,7 @@
 #include "data/paysheet/pay_sheet_rules.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"

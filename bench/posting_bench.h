@@ -28,7 +28,7 @@
 #include "payrun/posting/posted_copies.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "raw_pay_sheet_figures.h"
 
 #include <QHash>

@@ -16,7 +16,7 @@
 #include "bench_payroll.h"
 #include "bench_support.h"
 #include "employees/eti_age.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 #include "returns/sars/certificate_record.h"
 #include "returns/sars/certificate_rows.h"

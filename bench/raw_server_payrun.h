@@ -10,7 +10,7 @@
 #pragma once
 
 #include "data/paysheet/debt_pairing.h"
-#include "platform/db/server_address.h"
+#include "platform/db/connection/server_address.h"
 #include "platform/error.h"
 
 #include <QByteArray>

@@ -16,8 +16,8 @@
 //   bench_record_layer [N...]     (default 1000 10000 employees)
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 

@@ -14,7 +14,7 @@
 #include "data/data_module.h"
 #include "data/day_table_rows.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 
 #include "bench_payroll.h"
 #include "bench_support.h"

@@ -18,7 +18,7 @@
 #include "employees/renumbering/renumbering.h"
 #include "employees/renumbering/renumbering_plan.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/ini/ini_file.h"
 
 #include "bench_payroll.h"

@@ -7,7 +7,7 @@
 // file, byte for byte, or the benchmark stops.
 //
 //   bench_sars_file [N...]     (default 10000 employees)
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/sars_file_run.h"
 

@@ -9,9 +9,9 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/table_catalogue.h"
+#include "platform/db/connection/server_address.h"
+#include "platform/db/connection/server_connection.h"
 #include "platform/db/databases.h"
-#include "platform/db/server_address.h"
-#include "platform/db/server_connection.h"
 #include "raw_server_payrun.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Tables of time and attendance.
 #include "attendance/attendance_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

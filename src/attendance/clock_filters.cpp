@@ -2,7 +2,7 @@
 #include "attendance/clock_filters.h"
 
 #include "core/search/number_search.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -5,7 +5,7 @@
 // text, so "100000" and "1A" lie between "1" and "9999".
 #pragma once
 
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 
 #include <QDate>
 #include <QString>

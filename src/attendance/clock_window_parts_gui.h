@@ -3,7 +3,7 @@
 // and the small steps behind "Fill names", "Reset Counter" and "EditTable".
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QList>
 #include <QString>

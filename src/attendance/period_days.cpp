@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/day_table_rows.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

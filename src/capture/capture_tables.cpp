@@ -1,7 +1,7 @@
 // Tables of bulk capture, piecework and costing.
 #include "capture/capture_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

@@ -2,7 +2,7 @@
 // belongs to whoever opened it and stays open afterwards.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

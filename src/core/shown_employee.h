@@ -2,7 +2,7 @@
 // the same employee (by `Nommer`) again when the command ends.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -1,7 +1,7 @@
 // Reading and checking the UIF reference number.
 #include "core/uif_reference.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/i18n/texts.h"
 #include "platform/text/digits.h"
 

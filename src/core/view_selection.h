@@ -2,8 +2,8 @@
 // and orders a shared view for itself, and put back once it has closed.
 #pragma once
 
-#include "platform/db/filter.h"
-#include "platform/db/table.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

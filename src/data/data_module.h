@@ -7,8 +7,8 @@
 // declaration tables always at the program folder.
 #pragma once
 
-#include "platform/db/query.h"
-#include "platform/db/table.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/table.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 // The day table's shipped rows.
 #include "data/day_table_rows.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

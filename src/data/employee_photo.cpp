@@ -2,7 +2,7 @@
 #include "data/employee_photo.h"
 
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 

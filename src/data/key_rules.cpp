@@ -1,7 +1,7 @@
 // Rules shared by several views of the data module.
 #include "data/key_rules.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

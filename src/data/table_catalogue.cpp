@@ -9,7 +9,7 @@
 #include "payrolls/payroll_tables.h"
 #include "payrun/payrun_tables.h"
 #include "payslips/payslip_tables.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 #include "returns/returns_tables.h"
 #include "setup/setup_tables.h"
 

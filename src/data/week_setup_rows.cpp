@@ -1,7 +1,7 @@
 // The week setup's shipped rows.
 #include "data/week_setup_rows.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

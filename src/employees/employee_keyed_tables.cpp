@@ -2,9 +2,9 @@
 #include "employees/employee_keyed_tables.h"
 
 #include "data/data_module.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlite.h"
 #include "platform/error.h"
 
 #include <algorithm>

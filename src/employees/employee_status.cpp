@@ -1,7 +1,7 @@
 // Marking an employee in service.
 #include "employees/employee_status.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QDate>
 

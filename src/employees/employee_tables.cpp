@@ -7,7 +7,7 @@
 #include "employees/employee_tables.h"
 
 #include "employees/hr_tables.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

@@ -6,7 +6,7 @@
 // master as details.
 #include "employees/hr_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

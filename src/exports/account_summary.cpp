@@ -7,7 +7,7 @@
 #include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/prompt/prompt.h"
 #include "returns/journal/month_map.h"
 

@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "exports/excel_export.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

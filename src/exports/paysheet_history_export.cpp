@@ -8,7 +8,7 @@
 #include "exports/export_hooks.h"
 #include "exports/posted_history_rows.h"
 #include "exports/summary_of_earnings_export.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/export_workbook.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 
 namespace velder {
 

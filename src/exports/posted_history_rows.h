@@ -3,7 +3,7 @@
 // cursor is never filtered.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "exports/equity_list.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 
 #include <QApplication>

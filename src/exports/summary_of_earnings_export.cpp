@@ -6,7 +6,7 @@
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
 #include "exports/posted_history_rows.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 

@@ -3,7 +3,7 @@
 // amounts for one employee, and the months that have no range.
 #pragma once
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/money/money.h"
 #include "returns/journal/month_map.h"
 

@@ -7,7 +7,7 @@
 #include "exports/export_hooks.h"
 #include "exports/export_workbook.h"
 #include "exports/tax_year_months.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

@@ -1,7 +1,7 @@
 // A field's value as the ETI files write it.
 #include "incentives/eti_file_text.h"
 
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "platform/text/file_dates.h"
 
 namespace velder {

@@ -2,7 +2,7 @@
 #include "incentives/eti_month_ranges.h"
 
 #include "data/recordrules/employee_rules.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/session.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 #include <optional>

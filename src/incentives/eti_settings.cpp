@@ -1,7 +1,7 @@
 // Reading the ETI form's accounts, hours per day and minimum wage.
 #include "incentives/eti_settings.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payroll_settings_files.h"
 

@@ -1,7 +1,7 @@
 // Tables of the ETI, UIF and equity returns.
 #include "incentives/incentive_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

@@ -1,9 +1,9 @@
 // One INSERT ... SELECT between two attached databases.
 #include "payrolls/copy_rows.h"
 
-#include "platform/db/query.h"
-#include "platform/db/sqlite.h"
-#include "platform/db/table_def.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
+#include "platform/db/schema/table_def.h"
 
 #include <QStringList>
 

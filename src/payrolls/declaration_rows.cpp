@@ -2,12 +2,12 @@
 // database and another.
 #include "payrolls/declaration_rows.h"
 
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/held_database.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/held_database.h"
+#include "platform/db/transactions/transaction.h"
 
 #include <QStringList>
 

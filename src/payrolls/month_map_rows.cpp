@@ -2,10 +2,10 @@
 #include "payrolls/month_map_rows.h"
 
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
-#include "platform/db/schema_registry.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/schema/schema_registry.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/held_database.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

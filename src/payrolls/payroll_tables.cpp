@@ -2,7 +2,7 @@
 // the table format the payroll is at.
 #include "payrolls/payroll_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

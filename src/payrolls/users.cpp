@@ -2,7 +2,7 @@
 #include "payrolls/users.h"
 
 #include "core/builtin_logins.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

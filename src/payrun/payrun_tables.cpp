@@ -1,7 +1,7 @@
 // Tables of the pay run: periods, payment history, debts, leave and the pay run's own tables.
 #include "payrun/payrun_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

@@ -5,8 +5,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payslips/report_period.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 // Tables of payslips, reports and the cash breakdown.
 #include "payslips/payslip_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

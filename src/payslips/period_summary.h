@@ -10,8 +10,8 @@
 #pragma once
 
 #include "core/session.h"
-#include "platform/db/field.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/field.h"
+#include "platform/db/table/filter.h"
 #include "platform/money/money.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 // Tables of the payment history returns: SARS codes, certificates, declarations.
 #include "returns/returns_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

@@ -3,7 +3,7 @@
 // transactions outside the pay envelope and the piecework reference tables.
 #include "setup/setup_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 #include "setup/company/company_tables.h"
 
 namespace velder {

@@ -7,7 +7,7 @@
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_form.h"
 #include "core/servers/file_server.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "platform/text/cp1252.h"

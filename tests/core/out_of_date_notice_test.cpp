@@ -3,7 +3,7 @@
 // date, with the reason.
 #include "core/session.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/scripted_prompt.h"
 

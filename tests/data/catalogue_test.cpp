@@ -2,7 +2,7 @@
 // record layer can make and use.
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QDir>
 #include <QSet>

@@ -2,8 +2,8 @@
 #include "support/payroll_fixture.h"
 
 #include "data/table_catalogue.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/sqlite.h"
 
 #include <gtest/gtest.h>
 

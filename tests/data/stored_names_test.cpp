@@ -1,7 +1,7 @@
 // The glossary of stored names, docs/stored-names.md, has a line for every
 // field of the catalogue and names no table or field the catalogue lacks.
 #include "data/table_catalogue.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 #include "support/test_source_file.h"
 
 #include <QDir>

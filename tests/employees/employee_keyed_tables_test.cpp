@@ -5,7 +5,7 @@
 
 #include "data/table_catalogue.h"
 #include "employees/dismissal/removal_steps.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 #include <QSet>
 #include <algorithm>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "employees/employee_keyed_tables.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "support/payroll_fixture.h"
 
 #include <QMap>

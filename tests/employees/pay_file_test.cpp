@@ -3,7 +3,7 @@
 // name copy.
 #include "data/data_module.h"
 #include "employees/pay_file.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "setup/accounts/accounts.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"

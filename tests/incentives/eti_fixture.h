@@ -3,7 +3,7 @@
 #pragma once
 
 #include "incentives/etiform/eti_tables.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"

@@ -1,6 +1,6 @@
 // Appending a period's EMP201 rows.
 #include "payrolls/declaration_rows.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

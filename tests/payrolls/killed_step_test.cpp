@@ -4,8 +4,8 @@
 #include "data/table_catalogue.h"
 #include "payrolls/keyviolations/table_checker.h"
 #include "payrolls/payroll_folders.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "support/payroll_fixture.h"
 #include "support/table_rows.h"
 

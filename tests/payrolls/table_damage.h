@@ -3,8 +3,8 @@
 // read afterwards.
 #pragma once
 
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/sqlite.h"
 #include "platform/error.h"
 #include "support/payroll_fixture.h"
 

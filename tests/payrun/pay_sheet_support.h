@@ -2,7 +2,7 @@
 // 1 to 31 March 2025 and the session's clock inside it.
 #pragma once
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "support/payroll_fixture.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 // as paid in money.
 #pragma once
 
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

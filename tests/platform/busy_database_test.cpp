@@ -1,8 +1,8 @@
 // A step whose commit another program's lock blocks: nothing of it is kept,
 // the connection leaves the transaction, and the next step reaches the disk.
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // in its middle ends it with a clear message and nothing of it written (the
 // next step works on a new connection), and a row another session holds
 // gives the in-use message.
+#include "platform/db/connection/server_connection.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/server_connection.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/test_databases.h"
 

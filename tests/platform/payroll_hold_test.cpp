@@ -4,9 +4,9 @@
 // lets go.
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/payroll_hold.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/payroll_hold.h"
+#include "platform/db/transactions/transaction.h"
 #include "support/test_databases.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // A row inserter that copies rows of another table: the copied columns keep
 // the source row's stored values, the bound ones and the auto number are its
 // own, and a source row that is gone is an error rather than a silent skip.
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/row_inserter.h"
 #include "platform/db/databases.h"
-#include "platform/db/query.h"
-#include "platform/db/row_inserter.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/test_databases.h"
 

@@ -1,8 +1,8 @@
 // A payroll moves between an SQLite file and a database server by backup and
 // restore: every row equal, in the same order, its numbers going on.
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "support/test_databases.h"
 

@@ -2,7 +2,7 @@
 // catalogue: its tables, a table's columns and the program's indexes, and a
 // column added to a table that has rows.
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/money.h"
 #include "support/test_databases.h"
 

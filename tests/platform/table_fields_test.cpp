@@ -1,6 +1,6 @@
 // A view's fields by name: as declared, in any case, and a calculated field
 // that takes a stored field's name over, however often the names were asked.
-#include "platform/db/table_fields.h"
+#include "platform/db/schema/table_fields.h"
 
 #include <gtest/gtest.h>
 #include <memory>

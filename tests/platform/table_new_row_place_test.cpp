@@ -3,10 +3,10 @@
 // fields (the row id decides), an empty order field, a descending order, a
 // detail of another master, a filtered view, and a last row that another view
 // or another connection changed or passed since this view added it.
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "support/test_databases.h"
 
 #include <QTemporaryDir>

@@ -4,12 +4,12 @@
 // reads rows ahead of it sees every write made meanwhile, and runs far
 // fewer statements than one a row (on a server, round trips), as keys asked
 // in rising order are found by walking forward.
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/server_connection.h"
 #include "platform/db/databases.h"
-#include "platform/db/query.h"
-#include "platform/db/rising_key_finder.h"
-#include "platform/db/server_connection.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/rising_key_finder.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/statement_counts.h"
 #include "support/test_databases.h"

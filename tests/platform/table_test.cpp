@@ -1,11 +1,11 @@
 // The record layer as the pay rules use it: orders, master-detail, rules,
 // calculated fields, transactions and filters.
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlite.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/comma_decimal_numbers.h"
 #include "support/test_databases.h"

@@ -5,8 +5,8 @@
 // writes through another view are never taken for another computer's.
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "support/test_databases.h"
 
 #include <QTemporaryDir>

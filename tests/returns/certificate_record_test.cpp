@@ -2,7 +2,7 @@
 // structure and account type, the service dates and periods, the amount
 // lines, the reason code and the ETI months, with the lines they log; and
 // what the registration file keeps of the same rows.
-#include "platform/db/fields_by_name.h"
+#include "platform/db/table/fields_by_name.h"
 #include "returns/sars/certificate_record.h"
 #include "sars_file_fixture.h"
 

@@ -2,7 +2,7 @@
 // answering the login dialog that a step shows modally.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/secrets/password_hash.h"
 #include "shell/login/login_dialog.h"
 

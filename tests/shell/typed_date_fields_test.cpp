@@ -6,7 +6,7 @@
 #include "employees/employeefile/employee_file_gui.h"
 #include "employees/employeefile/employee_form.h"
 #include "payrolls/create/create_payroll_dialog.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "setup/periods/pay_periods_form.h"

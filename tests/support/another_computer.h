@@ -2,7 +2,7 @@
 // of its own: stores a value in one field of an employee's row.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "support/payroll_fixture.h"
 
 namespace velder {

@@ -5,7 +5,7 @@
 #include "data/table_catalogue.h"
 #include "payrolls/upgrade/format_version.h"
 #include "payrolls/users.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/error.h"
 
 #include <QCoreApplication>

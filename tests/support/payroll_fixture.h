@@ -18,7 +18,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "support/scripted_prompt.h"
 #include "support/test_databases.h"

@@ -1,7 +1,7 @@
 // Adding a pay period row to the data module's periods view in a test.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 // refuseRowChanges does the same for "UPDATE" or "DELETE".
 #pragma once
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 
 namespace velder {
 

@@ -2,8 +2,8 @@
 // each, and a server connection's round trips, from libpq's trace.
 #pragma once
 
+#include "platform/db/connection/server_connection.h"
 #include "platform/db/databases.h"
-#include "platform/db/server_connection.h"
 
 #include <QString>
 #include <cstdio>

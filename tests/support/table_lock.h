@@ -2,7 +2,7 @@
 // what a step leaves behind when the database refuses it half-way.
 #pragma once
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "support/payroll_fixture.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/table_catalogue.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "support/payroll_fixture.h"
 
 #include <QStringList>

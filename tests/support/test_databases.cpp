@@ -1,7 +1,7 @@
 // A database of the private server for each test.
 #include "support/test_databases.h"
 
-#include "platform/db/server_connection.h"
+#include "platform/db/connection/server_connection.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 // and dropped after it.
 #pragma once
 
+#include "platform/db/connection/server_address.h"
 #include "platform/db/databases.h"
-#include "platform/db/server_address.h"
 
 #include <memory>
 #include <optional>

@@ -6,7 +6,7 @@
 // it draws a fault, so a test changes one value and sees one finding.
 #pragma once
 
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "support/payroll_fixture.h"
 
 #include <QDate>

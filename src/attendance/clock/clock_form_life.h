@@ -14,7 +14,7 @@
 #include "attendance/clock/notifications.h"
 #include "attendance/clock_settings.h"
 #include "attendance/clock_text.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "platform/clockdriver/clock_driver.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"

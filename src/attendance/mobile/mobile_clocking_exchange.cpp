@@ -8,7 +8,7 @@
 #include "core/servers/file_server.h"
 #include "core/session.h"
 #include "payrolls/payroll_folders.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/files/whole_file.h"
 #include "platform/ftp/ftp_transport.h"

@@ -1,7 +1,7 @@
 // The mobile clocking app's file layouts.
 #include "attendance/mobile/mobile_clocking_files.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/text/digits.h"
 
 #include <QLocale>

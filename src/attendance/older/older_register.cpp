@@ -1,7 +1,7 @@
 // The older window's register rows.
 #include "attendance/older/older_register.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

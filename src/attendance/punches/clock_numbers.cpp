@@ -1,9 +1,9 @@
 // Clock numbers from employee numbers.
 #include "attendance/punches/clock_numbers.h"
 
-#include "platform/db/filter.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 

@@ -3,8 +3,8 @@
 
 #include "attendance/clock_text.h"
 #include "attendance/shift_patterns.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 // Reading one employee's punches.
 #include "attendance/punches/employee_punches.h"
 
-#include "platform/db/field.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/field.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Corrections of the raw punches.
 #include "attendance/punches/punch_corrections.h"
 
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 

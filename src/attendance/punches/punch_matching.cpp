@@ -1,8 +1,8 @@
 // Punches to employees.
 #include "attendance/punches/punch_matching.h"
 
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

@@ -1,7 +1,7 @@
 // The twenty times of a day row.
 #include "attendance/register/day_times.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <algorithm>
 

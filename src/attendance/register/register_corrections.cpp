@@ -5,8 +5,8 @@
 #include "attendance/register/day_corrections.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 

@@ -3,9 +3,9 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/filter.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/ini/ini_file.h"
 #include "platform/money/money.h"

@@ -2,8 +2,8 @@
 #include "attendance/register/time_slots.h"
 
 #include "attendance/clock_settings.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 

@@ -2,7 +2,7 @@
 #include "attendance/reports/clock_history.h"
 
 #include "attendance/clock_text.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/prompt/prompt.h"

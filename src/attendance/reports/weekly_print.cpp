@@ -6,7 +6,7 @@
 #include "attendance/reports/weekly_print_columns.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

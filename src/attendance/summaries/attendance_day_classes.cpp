@@ -1,7 +1,7 @@
 // Classifying a register day.
 #include "attendance/summaries/attendance_day_classes.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 #include "attendance/summaries/pay_sheet_summary.h"
 
 #include "attendance/summaries/day_cells.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
 #include <QList>

@@ -9,7 +9,7 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "employees/employee_status.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 

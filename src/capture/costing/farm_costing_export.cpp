@@ -3,9 +3,9 @@
 #include "capture/costing/farm_costing_export.h"
 
 #include "core/session.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/sqlite.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/money.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"

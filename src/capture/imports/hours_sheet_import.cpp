@@ -1,9 +1,9 @@
 // Reading the hours sheet and matching it to the pay sheet by employee number.
 #include "capture/imports/hours_sheet_import.h"
 
-#include "platform/db/calculation_paused.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/calculation_paused.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/workbook/sheet_reader.h"
 

@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"

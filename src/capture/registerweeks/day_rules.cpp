@@ -1,7 +1,7 @@
 // The six day rules and the holiday toggle.
 #include "capture/registerweeks/day_rules.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

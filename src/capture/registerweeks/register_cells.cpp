@@ -3,7 +3,7 @@
 
 #include "capture/registerweeks/register_totals.h"
 #include "capture/speedentry/speed_entry_walk.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"

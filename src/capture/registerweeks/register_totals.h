@@ -13,7 +13,7 @@
 
 #include "capture/registerweeks/day_rules.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 
 #include "capture/speedentry/speed_entry_walk.h"
 #include "data/day_table_rows.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

@@ -4,7 +4,7 @@
 // through afresh.
 #pragma once
 
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 
 #include <QString>
 #include <optional>

@@ -2,7 +2,7 @@
 #include "capture/speedentry/speed_entry_tabs.h"
 
 #include "capture/registerweeks/register_totals.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

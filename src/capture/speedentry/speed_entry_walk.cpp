@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 

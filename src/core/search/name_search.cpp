@@ -1,7 +1,7 @@
 // Name look-ups in the employee master.
 #include "core/search/name_search.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -1,7 +1,7 @@
 // The number look-up shared by the search boxes.
 #include "core/search/number_search.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

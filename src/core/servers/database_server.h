@@ -5,7 +5,7 @@
 // SQLite file in its folder.
 #pragma once
 
-#include "platform/db/server_address.h"
+#include "platform/db/connection/server_address.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 // The open payroll held for a step that needs it to itself (PayrollHold).
 #pragma once
 
-#include "platform/db/payroll_hold.h"
+#include "platform/db/transactions/payroll_hold.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "data/data_module.h"
 #include "data/key_rules.h"
 #include "data/paysheet/pay_sheet_fields.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/sqlite.h"
 #include "platform/money/rounding.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 
 #include "data/paysheet/debt_pairing.h"
 #include "data/paysheet/pay_sheet_calculation.h"
-#include "platform/db/calculation_paused.h"
-#include "platform/db/table.h"
+#include "platform/db/table/calculation_paused.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 
 #include <QStringList>

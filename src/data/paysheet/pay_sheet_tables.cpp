@@ -3,7 +3,7 @@
 #include "data/paysheet/pay_sheet_tables.h"
 
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

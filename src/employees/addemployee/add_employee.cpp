@@ -8,7 +8,7 @@
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_status.h"
 #include "employees/pay_file.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 #include "platform/money/typed_amount.h"

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrolls/create/create_payroll.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "employees/blacklist/blacklist.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/launcher/document_opener.h"

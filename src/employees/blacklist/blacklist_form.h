@@ -4,7 +4,7 @@
 // posted when the form is left with "&Uitgang".
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/field_editors_gui.h"
 
 #include <QDialog>

@@ -6,8 +6,8 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "employees/employee_status.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 

@@ -6,7 +6,7 @@
 #include "data/data_module.h"
 #include "employees/employee_keyed_tables.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/default_no.h"

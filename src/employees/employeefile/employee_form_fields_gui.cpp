@@ -3,7 +3,7 @@
 #include "employees/employeefile/employee_form.h"
 
 #include "data/data_module.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "platform/money/rounding.h"
 

@@ -7,8 +7,8 @@
 #include "data/data_module.h"
 #include "employees/employee_status.h"
 #include "employees/employee_tables.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

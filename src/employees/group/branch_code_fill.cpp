@@ -3,8 +3,8 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/text/digits.h"
 
 #include <QVariant>

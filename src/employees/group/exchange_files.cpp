@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "employees/group/exchange_fields.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"

@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "employees/identity_number.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

@@ -9,7 +9,7 @@
 #include "data/data_module.h"
 #include "employees/group/exchange_fields.h"
 #include "employees/group/exchange_files.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/prompt/default_no.h"
 

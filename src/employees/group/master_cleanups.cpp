@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "employees/group/group_corrections.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

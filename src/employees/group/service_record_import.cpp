@@ -9,9 +9,9 @@
 #include "employees/employee_tables.h"
 #include "employees/group/exchange_fields.h"
 #include "employees/group/exchange_files.h"
-#include "platform/db/row_inserter.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/row_inserter.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/text/file_dates.h"
 

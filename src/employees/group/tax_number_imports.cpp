@@ -4,8 +4,8 @@
 #include "data/data_module.h"
 #include "employees/group/exchange_fields.h"
 #include "employees/group/exchange_files.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/leave/leave_totals.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/report/report_layout.h"
 

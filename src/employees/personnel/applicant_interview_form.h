@@ -5,7 +5,7 @@
 // the form closes.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 

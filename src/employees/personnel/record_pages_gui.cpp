@@ -1,7 +1,7 @@
 // The full navigator and the help button of the HR dialogs' pages.
 #include "employees/personnel/record_pages_gui.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"

@@ -2,8 +2,8 @@
 #include "employees/personnel/staff_evaluation.h"
 
 #include "core/session.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 

@@ -4,7 +4,7 @@
 // owns its five tables in the payroll folder for its life.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QDialog>
 

@@ -6,8 +6,8 @@
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_status.h"
 #include "employees/employee_tables.h"
-#include "platform/db/filter.h"
-#include "platform/db/table.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 

@@ -1,7 +1,7 @@
 // The age analysis's counting.
 #include "employees/reports/age_analysis.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_tables.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrolls/payroll_table_names.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/file_dates.h"
 

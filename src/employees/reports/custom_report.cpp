@@ -2,7 +2,7 @@
 #include "employees/reports/custom_report.h"
 
 #include "employees/reports/custom_report_template.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/report/report_layout.h"

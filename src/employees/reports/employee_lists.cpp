@@ -4,9 +4,9 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/filter.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"
 

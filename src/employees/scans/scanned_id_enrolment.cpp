@@ -6,7 +6,7 @@
 #include "employees/addemployee/add_employee.h"
 #include "employees/scans/scanned_id_numbers.h"
 #include "employees/scans/scanned_ids.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"

@@ -6,7 +6,7 @@
 #include "employees/addemployee/add_employee.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/scans/scanned_ids.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

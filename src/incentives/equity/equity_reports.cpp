@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "employees/employee_status.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 
 #include <optional>

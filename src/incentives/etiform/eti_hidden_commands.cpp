@@ -6,7 +6,7 @@
 #include "incentives/eti_month_summary.h"
 #include "incentives/eti_question.h"
 #include "incentives/etiposting/eti_history_rows.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "setup/accounts/accounts.h"
 
 #include <QDate>

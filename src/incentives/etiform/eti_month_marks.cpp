@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "incentives/eti_question.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "setup/accounts/accounts.h"
 
 namespace velder {

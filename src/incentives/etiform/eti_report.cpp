@@ -6,7 +6,7 @@
 #include "employees/eti_age.h"
 #include "incentives/eti_file_text.h"
 #include "incentives/etiposting/eti_rule_sets.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/rounding.h"

@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "incentives/etipreparation/eti_period_figures.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 
 namespace velder {

@@ -8,7 +8,7 @@
 #include "incentives/etiposting/eti_difference_file.h"
 #include "incentives/etipreparation/eti_month_figures.h"
 #include "payrolls/declaration_rows.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/default_no.h"
 #include "platform/text/cp1252.h"

@@ -2,7 +2,7 @@
 #include "incentives/etipreparation/eti_employee_steps.h"
 
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -4,8 +4,8 @@
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "setup/accounts/accounts.h"
 
 namespace velder {

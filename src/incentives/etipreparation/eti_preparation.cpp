@@ -8,7 +8,7 @@
 #include "incentives/etipreparation/eti_month_figures.h"
 #include "incentives/etipreparation/eti_period_figures.h"
 #include "incentives/etipreparation/eti_working_tables.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "setup/accounts/accounts.h"
 
 namespace velder {

@@ -5,7 +5,7 @@
 #include "data/data_module.h"
 #include "incentives/eti_question.h"
 #include "incentives/etipreparation/eti_employee_steps.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

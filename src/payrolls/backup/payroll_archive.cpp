@@ -8,7 +8,7 @@
 #include "payrolls/declaration_rows.h"
 #include "payrolls/work_folders.h"
 #include "platform/db/databases.h"
-#include "platform/db/payroll_hold.h"
+#include "platform/db/transactions/payroll_hold.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
 #include "platform/files/make_folder.h"

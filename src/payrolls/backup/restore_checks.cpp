@@ -4,9 +4,9 @@
 #include "payrolls/backup/restore_work.h"
 #include "payrolls/declaration_rows.h"
 #include "payrolls/payroll_folders.h"
-#include "platform/db/database_check.h"
+#include "platform/db/connection/sqlite.h"
+#include "platform/db/copies/database_check.h"
 #include "platform/db/databases.h"
-#include "platform/db/sqlite.h"
 #include "platform/error.h"
 
 #include <QDir>

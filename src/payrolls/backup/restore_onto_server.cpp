@@ -4,8 +4,8 @@
 #include "payrolls/backup/restore_work.h"
 #include "payrolls/declaration_rows.h"
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/held_database.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 
 #include "payrolls/backup/restore_onto_server.h"
 #include "payrolls/declaration_rows.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/held_database.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
 #include "platform/files/whole_file.h"

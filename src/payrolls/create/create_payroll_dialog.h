@@ -5,7 +5,7 @@
 // company record; the rules and the building are in create_payroll.h.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QDialog>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "data/data_module.h"
 #include "payrolls/payroll_folders.h"
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
+#include "platform/db/transactions/held_database.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

@@ -1,7 +1,7 @@
 // Scanning by rowid bounds, stepping over the bounds that lead into damage.
 #include "payrolls/keyviolations/readable_rows.h"
 
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/error.h"
 
 #include <limits>

@@ -3,8 +3,8 @@
 
 #include "payrolls/keyviolations/readable_rows.h"
 #include "payrolls/keyviolations/writer_transaction.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/sqlite.h"
 #include "platform/error.h"
 
 namespace velder {

@@ -2,9 +2,9 @@
 #include "payrolls/keyviolations/table_checker.h"
 
 #include "payrolls/payroll_folders.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/schema_registry.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/schema/schema_registry.h"
 #include "platform/error.h"
 
 #include <QDir>

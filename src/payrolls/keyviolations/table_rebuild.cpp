@@ -10,9 +10,9 @@
 
 #include "payrolls/keyviolations/readable_rows.h"
 #include "payrolls/keyviolations/writer_transaction.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/schema_registry.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/schema/schema_registry.h"
 #include "platform/error.h"
 
 #include <QFileInfo>

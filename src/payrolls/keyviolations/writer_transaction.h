@@ -3,7 +3,7 @@
 // commit, so that it never needs the file to itself while the reader reads.
 #pragma once
 
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
 
 #include <sqlite3.h>
 

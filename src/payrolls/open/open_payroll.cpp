@@ -7,8 +7,8 @@
 #include "payrolls/payroll_folders.h"
 #include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "setup/periods/pay_periods.h"
 

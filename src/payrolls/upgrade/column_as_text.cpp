@@ -2,11 +2,11 @@
 // a text one added and each row's value written back by its row id.
 #include "payrolls/upgrade/column_as_text.h"
 
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
-#include "platform/db/query.h"
-#include "platform/db/schema_registry.h"
-#include "platform/db/sqlite.h"
-#include "platform/db/table_def.h"
+#include "platform/db/schema/schema_registry.h"
+#include "platform/db/schema/table_def.h"
 
 #include <QList>
 #include <QVariant>

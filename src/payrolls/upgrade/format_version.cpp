@@ -2,8 +2,8 @@
 #include "payrolls/upgrade/format_version.h"
 
 #include "payrolls/upgrade/upgrade_steps.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
-#include "platform/db/query.h"
 #include "platform/files/path_lookup.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "data/recordrules/employee_rules.h"
 #include "payrolls/upgrade/upgrade_steps.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 
 namespace velder {
 

@@ -5,8 +5,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/debt_pairing.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

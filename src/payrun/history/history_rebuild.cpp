@@ -9,9 +9,9 @@
 #include "data/recordrules/employee_rules.h"
 #include "payrun/pay_marks.h"
 #include "payrun/posting/payment_history_rows.h"
-#include "platform/db/query.h"
-#include "platform/db/row_inserter.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/row_inserter.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 // The lines of "Paysheet_Export.csv".
 #include "payrun/history/paysheet_export.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"
 #include "platform/workbook/spreadsheet_csv.h"

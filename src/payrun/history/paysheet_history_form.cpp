@@ -8,7 +8,7 @@
 #include "payrun/history/paysheet_export.h"
 #include "payrun/history/paysheet_history_report.h"
 #include "payrun/leave/leave_choices_gui.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"

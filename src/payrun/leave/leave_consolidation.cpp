@@ -4,9 +4,9 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/leave/leave_totals.h"
-#include "platform/db/query.h"
-#include "platform/db/row_inserter.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/row_inserter.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -5,7 +5,7 @@
 #include "data/data_module.h"
 #include "payrun/leave/leave_reports.h"
 #include "payrun/leave/leave_totals.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 
 #include <functional>
 

@@ -3,9 +3,9 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/held_database.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/held_database.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

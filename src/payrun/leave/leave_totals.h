@@ -6,7 +6,7 @@
 // inside a date range.
 #pragma once
 
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 
 #include <QDate>
 #include <QHash>

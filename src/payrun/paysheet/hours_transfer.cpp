@@ -7,7 +7,7 @@
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"

@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/filter.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

@@ -6,7 +6,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "data/data_module.h"
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/navigator_widget.h"
 

@@ -1,7 +1,7 @@
 // Finding an employee on the pay sheet by part of his name.
 #include "payrun/paysheet/pay_sheet_search.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -4,8 +4,8 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 
 #include <QHash>
 #include <QList>

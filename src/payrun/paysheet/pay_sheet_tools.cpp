@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/processing/process_command.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"

@@ -5,7 +5,7 @@
 // nothing) and writes every row or none, in one transaction.
 #pragma once
 
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "platform/prompt/prompt.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "payrun/pay_marks.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/periods/pay_periods.h"

@@ -3,7 +3,7 @@
 
 #include "core/account_roles.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

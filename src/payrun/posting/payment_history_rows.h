@@ -9,7 +9,7 @@
 // table; the posting adds the period, employee, reference, date and user.
 #pragma once
 
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "platform/money/money.h"
 
 #include <QString>

@@ -12,7 +12,7 @@
 #include "payrun/processing/emp_handover_run.h"
 #include "payrun/processing/paid_sheets_as_processed.h"
 #include "payrun/processing/processing_record.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"

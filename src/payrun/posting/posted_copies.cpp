@@ -4,8 +4,8 @@
 #include "data/paysheet/pay_sheet_calculation.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
-#include "platform/db/schema_registry.h"
-#include "platform/db/table.h"
+#include "platform/db/schema/schema_registry.h"
+#include "platform/db/table/table.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,7 @@
 // it leaves empty; a field the pay sheet gains is copied with the others.
 #pragma once
 
-#include "platform/db/row_inserter.h"
+#include "platform/db/connection/row_inserter.h"
 #include "platform/money/money.h"
 
 #include <QStringList>

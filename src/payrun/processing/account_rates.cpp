@@ -2,7 +2,7 @@
 #include "payrun/processing/account_rates.h"
 
 #include "core/account_roles.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 
 namespace velder {

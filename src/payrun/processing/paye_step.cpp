@@ -5,7 +5,7 @@
 
 #include "core/account_roles.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 #include "setup/periods/pay_periods.h"
 

@@ -5,8 +5,8 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/processing/processing_record.h"
-#include "platform/db/rising_key_finder.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/rising_key_finder.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

@@ -8,7 +8,7 @@
 #include "data/paysheet/pay_sheet_rules.h"
 #include "payrun/leave/leave_totals.h"
 #include "payrun/processing/processing_steps.h"
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 
 #include <array>
 #include <functional>

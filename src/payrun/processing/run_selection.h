@@ -3,7 +3,7 @@
 // pay sheets narrowed to the paid rows within both ranges.
 #pragma once
 
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 
 #include <QString>
 

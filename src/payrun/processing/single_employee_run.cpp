@@ -5,7 +5,7 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/processing/single_employee_tax.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

@@ -5,7 +5,7 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payslips/exchange/pay_sheet_imports.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"

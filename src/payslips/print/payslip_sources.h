@@ -6,7 +6,7 @@
 // place.
 #pragma once
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/money.h"
 
 #include <QByteArray>

@@ -6,7 +6,7 @@
 // are values, never text of a query.
 #pragma once
 
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 
 #include <QString>
 #include <functional>

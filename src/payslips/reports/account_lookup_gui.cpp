@@ -1,6 +1,6 @@
 #include "payslips/reports/account_lookup_gui.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/lookup_items_gui.h"
 
 namespace velder {

@@ -10,7 +10,7 @@
 #include "payslips/print/print_port_choice.h"
 #include "payslips/print/print_selection.h"
 #include "payslips/print/text_line_pieces.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"

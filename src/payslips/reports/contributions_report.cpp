@@ -5,7 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 
 #include <QDate>
 #include <QHash>

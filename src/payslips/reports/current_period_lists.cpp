@@ -10,7 +10,7 @@
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"
 #include "payslips/print/text_line_pieces.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/money/rounding.h"
 
 #include <QDate>

@@ -6,8 +6,8 @@
 #include "data/data_module.h"
 #include "data/recordrules/period_rules.h"
 #include "payslips/report_period.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 
 #include <QLocale>

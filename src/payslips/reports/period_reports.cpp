@@ -8,8 +8,8 @@
 #include "payslips/period_summary.h"
 #include "payslips/report_period.h"
 #include "payslips/summary_reports.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 
 #include <QHash>

@@ -11,7 +11,7 @@
 // they are written at once.  A rollback forgets them with the rows.
 #pragma once
 
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -2,12 +2,12 @@
 #include "platform/db/databases.h"
 
 #include "platform/db/auto_numbers.h"
-#include "platform/db/database_copy.h"
+#include "platform/db/connection/server_address.h"
+#include "platform/db/connection/server_connection.h"
+#include "platform/db/copies/database_copy.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/payroll_hold.h"
-#include "platform/db/server_address.h"
-#include "platform/db/server_connection.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/payroll_hold.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 
 #include <QCryptographicHash>

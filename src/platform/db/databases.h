@@ -8,10 +8,10 @@
 // still commit whole or not at all.
 #pragma once
 
-#include "platform/db/payroll_file_locks.h"
-#include "platform/db/schema_registry.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
+#include "platform/db/schema/schema_registry.h"
 #include "platform/db/text_hash.h"
+#include "platform/db/transactions/payroll_file_locks.h"
 
 #include <QHash>
 #include <QSet>

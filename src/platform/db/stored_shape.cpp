@@ -1,7 +1,7 @@
 // What a folder's database holds as stored, asked of either backend's
 // catalogue through its dialect.
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
+#include "platform/db/transactions/held_database.h"
 
 namespace velder {
 

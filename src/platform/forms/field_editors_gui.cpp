@@ -1,7 +1,7 @@
 // Reading and posting the bound editors.
 #include "platform/forms/field_editors_gui.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/forms/amount_field_check_gui.h"
 #include "platform/forms/typed_amount_field.h"

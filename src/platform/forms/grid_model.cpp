@@ -2,7 +2,7 @@
 #include "platform/forms/grid_model.h"
 
 #include "platform/db/db_errors.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_amount_field.h"
 #include "platform/money/rounding.h"

@@ -1,7 +1,7 @@
 // The rows of a table as lookup items.
 #include "platform/forms/lookup_items_gui.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -1,7 +1,7 @@
 // Picking a cell's value from a list.
 #include "platform/forms/pick_list_delegate_gui.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <QComboBox>
 

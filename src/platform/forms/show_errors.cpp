@@ -1,7 +1,7 @@
 // Turning a failed step into a message.
 #include "platform/forms/show_errors.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

@@ -1,7 +1,7 @@
 // Writing typed amounts into money and floating fields.
 #include "platform/forms/typed_amount_field.h"
 
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "platform/error.h"
 
 namespace velder {

@@ -4,7 +4,7 @@
 // refused by the name the clerk knows the field by.
 #pragma once
 
-#include "platform/db/table_def.h"
+#include "platform/db/schema/table_def.h"
 #include "platform/money/typed_amount.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "employees/employeefile/service_record.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/ini/ini_file.h"

@@ -3,7 +3,7 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/i18n/texts.h"
 #include "returns/certificates/certificate_amounts.h"
 

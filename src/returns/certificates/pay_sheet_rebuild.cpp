@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "employees/pay_file.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "returns/certificates/certificate_processing.h"
 

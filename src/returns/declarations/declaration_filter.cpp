@@ -1,8 +1,8 @@
 // Building a detail page's filter from its boxes.
 #include "returns/declarations/declaration_filter.h"
 
-#include "platform/db/filter.h"
-#include "platform/db/table.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

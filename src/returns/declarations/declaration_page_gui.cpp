@@ -2,7 +2,7 @@
 #include "returns/declarations/declaration_page_gui.h"
 
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"

@@ -1,7 +1,7 @@
 // Rows and totals of the two detail printouts.
 #include "returns/declarations/declaration_reports.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The annual report's sums and carry chain, and the two summaries.
 #include "returns/emp201/annual_report.h"
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "setup/accounts/accounts.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The compare report's blocks.
 #include "returns/emp201/compare_report.h"
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/money.h"

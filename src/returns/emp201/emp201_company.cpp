@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "payrolls/upgrade/upgrade_steps.h"
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

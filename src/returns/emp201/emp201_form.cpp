@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"

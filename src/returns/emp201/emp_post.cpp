@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "payrolls/declaration_rows.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 

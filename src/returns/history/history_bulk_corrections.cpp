@@ -1,8 +1,8 @@
 #include "returns/history/history_bulk_corrections.h"
 
 #include "core/account_roles.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"
 #include "returns/history/history_corrections.h"

@@ -1,6 +1,6 @@
 #include "returns/history/history_commands.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "returns/history/history_bulk_corrections.h"

@@ -1,9 +1,9 @@
 #include "returns/history/history_employee_totals.h"
 
 #include "core/account_roles.h"
-#include "platform/db/filter.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/money.h"

@@ -1,6 +1,6 @@
 #include "returns/history/history_exports.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/rounding.h"

@@ -1,6 +1,6 @@
 #include "returns/history/history_filter.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 
 namespace velder {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/typed_whole_number.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 
 #include <QString>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "returns/history/history_merge.h"
 
+#include "platform/db/copies/field_copy.h"
 #include "platform/db/databases.h"
-#include "platform/db/field_copy.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"

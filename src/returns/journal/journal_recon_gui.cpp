@@ -3,7 +3,7 @@
 #include "returns/journal/journal_dialog.h"
 
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "returns/certificates/certificate_process_widget.h"
 #include "returns/journal/periods_page_gui.h"
 #include "returns/recon/reconciliation.h"

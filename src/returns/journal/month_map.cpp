@@ -2,7 +2,7 @@
 #include "returns/journal/month_map.h"
 
 #include "payrolls/month_map_rows.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

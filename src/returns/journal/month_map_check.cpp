@@ -1,9 +1,9 @@
 // The three passes of the month map's repair.
 #include "returns/journal/month_map_check.h"
 
-#include "platform/db/query.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 
 #include <functional>
 

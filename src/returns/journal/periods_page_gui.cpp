@@ -3,7 +3,7 @@
 #include "returns/journal/periods_page_gui.h"
 
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/show_errors.h"

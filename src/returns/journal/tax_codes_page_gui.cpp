@@ -1,7 +1,7 @@
 #include "returns/journal/tax_codes_page_gui.h"
 
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/moving_navigator_gui.h"

@@ -1,7 +1,7 @@
 // The tax-year table and the handlers of the "Tax Period" page.
 #include "returns/journal/tax_period.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/ini/ini_file.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/sars/certificate_periods.h"

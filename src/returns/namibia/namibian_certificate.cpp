@@ -5,7 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -1,7 +1,7 @@
 // The reconciliation's lines as CSV.
 #include "returns/recon/recon_export.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"

@@ -4,9 +4,9 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 

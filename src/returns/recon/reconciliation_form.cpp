@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "payrolls/month_map_rows.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/lookup_items_gui.h"

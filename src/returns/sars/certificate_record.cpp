@@ -2,7 +2,7 @@
 #include "returns/sars/certificate_record.h"
 
 #include "core/reference_checks.h"
-#include "platform/db/fields_by_name.h"
+#include "platform/db/table/fields_by_name.h"
 #include "platform/i18n/texts.h"
 #include "returns/certificates/certificate_amounts.h"
 #include "returns/sars/certificate_amount_lines.h"

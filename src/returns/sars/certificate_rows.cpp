@@ -2,7 +2,7 @@
 // condition and required rules, in the order of the record.
 #include "returns/sars/certificate_rows.h"
 
-#include "platform/db/fields_by_name.h"
+#include "platform/db/table/fields_by_name.h"
 
 namespace velder {
 

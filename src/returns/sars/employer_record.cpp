@@ -1,7 +1,7 @@
 // The employer record's rows and its writing.
 #include "returns/sars/employer_record.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

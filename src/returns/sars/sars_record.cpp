@@ -2,7 +2,7 @@
 #include "returns/sars/sars_record.h"
 
 #include "core/reference_checks.h"
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "returns/sars/fields/error_log.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "core/account_roles.h"
 #include "core/pay_frequencies.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 #include "setup/accounts/apply_to_payslips.h"

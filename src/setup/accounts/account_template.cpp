@@ -1,7 +1,7 @@
 // The template accounts as data, and their seeding into the data root.
 #include "setup/accounts/account_template.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "setup/accounts/accounts.h"
 #include "setup/reference/sars_codes.h"
 #include "setup/reference/seed_table.h"

@@ -1,8 +1,8 @@
 // Walking the pay accounts, reading typed numbers and the pay sheet's copy.
 #include "setup/accounts/accounts.h"
 
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/money/typed_amount.h"
 

@@ -2,7 +2,7 @@
 #include "setup/accounts/apply_to_payslips.h"
 
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "setup/accounts/accounts.h"
 
 namespace velder {

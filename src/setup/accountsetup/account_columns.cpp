@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "setup/accounts/account_lists.h"
 #include "setup/accounts/apply_to_payslips.h"
 

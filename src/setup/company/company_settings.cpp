@@ -3,7 +3,7 @@
 
 #include "core/program_settings.h"
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/ini/ini_file.h"

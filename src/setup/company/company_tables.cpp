@@ -7,7 +7,7 @@
 // own "FIRMA" has the payroll's shape and needs no declaration.
 #include "setup/company/company_tables.h"
 
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 

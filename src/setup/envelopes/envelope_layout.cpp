@@ -2,7 +2,7 @@
 #include "setup/envelopes/envelope_layout.h"
 
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -5,7 +5,7 @@
 // sheet's balances as one transaction.
 #pragma once
 
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "platform/money/money.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/scoped_open.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
 #include <QDialog>

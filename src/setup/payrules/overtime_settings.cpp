@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
 

@@ -3,8 +3,8 @@
 
 #include "core/builtin_logins.h"
 #include "core/session.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

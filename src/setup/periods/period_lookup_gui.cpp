@@ -1,7 +1,7 @@
 // The pay periods as lookup items.
 #include "setup/periods/period_lookup_gui.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/lookup_items_gui.h"
 
 namespace velder {

@@ -1,7 +1,7 @@
 // Checking and storing new activities and costing accounts.
 #include "setup/piecework/piecework_activities.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/money.h"
 #include "setup/accounts/accounts.h"
 

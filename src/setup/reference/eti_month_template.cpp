@@ -1,7 +1,7 @@
 // The month rows of the ETI summary.
 #include "setup/reference/eti_month_template.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "setup/reference/seed_table.h"
 
 namespace velder {

@@ -4,7 +4,7 @@
 // deletes rows of the table afterwards.
 #pragma once
 
-#include "platform/db/table_def.h"
+#include "platform/db/schema/table_def.h"
 
 #include <QString>
 

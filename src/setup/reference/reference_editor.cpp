@@ -1,7 +1,7 @@
 // Adding, editing and deleting reference rows.
 #include "setup/reference/reference_editor.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/typed_amount_field.h"
 #include "platform/prompt/prompt.h"
 

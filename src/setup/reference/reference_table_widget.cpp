@@ -1,7 +1,7 @@
 // The reference-table editor's controls over ReferenceEditor.
 #include "setup/reference/reference_table_widget.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "setup/reference/seed_table.h"
 

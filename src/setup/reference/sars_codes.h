@@ -4,7 +4,7 @@
 // code pickers of the account editors.
 #pragma once
 
-#include "platform/db/table_def.h"
+#include "platform/db/schema/table_def.h"
 
 #include <QList>
 #include <QString>

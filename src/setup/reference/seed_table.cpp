@@ -2,9 +2,9 @@
 #include "setup/reference/seed_table.h"
 
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/held_database.h"
+#include "platform/db/transactions/transaction.h"
 
 namespace velder {
 

@@ -3,7 +3,7 @@
 // kept.
 #pragma once
 
-#include "platform/db/table_def.h"
+#include "platform/db/schema/table_def.h"
 
 #include <QString>
 #include <functional>

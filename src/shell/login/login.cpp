@@ -3,7 +3,7 @@
 
 #include "core/builtin_logins.h"
 #include "core/session.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/password_hash.h"

@@ -2,10 +2,10 @@
 #include "shell/mainwindow/program_database.h"
 
 #include "core/servers/database_server.h"
-#include "platform/db/database_check.h"
+#include "platform/db/connection/sqlite.h"
+#include "platform/db/copies/database_check.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/sqlite.h"
 #include "platform/prompt/prompt.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 // program goes on with the payrolls in this computer's folders.
 #pragma once
 
-#include "platform/db/server_address.h"
+#include "platform/db/connection/server_address.h"
 
 #include <QString>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "attendance/hours/week_hours_form.h"
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/forms/grid_model.h"
 #include "platform/money/money.h"

@@ -4,7 +4,7 @@
 #include "attendance/register/register_steps.h"
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
 #include "support/period_rows.h"

@@ -4,7 +4,7 @@
 #include "capture/imports/hours_sheet_import.h"
 #include "capture/imports/hours_sheet_support.h"
 #include "capture/speed_entry_support.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "platform/error.h"
 
 #include <QTemporaryDir>

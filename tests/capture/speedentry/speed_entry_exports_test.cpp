@@ -2,7 +2,7 @@
 // register byte for byte, the five page files as Python's csv module reads
 // them, and what is said and opened when a file cannot be written or shown.
 #include "capture/speedentry/speed_entry_exports.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "support/payroll_fixture.h"
 #include "support/python_csv.h"
 #include "support/recording_document_opener.h"

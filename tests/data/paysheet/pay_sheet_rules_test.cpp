@@ -2,7 +2,7 @@
 // on read, the debt pairing on edit, new-row defaults and the delete guard.
 #include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/databases.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

@@ -3,8 +3,8 @@
 // debts, and the refusals and failures that leave both payrolls as they were.
 #include "data/data_module.h"
 #include "employees/addemployee/transfer.h"
-#include "platform/db/row_inserter.h"
-#include "platform/db/transaction.h"
+#include "platform/db/connection/row_inserter.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/refused_inserts.h"
 #include "transfer_payrolls.h"

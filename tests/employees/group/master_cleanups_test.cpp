@@ -2,7 +2,7 @@
 #include "employees/employee_checks_support.h"
 #include "employees/group/branch_code_fill.h"
 #include "employees/group/master_cleanups.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 
 #include <QComboBox>

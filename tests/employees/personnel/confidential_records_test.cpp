@@ -2,7 +2,7 @@
 // notes print.
 #include "employees/personnel/confidential_records.h"
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/report/report_gui.h"
 #include "support/payroll_fixture.h"

@@ -2,7 +2,7 @@
 // utilisation, the leave totals "A" and "B", the consolidation and "Ontslag".
 #include "employees/personnel/personnel_records.h"
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "support/master_rows.h"
 #include "support/payroll_fixture.h"

@@ -2,7 +2,7 @@
 // removal of one employee's evaluation.
 #include "employees/personnel/staff_evaluation.h"
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "support/master_rows.h"
 #include "support/payroll_fixture.h"

@@ -6,8 +6,8 @@
 #include "employees/employee_keyed_tables.h"
 #include "employees/new_employee_setup.h"
 #include "employees/technician_code.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "support/payroll_fixture.h"
 
 #include <QMap>

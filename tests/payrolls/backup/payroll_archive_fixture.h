@@ -3,8 +3,8 @@
 #pragma once
 
 #include "payrolls/backup/payroll_archive.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // A payroll's archive restores the payroll and only its own declaration rows.
 #include "payrolls/backup/payroll_archive_fixture.h"
 #include "payrolls/work_folders.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/error.h"
 #include "platform/zip/zip_archive.h"
 

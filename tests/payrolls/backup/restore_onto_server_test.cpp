@@ -3,10 +3,10 @@
 #include "payrolls/backup/backup_places.h"
 #include "payrolls/backup/backup_run.h"
 #include "payrolls/backup/payroll_archive_fixture.h"
+#include "platform/db/connection/server_connection.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/payroll_hold.h"
-#include "platform/db/server_connection.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/transactions/payroll_hold.h"
 #include "platform/error.h"
 
 #include <QDir>

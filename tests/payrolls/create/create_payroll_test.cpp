@@ -5,7 +5,7 @@
 #include "payrolls/upgrade/format_version.h"
 #include "payrolls/upgrade/upgrade_steps.h"
 #include "platform/db/databases.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 #include "platform/error.h"
 #include "platform/secrets/password_hash.h"
 #include "support/payroll_fixture.h"

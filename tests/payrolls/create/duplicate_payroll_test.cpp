@@ -4,7 +4,7 @@
 #include "payrolls/create/duplicate_payroll.h"
 #include "payrolls/payroll_folders.h"
 #include "platform/db/databases.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

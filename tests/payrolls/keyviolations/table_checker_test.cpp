@@ -5,7 +5,7 @@
 #include "payrolls/keyviolations/table_checker.h"
 #include "payrolls/keyviolations/table_rebuild.h"
 #include "payrolls/table_damage.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 
 #include <QDir>
 #include <algorithm>

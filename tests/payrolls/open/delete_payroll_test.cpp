@@ -4,7 +4,7 @@
 #include "payrolls/open/delete_payroll.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/payroll_hold.h"
+#include "platform/db/transactions/payroll_hold.h"
 #include "platform/error.h"
 #include "support/payroll_fixture.h"
 

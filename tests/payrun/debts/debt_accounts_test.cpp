@@ -4,7 +4,7 @@
 #include "data/paysheet/debt_pairing.h"
 #include "debt_support.h"
 #include "payrun/debts/debt_accounts.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "support/table_lock.h"
 

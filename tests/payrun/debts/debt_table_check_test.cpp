@@ -3,7 +3,7 @@
 // after they are kept in the spare table.
 #include "payrolls/table_damage.h"
 #include "payrun/debts/debt_table_check.h"
-#include "platform/db/sqlite.h"
+#include "platform/db/connection/sqlite.h"
 
 #include <gtest/gtest.h>
 

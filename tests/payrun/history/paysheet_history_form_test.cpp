@@ -4,7 +4,7 @@
 #include "payrun/history/paysheet_history_form.h"
 
 #include "payrun/history/password_input_box_gui.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/forms/record_grid_widget.h"
 
 #include "platform/report/report.h"

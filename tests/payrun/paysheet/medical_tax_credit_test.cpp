@@ -8,7 +8,7 @@
 #include "payrun/posting_support.h"
 #include "payrun/processing/paye_step.h"
 #include "payrun/processing/process_pay_sheets.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "setup/reference/sars_codes.h"
 #include "support/typing_gui.h"
 

@@ -3,8 +3,8 @@
 #include "payrun/pay_sheet_form_support.h"
 
 #include "payslips/exchange/biometric_clocking.h"
-#include "platform/db/filter.h"
-#include "platform/db/table.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
 #include "support/menu_entry_gui.h"
 #include "support/recording_launcher.h"
 

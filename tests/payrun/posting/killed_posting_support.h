@@ -7,7 +7,7 @@
 
 #include "payrun/posting/period_update.h"
 #include "payrun/posting_support.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 
 #include <csignal>
 #include <optional>

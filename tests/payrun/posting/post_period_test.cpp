@@ -4,7 +4,7 @@
 #include "payrun/posting/posted_copies.h"
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 #include "setup/periods/pay_periods.h"
 #include "support/statement_counts.h"
 

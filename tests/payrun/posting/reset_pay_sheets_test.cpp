@@ -1,7 +1,7 @@
 // The pay sheets made ready for the new period: the reset modes, the loan
 // instalments trimmed to what is owed and what the reset stores.
 #include "payrun/posting/reset_pay_sheets.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "payrun/processing/processing_record.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "setup/accounts/account_settings_files.h"
 #include "setup/payrules/mandatory_setup_form.h"

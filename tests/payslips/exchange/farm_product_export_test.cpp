@@ -2,7 +2,7 @@
 // that cannot be written and one whose rows cannot be read.
 #include "payslips/exchange/farm_product_export.h"
 
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/money/money.h"
 #include "support/payroll_fixture.h"
 

@@ -2,7 +2,7 @@
 // cells only, found by number, all rows or none.
 #include "payslips/exchange/week_hours_transfer.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "support/payroll_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/data_module.h"
 #include "payslips/summary_payroll.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
 

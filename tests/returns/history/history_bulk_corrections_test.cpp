@@ -1,7 +1,7 @@
 // The bulk corrections of the payment history ("Remove all SDL entries",
 // "Remove values of Account 11", the renumbering and the two deletions of a
 // period) over a small history: two periods, three employees.
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 #include "returns/history/failing_progress.h"

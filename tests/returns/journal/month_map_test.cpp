@@ -1,6 +1,6 @@
 // Reading the month map needs no dialog and changes nothing around it.
 #include "payrolls/month_map_rows.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "returns/journal/month_map.h"
 #include "support/payroll_fixture.h"
 

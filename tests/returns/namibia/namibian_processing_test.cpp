@@ -2,7 +2,7 @@
 // the certificate kind and dates written into the master, the refusals and
 // warnings, when a "NamKodes" row is written, and that a run that fails
 // leaves everything as it was.
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "returns/namibia/namibian_processing.h"
 #include "support/payroll_fixture.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "payrolls/month_map_rows.h"
-#include "platform/db/query.h"
+#include "platform/db/connection/query.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

@@ -3,7 +3,7 @@
 // test mail and raw table editor.
 #include "data/data_module.h"
 #include "data/table_catalogue.h"
-#include "platform/db/schema_registry.h"
+#include "platform/db/schema/schema_registry.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/ini/ini_file.h"

@@ -1,6 +1,6 @@
 // The delete-period dialog offscreen: its Afrikaans texts, the periods listed
 // with the last one chosen, and "Aanvaar" deleting only the ticked parts.
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "setup/periods/delete_period_form.h"
 #include "support/payroll_fixture.h"
 

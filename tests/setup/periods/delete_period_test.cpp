@@ -1,7 +1,7 @@
 // Deleting a pay period: what goes with it, what stays, the current period's
 // row, the ticked parts, and a failure half-way that leaves every table as
 // it was.
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "setup/periods/delete_period.h"
 #include "support/payroll_fixture.h"

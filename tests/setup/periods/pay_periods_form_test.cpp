@@ -1,6 +1,6 @@
 // The pay periods form offscreen: a typed date makes the first period, the
 // panels hide one another, and the grid unlocks only for the technician.
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/typed_date_edit_gui.h"

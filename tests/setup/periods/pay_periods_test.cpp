@@ -2,7 +2,7 @@
 // (the first period on an empty table), choosing the current period, and the
 // technician's code that unlocks the grid.
 #include "core/program_settings.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/password_hash.h"

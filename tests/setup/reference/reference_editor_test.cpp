@@ -1,7 +1,7 @@
 // The reference-table editor's rules over the job titles: an add that stores
 // one whole row or nothing, editing in place, and deleting after a question
 // that names the row in capitals.
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "setup/reference/reference_editor.h"
 #include "support/payroll_fixture.h"
 

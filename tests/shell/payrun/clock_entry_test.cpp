@@ -1,7 +1,7 @@
 // "&Process Clock Data" opens the clock form over a pay sheet that is made
 // for it and never shown.
 #include "attendance/clock/clock_form.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "shell/payrun/clock_entry_gui.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"

@@ -1,7 +1,7 @@
 // The pay-run entries: the first period from the company's dates, the
 // period's reminders, the empty pay sheet, the deduction report's flag and
 // the IRP5 entry that closes the payroll when the journal asks.
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "shell/mainwindow/journal_entries.h"
 #include "shell/payrun/pay_run.h"
 #include "shell/payrun/pay_run_entries_gui.h"

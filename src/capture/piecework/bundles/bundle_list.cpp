@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/query.h"
-#include "platform/db/table.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

@@ -4,7 +4,7 @@
 #include "capture/piecework/bundles/bundle_refusals.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
 
 namespace velder {

@@ -5,7 +5,7 @@
 #include "capture/piecework/bundles/bundle_list.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "capture/piecework/labourcost/labour_cost_reports.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/field.h"
+#include "platform/db/table/field.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/navigator_widget.h"

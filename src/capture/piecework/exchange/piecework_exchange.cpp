@@ -4,7 +4,7 @@
 #include "capture/hours_exchange.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/transaction.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/ftp/ftp_transport.h"
 #include "platform/prompt/prompt.h"

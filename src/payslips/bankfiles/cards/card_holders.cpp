@@ -1,7 +1,7 @@
 // Reading the card holders of the card and wallet files.
 #include "payslips/bankfiles/cards/card_holders.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

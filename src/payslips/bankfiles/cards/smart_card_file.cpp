@@ -5,8 +5,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payslips/bankfiles/field_formatters.h"
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -3,7 +3,7 @@
 
 #include "data/paysheet/pay_sheet_rules.h"
 #include "payslips/print/payslip_sources.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "payslips/print/layouts/payslip_rules.h"
 #include "payslips/print/oldpayslips/previous_payslip_layouts.h"
 #include "payslips/print/payslip_sources.h"
-#include "platform/db/filter.h"
+#include "platform/db/table/filter.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -2,7 +2,7 @@
 #include "returns/uif/declaration/declaration_line.h"
 
 #include "data/data_module.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"
 #include "platform/workbook/spreadsheet_csv.h"

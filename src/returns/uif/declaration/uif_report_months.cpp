@@ -1,7 +1,7 @@
 // The report months from the pay periods.
 #include "returns/uif/declaration/uif_report_months.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 
 namespace velder {
 

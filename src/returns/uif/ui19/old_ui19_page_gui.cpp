@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/moving_navigator_gui.h"

@@ -4,8 +4,8 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/filter.h"
-#include "platform/db/table.h"
+#include "platform/db/table/filter.h"
+#include "platform/db/table/table.h"
 #include "returns/sars/sars_record.h"
 
 #include <QHash>

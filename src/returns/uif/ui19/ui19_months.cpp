@@ -1,7 +1,7 @@
 // Choosing and checking the months of a UI-19 run.
 #include "returns/uif/ui19/ui19_months.h"
 
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
 #include <QMap>

@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrolls/month_map_rows.h"
-#include "platform/db/table.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/record_grid_widget.h"

@@ -5,8 +5,8 @@
 #include "attendance/clock_settings.h"
 #include "attendance/punches/punch_matching.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/typed_time_edit_gui.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
+#include "platform/forms/grid/grid_model.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 

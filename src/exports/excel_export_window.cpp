@@ -5,8 +5,8 @@
 #include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/period_month_setup_dialog.h"
-#include "platform/forms/bar_progress_gui.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 #include "platform/forms/show_errors.h"
 
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
 #include "exports/period_month_setup_dialog.h"
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 

@@ -6,9 +6,9 @@
 #include "payslips/employee_summary.h"
 #include "payslips/period_summary.h"
 #include "payslips/summary_reports.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 

@@ -4,9 +4,9 @@
 #include "payslips/summary_form.h"
 
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "summary_payroll.h"
 
 #include <QLabel>

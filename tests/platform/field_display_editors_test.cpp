@@ -1,6 +1,6 @@
 // The memo, the "False"/"True" list, read-only displays and pictures of the
 // bound editors, and moving the table without dropping what was typed.
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "support/payroll_fixture.h"
 
 #include <QBuffer>

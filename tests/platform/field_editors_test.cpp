@@ -2,8 +2,8 @@
 // only where the person changed them.
 #include "platform/db/db_errors.h"
 #include "platform/error.h"
-#include "platform/forms/field_editors_gui.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "support/another_computer.h"
 #include "support/payroll_fixture.h"
 

@@ -6,8 +6,8 @@
 // at once or refused aloud.  A hidden column shows nothing and stores what its
 // parse makes of the typed text.
 #include "platform/error.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
 #include "platform/secrets/password_hash.h"
 #include "support/another_computer.h"
 #include "support/payroll_fixture.h"

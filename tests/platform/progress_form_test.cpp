@@ -1,6 +1,6 @@
 // The two progress windows as their users find them on creation.
-#include "platform/forms/backup_progress_form.h"
-#include "platform/forms/progress_form.h"
+#include "platform/forms/progress/backup_progress_form.h"
+#include "platform/forms/progress/progress_form.h"
 
 #include <QLabel>
 #include <QProgressBar>

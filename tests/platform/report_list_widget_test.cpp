@@ -1,5 +1,5 @@
 // Report-style lists: ticked rows and names shown whole.
-#include "platform/forms/report_list_widget.h"
+#include "platform/forms/pieces/report_list_widget.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Typed dates: as shown, dd/mm/yyyy or the computer's short format.
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "payrun/posting/period_warning_form.h"
 #include "payrun/processing/process_command.h"
 #include "payrun/processing/processing_wizard_form.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/report/report_preview_dialog.h"
 #include "returns/emp201/emp_month_dialog.h"
 #include "setup/envelopes/envelope_layout_dialog.h"

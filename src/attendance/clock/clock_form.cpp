@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/error.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/pieces/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 

@@ -8,8 +8,8 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/launcher/document_opener.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 #include "attendance/clock/clock_hook_gui.h"
 
 #include "attendance/clock/clock_form.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QWidget>
 

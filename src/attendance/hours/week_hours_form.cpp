@@ -8,8 +8,8 @@
 #include "data/data_module.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 

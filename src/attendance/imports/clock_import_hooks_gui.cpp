@@ -5,8 +5,8 @@
 #include "attendance/imports/clock_imports.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/prompt/prompt.h"
 
 #include <QLineEdit>

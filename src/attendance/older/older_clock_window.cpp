@@ -6,9 +6,9 @@
 #include "data/data_module.h"
 #include "platform/clockdriver/clock_driver.h"
 #include "platform/error.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/not_built_yet.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/pieces/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 

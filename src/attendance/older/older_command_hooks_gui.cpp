@@ -10,7 +10,7 @@
 #include "attendance/older/older_resets.h"
 #include "attendance/register/attendance_resets.h"
 #include "data/data_module.h"
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

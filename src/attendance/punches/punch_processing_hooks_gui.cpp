@@ -7,8 +7,8 @@
 #include "attendance/register/normal_hours_hooks_gui.h"
 #include "attendance/reports/clock_times_pdf_gui.h"
 #include "data/data_module.h"
-#include "platform/forms/bar_progress_gui.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

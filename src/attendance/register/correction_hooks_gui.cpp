@@ -9,8 +9,8 @@
 #include "attendance/register/register_corrections.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/bar_progress_gui.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 
 #include <QCheckBox>
 

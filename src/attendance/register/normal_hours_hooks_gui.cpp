@@ -10,9 +10,9 @@
 #include "attendance/register/time_slots.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/bar_progress_gui.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 #include "platform/launcher/document_opener.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "attendance/reports/period_register_workbook.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "attendance/clock_text.h"
 #include "attendance/reports/printed_registers.h"
 #include "core/scoped_open.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QDialog>

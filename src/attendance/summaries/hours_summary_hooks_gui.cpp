@@ -9,7 +9,7 @@
 #include "attendance/summaries/full_hours_rule.h"
 #include "attendance/summaries/hours_summary.h"
 #include "core/session.h"
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

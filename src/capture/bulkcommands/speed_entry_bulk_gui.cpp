@@ -12,7 +12,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "employees/employeefile/tariff_increase_dialog.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/prompt/prompt.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // Arbeidtoedeling" / "Costing" and the main window's "Toedeling".
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QDialog>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "capture/costing/allocation_form.h"
 
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -5,9 +5,9 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/moving_navigator_gui.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/moving_navigator_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 

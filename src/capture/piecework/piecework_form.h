@@ -6,7 +6,7 @@
 
 #include "capture/piecework/bundles/new_bundle.h"
 #include "capture/piecework/labourcost/labour_cost_summaries.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QDialog>

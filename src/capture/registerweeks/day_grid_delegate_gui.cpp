@@ -1,7 +1,7 @@
 // Drawing the day table's cells.
 #include "capture/registerweeks/day_grid_delegate_gui.h"
 
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 namespace velder {
 

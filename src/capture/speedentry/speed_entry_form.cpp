@@ -5,7 +5,7 @@
 #include "capture/speedentry/speed_entry_master.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/i18n/texts.h"

@@ -9,8 +9,8 @@
 #include "capture/speedentry/speed_entry_exports.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QLineEdit>
 #include <QMenu>

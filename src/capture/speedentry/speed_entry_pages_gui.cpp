@@ -7,8 +7,8 @@
 #include "capture/speedentry/speed_entry_master.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // register setup tab has the day table beside week 5.
 #pragma once
 
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 #include <QList>
 #include <QString>

@@ -3,10 +3,10 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/amount_field_check_gui.h"
-#include "platform/forms/report_list_widget.h"
+#include "platform/forms/editors/amount_field_check_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/pieces/report_list_widget.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 

@@ -5,8 +5,8 @@
 #include "data/data_module.h"
 #include "employees/addemployee/transfer.h"
 #include "payrolls/payroll_folders.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/prompt/prompt.h"
 
 #include <QCheckBox>

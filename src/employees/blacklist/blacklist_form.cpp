@@ -5,12 +5,12 @@
 #include "employees/blacklist/blacklist.h"
 #include "employees/blacklist/blacklist_file.h"
 #include "payrolls/create/create_payroll.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_navigator_gui.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/navigators/grid_navigator_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/prompt/prompt.h"
 
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/db/table/table.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QDialog>
 #include <memory>

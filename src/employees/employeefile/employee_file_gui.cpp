@@ -6,7 +6,7 @@
 #include "employees/employee_tables.h"
 #include "employees/employeefile/employee_form.h"
 #include "platform/error.h"
-#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

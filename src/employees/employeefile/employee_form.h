@@ -12,7 +12,7 @@
 
 #include "core/scoped_open.h"
 #include "employees/employeefile/employee_form_hooks.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,7 +4,7 @@
 
 #include "data/data_module.h"
 #include "platform/db/table/table.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/money/rounding.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "data/data_module.h"
 #include "employees/dismissal/employee_removal.h"
 #include "employees/employee_tables.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 

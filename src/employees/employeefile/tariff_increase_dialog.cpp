@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "employees/employeefile/tariff_increase.h"
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 #include "platform/forms/show_errors.h"
 
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "employees/group/exchange_files.h"
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"

@@ -7,12 +7,12 @@
 #include "data/data_module.h"
 #include "employees/personnel/applicant_interview.h"
 #include "employees/personnel/record_pages_gui.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/i18n/texts.h"
 
 #include <QFormLayout>

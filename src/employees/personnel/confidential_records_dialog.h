@@ -5,7 +5,7 @@
 #pragma once
 
 #include "employees/reports/employee_lists.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QDialog>

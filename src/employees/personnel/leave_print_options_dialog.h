@@ -6,7 +6,7 @@
 // typed leaves it open.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QDialog>
 

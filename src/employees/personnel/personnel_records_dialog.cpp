@@ -8,9 +8,9 @@
 #include "employees/personnel/record_pages_gui.h"
 #include "payrun/leave/leave_report_commands.h"
 #include "payrun/leave/leave_reports.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/pick_list_delegate_gui.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/pick_list_delegate_gui.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 

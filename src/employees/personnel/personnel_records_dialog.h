@@ -6,7 +6,7 @@
 #pragma once
 
 #include "employees/personnel/personnel_records.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/positioned_layout_gui.h"
 #include "platform/report/report_preview_dialog.h"
 

@@ -2,9 +2,9 @@
 #include "employees/personnel/record_pages_gui.h"
 
 #include "platform/db/table/table.h"
-#include "platform/forms/field_editors_gui.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/editors/field_editors_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QDialog>

@@ -5,10 +5,10 @@
 #include "data/data_module.h"
 #include "employees/personnel/record_pages_gui.h"
 #include "employees/personnel/service_contract.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/moving_navigator_gui.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/moving_navigator_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QFormLayout>

@@ -8,10 +8,10 @@
 #include "employees/scans/scanned_id_enrolment.h"
 #include "employees/scans/scanned_id_numbers.h"
 #include "employees/scans/scanned_ids.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/typed_date_edit_gui.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -7,9 +7,9 @@
 #include "incentives/etiform/eti_hidden_commands.h"
 #include "incentives/etiform/eti_month_marks.h"
 #include "incentives/etiposting/eti_acceptance.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/launcher/document_opener.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "incentives/etiform/eti_query_workbook.h"
 #include "incentives/etiform/eti_report.h"
 #include "incentives/etipreparation/eti_preparation.h"
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 #include "platform/report/report.h"
 #include "platform/report/report_preview_dialog.h"
 

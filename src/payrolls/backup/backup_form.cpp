@@ -7,8 +7,8 @@
 #include "payrolls/backup/support_mail.h"
 #include "payrolls/payroll_folders.h"
 #include "platform/error.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/report_list_widget.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
+#include "platform/forms/pieces/report_list_widget.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
 

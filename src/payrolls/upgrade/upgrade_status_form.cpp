@@ -1,7 +1,7 @@
 // The upgrade window: a heading, the folder line and the table line.
 #include "payrolls/upgrade/upgrade_status_form.h"
 
-#include "platform/forms/progress_form.h"
+#include "platform/forms/progress/progress_form.h"
 
 #include <QLabel>
 #include <QProgressBar>

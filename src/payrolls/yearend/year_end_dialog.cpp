@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "payrolls/yearend/year_end.h"
 #include "platform/error.h"
-#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/prompt/prompt.h"
 
 #include <QGridLayout>

@@ -5,9 +5,9 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/debts/debt_cleanup_dialog.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 

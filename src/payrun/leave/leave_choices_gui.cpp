@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/connection/query.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/typed_date_edit_gui.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

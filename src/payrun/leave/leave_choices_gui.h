@@ -4,7 +4,7 @@
 // two option dialogs over them.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QDialog>
 #include <QList>

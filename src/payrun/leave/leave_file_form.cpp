@@ -13,10 +13,10 @@
 #include "payrun/leave/leave_reports.h"
 #include "payrun/leave/leave_totals.h"
 #include "payslips/print/print_options_dialog.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QCheckBox>

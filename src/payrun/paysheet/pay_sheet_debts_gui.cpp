@@ -5,7 +5,7 @@
 
 #include "core/session.h"
 #include "payrun/processing/single_employee_run.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 
 #include <QMenu>
 #include <QPushButton>

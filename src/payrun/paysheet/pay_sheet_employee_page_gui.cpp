@@ -6,8 +6,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/employee_photo.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/picture_file_gui.h"
+#include "platform/forms/editors/picture_file_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 
 #include <QLabel>
 #include <QMenu>

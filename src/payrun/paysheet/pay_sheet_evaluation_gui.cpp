@@ -7,8 +7,8 @@
 
 #include "data/data_module.h"
 #include "platform/db/table/field.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -12,7 +12,7 @@
 #include "payrun/paysheet/pay_sheet_keys.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/paysheet/pay_sheet_settings.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/money/typed_amount.h"
 
 #include <QDialog>

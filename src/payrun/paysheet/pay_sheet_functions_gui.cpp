@@ -6,9 +6,9 @@
 #include "data/data_module.h"
 #include "payrun/paysheet/hours_transfer.h"
 #include "payrun/paysheet/pay_sheet_statistics.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/i18n/texts.h"
 #include "setup/periods/period_lookup_gui.h"
 

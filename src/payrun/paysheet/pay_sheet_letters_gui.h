@@ -6,7 +6,7 @@
 // goes out of view.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QWidget>

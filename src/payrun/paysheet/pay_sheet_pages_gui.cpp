@@ -4,7 +4,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 
 #include <QComboBox>
 #include <QFormLayout>

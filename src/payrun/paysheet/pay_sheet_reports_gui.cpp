@@ -9,7 +9,7 @@
 #include "data/data_module.h"
 #include "payrun/paysheet/pay_periods_page_gui.h"
 #include "payslips/print/print_options_dialog.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/i18n/texts.h"
 #include "setup/payrules/mandatory_setup_widget.h"
 #include "setup/reference/reference_table_widget.h"

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "payrun/posting/period_update.h"
 #include "payrun/posting/period_warning_form.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -9,7 +9,7 @@
 #include "payrun/processing/processing_bars_gui.h"
 #include "payrun/processing/run_tax_year.h"
 #include "platform/error.h"
-#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"

@@ -13,7 +13,7 @@
 #include "payrun/processing/run_selection.h"
 #include "payrun/processing/wizard_options.h"
 #include "payrun/processing/wizard_pages.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 #include "setup/accounts/account_settings_files.h"
 

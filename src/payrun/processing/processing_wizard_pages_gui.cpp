@@ -4,7 +4,7 @@
 
 #include "core/session.h"
 #include "payrun/processing/tax_setting_rows_gui.h"
-#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

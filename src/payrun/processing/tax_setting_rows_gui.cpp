@@ -1,8 +1,8 @@
 // The tax settings' rows.
 #include "payrun/processing/tax_setting_rows_gui.h"
 
-#include "platform/forms/field_editors_gui.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/editors/field_editors_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/error.h"
-#include "platform/forms/lookup_items_gui.h"
+#include "platform/forms/editors/lookup_items_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "setup/periods/period_lookup_gui.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "payslips/print/print_options.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "payslips/reports/account_lookup_gui.h"
 
 #include "platform/db/table/table.h"
-#include "platform/forms/lookup_items_gui.h"
+#include "platform/forms/editors/lookup_items_gui.h"
 
 namespace velder {
 

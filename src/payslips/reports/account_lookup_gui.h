@@ -1,7 +1,7 @@
 // The pay accounts as a lookup list: the number as key, "number  name" shown.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 namespace velder {
 

@@ -4,9 +4,9 @@
 #include "data/data_module.h"
 #include "payslips/reports/account_lookup_gui.h"
 #include "payslips/reports/contributions_report.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QComboBox>

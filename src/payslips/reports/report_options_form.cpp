@@ -9,7 +9,7 @@
 #include "payslips/reports/period_reports.h"
 #include "payslips/reports/report_options.h"
 #include "payslips/summary_form.h"
-#include "platform/forms/lookup_items_gui.h"
+#include "platform/forms/editors/lookup_items_gui.h"
 #include "platform/forms/show_errors.h"
 #include "setup/periods/period_lookup_gui.h"
 

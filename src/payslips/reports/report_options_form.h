@@ -3,7 +3,7 @@
 // The reports' rows are in period_reports.h and detail_report.h.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // Qt dialogs behind the prompt service.
 #include "platform/prompt/dialog_prompt_gui.h"
 
-#include "platform/forms/progress_form.h"
+#include "platform/forms/progress/progress_form.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "platform/db/table/table.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 #include "returns/declarations/declaration_deletion.h"
 #include "returns/declarations/declaration_filter.h"

@@ -5,7 +5,7 @@
 // the click counts at the next click.  Leaving the page unticks the boxes.
 #pragma once
 
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // The EMP201 history's annual pages: "Annual Report" with its month-range
 // panel and export, "Annual Summary" and "Recon Summary".
 #include "core/session.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/editors/year_picker_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/year_picker_gui.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "returns/emp201/annual_report_export.h"

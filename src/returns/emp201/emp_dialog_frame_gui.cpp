@@ -1,7 +1,7 @@
 // Laying out an EMP201 month dialog.
 #include "returns/emp201/emp_dialog_frame_gui.h"
 
-#include "platform/forms/year_picker_gui.h"
+#include "platform/forms/editors/year_picker_gui.h"
 #include "returns/emp201/emp_month.h"
 
 #include <QComboBox>

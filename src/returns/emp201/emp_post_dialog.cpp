@@ -4,8 +4,8 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/forms/editors/year_picker_gui.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/year_picker_gui.h"
 #include "returns/emp201/emp_dialog_frame_gui.h"
 #include "returns/emp201/emp_post.h"
 

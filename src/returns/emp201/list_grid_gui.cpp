@@ -1,7 +1,7 @@
 // The lists' grid and its navigator.
 #include "returns/emp201/list_grid_gui.h"
 
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -4,7 +4,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 #include "returns/history/history_commands.h"
 #include "returns/history/history_employee_totals.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 #include "platform/prompt/prompt.h"
 #include "returns/history/history_commands.h"
 #include "returns/history/history_filter.h"

@@ -5,7 +5,7 @@
 #include "core/program_settings.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/mail/curl_mail_transport.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "payrolls/open/delete_payroll.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/launcher/launcher.h"
 #include "platform/report/positioned_layout_gui.h"
 #include "returns/journal/journal_life.h"

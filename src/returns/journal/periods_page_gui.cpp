@@ -4,8 +4,8 @@
 
 #include "core/session.h"
 #include "platform/db/table/table.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "returns/journal/month_map_check.h"

@@ -2,7 +2,7 @@
 #include "returns/journal/sars_file_page_gui.h"
 
 #include "core/session.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "returns/sars/sars_file_run.h"

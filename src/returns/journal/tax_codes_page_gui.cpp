@@ -2,11 +2,11 @@
 
 #include "core/session.h"
 #include "platform/db/table/table.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
-#include "platform/forms/moving_navigator_gui.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/moving_navigator_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 

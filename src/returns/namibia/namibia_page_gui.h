@@ -6,7 +6,7 @@
 // and the "Namibia Help" tab (`namibiaHelpMemo`), the codes the accounts must carry.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/positioned_layout_gui.h"
 
 #include <QWidget>

@@ -7,7 +7,7 @@
 // Post" stays disabled when the reconciliation failed.
 #pragma once
 
-#include "platform/forms/print_window_gui.h"
+#include "platform/forms/pieces/print_window_gui.h"
 #include "returns/recon/reconciliation.h"
 
 #include <QDialog>

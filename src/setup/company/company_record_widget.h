@@ -8,7 +8,7 @@
 // logo alone).
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QWidget>
 

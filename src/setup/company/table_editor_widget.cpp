@@ -2,9 +2,9 @@
 #include "setup/company/table_editor_widget.h"
 
 #include "core/session.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_navigator_gui.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/navigators/grid_navigator_gui.h"
 #include "platform/forms/show_errors.h"
 #include "setup/company/table_editor.h"
 

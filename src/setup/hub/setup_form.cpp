@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "platform/error.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 #include "platform/prompt/prompt.h"
 #include "setup/hub/setup_hub.h"
 #include "setup/periods/pay_periods_form.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/scoped_open.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QWidget>
 

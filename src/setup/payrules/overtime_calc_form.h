@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/scoped_open.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QDialog>

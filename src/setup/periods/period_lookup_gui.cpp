@@ -2,7 +2,7 @@
 #include "setup/periods/period_lookup_gui.h"
 
 #include "platform/db/table/table.h"
-#include "platform/forms/lookup_items_gui.h"
+#include "platform/forms/editors/lookup_items_gui.h"
 
 namespace velder {
 

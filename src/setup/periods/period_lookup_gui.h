@@ -2,7 +2,7 @@
 // shown with its first and last day.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QList>
 

@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "setup/piecework/piecework_activities.h"

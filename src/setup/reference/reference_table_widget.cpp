@@ -2,9 +2,9 @@
 #include "setup/reference/reference_table_widget.h"
 
 #include "platform/db/table/table.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QFormLayout>

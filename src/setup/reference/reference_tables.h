@@ -7,7 +7,7 @@
 // shown beside it.
 #pragma once
 
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // order the login tries them in.
 #pragma once
 
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 #include <QList>
 

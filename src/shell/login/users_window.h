@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/scoped_open.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 
 #include <QDialog>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "shell/mainwindow/journal_entries.h"
 
 #include "core/session.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 
 namespace velder {
 

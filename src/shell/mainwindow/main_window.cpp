@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "payrolls/open/open_payroll.h"
 #include "platform/error.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 #include "platform/prompt/prompt.h"
 #include "shell/mainwindow/feedback_form.h"
 #include "shell/mainwindow/main_entries.h"

@@ -3,8 +3,8 @@
 
 #include "core/session.h"
 #include "platform/error.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
+#include "platform/forms/pieces/not_built_yet.h"
 #include "platform/prompt/prompt.h"
 #include "shell/payrun/pay_run.h"
 

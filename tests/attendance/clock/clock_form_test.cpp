@@ -3,7 +3,7 @@
 #include "attendance/clock/clock_form.h"
 #include "attendance/clock_filters.h"
 #include "attendance/clock_support.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
 #include "support/recording_document_opener.h"

@@ -7,7 +7,7 @@
 #include "payrun/pay_sheet_support.h"
 #include "platform/db/table/table.h"
 #include "platform/error.h"
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 #include "platform/money/money.h"
 #include "support/scripted_prompt.h"
 

@@ -8,7 +8,7 @@
 #include "core/servers/file_server.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"

@@ -7,7 +7,7 @@
 #include "attendance/older/older_clock_window.h"
 #include "capture/registerweeks/day_grid_delegate_gui.h"
 #include "platform/clockdriver/clock_driver.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
 #include "support/recording_document_opener.h"

@@ -2,7 +2,7 @@
 // with their own message.
 #include "attendance/clock_hooks_support.h"
 #include "attendance/register/attendance_resets.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 #include "attendance/clock/clock_command_wiring_gui.h"
 #include "attendance/clock/clock_form.h"
 #include "attendance/clock_support.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "support/recording_document_opener.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "attendance/clock_hooks_support.h"
 
 #include "capture/registerweeks/day_grid_delegate_gui.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "capture/speedentry/speed_entry_form.h"
 #include "capture/speedentry/speed_entry_settings.h"
 #include "capture/speedentry/speed_entry_tabs.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "setup/payroll_settings_files.h"
 #include "support/recording_document_opener.h"
 

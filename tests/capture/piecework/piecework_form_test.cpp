@@ -7,9 +7,9 @@
 
 #include "capture/piecework/exchange/piecework_exchange.h"
 #include "core/servers/file_server.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/payroll_settings_files.h"

@@ -6,7 +6,7 @@
 #include "capture/speedentry/speed_entry_filter.h"
 #include "capture/speedentry/speed_entry_form.h"
 #include "employees/employeefile/tariff_increase_dialog.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "support/recording_document_opener.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "employees/addemployee/add_employee_wizard_form.h"
 #include "employees/new_employee_setup.h"
 
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "employees/employeefile/employee_file_gui.h"
 #include "employees/employeefile/employee_form.h"
 #include "employees/employeefile/employee_form_wiring_gui.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "transfer_payrolls.h"
 
 #include <QAction>

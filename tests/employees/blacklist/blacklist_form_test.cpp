@@ -3,8 +3,8 @@
 // fails, the test of an ID number, and the form as it shows.
 #include "employees/blacklist/blacklist_file.h"
 #include "employees/blacklist/blacklist_form.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "support/file_size_limit.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"

@@ -1,7 +1,7 @@
 // The dismissal dialog offscreen: its texts, the lists with nothing chosen,
 // today's date, and "&Ontslaan" dismissing the current employee after Yes.
 #include "employees/dismissal/dismissal_dialog.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 
 #include "employees/employee_file_support.h"
 #include "employees/service_periods.h"

@@ -5,8 +5,8 @@
 #include "employees/employeefile/employee_file_gui.h"
 #include "employees/employeefile/employee_form.h"
 #include "employees/reports/employee_lists_gui.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/ini/ini_file.h"
 #include "support/typing_gui.h"
 

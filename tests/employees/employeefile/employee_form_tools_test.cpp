@@ -7,7 +7,7 @@
 #include "employees/employeefile/employee_form.h"
 #include "employees/employeefile/tariff_increase_dialog.h"
 #include "platform/error.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "support/money_text.h"
 #include "support/recording_document_opener.h"
 

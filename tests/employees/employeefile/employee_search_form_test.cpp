@@ -4,8 +4,8 @@
 #include "employees/employeefile/employee_search_form.h"
 
 #include "employees/employee_rows.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

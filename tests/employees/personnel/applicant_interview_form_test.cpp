@@ -3,7 +3,7 @@
 #include "employees/personnel/applicant_interview_form.h"
 
 #include "data/data_module.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
 #include "support/refused_inserts.h"
 

@@ -4,8 +4,8 @@
 #include "employees/personnel/leave_print_options_dialog.h"
 #include "employees/personnel/personnel_records_dialog.h"
 
-#include "platform/forms/record_grid_widget.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "employees/personnel/service_contracts_form.h"
 
 #include "contract_payroll.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

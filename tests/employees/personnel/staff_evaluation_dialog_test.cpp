@@ -2,7 +2,7 @@
 // qualities following the employee and project chosen, and the calculator.
 #include "employees/personnel/staff_evaluation_dialog.h"
 
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "employees/personnel/workforce_planning_dialog.h"
 
 #include "planning_payroll.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "employees/scans/fingerprints.h"
 #include "employees/scans/fingerprints_widget.h"
 #include "employees/scans/scanned_ids_widget.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "scan_list_support.h"
 #include "support/recording_launcher.h"
 

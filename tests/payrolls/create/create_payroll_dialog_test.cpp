@@ -6,7 +6,7 @@
 #include "payrolls/open/open_payroll.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/yearend/year_end.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "support/payroll_fixture.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "payrun/debts/debt_cleanup_dialog.h"
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/processing/tax1997.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

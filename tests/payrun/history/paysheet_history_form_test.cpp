@@ -5,7 +5,7 @@
 
 #include "payrun/history/password_input_box_gui.h"
 #include "platform/db/connection/query.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include "platform/report/report.h"
 #include "support/money_text.h"

@@ -7,7 +7,7 @@
 #include "payrun/leave/leave_reports.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_life.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
 #include "support/period_rows.h"

@@ -7,8 +7,8 @@
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/paysheet/pay_periods_page_gui.h"
 #include "payrun/paysheet/pay_sheet_form.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "setup/reference/sars_codes.h"
 #include "support/period_rows.h"
 

@@ -3,7 +3,7 @@
 // "Verpligte opstelling".  What a clerk changes there is stored, and the pay
 // sheet's own tools and the forms it opens work with it.
 #include "payrun/pay_sheet_form_support.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "setup/payrules/mandatory_setup_widget.h"
 #include "setup/payrules/overtime_settings.h"
 #include "setup/reference/reference_table_widget.h"

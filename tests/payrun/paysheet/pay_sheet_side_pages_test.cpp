@@ -4,7 +4,7 @@
 // and is rated "Bogemiddeld" (4) for ability.
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/paysheet/pay_sheet_settings.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/ini/ini_file.h"
 
 #include <QAction>

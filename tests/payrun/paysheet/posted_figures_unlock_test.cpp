@@ -3,7 +3,7 @@
 #include "payrun/pay_sheet_form_support.h"
 
 #include "payrun/paysheet/pay_periods_page_gui.h"
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 #include "support/money_text.h"
 #include "support/period_rows.h"
 

@@ -11,7 +11,7 @@
 #include "payslips/bankfiles/cats/domestic_page_widget.h"
 #include "payslips/bankfiles/fnb/fnb_page_widget.h"
 #include "payslips/bankfiles/namibia/epac_xml_page_widget.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/ini/ini_file.h"
 #include "setup/reference/sars_codes.h"
 #include "shell/modal_steps.h"

@@ -3,9 +3,9 @@
 // grid read again after a pass, the export button and the hidden buttons'
 // question.
 #include "certificate_dialog_fixture.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "returns/certificates/certificate_data_export.h"
 #include "returns/certificates/certificate_lines_page_gui.h"
 

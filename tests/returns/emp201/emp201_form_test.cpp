@@ -1,10 +1,10 @@
 // The EMP201 history form offscreen: its caption, the filter boxes as a
 // person clicks them, leaving and closing, the printout and the deletion of
 // the shown rows.
-#include "platform/forms/grid_model.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/record_grid_widget.h"
-#include "platform/forms/year_picker_gui.h"
+#include "platform/forms/editors/year_picker_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/report/report_gui.h"
 #include "returns/declaration_fixture.h"
 #include "returns/declarations/declaration_page_gui.h"

@@ -1,7 +1,7 @@
 // The two EMP201 month dialogs: the period update's month dialog over the
 // hand-over file, and EMP Post over the highlighted periods.
 #include "core/emp_handover.h"
-#include "platform/forms/year_picker_gui.h"
+#include "platform/forms/editors/year_picker_gui.h"
 #include "returns/emp201/emp_month_dialog.h"
 #include "returns/emp201/emp_post_dialog.h"
 #include "support/money_text.h"

@@ -2,8 +2,8 @@
 // offscreen: the filter ticks, "Redigeer" with and without the login, the
 // tax codes' own "Redigeer", the ticks after a period command and after an
 // export per employee.
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/mail/mail_settings.h"
 #include "returns/history/history_page_gui.h"
 #include "returns/journal/journal_dialog.h"

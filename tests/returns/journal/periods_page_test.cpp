@@ -2,7 +2,7 @@
 // EndPer cell only, a choice is stored at once, and focusing another column
 // hides the lists.
 #include "payrolls/month_map_rows.h"
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 #include "returns/journal/month_map.h"
 #include "returns/journal/periods_page_gui.h"
 #include "support/period_rows.h"

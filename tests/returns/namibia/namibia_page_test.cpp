@@ -1,8 +1,8 @@
 // The "Namibia" and "Namibia Help" tabs driven offscreen: the amounts of the
 // current pay-sheet employee in the certificate's column order, a name typed before
 // "NAM Verwerk" kept, and the two certificates' previews.
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "returns/namibia/namibia_page_gui.h"
 #include "support/money_text.h"
 #include "support/uif_dialog_harness.h"

@@ -2,9 +2,9 @@
 // opens ReconciliationForm with its figures and both progress bars; the form's
 // checks, print and export; and the posting dialog under the company's tax
 // year.
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
-#include "platform/forms/year_picker_gui.h"
+#include "platform/forms/editors/year_picker_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "recon_rows.h"
 #include "returns/certificates/certificate_process_widget.h"
 #include "returns/recon/recon_post_dialog.h"

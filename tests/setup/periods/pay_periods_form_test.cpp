@@ -1,9 +1,9 @@
 // The pay periods form offscreen: a typed date makes the first period, the
 // panels hide one another, and the grid unlocks only for the technician.
 #include "platform/db/table/table.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "setup/periods/pay_periods_form.h"
 #include "support/payroll_fixture.h"
 #include "support/typing_gui.h"

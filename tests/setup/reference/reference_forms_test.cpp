@@ -1,7 +1,7 @@
 // The reference-table forms driven offscreen: the job titles' panels, the
 // general setup's tabs, and leaving with a row still in edit.
 #include "platform/db/table/table.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "setup/reference/general_setup_form.h"
 #include "setup/reference/job_titles_form.h"
 #include "setup/reference/reference_table_widget.h"

@@ -2,7 +2,7 @@
 // reach the table only as hashes.
 #include "core/builtin_logins.h"
 #include "payrolls/users.h"
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 #include "shell/login/users_grid.h"
 #include "shell/login_support.h"
 #include "support/payroll_fixture.h"

@@ -1,6 +1,6 @@
 // The users window driven offscreen: texts, the help memo, and leaving with
 // "OK", which keeps a level-5 user and asks for a password.
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 #include "shell/login/users_grid.h"
 #include "shell/login/users_window.h"
 #include "shell/login_support.h"

@@ -8,10 +8,10 @@
 #include "capture/piecework/exchange/piecework_exchange.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/prompt/prompt.h"
 #include "setup/piecework/piecework_activities.h"
 

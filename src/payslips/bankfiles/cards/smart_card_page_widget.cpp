@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payslips/bankfiles/cards/smart_card_file.h"
-#include "platform/forms/moving_navigator_gui.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/moving_navigator_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QComboBox>

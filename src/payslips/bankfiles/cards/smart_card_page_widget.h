@@ -4,7 +4,7 @@
 #pragma once
 
 #include "payslips/bankfiles/cats/cats_page_widget.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QTabWidget>
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "payslips/bankfiles/cats/cats_page_widget.h"
 #include "payslips/bankfiles/payaccsys/payaccsys_file.h"
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 namespace velder {
 

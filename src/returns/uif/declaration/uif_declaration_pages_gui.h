@@ -4,7 +4,7 @@
 // "Other UIF Reports" with its two name lists.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QObject>

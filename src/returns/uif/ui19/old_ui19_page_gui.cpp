@@ -4,10 +4,10 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/table/table.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
-#include "platform/forms/moving_navigator_gui.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/navigators/moving_navigator_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // selects it.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 #include "returns/uif/ui19/old_ui19.h"
 
 #include <QWidget>

@@ -5,9 +5,9 @@
 #include "data/data_module.h"
 #include "payrolls/month_map_rows.h"
 #include "platform/db/table/table.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/report/report_preview_dialog.h"
 

@@ -1,7 +1,7 @@
 // The page "Naamlys" of the journal dialog driven offscreen: the pop-up
 // menu's changes of the current and the marked rows, the two searches and
 // the page with its English titles.
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 #include "returns/uif/namelist/uif_name_list_page_gui.h"
 #include "support/uif_dialog_harness.h"
 

@@ -1,5 +1,5 @@
 // The "Status" progress window, and the look it shares with the restore's window.
-#include "platform/forms/progress_form.h"
+#include "platform/forms/progress/progress_form.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,5 +1,5 @@
 // The shared form pieces.
-#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/pieces/form_pieces_gui.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // The navigator's buttons, their names, hints and icons.
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

@@ -1,7 +1,7 @@
 // An amount check is a text check whose fault is "not a valid amount".
-#include "platform/forms/amount_field_check_gui.h"
+#include "platform/forms/editors/amount_field_check_gui.h"
 
-#include "platform/forms/text_field_check_gui.h"
+#include "platform/forms/editors/text_field_check_gui.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // The year picker over QDateEdit's calendar pop-up.
-#include "platform/forms/year_picker_gui.h"
+#include "platform/forms/editors/year_picker_gui.h"
 
 #include <QCalendarWidget>
 

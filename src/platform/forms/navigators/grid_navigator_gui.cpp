@@ -1,7 +1,7 @@
 // The grid navigator's buttons.
-#include "platform/forms/grid_navigator_gui.h"
+#include "platform/forms/navigators/grid_navigator_gui.h"
 
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 #include "platform/forms/show_errors.h"
 
 #include <QItemSelectionModel>

@@ -1,5 +1,5 @@
 // The rows of a table as lookup items.
-#include "platform/forms/lookup_items_gui.h"
+#include "platform/forms/editors/lookup_items_gui.h"
 
 #include "platform/db/table/table.h"
 

@@ -1,5 +1,5 @@
 // The time box that takes a time typed whole.
-#include "platform/forms/typed_time_edit_gui.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
 
 #include <QKeyEvent>
 

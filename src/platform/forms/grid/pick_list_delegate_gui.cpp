@@ -1,5 +1,5 @@
 // Picking a cell's value from a list.
-#include "platform/forms/pick_list_delegate_gui.h"
+#include "platform/forms/grid/pick_list_delegate_gui.h"
 
 #include "platform/db/table/table.h"
 

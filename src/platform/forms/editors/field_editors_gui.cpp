@@ -1,11 +1,11 @@
 // Reading and posting the bound editors.
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include "platform/db/table/table.h"
 #include "platform/error.h"
-#include "platform/forms/amount_field_check_gui.h"
+#include "platform/forms/editors/amount_field_check_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/typed_amount_field.h"
-#include "platform/forms/typed_date_edit_gui.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -1,5 +1,5 @@
 // Reading a chosen picture file.
-#include "platform/forms/picture_file_gui.h"
+#include "platform/forms/editors/picture_file_gui.h"
 
 #include "platform/prompt/prompt.h"
 

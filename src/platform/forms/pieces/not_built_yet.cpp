@@ -1,5 +1,5 @@
 // The box of an entry that is not built yet.
-#include "platform/forms/not_built_yet.h"
+#include "platform/forms/pieces/not_built_yet.h"
 
 #include "platform/prompt/prompt.h"
 

@@ -1,7 +1,7 @@
 // A lookup list's items from the rows of a table.
 #pragma once
 
-#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/editors/field_editors_gui.h"
 
 #include <QList>
 #include <functional>

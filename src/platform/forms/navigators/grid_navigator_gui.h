@@ -5,7 +5,7 @@
 // through the prompt.
 #pragma once
 
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 
 class QTableView;
 

@@ -1,5 +1,5 @@
 // A window's image on the printer.
-#include "platform/forms/print_window_gui.h"
+#include "platform/forms/pieces/print_window_gui.h"
 
 #include <QPainter>
 #include <QPrintDialog>

@@ -1,9 +1,9 @@
 // Keeping a grid's current row and its table's current record together.
-#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/grid/record_grid_widget.h"
 
 #include "platform/db/table/table.h"
-#include "platform/forms/grid_model.h"
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
 // Lays out the restore's progress window; it has no behaviour of its own.
-#include "platform/forms/backup_progress_form.h"
+#include "platform/forms/progress/backup_progress_form.h"
 
-#include "platform/forms/progress_form.h"
+#include "platform/forms/progress/progress_form.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Reading typed dates and the date field that uses it.  Showing the refusal
 // takes the focus from the field, which would finish the editing again, so a
 // running refusal ignores it.
-#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/forms/editors/typed_date_edit_gui.h"
 
 #include "platform/prompt/prompt.h"
 

@@ -1,7 +1,7 @@
 // A grid view with the column widths of its model's definitions.
-#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/grid/grid_view_gui.h"
 
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 #include <QTableView>
 

@@ -1,6 +1,6 @@
 // The check runs on editingFinished; showing the message takes the focus from
 // the field, which would finish the editing again, so a running check ignores it.
-#include "platform/forms/text_field_check_gui.h"
+#include "platform/forms/editors/text_field_check_gui.h"
 
 #include "platform/prompt/prompt.h"
 

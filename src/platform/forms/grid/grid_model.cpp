@@ -1,5 +1,5 @@
 // Reading a table's rows into the grid and writing edited cells back.
-#include "platform/forms/grid_model.h"
+#include "platform/forms/grid/grid_model.h"
 
 #include "platform/db/db_errors.h"
 #include "platform/db/table/table.h"

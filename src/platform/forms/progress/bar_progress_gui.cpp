@@ -1,4 +1,4 @@
-#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/progress/bar_progress_gui.h"
 
 #include <QApplication>
 #include <QProgressBar>

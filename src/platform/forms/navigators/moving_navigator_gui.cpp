@@ -1,8 +1,8 @@
 // The moving navigator over a table.
-#include "platform/forms/moving_navigator_gui.h"
+#include "platform/forms/navigators/moving_navigator_gui.h"
 
 #include "platform/db/table/table.h"
-#include "platform/forms/navigator_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
 namespace velder {

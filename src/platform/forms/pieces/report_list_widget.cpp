@@ -1,5 +1,5 @@
 // Report-style lists with check boxes.
-#include "platform/forms/report_list_widget.h"
+#include "platform/forms/pieces/report_list_widget.h"
 
 #include <QTreeWidget>
 

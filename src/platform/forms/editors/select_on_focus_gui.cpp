@@ -1,6 +1,6 @@
 // The selection waits for the event loop: a mouse click places the cursor
 // after the focus arrives, which would undo a selection made at once.
-#include "platform/forms/select_on_focus_gui.h"
+#include "platform/forms/editors/select_on_focus_gui.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -7,11 +7,11 @@
 // opens come in through PaySheetHooks.
 #pragma once
 
-#include "payrun/paysheet/past_period_view.h"
 #include "payrun/paysheet/pay_sheet_hooks.h"
 #include "payrun/paysheet/pay_sheet_keys.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/paysheet/pay_sheet_settings.h"
+#include "payrun/paysheetperiods/past_period_view.h"
 #include "platform/forms/editors/field_editors_gui.h"
 #include "platform/money/typed_amount.h"
 

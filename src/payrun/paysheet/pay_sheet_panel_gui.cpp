@@ -8,7 +8,7 @@
 #include "core/help_links.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/pay_periods_page_gui.h"
+#include "payrun/paysheetperiods/pay_periods_page_gui.h"
 #include "setup/accounts/apply_to_payslips.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/pay_periods_page_gui.h"
+#include "payrun/paysheetperiods/pay_periods_page_gui.h"
 #include "payslips/print/print_options_dialog.h"
 #include "platform/forms/pieces/not_built_yet.h"
 

@@ -8,7 +8,7 @@
 #include "data/recordrules/employee_rules.h"
 #include "payrolls/declaration_rows.h"
 #include "payrun/pay_marks.h"
-#include "payrun/paysheet/period_tools.h"
+#include "payrun/paysheetperiods/period_tools.h"
 #include "payrun/posting/payment_history_rows.h"
 #include "payrun/posting/posted_copies.h"
 #include "payrun/processing/paid_sheets_as_processed.h"

@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/period_tools.h"
+#include "payrun/paysheetperiods/period_tools.h"
 #include "payrun/processing/processing_record.h"
 #include "payrun/processing/run_selection.h"
 #include "platform/error.h"

@@ -19,7 +19,7 @@
 #include "payrun/history/paysheet_history_form.h"
 #include "payrun/leave/earned_leave_form.h"
 #include "payrun/leave/leave_file_form.h"
-#include "payrun/paysheet/annual_bonus_form.h"
+#include "payrun/paysheettools/annual_bonus_form.h"
 #include "payrun/posting/reset_pay_sheets.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/exchange/biometric_clocking.h"

@@ -5,8 +5,8 @@
 // period 3.
 #include "data/data_module.h"
 #include "payrun/pay_sheet_form_support.h"
-#include "payrun/paysheet/pay_periods_page_gui.h"
 #include "payrun/paysheet/pay_sheet_form.h"
+#include "payrun/paysheetperiods/pay_periods_page_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "setup/reference/sars_codes.h"

@@ -1,5 +1,5 @@
 // Head counts per work team and costs per department.
-#include "payrun/paysheet/pay_sheet_statistics.h"
+#include "payrun/paysheettools/pay_sheet_statistics.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

@@ -4,8 +4,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/hours_transfer.h"
-#include "payrun/paysheet/pay_sheet_statistics.h"
+#include "payrun/paysheettools/hours_transfer.h"
+#include "payrun/paysheettools/pay_sheet_statistics.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/pieces/form_pieces_gui.h"

@@ -2,9 +2,9 @@
 // sheet line at a typed rate, which pay sheets qualify, the inputs refused
 // before any change, the form's initial choices and the pay sheet's entry.
 #include "payrun/pay_sheet_form_support.h"
-#include "payrun/paysheet/annual_bonus.h"
-#include "payrun/paysheet/annual_bonus_form.h"
 #include "payrun/paysheet/pay_sheet_keys.h"
+#include "payrun/paysheettools/annual_bonus.h"
+#include "payrun/paysheettools/annual_bonus_form.h"
 #include "support/period_rows.h"
 #include "support/table_rows.h"
 
@@ -19,7 +19,7 @@
 namespace velder {
 namespace {
 
-struct HistoryRow {
+struct PostedQuantity {
     int employee;
     int account;
     int period;
@@ -28,8 +28,8 @@ struct HistoryRow {
 
 // Employee 1 has 100 + 120 of account 1 in periods 1 to 12; the other rows
 // lie outside that: another account, period 13, or another employee.
-const HistoryRow History[] = {{1, 1, 1, 100}, {1, 1, 12, 120}, {1, 1, 13, 30},
-                              {1, 2, 5, 50},  {2, 1, 3, 70},   {5, 1, 2, 40}};
+const PostedQuantity History[] = {{1, 1, 1, 100}, {1, 1, 12, 120}, {1, 1, 13, 30},
+                                  {1, 2, 5, 50},  {2, 1, 3, 70},   {5, 1, 2, 40}};
 
 // Periods 1 to 13 of 2025, the work groups, the history and the three pay
 // sheets: 1 and 2 paid in group "B", 5 not paid.
@@ -48,7 +48,7 @@ void addBonusPayroll(PayrollFixture &fixture)
         groups->post();
     }
     auto history = fixture.openTable(QStringLiteral("Trsaksie"));
-    for (const HistoryRow &row : History) {
+    for (const PostedQuantity &row : History) {
         history->append();
         history->field("Klok").setInteger(row.employee);
         history->field("Rekening").setInteger(row.account);

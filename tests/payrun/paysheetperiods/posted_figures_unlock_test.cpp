@@ -2,7 +2,7 @@
 // asked masked, opens the posted figures for typing until the pay sheet closes.
 #include "payrun/pay_sheet_form_support.h"
 
-#include "payrun/paysheet/pay_periods_page_gui.h"
+#include "payrun/paysheetperiods/pay_periods_page_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "support/money_text.h"
 #include "support/period_rows.h"

@@ -8,8 +8,8 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/issued_items.h"
-#include "payrun/paysheet/pay_sheet_letters_gui.h"
+#include "payrun/paysheettools/issued_items.h"
+#include "payrun/paysheettools/pay_sheet_letters_gui.h"
 #include "platform/i18n/texts.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // "Druk Brief" prints the letter on the company's letterhead.  Employee 1
 // (the first row) has the letters "REF-1" and "REF-2", employee 2 "REF-9".
 #include "payrun/pay_sheet_form_support.h"
-#include "payrun/paysheet/pay_sheet_letters_gui.h"
+#include "payrun/paysheettools/pay_sheet_letters_gui.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
 

@@ -4,7 +4,7 @@
 // and 5; the company's overtime factors are 1.5 and 2.0.
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
-#include "payrun/paysheet/pay_sheet_tools.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/forms/show_errors.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The steps back and forward through the posted periods.
-#include "payrun/paysheet/past_period_view.h"
+#include "payrun/paysheetperiods/past_period_view.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

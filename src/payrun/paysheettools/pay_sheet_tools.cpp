@@ -1,5 +1,5 @@
 // The pay sheet's tools over every row.
-#include "payrun/paysheet/pay_sheet_tools.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

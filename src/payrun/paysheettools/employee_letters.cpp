@@ -1,5 +1,5 @@
 // Turning and printing the employee's letters.
-#include "payrun/paysheet/employee_letters.h"
+#include "payrun/paysheettools/employee_letters.h"
 
 #include "core/scoped_open.h"
 #include "data/data_module.h"

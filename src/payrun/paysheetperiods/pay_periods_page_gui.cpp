@@ -1,10 +1,10 @@
 // The "Periodes" page's controls over the period tools.
-#include "payrun/paysheet/pay_periods_page_gui.h"
+#include "payrun/paysheetperiods/pay_periods_page_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/history/history_rebuild.h"
-#include "payrun/paysheet/period_tools.h"
+#include "payrun/paysheetperiods/period_tools.h"
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"

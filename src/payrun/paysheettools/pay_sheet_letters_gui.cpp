@@ -1,9 +1,9 @@
 // The employee's letters on the pay sheet.
-#include "payrun/paysheet/pay_sheet_letters_gui.h"
+#include "payrun/paysheettools/pay_sheet_letters_gui.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/employee_letters.h"
+#include "payrun/paysheettools/employee_letters.h"
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/show_errors.h"
 

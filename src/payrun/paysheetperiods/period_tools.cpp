@@ -1,5 +1,5 @@
 // The "Periodes" page's tools over the period rules of setup/periods/pay_periods.
-#include "payrun/paysheet/period_tools.h"
+#include "payrun/paysheetperiods/period_tools.h"
 
 #include "core/session.h"
 #include "payrun/pay_marks.h"

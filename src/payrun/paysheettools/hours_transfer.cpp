@@ -1,10 +1,10 @@
 // Hours gathered from posted periods, carried over and added to a line.
-#include "payrun/paysheet/hours_transfer.h"
+#include "payrun/paysheettools/hours_transfer.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "payrun/paysheet/pay_sheet_tools.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"
 #include "platform/db/connection/query.h"

@@ -5,7 +5,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/period_tools.h"
+#include "payrun/paysheetperiods/period_tools.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The annual bonus over the pay sheet.
-#include "payrun/paysheet/annual_bonus.h"
+#include "payrun/paysheettools/annual_bonus.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

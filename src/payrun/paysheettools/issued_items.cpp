@@ -1,5 +1,5 @@
 // Ticking and clearing an issued item over the company's ranges.
-#include "payrun/paysheet/issued_items.h"
+#include "payrun/paysheettools/issued_items.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

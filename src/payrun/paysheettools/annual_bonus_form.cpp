@@ -1,9 +1,9 @@
 // The annual bonus form: nine choices and two buttons.
-#include "payrun/paysheet/annual_bonus_form.h"
+#include "payrun/paysheettools/annual_bonus_form.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/annual_bonus.h"
+#include "payrun/paysheettools/annual_bonus.h"
 #include "platform/forms/show_errors.h"
 
 #include <QComboBox>

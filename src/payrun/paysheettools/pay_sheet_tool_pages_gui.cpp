@@ -6,7 +6,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheet/pay_sheet_tools.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/i18n/texts.h"
 #include "setup/reference/reference_table_widget.h"
 

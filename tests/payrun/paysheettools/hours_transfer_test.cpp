@@ -3,7 +3,7 @@
 // added to a line for the paid employees inside the company's ranges.
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
-#include "payrun/paysheet/hours_transfer.h"
+#include "payrun/paysheettools/hours_transfer.h"
 #include "platform/forms/show_errors.h"
 #include "platform/ini/ini_file.h"
 

@@ -3,8 +3,8 @@
 // "Spesiale formules en funksies".  Employee 1 is paid at 180.00 on line 1
 // in work team B; the pages are rendered beside the test program.
 #include "payrun/pay_sheet_form_support.h"
-#include "payrun/paysheet/hours_transfer.h"
-#include "payrun/paysheet/pay_sheet_tools.h"
+#include "payrun/paysheettools/hours_transfer.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The pay sheet holds employee 1 in work team A, 2 in D and 5 in B.
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
-#include "payrun/paysheet/issued_items.h"
+#include "payrun/paysheettools/issued_items.h"
 
 #include <gtest/gtest.h>
 

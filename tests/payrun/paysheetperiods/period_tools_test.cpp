@@ -1,6 +1,6 @@
 // The tools of the pay sheet's "Periodes" page: the next period by the pay
 // frequency, a period dated from today, and the posted flag by access level.
-#include "payrun/paysheet/period_tools.h"
+#include "payrun/paysheetperiods/period_tools.h"
 #include "platform/prompt/prompt.h"
 #include "setup/periods/pay_periods.h"
 #include "support/payroll_fixture.h"

@@ -2,7 +2,7 @@
 // costs and hours per department.
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
-#include "payrun/paysheet/pay_sheet_statistics.h"
+#include "payrun/paysheettools/pay_sheet_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pay_sheet_support.h"
-#include "payrun/processing/processing_wizard_form.h"
+#include "payrun/processingwizard/processing_wizard_form.h"
 #include "platform/ini/ini_file.h"
 
 #include <QComboBox>

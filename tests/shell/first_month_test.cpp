@@ -9,7 +9,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/posting/period_warning_form.h"
 #include "payrun/processing/process_command.h"
-#include "payrun/processing/processing_wizard_form.h"
+#include "payrun/processingwizard/processing_wizard_form.h"
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/report/report_preview_dialog.h"
 #include "returns/emp201/emp_month_dialog.h"

@@ -7,7 +7,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/posting/period_warning_form.h"
 #include "payrun/posting_support.h"
-#include "payrun/processing/processing_wizard_form.h"
+#include "payrun/processingwizard/processing_wizard_form.h"
 #include "platform/forms/editors/year_picker_gui.h"
 #include "returns/emp201/emp_month_dialog.h"
 #include "setup/reference/sars_codes.h"

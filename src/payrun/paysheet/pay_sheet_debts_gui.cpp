@@ -4,7 +4,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "payrun/processing/single_employee_run.h"
+#include "payrun/tax/single_employee_run.h"
 #include "platform/forms/pieces/not_built_yet.h"
 
 #include <QMenu>

@@ -4,8 +4,8 @@
 
 #include "core/session.h"
 #include "payrun/processing/process_command.h"
-#include "payrun/processing/processing_wizard_form.h"
 #include "payrun/processing/skills_form.h"
+#include "payrun/processingwizard/processing_wizard_form.h"
 
 #include <QLineEdit>
 #include <QPrintDialog>

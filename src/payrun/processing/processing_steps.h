@@ -16,8 +16,8 @@
 #include "data/paysheet/pay_sheet_calculation.h"
 #include "payrun/leave/leave_totals.h"
 #include "payrun/processing/account_rates.h"
-#include "payrun/processing/paye_step.h"
 #include "payrun/processing/run_options.h"
+#include "payrun/tax/paye_step.h"
 #include "platform/money/money.h"
 
 #include <QDate>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/account_roles.h"
-#include "payrun/processing/paye_step.h"
+#include "payrun/tax/paye_step.h"
 #include "platform/money/money.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/processing/tax_setting_rows_gui.h"
+#include "payrun/tax/tax_setting_rows_gui.h"
 #include "payrun/taxadjust/tax_adjustment.h"
 #include "payrun/taxadjust/tax_adjustment_report.h"
 #include "platform/files/path_lookup.h"

@@ -7,7 +7,7 @@
 // the room it needs.
 #pragma once
 
-#include "payrun/processing/paye_step.h"
+#include "payrun/tax/paye_step.h"
 #include "payrun/taxadjust/tax_adjustment_figures.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "payrun/debts/debt_accounts_dialog.h"
 #include "payrun/debts/debt_cleanup_dialog.h"
 #include "payrun/pay_sheet_form_support.h"
-#include "payrun/processing/tax1997.h"
+#include "payrun/tax/tax1997.h"
 #include "platform/forms/grid/record_grid_widget.h"
 
 #include <QCheckBox>

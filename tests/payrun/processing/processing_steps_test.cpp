@@ -3,7 +3,7 @@
 // rounding of the net pay and of the deduction lines.
 #include "core/account_roles.h"
 #include "payrun/processing/processing_steps.h"
-#include "payrun/processing/single_employee_tax.h"
+#include "payrun/tax/single_employee_tax.h"
 #include "platform/error.h"
 #include "platform/taxtables/tax_exchange.h"
 #include "support/money_text.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "payrun/pay_sheet_support.h"
-#include "payrun/processing/paye_step.h"
+#include "payrun/tax/paye_step.h"
 #include "payrun/taxadjust/tax_adjustment.h"
 #include "payrun/taxadjust/tax_adjustment_report.h"
 #include "platform/error.h"

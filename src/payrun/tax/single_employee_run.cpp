@@ -1,10 +1,10 @@
 // Reading the single-employee calculation's figures and storing its lines.
-#include "payrun/processing/single_employee_run.h"
+#include "payrun/tax/single_employee_run.h"
 
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "payrun/processing/single_employee_tax.h"
+#include "payrun/tax/single_employee_tax.h"
 #include "platform/db/transactions/transaction.h"
 
 namespace velder {

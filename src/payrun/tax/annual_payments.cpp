@@ -1,5 +1,5 @@
 // The tax on annual payments beside the regular pay.
-#include "payrun/processing/annual_payments.h"
+#include "payrun/tax/annual_payments.h"
 
 #include "platform/money/rounding.h"
 

@@ -1,9 +1,9 @@
 // The processing wizard's eight pages, built in the order of its notebook,
 // and their English captions.
-#include "payrun/processing/processing_wizard_form.h"
+#include "payrun/processingwizard/processing_wizard_form.h"
 
 #include "core/session.h"
-#include "payrun/processing/tax_setting_rows_gui.h"
+#include "payrun/tax/tax_setting_rows_gui.h"
 #include "platform/forms/pieces/form_pieces_gui.h"
 
 #include <QButtonGroup>

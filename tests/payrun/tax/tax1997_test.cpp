@@ -1,6 +1,6 @@
 // The built-in brackets and the single-employee calculation of the pay sheet.
-#include "payrun/processing/single_employee_tax.h"
-#include "payrun/processing/tax1997.h"
+#include "payrun/tax/single_employee_tax.h"
+#include "payrun/tax/tax1997.h"
 #include "support/money_text.h"
 #include "support/scripted_prompt.h"
 

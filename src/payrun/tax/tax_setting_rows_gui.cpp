@@ -1,5 +1,5 @@
 // The tax settings' rows.
-#include "payrun/processing/tax_setting_rows_gui.h"
+#include "payrun/tax/tax_setting_rows_gui.h"
 
 #include "platform/forms/editors/field_editors_gui.h"
 #include "platform/forms/navigators/navigator_widget.h"

@@ -1,7 +1,7 @@
 // CalcPaye: the taxable amount with the retirement-fund limit and the
 // medical-scheme rule, the exchange with the tax tables (the regular tax and
 // the tax on annual payments), and the three cases of where the tax goes.
-#include "payrun/processing/paye_step.h"
+#include "payrun/tax/paye_step.h"
 
 #include "core/account_roles.h"
 #include "data/paysheet/pay_sheet_fields.h"

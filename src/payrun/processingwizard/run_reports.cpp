@@ -1,5 +1,5 @@
 // The run's reports built as rows.
-#include "payrun/processing/run_reports.h"
+#include "payrun/processingwizard/run_reports.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

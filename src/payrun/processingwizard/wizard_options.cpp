@@ -1,5 +1,5 @@
 // "VERWERK.INI": the wizard's keys, one table per kind of value.
-#include "payrun/processing/wizard_options.h"
+#include "payrun/processingwizard/wizard_options.h"
 
 #include "setup/payroll_settings_files.h"
 

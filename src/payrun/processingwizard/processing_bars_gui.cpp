@@ -1,4 +1,4 @@
-#include "payrun/processing/processing_bars_gui.h"
+#include "payrun/processingwizard/processing_bars_gui.h"
 
 #include <QProgressBar>
 

@@ -1,8 +1,8 @@
 // The built-in 1997 brackets: each applies from its threshold upwards, compared
 // with the exact income, as tax = (income - less) x rate % + plus.
-#include "payrun/processing/tax1997.h"
+#include "payrun/tax/tax1997.h"
 
-#include "payrun/processing/annual_payments.h"
+#include "payrun/tax/annual_payments.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"

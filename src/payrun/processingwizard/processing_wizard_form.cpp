@@ -1,13 +1,13 @@
 // The processing wizard's life, its page chain and the handlers of its
 // controls; the pages themselves are built in processing_wizard_pages_gui.cpp.
-#include "payrun/processing/processing_wizard_form.h"
+#include "payrun/processingwizard/processing_wizard_form.h"
 
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "payrun/paysheet/pay_sheet_settings.h"
 #include "payrun/processing/process_pay_sheets.h"
-#include "payrun/processing/processing_bars_gui.h"
 #include "payrun/processing/run_tax_year.h"
+#include "payrun/processingwizard/processing_bars_gui.h"
 #include "platform/error.h"
 #include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"

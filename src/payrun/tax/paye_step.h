@@ -24,7 +24,7 @@
 #pragma once
 
 #include "core/session.h"
-#include "payrun/processing/annual_payments.h"
+#include "payrun/tax/annual_payments.h"
 #include "platform/money/money.h"
 #include "platform/taxtables/tax_exchange.h"
 #include "platform/taxtables/tax_table.h"

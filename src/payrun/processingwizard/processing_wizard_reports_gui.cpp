@@ -2,13 +2,13 @@
 // coin letter and the payroll summary when ticked, the period summary with the
 // EMP hand-over file, the payment lists chosen) and the pay sheet left as it
 // was found.
-#include "payrun/processing/processing_wizard_form.h"
+#include "payrun/processingwizard/processing_wizard_form.h"
 
 #include "core/emp_handover.h"
 #include "core/session.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/emp_handover_run.h"
-#include "payrun/processing/run_reports.h"
+#include "payrun/processingwizard/run_reports.h"
 #include "payslips/cash_breakdown_form.h"
 #include "payslips/summary_form.h"
 #include "platform/forms/show_errors.h"

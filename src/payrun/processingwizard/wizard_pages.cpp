@@ -1,5 +1,5 @@
 // The wizard's page chain as one table.
-#include "payrun/processing/wizard_pages.h"
+#include "payrun/processingwizard/wizard_pages.h"
 
 namespace velder {
 

@@ -1,11 +1,11 @@
 // The single-employee calculation, step by step: contributions of the earning
 // lines, fund and union lines, UIF (capped at the ceiling), then PAYE.
-#include "payrun/processing/single_employee_tax.h"
+#include "payrun/tax/single_employee_tax.h"
 
 #include "core/account_roles.h"
-#include "payrun/processing/annual_payments.h"
-#include "payrun/processing/paye_step.h"
-#include "payrun/processing/tax1997.h"
+#include "payrun/tax/annual_payments.h"
+#include "payrun/tax/paye_step.h"
+#include "payrun/tax/tax1997.h"
 #include "platform/money/rounding.h"
 #include "setup/periods/pay_periods.h"
 

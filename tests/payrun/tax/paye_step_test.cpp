@@ -1,6 +1,6 @@
 // The PAYE step: the taxable amount with its retirement limit and medical rule,
 // the private exchange with the tax tables, and where the tax goes.
-#include "payrun/processing/paye_step.h"
+#include "payrun/tax/paye_step.h"
 #include "platform/error.h"
 #include "platform/taxtables/tax_exchange.h"
 #include "platform/taxtables/tax_table.h"

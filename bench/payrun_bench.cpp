@@ -184,7 +184,7 @@ public:
         // The posting posts only what the record of the last processing holds.
         writeWholeFile(processingRecordPath(), processedRecord);
         const double postMs = timePosting(out);
-        life.FormClose();
+        life.close();
         if (onServer_)
             runOnServer(out, {opened.logicMs, withPaye.logicMs, postMs});
         out.flush();
@@ -208,7 +208,7 @@ private:
             serverMs << bench::millisecondsOf(work[i]);
             bench::printStep(out, steps[i], serverMs.back(), sqliteMs[i]);
         }
-        life.FormClose();
+        life.close();
         // Raw libpq doing the same row work as the raw SQLite side.
         sink_ += bench::printRawServerSteps(
             out, *onServer_, steps, serverMs,
@@ -458,9 +458,9 @@ private:
 
     void openPaySheet(PaySheetLife &life)
     {
-        life.FormCreate();
-        life.FormActivate();
-        life.FormShow(QStringLiteral("Bank"));
+        life.open();
+        life.activate();
+        life.prepareShowing(QStringLiteral("Bank"));
     }
 
     // Numbering reads each pay sheet's number, deductions and balances and its

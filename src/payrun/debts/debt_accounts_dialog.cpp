@@ -133,7 +133,7 @@ QWidget *DebtAccountsDialog::buildAccountsPage()
     connect(clearButton, &QPushButton::clicked, this, &DebtAccountsDialog::clearAccount);
     OKBtn = new QPushButton(QStringLiteral("Close"), page);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &DebtAccountsDialog::closeClick);
+    connect(OKBtn, &QPushButton::clicked, this, &DebtAccountsDialog::saveAndClose);
 
     auto *grids = new QHBoxLayout;
     auto *accountSide = new QVBoxLayout;
@@ -181,7 +181,7 @@ QWidget *DebtAccountsDialog::buildTransactionsPage()
     edits->onPress(NavigatorButton::Cancel, [this] { transactions_->cancel(); });
     transactionsCloseButton = new QPushButton(QStringLiteral("Close"), page);
     transactionsCloseButton->setObjectName(QStringLiteral("transactionsCloseButton"));
-    connect(transactionsCloseButton, &QPushButton::clicked, this, &DebtAccountsDialog::closeClick);
+    connect(transactionsCloseButton, &QPushButton::clicked, this, &DebtAccountsDialog::saveAndClose);
     auto *foot = new QHBoxLayout;
     foot->addWidget(edits);
     foot->addWidget(numberAndName(page), 1);
@@ -318,7 +318,7 @@ void DebtAccountsDialog::clearAccount()
     showTables();
 }
 
-void DebtAccountsDialog::closeClick()
+void DebtAccountsDialog::saveAndClose()
 {
     run([&] {
         balances_->post();
@@ -331,7 +331,7 @@ void DebtAccountsDialog::closeClick()
 // Escape, as the close buttons.
 void DebtAccountsDialog::reject()
 {
-    closeClick();
+    saveAndClose();
 }
 
 void DebtAccountsDialog::done(int result)

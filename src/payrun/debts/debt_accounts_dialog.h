@@ -47,7 +47,7 @@ public:
     void recalculateBalances();
     void cleanUpTransactions();
     void clearAccount();
-    void closeClick();
+    void saveAndClose();
 
 protected:
     void showEvent(QShowEvent *event) override;

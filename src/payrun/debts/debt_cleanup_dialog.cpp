@@ -67,8 +67,8 @@ DebtCleanupDialog::DebtCleanupDialog(Session &session, DataModule &data, QWidget
     DatumEdit->setObjectName(QStringLiteral("DatumEdit"));
     DatumEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     DatumEdit->setCalendarPopup(true);
-    DatumCheckClick(false);
-    connect(DatumCheck, &QCheckBox::toggled, this, &DebtCleanupDialog::DatumCheckClick);
+    enableDate(false);
+    connect(DatumCheck, &QCheckBox::toggled, this, &DebtCleanupDialog::enableDate);
     goOnButton = new QPushButton(QStringLiteral("Gaan Voort"), this);
     goOnButton->setObjectName(QStringLiteral("goOnButton"));
     goOnButton->setDefault(true);
@@ -115,7 +115,7 @@ QComboBox *DebtCleanupDialog::lookUp(const QString &tableName, const QString &ke
     return box;
 }
 
-void DebtCleanupDialog::DatumCheckClick(bool ticked)
+void DebtCleanupDialog::enableDate(bool ticked)
 {
     DatumEdit->setEnabled(ticked);
     DatumEdit->setStyleSheet(ticked ? QStringLiteral("QDateEdit { background: white; }")

@@ -37,7 +37,7 @@ public:
 private:
     QComboBox *lookUp(const QString &tableName, const QString &key, const QString &text,
                       QWidget *parent);
-    void DatumCheckClick(bool ticked);
+    void enableDate(bool ticked);
 
     Session &session_;
     DataModule &data_;

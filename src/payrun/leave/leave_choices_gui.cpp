@@ -74,7 +74,7 @@ WorkingDatesDialog::WorkingDatesDialog(Session &session, DataModule &data, QWidg
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &WorkingDatesDialog::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &WorkingDatesDialog::saveDates);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -89,7 +89,7 @@ void WorkingDatesDialog::showEvent(QShowEvent *event)
     company_.read();
 }
 
-void WorkingDatesDialog::OKBtnClick()
+void WorkingDatesDialog::saveDates()
 {
     if (showingErrors(session_.prompt, [this] { company_.post(); }))
         accept();

@@ -43,7 +43,7 @@ protected:
     QVBoxLayout *Boxes;
 
 private:
-    void OKBtnClick();
+    void saveDates();
 };
 
 } // namespace velder

@@ -183,7 +183,7 @@ QWidget *LeaveFileForm::buildLeaveGrid()
     auto *menu = new QMenu(LeaveGrid);
     QAction *edit = menu->addAction(QStringLiteral("Redigeer"));
     edit->setObjectName(QStringLiteral("Redigeer2"));
-    connect(edit, &QAction::triggered, this, &LeaveFileForm::Redigeer2Click);
+    connect(edit, &QAction::triggered, this, &LeaveFileForm::editLeave);
     LeaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LeaveGrid, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &at) { menu->popup(LeaveGrid->mapToGlobal(at)); });
@@ -210,7 +210,7 @@ QWidget *LeaveFileForm::buildLeaveGrid()
     return panel;
 }
 
-void LeaveFileForm::Redigeer2Click()
+void LeaveFileForm::editLeave()
 {
     model_->setEditable(true);
     LeaveNavigator->setEditing(true);

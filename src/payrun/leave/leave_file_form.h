@@ -74,7 +74,7 @@ public:
     void deleteCurrent();
     void deleteAll();
     void payOut();
-    void Redigeer2Click();
+    void editLeave();
 
 protected:
     void showEvent(QShowEvent *event) override;

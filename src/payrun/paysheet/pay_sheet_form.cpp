@@ -154,7 +154,7 @@ PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHoo
 {
     setObjectName(QStringLiteral("Formbstaat"));
     setWindowTitle(QStringLiteral("Doen Lone"));
-    life_.FormCreate();
+    life_.open();
     auto *layout = new QVBoxLayout(this);
     buildMenus();
     layout->addWidget(buildPeriodStrip());
@@ -209,7 +209,7 @@ PaySheetForm::~PaySheetForm()
 {
     closed_ = true;
     try {
-        life_.FormDestroy();
+        life_.finish();
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
@@ -559,7 +559,7 @@ void PaySheetForm::aroundEmployeeFile(const std::function<void()> &openForm)
     departments.reset();
     jobTitles.reset();
     run([&] {
-        life_.FormActivate();
+        life_.activate();
         copyEmployeeToPaySheet(data_);
     });
     showCurrent();
@@ -630,7 +630,7 @@ void PaySheetForm::showEvent(QShowEvent *event)
     if (shown_)
         return;
     shown_ = true;
-    run([&] { life_.FormShow(payrollNameEdit->text()); });
+    run([&] { life_.prepareShowing(payrollNameEdit->text()); });
     LowerPages->setCurrentWidget(WorkerSetup);
     resize(ShownWidth, ShownHeight);
     showCurrent();
@@ -642,7 +642,7 @@ void PaySheetForm::showEvent(QShowEvent *event)
 bool PaySheetForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !closed_) {
-        run([&] { life_.FormActivate(); });
+        run([&] { life_.activate(); });
         showAccountBoxes();
         showCurrent();
     }
@@ -658,7 +658,7 @@ void PaySheetForm::done(int result)
             return;
         life_.settings.timeCardUsed = ClockingBox->isChecked();
         closed_ = true;
-        run([&] { life_.FormClose(); });
+        run([&] { life_.close(); });
     }
     QDialog::done(result);
 }

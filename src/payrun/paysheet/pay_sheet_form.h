@@ -44,7 +44,7 @@ struct Session;
 
 class PaySheetForm : public QDialog {
 public:
-    // Runs FormCreate; `payrollName` goes into the payroll caption.
+    // Runs the life's open(); `payrollName` goes into the payroll caption.
     PaySheetForm(Session &session, DataModule &data, const PaySheetHooks &hooks,
                  const QString &payrollName, QWidget *parent = nullptr);
     ~PaySheetForm() override;

@@ -103,7 +103,7 @@ bool outsidePayPeriod(const QDateTime &now, const QDate &first, const QDate &las
 
 PaySheetLife::PaySheetLife(Session &session, DataModule &data) : session_(session), data_(data) {}
 
-void PaySheetLife::FormCreate()
+void PaySheetLife::open()
 {
     session_.IssueItemChoice = 0;
     for (Table *table : {&data_.accounts, &data_.workgroupHeadCounts, &data_.dismissals,
@@ -145,7 +145,7 @@ void PaySheetLife::loadSettingsAndRows()
     data_.paySheet.refresh();
 }
 
-void PaySheetLife::FormActivate()
+void PaySheetLife::activate()
 {
     // A posted period shows with the pay sheet closed.
     if (!session_.ViewingPastPeriod)
@@ -154,7 +154,7 @@ void PaySheetLife::FormActivate()
     loadAccountSetup(session_, data_.accounts);
 }
 
-void PaySheetLife::FormShow(const QString &payrollName)
+void PaySheetLife::prepareShowing(const QString &payrollName)
 {
     // What the showing stores is stored in one commit.
     Transaction transaction(session_.databases);
@@ -171,7 +171,7 @@ void PaySheetLife::FormShow(const QString &payrollName)
     data_.paySheet.refresh();
 }
 
-void PaySheetLife::FormClose()
+void PaySheetLife::close()
 {
     Table &paySheet = data_.paySheet;
     if (paySheet.isActive() && paySheet.state() != DatasetState::Browse)
@@ -193,7 +193,7 @@ void PaySheetLife::FormClose()
     savePayslipBalances(session_.PayrollFolder, session_.PayslipBalance);
 }
 
-void PaySheetLife::FormDestroy()
+void PaySheetLife::finish()
 {
     for (Table DataModule::*view : ViewsClosedAtTheEnd)
         (data_.*view).close();
@@ -214,7 +214,7 @@ void linkEmployeeMasterToPaySheet(DataModule &data)
 }
 
 // The current row's figures are brought up to date and stored.  A row
-// without a number cannot be stored; FormShow removes it.
+// without a number cannot be stored; prepareShowing() removes it.
 void PaySheetLife::recalculateCurrentRow()
 {
     Table &paySheet = data_.paySheet;

@@ -1,7 +1,7 @@
 // The pay sheet's life without its screen: what happens when the form is
 // created, becomes active, is shown, is closed and goes.  The form PaySheetForm
 // calls these steps and does its own screen work around them; the clock-data
-// processing makes the pay sheet without showing it and runs FormCreate alone.
+// processing makes the pay sheet without showing it and runs open() alone.
 //
 // While it lives the session's `PaySheetOpen` is set, `ResetIni` is open, the
 // employee master follows the pay sheet's current row and `AccountSetup`
@@ -39,19 +39,19 @@ public:
 
     // Opens the tables, reads the settings files, loads the account cache,
     // brings the current row up to date and numbers the rows.
-    void FormCreate();
+    void open();
     // Links the employee master, refreshes and reloads the account cache.
-    void FormActivate();
+    void activate();
     // Takes the employment dates, drops a first row without a number, warns
     // outside the pay period and keeps the payroll name for the reports.
-    void FormShow(const QString &payrollName);
+    void prepareShowing(const QString &payrollName);
     // Stores a pending edit, writes the settings files back, closes the tables.
-    void FormClose();
-    void FormDestroy();
+    void close();
+    void finish();
 
     // The fields of the screen that the settings files fill.
     PaySheetSettings settings;
-    // "RESET.INI" of the payroll, open from FormCreate to FormClose.
+    // "RESET.INI" of the payroll, open from open() to close().
     std::optional<IniFile> ResetIni;
 
 private:

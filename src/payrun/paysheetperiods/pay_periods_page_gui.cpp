@@ -102,7 +102,7 @@ PayPeriodsPage::PayPeriodsPage(Session &session, DataModule &data, PeriodsHook e
     Redigeer->setObjectName(QStringLiteral("Redigeer"));
     connect(addPeriodButton, &QPushButton::clicked, this, &PayPeriodsPage::addNextPeriod);
     connect(deletePeriodButton, &QPushButton::clicked, this, &PayPeriodsPage::deletePeriod);
-    connect(Redigeer, &QPushButton::clicked, this, &PayPeriodsPage::RedigeerClick);
+    connect(Redigeer, &QPushButton::clicked, this, &PayPeriodsPage::editDates);
 
     auto *text = new QLabel(PageText, this);
     text->setWordWrap(true);
@@ -163,16 +163,16 @@ void PayPeriodsPage::buildGridMenu()
 {
     GridMenu = new QMenu(this);
     const std::pair<const char *, void (PayPeriodsPage::*)()> tools[] = {
-        {"Begindatum van periode is vandag", &PayPeriodsPage::Begindatumisvandag1Click},
-        {"Einddatum van periode is vandag", &PayPeriodsPage::Einddatumisvandag1Click},
-        {"Wysig \"opdateer\" status.", &PayPeriodsPage::Wysigopdateerstatus1Click},
+        {"Begindatum van periode is vandag", &PayPeriodsPage::startToday},
+        {"Einddatum van periode is vandag", &PayPeriodsPage::endToday},
+        {"Wysig \"opdateer\" status.", &PayPeriodsPage::changeStatus},
     };
     for (const auto &[caption, tool] : tools)
         connect(GridMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, tool);
     connect(GridMenu->addAction(QStringLiteral("Wysig syfers reeds gepos")), &QAction::triggered,
-            this, &PayPeriodsPage::Wysigsyfersreedsgepos1Click);
+            this, &PayPeriodsPage::unlockPostedFigures);
     connect(GridMenu->addAction(QStringLiteral("EMP Post")), &QAction::triggered, this,
-            &PayPeriodsPage::PostToEMP1Click);
+            &PayPeriodsPage::postToEmp201);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { GridMenu->popup(Grid->viewport()->mapToGlobal(at)); });
@@ -229,7 +229,7 @@ void PayPeriodsPage::setGridEditable(bool editable)
 }
 
 // The posted figures stay open for typing until the pay sheet closes.
-void PayPeriodsPage::Wysigsyfersreedsgepos1Click()
+void PayPeriodsPage::unlockPostedFigures()
 {
     if (!authorizationCodeTyped(session_,
                                 QStringLiteral("Authorization Code to edit values of Period table"),
@@ -251,26 +251,26 @@ void PayPeriodsPage::deletePeriod()
     showCurrent();
 }
 
-void PayPeriodsPage::Begindatumisvandag1Click()
+void PayPeriodsPage::startToday()
 {
     run([this] {
         datePeriodFromToday(session_, data_.periods, data_.company, DayOfToday::BeginsToday);
     });
 }
 
-void PayPeriodsPage::Einddatumisvandag1Click()
+void PayPeriodsPage::endToday()
 {
     run([this] {
         datePeriodFromToday(session_, data_.periods, data_.company, DayOfToday::EndsToday);
     });
 }
 
-void PayPeriodsPage::Wysigopdateerstatus1Click()
+void PayPeriodsPage::changeStatus()
 {
     run([this] { changePostedStatus(session_, data_.periods); });
 }
 
-void PayPeriodsPage::PostToEMP1Click()
+void PayPeriodsPage::postToEmp201()
 {
     if (!empPost_) {
         showNotBuiltYet(session_.prompt, QStringLiteral("EMP Post"));
@@ -288,7 +288,7 @@ QList<int> PayPeriodsPage::highlightedPeriods() const
     return periods;
 }
 
-void PayPeriodsPage::RedigeerClick()
+void PayPeriodsPage::editDates()
 {
     Table &periods = data_.periods;
     if (periods.isActive() && !periods.isEmpty()) {

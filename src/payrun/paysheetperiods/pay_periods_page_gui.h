@@ -52,14 +52,14 @@ public:
 
     void addNextPeriod();
     void deletePeriod();
-    void Begindatumisvandag1Click();
-    void Einddatumisvandag1Click();
-    void Wysigopdateerstatus1Click();
-    void PostToEMP1Click();
-    void Wysigsyfersreedsgepos1Click();
+    void startToday();
+    void endToday();
+    void changeStatus();
+    void postToEmp201();
+    void unlockPostedFigures();
     // The numbers of the highlighted periods, in the order they were chosen.
     QList<int> highlightedPeriods() const;
-    void RedigeerClick();
+    void editDates();
     // Shows the periods and the company's choices afresh.
     void showCurrent();
     // The page is left: locked again, the periods on the current period.

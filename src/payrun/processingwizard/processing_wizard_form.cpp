@@ -347,10 +347,10 @@ void ProcessingWizardForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!CDS_Stelselnaam.isActive())
-        FormShow();
+        prepareOptions();
 }
 
-void ProcessingWizardForm::FormShow()
+void ProcessingWizardForm::prepareOptions()
 {
     if (leaveFromHoursCheck->isChecked() && leaveIsIncrementCheck->isChecked())
         leaveIsIncrementCheck->setChecked(false);
@@ -367,12 +367,12 @@ void ProcessingWizardForm::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        FormClose();
+        saveOnClose();
     }
     QDialog::done(result);
 }
 
-void ProcessingWizardForm::FormClose()
+void ProcessingWizardForm::saveOnClose()
 {
     CDS_Stelselnaam.close();
     showingErrors(session_.prompt, [this] { saveHoursAccounts(); });

@@ -36,7 +36,7 @@ struct Session;
 
 class ProcessingWizardForm : public QDialog {
 public:
-    // FormCreate; `payrollName` heads the reports while the wizard shows;
+    // `payrollName` heads the reports while the wizard shows;
     // `preview` shows the run's reports, the program's preview when empty.
     ProcessingWizardForm(Session &session, DataModule &data, const QString &payrollName,
                          QWidget *parent = nullptr, ReportPreview preview = {});
@@ -131,8 +131,8 @@ private:
     void connectHandlers();
     void ApplyEnglishCaptions();
 
-    void FormShow();
-    void FormClose();
+    void prepareOptions();
+    void saveOnClose();
     void goNext();
     void goBack();
     void askToCancel();

@@ -15,10 +15,10 @@ OpenClockForm clockFormOverUnseenPaySheet(Session &session, DataModule &data,
     return [&session, &data, &opener, &secrets, parent](const QString &) {
         const ViewSelection selection = ViewSelection::of(data.paySheet);
         PaySheetLife paySheet(session, data);
-        paySheet.FormCreate();
+        paySheet.open();
         runClockForm(session, data, opener, secrets, parent);
-        paySheet.FormClose();
-        paySheet.FormDestroy();
+        paySheet.close();
+        paySheet.finish();
         selection.restoreTo(data.paySheet);
     };
 }

@@ -114,7 +114,7 @@ TEST_F(LeaveFileFormTest, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDat
     EXPECT_EQ(shown.LeaveGrid->model()->headerData(3, Qt::Horizontal).toString(), "PL");
     EXPECT_FALSE(shown.LeaveGrid->model()->flags(shown.LeaveGrid->model()->index(0, 0)) &
                  Qt::ItemIsEditable);
-    shown.Redigeer2Click();
+    shown.editLeave();
     EXPECT_TRUE(shown.LeaveGrid->model()->flags(shown.LeaveGrid->model()->index(0, 0)) &
                 Qt::ItemIsEditable);
     EXPECT_EQ(shown.payoutAccountBox->count(), 7);

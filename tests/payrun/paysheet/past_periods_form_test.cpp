@@ -349,7 +349,7 @@ TEST_F(PastPeriodsFormTest, EmpPostTakesTheHighlightedPeriodsInTheOrderChosen)
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     page.GridMenu->actions().last()->trigger();
     selection->clearSelection();
-    page.PostToEMP1Click();
+    page.postToEmp201();
     EXPECT_EQ(posted, QList<QList<int>>({{4, 1, 2}, {}}));
 }
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
 {
     QFile::remove(payrollFile("RESET.INI"));
-    life.FormCreate();
+    life.open();
     EXPECT_EQ(session.HoursPerDay, 9);
     EXPECT_TRUE(session.PaySheetOpen);
     EXPECT_FALSE(life.settings.timeCardUsed);
@@ -55,7 +55,7 @@ TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
     EXPECT_EQ(life.settings.clothing[0], "Oorpak");
     EXPECT_EQ(life.settings.clothing[1], "Werkskoene");
     EXPECT_EQ(life.settings.tools[0], QString::fromUtf8("Snoeisk\xC3\xAAr"));
-    life.FormClose();
+    life.close();
 
     EXPECT_FALSE(session.PaySheetOpen);
     const IniFile written = reset();
@@ -76,7 +76,7 @@ TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberGivesNineAndSaysSo)
     IniFile file = reset();
     file.writeString("RESET", "DEELTAL", "abc");
     session.HoursPerDay = 7;
-    life.FormCreate();
+    life.open();
     EXPECT_EQ(session.HoursPerDay, 9);
     EXPECT_TRUE(payroll.fixture.prompt.texts().contains(
         "RESET.INI: DEELTAL \"abc\" is not a number - 9 hours per day is used."));
@@ -87,7 +87,7 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
     IniFile file = reset();
     file.writeString("RESET", "KLOKKAART", "JA");
     IniFile(payrollFile("PaySlipSettings.ini")).writeString("Balance", "3", "1");
-    life.FormCreate();
+    life.open();
     EXPECT_TRUE(life.settings.timeCardUsed);
     std::array<bool, 10> expected{};
     expected[2] = true;
@@ -97,7 +97,7 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
     life.settings.tools[9] = "Graaf";
     session.PayslipBalance[2] = false;
     session.PayslipBalance[9] = true;
-    life.FormClose();
+    life.close();
     EXPECT_EQ(reset().readString("RESET", "KLOKKAART"), "NEE");
     EXPECT_EQ(reset().readString("TOOLS", "Tool0"), "Graaf");
     const IniFile balances(payrollFile("PaySlipSettings.ini"));
@@ -108,8 +108,8 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
 // Each opening reads the settings files as they stand then.
 TEST_F(PaySheetLifeTest, SettingsChangedOnDiskBetweenTwoOpeningsShowInTheSecond)
 {
-    life.FormCreate();
-    life.FormClose();
+    life.open();
+    life.close();
     IniFile file = reset();
     file.writeString("CASHFOCUS", "LEERNAAM", "Ander.txt");
     file.writeString("TOOLS", "Tool0", "Graaf");
@@ -118,7 +118,7 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnDiskBetweenTwoOpeningsShowInTheSecond)
     IniFile(payrollFile("PieceWorkSetup.ini")).writeString("PieceWork", "5", "1");
     IniFile(payrollFile("BankWindhoek.ini")).writeString("Edit", "7", "Tak");
 
-    life.FormCreate();
+    life.open();
     EXPECT_EQ(life.settings.cashfocusFile, "Ander.txt");
     EXPECT_EQ(life.settings.tools[9], "Graaf");
     EXPECT_EQ(session.HoursPerDay, 8);
@@ -130,7 +130,7 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnDiskBetweenTwoOpeningsShowInTheSecond)
 TEST_F(PaySheetLifeTest, AFailedOpeningLeavesThePaySheetClosed)
 {
     ASSERT_TRUE(QDir(payroll.fixture.payrollFolder).mkdir("PaySlipSettings.ini"));
-    EXPECT_THROW(life.FormCreate(), Error);
+    EXPECT_THROW(life.open(), Error);
     EXPECT_FALSE(session.PaySheetOpen);
     EXPECT_FALSE(life.ResetIni);
     data.paySheet.first();
@@ -148,11 +148,11 @@ TEST_F(PaySheetLifeTest, ShowingWarnsOnlyOutsideThePayPeriod)
         {QDateTime(QDate(2025, 3, 31), QTime(23, 59)), false},
         {QDateTime(QDate(2025, 4, 1), QTime(0, 1)), true},
     };
-    life.FormCreate();
+    life.open();
     for (const auto &c : cases) {
         payroll.setNow(c.now);
         const int before = payroll.fixture.prompt.count(ShownKind::Inform);
-        life.FormShow("Toetsplaas");
+        life.prepareShowing("Toetsplaas");
         const bool warned = payroll.fixture.prompt.count(ShownKind::Inform) > before;
         EXPECT_EQ(warned, c.warns) << c.now.toString().toStdString();
         if (warned) {
@@ -176,7 +176,7 @@ TEST_F(PaySheetLifeTest, AccountCacheTakesTheFirstTwentyRowsAndFollowsChanges)
         accounts->field("Beskrywing").setString("Basiese salaris vir die maand");
         accounts->post();
     }
-    life.FormCreate();
+    life.open();
     EXPECT_EQ(session.account(1).name, "Basiese salaris vir ");
     for (int number : {19, 20}) {
         EXPECT_EQ(session.account(number).name, session.account(18).name);
@@ -188,7 +188,7 @@ TEST_F(PaySheetLifeTest, AccountCacheTakesTheFirstTwentyRowsAndFollowsChanges)
     data.accounts.edit();
     data.accounts.field("Natura").setInteger(before ? 0 : 1);
     data.accounts.post();
-    life.FormActivate();
+    life.activate();
     EXPECT_EQ(session.account(3).paidInMoney, !before);
 }
 
@@ -197,7 +197,7 @@ TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsAndCopiesJobTitleAndSex)
     setForEmployees("BSTAAT", "Volgnr", {"7", "3", "0"});
     setForEmployees("AANSTEL", "Posbenaming", {"Trekkerdrywer", "Klerk", "Opsigter"});
     setForEmployees("AANSTEL", "Geslag", {"Manlik", "Vroulik", "Manlik"});
-    life.FormCreate();
+    life.open();
 
     auto paySheet = payroll.fixture.openTable("BSTAAT");
     QStringList rows;
@@ -218,9 +218,9 @@ TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsAndCopiesJobTitleAndSex)
 // a server a round trip) each.
 TEST_F(PaySheetLifeTest, AccountCacheReadsTheAccountsTogether)
 {
-    life.FormCreate(); // the statements prepared
+    life.open(); // the statements prepared
     BackendCalls calls(*payroll.fixture.databases);
-    life.FormActivate();
+    life.activate();
     EXPECT_LT(calls.count(), 20);
 }
 
@@ -233,9 +233,9 @@ TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsWithoutARoundTripEach)
         GTEST_SKIP() << "counts the round trips to a server";
     const auto roundTripsOfMaking = [this] {
         ServerRoundTrips trips(*payroll.fixture.databases);
-        life.FormCreate();
+        life.open();
         const int count = trips.count();
-        life.FormClose();
+        life.close();
         return count;
     };
     roundTripsOfMaking();
@@ -261,8 +261,8 @@ TEST_F(PaySheetLifeTest, ShowingTakesTheLatestEngagementAndClearsEtiX)
             history->post();
         }
     }
-    life.FormCreate();
-    life.FormShow("Toetsplaas");
+    life.open();
+    life.prepareShowing("Toetsplaas");
 
     auto master = payroll.fixture.openTable("AANSTEL");
     const struct {
@@ -286,8 +286,8 @@ TEST_F(PaySheetLifeTest, AFirstRowWithoutNumberGoesEvenForLevelOne)
         paySheet->post();
     }
     session.AccessLevel = 1;
-    life.FormCreate();
-    life.FormShow("Toetsplaas");
+    life.open();
+    life.prepareShowing("Toetsplaas");
     EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Error), 0);
     EXPECT_EQ(data.paySheet.recordCount(), 3);
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 1);

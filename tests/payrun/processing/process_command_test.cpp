@@ -53,10 +53,10 @@ protected:
     // Runs the command as the pay sheet does, its errors shown; true when the wizard opened.
     bool runCommand()
     {
-        life.FormCreate();
+        life.open();
         bool opened = false;
         showingErrors(prompt, [&] { runProcessCommand(session, data, [&] { opened = true; }); });
-        life.FormClose();
+        life.close();
         return opened;
     }
 

@@ -82,8 +82,8 @@ public:
         appendStandardDayRows(data_->paySheetHours);
         transaction.commit();
         life_ = std::make_unique<ClockFormLife>(payroll_.session, *data_, SystemFormats());
-        life_->FormCreate();
-        life_->FormShow();
+        life_->open();
+        life_->prepareShowing();
         // Both sides then start from a processed period, as a second run of the month would.
         process();
     }

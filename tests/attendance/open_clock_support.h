@@ -17,8 +17,8 @@ public:
         data.periods.field("Begindatum").setDate(begin);
         data.periods.field("Einddatum").setDate(end);
         data.periods.post();
-        life.FormCreate();
-        life.FormShow();
+        life.open();
+        life.prepareShowing();
     }
 
     // The current employee, by number.

@@ -29,7 +29,7 @@ ClockForm::ClockForm(Session &session, DataModule &data, DocumentOpener &opener,
     setObjectName(QStringLiteral("Form5000A"));
     setWindowTitle(QStringLiteral("5000A BIOMETRIC CLOCK DOWNLOAD"));
     QStringList warnings;
-    runSafely([this, &warnings] { warnings = life_.FormCreate(); });
+    runSafely([this, &warnings] { warnings = life_.open(); });
 
     auto *layout = new QVBoxLayout(this);
     mainMenu = new QMenuBar(this);
@@ -58,7 +58,7 @@ ClockForm::ClockForm(Session &session, DataModule &data, DocumentOpener &opener,
 
 ClockForm::~ClockForm()
 {
-    FormClose();
+    finish();
 }
 
 void ClockForm::sayWarnings(const QStringList &warnings)
@@ -167,17 +167,17 @@ void ClockForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        showToday();
     }
 }
 
-void ClockForm::FormShow()
+void ClockForm::showToday()
 {
     const QDate today = session_.now().date();
     for (QDateEdit *picker : {DateFrom, DateTo, DateShift})
         picker->setDate(today);
     printWeekBox->setCurrentIndex(0);
-    runSafely([this] { life_.FormShow(); });
+    runSafely([this] { life_.prepareShowing(); });
     // The punches of the pay period are processed from its first day.
     if (values().bd.isValid())
         DateFrom->setDate(values().bd);
@@ -189,17 +189,17 @@ void ClockForm::FormShow()
 
 void ClockForm::done(int result)
 {
-    FormClose();
+    finish();
     QDialog::done(result);
 }
 
-void ClockForm::FormClose()
+void ClockForm::finish()
 {
     if (closed_)
         return;
     closed_ = true;
     takeNotificationEdits();
-    runSafely([this] { life_.FormClose(); });
+    runSafely([this] { life_.close(); });
 }
 
 } // namespace velder

@@ -114,8 +114,8 @@ private:
     QMenu *menuAt(const QString &place);
     void addCommands();
     void runSafely(const std::function<void()> &step);
-    void FormShow();
-    void FormClose();
+    void showToday();
+    void finish();
     void sayWarnings(const QStringList &warnings);
 
     // clock_form_pages_gui.cpp

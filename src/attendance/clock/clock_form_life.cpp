@@ -31,7 +31,7 @@ QString ClockFormLife::notificationsPath() const
     return QDir(session_.PayrollFolder).filePath(NotificationsFile);
 }
 
-QStringList ClockFormLife::FormCreate()
+QStringList ClockFormLife::open()
 {
     QStringList warnings = settings.load(folders(), formats);
     values.BackupCounter = settings.item(TellerKey);
@@ -60,12 +60,12 @@ void ClockFormLife::takePeriodDates()
     }
 }
 
-void ClockFormLife::FormShow()
+void ClockFormLife::prepareShowing()
 {
     redateFromCompanyPeriod(data_, DoubleTimeDays::Sundays);
 }
 
-void ClockFormLife::FormClose()
+void ClockFormLife::close()
 {
     if (values.BackupCounter != settings.item(TellerKey))
         settings.set(TellerKey, values.BackupCounter);

@@ -2,12 +2,12 @@
 // closing it do to the settings, the tables, the period dates and the
 // notifications, and the form-level values its commands share.
 //
-// The tables the form works on, open from FormCreate to FormClose:
+// The tables the form works on, open from open() to close():
 //  - `Tablekdata`, the form's own view of the punch table "Data" of the data
 //    root, in the order "Tydorder" (date, then time);
 //  - the data module's `attendanceRegister` and `clockDetails` (details of the
 //    pay sheet `paySheet`, the current worker's day rows and placed punches)
-//    and, from FormShow, `paySheetHours` (the period's days).
+//    and, from prepareShowing(), `paySheetHours` (the period's days).
 // The pay sheet itself is opened by whoever made it (PaySheetLife).
 #pragma once
 
@@ -48,12 +48,12 @@ public:
     // Loads the settings and the backup counter, opens the tables, takes the
     // period's dates and reads the notifications.  Returns a warning for each
     // stored value that could not be read; every step is done all the same.
-    QStringList FormCreate();
+    QStringList open();
     // Dates the period day table from the company's period start.
-    void FormShow();
+    void prepareShowing();
     // Writes the settings and the counter, closes the tables, saves the
     // notifications.
-    void FormClose();
+    void close();
 
     // StampDate and StampTime joined (clock_text.h).
     QDateTime Datumtyd() const;

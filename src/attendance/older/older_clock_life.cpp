@@ -72,7 +72,7 @@ ClockSettingFolders OlderClockLife::folders() const
     return {session_.PayrollFolder, session_.DataRoot};
 }
 
-QStringList OlderClockLife::FormCreate()
+QStringList OlderClockLife::open()
 {
     const QStringList warnings = settings.load(folders(), formats);
     values.BackupCounter = settings.item(TellerKey);
@@ -93,12 +93,12 @@ QStringList OlderClockLife::FormCreate()
     return warnings;
 }
 
-void OlderClockLife::FormShow()
+void OlderClockLife::prepareShowing()
 {
     redateFromCompanyPeriod(data_, DoubleTimeDays::Sundays);
 }
 
-void OlderClockLife::FormClose()
+void OlderClockLife::close()
 {
     if (values.BackupCounter != settings.item(TellerKey))
         settings.set(TellerKey, values.BackupCounter);

@@ -1,14 +1,14 @@
 // The older clock window's life without its screen: its settings, its tables,
 // the period dates and the values its commands share.
 //
-// The tables, open from FormCreate to FormClose:
+// The tables, open from open() to close():
 //  - `Tablekdata`, the window's own view of the punch table "Data" of the data
 //    root, in the order "Tydorder" (date, then time), shared with the clock form;
 //  - `Tableregister`, the window's own view of the older attendance register
 //    "register2", a detail of the pay sheet `paySheet` (its `Nommer` against the
 //    register's `No`), with the calculated fields `Hrs` (always empty) and `Ure`;
 //  - the data module's `clockDetails`, `weekOneHours` (the weekly print table)
-//    and, from FormShow, `paySheetHours`.
+//    and, from prepareShowing(), `paySheetHours`.
 // `workgroups` (the work groups) is opened where the window lists them.
 #pragma once
 
@@ -54,11 +54,11 @@ public:
     // Loads the settings and the counter, opens the tables and takes the
     // period's dates.  Returns a warning for each stored value that could not
     // be read (its default is used); every step is done all the same.
-    QStringList FormCreate();
+    QStringList open();
     // Dates the period day table from the company's period start.
-    void FormShow();
+    void prepareShowing();
     // Writes the settings and the counter, closes the tables.
-    void FormClose();
+    void close();
 
     // StampDate and StampTime joined (clock_text.h).
     QDateTime Datumtyd() const;

@@ -47,7 +47,7 @@ OlderClockWindow::OlderClockWindow(Session &session, DataModule &data, DocumentO
     setWindowTitle(QStringLiteral("5000B BIOMETRIESE KLOK"));
     choosePrinter = [this] { return choosePrinterByDialog(this); };
     QStringList warnings;
-    runSafely([this, &warnings] { warnings = life_.FormCreate(); });
+    runSafely([this, &warnings] { warnings = life_.open(); });
     imports_ = std::make_unique<ClockImports>(
         ClockImportPlace{session, life_.Tablekdata, data.paySheet, life_.values.BackupCounter,
                          formats, [this] { fillPunchNames(); }});
@@ -77,7 +77,7 @@ OlderClockWindow::OlderClockWindow(Session &session, DataModule &data, DocumentO
 
 OlderClockWindow::~OlderClockWindow()
 {
-    FormClose();
+    finish();
 }
 
 void OlderClockWindow::runSafely(const std::function<void()> &step)
@@ -241,33 +241,33 @@ void OlderClockWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        showToday();
     }
 }
 
-void OlderClockWindow::FormShow()
+void OlderClockWindow::showToday()
 {
     UpdateKlok();
     const QDate today = session_.now().date();
     DateFrom->setDate(today);
     DateTo->setDate(today);
     printWeekBox->setCurrentIndex(0);
-    runSafely([this] { life_.FormShow(); });
+    runSafely([this] { life_.prepareShowing(); });
     reloadGrids();
 }
 
 void OlderClockWindow::done(int result)
 {
-    FormClose();
+    finish();
     QDialog::done(result);
 }
 
-void OlderClockWindow::FormClose()
+void OlderClockWindow::finish()
 {
     if (closed_)
         return;
     closed_ = true;
-    runSafely([this] { life_.FormClose(); });
+    runSafely([this] { life_.close(); });
 }
 
 } // namespace velder

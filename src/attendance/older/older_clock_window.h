@@ -109,8 +109,8 @@ private:
     QAction *commandItem(QMenu *menu, const QString &caption, OlderClockCommand command);
     QPushButton *commandButton(OlderClockCommand command, QWidget *page, bool hidden = false);
     void runSafely(const std::function<void()> &step);
-    void FormShow();
-    void FormClose();
+    void showToday();
+    void finish();
 
     // older_clock_pages_gui.cpp
     QWidget *clockDataPage();

@@ -27,7 +27,7 @@ TEST_F(ClockFormLifeTest, CreationTakesThePeriodDatesAndABadTimeStopsNothing)
     IniFile(payroll.resetIni()).writeString("KLOK", "STARTINGTIME", "abc");
     writeAnsiLines(payroll.attenTxt(), {"2024/03/01,5,Cloete M,Absent,"});
     ClockFormLife life(payroll.session, data, pinnedFormats());
-    const QStringList warnings = life.FormCreate();
+    const QStringList warnings = life.open();
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains("STARTINGTIME"));
     EXPECT_EQ(life.settings.time("STARTINGTIME"), QTime(8, 0));
@@ -40,7 +40,7 @@ TEST_F(ClockFormLifeTest, CreationTakesThePeriodDatesAndABadTimeStopsNothing)
     EXPECT_EQ(life.notifications.size(), 1);
 
     life.notifications.clear();
-    life.FormClose();
+    life.close();
     EXPECT_EQ(IniFile(payroll.resetIni()).readString("KLOK", "STARTINGTIME"), "abc");
 }
 
@@ -50,10 +50,10 @@ TEST_F(ClockFormLifeTest, AnUnreadCounterIsWrittenOnlyWhenItChanged)
     for (const int counter : {1, 4}) {
         IniFile(klokIni).writeString("COUNTER", "TELLER", "x");
         ClockFormLife life(payroll.session, data, pinnedFormats());
-        EXPECT_EQ(life.FormCreate().size(), 1);
+        EXPECT_EQ(life.open().size(), 1);
         EXPECT_EQ(life.values.BackupCounter, 1);
         life.values.BackupCounter = counter;
-        life.FormClose();
+        life.close();
         EXPECT_EQ(IniFile(klokIni).readString("COUNTER", "TELLER"), counter == 1 ? "x" : "4");
     }
 }
@@ -62,9 +62,9 @@ TEST_F(ClockFormLifeTest, ClosingClosesTheTablesAndSavesTheNotifications)
 {
     writeAnsiLines(payroll.attenTxt(), {"2024/03/01,5,Cloete M,Absent,"});
     ClockFormLife life(payroll.session, data, pinnedFormats());
-    life.FormCreate();
+    life.open();
     life.notifications.clear();
-    life.FormClose();
+    life.close();
     EXPECT_FALSE(life.Tablekdata.isActive());
     EXPECT_FALSE(data.attendanceRegister.isActive());
     EXPECT_TRUE(readAnsiLines(payroll.attenTxt()).isEmpty());
@@ -77,7 +77,7 @@ TEST_F(ClockFormLifeTest, ACurrentPeriodMissingFromThePeriodsLeavesTheCompanyAlo
     data.company.field("Periode").setInteger(9);
     data.company.post();
     ClockFormLife life(payroll.session, data, pinnedFormats());
-    life.FormCreate();
+    life.open();
     EXPECT_EQ(companyDate("BPerDatum"), QDate(2025, 1, 1));
     EXPECT_EQ(companyDate("EPerDatum"), QDate(2025, 1, 31));
     EXPECT_FALSE(life.values.bd.isValid());
@@ -120,8 +120,8 @@ TEST_F(ClockFormLifeTest, ShowingRedatesTheDaysFromTheMondayAndMakesEverySundayA
     days.field("Holiday").setBool(true);
     days.post();
     ClockFormLife life(payroll.session, data, pinnedFormats());
-    life.FormCreate();
-    life.FormShow();
+    life.open();
+    life.prepareShowing();
     days.first();
     EXPECT_EQ(days.field("Date").asDate(), QDate(2024, 2, 26));
     EXPECT_TRUE(days.field("Holiday").asBool());

@@ -77,7 +77,7 @@ TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAga
     EXPECT_EQ(form->DateFrom->date(), payroll.session.now().date());
     EXPECT_EQ(form->printWeekBox->currentIndex(), 0);
 
-    form->life().FormShow();
+    form->life().prepareShowing();
     EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, true));
 }
 

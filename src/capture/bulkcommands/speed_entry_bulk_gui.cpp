@@ -220,7 +220,7 @@ void SpeedEntryForm::hoursWorkedAsNumber()
     runWithBar([this](Progress *progress) { fillHoursWorkedWithNumber(data_, progress); });
 }
 
-void SpeedEntryForm::FillFromAccountsClick()
+void SpeedEntryForm::chooseHoursWorked()
 {
     HoursWorkedChoiceDialog choice(data_, this);
     choice.exec();

@@ -235,7 +235,7 @@ void SpeedEntryForm::findLeaveIncrement()
     });
 }
 
-void SpeedEntryForm::LeaveCalcClick()
+void SpeedEntryForm::fillNormalHours()
 {
     run([this] { fillNormalWorkingHours(data_); });
 }

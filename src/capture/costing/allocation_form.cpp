@@ -130,9 +130,9 @@ QWidget *AllocationForm::buildAllocationPage()
     ResetButton = new QPushButton(QStringLiteral("Reset"), page);
     AllocateButton = new QPushButton(caption("Toedelings", "Costing"), page);
     UpdateButton = new QPushButton(caption("Opdateer", "Update"), page);
-    connect(ResetButton, &QPushButton::clicked, this, &AllocationForm::ResetClick);
-    connect(AllocateButton, &QPushButton::clicked, this, &AllocationForm::AllocateClick);
-    connect(UpdateButton, &QPushButton::clicked, this, &AllocationForm::UpdateClick);
+    connect(ResetButton, &QPushButton::clicked, this, &AllocationForm::resetAll);
+    connect(AllocateButton, &QPushButton::clicked, this, &AllocationForm::allocate);
+    connect(UpdateButton, &QPushButton::clicked, this, &AllocationForm::postHistory);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {ResetButton, AllocateButton, UpdateButton})
         buttons->addWidget(button);
@@ -161,7 +161,7 @@ QWidget *AllocationForm::buildSpeedEntries(QWidget *parent)
     QuantityEdit = new QLineEdit(QStringLiteral("0"), group);
     QuantityEdit->setObjectName(QStringLiteral("QuantityEdit"));
     AddButton = new QPushButton(caption("Verwerk", "Add"), group);
-    connect(AddButton, &QPushButton::clicked, this, &AllocationForm::AddClick);
+    connect(AddButton, &QPushButton::clicked, this, &AllocationForm::addQuickAllocation);
     auto *form = new QFormLayout(group);
     form->addRow(caption("Projek", "Project"), ProjectList);
     form->addRow(caption("Aktiwiteit", "Activity"), ActivityList);
@@ -284,12 +284,12 @@ void AllocationForm::command(const std::function<void()> &step)
     showAll();
 }
 
-void AllocationForm::ResetClick()
+void AllocationForm::resetAll()
 {
     command([this] { resetAllocation(session_, data_); });
 }
 
-void AllocationForm::AddClick()
+void AllocationForm::addQuickAllocation()
 {
     command([this] {
         quickAllocation(session_, data_, ProjectList->currentText(), ActivityList->currentText(),
@@ -297,17 +297,17 @@ void AllocationForm::AddClick()
     });
 }
 
-void AllocationForm::AllocateClick()
+void AllocationForm::allocate()
 {
     command([this] { allocateLabour(session_, data_, CashOnly->isChecked()); });
 }
 
-void AllocationForm::UpdateClick()
+void AllocationForm::postHistory()
 {
     command([this] { postAllocationHistory(session_, data_); });
 }
 
-void AllocationForm::ReportsClick()
+void AllocationForm::showTotals()
 {
     command([this] {
         totalAllocationHistory(session_, data_, data_.company.field("BPeriode").asString(),

@@ -47,11 +47,11 @@ public:
     QPushButton *ReportsButton; // "Genereer Verslae"
     QPushButton *DoneButton;    // "Voltooi"
 
-    void ResetClick();
-    void AddClick();
-    void AllocateClick();
-    void UpdateClick();
-    void ReportsClick();
+    void resetAll();
+    void addQuickAllocation();
+    void allocate();
+    void postHistory();
+    void showTotals();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -29,7 +29,7 @@ QWidget *AllocationForm::buildHistoryPage()
     auto *view = new QTableView(page);
     auto *group = new QGroupBox(caption(" Opsies ", " Options "), page);
     ReportsButton = new QPushButton(caption("Genereer Verslae", "Generate reports"), group);
-    connect(ReportsButton, &QPushButton::clicked, this, &AllocationForm::ReportsClick);
+    connect(ReportsButton, &QPushButton::clicked, this, &AllocationForm::showTotals);
     auto *form = new QFormLayout(group);
     FirstPeriod->setParent(group);
     LastPeriod->setParent(group);

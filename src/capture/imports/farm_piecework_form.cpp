@@ -39,10 +39,10 @@ FarmPieceworkForm::~FarmPieceworkForm() = default;
 void FarmPieceworkForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    listUploads();
 }
 
-void FarmPieceworkForm::FormShow()
+void FarmPieceworkForm::listUploads()
 {
     filesList->clear();
     showingErrors(access_.session.prompt, [this] {

@@ -26,7 +26,7 @@ public:
     QListWidget *filesList;
     QPushButton *importButton; // "Import"
 
-    void FormShow();
+    void listUploads();
     void importChosenFile();
 
 protected:

@@ -78,7 +78,7 @@ SpeedEntryForm::SpeedEntryForm(Session &session, DataModule &data, DocumentOpene
 {
     setObjectName(QStringLiteral("SpoedForm"));
     setWindowTitle(QStringLiteral("Spoed Inskrywings"));
-    life_.FormCreate();
+    life_.open();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTopBar());
     tabPages = new QTabWidget(this);
@@ -100,7 +100,7 @@ SpeedEntryForm::SpeedEntryForm(Session &session, DataModule &data, DocumentOpene
 SpeedEntryForm::~SpeedEntryForm()
 {
     showingErrors(session_.prompt, [this] {
-        life_.FormDestroy(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(),
+        life_.finish(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(),
                           hoursPerDayEdit->text());
     });
 }
@@ -250,7 +250,7 @@ void SpeedEntryForm::showEvent(QShowEvent *event)
     if (shown_)
         return;
     shown_ = true;
-    run([this] { showLeaveSettings(life_.FormShow()); });
+    run([this] { showLeaveSettings(life_.prepareShowing()); });
     tabChanged(tabPages->currentIndex());
 }
 
@@ -263,7 +263,7 @@ void SpeedEntryForm::done(int result)
             box->setChecked(false);
         tabPages->setCurrentIndex(DeductionsTab);
         runWithBar([this](Progress *progress) {
-            life_.FormClose(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(),
+            life_.close(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(),
                             progress);
         });
     }

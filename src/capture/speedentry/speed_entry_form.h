@@ -41,14 +41,14 @@ class Table;
 class SpeedEntryForm : public QDialog {
     Q_OBJECT
 public:
-    // FormCreate; the pay sheet's views are opened where they are closed.
+    // The life's open(); the pay sheet's views are opened where they are closed.
     // The exports hand their files to `opener`.
     SpeedEntryForm(Session &session, DataModule &data, DocumentOpener &opener,
                    QWidget *parent = nullptr);
-    // FormDestroy.
+    // The life's finish().
     ~SpeedEntryForm() override;
 
-    // FormClose, however the form is left.
+    // The life's close(), however the form is left.
     void done(int result) override;
 
     QTabWidget *tabPages;
@@ -118,7 +118,7 @@ public:
     void raiseTariffByPercentage();
     void hoursWorkedFromLines();
     void hoursWorkedAsNumber();
-    void FillFromAccountsClick();
+    void chooseHoursWorked();
     void resetDismissalMarks();
     void listMarked();
     void selectAllForDismissal();
@@ -137,7 +137,7 @@ public:
     void resetPage();
     void findAbsence();
     void findLeaveIncrement();
-    void LeaveCalcClick();
+    void fillNormalHours();
 
 protected:
     void showEvent(QShowEvent *event) override;

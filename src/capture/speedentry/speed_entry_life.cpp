@@ -36,7 +36,7 @@ SpeedEntryLife::SpeedEntryLife(Session &session, DataModule &data) : session_(se
         opened_.push_back(std::make_unique<ScopedOpen>(*table));
 }
 
-void SpeedEntryLife::FormCreate()
+void SpeedEntryLife::open()
 {
     data_.paySheet.refresh();
     takePeriodDates();
@@ -74,7 +74,7 @@ void SpeedEntryLife::readLists()
     lists.accounts = columnOf(data_.accounts, QStringLiteral("Beskrywing"));
 }
 
-SpeedLeaveSettings SpeedEntryLife::FormShow()
+SpeedLeaveSettings SpeedEntryLife::prepareShowing()
 {
     const SpeedLeaveSettings settings = readSpeedLeaveSettings(session_.PayrollFolder);
     if (!data_.paySheetHours.isActive())
@@ -83,7 +83,7 @@ SpeedLeaveSettings SpeedEntryLife::FormShow()
     return settings;
 }
 
-void SpeedEntryLife::FormClose(bool autoSickLeave, int linkedAccount, Progress *progress)
+void SpeedEntryLife::close(bool autoSickLeave, int linkedAccount, Progress *progress)
 {
     writeSpeedLeaveChoices(session_.PayrollFolder, autoSickLeave, linkedAccount);
     followPaySheetAgain(data_);
@@ -96,7 +96,7 @@ void SpeedEntryLife::FormClose(bool autoSickLeave, int linkedAccount, Progress *
     data_.employees.refresh();
 }
 
-void SpeedEntryLife::FormDestroy(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay)
+void SpeedEntryLife::finish(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay)
 {
     writeSpeedLeaveChoices(session_.PayrollFolder, autoSickLeave, linkedAccount);
     writeSpeedHoursPerDay(session_.PayrollFolder, hoursPerDay);

@@ -35,14 +35,14 @@ public:
 
     // The period's dates into the company record, the lists, the memo and
     // the hours-per-day factor.
-    void FormCreate();
+    void open();
     // Reads the leave tab's settings and dates the day table.
-    SpeedLeaveSettings FormShow();
+    SpeedLeaveSettings prepareShowing();
     // Writes the leave choices, puts the master back under the pay sheet,
     // drops the filter and numbers every row in number order.
-    void FormClose(bool autoSickLeave, int linkedAccount, Progress *progress);
+    void close(bool autoSickLeave, int linkedAccount, Progress *progress);
     // Writes the leave choices again and the hours-per-day factor.
-    void FormDestroy(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay);
+    void finish(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay);
 
     // "Stoor": the memo's lines into "BGroep.txt" of the payroll folder.
     void saveMemo(const QStringList &lines);

@@ -52,12 +52,12 @@ void SpeedEntryForm::buildMenus()
     addRecordMoves(quantities);
     QMenu *etiHours = quantities->addMenu(QStringLiteral("ETI Hrs - column"));
     connect(etiHours->addAction(QStringLiteral("Fill column with specific account hours")),
-            &QAction::triggered, this, &SpeedEntryForm::FillFromAccountsClick);
+            &QAction::triggered, this, &SpeedEntryForm::chooseHoursWorked);
     connect(
         etiHours->addAction(QStringLiteral("Fill column with normal working hours plus overtime")),
         &QAction::triggered, this, &SpeedEntryForm::hoursWorkedFromLines);
     connect(etiHours->addAction(QStringLiteral("Fill column with normal working hrs")),
-            &QAction::triggered, this, &SpeedEntryForm::LeaveCalcClick);
+            &QAction::triggered, this, &SpeedEntryForm::fillNormalHours);
     connect(etiHours->addAction(QStringLiteral("Fill column with a number")), &QAction::triggered,
             this, &SpeedEntryForm::hoursWorkedAsNumber);
     for (int hidden : {1, 2})

@@ -92,13 +92,13 @@ TEST_F(SpeedEntryLifeTest, CreatingTakesThePeriodsDatesAndTheLists)
                  QDate(2024, 3, 3), QDate(2024, 3, 30));
     payroll.data.periods.refresh();
     SpeedEntryLife life(payroll.session, payroll.data);
-    life.FormCreate();
+    life.open();
     EXPECT_EQ(life.SpeedPeriodBegin, QDate(2024, 3, 3));
     EXPECT_EQ(life.SpeedPeriodEnd, QDate(2024, 3, 30));
     EXPECT_EQ(payroll.data.company.field("BPerDatum").asDate(), QDate(2024, 3, 3));
     EXPECT_EQ(life.lists.workGroups, (QStringList{"A", "B", "O'Brien"}));
     EXPECT_EQ(life.lists.accounts.size(), payroll.data.accounts.recordCount());
-    life.FormShow();
+    life.prepareShowing();
     EXPECT_EQ(payroll.data.paySheetHours.field("Date").asDate(), QDate(2024, 2, 26));
 }
 
@@ -106,36 +106,36 @@ TEST_F(SpeedEntryLifeTest, SettingsAndMemoAreKeptBetweenOpenings)
 {
     {
         SpeedEntryLife life(payroll.session, payroll.data);
-        life.FormCreate();
+        life.open();
         EXPECT_EQ(life.hoursPerDay, "9");
         EXPECT_TRUE(life.memo.isEmpty());
-        const SpeedLeaveSettings shown = life.FormShow();
+        const SpeedLeaveSettings shown = life.prepareShowing();
         EXPECT_FALSE(shown.autoSickLeave);
         EXPECT_EQ(shown.linkedAccount, -1);
         EXPECT_TRUE(shown.convertHoursLeave);
         life.saveMemo({"Groep 1: Adams", "Groep 2: O'Brien se span"});
-        life.FormClose(true, 3, nullptr);
+        life.close(true, 3, nullptr);
         EXPECT_TRUE(settingsFile("VERWERK.INI").readBool("SPOED", "AUTOSV", false));
         EXPECT_EQ(settingsFile("VERWERK.INI").readInteger("SPOED", "LINKEDACC", -1), 3);
-        life.FormDestroy(true, 3, life.hoursPerDay);
+        life.finish(true, 3, life.hoursPerDay);
     }
     EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL"), "9");
     settingsFile("RESET.INI").writeString("RESET", "DEELTAL", "8");
     SpeedEntryLife life(payroll.session, payroll.data);
-    life.FormCreate();
+    life.open();
     EXPECT_EQ(life.hoursPerDay, "8");
     EXPECT_EQ(life.memo, (QStringList{"Groep 1: Adams", "Groep 2: O'Brien se span"}));
-    const SpeedLeaveSettings shown = life.FormShow();
+    const SpeedLeaveSettings shown = life.prepareShowing();
     EXPECT_TRUE(shown.autoSickLeave);
     EXPECT_EQ(shown.linkedAccount, 3);
-    life.FormDestroy(false, -1, life.hoursPerDay);
+    life.finish(false, -1, life.hoursPerDay);
     EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL"), "8");
 }
 
 TEST_F(SpeedEntryLifeTest, FindingANumberGoesToItsRowOrStays)
 {
     SpeedEntryLife life(payroll.session, payroll.data);
-    life.FormCreate();
+    life.open();
     payroll.data.paySheet.findKey({4});
     payroll.prompt.queueInput(QStringLiteral("x"));
     life.findEmployee();
@@ -182,12 +182,12 @@ TEST_F(SpeedEntryLifeTest, PieceWorkHoursFillTheActiveEmployeesAndTheMasterFollo
 TEST_F(SpeedEntryLifeTest, ClosingNumbersEveryRowByNumberUnfiltered)
 {
     SpeedEntryLife life(payroll.session, payroll.data);
-    life.FormCreate();
-    life.FormShow();
+    life.open();
+    life.prepareShowing();
     applySpeedEntryFilter(payroll.data, {.payStatus = "Betaal nie"}, payroll.prompt, nullptr);
     sortSpeedEntries(payroll.data, ByNameOrder, nullptr);
     showActiveEmployees(payroll.data);
-    life.FormClose(false, -1, nullptr);
+    life.close(false, -1, nullptr);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(payroll.data.paySheet.filtered());

@@ -216,7 +216,7 @@ void AddEmployeeWizardForm::makePosPage()
                                           "period.")));
     layout->addWidget(
         note(QStringLiteral("Leave inc = 0.29 weekly or 0.58 twoweekly or 1.25 monthly")));
-    connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { PosListClick(); });
+    connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { offerJobTitleRates(); });
     checkAmountWhenLeft(TariefEdit, TariffField, session_.prompt);
 }
 
@@ -252,8 +252,8 @@ void AddEmployeeWizardForm::makeNamePage()
             [this](const QString &text) { AddButton->setEnabled(!text.isEmpty()); });
     connect(NaamList, &QTreeWidget::itemSelectionChanged, this,
             [this] { RemoveButton->setEnabled(!NaamList->selectedItems().isEmpty()); });
-    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
-    connect(RemoveButton, &QPushButton::clicked, this, [this] { RemoveButtonClick(); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { addTypedName(); });
+    connect(RemoveButton, &QPushButton::clicked, this, [this] { removeName(); });
 }
 
 void AddEmployeeWizardForm::makeEnkelNaamPage()
@@ -283,8 +283,8 @@ QLayout *AddEmployeeWizardForm::makeButtonRow()
         button->setAutoDefault(false);
         row->addWidget(button);
     }
-    connect(VorigeButton, &QPushButton::clicked, this, [this] { VorigeButtonClick(); });
-    connect(VolgendeButton, &QPushButton::clicked, this, [this] { VolgendeButtonClick(); });
+    connect(VorigeButton, &QPushButton::clicked, this, [this] { goBack(); });
+    connect(VolgendeButton, &QPushButton::clicked, this, [this] { goNext(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelWizard(); });
     return row;
 }
@@ -297,7 +297,7 @@ void AddEmployeeWizardForm::showPage(ByvoegPage page)
     VorigeButton->setEnabled(page != ByvoegPage::Hoeveel);
 }
 
-void AddEmployeeWizardForm::VolgendeButtonClick()
+void AddEmployeeWizardForm::goNext()
 {
     showingErrors(session_.prompt, [this] { nextPage(); });
 }
@@ -365,7 +365,7 @@ void AddEmployeeWizardForm::finishNames()
     accept();
 }
 
-void AddEmployeeWizardForm::VorigeButtonClick()
+void AddEmployeeWizardForm::goBack()
 {
     showPage(PreviousPage[int(page())]);
 }
@@ -378,7 +378,7 @@ void AddEmployeeWizardForm::cancelWizard()
 }
 
 // Choosing a job title makes its row current and offers its hours and tariff.
-void AddEmployeeWizardForm::PosListClick()
+void AddEmployeeWizardForm::offerJobTitleRates()
 {
     showingErrors(session_.prompt, [this] {
         Table &jobs = data_.jobTitles;
@@ -390,7 +390,7 @@ void AddEmployeeWizardForm::PosListClick()
     });
 }
 
-void AddEmployeeWizardForm::AddButtonClick()
+void AddEmployeeWizardForm::addTypedName()
 {
     showingErrors(session_.prompt, [this] {
         const NameEntry entry = parseNameEntry(NaamEdit->text());
@@ -404,7 +404,7 @@ void AddEmployeeWizardForm::AddButtonClick()
     });
 }
 
-void AddEmployeeWizardForm::RemoveButtonClick()
+void AddEmployeeWizardForm::removeName()
 {
     const QList<QTreeWidgetItem *> selected = NaamList->selectedItems();
     if (selected.isEmpty())

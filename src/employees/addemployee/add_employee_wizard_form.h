@@ -76,12 +76,12 @@ private:
     void makeEnkelNaamPage();
     QLayout *makeButtonRow();
 
-    void VolgendeButtonClick();
-    void VorigeButtonClick();
+    void goNext();
+    void goBack();
     void cancelWizard();
-    void PosListClick();
-    void AddButtonClick();
-    void RemoveButtonClick();
+    void offerJobTitleRates();
+    void addTypedName();
+    void removeName();
 
     void nextPage();
     void leavePosPage();

@@ -137,8 +137,8 @@ QWidget *EmployeeImportForm::makeEmployeeControls()
         ImportLeaveCheck->setVisible(ticked);
         ImportAccountsCheck->setVisible(ticked);
     });
-    connect(CheckNumberButton, &QPushButton::clicked, this, [this] { CheckNumberClick(); });
-    connect(ImportButton, &QPushButton::clicked, this, [this] { ImportClick(); });
+    connect(CheckNumberButton, &QPushButton::clicked, this, [this] { checkNumber(); });
+    connect(ImportButton, &QPushButton::clicked, this, [this] { importChosen(); });
     return EmployeeControls;
 }
 
@@ -153,13 +153,13 @@ QLayout *EmployeeImportForm::makeButtonRow()
         button->setAutoDefault(false);
         row->addWidget(button);
     }
-    connect(NextButton, &QPushButton::clicked, this, [this] { NextClick(); });
-    connect(BackButton, &QPushButton::clicked, this, [this] { BackClick(); });
+    connect(NextButton, &QPushButton::clicked, this, [this] { goNext(); });
+    connect(BackButton, &QPushButton::clicked, this, [this] { goBack(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     return row;
 }
 
-void EmployeeImportForm::NextClick()
+void EmployeeImportForm::goNext()
 {
     if (PageControl->currentIndex() != PayrollPage)
         return;
@@ -175,7 +175,7 @@ void EmployeeImportForm::NextClick()
     });
 }
 
-void EmployeeImportForm::BackClick()
+void EmployeeImportForm::goBack()
 {
     if (PageControl->currentIndex() != EmployeePage)
         return;
@@ -229,12 +229,12 @@ void EmployeeImportForm::EmployeeChosen(int row)
     EmployeeControls->show();
 }
 
-void EmployeeImportForm::CheckNumberClick()
+void EmployeeImportForm::checkNumber()
 {
     showingErrors(session_.prompt, [this] { showNumberAvailability(data_, NumberEdit->text()); });
 }
 
-void EmployeeImportForm::ImportClick()
+void EmployeeImportForm::importChosen()
 {
     showingErrors(session_.prompt, [this] {
         const TransferChoices chosen = choices();

@@ -53,12 +53,12 @@ public:
     QPushButton *BackButton;
     QPushButton *CancelButton;
 
-    void NextClick();
-    void BackClick();
+    void goNext();
+    void goBack();
     // The lookup list closed on the employee at `row`.
     void EmployeeChosen(int row);
-    void CheckNumberClick();
-    void ImportClick();
+    void checkNumber();
+    void importChosen();
 
 private:
     QWidget *makePayrollPage();

@@ -75,7 +75,7 @@ QWidget *BlacklistForm::entryPage()
     PlaasButton = new QPushButton(QStringLiteral("Plaas op lys"), page);
     layout->addWidget(PlaasButton);
     layout->addWidget(exchangeBox());
-    connect(PlaasButton, &QPushButton::clicked, this, &BlacklistForm::PlaasButtonClick);
+    connect(PlaasButton, &QPushButton::clicked, this, &BlacklistForm::addTypedPerson);
     return page;
 }
 
@@ -159,7 +159,7 @@ QWidget *BlacklistForm::exchangeBox()
             [this] { step([this] { exportBlacklist(session_); }); });
     connect(ExcelButton, &QPushButton::clicked, this,
             [this] { step([this] { exportBlacklistToSheet(session_, opener_); }); });
-    connect(UitgangButton, &QPushButton::clicked, this, &BlacklistForm::UitgangButtonClick);
+    connect(UitgangButton, &QPushButton::clicked, this, &BlacklistForm::saveAndClose);
     return box;
 }
 
@@ -194,7 +194,7 @@ QWidget *BlacklistForm::testPage()
     layout->addRow(QStringLiteral("ID Nommer"), ToetsID);
     layout->addRow(CheckButton);
     layout->addRow(Uitslag);
-    connect(CheckButton, &QPushButton::clicked, this, &BlacklistForm::CheckButtonClick);
+    connect(CheckButton, &QPushButton::clicked, this, &BlacklistForm::checkId);
     return page;
 }
 
@@ -211,7 +211,7 @@ void BlacklistForm::step(const std::function<void()> &action)
     showingErrors(session_.prompt, action);
 }
 
-void BlacklistForm::PlaasButtonClick()
+void BlacklistForm::addTypedPerson()
 {
     const BlacklistPerson person{IDNommer->text(),  Van->text(),       Vollename->text(),
                                  Rede->text(),      Adreslyn1->text(), Adreslyn2->text(),
@@ -231,13 +231,13 @@ void BlacklistForm::PlaasButtonClick()
     showListAfresh();
 }
 
-void BlacklistForm::UitgangButtonClick()
+void BlacklistForm::saveAndClose()
 {
     if (showingErrors(session_.prompt, [this] { companyEditors_.post(); }))
         accept();
 }
 
-void BlacklistForm::CheckButtonClick()
+void BlacklistForm::checkId()
 {
     bool listed = false;
     step([this, &listed] { listed = isListed(session_, ToetsID->text()); });

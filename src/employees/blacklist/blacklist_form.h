@@ -70,9 +70,9 @@ private:
     void showListAfresh();
     void step(const std::function<void()> &action);
 
-    void PlaasButtonClick();
-    void UitgangButtonClick();
-    void CheckButtonClick();
+    void addTypedPerson();
+    void saveAndClose();
+    void checkId();
 
     Session &session_;
     DocumentOpener &opener_;

@@ -39,7 +39,7 @@ bool removeEmployeesInTurn(DataModule &data, const QList<qint64> &numbers,
 
 enum class RemovalResult { Removed, Declined, Failed };
 
-// The removal window's "Verwyder" (OKButtonClick) for employees's current
+// The removal window's "Verwyder" (removeShownEmployee) for employees's current
 // employee: asks "Verwyder persoon permanent - is u seker? ", then removes him
 // with the window's groups.  A failure is shown through the prompt.
 RemovalResult removeCurrentEmployee(DataModule &data, const StepShown &shown);

@@ -124,7 +124,7 @@ RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
     connect(BlinkTimer, &QTimer::timeout, this, &RemovalForm::Blink);
     Blink();
     BlinkTimer->start();
-    connect(OKButton, &QPushButton::clicked, this, &RemovalForm::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &RemovalForm::removeShownEmployee);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -140,7 +140,7 @@ void RemovalForm::Blink()
     warningRed_ = !warningRed_;
 }
 
-void RemovalForm::OKButtonClick()
+void RemovalForm::removeShownEmployee()
 {
     ProgressLabel->show();
     const RemovalResult result = removeCurrentEmployee(data_, [this](const QString &step) {

@@ -40,7 +40,7 @@ public:
     QTimer *BlinkTimer;
 
 private:
-    void OKButtonClick();
+    void removeShownEmployee();
     void Blink();
 
     DataModule &data_;

@@ -371,7 +371,7 @@ void EmployeeForm::createPayFileForCurrent()
     });
 }
 
-void EmployeeForm::CreateIrp5PaySheetsClick()
+void EmployeeForm::makeIrp5PaySheets()
 {
     run([this] {
         postTyped();
@@ -380,7 +380,7 @@ void EmployeeForm::CreateIrp5PaySheetsClick()
     showCurrent();
 }
 
-void EmployeeForm::ReappointClick()
+void EmployeeForm::reappoint()
 {
     run([this] {
         postTyped();
@@ -389,7 +389,7 @@ void EmployeeForm::ReappointClick()
     showCurrent();
 }
 
-void EmployeeForm::AddEmployeeClick()
+void EmployeeForm::addNewEmployee()
 {
     if (!savedTyped() || !canAddEmployee(data_))
         return;
@@ -452,7 +452,7 @@ void EmployeeForm::warnOfIdNumber(QLineEdit *edit)
     });
 }
 
-void EmployeeForm::ImportPhotoClick()
+void EmployeeForm::importPhoto()
 {
     const auto image = choosePicture(session_.prompt, session_.ProgramFolder);
     if (!image)
@@ -464,7 +464,7 @@ void EmployeeForm::ImportPhotoClick()
     showCurrent();
 }
 
-void EmployeeForm::RemovePhotoClick()
+void EmployeeForm::deletePhoto()
 {
     run([this] {
         postTyped();
@@ -473,19 +473,19 @@ void EmployeeForm::RemovePhotoClick()
     showCurrent();
 }
 
-void EmployeeForm::EditOrRenameClick()
+void EmployeeForm::editName()
 {
     a4->setReadOnly(false);
     a4->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     a4->setFocus();
 }
 
-void EmployeeForm::StatusEditClick()
+void EmployeeForm::showStatusList()
 {
     StatusList->show();
 }
 
-void EmployeeForm::EditServiceTableClick()
+void EmployeeForm::unlockServiceTable()
 {
     serviceGrid_->setEditable(true);
     auto *view = findChild<QWidget *>(QStringLiteral("ServiceGrid"))->findChild<QTableView *>();
@@ -494,7 +494,7 @@ void EmployeeForm::EditServiceTableClick()
     view->setPalette(palette);
 }
 
-void EmployeeForm::OtherInfoClick()
+void EmployeeForm::showOtherInfo()
 {
     OtherInfoPanel->show();
 }

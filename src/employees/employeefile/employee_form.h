@@ -102,21 +102,21 @@ public:
     void updatePaySheet();
     void createPayFile();
     void createPayFileForCurrent();
-    void CreateIrp5PaySheetsClick();
+    void makeIrp5PaySheets();
     // "Re&number current employee", "&Renumber all employees - make backup
     // beforehand" and "Consolidate workers with same ID".
     void renumberCurrent();
     void renumberAll();
-    void ConsolidateSameIdClick();
-    void ReappointClick();
-    void AddEmployeeClick();
-    void EditOrRenameClick();
-    void StatusEditClick();
+    void consolidateSameId();
+    void reappoint();
+    void addNewEmployee();
+    void editName();
+    void showStatusList();
     // "Edit Table": the service periods become editable, on white.
-    void EditServiceTableClick();
-    void OtherInfoClick();
-    void ImportPhotoClick();
-    void RemovePhotoClick();
+    void unlockServiceTable();
+    void showOtherInfo();
+    void importPhoto();
+    void deletePhoto();
     void setEquityFlagsWritable(bool writable);
     void JobTitleChosen();
     void showOnlyActive(bool onlyActive);
@@ -126,14 +126,14 @@ public:
     void searchById(const QString &text);
     void searchByExactId(const QString &text);
     // "Increase calculation": the tariff window in the master's direction.
-    void IncreaseCalculationClick();
+    void calculateIncrease();
     // A tool of "Grou&p" over the master.
     void runGroupTool(const GroupCorrection &tool);
     // "Scale": the form's font and size times numerator / denominator,
     // "Increase" by 110/100 and "Decrease" by 90/100.
     void scaleBy(int numerator, int denominator);
-    void ScaleIncreaseClick() { scaleBy(110, 100); }
-    void ScaleDecreaseClick() { scaleBy(90, 100); }
+    void enlarge() { scaleBy(110, 100); }
+    void shrink() { scaleBy(90, 100); }
     // The branch-code panel: opened centred, "Fill" and "Cancel".
     void openBranchCodePanel();
     void fillBranchCodes();

@@ -40,16 +40,16 @@ using F = EmployeeForm;
 using H = EmployeeFormHooks;
 
 const MenuEntry MainMenuEntries[] = {
-    {"&Employee", "&Add an employee", &F::AddEmployeeClick},
+    {"&Employee", "&Add an employee", &F::addNewEmployee},
     {"&Employee", "&Delete current employee", nullptr, &H::deleteEmployee},
     {"&Employee", "&Import employee from other payroll", nullptr, &H::importEmployee},
     {"&Employee", "&Blacklist current employee", nullptr, &H::blacklistEmployee},
     {"&Employee", "Check if current employee is black&listed", nullptr, &H::checkBlacklisted},
     {"&Employee", "Re&number current employee", &F::renumberCurrent},
-    {"&Employee", "&Reappoint current employee", &F::ReappointClick},
+    {"&Employee", "&Reappoint current employee", &F::reappoint},
     {"&Employee", "&Create a new payfile for current employee", &F::createPayFileForCurrent},
     {"Grou&p", "&Renumber all employees - make backup beforehand", &F::renumberAll},
-    {"Grou&p", "Consolidate workers with same ID", &F::ConsolidateSameIdClick},
+    {"Grou&p", "Consolidate workers with same ID", &F::consolidateSameId},
     {"Grou&p", "Remove inactive emplo&yees", nullptr, &H::removeInactive},
     {"Grou&p", "Remove Commas In Name", nullptr, &H::removeCommasInNames},
     {"Grou&p", "Clear ID Numbers", nullptr, &H::clearIdNumbers},
@@ -98,48 +98,48 @@ const MenuEntry MainMenuEntries[] = {
     {"Reports", "Custom Report", nullptr, &H::customReport},
     {"Reports", "Available Employee Numbers", nullptr, &H::availableNumbers},
     {"Reports", "Age Analysis", nullptr, &H::ageAnalysis},
-    {"Scale", "Increase", &F::ScaleIncreaseClick},
-    {"Scale", "Decrease", &F::ScaleDecreaseClick},
+    {"Scale", "Increase", &F::enlarge},
+    {"Scale", "Decrease", &F::shrink},
 };
 
 const MenuEntry NameMenuEntries[] = {
-    {"", "&Edit or rename", &F::EditOrRenameClick},
+    {"", "&Edit or rename", &F::editName},
     {"", "&Search", nullptr, &H::search},
-    {"", "&Add employee", &F::AddEmployeeClick},
+    {"", "&Add employee", &F::addNewEmployee},
     {"", "&Delete employee", nullptr, &H::deleteEmployee},
     {"", "&Blacklist employee", nullptr, &H::blacklistEmployee},
     {"", "Check if black&listed", nullptr, &H::checkBlacklisted},
-    {"", "&Reappoint", &F::ReappointClick},
+    {"", "&Reappoint", &F::reappoint},
     {"", "&Create a payfile", &F::createPayFileForCurrent},
-    {"", "&Other info", &F::OtherInfoClick},
+    {"", "&Other info", &F::showOtherInfo},
 };
 
 const MenuEntry NumberMenuEntries[] = {
     {"", "&Renumber current employee", &F::renumberCurrent},
     {"", "&Search", nullptr, &H::search},
-    {"", "&Add employee", &F::AddEmployeeClick},
+    {"", "&Add employee", &F::addNewEmployee},
     {"", "&Delete employee", nullptr, &H::deleteEmployee},
     {"", "&Blacklist employee", nullptr, &H::blacklistEmployee},
     {"", "Check &if blacklisted", nullptr, &H::checkBlacklisted},
-    {"", "&Reappoint", &F::ReappointClick},
+    {"", "&Reappoint", &F::reappoint},
     {"", "&Create payfile", &F::createPayFileForCurrent},
-    {"", "&Other info", &F::OtherInfoClick},
+    {"", "&Other info", &F::showOtherInfo},
 };
 
 const MenuEntry NameEditEntries[] = {
-    {"", "Edit", &F::StatusEditClick},
+    {"", "Edit", &F::showStatusList},
     {"", "Remove Commas ", nullptr, &H::removeCommasInNames},
 };
 
 const MenuEntry ServiceEntries[] = {
     {"", "Service Dates Validation", nullptr, &H::serviceDatesValidation},
-    {"", "Edit Table", &F::EditServiceTableClick},
+    {"", "Edit Table", &F::unlockServiceTable},
     {"", "Export", nullptr, &H::exportServiceRecord},
     {"", "Import", nullptr, &H::importServiceRecord},
     {"", "Import Procedure", nullptr, &H::importProcedure},
     {"", "Corrections", nullptr, &H::serviceCorrections},
     {"", "Change to Inactive If Dismissed", nullptr, &H::changeToInactiveIfDismissed},
-    {"", "Edit Status", &F::StatusEditClick},
+    {"", "Edit Status", &F::showStatusList},
 };
 
 // Texts in the program's two languages; where only one is known it serves both.
@@ -340,8 +340,8 @@ void EmployeeForm::buildPopupMenus()
         connect(entry, &QAction::triggered, this, std::move(action));
     };
     PhotoMenu = new QMenu(this);
-    item(PhotoMenu, "ImportPhoto", QString(), [this] { ImportPhotoClick(); });
-    item(PhotoMenu, "RemovePhoto", QString(), [this] { RemovePhotoClick(); });
+    item(PhotoMenu, "ImportPhoto", QString(), [this] { importPhoto(); });
+    item(PhotoMenu, "RemovePhoto", QString(), [this] { deletePhoto(); });
     EquityMenu = new QMenu(this);
     item(EquityMenu, "edit1", QStringLiteral("edit"), [this] { setEquityFlagsWritable(true); });
     item(EquityMenu, "protect1", QStringLiteral("protect"),

@@ -61,7 +61,7 @@ void EmployeeForm::renumberAll()
     });
 }
 
-void EmployeeForm::ConsolidateSameIdClick()
+void EmployeeForm::consolidateSameId()
 {
     const EmployeeStepShown shown = throttled(this);
     runWithProgress([this, &shown] {

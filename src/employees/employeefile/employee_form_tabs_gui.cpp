@@ -88,7 +88,7 @@ void EmployeeForm::buildTabs()
             IncreaseButton = addButton(grid, QStringLiteral("Increase calculation"), content);
             IncreaseButton->setVisible(false);
             connect(IncreaseButton, &QPushButton::clicked, this,
-                    &EmployeeForm::IncreaseCalculationClick);
+                    &EmployeeForm::calculateIncrease);
             connect(content->findChild<QComboBox *>(QStringLiteral("b2")), &QComboBox::activated,
                     this, &EmployeeForm::JobTitleChosen);
         } else if (caption == u"Equity") {
@@ -196,7 +196,7 @@ void EmployeeForm::addIrp5Extras(QWidget *page, QGridLayout *grid)
 {
     QPushButton *create =
         addButton(grid, QStringLiteral("Create Paysheets for IRP5 purposes"), page);
-    connect(create, &QPushButton::clicked, this, &EmployeeForm::CreateIrp5PaySheetsClick);
+    connect(create, &QPushButton::clicked, this, &EmployeeForm::makeIrp5PaySheets);
     auto *taxYear = new QLabel(page);
     taxYear->setObjectName(QStringLiteral("Belastingjaar"));
     if (data_.company.isActive() && !data_.company.isEmpty())

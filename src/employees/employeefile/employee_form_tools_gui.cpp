@@ -10,7 +10,7 @@
 
 namespace velder {
 
-void EmployeeForm::IncreaseCalculationClick()
+void EmployeeForm::calculateIncrease()
 {
     if (!savedTyped())
         return; // what was typed stays on the screen

@@ -167,8 +167,8 @@ EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidg
     layout->addLayout(middle, 1);
     layout->addLayout(bottom);
 
-    connect(NommerEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::NommerEditChange);
-    connect(NaamEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::NaamEditChange);
+    connect(NommerEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::findTypedNumber);
+    connect(NaamEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::findTypedName);
     connect(removeSelectedButton, &QPushButton::clicked, this, &EmployeeSearchForm::removeSelected);
     connect(TerugButton, &QPushButton::clicked, this, &QDialog::accept);
     showCurrentEmployee();
@@ -179,13 +179,13 @@ EmployeeSearchForm::~EmployeeSearchForm()
     data_.employees.setIndexName(BrowsingIndex);
 }
 
-void EmployeeSearchForm::NommerEditChange()
+void EmployeeSearchForm::findTypedNumber()
 {
     showingErrors(session_.prompt, [this] { searchByNumber(data_.employees, NommerEdit->text()); });
     showCurrentEmployee();
 }
 
-void EmployeeSearchForm::NaamEditChange()
+void EmployeeSearchForm::findTypedName()
 {
     employeesGrid->setUpdatesEnabled(false);
     showingErrors(session_.prompt, [this] { searchByName(data_.employees, NaamEdit->text()); });

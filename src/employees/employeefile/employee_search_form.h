@@ -44,8 +44,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void NommerEditChange();
-    void NaamEditChange();
+    void findTypedNumber();
+    void findTypedName();
     void removeSelected();
     QList<qint64> markedNumbers();
     void showName();

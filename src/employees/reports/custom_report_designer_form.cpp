@@ -136,7 +136,7 @@ void CustomReportDesignerForm::makeDesignerTab()
             &CustomReportDesignerForm::addChosenField);
     connect(UpButton, &QPushButton::clicked, this, [this] { moveColumn(-1); });
     connect(DownButton, &QPushButton::clicked, this, [this] { moveColumn(1); });
-    connect(RemoveButton, &QPushButton::clicked, this, &CustomReportDesignerForm::DeleteClick);
+    connect(RemoveButton, &QPushButton::clicked, this, &CustomReportDesignerForm::deleteColumn);
 }
 
 void CustomReportDesignerForm::addColumn(const TemplateColumn &column)

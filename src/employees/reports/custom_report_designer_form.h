@@ -57,14 +57,14 @@ public:
     const std::optional<Report> &preparedReport() const { return prepared_; }
 
     // The menu's entries.
-    void NewReportClick();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
-    void PreviewClick();
-    void PageSettingsClick();
-    void DeleteClick();
-    void DataClick();
+    void newReport();
+    void openDesign();
+    void save();
+    void saveAs();
+    void preview();
+    void choosePageLayout();
+    void deleteColumn();
+    void listEmployeeFields();
 
 private:
     void makeDesignerTab();

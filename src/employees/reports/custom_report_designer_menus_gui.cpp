@@ -31,15 +31,15 @@ struct DesignerEntry {
 using D = CustomReportDesignerForm;
 
 const DesignerEntry DesignerEntries[] = {
-    {"File", "New Report", "NewReport1", &D::NewReportClick},
-    {"File", "Open...", "Open1", &D::OpenClick},
-    {"File", "Save", "Save1", &D::SaveClick},
-    {"File", "Save as...", "Saveas1", &D::SaveAsClick},
-    {"File", "Preview", "Preview1", &D::PreviewClick},
-    {"File", "Page settings...", "Pagesettings1", &D::PageSettingsClick},
+    {"File", "New Report", "NewReport1", &D::newReport},
+    {"File", "Open...", "Open1", &D::openDesign},
+    {"File", "Save", "Save1", &D::save},
+    {"File", "Save as...", "Saveas1", &D::saveAs},
+    {"File", "Preview", "Preview1", &D::preview},
+    {"File", "Page settings...", "Pagesettings1", &D::choosePageLayout},
     {"File", "Exit", "Exit1", nullptr},
-    {"Edit", "Delete", "Delete1", &D::DeleteClick},
-    {"Report", "Data...", "Data1", &D::DataClick},
+    {"Edit", "Delete", "Delete1", &D::deleteColumn},
+    {"Report", "Data...", "Data1", &D::listEmployeeFields},
 };
 
 // The page's orientation asked in a small window; nothing when cancelled.
@@ -83,14 +83,14 @@ void CustomReportDesignerForm::makeMenus()
     layout()->setMenuBar(bar);
 }
 
-void CustomReportDesignerForm::NewReportClick()
+void CustomReportDesignerForm::newReport()
 {
     fileName_.clear();
     showDesign({});
     pageTabs->setCurrentWidget(DesignerTab);
 }
 
-void CustomReportDesignerForm::OpenClick()
+void CustomReportDesignerForm::openDesign()
 {
     const std::optional<QString> path =
         session_.prompt.chooseFile(QStringLiteral("Open..."), session_.PayrollFolder, DesignFilter);
@@ -106,15 +106,15 @@ void CustomReportDesignerForm::OpenClick()
     });
 }
 
-void CustomReportDesignerForm::SaveClick()
+void CustomReportDesignerForm::save()
 {
     if (fileName_.isEmpty())
-        SaveAsClick();
+        saveAs();
     else
         saveTo(fileName_);
 }
 
-void CustomReportDesignerForm::SaveAsClick()
+void CustomReportDesignerForm::saveAs()
 {
     const std::optional<QString> path = session_.prompt.chooseFile(
         QStringLiteral("Save as..."), session_.PayrollFolder, DesignFilter, true);
@@ -131,7 +131,7 @@ void CustomReportDesignerForm::saveTo(const QString &path)
     });
 }
 
-void CustomReportDesignerForm::PreviewClick()
+void CustomReportDesignerForm::preview()
 {
     if (pageTabs->currentWidget() == PreviewTab)
         preparePreview();
@@ -139,7 +139,7 @@ void CustomReportDesignerForm::PreviewClick()
         pageTabs->setCurrentWidget(PreviewTab);
 }
 
-void CustomReportDesignerForm::PageSettingsClick()
+void CustomReportDesignerForm::choosePageLayout()
 {
     const std::optional<bool> landscape = askLandscape(this, LandscapeButton->isChecked());
     if (!landscape)
@@ -149,13 +149,13 @@ void CustomReportDesignerForm::PageSettingsClick()
         preparePreview();
 }
 
-void CustomReportDesignerForm::DeleteClick()
+void CustomReportDesignerForm::deleteColumn()
 {
     if (const int row = ColumnGrid->currentRow(); row >= 0)
         ColumnGrid->removeRow(row);
 }
 
-void CustomReportDesignerForm::DataClick()
+void CustomReportDesignerForm::listEmployeeFields()
 {
     QStringList lines;
     for (const EmployeeInfoField &field : employeeInfoFields())

@@ -153,7 +153,7 @@ QWidget *ScannedIdsWidget::buildChoices()
         {PosList, "PosList"},       {WerkspanList, "WerkspanList"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(QString::fromLatin1(name));
-    connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { PosListClick(); });
+    connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { offerJobTitleRates(); });
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Tariff"), TariefEdit);
@@ -237,7 +237,7 @@ NewEmployeeChoices ScannedIdsWidget::choices() const
 }
 
 // As in the add-employee wizard: the job's hours and tariff are offered.
-void ScannedIdsWidget::PosListClick()
+void ScannedIdsWidget::offerJobTitleRates()
 {
     showingErrors(session_.prompt, [this] {
         Table &jobs = data_.jobTitles;

@@ -58,7 +58,7 @@ private:
     QWidget *buildInstructions();
     QWidget *buildChoices();
     void buildMenu();
-    void PosListClick();
+    void offerJobTitleRates();
     void run(void (*entry)(DataModule &));
 
     Session &session_;

@@ -82,7 +82,7 @@ TEST_F(EmployeeFormTest, SavingANameCopiesItToThePaySheetOnlyWhileTheFormExists)
     givePaySheetRow(fixture, 1);
     EmployeeForm &shown = openForm();
     ASSERT_EQ(shown.a1->text(), "1");
-    shown.EditOrRenameClick();
+    shown.editName();
     EXPECT_FALSE(shown.a4->isReadOnly());
     shown.a4->setText(QStringLiteral("Adams JJ"));
     control<QLineEdit>("socialSecurityEdit")->setText(QStringLiteral("SS-77"));
@@ -132,7 +132,7 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
 TEST_F(EmployeeFormTest, TypedIdNumberGivesTheDateOfBirthAndGender)
 {
     EmployeeForm &shown = openForm();
-    shown.EditOrRenameClick();
+    shown.editName();
     auto *id = control<QLineEdit>("a10");
     const auto typeId = [&](const char *number) {
         id->clear();
@@ -144,7 +144,7 @@ TEST_F(EmployeeFormTest, TypedIdNumberGivesTheDateOfBirthAndGender)
     EXPECT_EQ(stored->field("Geboortedatum").asDate(), QDate(1975, 3, 30));
     EXPECT_EQ(stored->field("Geslag").asString(), "Manlik");
 
-    shown.EditOrRenameClick();
+    shown.editName();
     typeId("7513305044089");
     press(shown.postNavigator, NavigatorButton::Post);
     stored = storedEmployee(fixture, 1);
@@ -168,7 +168,7 @@ TEST_F(EmployeeFormTest, AnIdNumberWithAWrongCheckDigitIsWarnedOfAndKept)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         const qsizetype shownBefore = fixture.prompt.texts().size();
-        shown.EditOrRenameClick();
+        shown.editName();
         auto *id = control<QLineEdit>("a10");
         typeAndLeave(id, QString::fromLatin1(c.typed));
         typeAndLeave(id, QString::fromLatin1(c.typed));
@@ -338,7 +338,7 @@ TEST_F(EmployeeFormTest, PhotoIsImportedAndRemoved)
     ASSERT_TRUE(image.save(path));
     EmployeeForm &shown = openForm();
     fixture.prompt.queueFile(path);
-    shown.ImportPhotoClick();
+    shown.importPhoto();
     EXPECT_EQ(fixture.prompt.shown().back().text, "Selekteer die beeld wat u wil invoer...");
     EXPECT_FALSE(
         QImage::fromData(storedEmployee(fixture, 1)->field("FotoKlein").asBytes()).isNull());

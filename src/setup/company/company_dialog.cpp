@@ -83,7 +83,7 @@ CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &
     big.setBold(true);
     logo->setFont(big);
     CloseButton = new QPushButton(pick(eng, QStringLiteral("Klaar"), QStringLiteral("Done")), this);
-    connect(CloseButton, &QPushButton::clicked, this, &CompanyDialog::CloseButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &CompanyDialog::postAndClose);
 
     auto *top = new QHBoxLayout;
     top->addWidget(logo);
@@ -100,7 +100,7 @@ CompanyDialog::~CompanyDialog()
     delete pageTabs;
 }
 
-void CompanyDialog::CloseButtonClick()
+void CompanyDialog::postAndClose()
 {
     if (postTyping())
         accept();

@@ -49,7 +49,7 @@ public:
     QPushButton *CloseButton;
 
 private:
-    void CloseButtonClick();
+    void postAndClose();
     // Posts the company page's typing; false when it was refused (and shown).
     bool postTyping();
 

@@ -38,8 +38,8 @@ SignatureWidget::SignatureWidget(Session &session, QWidget *parent)
     layout->addLayout(buttons);
     layout->addStretch();
 
-    connect(ImportButton, &QPushButton::clicked, this, &SignatureWidget::importClick);
-    connect(ClearButton, &QPushButton::clicked, this, &SignatureWidget::clearClick);
+    connect(ImportButton, &QPushButton::clicked, this, &SignatureWidget::chooseSignature);
+    connect(ClearButton, &QPushButton::clicked, this, &SignatureWidget::removeSignature);
     connect(UseSignature, &QCheckBox::toggled, this, [this](bool use) {
         showingErrors(session_.prompt, [&] { writeUseSignature(folder_, use); });
     });
@@ -65,7 +65,7 @@ void SignatureWidget::showPicture(const QString &path)
                                                          Qt::SmoothTransformation));
 }
 
-void SignatureWidget::importClick()
+void SignatureWidget::chooseSignature()
 {
     const auto chosen = session_.prompt.chooseFile(
         QStringLiteral("Import Signature"), QString(),
@@ -78,7 +78,7 @@ void SignatureWidget::importClick()
     });
 }
 
-void SignatureWidget::clearClick()
+void SignatureWidget::removeSignature()
 {
     Picture->clear();
     showingErrors(session_.prompt, [&] { clearSignature(folder_); });

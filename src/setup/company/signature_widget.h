@@ -25,8 +25,8 @@ public:
 private:
     void load();
     void showPicture(const QString &path);
-    void importClick();
-    void clearClick();
+    void chooseSignature();
+    void removeSignature();
 
     Session &session_;
     QString folder_;

@@ -48,7 +48,7 @@ TableEditorWidget::TableEditorWidget(Session &session, DataModule &data, QWidget
     layout->addLayout(bottom);
 
     connect(TableList, &QComboBox::activated, this, &TableEditorWidget::tableChosen);
-    connect(EditButton, &QPushButton::clicked, this, &TableEditorWidget::EditButtonClick);
+    connect(EditButton, &QPushButton::clicked, this, &TableEditorWidget::askToUnlock);
     lock();
 }
 
@@ -74,7 +74,7 @@ void TableEditorWidget::setUnlocked(bool unlocked)
     Grid->setPalette(colours);
 }
 
-void TableEditorWidget::EditButtonClick()
+void TableEditorWidget::askToUnlock()
 {
     if (unlockRawTables(session_))
         setUnlocked(true);

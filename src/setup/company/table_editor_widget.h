@@ -32,7 +32,7 @@ public:
     QPushButton *EditButton;
 
 private:
-    void EditButtonClick();
+    void askToUnlock();
     void tableChosen(int choice);
     void setUnlocked(bool unlocked);
     void step(const std::function<void()> &action);

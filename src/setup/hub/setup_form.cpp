@@ -42,7 +42,7 @@ SetupForm::SetupForm(Session &session, DataModule &data, SetupHubHooks hooks, QW
     for (const SetupHubButton &hubButton : setupHubButtons()) {
         auto *button = new QPushButton(this);
         connect(button, &QPushButton::clicked, this,
-                [this, &hubButton] { buttonClick(hubButton); });
+                [this, &hubButton] { chooseButton(hubButton); });
         grid->addWidget(button, place / 3, place % 3);
         Buttons.append(button);
         ++place;
@@ -73,7 +73,7 @@ void SetupForm::showMode()
     }
 }
 
-void SetupForm::buttonClick(const SetupHubButton &button)
+void SetupForm::chooseButton(const SetupHubButton &button)
 {
     if (button.target == SetupTarget::Tutorials) {
         Tutorial = !Tutorial;

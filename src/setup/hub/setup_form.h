@@ -38,7 +38,7 @@ public:
     QPushButton *CloseButton;
 
 private:
-    void buttonClick(const SetupHubButton &button);
+    void chooseButton(const SetupHubButton &button);
     void openForm(const SetupHubButton &button);
     void showMode();
 

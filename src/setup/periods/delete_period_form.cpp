@@ -72,11 +72,11 @@ DeletePeriodForm::DeletePeriodForm(Session &session, DataModule &data, QWidget *
     layout->addWidget(progressBar);
     layout->addLayout(buttons);
 
-    connect(AanvaarButton, &QPushButton::clicked, this, &DeletePeriodForm::AanvaarClick);
+    connect(AanvaarButton, &QPushButton::clicked, this, &DeletePeriodForm::deleteChosenPeriod);
     connect(KanselleerButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DeletePeriodForm::AanvaarClick()
+void DeletePeriodForm::deleteChosenPeriod()
 {
     const int chosen = PeriodeCombo->currentIndex();
     const std::optional<PeriodChoice> period =

@@ -32,7 +32,7 @@ public:
     QProgressBar *progressBar;
 
 private:
-    void AanvaarClick();
+    void deleteChosenPeriod();
 
     Session &session_;
     DataModule &data_;

@@ -81,13 +81,13 @@ PayPeriodsForm::PayPeriodsForm(Session &session, DataModule &data, QWidget *pare
     const auto on = [this](QPushButton *button, const std::function<void()> &handler) {
         connect(button, &QPushButton::clicked, this, [this, handler] { runSafely(handler); });
     };
-    on(AddNextPeriodButton, [this] { AddNextPeriodClick(); });
-    on(DeletePeriodButton, [this] { DeletePeriodClick(); });
-    on(EditDatesButton, [this] { EditDatesClick(); });
+    on(AddNextPeriodButton, [this] { addPeriod(); });
+    on(DeletePeriodButton, [this] { removePeriod(); });
+    on(EditDatesButton, [this] { editDates(); });
     on(HelpButton, [this] { showPanel(HelpPanel); });
-    on(SetPayPeriodButton, [this] { SetPayPeriodClick(); });
-    on(SetCurrentPeriodButton, [this] { SetCurrentPeriodClick(); });
-    on(EditTableButton, [this] { EditTableClick(); });
+    on(SetPayPeriodButton, [this] { choosePayPeriod(); });
+    on(SetCurrentPeriodButton, [this] { chooseCurrentPeriod(); });
+    on(EditTableButton, [this] { unlockTable(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(PayPeriodList, &QComboBox::activated, this, [this](int item) {
         runSafely([this, item] { setPayFrequency(data_.company, PayPeriodList->itemText(item)); });
@@ -149,19 +149,19 @@ void PayPeriodsForm::closePanel(QGroupBox *panel)
         postCompany(data_.company);
 }
 
-void PayPeriodsForm::AddNextPeriodClick()
+void PayPeriodsForm::addPeriod()
 {
     addNextPeriod(session_.prompt, data_.periods, data_.company,
                   {QStringLiteral("Add next period?"), QStringLiteral("First enter the first line"),
                    QStringLiteral("First select the pay period, eg. Weekly")});
 }
 
-void PayPeriodsForm::DeletePeriodClick()
+void PayPeriodsForm::removePeriod()
 {
     runDeletePeriod(session_, data_, this);
 }
 
-void PayPeriodsForm::EditDatesClick()
+void PayPeriodsForm::editDates()
 {
     Table &periods = data_.periods;
     if (!periods.isEmpty()) {
@@ -179,14 +179,14 @@ void PayPeriodsForm::dateCloseUp(int boundary, const QDate &date)
     });
 }
 
-void PayPeriodsForm::SetPayPeriodClick()
+void PayPeriodsForm::choosePayPeriod()
 {
     PayPeriodList->setCurrentIndex(
         PayPeriodList->findText(data_.company.field("BetaalPeriode").asString()));
     showPanel(PayPeriodPanel);
 }
 
-void PayPeriodsForm::SetCurrentPeriodClick()
+void PayPeriodsForm::chooseCurrentPeriod()
 {
     Table &periods = data_.periods;
     const int current = periods.recNo();
@@ -204,7 +204,7 @@ void PayPeriodsForm::SetCurrentPeriodClick()
     showPanel(CurrentPeriodPanel);
 }
 
-void PayPeriodsForm::EditTableClick()
+void PayPeriodsForm::unlockTable()
 {
     if (!askTechnicianCode(session_))
         return;

@@ -55,12 +55,12 @@ private:
     QGroupBox *makePanel(const QString &title, QWidget *content);
     QGroupBox *makeDatesPanel();
     void showPanel(QGroupBox *panel);
-    void AddNextPeriodClick();
-    void DeletePeriodClick();
-    void EditDatesClick();
-    void SetPayPeriodClick();
-    void SetCurrentPeriodClick();
-    void EditTableClick();
+    void addPeriod();
+    void removePeriod();
+    void editDates();
+    void choosePayPeriod();
+    void chooseCurrentPeriod();
+    void unlockTable();
     void dateCloseUp(int boundary, const QDate &date);
     void closePanel(QGroupBox *panel);
     void runSafely(const std::function<void()> &step);

@@ -104,13 +104,13 @@ ReferenceTableWidget::ReferenceTableWidget(Prompt &prompt, Table &table,
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { runSafely([this, handler] { (this->*handler)(); }); });
     };
-    on(AddButton, &ReferenceTableWidget::AddButtonClick);
-    on(AddPanelAdd, &ReferenceTableWidget::AddPanelAddClick);
-    on(AddPanelCancel, &ReferenceTableWidget::AddPanelCancelClick);
-    on(EditButton, &ReferenceTableWidget::EditButtonClick);
-    on(EditPanelPost, &ReferenceTableWidget::EditPanelPostClick);
-    on(EditPanelCancel, &ReferenceTableWidget::EditPanelCancelClick);
-    on(DeleteButton, &ReferenceTableWidget::DeleteButtonClick);
+    on(AddButton, &ReferenceTableWidget::openAddPanel);
+    on(AddPanelAdd, &ReferenceTableWidget::addTypedRow);
+    on(AddPanelCancel, &ReferenceTableWidget::cancelAdd);
+    on(EditButton, &ReferenceTableWidget::openEditPanel);
+    on(EditPanelPost, &ReferenceTableWidget::postEdit);
+    on(EditPanelCancel, &ReferenceTableWidget::cancelEdit);
+    on(DeleteButton, &ReferenceTableWidget::deleteRow);
     Grid->showCurrent();
 }
 
@@ -201,7 +201,7 @@ bool ReferenceTableWidget::postEditPanel()
     return editor_.post(inputTexts(EditInputs));
 }
 
-void ReferenceTableWidget::AddButtonClick()
+void ReferenceTableWidget::openAddPanel()
 {
     if (!EditPanel->isHidden()) {
         if (!postEditPanel())
@@ -212,7 +212,7 @@ void ReferenceTableWidget::AddButtonClick()
     AddInputs.front()->setFocus();
 }
 
-void ReferenceTableWidget::AddPanelAddClick()
+void ReferenceTableWidget::addTypedRow()
 {
     if (!editor_.add(inputTexts(AddInputs)))
         return;
@@ -220,13 +220,13 @@ void ReferenceTableWidget::AddPanelAddClick()
     AddPanel->hide();
 }
 
-void ReferenceTableWidget::AddPanelCancelClick()
+void ReferenceTableWidget::cancelAdd()
 {
     AddPanel->hide();
     setInputTexts(AddInputs, {});
 }
 
-void ReferenceTableWidget::EditButtonClick()
+void ReferenceTableWidget::openEditPanel()
 {
     AddPanel->hide();
     setInputTexts(EditInputs, editor_.edit());
@@ -234,19 +234,19 @@ void ReferenceTableWidget::EditButtonClick()
     EditInputs.front()->setFocus();
 }
 
-void ReferenceTableWidget::EditPanelPostClick()
+void ReferenceTableWidget::postEdit()
 {
     if (postEditPanel())
         EditPanel->hide();
 }
 
-void ReferenceTableWidget::EditPanelCancelClick()
+void ReferenceTableWidget::cancelEdit()
 {
     editor_.cancel();
     EditPanel->hide();
 }
 
-void ReferenceTableWidget::DeleteButtonClick()
+void ReferenceTableWidget::deleteRow()
 {
     if (editor_.deleteCurrent())
         EditPanel->hide();

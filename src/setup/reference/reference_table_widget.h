@@ -55,13 +55,13 @@ private:
     NavigatorWidget *makeNavigator();
     QGroupBox *makePanel(QList<QWidget *> &inputs, QPushButton *&accept, const QString &acceptText,
                          QPushButton *&cancel);
-    void AddButtonClick();
-    void AddPanelAddClick();
-    void AddPanelCancelClick();
-    void EditButtonClick();
-    void EditPanelPostClick();
-    void EditPanelCancelClick();
-    void DeleteButtonClick();
+    void openAddPanel();
+    void addTypedRow();
+    void cancelAdd();
+    void openEditPanel();
+    void postEdit();
+    void cancelEdit();
+    void deleteRow();
     void moveTo(int row);
     bool postEditPanel();
     void runSafely(const std::function<void()> &step);

@@ -41,12 +41,12 @@ LoginDialog::LoginDialog(Session &session, Table &users, LoginUse use, QList<int
     layout->addLayout(passwordRow);
     layout->addLayout(buttons);
 
-    connect(OKBtn, &QPushButton::clicked, this, &LoginDialog::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &LoginDialog::CancelBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &LoginDialog::logIn);
+    connect(CancelBtn, &QPushButton::clicked, this, &LoginDialog::cancelLogin);
     Wagwoord->setFocus();
 }
 
-void LoginDialog::OKBtnClick()
+void LoginDialog::logIn()
 {
     bool accepted = false;
     try {
@@ -65,7 +65,7 @@ void LoginDialog::OKBtnClick()
     Wagwoord->setFocus();
 }
 
-void LoginDialog::CancelBtnClick()
+void LoginDialog::cancelLogin()
 {
     tag_ = 2;
     reject();

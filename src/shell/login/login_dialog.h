@@ -37,8 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void OKBtnClick();
-    void CancelBtnClick();
+    void logIn();
+    void cancelLogin();
 
     Session &session_;
     ScopedOpen usersOpen_;

@@ -107,7 +107,7 @@ UsersWindow::UsersWindow(Session &session, Table &users, Table &levels,
     connect(LevelList, &QComboBox::activated, this, &UsersWindow::levelChosen);
     connect(HelpButton, &QToolButton::clicked, HelpMemo,
             [this] { HelpMemo->setHidden(!HelpMemo->isHidden()); });
-    connect(OkButton, &QPushButton::clicked, this, &UsersWindow::OkButtonClick);
+    connect(OkButton, &QPushButton::clicked, this, &UsersWindow::saveUsers);
     goToRow(0);
 }
 
@@ -183,7 +183,7 @@ void UsersWindow::levelChosen(int item)
     });
 }
 
-void UsersWindow::OkButtonClick()
+void UsersWindow::saveUsers()
 {
     try {
         model_->post();

@@ -50,7 +50,7 @@ public slots:
 
 private:
     NavigatorWidget *makeNavigator();
-    void OkButtonClick();
+    void saveUsers();
     void fillLevelList(Table &levels);
     void currentRowChanged(int current, int previous);
     void levelChosen(int item);

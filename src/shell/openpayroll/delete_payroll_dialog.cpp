@@ -51,12 +51,12 @@ DeletePayrollDialog::DeletePayrollDialog(Session &session, QWidget *parent)
 
     connect(payrollsList, &QListWidget::itemSelectionChanged, this,
             [this] { OKButton->setEnabled(!payrollsList->selectedItems().isEmpty()); });
-    connect(OKButton, &QPushButton::clicked, this, &DeletePayrollDialog::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &DeletePayrollDialog::deleteChosenPayroll);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(blinkTimer, &QTimer::timeout, this, &DeletePayrollDialog::blink);
 }
 
-void DeletePayrollDialog::OKButtonClick()
+void DeletePayrollDialog::deleteChosenPayroll()
 {
     const QList<QListWidgetItem *> chosen = payrollsList->selectedItems();
     if (chosen.isEmpty())

@@ -28,7 +28,7 @@ public:
     QTimer *blinkTimer;
 
 private:
-    void OKButtonClick();
+    void deleteChosenPayroll();
     void blink();
     void paintWarning();
 

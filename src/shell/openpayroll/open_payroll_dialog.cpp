@@ -68,7 +68,7 @@ OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWin
     layout->addWidget(backupsPanel, 1);
 
     connect(StelList, &QTreeWidget::itemSelectionChanged, this, &OpenPayrollDialog::StelListSelect);
-    connect(OKButton, &QPushButton::clicked, this, &OpenPayrollDialog::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &OpenPayrollDialog::openChosenPayroll);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(showBackupsButton, &QPushButton::clicked, this, &OpenPayrollDialog::showBackups);
     connect(restoreButton, &QPushButton::clicked, this, &OpenPayrollDialog::restoreChosen);
@@ -109,7 +109,7 @@ void OpenPayrollDialog::StelListSelect()
     showBackupsButton->setEnabled(!selected_.isEmpty());
 }
 
-void OpenPayrollDialog::OKButtonClick()
+void OpenPayrollDialog::openChosenPayroll()
 {
     openingProgress->setRange(0, data_.viewCount());
     openingProgress->setValue(0);

@@ -40,7 +40,7 @@ private:
     void makeBackupsPanel();
     void fillStelList();
     void StelListSelect();
-    void OKButtonClick();
+    void openChosenPayroll();
     void showBackups();
     void restoreChosen();
 

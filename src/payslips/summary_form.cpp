@@ -135,11 +135,11 @@ void SummaryForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        runSafely([this] { FormActivate(); });
+        runSafely([this] { setUpForKind(); });
     }
 }
 
-void SummaryForm::FormActivate()
+void SummaryForm::setUpForKind()
 {
     switch (session_.DialogKind) {
     case PlainSummary:

@@ -51,7 +51,7 @@ public:
 
     // What the form does with the DialogKind it is shown with; runs once, on
     // the first showing.
-    void FormActivate();
+    void setUpForKind();
     void runSummary();
     void printMainSummary();
     void printEmployeeSummary();

@@ -42,7 +42,7 @@ EtiForm::EtiForm(Session &session, DataModule &data, DocumentOpener &opener, QWi
     buildPages();
     layout->addWidget(pageTabs, 1);
     buildMenus();
-    // FormCreate
+    // Set up once, as the form is made.
     pageTabs->setTabVisible(pageTabs->indexOf(noticeTab), false);
     showingErrors(session_.prompt, [this] {
         processTaxYearButton->setText(processEtiCaption());
@@ -155,12 +155,12 @@ void EtiForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        loadAndShow();
     }
 }
 
 // The steps stop at the first error, which is shown; the form opens all the same.
-void EtiForm::FormShow()
+void EtiForm::loadAndShow()
 {
     showingErrors(session_.prompt, [this] {
         EtiAccountFlag = readEtiAccountFlags(data_.accounts);

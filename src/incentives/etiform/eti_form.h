@@ -156,7 +156,7 @@ protected:
     void done(int result) override;
 
 private:
-    void FormShow();
+    void loadAndShow();
     QWidget *buildTopPanel();
     void buildPages();
     void buildMenus();

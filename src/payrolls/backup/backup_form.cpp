@@ -210,8 +210,8 @@ QLayout *BackupForm::makeButtonRow()
     VoortButton->setDefault(true);
     TerugButton->setEnabled(false);
     cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(VoortButton, &QPushButton::clicked, this, &BackupForm::VoortButtonClick);
-    connect(TerugButton, &QPushButton::clicked, this, &BackupForm::TerugButtonClick);
+    connect(VoortButton, &QPushButton::clicked, this, &BackupForm::goNext);
+    connect(TerugButton, &QPushButton::clicked, this, &BackupForm::goBack);
     connect(cancelButton, &QPushButton::clicked, this, &BackupForm::cancel);
 
     auto *row = new QHBoxLayout;
@@ -222,7 +222,7 @@ QLayout *BackupForm::makeButtonRow()
     return row;
 }
 
-void BackupForm::VoortButtonClick()
+void BackupForm::goNext()
 {
     const WizardMove move = nextMove(page(), choices());
     if (!move.refusal.isEmpty()) {
@@ -241,7 +241,7 @@ void BackupForm::VoortButtonClick()
     showPage(*move.page);
 }
 
-void BackupForm::TerugButtonClick()
+void BackupForm::goBack()
 {
     if (const auto back = backMove(page(), RestoreChoice->isChecked()))
         showPage(*back);

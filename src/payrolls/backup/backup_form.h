@@ -64,8 +64,8 @@ private:
     void makeStuurEpos();
     QLayout *makeButtonRow();
 
-    void VoortButtonClick();
-    void TerugButtonClick();
+    void goNext();
+    void goBack();
     void cancel();
     void showPage(WizardPage page);
 

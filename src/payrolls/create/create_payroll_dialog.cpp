@@ -121,7 +121,7 @@ CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()>
 
     connect(backButton, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
     connect(nextButton, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(OKBtn, &QPushButton::clicked, this, &CreatePayrollDialog::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &CreatePayrollDialog::createTypedPayroll);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     showPage(1);
 }
@@ -328,7 +328,7 @@ bool CreatePayrollDialog::numbersPass()
     return true;
 }
 
-void CreatePayrollDialog::OKBtnClick()
+void CreatePayrollDialog::createTypedPayroll()
 {
     if (!numbersPass())
         return;

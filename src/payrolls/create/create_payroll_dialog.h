@@ -75,7 +75,7 @@ private:
     // The company's tax tables as chosen on page 2.
     QString taxTables() const;
     bool numbersPass();
-    void OKBtnClick();
+    void createTypedPayroll();
     void browseLogo();
     void clearLogo();
     void changeLogo(const std::function<void()> &step);

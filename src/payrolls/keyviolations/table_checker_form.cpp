@@ -92,14 +92,14 @@ TableCheckerForm::TableCheckerForm(Session &session,
     layout->addLayout(left);
     layout->addWidget(Errors);
 
-    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TableCheckerForm::StelListClick);
-    connect(CheckButton, &QPushButton::clicked, this, &TableCheckerForm::CheckButtonClick);
+    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TableCheckerForm::choosePayroll);
+    connect(CheckButton, &QPushButton::clicked, this, &TableCheckerForm::checkTables);
     connect(fixButton, &QPushButton::clicked, this,
             [this] { fixSelected(RebuildMode::AllFields); });
     connect(fixAutoIncrementButton, &QPushButton::clicked, this,
             [this] { fixSelected(RebuildMode::RenumberAutoIncrement); });
     connect(ExitButton, &QPushButton::clicked, this, &QDialog::close);
-    FormCreate();
+    listPayrolls();
 }
 
 void TableCheckerForm::showEvent(QShowEvent *event)
@@ -108,13 +108,13 @@ void TableCheckerForm::showEvent(QShowEvent *event)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-void TableCheckerForm::FormCreate()
+void TableCheckerForm::listPayrolls()
 {
     for (const CheckablePayroll &payroll : checkablePayrolls(session_.DataRoot))
         new QTreeWidgetItem(StelList, {payroll.name, payroll.companyName});
 }
 
-void TableCheckerForm::StelListClick()
+void TableCheckerForm::choosePayroll()
 {
     const QList<QTreeWidgetItem *> chosen = StelList->selectedItems();
     if (chosen.isEmpty())
@@ -124,7 +124,7 @@ void TableCheckerForm::StelListClick()
     PathEdit->setText(QDir(session_.DataRoot).filePath(name));
 }
 
-void TableCheckerForm::CheckButtonClick()
+void TableCheckerForm::checkTables()
 {
     Errors->clear();
     PathEdit->setText(withSeparator(PathEdit->text()));

@@ -44,9 +44,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
-    void StelListClick();
-    void CheckButtonClick();
+    void listPayrolls();
+    void choosePayroll();
+    void checkTables();
     void fixSelected(RebuildMode mode);
 
     Session &session_;

@@ -69,14 +69,14 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
     layout->addWidget(filesInUseLabel);
     layout->addWidget(filesInUseMemo, 1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(300);
-    Timer1Timer();
-    Timer1->start();
+    flashTimer = new QTimer(this);
+    flashTimer->setInterval(300);
+    flashWarning();
+    flashTimer->start();
 
     connect(proceedButton, &QPushButton::clicked, this, &YearEndDialog::proceed);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Timer1, &QTimer::timeout, this, &YearEndDialog::Timer1Timer);
+    connect(flashTimer, &QTimer::timeout, this, &YearEndDialog::flashWarning);
 }
 
 void YearEndDialog::proceed()
@@ -101,7 +101,7 @@ void YearEndDialog::proceed()
 }
 
 // White on red, then red on white, and so on; it starts red on white.
-void YearEndDialog::Timer1Timer()
+void YearEndDialog::flashWarning()
 {
     red_ = !red_;
     warningPanel->setStyleSheet(red_ ? QStringLiteral("background: red; color: white;")

@@ -35,14 +35,14 @@ public:
     QPushButton *CancelBtn;
     QLabel *filesInUseLabel;
     QPlainTextEdit *filesInUseMemo;
-    QTimer *Timer1;
+    QTimer *flashTimer;
 
     // Set by a run that passed the last warning: the payroll is to be closed.
     bool JaarAfsluit = false;
 
 private:
     void proceed();
-    void Timer1Timer();
+    void flashWarning();
 
     Session &session_;
     DataModule &data_;

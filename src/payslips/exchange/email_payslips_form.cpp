@@ -82,8 +82,8 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
     loadingPanel->setLineWidth(5);
     loadingPanel->setAlignment(Qt::AlignCenter);
     loadingPanel->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    loadingTimer = new QTimer(this);
+    loadingTimer->setInterval(1000);
     range_.read();
 
     auto *grid = new QGridLayout(this);
@@ -104,11 +104,11 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
 
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(sendButton, &QPushButton::clicked, this, &EmailPayslipsForm::sendOrCreate);
-    connect(Timer1, &QTimer::timeout, this, &EmailPayslipsForm::Timer1Timer);
-    FormCreate();
+    connect(loadingTimer, &QTimer::timeout, this, &EmailPayslipsForm::animateLoading);
+    shapeForMode();
 }
 
-void EmailPayslipsForm::FormCreate()
+void EmailPayslipsForm::shapeForMode()
 {
     const FormShape &shape = email_ ? EmailShape : CreateShape;
     setWindowTitle(QString::fromLatin1(shape.caption));
@@ -131,7 +131,7 @@ void EmailPayslipsForm::resizeEvent(QResizeEvent *event)
     loadingPanel->setGeometry(rect());
 }
 
-void EmailPayslipsForm::Timer1Timer()
+void EmailPayslipsForm::animateLoading()
 {
     static const std::pair<const char *, const char *> Steps[] = {{"Loading", "Loading."},
                                                                   {"Loading.", "Loading.."},
@@ -150,7 +150,7 @@ void EmailPayslipsForm::ShowLoading()
     FromLabel->hide();
     ToLabel->hide();
     loadingPanel->show();
-    Timer1->start();
+    loadingTimer->start();
 }
 
 void EmailPayslipsForm::HideLoading()
@@ -159,7 +159,7 @@ void EmailPayslipsForm::HideLoading()
     FromLabel->show();
     ToLabel->show();
     loadingPanel->hide();
-    Timer1->stop();
+    loadingTimer->stop();
 }
 
 void EmailPayslipsForm::sendOrCreate()

@@ -48,18 +48,18 @@ public:
     QLabel *BodyLabel;
     QPlainTextEdit *bodyMemo;
     QLabel *loadingPanel; // "Loading"
-    QTimer *Timer1;
+    QTimer *loadingTimer;
     QPushButton *cancelButton; // Cancel
     QPushButton *sendButton;   // Send / Create
 
     // The "Loading" caption's next step.
-    void Timer1Timer();
+    void animateLoading();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void FormCreate();
+    void shapeForMode();
     void sendOrCreate();
     void ShowLoading();
     void HideLoading();

@@ -110,12 +110,12 @@ TEST_F(PdfPayslipsTest, FormShowsItsModeAndTheLoadingCaptionCycles)
     const auto shown = form(true);
     QStringList captions;
     for (int second = 0; second < 4; ++second) {
-        shown->Timer1Timer();
+        shown->animateLoading();
         captions.append(shown->loadingPanel->text());
     }
     EXPECT_EQ(captions, QStringList({"Loading.", "Loading..", "Loading...", "Loading"}));
     shown->loadingPanel->setText(QStringLiteral("Busy"));
-    shown->Timer1Timer();
+    shown->animateLoading();
     EXPECT_EQ(shown->loadingPanel->text(), "Busy");
 }
 

@@ -66,8 +66,8 @@ TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &p
         ToEng();
     showingErrors(session_.prompt,
                   [this] { BSList->addItems(reprintFiles(session_.PayrollFolder)); });
-    connect(BSList, &QComboBox::currentIndexChanged, this, &TextSheetReprintDialog::BSListChange);
-    BSListChange();
+    connect(BSList, &QComboBox::currentIndexChanged, this, &TextSheetReprintDialog::showChosenSheet);
+    showChosenSheet();
     setFixedSize(sizeHint());
 }
 
@@ -81,7 +81,7 @@ void TextSheetReprintDialog::ToEng()
 }
 
 // A file that cannot be read leaves the view as it was.
-void TextSheetReprintDialog::BSListChange()
+void TextSheetReprintDialog::showChosenSheet()
 {
     if (BSList->currentIndex() < 0)
         return;

@@ -29,7 +29,7 @@ public:
 
 private:
     void ToEng();
-    void BSListChange();
+    void showChosenSheet();
     void printAllPaySheets();
     void printSelectedPaySheets();
 

@@ -100,12 +100,12 @@ UifNameListPage::UifNameListPage(Session &session, DataModule &data, QWidget *pa
     layout->addWidget(new QLabel(QStringLiteral("Search Name"), this), 3, 0);
     NaamEdit = new QLineEdit(this);
     NaamEdit->setObjectName(QStringLiteral("NaamEdit"));
-    connect(NaamEdit, &QLineEdit::textChanged, this, &UifNameListPage::NaamEditChange);
+    connect(NaamEdit, &QLineEdit::textChanged, this, &UifNameListPage::findTypedName);
     layout->addWidget(NaamEdit, 3, 1);
     layout->addWidget(new QLabel(QStringLiteral("Search Nr"), this), 3, 2);
     NommerEdit = new QLineEdit(this);
     NommerEdit->setObjectName(QStringLiteral("NommerEdit"));
-    connect(NommerEdit, &QLineEdit::textChanged, this, &UifNameListPage::NommerEditChange);
+    connect(NommerEdit, &QLineEdit::textChanged, this, &UifNameListPage::findTypedNumber);
     layout->addWidget(NommerEdit, 3, 3);
     closeButton = new QPushButton(QStringLiteral("OK"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -192,13 +192,13 @@ void UifNameListPage::pageShown()
     employeesGrid->showCurrent();
 }
 
-void UifNameListPage::NommerEditChange(const QString &text)
+void UifNameListPage::findTypedNumber(const QString &text)
 {
     showingErrors(session_.prompt, [this, &text] { searchByNumber(data_.employees, text); });
     showCursor();
 }
 
-void UifNameListPage::NaamEditChange(const QString &text)
+void UifNameListPage::findTypedName(const QString &text)
 {
     showingErrors(session_.prompt, [this, &text] { searchByName(data_.employees, text); });
     showCursor();

@@ -37,8 +37,8 @@ public:
 
 private:
     void buildMenu();
-    void NaamEditChange(const QString &text);
-    void NommerEditChange(const QString &text);
+    void findTypedName(const QString &text);
+    void findTypedNumber(const QString &text);
     void changeMarked(const MarkedChange &change);
     QList<int> markedNumbers() const;
     void showCursor();

@@ -64,7 +64,7 @@ public:
     velder::DataModule &openDataModule()
     {
         data = std::make_unique<velder::DataModule>(session);
-        data->PointAtFolder(root_.path());
+        data->pointAtFolder(root_.path());
         return *data;
     }
 

@@ -135,7 +135,7 @@ private:
             total.tariff =
                 added ? lines.money(5)
                       : (total.qty == 0 ? Money()
-                                        : CurrencyRound(total.subTotal.toDouble() / total.qty));
+                                        : currencyRound(total.subTotal.toDouble() / total.qty));
         }
         Raw posted(db(), QStringLiteral("UPDATE %1 SET Posted = 1 WHERE Period = ? AND Posted = 0")
                              .arg(payroll("PWMain")));
@@ -218,7 +218,7 @@ private:
             while (select.step()) {
                 sqlite3_bind_int64(
                     *store, 1,
-                    LineCents(sqlite3_column_double(*select, 1), select.money(2)).units());
+                    lineCents(sqlite3_column_double(*select, 1), select.money(2)).units());
                 sqlite3_bind_int64(*store, 2, sqlite3_column_int64(*select, 0));
                 store.run();
             }

@@ -105,7 +105,7 @@ public:
         bench::report(
             out, QStringLiteral("of which Remove double clockings"),
             [this] {
-                RemoveDoubleClockings(payroll_.databases, life_->Tablekdata, life_->settings,
+                removeDoubleClockings(payroll_.databases, life_->Tablekdata, life_->settings,
                                       life_->formats, nullptr);
             },
             [this] { readAllPunches(); });
@@ -143,7 +143,7 @@ private:
 
     void process()
     {
-        ProcessPunches(punchProcessings().first(), *data_, *life_, QDate(), nullptr,
+        processPunches(punchProcessings().first(), *data_, *life_, QDate(), nullptr,
                        [](const QString &) {});
     }
 

@@ -274,7 +274,7 @@ private:
             employee.name = paid.text(1).left(50);
             employee.hours += sqlite3_column_double(*paid, 2);
             for (int i = 0; i < EarningAccountCount; ++i) {
-                employee.quantities[i] += CurrencyRound(sqlite3_column_double(*paid, 3 + 2 * i));
+                employee.quantities[i] += currencyRound(sqlite3_column_double(*paid, 3 + 2 * i));
                 employee.amounts[i] += paid.money(4 + 2 * i);
             }
         }

@@ -46,7 +46,7 @@ protected:
     void openDataModule()
     {
         data_ = std::make_unique<velder::DataModule>(session_);
-        data_->PointAtFolder(payrollFolder_);
+        data_->pointAtFolder(payrollFolder_);
     }
 
     // A payroll table as the raw side's SQL names it.

@@ -201,7 +201,7 @@ private:
                                    QStringLiteral("process, every calculation"),
                                    QStringLiteral("post the period")};
         const std::function<void()> work[] = {
-            [&] { openPaySheet(life); }, [&] { ProcessPaySheets(data, everyCalculation(), bars_); },
+            [&] { openPaySheet(life); }, [&] { processPaySheets(data, everyCalculation(), bars_); },
             [&] { bench::postThroughLogic(data); }};
         QList<double> serverMs;
         for (int i = 0; i < steps.size(); ++i) {
@@ -270,7 +270,7 @@ private:
     {
         WrittenValues written;
         const bench::StepTimes times = states_.timeFromTheStart(
-            Unprocessed, ProcessedState, [&] { ProcessPaySheets(*data_, options, bars_); },
+            Unprocessed, ProcessedState, [&] { processPaySheets(*data_, options, bars_); },
             [&] { processRaw(written); }, [&] { written = writtenValues(); });
         bench::printStep(out, step, times.logicMs, times.rawMs);
         return times;

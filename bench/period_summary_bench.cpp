@@ -181,14 +181,14 @@ private:
         while (select.step()) {
             Money earned, deducted;
             for (int line = 0; line < 10; ++line) {
-                const Money amount = LineCents(sqlite3_column_double(*select, hoev[line]),
+                const Money amount = lineCents(sqlite3_column_double(*select, hoev[line]),
                                                select.money(tarief[line]));
                 accounts[line] += amount;
                 earned += amount;
                 accounts[10 + line] += select.money(bedrag[line]);
                 deducted += select.money(bedrag[line]);
             }
-            const Money net = RoundCents(earned - deducted);
+            const Money net = roundCents(earned - deducted);
             payments[select.text(method)] += net;
             cashEarnings += earned;
             netto += net;

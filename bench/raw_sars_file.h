@@ -412,7 +412,7 @@ private:
                      QByteArray::number(
                          counts ? std::min(sqlite3_column_double(*eti_, 1), 160.0) : 0.0, 'f', 4));
             const velder::Money gross =
-                counts ? velder::RoundCents(eti_.money(2)) : velder::Money();
+                counts ? velder::roundCents(eti_.money(2)) : velder::Money();
             const QByteArray grossText = gross.toString(2).toLatin1();
             addAmount(line, "7002", gross, grossText);
             if (counts)
@@ -420,7 +420,7 @@ private:
             else
                 addAmount(line, "7003", velder::Money(), "0.00");
             addAmount(line, "7008", gross, grossText);
-            const velder::Money eti = velder::RoundCents(eti_.money(4));
+            const velder::Money eti = velder::roundCents(eti_.money(4));
             addAmount(line, "7004", eti, eti.toString(2).toLatin1());
         }
         sqlite3_reset(*eti_);
@@ -431,7 +431,7 @@ private:
     // the UIF and SDL references.
     void addAmountLine(QByteArray &line, int code, velder::Money amount)
     {
-        const velder::Money cents = velder::RoundCents(amount);
+        const velder::Money cents = velder::roundCents(amount);
         const QByteArray codeText = QByteArray::number(code);
         const bool rands = (code >= 3601 && code <= 3699) || (code >= 3701 && code <= 3999) ||
                            (code >= 4001 && code <= 4030) || (code >= 4472 && code <= 4582);

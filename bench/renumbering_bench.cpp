@@ -69,7 +69,7 @@ public:
         session_ = std::make_unique<Session>(prompt_, payroll_.databases);
         session_->ProgramFolder = session_->PayrollFolder = payroll_.folder();
         data_ = std::make_unique<DataModule>(*session_);
-        data_->PointAtFolder(payroll_.folder());
+        data_->pointAtFolder(payroll_.folder());
         data_->employees.open();
     }
 

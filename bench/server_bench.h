@@ -55,7 +55,7 @@ public:
         session_->DataRoot = copies_.path();
         session_->AccessLevel = 5;
         data_ = std::make_unique<velder::DataModule>(*session_);
-        data_->PointAtFolder(payroll);
+        data_->pointAtFolder(payroll);
         payrollSchema(); // the payroll moves onto the server here, not in the first step timed
     }
     ~ServerPayroll()

@@ -66,7 +66,7 @@ std::optional<QDate> SystemFormats::readDate(const QString &text) const
     return date;
 }
 
-QString StripFileNameChars(const QString &text)
+QString stripFileNameChars(const QString &text)
 {
     QString kept;
     kept.reserve(text.size());
@@ -76,7 +76,7 @@ QString StripFileNameChars(const QString &text)
     return kept;
 }
 
-QDateTime Datumtyd(const QDate &stampDate, const QTime &stampTime, const SystemFormats &formats,
+QDateTime datumtyd(const QDate &stampDate, const QTime &stampTime, const SystemFormats &formats,
                    Qt::TimeSpec timeSpec)
 {
     // Only the time goes through its text: a short date of two-digit years

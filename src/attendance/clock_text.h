@@ -37,14 +37,14 @@ struct SystemFormats {
 // The text without the characters a file name must not hold: ! " # $ % & ' ( ) *
 // , . / : ; @ [ ] ^ _ |.  Plus, minus, blanks, backslashes and characters past
 // code 255 stay.
-QString StripFileNameChars(const QString &text);
+QString stripFileNameChars(const QString &text);
 
 // The date and the time joined, the time through its text so that it keeps
 // only what the long time format shows (whole seconds); a null date gives the
 // time of day alone (on the day 1899/12/30, the date value 0), a null time
 // nothing.  Times compared only among themselves, as the clock shows them,
 // need no time zone: Qt::UTC spares asking the system's rules for each.
-QDateTime Datumtyd(const QDate &stampDate, const QTime &stampTime, const SystemFormats &formats,
+QDateTime datumtyd(const QDate &stampDate, const QTime &stampTime, const SystemFormats &formats,
                    Qt::TimeSpec timeSpec = Qt::LocalTime);
 
 } // namespace velder

@@ -134,7 +134,7 @@ void CopyVariant::transferFailed(const QString &systemText, const QString &path)
                    supportPhone_ + QStringLiteral(" !"));
 }
 
-int CopyFileBlocks(const QString &source, const QString &destination, const CopyVariant &variant)
+int copyFileBlocks(const QString &source, const QString &destination, const CopyVariant &variant)
 {
     variant.announce(destination);
 

@@ -38,7 +38,7 @@ private:
 
     explicit CopyVariant(Kind kind) : kind_(kind) {}
 
-    friend int CopyFileBlocks(const QString &, const QString &, const CopyVariant &);
+    friend int copyFileBlocks(const QString &, const QString &, const CopyVariant &);
 
     qint64 blockSize() const;
     bool skipsMissingSource() const { return kind_ == Kind::Checking; }
@@ -60,6 +60,6 @@ QString copyingStatus(const QString &destination, bool eng);
 
 // Copies `source` over `destination` and returns the number of blocks copied.
 // Failures are shown, logged, passed over or raised as velder::Error by the variant.
-int CopyFileBlocks(const QString &source, const QString &destination, const CopyVariant &variant);
+int copyFileBlocks(const QString &source, const QString &destination, const CopyVariant &variant);
 
 } // namespace velder

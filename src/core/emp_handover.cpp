@@ -82,7 +82,7 @@ QString empHandOverFolder(const Session &session)
 
 EmpHandOver empHandOverOf(const PeriodTotals &totals)
 {
-    return {RoundCents(totals.SdlTotal), RoundCents(totals.UifTotal), totals.PayeTotal};
+    return {roundCents(totals.SdlTotal), roundCents(totals.UifTotal), totals.PayeTotal};
 }
 
 // The old run goes first, so that a record never names a run it is not of.

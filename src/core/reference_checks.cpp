@@ -24,7 +24,7 @@ int sumOfDigits(int number)
 
 } // namespace
 
-bool ValidIdNumber(const QString &text)
+bool validIdNumber(const QString &text)
 {
     if (text.size() != 13)
         return false;
@@ -42,7 +42,7 @@ bool ValidIdNumber(const QString &text)
     return check == digitAt(text, 13);
 }
 
-bool ValidTaxRefNumber(const QString &text)
+bool validTaxRefNumber(const QString &text)
 {
     int sum = 0;
     for (qsizetype position = 1; position <= 9; ++position) {
@@ -58,9 +58,9 @@ bool ValidTaxRefNumber(const QString &text)
     return last > 0 ? 10 - last == checkDigit : checkDigit == 0;
 }
 
-bool ValidSarsReference(const QString &text, QChar first)
+bool validSarsReference(const QString &text, QChar first)
 {
-    return text.size() == 10 && text.front() == first && ValidTaxRefNumber(text);
+    return text.size() == 10 && text.front() == first && validTaxRefNumber(text);
 }
 
 } // namespace velder

@@ -9,16 +9,16 @@ namespace velder {
 
 // True for thirteen decimal digits whose last is the identity number's check
 // digit.
-bool ValidIdNumber(const QString &text);
+bool validIdNumber(const QString &text);
 
 // True when the tenth character is the check digit of a SARS reference
 // (PAYE "7...", SDL "L...", UIF "U..."): the first character counts as 4
 // whatever it is, characters 2 to 10 must be digits, and anything after the
 // tenth is left to the field's width check.
-bool ValidTaxRefNumber(const QString &text);
+bool validTaxRefNumber(const QString &text);
 
 // True for a whole SARS reference of one kind: `first` ('7', 'L' or 'U')
 // followed by nine digits, the last its check digit.
-bool ValidSarsReference(const QString &text, QChar first);
+bool validSarsReference(const QString &text, QChar first);
 
 } // namespace velder

@@ -228,7 +228,7 @@ void DataModule::configureQueries()
     queries_ = {&chequePayments, &cashPayments, &eWalletPayments, &bankTransfers, &activeEmployees};
 }
 
-void DataModule::PointAtFolder(const QString &folder, const std::function<void()> &step)
+void DataModule::pointAtFolder(const QString &folder, const std::function<void()> &step)
 {
     for (Table *table : tables_) {
         if (table->isActive())

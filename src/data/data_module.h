@@ -19,7 +19,7 @@ namespace velder {
 struct Session;
 
 // The in-memory dataset CDS_StelselNaam: while a payroll is open it holds one
-// row whose StelselNaam (text, 50 characters) is the open payroll's name, for
+// row whose stelselNaam (text, 50 characters) is the open payroll's name, for
 // reports; closing the payroll's datasets empties it.
 class PayrollNameDataset {
 public:
@@ -39,7 +39,7 @@ public:
     bool isActive() const { return active_; }
     int recordCount() const { return active_ ? 1 : 0; }
     // The row's StelselNaam; empty while closed.
-    const QString &StelselNaam() const { return name_; }
+    const QString &stelselNaam() const { return name_; }
 
 private:
     QString name_;
@@ -60,7 +60,7 @@ public:
     // program folder's and the data root's own tables at those folders); an
     // open view is named in a message (" - is active") and pointed all the
     // same.  `step` is called once per view.
-    void PointAtFolder(const QString &folder, const std::function<void()> &step = {});
+    void pointAtFolder(const QString &folder, const std::function<void()> &step = {});
     // How many times PointAtFolder steps: once per table and query.
     int viewCount() const { return int(tables_.size() + queries_.size()); }
     void pointSharedTablesAtProgramFolder();

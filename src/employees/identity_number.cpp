@@ -40,7 +40,7 @@ std::optional<QDate> birthByCentury(const QString &idNumber, int currentYear)
 QString idNumberWarning(const QString &typed, bool eng)
 {
     const QString digits = typed.trimmed();
-    if (digits.size() != 13 || !allAsciiDigits(digits) || ValidIdNumber(digits))
+    if (digits.size() != 13 || !allAsciiDigits(digits) || validIdNumber(digits))
         return QString();
     return pick(eng,
                 QStringLiteral("Die ID-nommer \"%1\" se kontrolesyfer klop nie: kyk die nommer "

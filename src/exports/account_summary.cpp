@@ -259,12 +259,12 @@ ExportWorkbook accountSummary(DataModule &data, const QString &payrollFolder, Su
     return sheet.take();
 }
 
-void ExportSummaryPerPeriod(ExportRun &run)
+void exportSummaryPerPeriod(ExportRun &run)
 {
     exportSummary(run, SummaryBlocks::PerPeriod);
 }
 
-void ExportSummaryPerMonth(ExportRun &run)
+void exportSummaryPerMonth(ExportRun &run)
 {
     exportSummary(run, SummaryBlocks::PerMonth);
 }

@@ -33,7 +33,7 @@ ExportWorkbook accountSummary(DataModule &data, const QString &payrollFolder, Su
 int summaryBlockCount(DataModule &data, const QString &payrollFolder, SummaryBlocks blocks);
 
 // The export window's "Summary Per Period" and "Summary Per Month".
-void ExportSummaryPerPeriod(ExportRun &run);
-void ExportSummaryPerMonth(ExportRun &run);
+void exportSummaryPerPeriod(ExportRun &run);
+void exportSummaryPerMonth(ExportRun &run);
 
 } // namespace velder

@@ -105,7 +105,7 @@ void ExcelSummaryWindow::exportSummary()
     BarProgress progress(progressBar);
     ExportRun run{session_, data_, opener_, *state_, progress};
     const bool done = showingErrors(session_.prompt, [&run, perMonth] {
-        perMonth ? ExportSummaryPerMonth(run) : ExportSummaryPerPeriod(run);
+        perMonth ? exportSummaryPerMonth(run) : exportSummaryPerPeriod(run);
     });
     choiceLayout();
     if (done)

@@ -330,7 +330,7 @@ ExportWorkbook paysheetHistoryWorkbook(DataModule &data, const ExcelExport &wind
     return book;
 }
 
-void ExportPaysheetHistory(ExportRun &run)
+void exportPaysheetHistory(ExportRun &run)
 {
     saveAndOpen(paysheetHistoryWorkbook(run.data, run.window, run.progress),
                 run.session.PayrollFolder, run.opener);
@@ -338,8 +338,8 @@ void ExportPaysheetHistory(ExportRun &run)
 
 void addPayHistoryExports(ExportWindowHooks &hooks)
 {
-    hooks.paysheetHistory = ExportPaysheetHistory;
-    hooks.summaryOfEarnings = ExportSummaryOfEarnings;
+    hooks.paysheetHistory = exportPaysheetHistory;
+    hooks.summaryOfEarnings = exportSummaryOfEarnings;
 }
 
 } // namespace velder

@@ -41,7 +41,7 @@ ExportWorkbook paysheetHistoryWorkbook(DataModule &data, const ExcelExport &wind
                                        Progress &progress);
 
 // ExportPaysheetHistory: the workbook saved into "Exports" and opened.
-void ExportPaysheetHistory(ExportRun &run);
+void exportPaysheetHistory(ExportRun &run);
 
 // The window's "Paysheet History" and "Summary of Earnings".
 void addPayHistoryExports(ExportWindowHooks &hooks);

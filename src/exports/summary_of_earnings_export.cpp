@@ -90,7 +90,7 @@ TotalsByEmployee gatherTotals(DataModule &data, const PeriodRange &range, Progre
         EarningsTotals &employee = totals[row.number];
         employee.name = row.name.left(NameWidth);
         for (size_t i = 0; i < EarningAccountCount; ++i) {
-            employee.quantities[i] += CurrencyRound(row.quantities[i]);
+            employee.quantities[i] += currencyRound(row.quantities[i]);
             employee.amounts[i] += row.amounts[i];
         }
         employee.hoursWorked += row.hoursWorked;
@@ -172,7 +172,7 @@ ExportWorkbook summaryOfEarningsWorkbook(DataModule &data, const ExcelExport &wi
     return book;
 }
 
-void ExportSummaryOfEarnings(ExportRun &run)
+void exportSummaryOfEarnings(ExportRun &run)
 {
     saveAndOpen(summaryOfEarningsWorkbook(run.data, run.window, run.progress),
                 run.session.PayrollFolder, run.opener);

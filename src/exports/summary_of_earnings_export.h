@@ -16,6 +16,6 @@ ExportWorkbook summaryOfEarningsWorkbook(DataModule &data, const ExcelExport &wi
                                          Progress &progress);
 
 // ExportSummaryOfEarnings: the workbook saved into "Exports" and opened.
-void ExportSummaryOfEarnings(ExportRun &run);
+void exportSummaryOfEarnings(ExportRun &run);
 
 } // namespace velder

@@ -91,7 +91,7 @@ std::array<int, DenominationCount> breakDown(Money amount, int largest)
     Money remainder = amount;
     for (int i = largest; i < DenominationCount; ++i) {
         const Money face = Money::fromCents(Denominations[i].cents);
-        counts[i] = CountWhole(RoundCents(remainder), face);
+        counts[i] = countWhole(roundCents(remainder), face);
         remainder -= face * counts[i];
     }
     return counts;
@@ -115,7 +115,7 @@ CashBreakdown breakDownCash(DataModule &data)
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (!getsEnvelope(paySheet, ranges))
             continue;
-        const Money amount = RoundCents(paySheet.field("NKleing").asMoney());
+        const Money amount = roundCents(paySheet.field("NKleing").asMoney());
         const std::array<int, DenominationCount> counts = breakDown(amount, largest);
         addEnvelope(envelopes, amount, counts);
         for (int i = 0; i < DenominationCount; ++i)

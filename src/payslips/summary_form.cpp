@@ -174,10 +174,10 @@ void SummaryForm::setUpEmployeeSummary()
           static_cast<QWidget *>(previousButton)})
         shown->show();
     moveToFirstSummaryEmployee(data_);
-    Wknopsom();
+    wknopsom();
 }
 
-void SummaryForm::Wknopsom()
+void SummaryForm::wknopsom()
 {
     const SummaryEmployee employee = currentSummaryEmployee(data_);
     employeeNameLabel->setText(employee.name);
@@ -211,7 +211,7 @@ void SummaryForm::nextEmployee()
         accept();
         return;
     }
-    Wknopsom();
+    wknopsom();
 }
 
 void SummaryForm::previousEmployee()
@@ -220,7 +220,7 @@ void SummaryForm::previousEmployee()
         accept();
         return;
     }
-    Wknopsom();
+    wknopsom();
 }
 
 void SummaryForm::showTotals(Money debit, Money credit)

@@ -63,7 +63,7 @@ protected:
 
 private:
     void setUpEmployeeSummary();
-    void Wknopsom();
+    void wknopsom();
     void showTotals(Money debit, Money credit);
     void runSafely(const std::function<void()> &step);
 

@@ -40,25 +40,25 @@ TEST(StripFileNameChars, DropsPunctuationAndKeepsTheRest)
         {QString::fromUtf8("caf\u00e9 <1>"), QString::fromUtf8("caf\u00e9 <1>")},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(StripFileNameChars(c.text), c.kept) << c.text.toStdString();
+        EXPECT_EQ(stripFileNameChars(c.text), c.kept) << c.text.toStdString();
 }
 
 TEST(Datumtyd, JoinsToTheWholeSecondAndTakesDateZeroForNoDate)
 {
     const SystemFormats formats;
-    EXPECT_EQ(Datumtyd(QDate(2024, 3, 4), QTime(7, 58, 30, 700), formats),
+    EXPECT_EQ(datumtyd(QDate(2024, 3, 4), QTime(7, 58, 30, 700), formats),
               QDateTime(QDate(2024, 3, 4), QTime(7, 58, 30)));
-    const QDateTime timeAlone = Datumtyd(QDate(), QTime(7, 58, 30, 700), formats);
+    const QDateTime timeAlone = datumtyd(QDate(), QTime(7, 58, 30, 700), formats);
     EXPECT_EQ(timeAlone.time(), QTime(7, 58, 30));
     EXPECT_EQ(timeAlone.date(), QDate(1899, 12, 30));
-    EXPECT_FALSE(Datumtyd(QDate(2024, 3, 4), QTime(), formats).isValid());
+    EXPECT_FALSE(datumtyd(QDate(2024, 3, 4), QTime(), formats).isValid());
 }
 
 TEST(Datumtyd, KeepsTheCenturyUnderAShortDateOfTwoDigitYears)
 {
     const SystemFormats twoDigits{QStringLiteral("M/d/yy"), QStringLiteral("h:mm:ss AP"),
                                   QLatin1Char('.')};
-    EXPECT_EQ(Datumtyd(QDate(2024, 3, 4), QTime(17, 58, 30, 700), twoDigits),
+    EXPECT_EQ(datumtyd(QDate(2024, 3, 4), QTime(17, 58, 30, 700), twoDigits),
               QDateTime(QDate(2024, 3, 4), QTime(17, 58, 30)));
 }
 

@@ -95,9 +95,9 @@ TEST_F(CopyFileBlocksTest, SourceThatCannotBeOpenedNeverCreatesTheDestination)
         Sinks sinks;
         const CopyVariant variant = c.variant.make(sinks);
         if (c.outcome == Outcome::Raise)
-            EXPECT_THROW(CopyFileBlocks(source, destination, variant), Error);
+            EXPECT_THROW(copyFileBlocks(source, destination, variant), Error);
         else
-            EXPECT_EQ(CopyFileBlocks(source, destination, variant), 0);
+            EXPECT_EQ(copyFileBlocks(source, destination, variant), 0);
 
         EXPECT_FALSE(QFile::exists(destination));
         if (c.outcome == Outcome::Box) {
@@ -119,7 +119,7 @@ TEST_F(CopyFileBlocksTest, CheckingRaisesForASourceThatExistsButCannotBeRead)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("table.db"));
     Sinks sinks;
-    EXPECT_THROW(CopyFileBlocks(path("table.db"), path("copy.db"), kChecking.make(sinks)), Error);
+    EXPECT_THROW(copyFileBlocks(path("table.db"), path("copy.db"), kChecking.make(sinks)), Error);
     EXPECT_FALSE(QFile::exists(path("copy.db")));
 }
 
@@ -137,14 +137,14 @@ TEST_F(CopyFileBlocksTest, DestinationThatCannotBeCreatedIsShownOnlyByReporting)
         const CopyVariant variant = c.variant.make(sinks);
         if (c.outcome == Outcome::Raise) {
             try {
-                CopyFileBlocks(source, destination, variant);
+                copyFileBlocks(source, destination, variant);
                 ADD_FAILURE() << "nothing raised";
             } catch (const Error &e) {
                 EXPECT_TRUE(e.message().contains(destination)) << e.what();
             }
             EXPECT_TRUE(sinks.prompt.shown().empty());
         } else {
-            EXPECT_EQ(CopyFileBlocks(source, destination, variant), 0);
+            EXPECT_EQ(copyFileBlocks(source, destination, variant), 0);
             ASSERT_EQ(sinks.prompt.texts().size(), 1);
             EXPECT_TRUE(QRegularExpression("^WRITE: [^\n\r]+\n\r" +
                                            QRegularExpression::escape(destination) + "$")
@@ -173,9 +173,9 @@ TEST_F(CopyFileBlocksTest, FailedWriteGivesTheTransferBoxOnceOrIsRaised)
         Sinks sinks;
         const CopyVariant variant = c.variant.make(sinks);
         if (c.outcome == Outcome::Raise) {
-            EXPECT_THROW(CopyFileBlocks(source, full.fileName(), variant), Error);
+            EXPECT_THROW(copyFileBlocks(source, full.fileName(), variant), Error);
         } else {
-            EXPECT_EQ(CopyFileBlocks(source, full.fileName(), variant), 0) << "went on writing";
+            EXPECT_EQ(copyFileBlocks(source, full.fileName(), variant), 0) << "went on writing";
             EXPECT_EQ(sinks.prompt.texts(),
                       QStringList{"Daar is 'n fout met die oordra van leêrs.\n\rSkakel asb " +
                                   kPhone + " !"});
@@ -197,7 +197,7 @@ TEST_F(CopyFileBlocksTest, FileOf8194BytesTakesOneBlockOrThreeByVariant)
         SCOPED_TRACE(c.variant.name);
         Sinks sinks;
         const QString destination = path("copy-" + QString::fromLatin1(c.variant.name) + ".db");
-        EXPECT_EQ(CopyFileBlocks(source, destination, c.variant.make(sinks)), c.blocks);
+        EXPECT_EQ(copyFileBlocks(source, destination, c.variant.make(sinks)), c.blocks);
         EXPECT_EQ(read(destination), bytes);
         EXPECT_TRUE(sinks.prompt.shown().empty());
     }
@@ -211,7 +211,7 @@ TEST_F(CopyFileBlocksTest, CopyReplacesALongerDestinationByteForByte)
         SCOPED_TRACE(v.name);
         const QString destination = write("copy.db", QByteArray(150000, 'x'));
         Sinks sinks;
-        CopyFileBlocks(source, destination, v.make(sinks));
+        copyFileBlocks(source, destination, v.make(sinks));
         EXPECT_EQ(read(destination), bytes);
     }
 }
@@ -222,7 +222,7 @@ TEST_F(CopyFileBlocksTest, ShowingNamesTheDestinationBeforeCopyingInTheChosenLan
     const QString destination = path("copy.db");
     for (const bool eng : {false, true}) {
         QStringList status;
-        CopyFileBlocks(source, destination,
+        copyFileBlocks(source, destination,
                        CopyVariant::showing(
                            [&](const QString &text) {
                                status.append(text);

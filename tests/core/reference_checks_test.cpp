@@ -20,7 +20,7 @@ TEST(ReferenceChecks, IdNumberNeedsThirteenDigitsWithItsCheckDigit)
         {"0000000000000", true},  {"9202204720082", false},
     };
     for (const NumberCase &c : cases)
-        EXPECT_EQ(ValidIdNumber(QString::fromLatin1(c.text)), c.valid) << c.text;
+        EXPECT_EQ(validIdNumber(QString::fromLatin1(c.text)), c.valid) << c.text;
 }
 
 TEST(ReferenceChecks, TaxReferenceCountsItsFirstCharacterAsFour)
@@ -42,13 +42,13 @@ TEST(ReferenceChecks, TaxReferenceCountsItsFirstCharacterAsFour)
         {"7000000069", true},
     };
     for (const NumberCase &c : cases)
-        EXPECT_EQ(ValidTaxRefNumber(QString::fromLatin1(c.text)), c.valid) << c.text;
+        EXPECT_EQ(validTaxRefNumber(QString::fromLatin1(c.text)), c.valid) << c.text;
 
     // The first character does not count, whatever it is.
     for (const char *first : {"0", "4", "9", "X", " ", "-"}) {
-        EXPECT_TRUE(ValidTaxRefNumber(QString::fromLatin1(first) + QStringLiteral("230767891")))
+        EXPECT_TRUE(validTaxRefNumber(QString::fromLatin1(first) + QStringLiteral("230767891")))
             << first;
-        EXPECT_FALSE(ValidTaxRefNumber(QString::fromLatin1(first) + QStringLiteral("230767892")))
+        EXPECT_FALSE(validTaxRefNumber(QString::fromLatin1(first) + QStringLiteral("230767892")))
             << first;
     }
 }
@@ -68,7 +68,7 @@ TEST(ReferenceChecks, SarsReferenceOfAKindNeedsItsFirstCharacterAndTenCharacters
         {"7.23076789", '7', false}, {"", '7', false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ValidSarsReference(QString::fromLatin1(c.text), QLatin1Char(c.first)), c.valid)
+        EXPECT_EQ(validSarsReference(QString::fromLatin1(c.text), QLatin1Char(c.first)), c.valid)
             << c.text << " as " << c.first;
 }
 

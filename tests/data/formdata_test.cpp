@@ -52,7 +52,7 @@ TEST(Formdata, PointAtFolderMovesEveryViewButTheSharedDeclarations)
     const QString second = makeSecondPayroll(fixture);
     DataModule &data = *fixture.data;
     data.company.open();
-    data.PointAtFolder(second);
+    data.pointAtFolder(second);
     EXPECT_EQ(fixture.prompt.texts(), QStringList{QStringLiteral("company - is active")});
 
     data.company.open();

@@ -304,7 +304,7 @@ TEST_F(PayHistoryExports, SummaryOfEarningsTotalsEachPaidEmployeeInNumberOrder)
     const auto progress = fixture.prompt.progress();
     RecordingDocumentOpener opener;
     ExportRun run{*fixture.session, *fixture.data, opener, window, *progress};
-    ExportSummaryOfEarnings(run);
+    exportSummaryOfEarnings(run);
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_FALSE(
         QFile::exists(QDir(fixture.payrollFolder).filePath(QStringLiteral("PaySummary.dat"))));

@@ -64,9 +64,9 @@ TEST_F(CurlMailTransportTest, DeliversTheMessageAndItsAttachmentOverStartTls)
 
     CurlMailTransport transport(testCa());
     // TLS code "1" (TLS 1.0 in the settings) still negotiates 1.2 or later.
-    transport.SendMailCustom("localhost", server->port(), User, "1", Password,
+    transport.sendMailCustom("localhost", server->port(), User, "1", Password,
                              {recipients, subject, body, attachment});
-    transport.SendMailCustom("localhost", server->port(), User, "3", Password,
+    transport.sendMailCustom("localhost", server->port(), User, "3", Password,
                              {User, QStringLiteral("Sonder aanhegsel"), body, QString()});
 
     const QJsonArray received = server->received();
@@ -118,7 +118,7 @@ TEST_F(CurlMailTransportTest, RefusesServersItCannotTrustOrLogInToAndSaysWhy)
         const QString password = *c.password ? QString::fromLatin1(c.password) : Password;
         CurlMailTransport transport(c.trustTestCa ? testCa() : QString());
         try {
-            transport.SendMailCustom(c.host, server->port(), User, "3", password,
+            transport.sendMailCustom(c.host, server->port(), User, "3", password,
                                      {User, QStringLiteral("Toets"), QStringLiteral("Toets"), {}});
             ADD_FAILURE() << "sent";
         } catch (const Error &error) {
@@ -144,7 +144,7 @@ TEST_F(CurlMailTransportTest, ServerThatIsNotListeningRefusesTheConnection)
     } // the server has stopped; nothing listens on its port now
     CurlMailTransport transport(testCa());
     try {
-        transport.SendMailCustom("127.0.0.1", port, User, "3", Password,
+        transport.sendMailCustom("127.0.0.1", port, User, "3", Password,
                                  {User, QStringLiteral("Toets"), QStringLiteral("Toets"), {}});
         ADD_FAILURE() << "sent";
     } catch (const Error &error) {
@@ -195,7 +195,7 @@ TEST_F(CurlMailTransportTest, RefusesUnsafeOrIncompleteSendsBeforeConnecting)
         SCOPED_TRACE(c.name);
         const QString port = c.port.isEmpty() ? server->port() : c.port;
         try {
-            transport.SendMailCustom("localhost", port, c.userName, "3", Password, c.message);
+            transport.sendMailCustom("localhost", port, c.userName, "3", Password, c.message);
             ADD_FAILURE() << "sent";
         } catch (const Error &error) {
             EXPECT_TRUE(error.message().contains(QLatin1String(c.reason)))

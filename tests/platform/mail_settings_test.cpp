@@ -93,7 +93,7 @@ TEST_F(MailSettingsTest, SendMailConfiguredSendsOnlyAKnownWay)
         RecordingMailTransport transport;
         const MailMessage message{QStringLiteral("uif@labour.test"), QStringLiteral("Declarations"),
                                   QStringLiteral("Please find UIF file attached"), QString()};
-        EXPECT_EQ(SendMailConfigured(prompt, transport, settings, message), c.sent);
+        EXPECT_EQ(sendMailConfigured(prompt, transport, settings, message), c.sent);
         EXPECT_EQ(transport.sends().size(), c.sent ? 1u : 0u);
         EXPECT_EQ(prompt.texts(), c.shown);
     }

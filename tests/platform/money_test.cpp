@@ -69,12 +69,12 @@ TEST(Money, RefusesAmountsBeyondItsRange)
         {"NaN", [nan] { return Money::fromDouble(nan); }},
         {"infinity", [infinity] { return Money::fromDouble(-infinity); }},
         {"1e15 rands", [] { return Money::fromDouble(1e15); }},
-        {"RoundCents(NaN)", [nan] { return RoundCents(nan); }},
-        {"RoundCents(1e300)", [] { return RoundCents(1e300); }},
+        {"RoundCents(NaN)", [nan] { return roundCents(nan); }},
+        {"RoundCents(1e300)", [] { return roundCents(1e300); }},
         {"LineCents(infinity x 1)",
-         [infinity] { return LineCents(infinity, Money::fromRands(1)); }},
-        {"LineCents(-1e20 x 1)", [] { return LineCents(-1e20, Money::fromRands(1)); }},
-        {"LineCents(1e300 x 0.0001)", [] { return LineCents(1e300, Money::fromUnits(1)); }},
+         [infinity] { return lineCents(infinity, Money::fromRands(1)); }},
+        {"LineCents(-1e20 x 1)", [] { return lineCents(-1e20, Money::fromRands(1)); }},
+        {"LineCents(1e300 x 0.0001)", [] { return lineCents(1e300, Money::fromUnits(1)); }},
     };
     for (const auto &c : cases) {
         try {

@@ -20,7 +20,7 @@ TEST(RoundCents, RoundsHalfAwayFromZeroAtTheThirdDecimal)
         {13.846, "13.85"}, {0.005, "0.01"},   {123456.785, "123456.79"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(RoundCents(c.amount), rands(c.expected)) << c.amount;
+        EXPECT_EQ(roundCents(c.amount), rands(c.expected)) << c.amount;
 }
 
 TEST(RoundCents, RoundsExactMoneyTheSameWay)
@@ -32,7 +32,7 @@ TEST(RoundCents, RoundsExactMoneyTheSameWay)
         {"1.255", "1.26"}, {"1.2549", "1.25"}, {"-1.255", "-1.26"}, {"-0.0049", "0"}, {"7", "7"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(RoundCents(rands(c.amount)), rands(c.expected)) << c.amount;
+        EXPECT_EQ(roundCents(rands(c.amount)), rands(c.expected)) << c.amount;
 }
 
 // Half cents as UIF amounts end in: the exact amount decides, never the
@@ -49,7 +49,7 @@ TEST(LineCents, RoundsTheExactAmountWithHalvesToTheEvenCent)
         {"177.12", "177.12"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LineCents(rands(c.amount)), rands(c.expected)) << c.amount;
+        EXPECT_EQ(lineCents(rands(c.amount)), rands(c.expected)) << c.amount;
 }
 
 // A quantity counts as the decimal it reads as, so the line is its exact
@@ -80,7 +80,7 @@ TEST(LineCents, RoundsAQuantityTimesARateExactly)
         {1e17, "0.0001", "10000000000000.00"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LineCents(c.quantity, rands(c.rate)), rands(c.expected))
+        EXPECT_EQ(lineCents(c.quantity, rands(c.rate)), rands(c.expected))
             << c.quantity << " x " << c.rate;
 }
 
@@ -94,7 +94,7 @@ TEST(CurrencyRound, KeepsFourDecimalsWithHalvesToEven)
         {-0.00025, "-0.0002"}, {1000.62539, "1000.6254"}, {1500.0 * 80 / 160, "750"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CurrencyRound(c.amount), rands(c.expected)) << c.amount;
+        EXPECT_EQ(currencyRound(c.amount), rands(c.expected)) << c.amount;
 }
 
 TEST(RaisedByPercent, ExactProductHeldToFourDecimalsWithHalvesToEven)
@@ -111,9 +111,9 @@ TEST(RaisedByPercent, ExactProductHeldToFourDecimalsWithHalvesToEven)
         {"4", 1e3, "44"},           {"100", 0, "100"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(RaisedByPercent(rands(c.amount), c.percent), rands(c.expected))
+        EXPECT_EQ(raisedByPercent(rands(c.amount), c.percent), rands(c.expected))
             << c.amount << " + " << c.percent << "%";
-    EXPECT_THROW(RaisedByPercent(rands("1"), 1e300), Error);
+    EXPECT_THROW(raisedByPercent(rands("1"), 1e300), Error);
 }
 
 TEST(CountWhole, CountsWholeStepsExactly)
@@ -127,6 +127,6 @@ TEST(CountWhole, CountsWholeStepsExactly)
         {"0.60", "0.20", 3}, {"200", "200", 1},  {"5", "0", 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CountWhole(rands(c.amount), rands(c.step)), c.expected)
+        EXPECT_EQ(countWhole(rands(c.amount), rands(c.step)), c.expected)
             << c.amount << " / " << c.step;
 }

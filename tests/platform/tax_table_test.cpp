@@ -59,7 +59,7 @@ TEST_P(StatutoryRates, GiveTheWorkedResult)
 {
     const TaxCase &c = GetParam();
     const TaxTable table = findTaxTable(c.country, c.year);
-    EXPECT_EQ(RoundCents(periodTax(table, c.amount, c.age, c.periods)), rands(c.tax));
+    EXPECT_EQ(roundCents(periodTax(table, c.amount, c.age, c.periods)), rands(c.tax));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, StatutoryRates, testing::ValuesIn(StatutoryCases),
@@ -178,7 +178,7 @@ TEST_F(TaxExchange, NumbersAreWrittenWithFifteenSignificantDigits)
 TEST_F(TaxExchange, BelastRSAWritesTheTaxAsLineOne)
 {
     writeTaxQuestion(folder.path(), {17500, 40, 12, 2027});
-    BelastRSA(folder.path());
+    belastRSA(folder.path());
     EXPECT_EQ(bytesOf(AnswerFileName), "1665\r\n");
     EXPECT_DOUBLE_EQ(readTaxAnswer(folder.path()), 1665);
 }
@@ -186,17 +186,17 @@ TEST_F(TaxExchange, BelastRSAWritesTheTaxAsLineOne)
 TEST_F(TaxExchange, EachFunctionUsesItsCountry)
 {
     writeTaxQuestion(folder.path(), {200000, 40, 1, 2025});
-    BelastNAM(folder.path());
+    belastNAM(folder.path());
     EXPECT_EQ(bytesOf(AnswerFileName), "21500\r\n");
     writeTaxQuestion(folder.path(), {150000, 40, 1, 2026});
-    BelastSWAZ(folder.path());
+    belastSWAZ(folder.path());
     EXPECT_EQ(bytesOf(AnswerFileName), "24300\r\n");
 }
 
 TEST_F(TaxExchange, ZeroPeriodsPerYearWritesNoAnswer)
 {
     writeTaxQuestion(folder.path(), {17500, 40, 0, 2027});
-    EXPECT_THROW(BelastRSA(folder.path()), Error);
+    EXPECT_THROW(belastRSA(folder.path()), Error);
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AnswerFileName)));
 }
 
@@ -212,7 +212,7 @@ void recordingAnswerer(const QString &folder)
     QFile question(QDir(folder).filePath(QuestionFileName));
     question.open(QIODevice::ReadOnly);
     asked.append({folder, question.readAll()});
-    BelastRSA(folder);
+    belastRSA(folder);
 }
 
 // A run asks all its questions in one folder of its own, which goes with it.

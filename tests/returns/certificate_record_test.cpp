@@ -84,7 +84,7 @@ protected:
             written.fields = recordFields(record.line);
             written.codes = recordCodes(record.line);
             written.amountTotal = record.amountTotal;
-            written.rejected = log.DeclarationRejected();
+            written.rejected = log.declarationRejected();
         }
         written.log = logLines();
         return written;

@@ -32,7 +32,7 @@ TEST(ErrorLog, StartsEmptyAndHoldsWindows1252LinesEndingInCrLf)
     log.append(QStringLiteral("second"));
     log.close();
     EXPECT_EQ(contents(path), QByteArray("3030 - Mandatory field / Cr\xEApe \x80\r\nsecond\r\n"));
-    EXPECT_FALSE(log.DeclarationRejected());
+    EXPECT_FALSE(log.declarationRejected());
 }
 
 // The error names the log, whatever stopped it.

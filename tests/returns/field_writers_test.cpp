@@ -29,7 +29,7 @@ Written write(const Writer &writer, bool eng)
     const FieldContext who{QStringLiteral("Smith J"), 12, QStringLiteral("Smith JA"), 7, eng};
     const QString result = writer(log, who);
     log.close();
-    return {result, readAnsiLines(folder.filePath(ErrorLog::FileName)), log.DeclarationRejected()};
+    return {result, readAnsiLines(folder.filePath(ErrorLog::FileName)), log.declarationRejected()};
 }
 
 Writer va(int width, const char *code, const char *value, bool required)
@@ -42,7 +42,7 @@ Writer va(int width, const char *code, const char *value, bool required)
 Writer vnPresies(int width, const char *code, const char *value, bool required)
 {
     return [=](ErrorLog &log, const FieldContext &who) {
-        return VNPresies(log, who, width, QString::fromUtf8(code), QString::fromUtf8(value),
+        return vnPresies(log, who, width, QString::fromUtf8(code), QString::fromUtf8(value),
                          required);
     };
 }
@@ -357,7 +357,7 @@ TEST(DeclarationFieldWriters, KeepARejectionOnceMade)
     TEKSGETAL(log, who, 2, QStringLiteral("Maand"), QStringLiteral("12"), true);
     TEKSSTRING(log, who, 4, 7, QStringLiteral("Van"), QStringLiteral("Smit"), true);
     VA(log, who, 4, QStringLiteral("3030"), QStringLiteral("Smit"), true);
-    EXPECT_TRUE(log.DeclarationRejected());
+    EXPECT_TRUE(log.declarationRejected());
 }
 
 } // namespace

@@ -12,7 +12,7 @@ TEST(SarsCodeDescriptions, DescribeEightyFourCodesVerbatim)
     QSet<QString> codes;
     for (const SarsCodeText &entry : sarsCodeTexts()) {
         codes.insert(QString::fromLatin1(entry.code));
-        EXPECT_EQ(SarsCodeDescription(QString::fromLatin1(entry.code)),
+        EXPECT_EQ(sarsCodeDescription(QString::fromLatin1(entry.code)),
                   QString::fromLatin1(entry.text));
     }
     EXPECT_EQ(codes.size(), 84);
@@ -32,7 +32,7 @@ TEST(SarsCodeDescriptions, DescribeEightyFourCodesVerbatim)
         {"4149 ", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SarsCodeDescription(QString::fromLatin1(c.code)), QString::fromLatin1(c.text))
+        EXPECT_EQ(sarsCodeDescription(QString::fromLatin1(c.code)), QString::fromLatin1(c.text))
             << c.code;
 }
 

@@ -180,7 +180,7 @@ PayrollFixture::PayrollFixture(Durability durability) : server(installationOnSer
     markMovedOntoServer();
     openSession();
     data = std::make_unique<DataModule>(*session);
-    data->PointAtFolder(payrollFolder);
+    data->pointAtFolder(payrollFolder);
 }
 
 PayrollFixture::PayrollFixture(FromNothing)

@@ -12,13 +12,13 @@ void RecordingMailTransport::failSendsTo(const QString &recipients)
     failing_.insert(recipients);
 }
 
-void RecordingMailTransport::SendMailGmail(const QString &userName, const QString &password,
+void RecordingMailTransport::sendMailGmail(const QString &userName, const QString &password,
                                            const MailMessage &message)
 {
     record({true, QString(), QString(), userName, QString(), password, message});
 }
 
-void RecordingMailTransport::SendMailCustom(const QString &host, const QString &port,
+void RecordingMailTransport::sendMailCustom(const QString &host, const QString &port,
                                             const QString &userName, const QString &tlsCode,
                                             const QString &password, const MailMessage &message)
 {

@@ -26,9 +26,9 @@ public:
     // Every later send to exactly these recipients fails (after being recorded).
     void failSendsTo(const QString &recipients);
 
-    void SendMailGmail(const QString &userName, const QString &password,
+    void sendMailGmail(const QString &userName, const QString &password,
                        const MailMessage &message) override;
-    void SendMailCustom(const QString &host, const QString &port, const QString &userName,
+    void sendMailCustom(const QString &host, const QString &port, const QString &userName,
                         const QString &tlsCode, const QString &password,
                         const MailMessage &message) override;
 

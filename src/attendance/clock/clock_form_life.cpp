@@ -89,9 +89,9 @@ void ClockFormLife::saveNotifications()
     writeNotifications(notificationsPath(), notifications, formats);
 }
 
-QDateTime ClockFormLife::Datumtyd() const
+QDateTime ClockFormLife::datumtyd() const
 {
-    return velder::Datumtyd(values.StampDate, values.StampTime, formats);
+    return velder::datumtyd(values.StampDate, values.StampTime, formats);
 }
 
 } // namespace velder

@@ -56,7 +56,7 @@ public:
     void close();
 
     // StampDate and StampTime joined (clock_text.h).
-    QDateTime Datumtyd() const;
+    QDateTime datumtyd() const;
 
     QString notificationsPath() const;
     // "Save Notificaions": the whole list replaces the file.

@@ -48,7 +48,7 @@ void addMobileClockingHooks(ClockForm &form, FtpTransport &ftp, SecretStore &sec
     });
     addReloadingHook(form, ClockCommand::MobileNumbersAsClockNumbers, [&form, &session, &data] {
         form.workgroupFilterCheck->setChecked(false);
-        AutocreateMobileNumbers(session, data.paySheet);
+        autocreateMobileNumbers(session, data.paySheet);
     });
 }
 

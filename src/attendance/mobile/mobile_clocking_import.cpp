@@ -120,7 +120,7 @@ bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenc
     return true;
 }
 
-bool AutocreateMobileNumbers(Session &session, Table &paySheet)
+bool autocreateMobileNumbers(Session &session, Table &paySheet)
 {
     if (askDefaultNo(session.prompt, MobileNumbersQuestion, QuestionKind::Warning) != Answer::Yes)
         return false;

@@ -34,6 +34,6 @@ bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenc
                           const QString &referenceLongitude);
 
 // True when the numbers were made (the question answered Yes).
-bool AutocreateMobileNumbers(Session &session, Table &paySheet);
+bool autocreateMobileNumbers(Session &session, Table &paySheet);
 
 } // namespace velder

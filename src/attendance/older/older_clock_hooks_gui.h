@@ -3,7 +3,7 @@
 // A step reaches what it works on through the window:
 //  - `form.life()`: `Tablekdata`, `Tableregister`, `settings` (ETETEE, MINURE,
 //    VOLURE, V_IN1.., STUKW1.. as the controls show them now), `values`
-//    (`PeriodBegin`, `PeriodEnd`, `StampDate`, `StampTime`), `Datumtyd()`;
+//    (`PeriodBegin`, `PeriodEnd`, `StampDate`, `StampTime`), `datumtyd()`;
 //  - `form.data()`: the pay sheet `paySheet`, `clockDetails`, `paySheetHours`,
 //    `weekOneHours`, `workgroups`; `form.session()` for the prompt and the databases;
 //  - the controls: `DateFrom`, `DateTo`, `printWeekBox` ("Weeknr to print"),

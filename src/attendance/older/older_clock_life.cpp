@@ -116,9 +116,9 @@ void OlderClockLife::closeTables()
     open_ = false;
 }
 
-QDateTime OlderClockLife::Datumtyd() const
+QDateTime OlderClockLife::datumtyd() const
 {
-    return velder::Datumtyd(values.StampDate, values.StampTime, formats);
+    return velder::datumtyd(values.StampDate, values.StampTime, formats);
 }
 
 } // namespace velder

@@ -61,7 +61,7 @@ public:
     void close();
 
     // StampDate and StampTime joined (clock_text.h).
-    QDateTime Datumtyd() const;
+    QDateTime datumtyd() const;
 
     const SystemFormats formats;
     OlderClockValues values;

@@ -187,8 +187,9 @@ void OlderClockWindow::buildMenus()
 void OlderClockWindow::autocreateClockNumbers()
 {
     workgroupFilterCheck->setChecked(false);
-    runSafely(
-        [this] { AutocreateClockNumbers(session_.prompt, session_.databases, data_.paySheet); });
+    runSafely([this] {
+        velder::autocreateClockNumbers(session_.prompt, session_.databases, data_.paySheet);
+    });
     reloadGrids();
 }
 
@@ -220,7 +221,7 @@ void OlderClockWindow::reloadGrids()
 // The clock's name from its driver; empty when none is set, the name is
 // refused or the driver gives none.  A driver that breaks its buffer is
 // reported.
-void OlderClockWindow::UpdateKlok()
+void OlderClockWindow::updateKlok()
 {
     LabelClock->clear();
     QString driver;
@@ -230,7 +231,7 @@ void OlderClockWindow::UpdateKlok()
         return;
     }
     try {
-        LabelClock->setText(GetClockDllHeader(driver));
+        LabelClock->setText(getClockDllHeader(driver));
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
@@ -247,7 +248,7 @@ void OlderClockWindow::showEvent(QShowEvent *event)
 
 void OlderClockWindow::showToday()
 {
-    UpdateKlok();
+    updateKlok();
     const QDate today = session_.now().date();
     DateFrom->setDate(today);
     DateTo->setDate(today);

@@ -68,7 +68,7 @@ public:
     // "Reset Counter", the clock-history export, and the clock's name.
     void resetCounter();
     void exportHistoryToExcel();
-    void UpdateKlok();
+    void updateKlok();
 
     QTabWidget *tabPages = nullptr;
     QMenuBar *mainMenu = nullptr;

@@ -50,42 +50,42 @@ void addOlderCommandHooks(OlderClockWindow &form)
     const auto attendanceBar = [&form] { return BarProgress(form.attendanceProgress); };
     addHook(form, OlderClockCommand::ResetAndProcess, [&form, clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
-        ResetAndProcessOlder(clock, &bar);
+        resetAndProcessOlder(clock, &bar);
         if (!form.data().paySheet.filtered())
             form.workgroupFilterCheck->setChecked(false);
     });
     addHook(form, OlderClockCommand::ProcessFromDate, [&form, clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
-        ProcessSelectedOlder(clock, form.DateFrom->date(), &bar);
+        processSelectedOlder(clock, form.DateFrom->date(), &bar);
     });
     addHook(form, OlderClockCommand::ResetRegisterCells, [&form, clockDataBar](OlderClock &) {
         BarProgress bar = clockDataBar();
-        ResetRegisterCells(form.data(), &bar);
+        resetRegisterCells(form.data(), &bar);
     });
     addHook(form, OlderClockCommand::ResetRegisterOfAll, [attendanceBar](OlderClock &clock) {
         BarProgress bar = attendanceBar();
-        ResetOlderRegister(clock, &bar);
+        resetOlderRegister(clock, &bar);
     });
     addHook(form, OlderClockCommand::ResetRegisterOfWorker,
-            [](OlderClock &clock) { ResetOlderWorker(clock); });
+            [](OlderClock &clock) { resetOlderWorker(clock); });
     addHook(form, OlderClockCommand::ResetClockData,
-            [](OlderClock &clock) { ResetOlderClockData(clock); });
+            [](OlderClock &clock) { resetOlderClockData(clock); });
     addHook(form, OlderClockCommand::TrimToDate,
-            [&form](OlderClock &clock) { ResetPunchesToDate(clock, form.DateTo->dateTime()); });
+            [&form](OlderClock &clock) { resetPunchesToDate(clock, form.DateTo->dateTime()); });
     addHook(form, OlderClockCommand::RemoveDoubleClockings, [clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
-        RemoveOlderDoubleClockings(clock, &bar);
+        removeOlderDoubleClockings(clock, &bar);
     });
     addHook(form, OlderClockCommand::StatusByTimeSlots,
-            [](OlderClock &clock) { SetStatusByWindow(clock); });
+            [](OlderClock &clock) { setStatusByWindow(clock); });
     addHook(form, OlderClockCommand::CalculateWorkingHours, [attendanceBar](OlderClock &clock) {
         BarProgress bar = attendanceBar();
-        CalculateOlderWorkingHours(clock, &bar);
+        calculateOlderWorkingHours(clock, &bar);
     });
     addHook(form, OlderClockCommand::FullHoursBeforeOvertime,
-            [](OlderClock &clock) { CalculateOlderFullHours(clock); });
+            [](OlderClock &clock) { calculateOlderFullHours(clock); });
     addHook(form, OlderClockCommand::FillWeeklyPrint, [&form](OlderClock &clock) {
-        FillOlderWeeklyPrint(clock, form.printWeekBox->currentText().toInt(), form.choosePrinter);
+        fillOlderWeeklyPrint(clock, form.printWeekBox->currentText().toInt(), form.choosePrinter);
     });
 }
 

@@ -45,7 +45,7 @@ std::optional<int> askedAllowance(Prompt &prompt)
 
 } // namespace
 
-void CalculateOlderWorkingHours(OlderClock &clock, Progress *progress)
+void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
 {
     Session &session = clock.data.session();
     const std::optional<int> allowance = askedAllowance(session.prompt);
@@ -67,7 +67,7 @@ void CalculateOlderWorkingHours(OlderClock &clock, Progress *progress)
             classifyDayRow(rows, lunch, *allowance, ordinaryDay);
     };
     // Holiday hours are not kept separate.
-    const auto summarize = [&] { SummarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}); };
+    const auto summarize = [&] { summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}); };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             pass();
@@ -78,7 +78,7 @@ void CalculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     paySheet.first();
 }
 
-void CalculateOlderFullHours(OlderClock &clock)
+void calculateOlderFullHours(OlderClock &clock)
 {
     const double full = settingNumber(clock.settings, QStringLiteral("VOLURE"), clock.formats);
     Session &session = clock.data.session();
@@ -103,7 +103,7 @@ void CalculateOlderFullHours(OlderClock &clock)
     paySheet.first();
 }
 
-void FillOlderWeeklyPrint(OlderClock &clock, int week, const std::function<bool()> &choosePrinter)
+void fillOlderWeeklyPrint(OlderClock &clock, int week, const std::function<bool()> &choosePrinter)
 {
     if (!choosePrinter())
         return;

@@ -17,15 +17,15 @@ struct OlderClock;
 // lunch minutes ETETEE and threshold MINURE, and writes the days into the day
 // cells and the totals into `Hoev1` (working and holiday hours), `Hoev2`,
 // `Hoev3` and `UreGewerk`.  A setting that is no number stops it, named.
-void CalculateOlderWorkingHours(OlderClock &clock, Progress *progress);
+void calculateOlderWorkingHours(OlderClock &clock, Progress *progress);
 
 // "Determine overtime after working the full time": with overtime and fewer
 // normal hours than VOLURE, overtime tops the normal hours up to VOLURE.
-void CalculateOlderFullHours(OlderClock &clock);
+void calculateOlderFullHours(OlderClock &clock);
 
 // The picture button beside "Weeknr to print": after the printer dialog
 // (`choosePrinter`, false when cancelled; the printer is not used) the weekly
 // print table "Name" holds week `week` from the period's first day.
-void FillOlderWeeklyPrint(OlderClock &clock, int week, const std::function<bool()> &choosePrinter);
+void fillOlderWeeklyPrint(OlderClock &clock, int week, const std::function<bool()> &choosePrinter);
 
 } // namespace velder

@@ -45,7 +45,7 @@ void placeEmployeePunches(OlderClock &clock, const QDate &from, OlderPlacementRu
                         std::max(from, clock.periodBegin), clock.periodEnd);
     QList<OlderDay> days = readOlderDays(clock.olderRegister);
     for (const EmployeePunch &punch : punches)
-        if (placeOlderPunch(days, Datumtyd(punch.date, punch.time, clock.formats), punch.status,
+        if (placeOlderPunch(days, datumtyd(punch.date, punch.time, clock.formats), punch.status,
                             rule))
             addClockDetail(clock.data.clockDetails, employee, punch);
     writeOlderDays(clock.olderRegister, days);
@@ -75,7 +75,7 @@ void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementR
 
 } // namespace
 
-void ResetAndProcessOlder(OlderClock &clock, Progress *progress)
+void resetAndProcessOlder(OlderClock &clock, Progress *progress)
 {
     if (!confirmed(clock, ProcessClockDataQuestion))
         return;
@@ -85,7 +85,7 @@ void ResetAndProcessOlder(OlderClock &clock, Progress *progress)
     Transaction transaction(clock.data.session().databases);
     if (resetWeeks)
         emptyEveryonesRegisterCells(clock.data, nullptr);
-    RemoveOlderDoubleClockings(clock, nullptr);
+    removeOlderDoubleClockings(clock, nullptr);
     paySheet.setFiltered(false);
     paySheet.setFilter(Filter());
     if (!resetRegister) {
@@ -98,9 +98,9 @@ void ResetAndProcessOlder(OlderClock &clock, Progress *progress)
     warnMissingDates(clock.data, missing);
 }
 
-void ProcessSelectedOlder(OlderClock &clock, const QDate &from, Progress *progress)
+void processSelectedOlder(OlderClock &clock, const QDate &from, Progress *progress)
 {
-    RemoveOlderDoubleClockings(clock, nullptr);
+    removeOlderDoubleClockings(clock, nullptr);
     if (!confirmed(clock, ProcessClockDataQuestion))
         return;
     Transaction transaction(clock.data.session().databases);

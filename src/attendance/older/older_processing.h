@@ -19,11 +19,11 @@ struct OlderClock;
 // transaction.  For each ticked "Use" box (STUKW1..STUKW4) the employee's
 // clock-detail rows of status "BO5", "BI6", "OI7", "OO8" are counted into
 // `Hoev5`..`Hoev8`.
-void ResetAndProcessOlder(OlderClock &clock, Progress *progress);
+void resetAndProcessOlder(OlderClock &clock, Progress *progress);
 
 // Removes the double clockings, asks "Process clock data?" and adds the
 // punches from `from` to the period's end by the from-date rule onto the rows
 // of the employees the pay sheet shows, nothing reset; one transaction.
-void ProcessSelectedOlder(OlderClock &clock, const QDate &from, Progress *progress);
+void processSelectedOlder(OlderClock &clock, const QDate &from, Progress *progress);
 
 } // namespace velder

@@ -18,15 +18,15 @@ constexpr int OlderDoubleMinutes = 6;
 
 } // namespace
 
-void RemoveOlderDoubleClockings(OlderClock &clock, Progress *progress)
+void removeOlderDoubleClockings(OlderClock &clock, Progress *progress)
 {
     if (!clock.punches.isActive())
         clock.punches.open();
-    RemoveDoubleClockings(clock.data.session().databases, clock.punches, OlderDoubleMinutes,
+    removeDoubleClockings(clock.data.session().databases, clock.punches, OlderDoubleMinutes,
                           clock.formats, progress);
 }
 
-void SetStatusByWindow(OlderClock &clock)
+void setStatusByWindow(OlderClock &clock)
 {
     if (!confirmed(clock,
                    pick(clock.data.session().Eng,
@@ -35,7 +35,7 @@ void SetStatusByWindow(OlderClock &clock)
         return;
     // Every time on the same zero date, to the whole second.
     const auto timeOfDay = [&clock](const QTime &time) {
-        return Datumtyd(QDate(), time, clock.formats);
+        return datumtyd(QDate(), time, clock.formats);
     };
     const auto within = [&](const QDateTime &at, const char *from, const char *to) {
         return timeOfDay(clock.settings.time(QLatin1String(from))) <= at &&

@@ -68,7 +68,7 @@ QList<QDate> rebuildEveryOlderRegister(OlderClock &clock, Progress *progress)
     return missing;
 }
 
-void ResetOlderWorker(OlderClock &clock)
+void resetOlderWorker(OlderClock &clock)
 {
     Transaction transaction(clock.data.session().databases);
     const QList<QDate> missing = rebuildOlderRegister(clock);
@@ -76,7 +76,7 @@ void ResetOlderWorker(OlderClock &clock)
     warnMissingDates(clock.data, missing);
 }
 
-void ResetOlderRegister(OlderClock &clock, Progress *progress)
+void resetOlderRegister(OlderClock &clock, Progress *progress)
 {
     if (!confirmed(clock, ResetRegisterQuestion))
         return;
@@ -86,7 +86,7 @@ void ResetOlderRegister(OlderClock &clock, Progress *progress)
     warnMissingDates(clock.data, missing);
 }
 
-void ResetOlderClockData(OlderClock &clock)
+void resetOlderClockData(OlderClock &clock)
 {
     if (!confirmed(clock, QStringLiteral("Reset clock data?")))
         return;
@@ -99,7 +99,7 @@ void ResetOlderClockData(OlderClock &clock)
     transaction.commit();
 }
 
-void ResetPunchesToDate(OlderClock &clock, const QDateTime &picker)
+void resetPunchesToDate(OlderClock &clock, const QDateTime &picker)
 {
     if (!confirmed(clock, QStringLiteral("Delete clock data to date above?")))
         return;

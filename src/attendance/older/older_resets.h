@@ -23,13 +23,13 @@ QList<QDate> rebuildEveryOlderRegister(OlderClock &clock, Progress *progress);
 
 // The commands.  The rebuilding ones end with a warning naming the dates the
 // period day table does not carry.  `progress` may be null.
-void ResetOlderWorker(OlderClock &clock);
-void ResetOlderRegister(OlderClock &clock, Progress *progress);
+void resetOlderWorker(OlderClock &clock);
+void resetOlderRegister(OlderClock &clock, Progress *progress);
 // "Reset all data": empties "Data" (the punches of every payroll),
 // "register2" and "Klokdetail"; the clock form's "register" stays.
-void ResetOlderClockData(OlderClock &clock);
+void resetOlderClockData(OlderClock &clock);
 // "Reset to date": deletes the punches dated before the picker's day, whatever
 // time of day the picker holds.
-void ResetPunchesToDate(OlderClock &clock, const QDateTime &picker);
+void resetPunchesToDate(OlderClock &clock, const QDateTime &picker);
 
 } // namespace velder

@@ -50,7 +50,7 @@ int rowsWithClockNumbers(Databases &databases, const Table &paySheet)
 
 } // namespace
 
-void AutocreateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet)
+void autocreateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet)
 {
     numberEveryRow(
         prompt, databases, paySheet,
@@ -60,7 +60,7 @@ void AutocreateClockNumbers(Prompt &prompt, Databases &databases, Table &payShee
         nullptr);
 }
 
-void AllocateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet, Progress *progress)
+void allocateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet, Progress *progress)
 {
     QString question = QStringLiteral("Make the ClockNo The same as the EmployeNo for all?");
     if (const int numbered = rowsWithClockNumbers(databases, paySheet); numbered > 0)

@@ -11,10 +11,10 @@ class Prompt;
 class Table;
 
 // "Autocreate clock number": says nothing when done.
-void AutocreateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet);
+void autocreateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet);
 // "Allocate Clock Numbers": steps the progress per row and says "Done"; its
 // question says first how many employees already have a clock number.
-void AllocateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet,
+void allocateClockNumbers(Prompt &prompt, Databases &databases, Table &paySheet,
                           Progress *progress);
 
 } // namespace velder

@@ -27,7 +27,7 @@ QList<ClockedPunch> readPunches(Table &punches, const SystemFormats &formats,
     QList<ClockedPunch> list;
     for (punches.first(); !punches.eof(); punches.next()) {
         list.append(
-            {Datumtyd(date.asDate(), time.asTime(), formats, Qt::UTC), clockNumber.asString()});
+            {datumtyd(date.asDate(), time.asTime(), formats, Qt::UTC), clockNumber.asString()});
         numbers.append(number.asInteger());
     }
     return list;
@@ -64,15 +64,15 @@ QList<int> doubleClockings(const QList<ClockedPunch> &punches, int windowMinutes
     return repeats;
 }
 
-void RemoveDoubleClockings(Databases &databases, Table &punches, const ClockSettings &settings,
+void removeDoubleClockings(Databases &databases, Table &punches, const ClockSettings &settings,
                            const SystemFormats &formats, Progress *progress)
 {
-    RemoveDoubleClockings(databases, punches,
+    removeDoubleClockings(databases, punches,
                           int(settingNumber(settings, QStringLiteral("DOUBLE"), formats)), formats,
                           progress);
 }
 
-void RemoveDoubleClockings(Databases &databases, Table &punches, int window,
+void removeDoubleClockings(Databases &databases, Table &punches, int window,
                            const SystemFormats &formats, Progress *progress)
 {
     if (punches.indexName() != OrderIndex)

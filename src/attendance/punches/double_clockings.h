@@ -27,10 +27,10 @@ QList<int> doubleClockings(const QList<ClockedPunch> &punches, int windowMinutes
 // "Remove do&uble clockings": deletes the repeats among the punches the table
 // shows, in one transaction, stepping the progress once per punch.  A DOUBLE
 // that is no number stops it, naming the setting.
-void RemoveDoubleClockings(Databases &databases, Table &punches, const ClockSettings &settings,
+void removeDoubleClockings(Databases &databases, Table &punches, const ClockSettings &settings,
                            const SystemFormats &formats, Progress *progress);
 // The same with a window of `windowMinutes`.
-void RemoveDoubleClockings(Databases &databases, Table &punches, int windowMinutes,
+void removeDoubleClockings(Databases &databases, Table &punches, int windowMinutes,
                            const SystemFormats &formats, Progress *progress);
 
 } // namespace velder

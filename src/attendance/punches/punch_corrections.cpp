@@ -54,7 +54,7 @@ void everyPunch(Databases &databases, Table &punches, Progress *progress,
 
 } // namespace
 
-void EnterStatusChronologically(Databases &databases, Table &punches, Table &paySheet)
+void enterStatusChronologically(Databases &databases, Table &punches, Table &paySheet)
 {
     QHash<QString, bool> nextIsIn;
     for (const QVariantList &row : paySheet.valuesOfRows({QStringLiteral("Naam")}))
@@ -68,13 +68,13 @@ void EnterStatusChronologically(Databases &databases, Table &punches, Table &pay
     });
 }
 
-void ChangeCurrentStatus(Table &punches)
+void changeCurrentStatus(Table &punches)
 {
     if (!punches.isEmpty())
         toggleStatus(punches);
 }
 
-void ChangeFollowingStatuses(Databases &databases, Table &punches)
+void changeFollowingStatuses(Databases &databases, Table &punches)
 {
     if (punches.isEmpty())
         return;
@@ -88,7 +88,7 @@ void ChangeFollowingStatuses(Databases &databases, Table &punches)
     punches.locate({NumberField}, {start});
 }
 
-void SetClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punches,
+void setClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punches,
                               const QTime &starting)
 {
     if (askDefaultNo(prompt, QStringLiteral("Set CLOCK IN times to STARTING time?"),
@@ -106,7 +106,7 @@ void SetClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punch
     prompt.inform(QStringLiteral("Done!"));
 }
 
-void TrimToPeriod(Prompt &prompt, Databases &databases, Table &punches, const QDate &begin,
+void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches, const QDate &begin,
                   const QDate &end, Progress *progress)
 {
     if (askDefaultNo(prompt, QStringLiteral("Trim Clock Data to Pay Period dates?"),

@@ -14,17 +14,17 @@ class Table;
 
 // "Enter status chronologically": each pay-sheet employee's punches, picked by
 // his name, get "IN", "OUT", "IN", .. in the punch table's order.
-void EnterStatusChronologically(Databases &databases, Table &punches, Table &paySheet);
+void enterStatusChronologically(Databases &databases, Table &punches, Table &paySheet);
 // "Change current status": the current punch's IN becomes OUT and OUT IN.
-void ChangeCurrentStatus(Table &punches);
+void changeCurrentStatus(Table &punches);
 // "Change all following statuses": the same for the current punch and every
 // later one of the same name; the current punch stays current.
-void ChangeFollowingStatuses(Databases &databases, Table &punches);
+void changeFollowingStatuses(Databases &databases, Table &punches);
 // "Set CLOCK IN time to starting time": an IN before the starting time takes it.
-void SetClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punches,
+void setClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punches,
                               const QTime &starting);
 // "Trim": deletes the punches dated before `begin` or after `end`.
-void TrimToPeriod(Prompt &prompt, Databases &databases, Table &punches, const QDate &begin,
+void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches, const QDate &begin,
                   const QDate &end, Progress *progress);
 
 } // namespace velder

@@ -281,18 +281,18 @@ bool prepared(const PunchProcessing &command, DataModule &data, ClockFormLife &l
               Progress *progress)
 {
     Session &session = data.session();
-    const auto removeDoubleClockings = [&] {
-        RemoveDoubleClockings(session.databases, life.Tablekdata, life.settings, life.formats,
+    const auto removeDoubles = [&] {
+        removeDoubleClockings(session.databases, life.Tablekdata, life.settings, life.formats,
                               progress);
     };
     if (!command.resetFirst) {
-        removeDoubleClockings();
+        removeDoubles();
         return confirmed(session.prompt, ProcessClockDataQuestion);
     }
     if (!confirmed(session.prompt, ProcessClockDataQuestion))
         return false;
-    NormalHoursForPeriod(data, life.settings, life.formats, progress);
-    removeDoubleClockings();
+    normalHoursForPeriod(data, life.settings, life.formats, progress);
+    removeDoubles();
     data.paySheet.setFilter(Filter());
     data.paySheet.setFiltered(false);
     return confirmed(session.prompt, ResetRegisterQuestion);
@@ -300,7 +300,7 @@ bool prepared(const PunchProcessing &command, DataModule &data, ClockFormLife &l
 
 } // namespace
 
-void ProcessPunches(const PunchProcessing &command, DataModule &data, ClockFormLife &life,
+void processPunches(const PunchProcessing &command, DataModule &data, ClockFormLife &life,
                     const QDate &fromDate, Progress *progress, const ClockPdfWriter &writePdf)
 {
     Session &session = data.session();

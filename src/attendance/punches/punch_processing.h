@@ -56,7 +56,7 @@ using ClockPdfWriter = std::function<void(const QString &suffix)>;
 // Runs the command over the clock form's tables and settings (`life`) and
 // the pay sheet `data.paySheet`.  `fromDate` counts for the "Process sel.
 // Data" commands only.  `progress` may be null.
-void ProcessPunches(const PunchProcessing &command, DataModule &data, ClockFormLife &life,
+void processPunches(const PunchProcessing &command, DataModule &data, ClockFormLife &life,
                     const QDate &fromDate, Progress *progress, const ClockPdfWriter &writePdf);
 
 // The current employee's day cells take the `Ure` of his day rows (`rows`, a

@@ -31,9 +31,9 @@ void process(ClockForm &form, const PunchProcessing &command)
     } showFilter{form, command.resetFirst};
     UpdatesPaused paused(form.PunchGrid);
     BarProgress progress(form.processingProgress);
-    ProcessPunches(command, form.data(), form.life(), form.DateFrom->date(), &progress,
+    processPunches(command, form.data(), form.life(), form.DateFrom->date(), &progress,
                    [&form](const QString &suffix) {
-                       ExportClockTimesPdf(form.session(), form.data(), form.life().formats,
+                       exportClockTimesPdf(form.session(), form.data(), form.life().formats,
                                            suffix);
                    });
     showFullHours(form);

@@ -189,7 +189,7 @@ QList<QDate> rebuildRegister(DataModule &data, const QDate &begin, const QDate &
     return missing;
 }
 
-void ResetCurrentWorker(DataModule &data, const QDate &begin, const QDate &end)
+void resetCurrentWorker(DataModule &data, const QDate &begin, const QDate &end)
 {
     Transaction transaction(data.session().databases);
     const QList<QDate> missing = rebuildRegister(data, begin, end);
@@ -197,7 +197,7 @@ void ResetCurrentWorker(DataModule &data, const QDate &begin, const QDate &end)
     warnMissingDates(data, missing);
 }
 
-void ResetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *progress)
+void resetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *progress)
 {
     if (askedYes(data, ResetRegisterQuestion))
         warnMissingDates(data, rebuildAllRegisters(data, begin, end, progress));
@@ -219,7 +219,7 @@ QList<QDate> rebuildAllRegisters(DataModule &data, const QDate &begin, const QDa
     return missing;
 }
 
-void ResetAllData(DataModule &data, Table &punches, Progress *progress)
+void resetAllData(DataModule &data, Table &punches, Progress *progress)
 {
     if (!askedYes(data, QStringLiteral("Reset clock data?")))
         return;
@@ -240,7 +240,7 @@ void ResetAllData(DataModule &data, Table &punches, Progress *progress)
     data.session().prompt.inform(QStringLiteral("Done"));
 }
 
-void ResetRegisterCells(DataModule &data, Progress *progress)
+void resetRegisterCells(DataModule &data, Progress *progress)
 {
     if (askedYes(data, QStringLiteral("Reset all weeks of register?")))
         emptyEveryonesRegisterCells(data, progress);
@@ -251,7 +251,7 @@ void emptyEveryonesRegisterCells(DataModule &data, Progress *progress)
     walkPaySheet(data, progress, [&data] { emptyRegisterCells(data.paySheet); });
 }
 
-void ClearAttendance(DataModule &data, const QDate &from, const QDate &to)
+void clearAttendance(DataModule &data, const QDate &from, const QDate &to)
 {
     openAll(data);
     Table &rows = data.attendanceRegister;

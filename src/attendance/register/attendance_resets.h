@@ -61,17 +61,17 @@ extern const QString ResetRegisterQuestion; // "Reset the attendance register?"
 
 // The commands.  Each that rebuilds the register ends with a warning naming
 // the dates the period day table does not carry.  `progress` may be null.
-void ResetCurrentWorker(DataModule &data, const QDate &begin, const QDate &end);
-void ResetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *progress);
+void resetCurrentWorker(DataModule &data, const QDate &begin, const QDate &end);
+void resetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *progress);
 // "Reset all data": empties "Data" (the punches of every payroll), "register"
 // and "Klokdetail"; their row numbers start again at 1.
-void ResetAllData(DataModule &data, Table &punches, Progress *progress);
+void resetAllData(DataModule &data, Table &punches, Progress *progress);
 // "Reset Spoed ure": the 55 fields of every row; the register stays.
-void ResetRegisterCells(DataModule &data, Progress *progress);
+void resetRegisterCells(DataModule &data, Progress *progress);
 // The same without the question.
 void emptyEveryonesRegisterCells(DataModule &data, Progress *progress);
 // "Clear" of "Clear Attendance": In0..In9 and Out0..Out9 of the day rows
 // dated from `from` to `to`, whole days, both included.
-void ClearAttendance(DataModule &data, const QDate &from, const QDate &to);
+void clearAttendance(DataModule &data, const QDate &from, const QDate &to);
 
 } // namespace velder

@@ -41,7 +41,7 @@ ClearAttendanceDialog::ClearAttendanceDialog(DataModule &data, const QDateTime &
 void ClearAttendanceDialog::clearFromDate()
 {
     if (showingErrors(data_.session().prompt, [this] {
-            ClearAttendance(data_, fromDatePicker->date(), toDatePicker->date());
+            clearAttendance(data_, fromDatePicker->date(), toDatePicker->date());
         }))
         accept();
 }

@@ -26,18 +26,18 @@ void addDayRowHooks(ClockForm &form)
     const ClockSettings &settings = form.settings();
     const auto starting = [&](ClockCommand command, Scope scope, ShiftGroup group) {
         addReloadingHook(form, command,
-                         [&, scope, group] { ApplyStartingTimes(data, settings, scope, group); });
+                         [&, scope, group] { applyStartingTimes(data, settings, scope, group); });
     };
     const auto incomplete = [&](ClockCommand command, Scope scope, ShiftGroup group) {
         addReloadingHook(form, command,
-                         [&, scope, group] { FillIncompletePairs(data, settings, scope, group); });
+                         [&, scope, group] { fillIncompletePairs(data, settings, scope, group); });
     };
     const auto notClockedIn = [&](ClockCommand command, Scope scope) {
-        addReloadingHook(form, command, [&, scope] { CorrectNotClockedIn(data, settings, scope); });
+        addReloadingHook(form, command, [&, scope] { correctNotClockedIn(data, settings, scope); });
     };
     const auto nextDay = [&](ClockCommand command, Scope scope) {
         addReloadingHook(form, command,
-                         [&, scope] { ApplyNextDayClockOut(data, settings, scope); });
+                         [&, scope] { applyNextDayClockOut(data, settings, scope); });
     };
     starting(ClockCommand::ApplyStartingTimesShift0Worker, Scope::Worker, ShiftGroup::Shift0);
     starting(ClockCommand::ApplyStartingTimesShift0All, Scope::AllWorkers, ShiftGroup::Shift0);
@@ -55,10 +55,10 @@ void addDayRowHooks(ClockForm &form)
     nextDay(ClockCommand::NextDayClockOutAll, Scope::AllWorkers);
     nextDay(ClockCommand::NextDayClockOutDay, Scope::Day);
     addReloadingHook(form, ClockCommand::ClockWorkerForDay,
-                     [&] { ClockWorkerForDay(data, settings); });
-    addReloadingHook(form, ClockCommand::ShiftDayRight, [&] { ShiftDayRight(data); });
+                     [&] { clockWorkerForDay(data, settings); });
+    addReloadingHook(form, ClockCommand::ShiftDayRight, [&] { shiftDayRight(data); });
     addReloadingHook(form, ClockCommand::RemoveRegisterDoubles,
-                     [&] { RemoveEqualNeighbours(data); });
+                     [&] { removeEqualNeighbours(data); });
 }
 
 // The pay sheet's work-group filter goes before every row is numbered.
@@ -68,12 +68,12 @@ void addClockNumberHooks(ClockForm &form)
     Table &paySheet = form.data().paySheet;
     addReloadingHook(form, ClockCommand::AutocreateClockNumbers, [&] {
         form.workgroupFilterCheck->setChecked(false);
-        AutocreateClockNumbers(session.prompt, session.databases, paySheet);
+        autocreateClockNumbers(session.prompt, session.databases, paySheet);
     });
     addReloadingHook(form, ClockCommand::AllocateClockNumbers, [&] {
         form.workgroupFilterCheck->setChecked(false);
         BarProgress progress(form.processingProgress);
-        AllocateClockNumbers(session.prompt, session.databases, paySheet, &progress);
+        allocateClockNumbers(session.prompt, session.databases, paySheet, &progress);
     });
 }
 
@@ -82,26 +82,26 @@ void addPunchHooks(ClockForm &form)
     Session &session = form.session();
     Table &punches = form.life().Tablekdata;
     addReloadingHook(form, ClockCommand::EnterStatusChronologically, [&] {
-        EnterStatusChronologically(session.databases, punches, form.data().paySheet);
+        enterStatusChronologically(session.databases, punches, form.data().paySheet);
     });
     addReloadingHook(form, ClockCommand::ChangeCurrentStatus,
-                     [&] { ChangeCurrentStatus(punches); });
+                     [&] { changeCurrentStatus(punches); });
     addReloadingHook(form, ClockCommand::ChangeFollowingStatuses,
-                     [&] { ChangeFollowingStatuses(session.databases, punches); });
+                     [&] { changeFollowingStatuses(session.databases, punches); });
     addReloadingHook(form, ClockCommand::SetClockInToStartingTime, [&] {
-        SetClockInToStartingTime(session.prompt, session.databases, punches,
+        setClockInToStartingTime(session.prompt, session.databases, punches,
                                  form.settings().time(QStringLiteral("STARTINGTIME")));
     });
     addReloadingHook(form, ClockCommand::TrimToPeriod, [&] {
         BarProgress progress(form.processingProgress);
-        TrimToPeriod(session.prompt, session.databases, punches, form.values().bd, form.values().ed,
+        trimToPeriod(session.prompt, session.databases, punches, form.values().bd, form.values().ed,
                      &progress);
     });
     // The punch grid does not repaint while the repeats go.
     addReloadingHook(form, ClockCommand::RemoveDoubleClockings, [&] {
         UpdatesPaused paused(form.PunchGrid);
         BarProgress progress(form.processingProgress);
-        RemoveDoubleClockings(session.databases, punches, form.settings(), form.life().formats,
+        removeDoubleClockings(session.databases, punches, form.settings(), form.life().formats,
                               &progress);
     });
 }

@@ -61,7 +61,7 @@ double setupDayHours(Table &periodDays, const ClockSettings &settings, int shift
     return longest > 0 ? longest : dayNormalHours(settings, shift, formats);
 }
 
-void FillNormalHours(DataModule &data, const ClockSettings &settings, const SystemFormats &formats)
+void fillNormalHours(DataModule &data, const ClockSettings &settings, const SystemFormats &formats)
 {
     Session &session = data.session();
     if (askDefaultNo(session.prompt, FillNormalHoursQuestion, QuestionKind::Information) !=
@@ -108,7 +108,7 @@ double periodFullHours(Table &days, const ClockSettings &settings, int shift,
     return sum;
 }
 
-void NormalHoursForPeriod(DataModule &data, ClockSettings &settings, const SystemFormats &formats,
+void normalHoursForPeriod(DataModule &data, ClockSettings &settings, const SystemFormats &formats,
                           Progress *progress)
 {
     Table &company = data.company;

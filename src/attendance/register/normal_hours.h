@@ -25,7 +25,7 @@ double setupDayHours(Table &periodDays, const ClockSettings &settings, int shift
 // day hours into its column on the Monday to Friday rows of `paySheetHours`
 // (Saturday, Sunday and the holiday flags stay), in one transaction, and
 // says "Done!".
-void FillNormalHours(DataModule &data, const ClockSettings &settings, const SystemFormats &formats);
+void fillNormalHours(DataModule &data, const ClockSettings &settings, const SystemFormats &formats);
 
 // The full hours of each pattern over the day rows dated within the company's
 // period: a day longer than the lunch threshold loses its lunch when the
@@ -34,7 +34,7 @@ double periodFullHours(Table &days, const ClockSettings &settings, int shift,
                        const SystemFormats &formats, const QDate &begin, const QDate &end);
 // "Normal hours for this period": VOLURE, VOLURE2 and VOLURE3 become the
 // shortest decimal text of each pattern's full hours.  `progress` may be null.
-void NormalHoursForPeriod(DataModule &data, ClockSettings &settings, const SystemFormats &formats,
+void normalHoursForPeriod(DataModule &data, ClockSettings &settings, const SystemFormats &formats,
                           Progress *progress);
 
 extern const QString FillNormalHoursQuestion; // "Fill normal hours?"

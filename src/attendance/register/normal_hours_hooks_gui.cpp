@@ -63,32 +63,32 @@ void addSetupHooks(ClockForm &form)
 {
     DataModule &data = form.data();
     hook(form, ClockCommand::FillNormalHours,
-         [&form, &data] { FillNormalHours(data, form.settings(), form.life().formats); });
+         [&form, &data] { fillNormalHours(data, form.settings(), form.life().formats); });
     hook(form, ClockCommand::NormalHoursForPeriod, [&form, &data] {
         BarProgress progress(form.processingProgress);
-        NormalHoursForPeriod(data, form.settings(), form.life().formats, &progress);
+        normalHoursForPeriod(data, form.settings(), form.life().formats, &progress);
         showFullHours(form);
     });
     hook(form, ClockCommand::DefaultTimeSlots, [&form] {
-        if (DefaultTimeSlots(form.session().prompt, form.settings()))
+        if (defaultTimeSlots(form.session().prompt, form.settings()))
             for (const char *side : {"V_IN", "V_UIT"})
                 for (int n = 1; n <= 4; ++n)
                     showSetting(form, QString::fromLatin1(side) + QString::number(n));
     });
     hook(form, ClockCommand::StatusByTimeSlots, [&form] {
         BarProgress progress(form.processingProgress);
-        StatusByTimeSlots(form.session().prompt, form.session().databases, form.life().Tablekdata,
+        statusByTimeSlots(form.session().prompt, form.session().databases, form.life().Tablekdata,
                           form.settings(), &progress);
     });
     hook(form, ClockCommand::StatusByTimeSlotsFromCurrent, [&form] {
-        StatusByTimeSlotsFromGrid(form.session().prompt, form.session().databases,
+        statusByTimeSlotsFromGrid(form.session().prompt, form.session().databases,
                                   form.life().Tablekdata, form.settings());
     });
     shiftHook(form, ClockCommand::SetShiftForPeriod,
-              [&form, &data] { SetShiftForPeriod(data, chosenShift(form)); });
+              [&form, &data] { setShiftForPeriod(data, chosenShift(form)); });
     shiftHook(form, ClockCommand::SetShiftForDate,
-              [&form, &data] { SetShiftForDate(data, chosenShift(form), form.DateShift->date()); });
-    shiftHook(form, ClockCommand::UpdateManualShifts, [&data] { UpdateManualShifts(data); });
+              [&form, &data] { setShiftForDate(data, chosenShift(form), form.DateShift->date()); });
+    shiftHook(form, ClockCommand::UpdateManualShifts, [&data] { updateManualShifts(data); });
     hook(form, ClockCommand::OpenMountedScannerManual,
          [&form] { openManual(form, "5000A_MountedScanner.pdf"); });
     hook(form, ClockCommand::OpenPortableScannerManual,
@@ -101,18 +101,18 @@ void addResetHooks(ClockForm &form)
 {
     DataModule &data = form.data();
     hook(form, ClockCommand::ResetRegisterOfWorker,
-         [&form, &data] { ResetCurrentWorker(data, form.values().bd, form.values().ed); });
+         [&form, &data] { resetCurrentWorker(data, form.values().bd, form.values().ed); });
     hook(form, ClockCommand::ResetRegisterOfAll, [&form, &data] {
         BarProgress progress(form.processingProgress);
-        ResetAll(data, form.values().bd, form.values().ed, &progress);
+        resetAll(data, form.values().bd, form.values().ed, &progress);
     });
     hook(form, ClockCommand::ResetClockData, [&form, &data] {
         BarProgress progress(form.processingProgress);
-        ResetAllData(data, form.life().Tablekdata, &progress);
+        resetAllData(data, form.life().Tablekdata, &progress);
     });
     hook(form, ClockCommand::ResetRegisterCells, [&form, &data] {
         BarProgress progress(form.processingProgress, true);
-        ResetRegisterCells(data, &progress);
+        resetRegisterCells(data, &progress);
     });
     hook(form, ClockCommand::ClearAttendanceFromDate, [&form, &data] {
         ClearAttendanceDialog dialog(data, form.session().now(), &form);

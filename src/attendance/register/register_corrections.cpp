@@ -110,7 +110,7 @@ QString byScope(CorrectionScope scope, const char *day, const char *worker, cons
 
 } // namespace
 
-void CorrectNotClockedIn(DataModule &data, const ClockSettings &settings, CorrectionScope scope)
+void correctNotClockedIn(DataModule &data, const ClockSettings &settings, CorrectionScope scope)
 {
     const int allowance = allowanceMinutes(settings);
     run(data, scope,
@@ -123,7 +123,7 @@ void CorrectNotClockedIn(DataModule &data, const ClockSettings &settings, Correc
          })});
 }
 
-void ApplyStartingTimes(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
+void applyStartingTimes(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
                         ShiftGroup group)
 {
     const bool shift0 = group == ShiftGroup::Shift0;
@@ -140,7 +140,7 @@ void ApplyStartingTimes(DataModule &data, const ClockSettings &settings, Correct
          })});
 }
 
-void FillIncompletePairs(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
+void fillIncompletePairs(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
                          ShiftGroup group)
 {
     const bool nextDay = nextDayClockOut(settings);
@@ -156,7 +156,7 @@ void FillIncompletePairs(DataModule &data, const ClockSettings &settings, Correc
          })});
 }
 
-void ApplyNextDayClockOut(DataModule &data, const ClockSettings &settings, CorrectionScope scope)
+void applyNextDayClockOut(DataModule &data, const ClockSettings &settings, CorrectionScope scope)
 {
     const bool nextDay = nextDayClockOut(settings);
     run(data, scope,
@@ -168,7 +168,7 @@ void ApplyNextDayClockOut(DataModule &data, const ClockSettings &settings, Corre
          }});
 }
 
-void ClockWorkerForDay(DataModule &data, const ClockSettings &settings)
+void clockWorkerForDay(DataModule &data, const ClockSettings &settings)
 {
     std::optional<QString> refusal; // set once the day row was reached
     run(data, CorrectionScope::Day,
@@ -183,7 +183,7 @@ void ClockWorkerForDay(DataModule &data, const ClockSettings &settings)
         data.session().prompt.inform(refusal->isEmpty() ? QStringLiteral("Done!") : *refusal);
 }
 
-void ShiftDayRight(DataModule &data)
+void shiftDayRight(DataModule &data)
 {
     run(data, CorrectionScope::Day,
         {QStringLiteral("Shift entries one position to the right?"), anyShift,
@@ -193,7 +193,7 @@ void ShiftDayRight(DataModule &data)
          }});
 }
 
-void RemoveEqualNeighbours(DataModule &data)
+void removeEqualNeighbours(DataModule &data)
 {
     run(data, CorrectionScope::AllWorkers,
         {QStringLiteral("Remove double clockings?"), anyShift,

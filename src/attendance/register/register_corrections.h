@@ -13,19 +13,19 @@ enum class CorrectionScope { Day, Worker, AllWorkers };
 // The day rows a correction reaches by their shift.
 enum class ShiftGroup { Shift0, Shifts123 };
 
-void CorrectNotClockedIn(DataModule &data, const ClockSettings &settings, CorrectionScope scope);
+void correctNotClockedIn(DataModule &data, const ClockSettings &settings, CorrectionScope scope);
 // For the day (any shift) or the workers' days of the group.
-void ApplyStartingTimes(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
+void applyStartingTimes(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
                         ShiftGroup group = ShiftGroup::Shifts123);
-void FillIncompletePairs(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
+void fillIncompletePairs(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
                          ShiftGroup group);
-void ApplyNextDayClockOut(DataModule &data, const ClockSettings &settings, CorrectionScope scope);
+void applyNextDayClockOut(DataModule &data, const ClockSettings &settings, CorrectionScope scope);
 // "Clock worker for the day".
-void ClockWorkerForDay(DataModule &data, const ClockSettings &settings);
+void clockWorkerForDay(DataModule &data, const ClockSettings &settings);
 // "Shift Right" of the day row.
-void ShiftDayRight(DataModule &data);
+void shiftDayRight(DataModule &data);
 // "Remove Double Clockings" of the Attendance menu: equal neighbouring times
 // of every day row of every worker are emptied; it ends without a message.
-void RemoveEqualNeighbours(DataModule &data);
+void removeEqualNeighbours(DataModule &data);
 
 } // namespace velder

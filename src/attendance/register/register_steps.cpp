@@ -113,7 +113,7 @@ LineSums sumRows(Table &entries, double hoursPerDay)
 
 void setRounded(Table &paySheet, const char *field, double sum)
 {
-    paySheet.field(QLatin1String(field)).setFloat(RoundCents(sum).toDouble());
+    paySheet.field(QLatin1String(field)).setFloat(roundCents(sum).toDouble());
 }
 
 } // namespace

@@ -63,13 +63,13 @@ void normalHoursByShift(Table &dayRow, Table &days)
     dayRow.field(QStringLiteral("NHrs")).setFloat(days.field(pattern.dayColumn).asFloat());
 }
 
-void SetShiftForPeriod(DataModule &data, int shift)
+void setShiftForPeriod(DataModule &data, int shift)
 {
     walkEmployees(data, QStringLiteral("Set SHIFTS to filtered WORKGROUPS?"),
                   [&data, shift](Table &rows) { everyDay(rows, data.paySheetHours, shift); });
 }
 
-void SetShiftForDate(DataModule &data, int shift, const QDate &date)
+void setShiftForDate(DataModule &data, int shift, const QDate &date)
 {
     walkEmployees(data, QStringLiteral("Set SHIFT for SELECTED DATE to filtered WORKGROUPS?"),
                   [&data, shift, date](Table &rows) {
@@ -78,7 +78,7 @@ void SetShiftForDate(DataModule &data, int shift, const QDate &date)
                   });
 }
 
-void UpdateManualShifts(DataModule &data)
+void updateManualShifts(DataModule &data)
 {
     walkEmployees(data, QStringLiteral("Update Manual SHIFT Entries?"),
                   [&data](Table &rows) { everyDay(rows, data.paySheetHours, std::nullopt); });

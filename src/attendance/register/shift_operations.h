@@ -18,10 +18,10 @@ class DataModule;
 void normalHoursByShift(Table &dayRow, Table &days);
 
 // "Set Shift for Period": every day row gets the shift.
-void SetShiftForPeriod(DataModule &data, int shift);
+void setShiftForPeriod(DataModule &data, int shift);
 // "Set Shift for Selected Date": the first day row of that date, per employee.
-void SetShiftForDate(DataModule &data, int shift, const QDate &date);
+void setShiftForDate(DataModule &data, int shift, const QDate &date);
 // "Update Manual Shift Entries": every day row keeps its typed shift.
-void UpdateManualShifts(DataModule &data);
+void updateManualShifts(DataModule &data);
 
 } // namespace velder

@@ -29,7 +29,7 @@ bool asked(Prompt &prompt, const QString &question)
 
 } // namespace
 
-bool DefaultTimeSlots(Prompt &prompt, ClockSettings &settings)
+bool defaultTimeSlots(Prompt &prompt, ClockSettings &settings)
 {
     if (!asked(prompt, QStringLiteral("Reset current Time Slots to default times?")))
         return false;
@@ -96,7 +96,7 @@ void warnUnmarked(Prompt &prompt, int unmarked)
 
 } // namespace
 
-void StatusByTimeSlots(Prompt &prompt, Databases &databases, Table &punches,
+void statusByTimeSlots(Prompt &prompt, Databases &databases, Table &punches,
                        const ClockSettings &settings, Progress *progress)
 {
     if (!asked(prompt, QStringLiteral("Change STATUS according to WINDOW setup?")))
@@ -105,7 +105,7 @@ void StatusByTimeSlots(Prompt &prompt, Databases &databases, Table &punches,
     prompt.inform(QStringLiteral("Done"));
 }
 
-void StatusByTimeSlotsFromGrid(Prompt &prompt, Databases &databases, Table &punches,
+void statusByTimeSlotsFromGrid(Prompt &prompt, Databases &databases, Table &punches,
                                const ClockSettings &settings)
 {
     if (asked(prompt, QStringLiteral("Change STATUS according to TIME SLOTS setup?")))

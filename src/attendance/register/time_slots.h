@@ -17,7 +17,7 @@ class Table;
 // "Default Time Slots": asks "Reset current Time Slots to default times?";
 // true when the slots were set (03:00-09:00, 08:00-08:00 IN; 15:00-23:00,
 // 16:00-16:00 OUT).
-bool DefaultTimeSlots(Prompt &prompt, ClockSettings &settings);
+bool defaultTimeSlots(Prompt &prompt, ClockSettings &settings);
 
 // The status a punch at `time` takes, to the whole second, both ends of a
 // slot included; where slots overlap an OUT slot wins.  Nothing when no slot
@@ -32,11 +32,11 @@ int applySlotStatus(Databases &databases, Table &punches, const ClockSettings &s
 
 // The Procedure button: "Change STATUS according to WINDOW setup?", then the
 // warning for the punches left unmarked, then "Done".
-void StatusByTimeSlots(Prompt &prompt, Databases &databases, Table &punches,
+void statusByTimeSlots(Prompt &prompt, Databases &databases, Table &punches,
                        const ClockSettings &settings, Progress *progress);
 // The punch grid's item: "Change STATUS according to TIME SLOTS setup?", the
 // warning for the punches left unmarked, no closing message.
-void StatusByTimeSlotsFromGrid(Prompt &prompt, Databases &databases, Table &punches,
+void statusByTimeSlotsFromGrid(Prompt &prompt, Databases &databases, Table &punches,
                                const ClockSettings &settings);
 
 } // namespace velder

@@ -49,7 +49,7 @@ void viewClockDetail(ClockForm &form)
 
 void saveClockData(ClockForm &form)
 {
-    ExportClockTimesPdf(form.session(), form.data(), form.life().formats);
+    exportClockTimesPdf(form.session(), form.data(), form.life().formats);
     form.session().prompt.inform(QStringLiteral("Done"));
 }
 

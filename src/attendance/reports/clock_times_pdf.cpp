@@ -17,8 +17,8 @@ QString clockPdfFolder(const Session &session)
 QString clockPdfFileName(const SystemFormats &formats, const QDate &first, const QDate &last,
                          const QString &suffix)
 {
-    return QStringLiteral("Clk_") + StripFileNameChars(formats.dateText(first)) + u'_' +
-           StripFileNameChars(formats.dateText(last)) + suffix;
+    return QStringLiteral("Clk_") + stripFileNameChars(formats.dateText(first)) + u'_' +
+           stripFileNameChars(formats.dateText(last)) + suffix;
 }
 
 } // namespace velder

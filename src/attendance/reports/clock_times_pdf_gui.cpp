@@ -11,7 +11,7 @@
 
 namespace velder {
 
-QString ExportClockTimesPdf(const Session &session, DataModule &data, const SystemFormats &formats,
+QString exportClockTimesPdf(const Session &session, DataModule &data, const SystemFormats &formats,
                             const QString &suffix)
 {
     Table &company = data.company;

@@ -40,7 +40,7 @@ double netOfLunch(double hours, const LunchBreak &lunch)
     return hours <= lunch.threshold ? hours : hours - lunch.minutes / MinutesPerHour;
 }
 
-DayClasses ClassifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
+DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay, bool sunday)
 {
     const double normal = netOfLunch(NHrs, lunch);
@@ -79,7 +79,7 @@ void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinu
                     double ordinaryDay)
 {
     const bool sunday = dayRow.field(QStringLiteral("Date")).asDate().dayOfWeek() == Qt::Sunday;
-    const DayClasses day = ClassifyAttendanceDay(dayRow.field(QStringLiteral("NHrs")).asFloat(),
+    const DayClasses day = classifyAttendanceDay(dayRow.field(QStringLiteral("NHrs")).asFloat(),
                                                  dayRow.field(QStringLiteral("Ure")).asFloat(),
                                                  dayRow.field(QStringLiteral("Holiday")).asBool(),
                                                  lunch, allowanceMinutes, ordinaryDay, sunday);

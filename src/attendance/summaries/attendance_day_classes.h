@@ -40,7 +40,7 @@ struct LunchBreak {
 //    and at least the ordinary day (s 16(2));
 //  - a Sunday with normal hours not marked a holiday: every hour worked at
 //    one and a half times (s 16(1)(b)), at least those normal hours (s 16(2)).
-DayClasses ClassifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
+DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay = 0,
                                  bool sunday = false);
 

@@ -32,7 +32,7 @@ double periodHoursOf(Table &paySheet)
 
 // Overtime moved into normal hours where they fall short of F, whatever
 // the sum; a row with negative normal hours can so lose its overtime.
-void fillNormalHours(Table &paySheet, double fullHours)
+void fillSheetNormalHours(Table &paySheet, double fullHours)
 {
     if (paySheet.field(Overtime).asFloat() > 0 && paySheet.field(NormalHours).asFloat() < fullHours)
         splitAtFullHours(paySheet, periodHoursOf(paySheet), fullHours);
@@ -61,26 +61,26 @@ void recalculate(DataModule &data, const ClockSettings &settings, const SystemFo
     Transaction transaction(session.databases);
     if (withFirstPass)
         for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next())
-            fillNormalHours(data.paySheet, fullHours);
-    ApplyFullHoursRule(data.paySheet, fullHours);
+            fillSheetNormalHours(data.paySheet, fullHours);
+    applyFullHoursRule(data.paySheet, fullHours);
     transaction.commit();
 }
 
 } // namespace
 
-void ApplyFullHoursRule(Table &paySheet, double fullHours)
+void applyFullHoursRule(Table &paySheet, double fullHours)
 {
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
         capNormalHours(paySheet, fullHours);
 }
 
-void FullHoursBeforeOvertime(DataModule &data, const ClockSettings &settings,
+void fullHoursBeforeOvertime(DataModule &data, const ClockSettings &settings,
                              const SystemFormats &formats)
 {
     recalculate(data, settings, formats, QStringLiteral("Recalc overtime?"), true);
 }
 
-void RecalculateWithinFullHours(DataModule &data, const ClockSettings &settings,
+void recalculateWithinFullHours(DataModule &data, const ClockSettings &settings,
                                 const SystemFormats &formats)
 {
     recalculate(data, settings, formats,

@@ -15,16 +15,16 @@ struct SystemFormats;
 
 // The second pass over every pay-sheet row: normal plus overtime (when
 // positive) split again at F.
-void ApplyFullHoursRule(Table &paySheet, double fullHours);
+void applyFullHoursRule(Table &paySheet, double fullHours);
 
 // "FullHrs Before Overtime - Shift0 Only" and its menu item: a first pass
 // over the rows with overtime whose normal hours fall short of F (their sum
 // split at F, even when it is 0 or less), then the second pass.  A VOLURE
 // that is no number is refused before the question.
-void FullHoursBeforeOvertime(DataModule &data, const ClockSettings &settings,
+void fullHoursBeforeOvertime(DataModule &data, const ClockSettings &settings,
                              const SystemFormats &formats);
 // The second pass alone, which no control invokes.
-void RecalculateWithinFullHours(DataModule &data, const ClockSettings &settings,
+void recalculateWithinFullHours(DataModule &data, const ClockSettings &settings,
                                 const SystemFormats &formats);
 
 } // namespace velder

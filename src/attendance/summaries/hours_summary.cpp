@@ -172,7 +172,7 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
     Table &paySheet = run.data.paySheet;
     forEachWorker(run, workers, [&] {
         const QList<double> before = carriedHours(paySheet);
-        SummarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday);
+        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday);
         if (paySheet.field(QStringLiteral("UreGewerk")).asFloat() != 0)
             ++outcome.employeesWithHours;
         if (holdsHours(before) && carriedHours(paySheet) != before)
@@ -258,14 +258,14 @@ bool olderSummary(SummaryRun &run, Workers workers)
            splitAndSummarize(run, workers, {QDate(), false, 0});
 }
 
-bool dayTotals(SummaryRun &run, Workers workers)
+bool totalDays(SummaryRun &run, Workers workers)
 {
     return summaryConfirmed(run, DayTotalsQuestion) && summarizeAfter(run, workers, [] {});
 }
 
 } // namespace
 
-void Summarize(SummaryRun &run, ClockFormValues &values, const std::function<void()> &selectDate,
+void summarize(SummaryRun &run, ClockFormValues &values, const std::function<void()> &selectDate,
                const std::function<void()> &writePdf)
 {
     if (!summarizeFromDate(run, Workers::All, values, selectDate))
@@ -275,32 +275,32 @@ void Summarize(SummaryRun &run, ClockFormValues &values, const std::function<voi
     run.data.session().prompt.inform(DoneText);
 }
 
-void SummarizeCurrentWorker(SummaryRun &run, ClockFormValues &values,
+void summarizeCurrentWorker(SummaryRun &run, ClockFormValues &values,
                             const std::function<void()> &selectDate)
 {
     if (summarizeFromDate(run, Workers::Current, values, selectDate))
         run.data.session().prompt.inform(DoneText);
 }
 
-void CalculateWorkingHours(SummaryRun &run)
+void calculateWorkingHours(SummaryRun &run)
 {
     olderSummary(run, Workers::All);
 }
 
-void CalculateWorkerWorkingHours(SummaryRun &run)
+void calculateWorkerWorkingHours(SummaryRun &run)
 {
     olderSummary(run, Workers::Current);
 }
 
-void DayTotals(SummaryRun &run, const std::function<void()> &writePdf)
+void dayTotals(SummaryRun &run, const std::function<void()> &writePdf)
 {
-    if (dayTotals(run, Workers::All))
+    if (totalDays(run, Workers::All))
         writePdf();
 }
 
-void DayTotalsCurrentWorker(SummaryRun &run)
+void dayTotalsCurrentWorker(SummaryRun &run)
 {
-    dayTotals(run, Workers::Current);
+    totalDays(run, Workers::Current);
 }
 
 } // namespace velder

@@ -35,19 +35,19 @@ struct SummaryRun {
 // "Summarize": from the date chosen in "Select Date" (`selectDate` shows it
 // over `values`), then the clock-times PDF (`writePdf`), the pay sheet's first
 // row and "Done!".
-void Summarize(SummaryRun &run, ClockFormValues &values, const std::function<void()> &selectDate,
+void summarize(SummaryRun &run, ClockFormValues &values, const std::function<void()> &selectDate,
                const std::function<void()> &writePdf);
 // "Summarize Current Worker": the same for the current employee, no PDF.
-void SummarizeCurrentWorker(SummaryRun &run, ClockFormValues &values,
+void summarizeCurrentWorker(SummaryRun &run, ClockFormValues &values,
                             const std::function<void()> &selectDate);
 // The older "Summarize", for every employee and every day.
-void CalculateWorkingHours(SummaryRun &run);
+void calculateWorkingHours(SummaryRun &run);
 // The older form for the current employee, which no control invokes.
-void CalculateWorkerWorkingHours(SummaryRun &run);
+void calculateWorkerWorkingHours(SummaryRun &run);
 
 // "Day Totals": every employee, then the clock-times PDF.
-void DayTotals(SummaryRun &run, const std::function<void()> &writePdf);
+void dayTotals(SummaryRun &run, const std::function<void()> &writePdf);
 // "Day Totals - Current Worker".
-void DayTotalsCurrentWorker(SummaryRun &run);
+void dayTotalsCurrentWorker(SummaryRun &run);
 
 } // namespace velder

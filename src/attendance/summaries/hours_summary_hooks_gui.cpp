@@ -41,7 +41,7 @@ std::function<void()> selectDate(ClockForm &form)
 
 std::function<void()> writePdf(ClockForm &form)
 {
-    return [&form] { ExportClockTimesPdf(form.session(), form.data(), form.life().formats); };
+    return [&form] { exportClockTimesPdf(form.session(), form.data(), form.life().formats); };
 }
 
 void changeFridaysToDoubleTime(ClockForm &form)
@@ -58,17 +58,17 @@ void changeFridaysToDoubleTime(ClockForm &form)
 void addHoursSummaryHooks(ClockForm &form)
 {
     summaryHook(form, ClockCommand::SummarizeHours, [&form](SummaryRun &run) {
-        Summarize(run, form.values(), selectDate(form), writePdf(form));
+        summarize(run, form.values(), selectDate(form), writePdf(form));
     });
     summaryHook(form, ClockCommand::SummarizeWorkerHours, [&form](SummaryRun &run) {
-        SummarizeCurrentWorker(run, form.values(), selectDate(form));
+        summarizeCurrentWorker(run, form.values(), selectDate(form));
     });
     summaryHook(form, ClockCommand::CalculateWorkingHours,
-                [](SummaryRun &run) { CalculateWorkingHours(run); });
+                [](SummaryRun &run) { calculateWorkingHours(run); });
     summaryHook(form, ClockCommand::DayTotals,
-                [&form](SummaryRun &run) { DayTotals(run, writePdf(form)); });
+                [&form](SummaryRun &run) { dayTotals(run, writePdf(form)); });
     summaryHook(form, ClockCommand::WorkerDayTotals,
-                [](SummaryRun &run) { DayTotalsCurrentWorker(run); });
+                [](SummaryRun &run) { dayTotalsCurrentWorker(run); });
     const struct {
         ClockCommand command;
         const char *hint;
@@ -80,7 +80,7 @@ void addHoursSummaryHooks(ClockForm &form)
         if (auto *shown = form.findChild<QPushButton *>(clockCommandName(button.command)))
             shown->setToolTip(QLatin1String(button.hint));
     addReloadingHook(form, ClockCommand::FullHoursBeforeOvertime, [&form] {
-        FullHoursBeforeOvertime(form.data(), form.settings(), form.life().formats);
+        fullHoursBeforeOvertime(form.data(), form.settings(), form.life().formats);
     });
     addReloadingHook(form, ClockCommand::FridaysToDoubleTime,
                      [&form] { changeFridaysToDoubleTime(form); });

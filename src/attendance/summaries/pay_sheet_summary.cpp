@@ -62,7 +62,7 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt)
     return false;
 }
 
-void SummarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday)
+void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday)
 {
     const bool separate = holiday.separate && holiday.account != 0;
     PeriodSums sums;

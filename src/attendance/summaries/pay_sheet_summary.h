@@ -32,6 +32,6 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
 // view of his days, walked in date order).  Cells of days without a row keep
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
 // not touched.
-void SummarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday);
+void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday);
 
 } // namespace velder

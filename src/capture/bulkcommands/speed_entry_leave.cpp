@@ -113,7 +113,7 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
     const double linkedRate = link.asDays        ? link.factor * rate
                               : link.factorIsOne ? rate / link.hoursPerDay
                                                  : rate;
-    row.field(lines.Tarief[link.line]).setMoney(CurrencyRound(linkedRate));
+    row.field(lines.Tarief[link.line]).setMoney(currencyRound(linkedRate));
     Field normal = row.field(lines.Hoev[0]);
     normal.setFloat(normal.asFloat() - link.factor * sickDays);
 }

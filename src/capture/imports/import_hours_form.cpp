@@ -32,14 +32,14 @@ ImportHoursForm::ImportHoursForm(const ExchangeAccess &access, DataModule &data,
 void ImportHoursForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    LoadUploadList();
+    loadUploadList();
 }
 
-void ImportHoursForm::LoadUploadList()
+void ImportHoursForm::loadUploadList()
 {
     filesList->clear();
     showingErrors(access_.session.prompt, [this] {
-        if (const std::optional<QStringList> lines = loadUploadList(access_))
+        if (const std::optional<QStringList> lines = velder::loadUploadList(access_))
             filesList->addItems(*lines);
     });
 }

@@ -21,7 +21,7 @@ public:
     QPushButton *importButton; // "Import"
 
     // FormShow's LoadUploadList.
-    void LoadUploadList();
+    void loadUploadList();
     void importChosenFile();
 
 protected:

@@ -91,7 +91,7 @@ void importPieceworkLines(DataModule &data, const QString &path, const QLocale &
             const auto k = std::size_t(entry.line - 1);
             sheets.field(names.Beskr[k]).setString(entry.description);
             sheets.field(names.Hoev[k]).setFloat(entry.quantity);
-            sheets.field(names.Tarief[k]).setMoney(CurrencyRound(entry.tariff));
+            sheets.field(names.Tarief[k]).setMoney(currencyRound(entry.tariff));
         }
         sheets.post();
     }

@@ -41,7 +41,7 @@ DayTableSnapshot takeDayTableSnapshot(Table &days)
 }
 
 // On a holiday the normal hours are those of the day not worked.
-double Norm(const DayTableSnapshot &table, const QString &day, double hours)
+double norm(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
     if (!found)
@@ -68,7 +68,7 @@ double OORTYD2(const DayTableSnapshot &table, const QString &day, double hours)
     return found && (found->holiday || sunday(day)) ? hours : 0;
 }
 
-double Norm1(const DayTableSnapshot &table, const QString &day, double hours)
+double norm1(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
     if (!found || found->holiday || weekend(day))

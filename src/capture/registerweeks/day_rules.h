@@ -28,11 +28,11 @@ struct DayTableSnapshot {
 DayTableSnapshot takeDayTableSnapshot(Table &days);
 
 // The ordinary totalling.
-double Norm(const DayTableSnapshot &table, const QString &day, double hours);
+double norm(const DayTableSnapshot &table, const QString &day, double hours);
 double OORTYD1(const DayTableSnapshot &table, const QString &day, double hours);
 double OORTYD2(const DayTableSnapshot &table, const QString &day, double hours);
 // The special calculation, which leaves Saturdays and Sundays out.
-double Norm1(const DayTableSnapshot &table, const QString &day, double hours);
+double norm1(const DayTableSnapshot &table, const QString &day, double hours);
 double OORTYD11(const DayTableSnapshot &table, const QString &day, double hours);
 double OORTYD21(const DayTableSnapshot &table, const QString &day, double hours);
 

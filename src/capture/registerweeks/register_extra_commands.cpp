@@ -36,7 +36,7 @@ constexpr double SaturdayDayHours = 9;
 constexpr int BonusDaysPerWeek = 5;
 const Money BonusRate = Money::fromRands(5);
 
-const DayRuleSet SpecialRules = {Norm1, OORTYD11, OORTYD21};
+const DayRuleSet SpecialRules = {norm1, OORTYD11, OORTYD21};
 
 int cellsOfLunchDays(const WeekHours &hours)
 {
@@ -119,9 +119,9 @@ SpecialRates specialRates(Money total, Money ration)
 {
     SpecialRates rates;
     rates.basic = total - ration;
-    rates.normalOvertime = CurrencyRound(rates.basic.toDouble() / SaturdayDayHours * 1.5);
-    rates.specialOvertime = CurrencyRound(rates.basic.toDouble() / SaturdayDayHours * 2);
-    rates.saturday = CurrencyRound(total.toDouble() * 1.5);
+    rates.normalOvertime = currencyRound(rates.basic.toDouble() / SaturdayDayHours * 1.5);
+    rates.specialOvertime = currencyRound(rates.basic.toDouble() / SaturdayDayHours * 2);
+    rates.saturday = currencyRound(total.toDouble() * 1.5);
     return rates;
 }
 

@@ -90,7 +90,7 @@ SpeedEntryForm::SpeedEntryForm(Session &session, DataModule &data, DocumentOpene
     fillLists();
     installKeys();
     if (session_.Eng)
-        ToEng();
+        toEng();
     tabPages->setCurrentIndex(firstSpeedEntryTab(session_.SpeedEntryPage));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
@@ -101,7 +101,7 @@ SpeedEntryForm::~SpeedEntryForm()
 {
     showingErrors(session_.prompt, [this] {
         life_.finish(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(),
-                          hoursPerDayEdit->text());
+                     hoursPerDayEdit->text());
     });
 }
 
@@ -236,7 +236,7 @@ void SpeedEntryForm::fillLists()
     hoursPerDayEdit->setText(life_.hoursPerDay);
 }
 
-void SpeedEntryForm::ToEng()
+void SpeedEntryForm::toEng()
 {
     const QList<SpeedTab> &tabs = speedEntryTabs();
     for (int tab = 0; tab < tabs.size(); ++tab)
@@ -264,7 +264,7 @@ void SpeedEntryForm::done(int result)
         tabPages->setCurrentIndex(DeductionsTab);
         runWithBar([this](Progress *progress) {
             life_.close(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(),
-                            progress);
+                        progress);
         });
     }
     QDialog::done(result);

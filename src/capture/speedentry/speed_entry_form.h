@@ -170,7 +170,7 @@ private:
     void showLeaveSettings(const SpeedLeaveSettings &settings);
     void showSickLeaveLink();
     void installKeys();
-    void ToEng();
+    void toEng();
 
     void tabChanged(int index);
     void showTab(int index);

@@ -61,7 +61,7 @@ std::optional<Money> cashRounding(Money net, const QString &afronding, const QSt
 {
     if (afronding == u"01c")
         return net;
-    const qint64 cents = RoundCents(net).units() / Money::UnitsPerCent;
+    const qint64 cents = roundCents(net).units() / Money::UnitsPerCent;
     // A negative net pay is refused by the pay run; until then it shows unrounded.
     if (cents < 0)
         return net;
@@ -72,7 +72,7 @@ std::array<Money, 10> earningAmounts(const PaySheetRow &row)
 {
     std::array<Money, 10> amounts;
     for (int i = 0; i < 10; ++i)
-        amounts[i] = LineCents(row.Hoev[i], row.Tarief[i]);
+        amounts[i] = lineCents(row.Hoev[i], row.Tarief[i]);
     return amounts;
 }
 
@@ -102,7 +102,7 @@ PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext 
         if (context.paidInMoney[10 + i])
             figures.TotAft += row.Bedrag[i];
     }
-    figures.Netto = RoundCents(figures.Kontver - figures.TotAft);
+    figures.Netto = roundCents(figures.Kontver - figures.TotAft);
     figures.NKleing = cashRounding(figures.Netto, context.afronding, context.afronding1);
 
     if (row.UreGewerk != 0)

@@ -85,7 +85,7 @@ void pairDebts(const DebtFields &fields, const EditSnapshot &snapshot)
         Field balance = fields.balance[line];
         const Money before = snapshot.balance[line];
         const Money now = balance.asMoney();
-        if (RoundCents(before) != RoundCents(now))
+        if (roundCents(before) != roundCents(now))
             continue;
         const Money paired = before + snapshot.deduction[line] - fields.deduction[line].asMoney();
         if (paired != now || balance.isNull())

@@ -60,7 +60,7 @@ std::optional<Money> normalHourRate(DataModule &data, qint64 workerNo)
     paySheet.open();
     if (paySheet.isEmpty())
         return std::nullopt;
-    return CurrencyRound(paySheet.field("Tarief1").asMoney().toDouble() / hoursPerDay);
+    return currencyRound(paySheet.field("Tarief1").asMoney().toDouble() / hoursPerDay);
 }
 
 // The shortfall per hour when the piece rate earned falls below the normal rate.

@@ -163,7 +163,7 @@ void writePass(DataModule &data, const NewEmployeeChoices &choices, std::vector<
             ++row;
             continue;
         }
-        SkryfRekord(data, choices, numbered ? *row->number : KryOopNommer(data), row->name);
+        skryfRekord(data, choices, numbered ? *row->number : kryOopNommer(data), row->name);
         row = rows.erase(row);
         progress.written();
     }
@@ -208,7 +208,7 @@ bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal)
     return true;
 }
 
-int KryOopNommer(DataModule &data)
+int kryOopNommer(DataModule &data)
 {
     const QSet<int> held = heldNumbers(data);
     for (int number = LowestEmployeeNumber; number <= HighestEmployeeNumber; ++number)
@@ -301,7 +301,7 @@ QString orZero(const QString &text)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-void SkryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number,
+void skryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number,
                  const QString &name, const MoreParticulars &particulars)
 {
     const Terms terms = readTerms(choices);
@@ -317,7 +317,7 @@ void SkryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number
     transaction.commit();
 }
 
-void AddName(DataModule &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+void addName(DataModule &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
              const AddNameProgress &progress)
 {
     // Reading the amounts and numbers first stops a run that must fail before
@@ -329,12 +329,12 @@ void AddName(DataModule &data, const NewEmployeeChoices &choices, std::vector<Na
     writePass(data, choices, rows, false, maximum, progress);
 }
 
-void AddEnkelNaam(DataModule &data, const NewEmployeeChoices &choices, const QString &name,
+void addEnkelNaam(DataModule &data, const NewEmployeeChoices &choices, const QString &name,
                   const QString &numberText)
 {
     const int number =
-        numberText.trimmed().isEmpty() ? KryOopNommer(data) : integerFromText(numberText);
-    SkryfRekord(data, choices, number, name);
+        numberText.trimmed().isEmpty() ? kryOopNommer(data) : integerFromText(numberText);
+    skryfRekord(data, choices, number, name);
 }
 
 } // namespace velder

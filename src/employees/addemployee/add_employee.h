@@ -69,7 +69,7 @@ bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal);
 
 // The lowest number from 1 that no master record carries and that holds no
 // records of a removed employee (employee_keyed_tables.h).
-int KryOopNommer(DataModule &data);
+int kryOopNommer(DataModule &data);
 
 // "12 Smith J": the text before the first blank is the number when it reads
 // as an integer, the rest the name; otherwise the whole text is the name.
@@ -102,7 +102,7 @@ using MoreParticulars = std::function<void(Table &employee)>;
 // the job's duty lines, his service periods replaced by one open period from
 // the date of engagement, and his pay file without its message.  Hours,
 // tariff, leave increment and the number are read and checked first.
-void SkryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number,
+void skryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number,
                  const QString &name, const MoreParticulars &particulars = {});
 
 // What the form's progress bar follows while AddName runs: each pass starts
@@ -117,12 +117,12 @@ struct AddNameProgress {
 // others under the free number of that moment.  The typed numbers and the
 // amounts are checked before anyone is written.  Each row written leaves
 // `rows`, so after a failure it holds exactly the persons not written.
-void AddName(DataModule &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+void addName(DataModule &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
              const AddNameProgress &progress = {});
 
 // Writes the single person under the typed number, or the free one when
 // none was typed.
-void AddEnkelNaam(DataModule &data, const NewEmployeeChoices &choices, const QString &name,
+void addEnkelNaam(DataModule &data, const NewEmployeeChoices &choices, const QString &name,
                   const QString &numberText);
 
 } // namespace velder

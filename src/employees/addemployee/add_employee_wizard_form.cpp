@@ -325,7 +325,7 @@ void AddEmployeeWizardForm::nextPage()
     case ByvoegPage::EnkelNaam:
         if (showRefusal(prompt, checkSinglePage(data_, EnkelNaamEdit->text(), NommerEdit->text())))
             return;
-        AddEnkelNaam(data_, choices(), EnkelNaamEdit->text(), NommerEdit->text());
+        addEnkelNaam(data_, choices(), EnkelNaamEdit->text(), NommerEdit->text());
         accept();
         return;
     }
@@ -356,7 +356,7 @@ void AddEmployeeWizardForm::finishNames()
     progress.written = [this] { ProgressBar->setValue(ProgressBar->value() + 1); };
     progress.passEnded = [this] { ProgressBar->hide(); };
     try {
-        AddName(data_, choices(), rows, progress);
+        addName(data_, choices(), rows, progress);
     } catch (...) {
         ProgressBar->hide();
         fillList(rows);

@@ -99,7 +99,7 @@ QWidget *EmployeeImportForm::makeEmployeePage()
     layout->addLayout(choice);
     layout->addWidget(makeEmployeeControls());
     layout->addStretch();
-    connect(EmployeeLookup, &QComboBox::activated, this, [this](int row) { EmployeeChosen(row); });
+    connect(EmployeeLookup, &QComboBox::activated, this, [this](int row) { employeeChosen(row); });
     return page;
 }
 
@@ -218,7 +218,7 @@ void EmployeeImportForm::clearChoices()
 }
 
 // The same number is proposed.
-void EmployeeImportForm::EmployeeChosen(int row)
+void EmployeeImportForm::employeeChosen(int row)
 {
     if (row < 0)
         return;

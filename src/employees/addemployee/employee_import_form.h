@@ -56,7 +56,7 @@ public:
     void goNext();
     void goBack();
     // The lookup list closed on the employee at `row`.
-    void EmployeeChosen(int row);
+    void employeeChosen(int row);
     void checkNumber();
     void importChosen();
 

@@ -121,15 +121,15 @@ RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
 
     BlinkTimer = new QTimer(this);
     BlinkTimer->setInterval(RemovalBlinkMilliseconds);
-    connect(BlinkTimer, &QTimer::timeout, this, &RemovalForm::Blink);
-    Blink();
+    connect(BlinkTimer, &QTimer::timeout, this, &RemovalForm::blink);
+    blink();
     BlinkTimer->start();
     connect(OKButton, &QPushButton::clicked, this, &RemovalForm::removeShownEmployee);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // White on red, then red on white, and so on.
-void RemovalForm::Blink()
+void RemovalForm::blink()
 {
     const QColor red(Qt::red);
     const QColor white(Qt::white);

@@ -41,7 +41,7 @@ public:
 
 private:
     void removeShownEmployee();
-    void Blink();
+    void blink();
 
     DataModule &data_;
     ScopedOpen employeesOpen_;

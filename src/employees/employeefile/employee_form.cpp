@@ -404,7 +404,7 @@ void EmployeeForm::addNewEmployee()
     showCurrent();
 }
 
-void EmployeeForm::JobTitleChosen()
+void EmployeeForm::jobTitleChosen()
 {
     run([this] {
         postTyped();

@@ -118,7 +118,7 @@ public:
     void importPhoto();
     void deletePhoto();
     void setEquityFlagsWritable(bool writable);
-    void JobTitleChosen();
+    void jobTitleChosen();
     void showOnlyActive(bool onlyActive);
     void sortBy(const QString &indexName);
     // The ID search of "Personal Info" (an ID holding the text) and "Search

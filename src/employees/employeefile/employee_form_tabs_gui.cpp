@@ -87,10 +87,9 @@ void EmployeeForm::buildTabs()
         else if (caption == u"Appointment") {
             IncreaseButton = addButton(grid, QStringLiteral("Increase calculation"), content);
             IncreaseButton->setVisible(false);
-            connect(IncreaseButton, &QPushButton::clicked, this,
-                    &EmployeeForm::calculateIncrease);
+            connect(IncreaseButton, &QPushButton::clicked, this, &EmployeeForm::calculateIncrease);
             connect(content->findChild<QComboBox *>(QStringLiteral("b2")), &QComboBox::activated,
-                    this, &EmployeeForm::JobTitleChosen);
+                    this, &EmployeeForm::jobTitleChosen);
         } else if (caption == u"Equity") {
             content->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(

@@ -44,7 +44,7 @@ void raiseCurrent(const Direction &direction, double percentage)
     Table &raised = direction.raised.table;
     raised.edit();
     const Field tariff = raised.field(direction.raised.field);
-    const Money raisedTariff = RaisedByPercent(tariff.asMoney(), percentage);
+    const Money raisedTariff = raisedByPercent(tariff.asMoney(), percentage);
     tariff.setMoney(raisedTariff);
     raised.post();
     Table &follows = direction.follows.table;

@@ -150,7 +150,7 @@ QString commencementSentence(const CommencementDate &date)
 
 Money paymentPerWorkPeriod(double hours, Money hourlyRate)
 {
-    return LineCents(hours, hourlyRate);
+    return lineCents(hours, hourlyRate);
 }
 
 Report serviceContract(DataModule &data, const CommencementDate &date)

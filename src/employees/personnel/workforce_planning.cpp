@@ -104,7 +104,7 @@ std::pair<double, double> writeManHours(Table &rows, const QString &nameField,
         rows.edit();
         rows.field(QStringLiteral("BManure")).setFloat(planned(name));
         rows.field(QStringLiteral("WManure")).setFloat(staff.hours);
-        rows.field(QStringLiteral("WKoste")).setMoney(CurrencyRound(staff.cost));
+        rows.field(QStringLiteral("WKoste")).setMoney(currencyRound(staff.cost));
         rows.field(QStringLiteral("WLede")).setFloat(staff.members);
         rows.post();
         plannedTotal += rows.field(QStringLiteral("BManure")).asFloat();
@@ -221,7 +221,7 @@ DepartmentTotals calculateDepartments(DataModule &data)
             departments.field(QStringLiteral("Departement")).asString(), titles, activities);
         departments.edit();
         departments.field(QStringLiteral("BLede")).setInteger(qint64(std::nearbyint(plan.members)));
-        departments.field(QStringLiteral("BKoste")).setMoney(CurrencyRound(plan.cost));
+        departments.field(QStringLiteral("BKoste")).setMoney(currencyRound(plan.cost));
         departments.field(QStringLiteral("BPers"))
             .setFloat(
                 percentOf(departments.field(QStringLiteral("BManure")).asFloat(), plannedTotal));

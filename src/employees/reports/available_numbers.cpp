@@ -20,7 +20,7 @@ QStringList availableNumbers(Databases &databases, Table &employees, int count)
     return numbers;
 }
 
-Report FR_AvailNr(const QStringList &numbers)
+Report availableNumbersReport(const QStringList &numbers)
 {
     Report report;
     report.definition.title = QStringLiteral("Available Employee Numbers Report");
@@ -45,7 +45,7 @@ std::optional<Report> printAvailableNumbers(Prompt &prompt, Databases &databases
         prompt.error(QStringLiteral("'%1' is not a valid number of available numbers").arg(text));
         return std::nullopt;
     }
-    return FR_AvailNr(availableNumbers(databases, employees, count));
+    return availableNumbersReport(availableNumbers(databases, employees, count));
 }
 
 } // namespace velder

@@ -22,7 +22,7 @@ class Table;
 QStringList availableNumbers(Databases &databases, Table &employees, int count);
 
 // The report FR_AvailNr over the numbers.
-Report FR_AvailNr(const QStringList &numbers);
+Report availableNumbersReport(const QStringList &numbers);
 
 // "Print": checks the count box's text and builds a new list and its report;
 // nothing after a message when the count is empty or not a whole number of

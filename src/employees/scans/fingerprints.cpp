@@ -73,7 +73,7 @@ bool FingerprintEnrolment::askedTwice(const QString &question, const QString &la
            prompt.ask(lastWarning, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
 }
 
-void FingerprintEnrolment::Assign()
+void FingerprintEnrolment::assign()
 {
     const bool eng = data_.session().Eng;
     const QString replaced =
@@ -96,12 +96,12 @@ void FingerprintEnrolment::Assign()
     started_ = startedFor;
 }
 
-void FingerprintEnrolment::Find()
+void FingerprintEnrolment::find()
 {
     start(FinderProgram);
 }
 
-void FingerprintEnrolment::Clear()
+void FingerprintEnrolment::clear()
 {
     const bool eng = data_.session().Eng;
     if (!askedTwice(pick(eng,
@@ -123,7 +123,7 @@ void FingerprintEnrolment::Clear()
     prints.post();
 }
 
-void FingerprintEnrolment::Load()
+void FingerprintEnrolment::load()
 {
     Table &handOver = data_.fingerprintReader;
     const ScopedOpen handOverOpen(handOver);

@@ -30,10 +30,10 @@ public:
     // launcher no outside program is there to start.
     FingerprintEnrolment(DataModule &data, Launcher *launcher);
 
-    void Assign();
-    void Find();
-    void Clear();
-    void Load();
+    void assign();
+    void find();
+    void clear();
+    void load();
 
 private:
     struct Started {

@@ -39,10 +39,10 @@ FingerprintsWidget::FingerprintsWidget(DataModule &data, std::shared_ptr<Launche
         images->addWidget(image, 1, finger);
     }
     auto *buttons = new QHBoxLayout;
-    AssignButton = addButton(QStringLiteral("Assign"), &FingerprintEnrolment::Assign);
-    FindButton = addButton(QStringLiteral("Find"), &FingerprintEnrolment::Find);
-    ClearButton = addButton(QStringLiteral("Clear"), &FingerprintEnrolment::Clear);
-    LoadButton = addButton(QStringLiteral("Load"), &FingerprintEnrolment::Load);
+    AssignButton = addButton(QStringLiteral("Assign"), &FingerprintEnrolment::assign);
+    FindButton = addButton(QStringLiteral("Find"), &FingerprintEnrolment::find);
+    ClearButton = addButton(QStringLiteral("Clear"), &FingerprintEnrolment::clear);
+    LoadButton = addButton(QStringLiteral("Load"), &FingerprintEnrolment::load);
     for (QPushButton *button : {AssignButton, FindButton, ClearButton, LoadButton})
         buttons->addWidget(button);
     buttons->addStretch();

@@ -45,7 +45,7 @@ void writeEveryone(DataModule &data, const NewEmployeeChoices &choices,
 {
     Transaction transaction(data.session().databases);
     for (const ScanRow &row : rows)
-        SkryfRekord(data, choices, row.payrollNumber,
+        skryfRekord(data, choices, row.payrollNumber,
                     callNameOrInitials(row.callName, row.person.surname, row.person.firstNames),
                     [&row](Table &employee) { writeParticulars(employee, row); });
     transaction.commit();
@@ -70,14 +70,14 @@ void enrolEveryone(DataModule &data, const NewEmployeeChoices &choices)
 
 } // namespace
 
-void EnrollList(DataModule &data, const NewEmployeeChoices &choices)
+void enrollScannedList(DataModule &data, const NewEmployeeChoices &choices)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral("Enroll all the people in the list - are you sure?")))
         return;
     if (choicesRefused(prompt, choices))
         return;
-    CheckPayrollNumbers(data);
+    checkPayrollNumbers(data);
     if (anyNotAvailable(data.idScans)) {
         prompt.warn(QStringLiteral("Not enrolled - some payroll numbers assigned are not availble "
                                    "- please correct first!"));

@@ -14,6 +14,6 @@ namespace velder {
 class DataModule;
 struct NewEmployeeChoices;
 
-void EnrollList(DataModule &data, const NewEmployeeChoices &choices);
+void enrollScannedList(DataModule &data, const NewEmployeeChoices &choices);
 
 } // namespace velder

@@ -39,7 +39,7 @@ QHash<int, int> timesListed(Table &scan)
 
 } // namespace
 
-bool CheckPayrollNumbers(DataModule &data)
+bool checkPayrollNumbers(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt,
@@ -63,7 +63,7 @@ bool CheckPayrollNumbers(DataModule &data)
     return true;
 }
 
-void AutoAssignPayrollNumbers(DataModule &data)
+void autoAssignPayrollNumbers(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral("Auto Assign Payroll Numbers - are you sure?")))
@@ -90,7 +90,7 @@ void AutoAssignPayrollNumbers(DataModule &data)
         lastGiven = number;
     }
     transaction.commit();
-    CheckPayrollNumbers(data);
+    checkPayrollNumbers(data);
     prompt.inform(QStringLiteral("Done!"));
 }
 

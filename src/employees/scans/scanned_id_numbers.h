@@ -15,11 +15,11 @@ inline constexpr const char *NotAvailable = "Not Available";
 
 // "Check if Payrollnrs assigned are available": asks first; false when the
 // person answered No and nothing was checked.
-bool CheckPayrollNumbers(DataModule &data);
+bool checkPayrollNumbers(DataModule &data);
 
 // "Auto Assign Payroll Numbers": each row without a number takes the lowest
 // free one above the last given, passing over the numbers typed into other
 // rows; then the check runs.
-void AutoAssignPayrollNumbers(DataModule &data);
+void autoAssignPayrollNumbers(DataModule &data);
 
 } // namespace velder

@@ -101,7 +101,7 @@ std::vector<ScannedPerson> readScanFile(const QString &path)
     return persons;
 }
 
-QString MakeInitials(const QString &firstNames)
+QString makeInitials(const QString &firstNames)
 {
     if (firstNames.isEmpty())
         return {};
@@ -122,7 +122,7 @@ QString callNameOrInitials(const QString &callName, const QString &surname,
 {
     if (!callName.isEmpty())
         return callName;
-    return surname + u' ' + MakeInitials(firstNames);
+    return surname + u' ' + makeInitials(firstNames);
 }
 
 std::vector<ScanRow> scanRows(Table &scan)
@@ -142,7 +142,7 @@ void writeParticulars(Table &employee, const ScanRow &row)
     const ScannedPerson &person = row.person;
     employee.field("Handelsnaam").setString(person.surname);
     employee.field("Volle voorname").setString(person.firstNames);
-    employee.field("Voorletters").setString(MakeInitials(person.firstNames));
+    employee.field("Voorletters").setString(makeInitials(person.firstNames));
     employee.field("ID nommer").setString(person.idNumber);
     if (person.birth.isValid())
         employee.field("Geboortedatum").setDate(person.birth);
@@ -153,7 +153,7 @@ void writeParticulars(Table &employee, const ScanRow &row)
         .setString(callNameOrInitials(row.callName, person.surname, person.firstNames));
 }
 
-void ImportScannedDataFile(DataModule &data)
+void importScannedDataFile(DataModule &data)
 {
     Session &session = data.session();
     if (!askedSure(session.prompt, QStringLiteral("Import scanned ID data - are you sure?"),
@@ -174,7 +174,7 @@ void ImportScannedDataFile(DataModule &data)
 }
 
 // Without an identity number a row would meet every employee who has none.
-void FindThoseEnrolled(DataModule &data)
+void findThoseEnrolled(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral(
@@ -202,7 +202,7 @@ void FindThoseEnrolled(DataModule &data)
     prompt.inform(Done);
 }
 
-void UpdateThoseEnrolled(DataModule &data)
+void updateThoseEnrolled(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt,
@@ -232,7 +232,7 @@ void UpdateThoseEnrolled(DataModule &data)
     prompt.inform(Done);
 }
 
-void ClearScanTable(DataModule &data)
+void clearScanTable(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral("Clear Scanned Table - are you sure?")))

@@ -42,7 +42,7 @@ std::vector<ScannedPerson> readScanFile(const QString &path);
 
 // "Anna Maria" gives "AM": the first character and the first one after the
 // first blank.
-QString MakeInitials(const QString &firstNames);
+QString makeInitials(const QString &firstNames);
 
 // "Manlik" for "M", "Vroulik" for anything else.
 QString genderWord(const QString &gender);
@@ -68,18 +68,18 @@ void writeParticulars(Table &employee, const ScanRow &row);
 
 // "Import Scanned Data File": the rows of a chosen scan file are added to
 // the list, all or none.
-void ImportScannedDataFile(DataModule &data);
+void importScannedDataFile(DataModule &data);
 
 // "Find those who are already enrolled": a row whose identity number an
 // employee carries gets his number; a row without one is left alone.
-void FindThoseEnrolled(DataModule &data);
+void findThoseEnrolled(DataModule &data);
 
 // "Update those already enrolled ": every employee whose identity number a
 // row carries takes the row's particulars; the numbered rows then leave the
 // list.
-void UpdateThoseEnrolled(DataModule &data);
+void updateThoseEnrolled(DataModule &data);
 
 // "Clear Table".
-void ClearScanTable(DataModule &data);
+void clearScanTable(DataModule &data);
 
 } // namespace velder

@@ -181,14 +181,14 @@ void ScannedIdsWidget::buildMenu()
     ScanMenu = new QMenu(this);
     ScanMenu->setObjectName(QStringLiteral("ScanMenu"));
     const std::pair<const char *, std::function<void()>> entries[] = {
-        {"Import Scanned Data File", [this] { run(ImportScannedDataFile); }},
-        {"Find those who are already enrolled", [this] { run(FindThoseEnrolled); }},
-        {"Update those already enrolled ", [this] { run(UpdateThoseEnrolled); }},
-        {"Auto Assign Payroll Numbers", [this] { run(AutoAssignPayrollNumbers); }},
+        {"Import Scanned Data File", [this] { run(importScannedDataFile); }},
+        {"Find those who are already enrolled", [this] { run(findThoseEnrolled); }},
+        {"Update those already enrolled ", [this] { run(updateThoseEnrolled); }},
+        {"Auto Assign Payroll Numbers", [this] { run(autoAssignPayrollNumbers); }},
         {"Check if Payrollnrs assigned are available",
-         [this] { run([](DataModule &data) { CheckPayrollNumbers(data); }); }},
+         [this] { run([](DataModule &data) { checkPayrollNumbers(data); }); }},
         {"Enroll List to VELDER LONE", [this] { enrollList(); }},
-        {"Clear Table", [this] { run(ClearScanTable); }},
+        {"Clear Table", [this] { run(clearScanTable); }},
     };
     for (const auto &[caption, action] : entries)
         connect(ScanMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
@@ -256,7 +256,7 @@ void ScannedIdsWidget::enrollList()
 {
     const NewEmployeeChoices chosen = choices();
     showPayFileMessage_ = false;
-    step_([this, &chosen] { EnrollList(data_, chosen); });
+    step_([this, &chosen] { enrollScannedList(data_, chosen); });
     showPayFileMessage_ = true;
     reload();
 }

@@ -197,19 +197,19 @@ void EtiForm::showTables()
     });
 }
 
-void EtiForm::AcceptNewEti()
+void EtiForm::acceptNewEti()
 {
     run([this] {
-        velder::AcceptNewEti(data_, {firstMonthEdit->text(), lastMonthEdit->text(),
+        velder::acceptNewEti(data_, {firstMonthEdit->text(), lastMonthEdit->text(),
                                      firstEmployeeEdit->text(), lastEmployeeEdit->text()});
     });
 }
 
-void EtiForm::ZeroBelowMinimumWage()
+void EtiForm::zeroBelowMinimumWage()
 {
     notesMemo->clear();
     run([this] {
-        for (const QString &line : velder::ZeroBelowMinimumWage(data_, minimumWageEdit->text()))
+        for (const QString &line : velder::zeroBelowMinimumWage(data_, minimumWageEdit->text()))
             notesMemo->appendPlainText(line);
     });
 }

@@ -50,8 +50,8 @@ public:
     ~EtiForm() override;
 
     // Called by the posting and by the rule sets.
-    void AcceptNewEti();
-    void ZeroBelowMinimumWage();
+    void acceptNewEti();
+    void zeroBelowMinimumWage();
 
     // Read at each showing.
     const EtiAccountFlags &etiAccountFlags() const { return EtiAccountFlag; }

@@ -35,7 +35,7 @@ EtiBounds readEtiBounds(const EtiSelection &selection)
              boxNumber(LastEmployeeCaption, selection.lastEmployee)}};
 }
 
-void AcceptNewEti(DataModule &data, const EtiSelection &selection)
+void acceptNewEti(DataModule &data, const EtiSelection &selection)
 {
     const auto [months, employees] = readEtiBounds(selection);
     Table &master = data.employees;
@@ -57,7 +57,7 @@ void AcceptNewEti(DataModule &data, const EtiSelection &selection)
     summary.first();
 }
 
-QStringList ZeroBelowMinimumWage(DataModule &data, const QString &minimumWage)
+QStringList zeroBelowMinimumWage(DataModule &data, const QString &minimumWage)
 {
     const Money minimum = moneyFromText(minimumWage);
     Table &master = data.employees;

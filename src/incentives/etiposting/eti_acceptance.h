@@ -45,12 +45,12 @@ EtiBounds readEtiBounds(const EtiSelection &selection);
 // chosen employees' chosen months, and `ETI_per` := `ETI_m` of the chosen
 // months of the summary "ETIMaand", whatever the employees.  The boxes are
 // read by readEtiBounds before a row changes.
-void AcceptNewEti(DataModule &data, const EtiSelection &selection);
+void acceptNewEti(DataModule &data, const EtiSelection &selection);
 
 // `ETI_m` := 0 wherever `Gross_m` is below the typed monthly minimum wage;
 // returns a line for each employee who had such a month with remuneration:
 // "<number>, <surname and initials>'s Gross_m was under the minimum wage.".
 // A minimum wage that is no amount is the conversion error.
-QStringList ZeroBelowMinimumWage(DataModule &data, const QString &minimumWage);
+QStringList zeroBelowMinimumWage(DataModule &data, const QString &minimumWage);
 
 } // namespace velder

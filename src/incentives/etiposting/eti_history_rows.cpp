@@ -17,7 +17,7 @@ const QString EtiSarsCode = QStringLiteral("4118");
 
 EtiBooking etiDifference(Money posted, Money computed)
 {
-    const Money rise = RoundCents(computed - posted);
+    const Money rise = roundCents(computed - posted);
     if (!rise.isNegative())
         return {"Debiet", rise};
     return {"Krediet", -rise};

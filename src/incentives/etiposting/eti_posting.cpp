@@ -55,7 +55,7 @@ void declareMonths(Session &session, DataModule &data, const EtiRange &months)
         const int last = int(summary.field("EPer").asInteger());
         putDeclarationRow(session.databases,
                           {session.Stelsel, finYear, summary.field("Maand").asString().left(3),
-                           EtiDeclarationCode, RoundCents(summary.field("ETI_per").asMoney()),
+                           EtiDeclarationCode, roundCents(summary.field("ETI_per").asMoney()),
                            first, last, dates.value(first).begin, dates.value(last).end},
                           stamp);
     }
@@ -80,7 +80,7 @@ std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
     {
         Transaction transaction(session.databases);
         appendHistoryRows(session, data, bounds, wording);
-        AcceptNewEti(data, selection);
+        acceptNewEti(data, selection);
         totals = summarizeEtiMonths(session, data);
         declareMonths(session, data, bounds.months);
         transaction.commit();

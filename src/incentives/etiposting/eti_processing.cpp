@@ -78,7 +78,7 @@ std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data,
     if (!confirmed(session.prompt, rules.question))
         return std::nullopt;
     if (rules.current) {
-        if (!CheckServiceRecords(session, data))
+        if (!checkServiceRecords(session, data))
             return std::nullopt;
         const QStringList missing = missingEtiSetup(data, moneyFromText(minimumWage));
         if (!missing.isEmpty()) {
@@ -91,7 +91,7 @@ std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data,
         return std::optional(computeEtiMonth(row, employee, rules));
     });
     const QStringList notes =
-        rules.current ? ZeroBelowMinimumWage(data, minimumWage) : QStringList();
+        rules.current ? zeroBelowMinimumWage(data, minimumWage) : QStringList();
     transaction.commit();
     finish(session, data);
     return notes;

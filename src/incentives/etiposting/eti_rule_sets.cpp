@@ -44,7 +44,7 @@ Remuneration remuneration(const EtiMonthInput &row)
         return {false, row.gross};
     if (row.hours == 0)
         return {true, row.storedGrossM};
-    return {true, CurrencyRound(row.gross.toDouble() * FullMonthHours / row.hours)};
+    return {true, currencyRound(row.gross.toDouble() * FullMonthHours / row.hours)};
 }
 
 // The band formula for remuneration `g` under `lower`/`middle`/`ceiling`.
@@ -167,7 +167,7 @@ EtiMonthResult computeEtiMonth(const EtiMonthInput &row, const EtiEmployeeInput 
         amount = scaledBack(bandAmount(g, schedule, schedule.firstYear), row, paid);
     if (outsideTheBands(row, paid, schedule) || row.monthNumber > LastEtiMonth)
         amount = 0;
-    return {paid.grossM, RoundCents(amount)};
+    return {paid.grossM, roundCents(amount)};
 }
 
 std::optional<EtiMonthResult> computeReliefMonth(const EtiMonthInput &row,
@@ -194,7 +194,7 @@ std::optional<EtiMonthResult> computeReliefMonth(const EtiMonthInput &row,
     double amount = band ? bandAmount(g, schedule, *band) : 0;
     if (outsideTheBands(row, paid, schedule))
         amount = 0;
-    return EtiMonthResult{paid.grossM, RoundCents(scaledBack(amount, row, paid))};
+    return EtiMonthResult{paid.grossM, roundCents(scaledBack(amount, row, paid))};
 }
 
 } // namespace velder

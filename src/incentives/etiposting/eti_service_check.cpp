@@ -8,7 +8,7 @@
 
 namespace velder {
 
-bool CheckServiceRecords(Session &session, DataModule &data)
+bool checkServiceRecords(Session &session, DataModule &data)
 {
     Table &master = data.employees;
     for (master.first(); !master.eof(); master.next()) {

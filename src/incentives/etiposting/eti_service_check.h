@@ -11,6 +11,6 @@ struct Session;
 class DataModule;
 
 // True when every record is sound (the master then on its first row).
-bool CheckServiceRecords(Session &session, DataModule &data);
+bool checkServiceRecords(Session &session, DataModule &data);
 
 } // namespace velder

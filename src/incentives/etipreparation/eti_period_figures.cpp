@@ -86,7 +86,7 @@ EtiPeriodAmounts etiPeriodAmounts(const QHash<int, AccountSums> &byAccount,
     return amounts;
 }
 
-double EtiPeriodHours(const PaidQuantities &paid, double hoursPerDay)
+double etiPeriodHours(const PaidQuantities &paid, double hoursPerDay)
 {
     if (hoursPerDay == 0)
         return 0;
@@ -114,7 +114,7 @@ void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, double h
         editRow(periods, [&] {
             gross.setMoney(amounts.gross);
             eti.setMoney(amounts.eti);
-            hours.setFloat(EtiPeriodHours(paid.value(number), hoursPerDay));
+            hours.setFloat(etiPeriodHours(paid.value(number), hoursPerDay));
             full.setFloat(fullHours);
         });
     }

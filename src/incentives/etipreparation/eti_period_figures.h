@@ -43,7 +43,7 @@ struct PaidQuantities {
 
 // `EtiPeriodHours`: none without hours per day, else the hours typed, else
 // the quantity of earning line 1 in days.
-double EtiPeriodHours(const PaidQuantities &paid, double hoursPerDay);
+double etiPeriodHours(const PaidQuantities &paid, double hoursPerDay);
 
 // Writes `Gross`, `ETI`, `HrsWorked` and `FullHours` of every "ETI_split"
 // row of the master's current employee, reading his history and posted pay

@@ -16,7 +16,7 @@ bool sendBackupToSupport(Prompt &prompt, MailTransport &transport, const MailSet
                         request.archivePath};
     // A failure shows the wizard's own words with the transport's reason below.
     try {
-        if (!SendMailConfigured(prompt, transport, settings, message))
+        if (!sendMailConfigured(prompt, transport, settings, message))
             return true;
     } catch (const Error &error) {
         prompt.inform(failedSendText(QStringLiteral("Didnt send."), error.message()));

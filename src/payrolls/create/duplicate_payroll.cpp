@@ -89,7 +89,7 @@ private:
     {
         list_.setLabel(entry.fileName());
         if (!entry.isDir()) {
-            CopyFileBlocks(entry.filePath(), copy, variant_);
+            copyFileBlocks(entry.filePath(), copy, variant_);
             if (!arrivedWhole(entry.filePath(), copy))
                 ++failures_;
             return;

@@ -90,7 +90,7 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
     const QString folder = QDir(session.DataRoot).filePath(name);
     makeCurrentDirectory(folder);
     session.PayrollFolder = folder;
-    data.PointAtFolder(folder, [&windows] { windows.viewPointed(); });
+    data.pointAtFolder(folder, [&windows] { windows.viewPointed(); });
     if (!windows.login()) {
         windows.closePayroll();
         return false;

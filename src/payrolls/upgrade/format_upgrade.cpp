@@ -128,7 +128,7 @@ private:
             const QString shipped = findCaseInsensitive(session_.DataRoot, marker);
             try {
                 if (QFileInfo(shipped).isFile()) {
-                    CopyFileBlocks(shipped, target, CopyVariant::quiet());
+                    copyFileBlocks(shipped, target, CopyVariant::quiet());
                     continue;
                 }
             } catch (const Error &) {

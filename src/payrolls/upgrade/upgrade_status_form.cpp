@@ -32,7 +32,7 @@ void UpgradeStatusForm::beginStep(int folderCount)
     folderProgress->setValue(0);
     folderProgress->show();
     folderLabel->show();
-    ShowAsStatusWindow(*this);
+    showAsStatusWindow(*this);
 }
 
 void UpgradeStatusForm::beginFolder(const QString &folderPath)

@@ -181,7 +181,7 @@ void carryTable(const Carry &carry, const QString &from, const QString &name)
 
 void carryFile(const Carry &carry, const QString &name)
 {
-    CopyFileBlocks(findCaseInsensitive(carry.oldFolder, name), QDir(carry.newFolder).filePath(name),
+    copyFileBlocks(findCaseInsensitive(carry.oldFolder, name), QDir(carry.newFolder).filePath(name),
                    CopyVariant::logging(carry.errorList));
 }
 

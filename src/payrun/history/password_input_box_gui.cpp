@@ -63,7 +63,7 @@ PasswordInputForm::PasswordInputForm(QWidget *owner, const QString &title, const
     Edit->setFocus();
 }
 
-bool PasswordInputBox(QWidget *owner, const QString &title, QString &text, const QString &prompt)
+bool passwordInputBox(QWidget *owner, const QString &title, QString &text, const QString &prompt)
 {
     PasswordInputForm box(owner, title, text, prompt);
     if (box.exec() != QDialog::Accepted)

@@ -27,6 +27,6 @@ public:
 
 // Shows the box modally, centred on `owner`, with `text` in its edit; true
 // when OK was pressed, and then `text` holds what was typed.
-bool PasswordInputBox(QWidget *owner, const QString &title, QString &text, const QString &prompt);
+bool passwordInputBox(QWidget *owner, const QString &title, QString &text, const QString &prompt);
 
 } // namespace velder

@@ -223,7 +223,7 @@ void recalculateUif(DataModule &data)
     }
     // The ceiling scaled to the period, as the processing scales it.
     const Money ceiling =
-        RoundCents(monthlyCeiling.toDouble() *
+        roundCents(monthlyCeiling.toDouble() *
                    monthsPerPeriod(data.company.field("BetaalPeriode").asString()));
     changeRowsInView(
         data,
@@ -241,12 +241,12 @@ void recalculateUif(DataModule &data)
             }
             Field contribution = history.field("Bedrag2");
             if (gross > ceiling) {
-                contribution.setMoney(RoundCents(ceiling.toDouble() / 100));
+                contribution.setMoney(roundCents(ceiling.toDouble() / 100));
                 return;
             }
             history.field("Opmerking")
                 .setString(UifEdited + QString::number(contribution.asMoney().toDouble(), 'g', 15));
-            contribution.setMoney(RoundCents(uif));
+            contribution.setMoney(roundCents(uif));
         });
 }
 

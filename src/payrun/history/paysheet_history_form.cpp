@@ -289,9 +289,9 @@ void PaysheetHistoryForm::buildMenus()
                 ProcedurePanel->raise();
             });
     connect(uif->addAction(QStringLiteral("Mark all as 'Geregistreer'")), &QAction::triggered, this,
-            [this] { MarkAll(RegisteredChoice); });
+            [this] { markAll(RegisteredChoice); });
     connect(uif->addAction(QStringLiteral("Mark all as 'Ongeregistreer'")), &QAction::triggered,
-            this, [this] { MarkAll(UnregisteredChoice); });
+            this, [this] { markAll(UnregisteredChoice); });
     connect(uif->addAction(ChangeStatus), &QAction::triggered, this,
             &PaysheetHistoryForm::changeUifStatus);
     connect(uif->addAction(QStringLiteral("RSA : Recalculate UIF")), &QAction::triggered, this,
@@ -404,7 +404,7 @@ void PaysheetHistoryForm::changeUifStatus()
         run([this] { toggleUifStatus(data_.allPaymentHistory); });
 }
 
-void PaysheetHistoryForm::MarkAll(const QString &status)
+void PaysheetHistoryForm::markAll(const QString &status)
 {
     if (confirmed(QStringLiteral("Will change UIF Status of all workers in table marked as "
                                  "'Betaal' to '%1'. Continue?")
@@ -438,7 +438,7 @@ void PaysheetHistoryForm::rebuildHistory()
     const RebuildScreen screen{
         .codeBox = [this](const QString &caption, const QString &prompt) -> std::optional<QString> {
             QString typed;
-            if (!PasswordInputBox(this, caption, typed, prompt))
+            if (!passwordInputBox(this, caption, typed, prompt))
                 return std::nullopt;
             return typed;
         },

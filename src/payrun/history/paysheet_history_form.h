@@ -53,7 +53,7 @@ public:
     void printReport();
     void exportToExcel();
     void changeUifStatus();
-    void MarkAll(const QString &status);
+    void markAll(const QString &status);
     void recalculateAllUif();
     void takeHoursFromHistory();
     void takeDaysFromHistory();

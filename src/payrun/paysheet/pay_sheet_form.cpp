@@ -196,7 +196,7 @@ PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHoo
     layout->addLayout(foot);
     payrollNameEdit->setText(payrollName);
     if (session_.Eng)
-        ToEng();
+        toEng();
     showTaxCodes(false);
     showAccountBoxes();
     showCurrent();
@@ -485,7 +485,7 @@ QLineEdit *PaySheetForm::readOnly(QLineEdit *edit, const char *colour)
     return edit;
 }
 
-void PaySheetForm::ToEng()
+void PaySheetForm::toEng()
 {
     setWindowTitle(QStringLiteral("Do Wages"));
     for (const auto &[name, english] : EnglishCaptions) {

@@ -108,7 +108,7 @@ public:
     void chooseCode(int line);
     // A double-click on a line description (1..20).
     void openAccountSetup(int line);
-    void ToEng();
+    void toEng();
     // Brings the function panel up on the page of that (Afrikaans) caption.
     void showFunctionPage(const QString &page);
     // Posts what was typed, moves the pay sheet by `move` and shows where it went.

@@ -36,7 +36,7 @@ void endOnFirstRow(DataModule &data)
 
 double daysFromHours(double hours, double hoursPerDay)
 {
-    return RoundCents(hours / hoursPerDay).toDouble();
+    return roundCents(hours / hoursPerDay).toDouble();
 }
 
 double decimalHours(double hoursDotMinutes)
@@ -45,7 +45,7 @@ double decimalHours(double hoursDotMinutes)
     const double size = std::abs(hoursDotMinutes);
     const double whole = std::trunc(size);
     const double minutes = size > whole ? (size - whole) * 100 : 0;
-    const double hours = RoundCents(whole + minutes / 60).toDouble();
+    const double hours = roundCents(whole + minutes / 60).toDouble();
     return hoursDotMinutes < 0 ? -hours : hours;
 }
 

@@ -40,7 +40,7 @@ DeductionLineAmounts formulaDeductions(const std::array<Money, EarningAccountCou
         double sum = 0;
         for (int earning = 0; earning < EarningAccountCount; ++earning)
             sum += formulaPercent(accounts[earning], account) * earnings[earning].toDouble() / 100;
-        lines[line] = withinFloorAndCeiling(RoundCents(sum), deduction);
+        lines[line] = withinFloorAndCeiling(roundCents(sum), deduction);
     }
     return lines;
 }

@@ -59,8 +59,8 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
                          QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die "
                                         "deeltal"),
                          QStringLiteral("The divisor (hours per day) is 0 - complete it first")));
-    return {RoundCents(rate1.toDouble() * factor1 / hoursPerDay),
-            RoundCents(rate1.toDouble() * factor2 / hoursPerDay)};
+    return {roundCents(rate1.toDouble() * factor1 / hoursPerDay),
+            roundCents(rate1.toDouble() * factor2 / hoursPerDay)};
 }
 
 OvertimeFactors overtimeFactors(DataModule &data)

@@ -128,7 +128,7 @@ void processPaySheet(DataModule &data, const PaySheetFields &paySheet, Table &ma
 
 } // namespace
 
-void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingProgress &progress)
+void processPaySheets(DataModule &data, const RunOptions &options, ProcessingProgress &progress)
 {
     Session &session = data.session();
     Table &paySheet = data.paySheet;

@@ -20,6 +20,6 @@ namespace velder {
 
 class DataModule;
 
-void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingProgress &progress);
+void processPaySheets(DataModule &data, const RunOptions &options, ProcessingProgress &progress);
 
 } // namespace velder

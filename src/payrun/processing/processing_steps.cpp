@@ -48,9 +48,9 @@ Money contributionCap(double contribution, Money subject, Money periodCeiling)
 
 } // namespace
 
-Money RoundLineCents(Money amount)
+Money roundLineCents(Money amount)
 {
-    return LineCents(amount);
+    return lineCents(amount);
 }
 
 void readLeaveInputs(const RunOptions &options, RunContext &run)
@@ -97,13 +97,13 @@ PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run)
     return calculatePaySheet(row.sheet, run.paySheet);
 }
 
-void TotalHoursWorked(ProcessRow &row, const RunContext &run)
+void totalHoursWorked(ProcessRow &row, const RunContext &run)
 {
     row.TotUreGewerk =
         (run.pieceworkHours ? row.Verlofbegin : 0) + hourAccountHours(row.sheet, run.paySheet);
 }
 
-void FillEtiHours(ProcessRow &row, const RunContext &run)
+void fillEtiHours(ProcessRow &row, const RunContext &run)
 {
     const RunOptions &options = run.options;
     if (options.etiChoice == EtiHoursChoice::FixedNumber) {
@@ -123,7 +123,7 @@ void FillEtiHours(ProcessRow &row, const RunContext &run)
     row.sheet.UreGewerk = hours;
 }
 
-void CalcAttendanceBonus(ProcessRow &row, const RunContext &run)
+void calcAttendanceBonus(ProcessRow &row, const RunContext &run)
 {
     const RunOptions &options = run.options;
     PaySheetRow &sheet = row.sheet;
@@ -148,19 +148,19 @@ void CalcAttendanceBonus(ProcessRow &row, const RunContext &run)
     }
 }
 
-void CalcLeaveFromHours(ProcessRow &row, const RunContext &run)
+void calcLeaveFromHours(ProcessRow &row, const RunContext &run)
 {
     row.Verlofink = row.TotUreGewerk / run.leaveFactor;
     if (run.options.convertLeaveHoursToDays)
         row.Verlofink /= run.leaveHoursPerDay;
 }
 
-void CopyLeaveIncrement(ProcessRow &row)
+void copyLeaveIncrement(ProcessRow &row)
 {
     row.Verlofink = row.Verlofinkrement;
 }
 
-void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
+void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
 {
     const std::array<Money, 10> earnings = earningAmounts(row.sheet);
     const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
@@ -190,7 +190,7 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
     // The monthly ceiling scaled to the period; the line is left for the
     // final rounding.
     const Money periodCeiling =
-        RoundCents(uif.Plafon.toDouble() * monthsPerPeriod(run.company.BetaalPeriode));
+        roundCents(uif.Plafon.toDouble() * monthsPerPeriod(run.company.BetaalPeriode));
     const Money cap = contributionCap(U, subject, periodCeiling);
     line2 = U < cap.toDouble() ? Money::fromDouble(U) : cap;
     // The floor is the least UIF of an employee with remuneration; without
@@ -199,7 +199,7 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
         line2 = uif.Vloer;
 }
 
-void CalcPaye(ProcessRow &row, const RunContext &run)
+void calcPaye(ProcessRow &row, const RunContext &run)
 {
     PayeRow paye;
     paye.Bedr = earningAmounts(row.sheet);
@@ -213,13 +213,13 @@ void CalcPaye(ProcessRow &row, const RunContext &run)
     company.age = row.age;
     if (!run.taxExchange)
         throw Error(QStringLiteral("The pay run has no exchange with the tax tables"));
-    const PayeResult result = CalcPaye(paye, run.payeAccounts, company, *run.taxExchange);
+    const PayeResult result = calcPaye(paye, run.payeAccounts, company, *run.taxExchange);
     row.BelasbareBedr = result.BelasbareBedr;
     if (result.Bedrag1)
         row.sheet.Bedrag[PayeLine] = *result.Bedrag1;
 }
 
-void CalcSdl(ProcessRow &row, const RunContext &run)
+void calcSdl(ProcessRow &row, const RunContext &run)
 {
     if (row.SkillsDev != Geregistreer || row.Betaal != PaidMark)
         return;
@@ -234,10 +234,10 @@ void CalcSdl(ProcessRow &row, const RunContext &run)
             leviable -= row.sheet.Bedrag[line];
     }
     row.SDLCalcTot = leviable;
-    row.SDLAmount = RoundCents(leviable.toDouble() * run.sdlRate);
+    row.SDLAmount = roundCents(leviable.toDouble() * run.sdlRate);
 }
 
-void RoundDownNet(ProcessRow &row, const RunContext &run)
+void roundDownNet(ProcessRow &row, const RunContext &run)
 {
     // The rounding of the pay sheet without a rounding deduction.
     row.sheet.Bedrag[RoundingLine] = Money();
@@ -247,57 +247,57 @@ void RoundDownNet(ProcessRow &row, const RunContext &run)
         row.sheet.Bedrag[RoundingLine] = figures.Netto - *figures.NKleing;
 }
 
-void UpdateLeaveBalances(ProcessRow &row)
+void updateLeaveBalances(ProcessRow &row)
 {
     row.masterLeave = row.leaveRows;
     row.Verlofbal = row.Verlofink + (row.leaveRows.Inkrement - row.leaveRows.BV) - row.sheet.BV;
 }
 
-void RoundDeductionLines(ProcessRow &row)
+void roundDeductionLines(ProcessRow &row)
 {
     for (Money &amount : row.sheet.Bedrag)
-        amount = RoundLineCents(amount);
+        amount = roundLineCents(amount);
 }
 
 void processRow(ProcessRow &row, const RunContext &run, ProcessingProgress &progress)
 {
     const RunOptions &options = run.options;
-    TotalHoursWorked(row, run);
+    totalHoursWorked(row, run);
     if (options.etiChoice != EtiHoursChoice::Ignore)
-        FillEtiHours(row, run);
+        fillEtiHours(row, run);
     if (options.attendanceBonus) {
         const BarStep bar(progress, ProcessingBar::Bonus);
-        CalcAttendanceBonus(row, run);
+        calcAttendanceBonus(row, run);
     }
     if (options.leaveFromHours || options.leaveEqualsIncrement) {
         const BarStep bar(progress, ProcessingBar::LeaveEarned);
         if (options.leaveFromHours)
-            CalcLeaveFromHours(row, run);
+            calcLeaveFromHours(row, run);
         // After the hours, so the increment wins when both are ticked.
         if (options.leaveEqualsIncrement)
-            CopyLeaveIncrement(row);
+            copyLeaveIncrement(row);
     }
     if (options.uifAndFormulas) {
         const BarStep bar(progress, ProcessingBar::Uif);
-        CalcUifAndFormulas(row, run);
+        calcUifAndFormulas(row, run);
     }
     if (options.paye) {
         const BarStep bar(progress, ProcessingBar::Paye);
-        CalcPaye(row, run);
+        calcPaye(row, run);
     }
     {
         const BarStep bar(progress, ProcessingBar::Sdl);
-        CalcSdl(row, run);
+        calcSdl(row, run);
     }
     if (options.roundDownNet) {
         const BarStep bar(progress, ProcessingBar::Rounding);
-        RoundDownNet(row, run);
+        roundDownNet(row, run);
     }
     if (options.leaveBalances) {
         const BarStep bar(progress, ProcessingBar::LeaveBalances);
-        UpdateLeaveBalances(row);
+        updateLeaveBalances(row);
     }
-    RoundDeductionLines(row);
+    roundDeductionLines(row);
 }
 
 } // namespace velder

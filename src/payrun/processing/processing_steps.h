@@ -78,7 +78,7 @@ public:
 };
 
 // A line amount rounded to cents as the pay sheet's lines are (LineCents).
-Money RoundLineCents(Money amount);
+Money roundLineCents(Money amount);
 
 // The leave factor and hours per day, as typed in the wizard, as numbers: the
 // factor when leave is earned from hours, the hours per day when that leave
@@ -94,18 +94,18 @@ double sdlRateOf(const QString &per);
 
 PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run);
 
-void TotalHoursWorked(ProcessRow &row, const RunContext &run);
-void FillEtiHours(ProcessRow &row, const RunContext &run);
-void CalcAttendanceBonus(ProcessRow &row, const RunContext &run);
-void CalcLeaveFromHours(ProcessRow &row, const RunContext &run);
-void CopyLeaveIncrement(ProcessRow &row);
-void CalcUifAndFormulas(ProcessRow &row, const RunContext &run);
+void totalHoursWorked(ProcessRow &row, const RunContext &run);
+void fillEtiHours(ProcessRow &row, const RunContext &run);
+void calcAttendanceBonus(ProcessRow &row, const RunContext &run);
+void calcLeaveFromHours(ProcessRow &row, const RunContext &run);
+void copyLeaveIncrement(ProcessRow &row);
+void calcUifAndFormulas(ProcessRow &row, const RunContext &run);
 // The PAYE step through the tax tables (paye_step.h).
-void CalcPaye(ProcessRow &row, const RunContext &run);
-void CalcSdl(ProcessRow &row, const RunContext &run);
-void RoundDownNet(ProcessRow &row, const RunContext &run);
-void UpdateLeaveBalances(ProcessRow &row);
-void RoundDeductionLines(ProcessRow &row);
+void calcPaye(ProcessRow &row, const RunContext &run);
+void calcSdl(ProcessRow &row, const RunContext &run);
+void roundDownNet(ProcessRow &row, const RunContext &run);
+void updateLeaveBalances(ProcessRow &row);
+void roundDeductionLines(ProcessRow &row);
 
 // Every step the run's options choose, in order, stepping their bars.
 void processRow(ProcessRow &row, const RunContext &run, ProcessingProgress &progress);

@@ -61,15 +61,15 @@ SkillsForm::SkillsForm(Session &session, DataModule &data, QWidget *parent)
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         });
     }
-    LoadSkillsSettings();
+    loadSkillsSettings();
 }
 
 SkillsForm::~SkillsForm()
 {
-    showingErrors(session_.prompt, [this] { SaveSkillsSettings(); });
+    showingErrors(session_.prompt, [this] { saveSkillsSettings(); });
 }
 
-void SkillsForm::LoadSkillsSettings()
+void SkillsForm::loadSkillsSettings()
 {
     setup_ = readSdlSetup(data_.accounts.databaseFolder(), false);
     for (int item = 0; item < RekList->topLevelItemCount(); ++item)
@@ -78,7 +78,7 @@ void SkillsForm::LoadSkillsSettings()
     percentageEdit->setText(setup_.formPercent);
 }
 
-void SkillsForm::SaveSkillsSettings()
+void SkillsForm::saveSkillsSettings()
 {
     for (int item = 0; item < RekList->topLevelItemCount(); ++item)
         setup_.liable[item] = RekList->topLevelItem(item)->checkState(0) == Qt::Checked;

@@ -29,8 +29,8 @@ public:
     QPushButton *cancelButton; // "Kanselleer"
 
 private:
-    void LoadSkillsSettings();
-    void SaveSkillsSettings();
+    void loadSkillsSettings();
+    void saveSkillsSettings();
 
     Session &session_;
     DataModule &data_;

@@ -96,11 +96,11 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
     leaveHoursPerDayEdit->setText(deeltalstr_);
     goTo(WizardPage::Opsies);
     BackButton->setEnabled(false);
-    LoadWizardOptions();
+    loadOptions();
     if (session_.Eng)
-        ApplyEnglishCaptions();
+        applyEnglishCaptions();
     loadAccountNames();
-    LoadSkillsAccounts();
+    loadSkillsAccounts();
     loadEtiSettings();
     data_.paySheet.refresh();
     company_.read();
@@ -112,7 +112,7 @@ ProcessingWizardForm::~ProcessingWizardForm()
     showingErrors(session_.prompt, [this] {
         data_.paySheet.setFiltered(false);
         data_.paySheet.setFilter({});
-        SaveSkillsAccounts();
+        saveSkillsAccounts();
     });
 }
 
@@ -179,7 +179,7 @@ RunOptions ProcessingWizardForm::runOptions() const
 }
 
 // The employee and work-group lists, then every control "VERWERK.INI" keeps.
-void ProcessingWizardForm::LoadWizardOptions()
+void ProcessingWizardForm::loadOptions()
 {
     Table &paySheet = data_.paySheet;
     {
@@ -258,7 +258,7 @@ void ProcessingWizardForm::chooseTeamRange(const WizardOptions &options)
     teamRangeNotice->show();
 }
 
-void ProcessingWizardForm::SaveWizardOptions()
+void ProcessingWizardForm::saveOptions()
 {
     WizardOptions options;
     options.firstEmployee = BKlok->currentIndex();
@@ -301,7 +301,7 @@ void ProcessingWizardForm::loadAccountNames()
     });
 }
 
-void ProcessingWizardForm::LoadSkillsAccounts()
+void ProcessingWizardForm::loadSkillsAccounts()
 {
     skills_ = readSdlSetup(data_.accounts.databaseFolder());
     for (int item = 0; item < int(skills_.liable.size()); ++item)
@@ -311,7 +311,7 @@ void ProcessingWizardForm::LoadSkillsAccounts()
     skillsPercentEdit->setText(skills_.formPercent);
 }
 
-void ProcessingWizardForm::SaveSkillsAccounts()
+void ProcessingWizardForm::saveSkillsAccounts()
 {
     for (int item = 0; item < int(skills_.liable.size()); ++item)
         skills_.liable[item] = ticked(RekList, item);
@@ -381,7 +381,7 @@ void ProcessingWizardForm::saveOnClose()
 void ProcessingWizardForm::goNext()
 {
     showingErrors(session_.prompt, [this] {
-        SaveWizardOptions();
+        saveOptions();
         if (finished()) {
             accept();
             return;
@@ -402,7 +402,7 @@ void ProcessingWizardForm::goNext()
 void ProcessingWizardForm::goBack()
 {
     showingErrors(session_.prompt, [this] {
-        SaveWizardOptions();
+        saveOptions();
         const WizardPage page = currentPage();
         if (page == WizardPage::Verslae && finished()) {
             NextButton->setText(
@@ -421,7 +421,7 @@ bool ProcessingWizardForm::leavePage(WizardPage page)
     case WizardPage::Opsies:
         company_.post();
         keepRunRanges();
-        FilterRunPaySheets();
+        filterRunPaySheets();
         return true;
     case WizardPage::Skills:
         showEtiPanel();
@@ -436,7 +436,7 @@ bool ProcessingWizardForm::leavePage(WizardPage page)
     case WizardPage::Bonus:
         return readBonusFigures();
     case WizardPage::Verslae:
-        ShowRunReports();
+        showRunReports();
         NextButton->setText(pick(session_.Eng, Voltooi, Finish));
         return true;
     case WizardPage::Keuse:
@@ -504,9 +504,9 @@ void ProcessingWizardForm::keepRunRanges()
     company_.read();
 }
 
-void ProcessingWizardForm::FilterRunPaySheets()
+void ProcessingWizardForm::filterRunPaySheets()
 {
-    const RunSelection selection = filterRunPaySheets(session_, data_, ranges_);
+    const RunSelection selection = velder::filterRunPaySheets(session_, data_, ranges_);
     selectedPaySheets = selection.count;
     uifCheck->setChecked(selection.uif);
     payeCheck->setChecked(selection.paye);
@@ -532,7 +532,7 @@ void ProcessingWizardForm::arriveOnProcessPage()
         const Disabled cancel(*CancelButton);
         processed = showingErrors(session_.prompt, [this] {
             applyRunSelection(data_, ranges_);
-            ProcessPaySheets();
+            processPaySheets();
         });
     }
     NextButton->setEnabled(processed);
@@ -601,10 +601,10 @@ void ProcessingWizardForm::coinAnalysisToggled()
         summaryCheck->setChecked(false);
 }
 
-void ProcessingWizardForm::ProcessPaySheets()
+void ProcessingWizardForm::processPaySheets()
 {
     ProcessingBars bars(ProgressBars);
-    velder::ProcessPaySheets(data_, runOptions(), bars);
+    velder::processPaySheets(data_, runOptions(), bars);
 }
 
 } // namespace velder

@@ -129,7 +129,7 @@ private:
     QWidget *buildProcessPage();
     QWidget *buildReportsPage();
     void connectHandlers();
-    void ApplyEnglishCaptions();
+    void applyEnglishCaptions();
 
     void prepareOptions();
     void saveOnClose();
@@ -143,16 +143,16 @@ private:
     void leaveIsIncrementToggled();
     void coinAnalysisToggled();
 
-    void LoadWizardOptions();
+    void loadOptions();
     void chooseTeamRange(const WizardOptions &options);
-    void SaveWizardOptions();
+    void saveOptions();
     void loadAccountNames();
-    void LoadSkillsAccounts();
-    void SaveSkillsAccounts();
+    void loadSkillsAccounts();
+    void saveSkillsAccounts();
     void loadEtiSettings();
     void saveHoursAccounts();
     void keepRunRanges();
-    void FilterRunPaySheets();
+    void filterRunPaySheets();
     // The page's own step before Next leaves it; false keeps the page.
     bool leavePage(WizardPage page);
     bool readEtiNumber();
@@ -163,9 +163,9 @@ private:
     void arriveOnProcessPage();
     void showEtiPanel();
     bool finished() const;
-    void ProcessPaySheets();
+    void processPaySheets();
     // The run's reports (processing_wizard_reports_gui.cpp).
-    void ShowRunReports();
+    void showRunReports();
     void showCoinLetter();
     void showPeriodSummary();
     void showPayrollSummary();

@@ -397,7 +397,7 @@ QWidget *ProcessingWizardForm::buildReportsPage()
     return reports;
 }
 
-void ProcessingWizardForm::ApplyEnglishCaptions()
+void ProcessingWizardForm::applyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral("Process"));
     BackButton->setText(QStringLiteral("< Back"));

@@ -63,7 +63,7 @@ RunRanges companyRanges(DataModule &data)
 
 // Each Next on "Verslae" runs every report again over the run's selection.  A
 // failure ends the remaining reports; the caller shows it.
-void ProcessingWizardForm::ShowRunReports()
+void ProcessingWizardForm::showRunReports()
 {
     const ScopedOpen employeesOpen(data_.employees);
     const PaySheetRestored restored(session_, data_);

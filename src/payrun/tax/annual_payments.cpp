@@ -15,7 +15,7 @@ Money annualPaymentsTax(double annualEquivalent, double annualPayments, double f
 {
     if (annualPayments == 0)
         return {};
-    return RoundCents(yearTax(annualEquivalent + annualPayments - furtherDeduction) -
+    return roundCents(yearTax(annualEquivalent + annualPayments - furtherDeduction) -
                       yearTax(annualEquivalent));
 }
 

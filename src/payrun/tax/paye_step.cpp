@@ -36,10 +36,10 @@ struct TaxTableChoice {
 TaxTableChoice choiceOf(const QString &belastingTabelle)
 {
     if (belastingTabelle == u"R.S.A.")
-        return {TaxCountry::SouthAfrica, BelastRSA};
+        return {TaxCountry::SouthAfrica, belastRSA};
     if (belastingTabelle == u"Swaziland")
-        return {TaxCountry::Eswatini, BelastSWAZ};
-    return {TaxCountry::Namibia, BelastNAM};
+        return {TaxCountry::Eswatini, belastSWAZ};
+    return {TaxCountry::Namibia, belastNAM};
 }
 
 double taxablePart(const AccountSettings &account, Money amount)
@@ -134,7 +134,7 @@ YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExch
     };
 }
 
-PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
+PayeResult calcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
                     TaxExchange &exchange)
 {
     const double periods = periodsPerYear(company.BetaalPeriode);
@@ -142,12 +142,12 @@ PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
         taxableAmount(row, accounts,
                       {company.age, company.year, periods,
                        retirementLimit(company.BelastingTabelle, company.year)});
-    const Money tax = RoundCents(askTaxTables(
+    const Money tax = roundCents(askTaxTables(
         company.BelastingTabelle, {taxable.T, company.age, periods, company.year}, exchange));
     const Money annualTax =
         annualPaymentsTax(taxable.T * periods, taxable.X, taxable.E,
                           yearTaxOf(company.BelastingTabelle, company.age, company.year, exchange));
-    const Money taxableTotal = RoundCents(taxable.T + taxable.X - taxable.E);
+    const Money taxableTotal = roundCents(taxable.T + taxable.X - taxable.E);
     const bool byFormula = row.A_Vas1 == ResetMode::Formula;
     if (row.LBS == Geregistreer && byFormula)
         return {std::max(tax - taxable.C, Money()) + annualTax, taxableTotal};

@@ -102,7 +102,7 @@ double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question
 YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExchange &exchange);
 
 // Asks through the caller's exchange: one for a whole run, not one per question.
-PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
+PayeResult calcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
                     TaxExchange &exchange);
 
 // The figures of the pay sheet's current row, and the result stored on it and posted.

@@ -33,7 +33,7 @@ double uifRemunerationOf(const SingleTaxInput &input)
 Money uifOf(const SingleTaxInput &input, double remuneration)
 {
     const SingleTaxAccount &uif = input.accounts[AccountRole::Uif - 1];
-    return RoundCents(std::min(remuneration, uif.Plafon.toDouble()) * uif.WVF / 100);
+    return roundCents(std::min(remuneration, uif.Plafon.toDouble()) * uif.WVF / 100);
 }
 
 struct SingleTaxable {
@@ -73,7 +73,7 @@ SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &inp
         const double periods = periodsPerYear(input.BetaalPeriode);
         const SingleTaxable taxable = taxableOf(input, lines);
         lines[deductionLine(AccountRole::Paye)] =
-            CalcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
+            calcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
                         periods > 0 ? periods : 1, taxable.annualPayments, input.eng);
     }
     return lines;

@@ -80,7 +80,7 @@ double annualTax1997(const QString &belastingTabelle, double income, double age)
 
 } // namespace
 
-Money CalcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount, double age,
+Money calcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount, double age,
                   double periodsPerYear, double annualPayments, bool eng)
 {
     if (belastingTabelle.isEmpty()) {
@@ -95,7 +95,7 @@ Money CalcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount
     const double annualEquivalent = amount * periodsPerYear;
     // Every deduction line has come off the regular amount in full: an annual
     // payment allows no further deduction.
-    return RoundCents(yearTax(annualEquivalent) / periodsPerYear) +
+    return roundCents(yearTax(annualEquivalent) / periodsPerYear) +
            annualPaymentsTax(annualEquivalent, annualPayments, 0, yearTax);
 }
 

@@ -19,7 +19,7 @@ extern const QString NoTaxTablesChosenEnglish;
 // income amount x periods, with the tax on the period's annual payments
 // (annual_payments.h); an empty name says NoTaxTablesChosen and gives 0.
 // Periods per year that are not above 0 raise Error.
-Money CalcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount, double age,
+Money calcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount, double age,
                   double periodsPerYear, double annualPayments = 0, bool eng = false);
 
 } // namespace velder

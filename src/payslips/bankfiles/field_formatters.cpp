@@ -9,43 +9,43 @@ namespace velder {
 
 const QString TooManyEntriesText = QStringLiteral("Te veel inskrywings");
 
-QString PadText(int width, const QString &text)
+QString padText(int width, const QString &text)
 {
-    return FillAlignLeft(text, width, u' ');
+    return fillAlignLeft(text, width, u' ');
 }
 
-QString FillAlignLeft(const QString &text, int width, QChar fill)
+QString fillAlignLeft(const QString &text, int width, QChar fill)
 {
     if (width <= 0)
         return {};
     return text.left(width).leftJustified(width, fill);
 }
 
-QString FillAlignRight(const QString &text, int width, QChar fill)
+QString fillAlignRight(const QString &text, int width, QChar fill)
 {
     if (width <= 0)
         return {};
     return text.right(width).rightJustified(width, fill);
 }
 
-QString AmountText(Money amount)
+QString amountText(Money amount)
 {
     return centsText(amount);
 }
 
-QString AmountCentsText(Money amount)
+QString amountCentsText(Money amount)
 {
-    return AmountText(amount).remove(u'.');
+    return amountText(amount).remove(u'.');
 }
 
-QString DigitsZeroPad(int width, const QString &text)
+QString digitsZeroPad(int width, const QString &text)
 {
     QString digits;
     for (const QChar character : text)
         if (character >= u'0' && character <= u'9')
             digits += character;
     digits.truncate(qMax(width, 0));
-    return RepeatText(width - int(digits.size()), QStringLiteral("0")) + digits;
+    return repeatText(width - int(digits.size()), QStringLiteral("0")) + digits;
 }
 
 QString tooManyEntriesText(bool eng)
@@ -53,17 +53,17 @@ QString tooManyEntriesText(bool eng)
     return pick(eng, TooManyEntriesText, QStringLiteral("Too many entries"));
 }
 
-QString RepeatText(int count, const QString &text)
+QString repeatText(int count, const QString &text)
 {
     return text.repeated(qMax(count, 0));
 }
 
-QString NumberZeroPad(int width, qint64 value)
+QString numberZeroPad(int width, qint64 value)
 {
     const QString digits = QString::number(value);
     if (digits.size() > width)
         throw TooManyEntries();
-    return FillAlignRight(digits, width, u'0');
+    return fillAlignRight(digits, width, u'0');
 }
 
 } // namespace velder

@@ -16,26 +16,26 @@ namespace velder {
 
 // The text cut to its first `width` characters, or padded on the right with
 // blanks to exactly `width`; nothing for a width of 0 or less.
-QString PadText(int width, const QString &text);
+QString padText(int width, const QString &text);
 // `width` fill characters with the text over them from the first position; a
 // longer text keeps its first `width` characters.
-QString FillAlignLeft(const QString &text, int width, QChar fill);
+QString fillAlignLeft(const QString &text, int width, QChar fill);
 // `width` fill characters with the text over them ending at the last
 // position; a longer text keeps its last `width` characters.
-QString FillAlignRight(const QString &text, int width, QChar fill);
+QString fillAlignRight(const QString &text, int width, QChar fill);
 // The amount in cents as digits: 0.07 gives "007", -12.5 gives "-1250".
-QString AmountCentsText(Money amount);
+QString amountCentsText(Money amount);
 // The amount with two decimals and ".": -3 gives "-3.00".
-QString AmountText(Money amount);
+QString amountText(Money amount);
 // The first `width` decimal digits of the text, zeros put in front up to
 // `width`: ("12-345 6", 8) gives "00123456".
-QString DigitsZeroPad(int width, const QString &text);
+QString digitsZeroPad(int width, const QString &text);
 // The one-character text repeated `count` times.
-QString RepeatText(int count, const QString &text);
+QString repeatText(int count, const QString &text);
 // The value's digits with zeros in front to `width` (a minus sign stays in
 // front of the zeros).  A value with more characters than `width` raises
 // TooManyEntries ("Te veel inskrywings"): a counter that outgrows its field.
-QString NumberZeroPad(int width, qint64 value);
+QString numberZeroPad(int width, qint64 value);
 
 // The message of a counter that outgrows its field, in Afrikaans; the file
 // writer says it in the person's language (tooManyEntriesText).

@@ -40,7 +40,7 @@ const QString SmartCardMethod = QStringLiteral("Smart Card");
 const QString ProCardMethod = QStringLiteral("ProCard");
 const QString EWalletMethod = QStringLiteral("eWallet");
 
-bool IsPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &betaal,
+bool isPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &betaal,
                     const QString &method)
 {
     return rowMethod == method && roundedNet >= Money::fromCents(1) &&
@@ -105,7 +105,7 @@ public:
     {
         PaymentRow row;
         row.number = paySheet.field("Nommer").asInteger();
-        row.amount = RoundCents(paySheet.field("NKleing").asMoney());
+        row.amount = roundCents(paySheet.field("NKleing").asMoney());
         row.position = position;
         const PaySheetLineFields &names = paySheetLineFields();
         for (std::size_t line = 0; line < row.deductions.size(); ++line)
@@ -146,7 +146,7 @@ QList<PaymentRow> paymentRows(Session &session, DataModule &data, const QString 
     qint64 position = 0;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         ++position;
-        if (IsPaidByMethod(paySheet.field("Betaalmetode").asString(),
+        if (isPaidByMethod(paySheet.field("Betaalmetode").asString(),
                            paySheet.field("NKleing").asMoney(), paySheet.field("Betaal").asString(),
                            method))
             rows.append(master.rowOf(paySheet, position));

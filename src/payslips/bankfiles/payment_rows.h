@@ -31,7 +31,7 @@ extern const QString SmartCardMethod; // "Smart Card"
 extern const QString ProCardMethod;   // "ProCard"
 extern const QString EWalletMethod;   // "eWallet"
 
-bool IsPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &betaal,
+bool isPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &betaal,
                     const QString &method);
 
 struct PaymentRow {

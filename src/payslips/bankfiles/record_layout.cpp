@@ -30,16 +30,16 @@ QString checkedDigits(const FieldLayout &field, const QString &text)
         throw Error(QStringLiteral("the %1 \"%2\" has more than %3 digits")
                         .arg(QString::fromLatin1(field.value), text)
                         .arg(field.width));
-    return DigitsZeroPad(field.width, text);
+    return digitsZeroPad(field.width, text);
 }
 
 QString checkedAmount(const FieldLayout &field, Money amount, const QString &text, QChar fill)
 {
     if (text.size() > field.width)
         throw Error(QStringLiteral("the %1 %2 does not fit its %3 places")
-                        .arg(QString::fromLatin1(field.value), AmountText(amount))
+                        .arg(QString::fromLatin1(field.value), amountText(amount))
                         .arg(field.width));
-    return FillAlignRight(text, field.width, fill);
+    return fillAlignRight(text, field.width, fill);
 }
 
 QString checkedVerbatim(const FieldLayout &field, const QString &text)
@@ -57,25 +57,25 @@ QString fieldContent(const FieldLayout &field, const RecordValues &values)
     case Routine::Literal:
         return QString::fromLatin1(field.value);
     case Routine::Blanks:
-        return PadText(field.width, QStringLiteral(" "));
+        return padText(field.width, QStringLiteral(" "));
     case Routine::Text:
-        return PadText(field.width, valueOf<QString>(values, field));
+        return padText(field.width, valueOf<QString>(values, field));
     case Routine::Digits:
         return checkedDigits(field, valueOf<QString>(values, field));
     case Routine::Number:
-        return NumberZeroPad(field.width, valueOf<qint64>(values, field));
+        return numberZeroPad(field.width, valueOf<qint64>(values, field));
     case Routine::Cents:
     case Routine::CentsBlankFilled: {
         const Money amount = valueOf<Money>(values, field);
-        return checkedAmount(field, amount, AmountCentsText(amount),
+        return checkedAmount(field, amount, amountCentsText(amount),
                              field.routine == Routine::Cents ? u'0' : u' ');
     }
     case Routine::Amount: {
         const Money amount = valueOf<Money>(values, field);
-        return checkedAmount(field, amount, AmountText(amount), u'0');
+        return checkedAmount(field, amount, amountText(amount), u'0');
     }
     case Routine::Zeros:
-        return RepeatText(field.width, QStringLiteral("0"));
+        return repeatText(field.width, QStringLiteral("0"));
     case Routine::Date:
         return valueOf<QDate>(values, field).toString(QStringLiteral("yyyyMMdd"));
     case Routine::Verbatim:

@@ -96,7 +96,7 @@ QPushButton *addStepButton(QWidget *parent, const QString &name, const QString &
 void TransferBoxes::showTotals(const PaymentBatch &batch) const
 {
     TransactionCount->setText(QString::number(batch.count()));
-    AmountInCents->setText(AmountCentsText(batch.total()));
+    AmountInCents->setText(amountCentsText(batch.total()));
 }
 
 TransferBoxes addTransferBoxes(QFormLayout *form, QWidget *parent, QDate actionDate,

@@ -144,7 +144,7 @@ void EmailPayslipsForm::animateLoading()
         }
 }
 
-void EmailPayslipsForm::ShowLoading()
+void EmailPayslipsForm::showLoading()
 {
     loadingPanel->raise();
     FromLabel->hide();
@@ -153,7 +153,7 @@ void EmailPayslipsForm::ShowLoading()
     loadingTimer->start();
 }
 
-void EmailPayslipsForm::HideLoading()
+void EmailPayslipsForm::hideLoading()
 {
     loadingPanel->lower();
     FromLabel->show();
@@ -173,10 +173,10 @@ void EmailPayslipsForm::sendOrCreate()
         SubjectLabel->hide();
         BodyLabel->hide();
     }
-    ShowLoading();
+    showLoading();
     PdfPayslipOutcome outcome;
-    const bool ran = showingErrors(session_.prompt, [&] { outcome = run.RunPayslips(job); });
-    HideLoading();
+    const bool ran = showingErrors(session_.prompt, [&] { outcome = run.runPayslips(job); });
+    hideLoading();
     if (email_) {
         SubjectLabel->show();
         BodyLabel->show();

@@ -61,8 +61,8 @@ protected:
 private:
     void shapeForMode();
     void sendOrCreate();
-    void ShowLoading();
-    void HideLoading();
+    void showLoading();
+    void hideLoading();
     void showMailFields(bool shown);
 
     Session &session_;

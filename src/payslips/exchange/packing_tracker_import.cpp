@@ -32,7 +32,7 @@ struct LineTotal {
 // The rate that pays the line's amount for its quantity.
 Money rateOf(const LineTotal &total)
 {
-    return total.quantity == 0 ? Money() : CurrencyRound(total.amount.toDouble() / total.quantity);
+    return total.quantity == 0 ? Money() : currencyRound(total.amount.toDouble() / total.quantity);
 }
 
 } // namespace

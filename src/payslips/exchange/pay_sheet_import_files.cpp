@@ -248,7 +248,7 @@ std::optional<Money> importAmount(QStringView text)
     const std::optional<double> number = importDecimal(text);
     if (!number || !Money::holds(*number))
         return std::nullopt;
-    return CurrencyRound(*number);
+    return currencyRound(*number);
 }
 
 ImportFile readImportLines(PaySheetImport kind, const QStringList &lines)

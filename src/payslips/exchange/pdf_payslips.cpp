@@ -48,12 +48,12 @@ bool PdfPayslipRun::mailReady(const PdfPayslipJob &job)
     return false;
 }
 
-PdfPayslipOutcome PdfPayslipRun::RunPayslips(const PdfPayslipJob &job)
+PdfPayslipOutcome PdfPayslipRun::runPayslips(const PdfPayslipJob &job)
 {
     job_ = job;
     outcome_ = PdfPayslipOutcome{pdfPayslipFolder(session_.PayrollFolder), {}, 0, 0, 0, false};
     mailList_.clear();
-    EnsurePdfFolder();
+    ensurePdfFolder();
     ScopedOpen company(data_.company), accounts(data_.accounts), paySheet(data_.paySheet);
     const PayslipRules rules{PrintOptions(), session_.PayslipBalance, natureMarkers(data_.accounts),
                              session_.now().date()};
@@ -61,22 +61,22 @@ PdfPayslipOutcome PdfPayslipRun::RunPayslips(const PdfPayslipJob &job)
     withPrintSelection(data_, PrintOptions(), [&] {
         for (data_.paySheet.first(); !data_.paySheet.eof(); data_.paySheet.next()) {
             sources.followPaySheet();
-            const QString pdfFile = ExportPayslipPdf(sources, rules);
+            const QString pdfFile = exportPayslipPdf(sources, rules);
             if (job_.email)
-                MailCurrentPayslip(sources, pdfFile);
+                mailCurrentPayslip(sources, pdfFile);
         }
     });
     if (job_.email)
-        SendMailList();
+        sendMailList();
     return outcome_;
 }
 
-void PdfPayslipRun::EnsurePdfFolder()
+void PdfPayslipRun::ensurePdfFolder()
 {
     makeFolder(outcome_.folder);
 }
 
-QString PdfPayslipRun::ExportPayslipPdf(const PayslipSources &sources, const PayslipRules &rules)
+QString PdfPayslipRun::exportPayslipPdf(const PayslipSources &sources, const PayslipRules &rules)
 {
     PositionedLayout layout = emptyPayslipLayout(PayslipLayout::FR_PDFPayslip);
     addPayslipBlock(layout, PayslipLayout::FR_PDFPayslip, sources, rules);
@@ -88,7 +88,7 @@ QString PdfPayslipRun::ExportPayslipPdf(const PayslipSources &sources, const Pay
     return path;
 }
 
-void PdfPayslipRun::MailCurrentPayslip(const PayslipSources &sources, const QString &pdfFile)
+void PdfPayslipRun::mailCurrentPayslip(const PayslipSources &sources, const QString &pdfFile)
 {
     const QString recipients = sources.employee(QStringLiteral("Epos")).trimmed();
     if (recipients.isEmpty()) {
@@ -97,14 +97,14 @@ void PdfPayslipRun::MailCurrentPayslip(const PayslipSources &sources, const QStr
     }
     mailList_.append(mailListEntry(
         sources.number(), sources.employee(QStringLiteral("Van & voorletters")), recipients));
-    if (SendPayslipMail(recipients, pdfFile))
+    if (sendPayslipMail(recipients, pdfFile))
         ++outcome_.mailed;
     else
         ++outcome_.failed;
 }
 
 // The settings are read afresh for every mail; a failure is counted, not shown.
-bool PdfPayslipRun::SendPayslipMail(const QString &recipients, const QString &pdfFile)
+bool PdfPayslipRun::sendPayslipMail(const QString &recipients, const QString &pdfFile)
 {
     try {
         return sendByChosenMethod(session_.prompt, transport_, settings_,
@@ -114,7 +114,7 @@ bool PdfPayslipRun::SendPayslipMail(const QString &recipients, const QString &pd
     }
 }
 
-QString PdfPayslipRun::WriteMailList()
+QString PdfPayslipRun::writeMailList()
 {
     const QString path = QDir(outcome_.folder).filePath(MailListFileName);
     writeAnsiLines(path, mailListLines(mailList_));
@@ -122,9 +122,9 @@ QString PdfPayslipRun::WriteMailList()
 }
 
 // The list goes to the sender's own address and is deleted whether it went or not.
-void PdfPayslipRun::SendMailList()
+void PdfPayslipRun::sendMailList()
 {
-    const QString path = WriteMailList();
+    const QString path = writeMailList();
     const MailMessage message{
         settings_.senderAddress(), QStringLiteral("List of Payslips EMailed"),
         QStringLiteral("See the employees that an EMail was sent to in the file above."), path};

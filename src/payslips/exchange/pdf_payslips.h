@@ -63,15 +63,15 @@ public:
     // chosen with its user name and password; create-only mode needs none.
     bool mailReady(const PdfPayslipJob &job);
     // The whole job after the form's checks: the folder, every file, the mails.
-    PdfPayslipOutcome RunPayslips(const PdfPayslipJob &job);
+    PdfPayslipOutcome runPayslips(const PdfPayslipJob &job);
 
 private:
-    void EnsurePdfFolder();
-    QString ExportPayslipPdf(const PayslipSources &sources, const PayslipRules &rules);
-    void MailCurrentPayslip(const PayslipSources &sources, const QString &pdfFile);
-    bool SendPayslipMail(const QString &recipients, const QString &pdfFile);
-    QString WriteMailList();
-    void SendMailList();
+    void ensurePdfFolder();
+    QString exportPayslipPdf(const PayslipSources &sources, const PayslipRules &rules);
+    void mailCurrentPayslip(const PayslipSources &sources, const QString &pdfFile);
+    bool sendPayslipMail(const QString &recipients, const QString &pdfFile);
+    QString writeMailList();
+    void sendMailList();
 
     Session &session_;
     DataModule &data_;

@@ -53,7 +53,7 @@ void runCurrentPeriodList(Session &session, DataModule &data, CurrentPeriodList 
 {
     if (isSpreadsheet(list) && !showPrintOptions(session, data, PrintOptionsParts(), parent))
         return;
-    show(session, currentPeriodList(data, list, data.CDS_StelselNaam.StelselNaam()), parent,
+    show(session, currentPeriodList(data, list, data.CDS_StelselNaam.stelselNaam()), parent,
          preview);
 }
 

@@ -115,12 +115,12 @@ QString clockDriverPath(const QString &programFolder)
     return QDir(QDir(programFolder).absoluteFilePath(ClockDriverFolder)).absoluteFilePath(name);
 }
 
-bool ClockDllHasHeader(const QString &libraryPath)
+bool clockDllHasHeader(const QString &libraryPath)
 {
     return LoadedDriver(libraryPath).find("Clock_GetHeader") != nullptr;
 }
 
-QString GetClockDllHeader(const QString &libraryPath)
+QString getClockDllHeader(const QString &libraryPath)
 {
     const LoadedDriver driver(libraryPath);
     const auto call = reinterpret_cast<DriverTextCall>(driver.find("Clock_GetHeader"));

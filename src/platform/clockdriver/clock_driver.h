@@ -18,11 +18,11 @@ QString clockDriverPath(const QString &programFolder);
 bool acceptableClockDriverName(const QString &name);
 
 // True when the library loads and exports Clock_GetHeader.
-bool ClockDllHasHeader(const QString &libraryPath);
+bool clockDllHasHeader(const QString &libraryPath);
 // Its header text; empty when the library or the export is missing or the
 // call fails.  The text calls run in a child process (driver_child_call.h):
 // a driver that writes past the buffer it is given, however far, raises Error.
-QString GetClockDllHeader(const QString &libraryPath);
+QString getClockDllHeader(const QString &libraryPath);
 
 // Clock_Download into `recordsPath`.
 void downloadClockRecords(const QString &libraryPath, const QString &recordsPath);

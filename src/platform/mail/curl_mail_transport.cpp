@@ -138,13 +138,13 @@ CurlMailTransport::CurlMailTransport(QString caBundle, QString gmailHost)
     : caBundle_(std::move(caBundle)), gmailHost_(std::move(gmailHost))
 {}
 
-void CurlMailTransport::SendMailGmail(const QString &userName, const QString &password,
+void CurlMailTransport::sendMailGmail(const QString &userName, const QString &password,
                                       const MailMessage &message)
 {
     send(smtpUrl(gmailHost_, GmailPort), userName, password, message);
 }
 
-void CurlMailTransport::SendMailCustom(const QString &host, const QString &port,
+void CurlMailTransport::sendMailCustom(const QString &host, const QString &port,
                                        const QString &userName, const QString &,
                                        const QString &password, const MailMessage &message)
 {

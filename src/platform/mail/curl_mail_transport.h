@@ -19,10 +19,10 @@ public:
     // the system's; empty for the system's store.
     explicit CurlMailTransport(QString caBundle = QString(), QString gmailHost = DefaultGmailHost);
 
-    void SendMailGmail(const QString &userName, const QString &password,
+    void sendMailGmail(const QString &userName, const QString &password,
                        const MailMessage &message) override;
     // The TLS code is accepted for the settings' sake and never lowers the floor.
-    void SendMailCustom(const QString &host, const QString &port, const QString &userName,
+    void sendMailCustom(const QString &host, const QString &port, const QString &userName,
                         const QString &tlsCode, const QString &password,
                         const MailMessage &message) override;
 

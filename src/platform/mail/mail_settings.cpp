@@ -152,12 +152,12 @@ bool sendByChosenMethod(Prompt &prompt, MailTransport &transport, const MailSett
     switch (method) {
     case GmailMethod: {
         const MailLogin login = settings.gmailLogin();
-        transport.SendMailGmail(login.userName, login.password, message);
+        transport.sendMailGmail(login.userName, login.password, message);
         return true;
     }
     case CustomMethod: {
         const MailServer server = settings.customServer();
-        transport.SendMailCustom(server.host, server.port, server.login.userName, server.tlsCode,
+        transport.sendMailCustom(server.host, server.port, server.login.userName, server.tlsCode,
                                  server.login.password, message);
         return true;
     }
@@ -166,7 +166,7 @@ bool sendByChosenMethod(Prompt &prompt, MailTransport &transport, const MailSett
     }
 }
 
-bool SendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
+bool sendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                         const MailMessage &message)
 {
     if (settings.method() == NoMailMethod) {

@@ -95,7 +95,7 @@ bool sendByChosenMethod(Prompt &prompt, MailTransport &transport, const MailSett
 // What every sender outside the company dialog runs: no way chosen shows
 // "Please select an email Method in Company Information," and sends nothing;
 // otherwise as sendByChosenMethod.  Returns whether a message was sent.
-bool SendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
+bool sendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                         const MailMessage &message);
 
 } // namespace velder

@@ -29,10 +29,10 @@ inline QString failedSendText(const QString &ownWords, const QString &reason)
 class MailTransport {
 public:
     virtual ~MailTransport() = default;
-    virtual void SendMailGmail(const QString &userName, const QString &password,
+    virtual void sendMailGmail(const QString &userName, const QString &password,
                                const MailMessage &message) = 0;
     // tlsCode "1", "2", "3" for TLS 1.0, 1.1, 1.2 as stored; never below 1.2 on the wire.
-    virtual void SendMailCustom(const QString &host, const QString &port, const QString &userName,
+    virtual void sendMailCustom(const QString &host, const QString &port, const QString &userName,
                                 const QString &tlsCode, const QString &password,
                                 const MailMessage &message) = 0;
 };

@@ -14,12 +14,12 @@ namespace {
 
 } // namespace
 
-void UnavailableMailTransport::SendMailGmail(const QString &, const QString &, const MailMessage &)
+void UnavailableMailTransport::sendMailGmail(const QString &, const QString &, const MailMessage &)
 {
     refuse();
 }
 
-void UnavailableMailTransport::SendMailCustom(const QString &, const QString &, const QString &,
+void UnavailableMailTransport::sendMailCustom(const QString &, const QString &, const QString &,
                                               const QString &, const QString &, const MailMessage &)
 {
     refuse();

@@ -8,9 +8,9 @@ namespace velder {
 
 class UnavailableMailTransport : public MailTransport {
 public:
-    void SendMailGmail(const QString &userName, const QString &password,
+    void sendMailGmail(const QString &userName, const QString &password,
                        const MailMessage &message) override;
-    void SendMailCustom(const QString &host, const QString &port, const QString &userName,
+    void sendMailCustom(const QString &host, const QString &port, const QString &userName,
                         const QString &tlsCode, const QString &password,
                         const MailMessage &message) override;
 };

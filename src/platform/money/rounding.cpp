@@ -140,7 +140,7 @@ Money evenUnits(Wide base, Wide value, int exponent)
 
 } // namespace
 
-Money RoundCents(double amount)
+Money roundCents(double amount)
 {
     if (!Money::holds(amount))
         amountOutOfRange();
@@ -148,7 +148,7 @@ Money RoundCents(double amount)
     return Money::fromCents(amount < 0 ? -cents : cents);
 }
 
-Money RoundCents(Money amount)
+Money roundCents(Money amount)
 {
     const qint64 magnitude = (amount.isNegative() ? -amount : amount).units();
     const qint64 cents =
@@ -156,17 +156,17 @@ Money RoundCents(Money amount)
     return Money::fromCents(amount.isNegative() ? -cents : cents);
 }
 
-Money WholeRandsTowardZero(Money amount)
+Money wholeRandsTowardZero(Money amount)
 {
     return Money::fromUnits(amount.units() / Money::UnitsPerRand * Money::UnitsPerRand);
 }
 
-Money LineCents(Money amount)
+Money lineCents(Money amount)
 {
     return evenCents(amount.units(), 0);
 }
 
-Money LineCents(double quantity, Money rate)
+Money lineCents(double quantity, Money rate)
 {
     if (!std::isfinite(quantity))
         amountOutOfRange();
@@ -174,7 +174,7 @@ Money LineCents(double quantity, Money rate)
     return evenCents(Wide(exact.digits) * rate.units(), exact.exponent);
 }
 
-Money CurrencyRound(double amount)
+Money currencyRound(double amount)
 {
     if (!Money::holds(amount))
         amountOutOfRange();
@@ -182,7 +182,7 @@ Money CurrencyRound(double amount)
         static_cast<qint64>(std::nearbyint(amount * double(Money::UnitsPerRand))));
 }
 
-Money RaisedByPercent(Money amount, double percent)
+Money raisedByPercent(Money amount, double percent)
 {
     if (!std::isfinite(percent))
         amountOutOfRange();
@@ -191,7 +191,7 @@ Money RaisedByPercent(Money amount, double percent)
     return evenUnits(amount.units(), Wide(exact.digits) * amount.units(), exact.exponent - 2);
 }
 
-int CountWhole(Money amount, Money step)
+int countWhole(Money amount, Money step)
 {
     if (amount.isNegative() || step.units() <= 0)
         return 0;

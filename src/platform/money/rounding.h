@@ -27,22 +27,22 @@
 
 namespace velder {
 
-Money RoundCents(double amount);
-Money RoundCents(Money amount);
-Money LineCents(Money amount);
-Money LineCents(double quantity, Money rate);
-Money CurrencyRound(double amount);
-Money RaisedByPercent(Money amount, double percent);
-Money WholeRandsTowardZero(Money amount);
+Money roundCents(double amount);
+Money roundCents(Money amount);
+Money lineCents(Money amount);
+Money lineCents(double quantity, Money rate);
+Money currencyRound(double amount);
+Money raisedByPercent(Money amount, double percent);
+Money wholeRandsTowardZero(Money amount);
 
 // Whole steps in an amount, counted exactly in ten-thousandths: 0.30 in steps
 // of 0.10 is 3.  A negative amount, or a step that is not above zero, gives 0.
-int CountWhole(Money amount, Money step);
+int countWhole(Money amount, Money step);
 
 // An amount as a screen shows it: rounded to cents, two decimals.
 inline QString centsText(Money amount)
 {
-    return RoundCents(amount).toString(2);
+    return roundCents(amount).toString(2);
 }
 
 } // namespace velder

@@ -196,17 +196,17 @@ double readTaxAnswer(const QString &folder)
     return numberOn(readAnsiText(path), 0, path);
 }
 
-void BelastRSA(const QString &folder)
+void belastRSA(const QString &folder)
 {
     answer(TaxCountry::SouthAfrica, folder);
 }
 
-void BelastNAM(const QString &folder)
+void belastNAM(const QString &folder)
 {
     answer(TaxCountry::Namibia, folder);
 }
 
-void BelastSWAZ(const QString &folder)
+void belastSWAZ(const QString &folder)
 {
     answer(TaxCountry::Eswatini, folder);
 }

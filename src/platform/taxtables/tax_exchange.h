@@ -41,9 +41,9 @@ TaxQuestion readTaxQuestion(const QString &folder);
 double readTaxAnswer(const QString &folder);
 
 // Each reads the question in `folder` and writes the answer there.
-void BelastRSA(const QString &folder);
-void BelastNAM(const QString &folder);
-void BelastSWAZ(const QString &folder);
+void belastRSA(const QString &folder);
+void belastNAM(const QString &folder);
+void belastSWAZ(const QString &folder);
 
 using TaxAnswerer = void (*)(const QString &folder);
 

@@ -32,10 +32,10 @@ bool isNonTaxable(int code)
 Money rounded(int code, Money amount)
 {
     if (code >= 4101 && code <= 4999) {
-        const Money cents = RoundCents(amount);
+        const Money cents = roundCents(amount);
         return code == Uif ? cents * 2 : cents;
     }
-    return WholeRandsTowardZero(RoundCents(amount));
+    return wholeRandsTowardZero(roundCents(amount));
 }
 
 Money sumOf(const std::map<int, Money> &amounts, int from, int to)
@@ -64,7 +64,7 @@ void splitEmployeesTax(std::map<int, Money> &amounts, const CertificateFigures &
     const double perYear = double(figures.age >= 65 ? figures.sibwmaks65 : figures.sibwmaks);
     const Money threshold =
         figures.periodsPerYear > 0
-            ? RoundCents(figures.periodsWorked * perYear / figures.periodsPerYear)
+            ? roundCents(figures.periodsWorked * perYear / figures.periodsPerYear)
             : Money();
     const Money site = amountOf(amounts, Site);
     if (site > threshold) {
@@ -112,7 +112,7 @@ CertificateAmounts certificateAmounts(const std::map<int, Money> &history,
     Money allowances;
     for (int code : Allowances4582)
         allowances += amountOf(amounts, code);
-    amounts[4582] = WholeRandsTowardZero(Money::fromUnits((allowances * 8).units() / 10));
+    amounts[4582] = wholeRandsTowardZero(Money::fromUnits((allowances * 8).units() / 10));
 
     CertificateAmounts result;
     const bool creditBesideContributions =

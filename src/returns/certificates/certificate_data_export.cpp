@@ -35,7 +35,7 @@ void add(std::optional<Money> &amount, Money line)
 // The amount as the grid shows it ("#0.00").
 Money shown(Money amount)
 {
-    return RoundCents(amount);
+    return roundCents(amount);
 }
 
 QString csvAmount(const std::optional<Money> &amount)

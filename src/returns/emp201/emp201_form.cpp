@@ -202,12 +202,12 @@ QWidget *Emp201Form::buildComparePanel()
     return panel;
 }
 
-void Emp201Form::FilterEMPDetail()
+void Emp201Form::filterEMPDetail()
 {
     empDetailPage->filter();
 }
 
-void Emp201Form::FilterReconDetail()
+void Emp201Form::filterReconDetail()
 {
     reconDetailPage->filter();
 }

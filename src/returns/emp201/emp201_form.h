@@ -98,8 +98,8 @@ public:
     QPushButton *printReconSummaryButton;    // "Print Report"
     ListGrid *reconSummaryGrid;
 
-    void FilterEMPDetail();
-    void FilterReconDetail();
+    void filterEMPDetail();
+    void filterReconDetail();
     void printEmpDetail();
     void printReconDetail();
     void deleteShownRows();

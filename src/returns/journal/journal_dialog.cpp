@@ -152,7 +152,7 @@ void JournalDialog::showEvent(QShowEvent *event)
     runStep([this] {
         life_.show();
         periodsPage->dialogShown(life_.monthMap(), data_.periods);
-        LoadSignature();
+        loadSignature();
         ui19Page->dialogShown(life_.monthMap(), CDS_Signature);
         workSchedulePage->dialogShown(life_.monthMap(), CDS_Signature);
         oldUi19Page->dialogShown();
@@ -187,9 +187,9 @@ void JournalDialog::done(int result)
     QDialog::done(result);
 }
 
-void JournalDialog::LoadSignature()
+void JournalDialog::loadSignature()
 {
-    CDS_Signature = velder::LoadSignature(signatureFolder(session_));
+    CDS_Signature = velder::loadSignature(signatureFolder(session_));
 }
 
 void JournalDialog::runStep(const std::function<void()> &step)

@@ -130,10 +130,10 @@ public:
     // The employer's signature for the UI-19 forms, loaded each time the
     // dialog shows.
     EmployerSignature CDS_Signature;
-    void LoadSignature();
+    void loadSignature();
 
     // The month map repaired before a UI-19, work schedule or reconciliation.
-    void CheckMonthPeriods();
+    void checkMonthPeriods();
     // "Process UIF Data" of a pop-up menu attached to no control.
     void processUifData();
     // "6." "Rekonsiliasie": the month map repaired, the progress bar sized,

@@ -12,10 +12,10 @@
 
 namespace velder {
 
-void JournalDialog::CheckMonthPeriods()
+void JournalDialog::checkMonthPeriods()
 {
     runStep([this] {
-        velder::CheckMonthPeriods(session_.databases, session_.PayrollFolder, life_.monthMap());
+        velder::checkMonthPeriods(session_.databases, session_.PayrollFolder, life_.monthMap());
     });
     periodsPage->showAfresh();
 }

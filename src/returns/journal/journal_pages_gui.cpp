@@ -391,7 +391,7 @@ QWidget *JournalDialog::uifPage()
     oldUi19Page = new OldUi19Page(session_, data_, this);
     uifTabs->addTab(oldUi19Page, QStringLiteral("Old UI19a Report"));
     ui19Page = new Ui19MonthlyPage(session_, data_, life_.uifMoreThanOneMonth, this);
-    ui19Page->checkMonthPeriods = [this] { CheckMonthPeriods(); };
+    ui19Page->checkMonthPeriods = [this] { checkMonthPeriods(); };
     ui19Page->showCeiling = [this](Money ceiling) {
         uifDeclaration->ceilingEdit->setText(ceilingText(ceiling));
     };

@@ -16,7 +16,7 @@ namespace velder {
 
 void JournalDialog::showReconciliation()
 {
-    CheckMonthPeriods();
+    checkMonthPeriods();
     QProgressBar *bar = processPage->progressBar;
     int steps = 0;
     std::unique_ptr<ReconciliationForm> form;

@@ -95,7 +95,7 @@ QList<int> periodNumbers(Databases &databases, const QString &payrollFolder)
     return numbers;
 }
 
-void CheckMonthPeriods(Databases &databases, const QString &payrollFolder, Table &monthMap)
+void checkMonthPeriods(Databases &databases, const QString &payrollFolder, Table &monthMap)
 {
     const QList<int> periods = periodNumbers(databases, payrollFolder);
     Transaction transaction(databases);

@@ -21,6 +21,6 @@ QList<int> periodNumbers(Databases &databases, const QString &payrollFolder);
 // pairing, sequence.  Empty months before the first mapped month are kept
 // and do not break the run; an empty month after a mapped one does.  All
 // changes are one transaction.
-void CheckMonthPeriods(Databases &databases, const QString &payrollFolder, Table &monthMap);
+void checkMonthPeriods(Databases &databases, const QString &payrollFolder, Table &monthMap);
 
 } // namespace velder

@@ -264,7 +264,7 @@ void JournalDialog::sendUifMail()
 {
     bool sent = false;
     runStep([this, &sent] {
-        sent = EmailUIFFile(session_.prompt, *mailTransport, mail_, uifFileEdit->text());
+        sent = emailUIFFile(session_.prompt, *mailTransport, mail_, uifFileEdit->text());
     });
     runStep([this, sent] {
         keepUifSend(session_.PayrollFolder, payrollIdBox->currentText(),
@@ -276,7 +276,7 @@ void JournalDialog::sendUifMail()
 void JournalDialog::exportUifReport()
 {
     try {
-        ExportUIFReportToExcel(session_.PayrollFolder, opener_);
+        exportUIFReportToExcel(session_.PayrollFolder, opener_);
     } catch (const std::exception &error) {
         session_.prompt.inform(QStringLiteral("Error\n") + QString::fromUtf8(error.what()));
     }

@@ -15,10 +15,10 @@ constexpr int DeductionsTotalled[] = {4472, 4473, 4474, 4475, NamibianPaye, 4005
 
 Money certificateRounded(int code, Money total)
 {
-    const Money cents = RoundCents(total);
+    const Money cents = roundCents(total);
     if (code >= FirstDeduction && code <= LastDeduction)
         return cents;
-    return WholeRandsTowardZero(cents);
+    return wholeRandsTowardZero(cents);
 }
 
 Money valueOf(const std::map<int, Money> &totals, int code)

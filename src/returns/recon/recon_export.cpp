@@ -46,7 +46,7 @@ QString shownField(Table &monthMap, int position)
     const Field field = monthMap.field(QString::fromLatin1(MonthFields[position]));
     if (position < TextFields || field.isNull())
         return spreadsheetText(field.asString());
-    return RoundCents(field.asMoney()).toString(2);
+    return roundCents(field.asMoney()).toString(2);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ const Money MostDifference = Money::fromRands(10);
 // What the boxes show: the amount to the cent.
 Money shownPost(Money amount)
 {
-    return RoundCents(amount);
+    return roundCents(amount);
 }
 
 // Tested in this order; the first that differs by more than 10.00 refuses.

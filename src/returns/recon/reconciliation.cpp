@@ -252,7 +252,7 @@ struct Section {
 
 Money shown(Money amount)
 {
-    return RoundCents(amount);
+    return roundCents(amount);
 }
 
 void listSection(Session &session, const Section &section, ReconFigures &figures,
@@ -320,7 +320,7 @@ const Section Sections[] = {
 
 QString boxText(Money amount)
 {
-    return RoundCents(amount).toString(2).rightJustified(14);
+    return roundCents(amount).toString(2).rightJustified(14);
 }
 
 QString countBoxText(int count)

@@ -62,7 +62,7 @@ void addAmountField(SarsRecord &record, int code, const QString &text, Money amo
 
 void writeAmountLine(int code, Money amount, const AmountLineRules &rules, SarsRecord &record)
 {
-    const Money cents = RoundCents(amount);
+    const Money cents = roundCents(amount);
     switch (kindOf(code)) {
     case AmountKind::Rands:
         if (cents > Money()) {
@@ -119,7 +119,7 @@ AmountLines withoutSite(const std::vector<CertificateLine> &lines)
 Money creditBesideContributions(AmountLines &lines)
 {
     const bool contributions = std::any_of(lines.begin(), lines.end(), [](const auto &line) {
-        return line.first == MedicalContributions && RoundCents(line.second) > Money();
+        return line.first == MedicalContributions && roundCents(line.second) > Money();
     });
     if (contributions) {
         lineOf(lines, MedicalCredit);
@@ -185,7 +185,7 @@ void writeEtiLines(const std::vector<EtiMonth> &months, const EtiRules &rules, Q
         if (month.hours >= 0)
             record.addField(QStringLiteral("7007,") +
                             QString::number(counts ? std::min(month.hours, 160.0) : 0.0, 'f', 4));
-        const Money gross = counts ? RoundCents(month.gross) : Money();
+        const Money gross = counts ? roundCents(month.gross) : Money();
         if (month.gross >= Money())
             addAmountField(record, 7002, gross.toString(2), gross);
         if (month.minimum >= Money()) {
@@ -197,7 +197,7 @@ void writeEtiLines(const std::vector<EtiMonth> &months, const EtiRules &rules, Q
         if (month.gross >= Money())
             addAmountField(record, 7008, gross.toString(2), gross);
         if (month.eti >= Money()) {
-            const Money eti = RoundCents(month.eti);
+            const Money eti = roundCents(month.eti);
             addAmountField(record, 7004, eti.toString(2), eti);
         }
     }

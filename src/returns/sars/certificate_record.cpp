@@ -145,7 +145,7 @@ private:
     void checkIdentity()
     {
         const QString id = source_.text("ID nommer");
-        if (!ValidIdNumber(id))
+        if (!validIdNumber(id))
             log_.append(QStringLiteral("3060 - IDNo of employee is invalid/") + nameAndNumber("/"));
         const QString birth = source_.birthDate.mid(2);
         if (birth.isEmpty() || id.left(6) != birth)

@@ -76,7 +76,7 @@ bool numberingRefused(Session &session, Table &company)
 QString finishSarsFile(Session &session, Table &creator, ErrorLog &log, const FileTotals &totals,
                        const QString &fileName, Transaction &transaction, TrailerEnd end)
 {
-    if (log.DeclarationRejected()) {
+    if (log.declarationRejected()) {
         log.close();
         return QString();
     }

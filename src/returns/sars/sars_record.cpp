@@ -52,7 +52,7 @@ QString writeSarsField(ErrorLog &log, const FieldContext &who, SarsWriter writer
     case SarsWriter::VNPresies:
         break;
     }
-    return VNPresies(log, who, width, code, value, required);
+    return vnPresies(log, who, width, code, value, required);
 }
 
 QString wholeNumberText(const Field &field)
@@ -62,7 +62,7 @@ QString wholeNumberText(const Field &field)
 
 void checkReference(ErrorLog &log, const QString &reference, const char *invalidLine)
 {
-    if (!ValidTaxRefNumber(reference))
+    if (!validTaxRefNumber(reference))
         log.append(QString::fromLatin1(invalidLine));
 }
 

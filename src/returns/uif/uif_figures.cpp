@@ -23,7 +23,7 @@ using AccountSums = std::array<Money, EarningAccountCount>;
 Money periodCeilingOf(Money monthly, const QString &payFrequency)
 {
     const double months = monthsPerPeriod(payFrequency);
-    return months > 0 ? RoundCents(monthly.toDouble() * months) : monthly;
+    return months > 0 ? roundCents(monthly.toDouble() * months) : monthly;
 }
 
 } // namespace
@@ -66,9 +66,9 @@ UifFigures uifFigures(Table &history, int employee, PeriodRange range, const Uif
         const Money credit = history.field("Krediet").asMoney();
         if (account >= AccountRole::FirstEarning && account <= AccountRole::LastEarning) {
             Money &sum = pays[history.field("Periode").asInteger()][account - 1];
-            sum = RoundCents(sum + credit - debit);
+            sum = roundCents(sum + credit - debit);
         } else if (account == AccountRole::Uif) {
-            figures.deduction = RoundCents(figures.deduction + debit - credit);
+            figures.deduction = roundCents(figures.deduction + debit - credit);
         }
     }
 

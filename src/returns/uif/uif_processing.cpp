@@ -96,7 +96,7 @@ QDate periodDate(Table &periods, int number, const char *field)
 
 void addTo(Money &total, Money amount)
 {
-    total = RoundCents(total + amount);
+    total = roundCents(total + amount);
 }
 
 UifProcessingDates processingDates(Session &session, Table &company, PeriodRange range)

@@ -79,7 +79,7 @@ void storeAndCopy(DataModule &data, int account, const AccountEdit &edit)
     }
     const auto progress = data.session().prompt.progress();
     progress->setMaximum(data.paySheet.recordCount());
-    ApplyToPayslips(data.paySheet, accountCopies(accounts, account), [&] { progress->step(); });
+    applyToPayslips(data.paySheet, accountCopies(accounts, account), [&] { progress->step(); });
     transaction.commit();
 }
 

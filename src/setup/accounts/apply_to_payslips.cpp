@@ -40,7 +40,7 @@ void setCopy(Field field, const QVariant &value)
 
 } // namespace
 
-void ApplyToPayslips(Table &paySheet, const LineCopies &copies, const std::function<void()> &step)
+void applyToPayslips(Table &paySheet, const LineCopies &copies, const std::function<void()> &step)
 {
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (step)

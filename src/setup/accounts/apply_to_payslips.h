@@ -32,7 +32,7 @@ using LineCopies = QList<LineCopy>;
 
 // Sets the copies in every pay-sheet row whose `Opstelling` is not true,
 // posting each row; `step` runs once for every row walked.
-void ApplyToPayslips(Table &paySheet, const LineCopies &copies,
+void applyToPayslips(Table &paySheet, const LineCopies &copies,
                      const std::function<void()> &step = {});
 
 } // namespace velder

@@ -49,7 +49,7 @@ void saveAndCopy(DataModule &data, const std::function<void()> &save,
     ScopedOpen paySheet(data.paySheet);
     inTransaction(data, [&] {
         save();
-        ApplyToPayslips(data.paySheet, copies());
+        applyToPayslips(data.paySheet, copies());
     });
 }
 

@@ -54,7 +54,7 @@ QString sarsReferenceFault(const SarsReferenceField &field, const QString &numbe
         return pick(eng, QStringLiteral("%1 \"%2\" moet %3 wees, gevolg deur 9 syfers."),
                     QStringLiteral("%1 \"%2\" must be %3 followed by 9 digits."))
             .arg(name, number, first);
-    if (!ValidSarsReference(number, first))
+    if (!validSarsReference(number, first))
         return pick(eng, QStringLiteral("%1 \"%2\" is ongeldig: sy kontrolesyfer klop nie."),
                     QStringLiteral("%1 \"%2\" is not valid: its check digit is wrong."))
             .arg(name, number);

@@ -35,7 +35,7 @@ void report(Prompt &prompt, const std::function<void()> &send)
 void sendGmailTestMail(Prompt &prompt, MailTransport &transport, const MailLogin &login)
 {
     report(prompt, [&] {
-        transport.SendMailGmail(login.userName, login.password, testMessage(login.userName));
+        transport.sendMailGmail(login.userName, login.password, testMessage(login.userName));
     });
 }
 
@@ -43,7 +43,7 @@ void sendCustomTestMail(Prompt &prompt, MailTransport &transport, const QString 
                         const QString &port, int tlsChoice, const MailLogin &login)
 {
     report(prompt, [&] {
-        transport.SendMailCustom(server, port, login.userName, tlsCodeOf(tlsChoice), login.password,
+        transport.sendMailCustom(server, port, login.userName, tlsCodeOf(tlsChoice), login.password,
                                  testMessage(login.userName));
     });
 }

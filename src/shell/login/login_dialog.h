@@ -1,6 +1,6 @@
 // The login dialog "Security": one password names the user (login.h).
 //
-// Always in English.  The caller makes it, shows it modally and reads Tag():
+// Always in English.  The caller makes it, shows it modally and reads tag():
 // 1 accepted; 2 refused or cancelled; a dialog closed by its close box before
 // any attempt keeps 0.  A wrong password leaves it open for another try.  The
 // caller of a sign-in shows the new user on the main window.
@@ -24,7 +24,7 @@ public:
     LoginDialog(Session &session, Table &users, LoginUse use = LoginUse::SignIn,
                 QList<int> levels = EveryLevel, QWidget *parent = nullptr);
 
-    int Tag() const { return tag_; }
+    int tag() const { return tag_; }
     // The user of the accepted password.
     const std::optional<LoginUser> &user() const { return login_.user(); }
 

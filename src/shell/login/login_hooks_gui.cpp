@@ -19,7 +19,7 @@ int showLogin(Session &session, Table &users, LoginUse use, QList<int> levels, Q
     try {
         LoginDialog login(session, users, use, std::move(levels), parent);
         login.exec();
-        return login.Tag();
+        return login.tag();
     } catch (const Error &error) {
         session.prompt.error(error.message());
         return 0;

@@ -398,13 +398,13 @@ void MainWindow::openWebSite()
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
-        DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
+        displayHint(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
 }
 
-void MainWindow::DisplayHint(const QString &hint)
+void MainWindow::displayHint(const QString &hint)
 {
     statusPanels_[0]->setText(hint);
 }

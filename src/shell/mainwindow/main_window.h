@@ -28,10 +28,10 @@ public:
     explicit MainWindow(Session &session, QWidget *parent = nullptr);
 
     // The open payroll's name, shown in status panel 2 and kept in the session.
-    const QString &Stelsel() const { return fStelsel_; }
+    const QString &stelsel() const { return fStelsel_; }
     void setStelsel(const QString &value);
     // The logged-in user, shown in status panel 1 and kept in the session.
-    const QString &Gebruiker() const { return fGebruiker_; }
+    const QString &gebruiker() const { return fGebruiker_; }
     void setGebruiker(const QString &value);
 
     // The second face, for the payroll just opened; from then on the "Reports"
@@ -91,7 +91,7 @@ private:
     void runEntry(const MainEntry &entry);
     void openEntryForm(const MainEntry &entry);
     void selectPayroll(const QString &caption);
-    void DisplayHint(const QString &hint);
+    void displayHint(const QString &hint);
     void openWebSite();
 
     Session &session_;

@@ -109,12 +109,12 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     wireEntryForms();
     mainForm->setFirstShow([this] { return upgradePayrolls(); });
     ageAnalysis = std::make_unique<AgeAnalysisForm>(session, *data);
-    splash->AdvanceSplashGauge();
+    splash->advanceSplashGauge();
     upgradeStatus = std::make_unique<UpgradeStatusForm>();
     wageRun = std::make_unique<WageRunForm>();
-    splash->AdvanceSplashGauge();
+    splash->advanceSplashGauge();
     skuldDialog = std::make_unique<DebtAccountsDialog>(session, *data);
-    splash->AdvanceSplashGauge();
+    splash->advanceSplashGauge();
     splash.reset();
 
     mainForm->show();
@@ -261,8 +261,8 @@ void ProgramRun::wirePayrollEntryForms()
         ExportWindowHooks hooks;
         hooks.twelveMonthAnalysis = exportTwelveMonthAnalysis;
         hooks.coidaReport = exportCoidaReport;
-        hooks.summaryPerPeriod = ExportSummaryPerPeriod;
-        hooks.summaryPerMonth = ExportSummaryPerMonth;
+        hooks.summaryPerPeriod = exportSummaryPerPeriod;
+        hooks.summaryPerMonth = exportSummaryPerMonth;
         hooks.equityReport = exportEquityReport;
         addPayHistoryExports(hooks);
         runExcelExport(session, *data, *opener, hooks, payrollName(), &form);

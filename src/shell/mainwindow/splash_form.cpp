@@ -57,7 +57,7 @@ SplashForm::SplashForm(bool eng, QWidget *parent)
     move(frame.topLeft());
 }
 
-void SplashForm::AdvanceSplashGauge()
+void SplashForm::advanceSplashGauge()
 {
     for (int step = 0; step < 20; ++step) {
         Progress->setValue(Progress->value() + 1);

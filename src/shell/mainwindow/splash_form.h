@@ -18,7 +18,7 @@ public:
     explicit SplashForm(bool eng, QWidget *parent = nullptr);
 
     // Moves the gauge on by 20 in single steps, repainting after each.
-    void AdvanceSplashGauge();
+    void advanceSplashGauge();
 
     QWidget *P1;
     QWidget *P2;

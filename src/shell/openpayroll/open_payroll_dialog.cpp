@@ -67,7 +67,7 @@ OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWin
     layout->addLayout(buttons);
     layout->addWidget(backupsPanel, 1);
 
-    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &OpenPayrollDialog::StelListSelect);
+    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &OpenPayrollDialog::stelListSelect);
     connect(OKButton, &QPushButton::clicked, this, &OpenPayrollDialog::openChosenPayroll);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(showBackupsButton, &QPushButton::clicked, this, &OpenPayrollDialog::showBackups);
@@ -97,7 +97,7 @@ void OpenPayrollDialog::fillStelList()
     }
 }
 
-void OpenPayrollDialog::StelListSelect()
+void OpenPayrollDialog::stelListSelect()
 {
     const QList<QTreeWidgetItem *> items = StelList->selectedItems();
     backupsPanel->hide();

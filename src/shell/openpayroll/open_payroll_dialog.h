@@ -39,7 +39,7 @@ public:
 private:
     void makeBackupsPanel();
     void fillStelList();
-    void StelListSelect();
+    void stelListSelect();
     void openChosenPayroll();
     void showBackups();
     void restoreChosen();

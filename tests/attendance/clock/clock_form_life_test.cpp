@@ -138,7 +138,7 @@ TEST_F(ClockFormLifeTest, DatumtydJoinsTheFormsStamp)
     ClockFormLife life(payroll.session, data, pinnedFormats());
     life.values.StampDate = QDate(2024, 3, 4);
     life.values.StampTime = QTime(7, 58, 30, 700);
-    EXPECT_EQ(life.Datumtyd(), QDateTime(QDate(2024, 3, 4), QTime(7, 58, 30)));
+    EXPECT_EQ(life.datumtyd(), QDateTime(QDate(2024, 3, 4), QTime(7, 58, 30)));
 }
 
 } // namespace

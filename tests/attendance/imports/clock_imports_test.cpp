@@ -275,14 +275,14 @@ TEST_F(ClockImportsTest, TheHeaderIsCutToItsBuffer)
 {
     const QString full = QDir(TEST_CLOCK_DRIVERS).filePath("clock_full.so");
     qputenv("TEST_CLOCK_HEADER", "Coin clock 2000");
-    EXPECT_TRUE(ClockDllHasHeader(full));
-    EXPECT_EQ(GetClockDllHeader(full), "Coin clock 2000");
+    EXPECT_TRUE(clockDllHasHeader(full));
+    EXPECT_EQ(getClockDllHeader(full), "Coin clock 2000");
     qputenv("TEST_CLOCK_HEADER", QByteArray(400, 'h'));
-    EXPECT_EQ(GetClockDllHeader(full), QString(255, 'h'));
+    EXPECT_EQ(getClockDllHeader(full), QString(255, 'h'));
     const QString headless = QDir(TEST_CLOCK_DRIVERS).filePath("clock_WITHOUT_HEADER.so");
-    EXPECT_FALSE(ClockDllHasHeader(headless));
-    EXPECT_EQ(GetClockDllHeader(headless), "");
-    EXPECT_FALSE(ClockDllHasHeader(QDir(TEST_CLOCK_DRIVERS).filePath("missing.so")));
+    EXPECT_FALSE(clockDllHasHeader(headless));
+    EXPECT_EQ(getClockDllHeader(headless), "");
+    EXPECT_FALSE(clockDllHasHeader(QDir(TEST_CLOCK_DRIVERS).filePath("missing.so")));
 }
 
 // However far a driver writes past its buffer (one character, or a million),
@@ -291,7 +291,7 @@ TEST_F(ClockImportsTest, ADriverWritingPastItsBufferIsReportedNotObeyed)
 {
     const QString full = QDir(TEST_CLOCK_DRIVERS).filePath("clock_full.so");
     qputenv("TEST_CLOCK_OVERRUN", "1");
-    const std::function<void()> header = [&] { GetClockDllHeader(full); };
+    const std::function<void()> header = [&] { getClockDllHeader(full); };
     const std::function<void()> number = [&] { readClockNumber(full, 20); };
     // The header's buffer holds 256 characters, the number file's path 4096:
     // a text of that length puts its ending zero one past the end.

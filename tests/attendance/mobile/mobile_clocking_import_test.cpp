@@ -165,7 +165,7 @@ protected:
 TEST_F(MobileNumbersTest, CellNumbersBeginningWithTheTrunkDigitBecomeSecondClockNumbers)
 {
     clock.prompt.queueAnswer(Answer::Yes);
-    ASSERT_TRUE(AutocreateMobileNumbers(clock.payroll.session, clock.data.paySheet));
+    ASSERT_TRUE(autocreateMobileNumbers(clock.payroll.session, clock.data.paySheet));
     EXPECT_EQ(secondNumbers(), (QList<QVariantList>{{1, "+27821234567"}, {2, "12"}, {5, ""}}));
     EXPECT_EQ(
         clock.prompt.texts().first(),
@@ -182,7 +182,7 @@ TEST_F(MobileNumbersTest, EmployeesSharingACellNumberKeepTheirsAndAreNamed)
 {
     setCells({"0821234567", "", " 0821234567"});
     clock.prompt.queueAnswer(Answer::Yes);
-    ASSERT_TRUE(AutocreateMobileNumbers(clock.payroll.session, clock.data.paySheet));
+    ASSERT_TRUE(autocreateMobileNumbers(clock.payroll.session, clock.data.paySheet));
     EXPECT_EQ(secondNumbers(), (QList<QVariantList>{{1, ""}, {2, "12"}, {5, ""}}));
     const QString named = clock.prompt.texts().last();
     const qsizetype shared = named.indexOf("share a cell number");
@@ -211,7 +211,7 @@ TEST(MobileNumberTest, OnlyANumberAfterTheTrunkDigitIsMadeInternational)
 TEST_F(MobileNumbersTest, NoChangesNothing)
 {
     clock.prompt.queueAnswer(Answer::No);
-    EXPECT_FALSE(AutocreateMobileNumbers(clock.payroll.session, clock.data.paySheet));
+    EXPECT_FALSE(autocreateMobileNumbers(clock.payroll.session, clock.data.paySheet));
     EXPECT_EQ(secondNumbers(), (QList<QVariantList>{{1, ""}, {2, "12"}, {5, ""}}));
 }
 

@@ -15,7 +15,7 @@ protected:
     OlderHours()
     {
         older.clock.goTo(2);
-        ResetOlderWorker(older.older);
+        resetOlderWorker(older.older);
         // Monday the 4th clocked 9.5 hours, Tuesday 4.5; Wednesday a holiday
         // without punches.  Normal hours 9 on weekdays.
         clocked(4, QTime(7, 0), QTime(16, 30));
@@ -72,7 +72,7 @@ TEST_F(OlderHours, TheDaysSplitWithLunchThresholdAndAllowanceIntoThePaySheet)
     for (const auto &c : cases) {
         older.prompt.queueAnswer(Answer::Yes);
         older.prompt.queueInput(QString::fromLatin1(c.allowance));
-        CalculateOlderWorkingHours(older.older, nullptr);
+        calculateOlderWorkingHours(older.older, nullptr);
 
         EXPECT_EQ(split(4), c.monday) << c.allowance;
         EXPECT_EQ(split(5), "4.5|0|0|0");
@@ -97,7 +97,7 @@ TEST_F(OlderHours, AnAllowanceThatIsNoWholeNumberIsAskedAgainAndCancelChangesNot
     older.prompt.queueInput(QStringLiteral("x"));
     older.prompt.queueAnswer(Answer::Yes);
     older.prompt.queueInput(std::nullopt);
-    CalculateOlderWorkingHours(older.older, nullptr);
+    calculateOlderWorkingHours(older.older, nullptr);
 
     EXPECT_EQ(older.prompt.texts(),
               (QStringList{"Bring into account - unpaid lunch hours + holidays + allowance? ",
@@ -112,7 +112,7 @@ TEST_F(OlderHours, AnAllowanceThatIsNoWholeNumberIsAskedAgainAndCancelChangesNot
     older.settings.set(QStringLiteral("ETETEE"), QStringLiteral("sixty"));
     older.prompt.queueAnswer(Answer::Yes);
     older.prompt.queueInput(QStringLiteral("30"));
-    EXPECT_THROW(CalculateOlderWorkingHours(older.older, nullptr), Error);
+    EXPECT_THROW(calculateOlderWorkingHours(older.older, nullptr), Error);
     EXPECT_EQ(older.allRows("register2"), days);
 }
 
@@ -123,11 +123,11 @@ TEST_F(OlderHours, FullHoursTopNormalHoursUpFromOvertimeOnly)
     setTotals(5, 30, 5);
 
     older.prompt.queueAnswer(Answer::No);
-    CalculateOlderFullHours(older.older);
+    calculateOlderFullHours(older.older);
     EXPECT_EQ(older.cell(1, "Hoev1"), 40);
 
     older.prompt.queueAnswer(Answer::Yes);
-    CalculateOlderFullHours(older.older);
+    calculateOlderFullHours(older.older);
     EXPECT_EQ(older.prompt.texts().last(),
               "Recalc overtime - overtime only after full normal hours? ");
     const std::pair<double, double> expected[] = {{45, 5}, {50, 0}, {35, 0}};
@@ -160,18 +160,18 @@ TEST_F(OlderHours, WeeklyPrintFillsTheWeekFromThePeriodsFirstDayAfterThePrinterD
         return days;
     };
 
-    FillOlderWeeklyPrint(older.older, 1, [] { return false; });
+    fillOlderWeeklyPrint(older.older, 1, [] { return false; });
     EXPECT_TRUE(adamsWeek().isEmpty());
 
     older.older.periodBegin = QDate(2024, 2, 26); // a Monday
-    FillOlderWeeklyPrint(older.older, 1, [] { return true; });
+    fillOlderWeeklyPrint(older.older, 1, [] { return true; });
     EXPECT_EQ(adamsWeek(), (QVariantList{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}));
 
     older.older.periodBegin = QDate(2024, 2, 29); // a Thursday
-    FillOlderWeeklyPrint(older.older, 5, [] { return true; });
+    fillOlderWeeklyPrint(older.older, 5, [] { return true; });
     EXPECT_EQ(adamsWeek(), (QVariantList{11.0, 12.0, 13.0, 14.0, 8.0, 9.0, 10.0}));
 
-    FillOlderWeeklyPrint(older.older, 1, [] { return false; });
+    fillOlderWeeklyPrint(older.older, 1, [] { return false; });
     EXPECT_EQ(adamsWeek(), (QVariantList{11.0, 12.0, 13.0, 14.0, 8.0, 9.0, 10.0}));
 }
 

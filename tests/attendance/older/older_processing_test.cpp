@@ -34,7 +34,7 @@ protected:
     {
         for (Answer answer : {Answer::Yes, weeks, reset})
             older.prompt.queueAnswer(answer);
-        ResetAndProcessOlder(older.older, nullptr);
+        resetAndProcessOlder(older.older, nullptr);
     }
 
     void setCell(int number, const char *field, double value)
@@ -80,13 +80,13 @@ TEST_F(OlderProcessing, ProcessFromADateAddsOnlyItsPunchesAndRewritesTheDayCells
     older.addPunch(March(9), "12:00", "7", "OUT");
 
     older.prompt.queueAnswer(Answer::Yes);
-    ProcessSelectedOlder(older.older, March(25), nullptr);
+    processSelectedOlder(older.older, March(25), nullptr);
     EXPECT_EQ(older.rowsIn("Klokdetail"), 9);
     EXPECT_EQ(older.dayRow(2, 9), " = 0.0000");
     EXPECT_NEAR(older.cell(2, "2M"), 8.5667, 0.00005);
 
     older.prompt.queueAnswer(Answer::Yes);
-    ProcessSelectedOlder(older.older, March(9), nullptr);
+    processSelectedOlder(older.older, March(9), nullptr);
     EXPECT_EQ(older.dayRow(2, 9), "09 08:00-09 12:00 = 4.0000");
     EXPECT_EQ(older.dayRow(2, 4), "04 07:58-04 12:00|04 12:30-04 17:02 = 8.5667");
     EXPECT_EQ(older.rowsIn("Klokdetail"), 11);
@@ -130,7 +130,7 @@ TEST_F(OlderProcessing, AFailureWhilePlacingLeavesEveryTableAsItWas)
 
     for (Answer answer : {Answer::Yes, Answer::Yes, Answer::Yes})
         older.prompt.queueAnswer(answer);
-    EXPECT_ANY_THROW(ResetAndProcessOlder(older.older, nullptr));
+    EXPECT_ANY_THROW(resetAndProcessOlder(older.older, nullptr));
 
     EXPECT_EQ(older.allRows("register2"), days);
     EXPECT_EQ(older.allRows("Klokdetail"), detail);
@@ -141,12 +141,12 @@ TEST_F(OlderProcessing, AFailureWhilePlacingLeavesEveryTableAsItWas)
 TEST_F(OlderProcessing, NoToProcessingChangesNothing)
 {
     older.prompt.queueAnswer(Answer::No);
-    ResetAndProcessOlder(older.older, nullptr);
+    resetAndProcessOlder(older.older, nullptr);
     EXPECT_EQ(older.rowsIn("register2"), 0);
 
     // "Process sel. Data" removes the double clockings before it asks.
     older.prompt.queueAnswer(Answer::No);
-    ProcessSelectedOlder(older.older, March(1), nullptr);
+    processSelectedOlder(older.older, March(1), nullptr);
     EXPECT_FALSE(older.punchTimes().contains("04 08:01"));
     EXPECT_EQ(older.rowsIn("Klokdetail"), 0);
     EXPECT_EQ(older.prompt.questionsNotDefaultingToNo(), QStringList());

@@ -46,13 +46,13 @@ TEST_F(OlderResets, ResetCurrentWorkerRebuildsHisDaysFromThePeriodDays)
     days.field("Holiday").setBool(true);
     days.post();
     older.clock.goTo(1);
-    ResetOlderWorker(older.older);
+    resetOlderWorker(older.older);
     older.clock.goTo(2);
     older.clock.data.paySheet.edit();
     older.clock.data.paySheet.field("2M").setFloat(8);
     older.clock.data.paySheet.post();
 
-    ResetOlderWorker(older.older);
+    resetOlderWorker(older.older);
 
     EXPECT_EQ(older.olderRegister.recordCount(), 31);
     EXPECT_EQ(dayLabels(2, 2), "Saterday|1S|0|False");
@@ -67,7 +67,7 @@ TEST_F(OlderResets, ResetCurrentWorkerRebuildsHisDaysFromThePeriodDays)
 TEST_F(OlderResets, UnknownPeriodDatesStopTheResetBeforeAnythingChanges)
 {
     older.clock.goTo(2);
-    ResetOlderWorker(older.older);
+    resetOlderWorker(older.older);
     OlderClock noPeriod{older.clock.data,
                         older.clock.life.Tablekdata,
                         older.olderRegister,
@@ -77,7 +77,7 @@ TEST_F(OlderResets, UnknownPeriodDatesStopTheResetBeforeAnythingChanges)
                         pinnedFormats()};
 
     try {
-        ResetOlderWorker(noPeriod);
+        resetOlderWorker(noPeriod);
         ADD_FAILURE() << "the reset ran without the period's dates";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().contains("pay period")) << error.message().toStdString();
@@ -88,7 +88,7 @@ TEST_F(OlderResets, UnknownPeriodDatesStopTheResetBeforeAnythingChanges)
 TEST_F(OlderResets, ResetAllDataEmptiesThePunchesTheOlderRegisterAndTheClockDetailOnly)
 {
     older.addPunch(March(4), "08:00", "7", "IN");
-    ResetOlderWorker(older.older);
+    resetOlderWorker(older.older);
     for (const char *table : {"Klokdetail", "register"}) {
         auto rows = older.clock.payroll.fixture.openTable(QString::fromLatin1(table));
         rows->append();
@@ -97,12 +97,12 @@ TEST_F(OlderResets, ResetAllDataEmptiesThePunchesTheOlderRegisterAndTheClockDeta
     }
 
     older.prompt.queueAnswer(Answer::No);
-    ResetOlderClockData(older.older);
+    resetOlderClockData(older.older);
     EXPECT_EQ(older.rowsIn("Klokdetail"), 1);
     EXPECT_EQ(older.punchTimes().size(), 1);
 
     older.prompt.queueAnswer(Answer::Yes);
-    ResetOlderClockData(older.older);
+    resetOlderClockData(older.older);
     EXPECT_EQ(older.prompt.texts().last(), "Reset clock data?");
     EXPECT_TRUE(older.punchTimes().isEmpty());
     EXPECT_EQ(older.rowsIn("register2"), 0);
@@ -118,11 +118,11 @@ TEST_F(OlderResets, ResetToDateDeletesTheWholeDaysBeforeThePickersDay)
         older.addPunch(March(day), time, "7", "IN");
 
     older.prompt.queueAnswer(Answer::No);
-    ResetPunchesToDate(older.older, QDateTime(March(10), QTime(14, 0)));
+    resetPunchesToDate(older.older, QDateTime(March(10), QTime(14, 0)));
     EXPECT_EQ(older.punchTimes().size(), 5);
 
     older.prompt.queueAnswer(Answer::Yes);
-    ResetPunchesToDate(older.older, QDateTime(March(10), QTime(14, 0)));
+    resetPunchesToDate(older.older, QDateTime(March(10), QTime(14, 0)));
     EXPECT_EQ(older.prompt.texts().last(), "Delete clock data to date above?");
     EXPECT_EQ(older.punchTimes(), (QStringList{"10 00:00", "10 08:00", "11 07:00"}));
     EXPECT_EQ(older.prompt.questionsNotDefaultingToNo(), QStringList());
@@ -142,7 +142,7 @@ TEST_F(OlderResets, DoubleClockingsWithinSixMinutesOfTheLastKeptPunchOfTheirNumb
         older.addPunch(March(punch.day), punch.time, punch.clock, "IN");
     older.clock.life.settings.set(QStringLiteral("DOUBLE"), QStringLiteral("1"));
 
-    RemoveOlderDoubleClockings(older.older, nullptr);
+    removeOlderDoubleClockings(older.older, nullptr);
 
     EXPECT_EQ(older.punchTimes(), (QStringList{"04 08:00", "05 08:00", "05 08:07", "06 08:00",
                                                "06 08:01", "07 08:00"}));
@@ -159,11 +159,11 @@ TEST_F(OlderResets, StatusByWindowSetsInThenOutAndKeepsTheRest)
         older.addPunch(March(4), time, "7", status);
 
     older.prompt.queueAnswer(Answer::No);
-    SetStatusByWindow(older.older);
+    setStatusByWindow(older.older);
     EXPECT_EQ(statuses()[1], "07:00 OUT");
 
     older.prompt.queueAnswer(Answer::Yes);
-    SetStatusByWindow(older.older);
+    setStatusByWindow(older.older);
     EXPECT_EQ(older.prompt.texts().last(),
               "Stel die STATUS volgens die VENSTERTYE in die opstelling?");
     EXPECT_EQ(statuses(), (QStringList{"06:59 OUT", "07:00 IN", "09:00 IN", "09:01 BO5",

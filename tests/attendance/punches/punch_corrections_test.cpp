@@ -65,7 +65,7 @@ TEST_F(PunchCorrectionsTest, StatusesInOrderPickedByBoundName)
     for (int minute : {0, 10, 20})
         add({day, QTime(8, minute), "7", "O'Brien P", "BO2"});
     add({day, QTime(8, 30), "99", "Stranger X", "BO2"});
-    EnterStatusChronologically(databases, punches, clock.data.paySheet);
+    enterStatusChronologically(databases, punches, clock.data.paySheet);
     EXPECT_EQ(rows(), QStringList({"O'Brien P 08:00 IN", "O'Brien P 08:10 OUT",
                                    "O'Brien P 08:20 IN", "Stranger X 08:30 BO2"}));
 }
@@ -79,10 +79,10 @@ TEST_F(PunchCorrectionsTest, FollowingStatusesToggleFromTheCurrentPunch)
     punches.first();
     punches.next();
     punches.next();
-    ChangeFollowingStatuses(databases, punches);
+    changeFollowingStatuses(databases, punches);
     EXPECT_EQ(punches.field("Tyd").asTime(), QTime(9, 0));
-    ChangeCurrentStatus(punches);
-    ChangeCurrentStatus(punches);
+    changeCurrentStatus(punches);
+    changeCurrentStatus(punches);
     EXPECT_EQ(rows(), QStringList({"Adams J 08:00 IN", "Botha P 08:05 IN", "Adams J 09:00 IN",
                                    "Adams J 10:00 OUT"}));
 }
@@ -92,7 +92,7 @@ TEST_F(PunchCorrectionsTest, EarlyClockInTakesTheStartingTime)
     add({day, QTime(7, 45), "12", "Adams J", "IN"});
     add({day, QTime(7, 45), "7", "Botha P", "OUT"});
     clock.prompt.queueAnswer(Answer::Yes);
-    SetClockInToStartingTime(clock.prompt, databases, punches, QTime(8, 0));
+    setClockInToStartingTime(clock.prompt, databases, punches, QTime(8, 0));
     EXPECT_EQ(rows(), QStringList({"Botha P 07:45 OUT", "Adams J 08:00 IN"}));
     EXPECT_EQ(clock.prompt.texts().last(), "Done!");
 }
@@ -103,7 +103,7 @@ TEST_F(PunchCorrectionsTest, TrimKeepsThePeriodsFirstAndLastDays)
          {QDate(2024, 2, 29), QDate(2024, 3, 1), QDate(2024, 3, 31), QDate(2024, 4, 1)})
         add({date, QTime(8, 0), "12", date.toString("MMdd"), "IN"});
     clock.prompt.queueAnswer(Answer::Yes);
-    TrimToPeriod(clock.prompt, databases, punches, QDate(2024, 3, 1), QDate(2024, 3, 31), nullptr);
+    trimToPeriod(clock.prompt, databases, punches, QDate(2024, 3, 1), QDate(2024, 3, 31), nullptr);
     EXPECT_EQ(rows(), QStringList({"0301 08:00 IN", "0331 08:00 IN"}));
     EXPECT_EQ(clock.prompt.texts(), QStringList({"Trim Clock Data to Pay Period dates?", "Done"}));
 }
@@ -154,12 +154,12 @@ TEST_F(PunchCorrectionsTest, DoubleClockingsLeaveTheTable)
     add({day, QTime(8, 1), "7", "Botha P", "IN"});
     add({day, QTime(8, 3), "12", "Adams J", "IN"});
     add({day, QTime(17, 0), "12", "Adams J", "OUT"});
-    RemoveDoubleClockings(databases, punches, clock.life.settings, clock.life.formats, nullptr);
+    removeDoubleClockings(databases, punches, clock.life.settings, clock.life.formats, nullptr);
     EXPECT_EQ(rows(), QStringList({"Adams J 08:00 IN", "Botha P 08:01 IN", "Adams J 17:00 OUT"}));
 
     clock.life.settings.set("DOUBLE", "six");
     EXPECT_THROW(
-        RemoveDoubleClockings(databases, punches, clock.life.settings, clock.life.formats, nullptr),
+        removeDoubleClockings(databases, punches, clock.life.settings, clock.life.formats, nullptr),
         Error);
 }
 
@@ -177,9 +177,9 @@ TEST_F(PunchCorrectionsTest, ClockNumbersFromEmployeeNumbersReachFilteredRows)
         paySheet.setFiltered(true);
         clock.prompt.queueAnswer(Answer::Yes);
         if (allocate)
-            AllocateClockNumbers(clock.prompt, databases, paySheet, nullptr);
+            allocateClockNumbers(clock.prompt, databases, paySheet, nullptr);
         else
-            AutocreateClockNumbers(clock.prompt, databases, paySheet);
+            autocreateClockNumbers(clock.prompt, databases, paySheet);
         EXPECT_EQ(clockNumbers(), QStringList({"1", "2", "5"}));
     }
     EXPECT_EQ(

@@ -45,7 +45,7 @@ TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
         QFile::remove(folder + QLatin1String(button.file));
         if (!button.reset) {
             prompt.queueAnswer(Answer::Yes);
-            ResetAll(payroll.data, form->values().bd, form->values().ed, nullptr);
+            resetAll(payroll.data, form->values().bd, form->values().ed, nullptr);
         }
         form->workgroupFilterCheck->setChecked(true);
         for (int question = 0; question < (button.reset ? 2 : 1); ++question)

@@ -70,7 +70,7 @@ protected:
     void resetRegister()
     {
         clock.prompt.queueAnswer(Answer::Yes);
-        ResetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
+        velder::resetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
     }
 
     // Runs the command with Yes to its questions.  "Process sel. Data" finds
@@ -87,7 +87,7 @@ protected:
 
     void run(const PunchProcessing &row, const QDate &from = march(1))
     {
-        ProcessPunches(row, clock.data, clock.life, from, nullptr,
+        processPunches(row, clock.data, clock.life, from, nullptr,
                        [this](const QString &suffix) { pdfs.append(suffix); });
     }
 
@@ -333,7 +333,7 @@ TEST_F(PunchProcessingTest, UnmarkedPunchesAreCountedUntilTheTimeSlotsMarkThem)
 
     // The OUT slots (17:00 to 18:00) miss a knock-off at 16:00.
     clock.prompt.queueAnswer(Answer::Yes);
-    StatusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.Tablekdata,
+    statusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.Tablekdata,
                       clock.life.settings, nullptr);
     EXPECT_EQ(warning(),
               "1 punch(es) lie outside every time slot and stay marked neither IN nor OUT: the "
@@ -346,7 +346,7 @@ TEST_F(PunchProcessingTest, UnmarkedPunchesAreCountedUntilTheTimeSlotsMarkThem)
 
     clock.life.settings.set("V_UIT1", QTime(15, 30));
     clock.prompt.queueAnswer(Answer::Yes);
-    StatusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.Tablekdata,
+    statusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.Tablekdata,
                       clock.life.settings, nullptr);
     EXPECT_EQ(clock.prompt.count(ShownKind::Warn), 3);
     process(ResetShift0);

@@ -50,13 +50,13 @@ TEST(PunchesToPaySheet, ProcessedPunchesAreSummarizedAsWorkedOutByHand)
         addDay(punches, QStringLiteral("12"), QDate(2024, 3, day.day), day.in, day.out);
     for (int question = 0; question < 2; ++question)
         clock.prompt.queueAnswer(Answer::Yes);
-    ProcessPunches(resetAndProcessShift0(), clock.data, clock.life, clock.life.values.bd, nullptr,
+    processPunches(resetAndProcessShift0(), clock.data, clock.life, clock.life.values.bd, nullptr,
                    [](const QString &) {});
 
     clock.prompt.queueAnswer(Answer::Yes);
     SummaryRun run{clock.data, clock.life.settings, clock.life.formats};
     int pdfs = 0;
-    Summarize(
+    summarize(
         run, clock.life.values, [] {}, [&pdfs] { ++pdfs; });
     EXPECT_EQ(pdfs, 1);
     EXPECT_EQ(clock.prompt.texts().last(), "Done!");
@@ -90,7 +90,7 @@ TEST(PunchesToPaySheet, AClockNumberTypedInTheEmployeeFileMatchesThePunches)
            QTime(16, 0));
     for (int question = 0; question < 2; ++question)
         clock.prompt.queueAnswer(Answer::Yes);
-    ProcessPunches(resetAndProcessShift0(), data, clock.life, clock.life.values.bd, nullptr,
+    processPunches(resetAndProcessShift0(), data, clock.life, clock.life.values.bd, nullptr,
                    [](const QString &) {});
 
     clock.goTo(5);

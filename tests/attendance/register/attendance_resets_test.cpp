@@ -73,7 +73,7 @@ protected:
     void resetAll()
     {
         clock.prompt.queueAnswer(Answer::Yes);
-        ResetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
+        velder::resetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
     }
 
     OpenClock clock;
@@ -93,7 +93,7 @@ TEST_F(AttendanceResetsTest, ResetCurrentWorkerRebuildsHisPeriod)
     rows.post();
 
     clock.goTo(1);
-    ResetCurrentWorker(clock.data, clock.life.values.bd, clock.life.values.ed);
+    resetCurrentWorker(clock.data, clock.life.values.bd, clock.life.values.ed);
     EXPECT_EQ(cells(1), QStringList(55, "null"));
     EXPECT_EQ(cells(2), QStringList(55, "4"));
     const QStringList days = dayRows(1);
@@ -116,7 +116,7 @@ TEST_F(AttendanceResetsTest, AResetKeepsTheClockDetailRowsItsStatusFilterHides)
         detail.post();
     }
     filterByStatus(detail, "IN", true);
-    ResetCurrentWorker(clock.data, clock.life.values.bd, clock.life.values.ed);
+    resetCurrentWorker(clock.data, clock.life.values.bd, clock.life.values.ed);
     filterByStatus(detail, "IN", false);
     EXPECT_EQ(rowsIn("Klokdetail"), 1);
     EXPECT_EQ(dayRows(1).size(), 31);
@@ -134,7 +134,7 @@ TEST_F(AttendanceResetsTest, DatesTheDayTableLacksTakeThePreviousDayAndAreNamed)
     days.field("Date").setDate(QDate(2024, 7, 1));
     days.post();
     clock.goTo(5);
-    ResetCurrentWorker(clock.data, clock.life.values.bd, clock.life.values.ed);
+    resetCurrentWorker(clock.data, clock.life.values.bd, clock.life.values.ed);
     EXPECT_EQ(dayRows(5)[3], "05-04|Saturday|1F|5|False|0||");
     ASSERT_EQ(clock.prompt.count(ShownKind::Warn), 1);
     EXPECT_TRUE(clock.prompt.texts().last().contains("2024/05/04"));
@@ -154,11 +154,11 @@ TEST_F(AttendanceResetsTest, ResetAllDataEmptiesTheClockTablesOnly)
     fillCells(1, 4);
 
     clock.prompt.queueAnswer(Answer::No);
-    ResetAllData(clock.data, punches, nullptr);
+    resetAllData(clock.data, punches, nullptr);
     EXPECT_EQ(rowsIn("register"), 3 * 31);
 
     clock.prompt.queueAnswer(Answer::Yes);
-    ResetAllData(clock.data, punches, nullptr);
+    resetAllData(clock.data, punches, nullptr);
     EXPECT_EQ(clock.prompt.texts().last(), "Done");
     EXPECT_EQ(punches.recordCount(), 0);
     for (const char *table : {"register", "Klokdetail"})
@@ -177,7 +177,7 @@ TEST_F(AttendanceResetsTest, ResetSpoedUreEmptiesTheCellsAndKeepsTheRegister)
     fillCells(5, 2);
     const QStringList register1 = dayRows(1);
     clock.prompt.queueAnswer(Answer::Yes);
-    ResetRegisterCells(clock.data, nullptr);
+    resetRegisterCells(clock.data, nullptr);
     EXPECT_EQ(clock.prompt.texts().last(), "Reset all weeks of register?");
     for (int number : {1, 2, 5})
         EXPECT_EQ(cells(number), QStringList(55, "null"));
@@ -232,7 +232,8 @@ TEST_F(AttendanceResetsTest, AFailedResetAllLeavesEveryoneAsBefore)
     refuseInserts(clock.payroll.session.databases, clock.payroll.fixture.payrollFolder, "register",
                   "WHEN NEW.No = 2");
     clock.prompt.queueAnswer(Answer::Yes);
-    EXPECT_ANY_THROW(ResetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr));
+    EXPECT_ANY_THROW(
+        velder::resetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr));
     EXPECT_EQ(dayRows(1), register1);
     for (int number : {1, 2, 5})
         EXPECT_EQ(cells(number), QStringList(55, "3"));

@@ -74,7 +74,7 @@ TEST_F(NormalHoursTest, FillNormalHoursWritesTheShiftsWeekdaysOnly)
         settings.set("ETETEE" + n, QString::fromLatin1(c.minutes));
         settings.set("CLOCKLUNCH" + n, c.clockLunch);
         clock.prompt.queueAnswer(Answer::Yes);
-        FillNormalHours(clock.data, settings, pinnedFormats());
+        fillNormalHours(clock.data, settings, pinnedFormats());
         EXPECT_EQ(clock.prompt.texts().mid(clock.prompt.texts().size() - 2),
                   QStringList({"Fill normal hours?", "Done!"}));
         const QList<DayRow> after = dayRows();
@@ -93,7 +93,7 @@ TEST_F(NormalHoursTest, NoToFillNormalHoursChangesNothing)
     settings.set("CLOCKLUNCH", 1);
     const QList<DayRow> before = dayRows();
     clock.prompt.queueAnswer(Answer::No);
-    FillNormalHours(clock.data, settings, pinnedFormats());
+    fillNormalHours(clock.data, settings, pinnedFormats());
     const QList<DayRow> after = dayRows();
     for (int i = 0; i < after.size(); ++i)
         EXPECT_DOUBLE_EQ(after[i].hours[0], before[i].hours[0]);
@@ -113,20 +113,20 @@ TEST_F(NormalHoursTest, FullHoursCountTheCompanysPeriodOnly)
     for (const auto &c : cases) {
         settings.set("CLOCKLUNCH", c.clockLunch);
         settings.set("MINURE", QString::fromLatin1(c.lunchAfter));
-        NormalHoursForPeriod(clock.data, settings, pinnedFormats(), nullptr);
+        normalHoursForPeriod(clock.data, settings, pinnedFormats(), nullptr);
         EXPECT_EQ(settings.text("VOLURE"), c.expected) << c.clockLunch << c.lunchAfter;
     }
     settings.set("ETETEE", "sixty");
-    EXPECT_THROW(NormalHoursForPeriod(clock.data, settings, pinnedFormats(), nullptr), Error);
+    EXPECT_THROW(normalHoursForPeriod(clock.data, settings, pinnedFormats(), nullptr), Error);
 }
 
 TEST_F(NormalHoursTest, DefaultTimeSlotsAndTheStatusTheyGive)
 {
     clock.prompt.queueAnswer(Answer::No);
-    EXPECT_FALSE(DefaultTimeSlots(clock.prompt, settings));
+    EXPECT_FALSE(defaultTimeSlots(clock.prompt, settings));
     EXPECT_EQ(settings.time("V_IN1"), QTime(7, 0));
     clock.prompt.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(DefaultTimeSlots(clock.prompt, settings));
+    EXPECT_TRUE(defaultTimeSlots(clock.prompt, settings));
     QStringList bounds;
     for (const char *key :
          {"V_IN1", "V_IN2", "V_IN3", "V_IN4", "V_UIT1", "V_UIT2", "V_UIT3", "V_UIT4"})
@@ -150,7 +150,7 @@ TEST_F(NormalHoursTest, DefaultTimeSlotsAndTheStatusTheyGive)
         return list;
     };
     clock.prompt.queueAnswer(Answer::Yes);
-    StatusByTimeSlotsFromGrid(clock.prompt, clock.payroll.session.databases, punches, settings);
+    statusByTimeSlotsFromGrid(clock.prompt, clock.payroll.session.databases, punches, settings);
     EXPECT_EQ(statuses(), QStringList({"IN", "IN", "BO2", "OUT"}));
     EXPECT_EQ(clock.prompt.texts().last(), "Change STATUS according to TIME SLOTS setup?");
 
@@ -158,7 +158,7 @@ TEST_F(NormalHoursTest, DefaultTimeSlotsAndTheStatusTheyGive)
     settings.set("V_IN1", QTime(0, 0));
     settings.set("V_IN2", QTime(23, 59, 59));
     clock.prompt.queueAnswer(Answer::Yes);
-    StatusByTimeSlots(clock.prompt, clock.payroll.session.databases, punches, settings, nullptr);
+    statusByTimeSlots(clock.prompt, clock.payroll.session.databases, punches, settings, nullptr);
     EXPECT_EQ(statuses(), QStringList({"IN", "IN", "IN", "OUT"}));
     EXPECT_EQ(clock.prompt.texts().mid(clock.prompt.texts().size() - 2),
               QStringList({"Change STATUS according to WINDOW setup?", "Done"}));
@@ -177,7 +177,7 @@ protected:
             days.post();
         }
         clock.prompt.queueAnswer(Answer::Yes);
-        ResetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
+        velder::resetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
     }
 
     // "No:Date:Shift:NHrs" of every register row.
@@ -201,7 +201,7 @@ TEST_F(ShiftsTest, SetShiftForPeriodTouchesTheFilteredGroupOnly)
     clock.data.paySheet.setFilter(workGroupFilter("Boord"));
     clock.data.paySheet.setFiltered(true);
     clock.prompt.queueAnswer(Answer::Yes);
-    SetShiftForPeriod(clock.data, 2);
+    setShiftForPeriod(clock.data, 2);
     EXPECT_EQ(clock.prompt.texts().last(), "Done!");
     const QStringList rows = registerRows();
     ASSERT_EQ(rows.size(), 3 * 31);
@@ -214,12 +214,12 @@ TEST_F(ShiftsTest, OneDateAndManualShifts)
 {
     const QStringList before = registerRows();
     clock.prompt.queueAnswer(Answer::Yes);
-    SetShiftForDate(clock.data, 3, QDate(2024, 4, 1));
+    setShiftForDate(clock.data, 3, QDate(2024, 4, 1));
     EXPECT_EQ(registerRows(), before);
     EXPECT_EQ(clock.prompt.texts().last(), "Done!");
 
     clock.prompt.queueAnswer(Answer::Yes);
-    SetShiftForDate(clock.data, 3, QDate(2024, 3, 5));
+    setShiftForDate(clock.data, 3, QDate(2024, 3, 5));
     EXPECT_EQ(registerRows().filter(QRegularExpression(":3:6$")),
               QStringList({"1:5:3:6", "2:5:3:6", "5:5:3:6"}));
 
@@ -231,7 +231,7 @@ TEST_F(ShiftsTest, OneDateAndManualShifts)
     rows.field("Shift").setInteger(2);
     rows.post();
     clock.prompt.queueAnswer(Answer::Yes);
-    UpdateManualShifts(clock.data);
+    updateManualShifts(clock.data);
     const QStringList after = registerRows();
     EXPECT_TRUE(after.contains("2:6:2:7"));
     EXPECT_TRUE(after.contains("2:5:3:6"));

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         clock.prompt.queueAnswer(Answer::Yes);
-        ResetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
+        velder::resetAll(clock.data, clock.life.values.bd, clock.life.values.ed, nullptr);
     }
 
     // The day row of the worker on the day becomes current.
@@ -65,7 +65,7 @@ TEST_F(RegisterCorrectionsTest, AllWorkersReachTheirShiftsOnly)
     setDay(5, 4, 0, {QTime(8, 0)});
     clock.life.settings.set("CLOSING2", QTime(15, 0));
     clock.prompt.queueAnswer(Answer::Yes);
-    FillIncompletePairs(clock.data, clock.life.settings, CorrectionScope::AllWorkers,
+    fillIncompletePairs(clock.data, clock.life.settings, CorrectionScope::AllWorkers,
                         ShiftGroup::Shifts123);
     EXPECT_EQ(clock.prompt.texts().mid(clock.prompt.texts().size() - 2),
               QStringList({"Fill incomplete punches!", "Done!"}));
@@ -74,7 +74,7 @@ TEST_F(RegisterCorrectionsTest, AllWorkersReachTheirShiftsOnly)
     EXPECT_EQ(times(5, 4), "08:00---");
 
     clock.prompt.queueAnswer(Answer::No);
-    FillIncompletePairs(clock.data, clock.life.settings, CorrectionScope::AllWorkers,
+    fillIncompletePairs(clock.data, clock.life.settings, CorrectionScope::AllWorkers,
                         ShiftGroup::Shift0);
     EXPECT_EQ(times(5, 4), "08:00---");
 }
@@ -83,7 +83,7 @@ TEST_F(RegisterCorrectionsTest, MidnightIsKeptApartFromEmpty)
 {
     setDay(1, 4, 1, {QTime(0, 0), QTime(6, 0), QTime(6, 0), QTime(6, 0)});
     clock.prompt.queueAnswer(Answer::Yes);
-    RemoveEqualNeighbours(clock.data);
+    removeEqualNeighbours(clock.data);
     EXPECT_EQ(times(1, 4), "00:00-06:00 06:00---");
     EXPECT_EQ(clock.prompt.texts().last(), "Remove double clockings?");
 }
@@ -102,7 +102,7 @@ TEST_F(RegisterCorrectionsTest, ClockWorkerForTheDay)
     for (const auto &c : cases) {
         setDay(2, 5, 2, c.before);
         clock.prompt.queueAnswer(Answer::Yes);
-        ClockWorkerForDay(clock.data, clock.life.settings);
+        clockWorkerForDay(clock.data, clock.life.settings);
         EXPECT_EQ(clock.prompt.texts().last(), c.message);
         EXPECT_EQ(times(2, 5), c.after);
     }
@@ -118,7 +118,7 @@ TEST_F(RegisterCorrectionsTest, AFailureLeavesEveryDayRowAsItWas)
             throw Error(QStringLiteral("The disk is full."));
     });
     clock.prompt.queueAnswer(Answer::Yes);
-    EXPECT_THROW(ApplyStartingTimes(clock.data, clock.life.settings, CorrectionScope::AllWorkers),
+    EXPECT_THROW(applyStartingTimes(clock.data, clock.life.settings, CorrectionScope::AllWorkers),
                  Error);
     clock.data.attendanceRegister.setAfterPost({});
     EXPECT_EQ(posts, 2);

@@ -46,7 +46,7 @@ TEST_F(ClockTimesPdf, IsWrittenForThePeriodOnAWidePageWithNineTimePairs)
     const QString folder = session.ProgramFolder + QStringLiteral("Wages/PDFKlokDetail");
     ASSERT_FALSE(QFileInfo::exists(folder));
 
-    const QString path = ExportClockTimesPdf(session, form.data, formats);
+    const QString path = exportClockTimesPdf(session, form.data, formats);
 
     EXPECT_EQ(path, folder + QStringLiteral("/Clk_01032024_31032024.pdf"));
     const QSizeF size = pdfPageSizeMm(path);
@@ -64,7 +64,7 @@ TEST_F(ClockTimesPdf, IsWrittenForThePeriodOnAWidePageWithNineTimePairs)
     EXPECT_EQ(text.count(QStringLiteral("OUT")) % 9, 0);
 
     addDay(1, QDate(2024, 3, 5));
-    EXPECT_EQ(ExportClockTimesPdf(session, form.data, formats), path);
+    EXPECT_EQ(exportClockTimesPdf(session, form.data, formats), path);
     EXPECT_TRUE(pdfText(path).contains("05/03/2024"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Clk_01032024_31032024.pdf"});
 }

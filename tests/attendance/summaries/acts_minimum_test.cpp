@@ -31,7 +31,7 @@ protected:
         paySheet.post();
         addDays(1, days);
         prompt.queueAnswer(Answer::Yes);
-        Summarize(
+        summarize(
             run, clock.life.values, [&] { clock.life.values.SelectedDate = QDate(2000, 1, 1); },
             [] {});
         clock.goTo(1);

@@ -32,7 +32,7 @@ TEST(ClassifyAttendanceDay, SplitsByLunchThresholdAllowanceAndHoliday)
         {"Saturday without normal hours", 0, 60, 6, 5, 30, false, {0, 5, 0, 0}},
     };
     for (const auto &c : cases) {
-        const DayClasses day = ClassifyAttendanceDay(c.NHrs, c.Ure, c.holiday, {c.L, c.T}, c.A);
+        const DayClasses day = classifyAttendanceDay(c.NHrs, c.Ure, c.holiday, {c.L, c.T}, c.A);
         EXPECT_DOUBLE_EQ(day.WHrs, c.expected.WHrs) << c.name;
         EXPECT_DOUBLE_EQ(day.OT1, c.expected.OT1) << c.name;
         EXPECT_DOUBLE_EQ(day.OT2, c.expected.OT2) << c.name;
@@ -49,7 +49,7 @@ TEST(ClassifyAttendanceDay, AWorkedSundayPaysAtLeastTheOrdinaryDay)
     } cases[] = {{3, 8, 4}, {0.5, 8, 4}, {5, 8, 5}, {8, 8, 7}, {0, 8, 0}, {3, 0, 3}};
     for (const auto &c : cases) {
         const DayClasses day =
-            ClassifyAttendanceDay(0, c.Ure, true, {60, 6}, 30, c.ordinaryDay, true);
+            classifyAttendanceDay(0, c.Ure, true, {60, 6}, 30, c.ordinaryDay, true);
         EXPECT_EQ(day, (DayClasses{0, 0, c.OT2, 0})) << c.Ure << " / " << c.ordinaryDay;
     }
 }

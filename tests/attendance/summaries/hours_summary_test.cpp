@@ -28,7 +28,7 @@ protected:
 
     void summarize(const QDate &chosen = QDate(2024, 3, 10), bool cancel = false)
     {
-        Summarize(
+        velder::summarize(
             run, clock.life.values,
             [&] {
                 EXPECT_EQ(clock.life.values.SelectedDate, clock.life.values.bd);
@@ -137,7 +137,7 @@ TEST_F(HoursSummaryTest, ASettingThatIsNoNumberIsNamedAndLeavesEverythingAsItWas
     }
     set("VOLURE", "abc");
     refusedNaming("VOLURE", [&] {
-        FullHoursBeforeOvertime(clock.data, clock.life.settings, clock.life.formats);
+        fullHoursBeforeOvertime(clock.data, clock.life.settings, clock.life.formats);
     });
     EXPECT_EQ(prompt.count(ShownKind::Ask), 2); // "Recalc overtime?" was not asked
 }
@@ -146,7 +146,7 @@ TEST_F(HoursSummaryTest, TheCurrentWorkerAndTheOlderFormsTouchWhomTheySay)
 {
     clock.goTo(2);
     prompt.queueAnswer(Answer::Yes);
-    SummarizeCurrentWorker(run, clock.life.values, [] {});
+    summarizeCurrentWorker(run, clock.life.values, [] {});
     EXPECT_EQ(prompt.texts().last(), "Done!");
     EXPECT_EQ(clock.data.paySheet.field("Nommer").asInteger(), 2);
     EXPECT_EQ(splits(2), QStringList({"8/0/0/0"}));
@@ -155,7 +155,7 @@ TEST_F(HoursSummaryTest, TheCurrentWorkerAndTheOlderFormsTouchWhomTheySay)
     // The older form: shift 1's lunch for every day, every day split, no message.
     set("ETETEE2", "0");
     prompt.queueAnswer(Answer::Yes);
-    CalculateWorkingHours(run);
+    calculateWorkingHours(run);
     EXPECT_EQ(prompt.texts().size(), 3);
     EXPECT_EQ(splits(1), QStringList({"8/0/0/0", "0/0/5/0", "7/0/0/0"}));
     EXPECT_EQ(splits(2), QStringList({"8/0/0/0"}));
@@ -165,7 +165,7 @@ TEST_F(HoursSummaryTest, TheCurrentWorkerAndTheOlderFormsTouchWhomTheySay)
     set("MINURE", "10");
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::Yes); // employee 1's 15 normal hours replaced
-    CalculateWorkerWorkingHours(run);
+    calculateWorkerWorkingHours(run);
     EXPECT_EQ(splits(1), QStringList({"9/0/0/0", "0/0/5/0", "8/0/0/0"}));
     EXPECT_EQ(splits(2), QStringList({"8/0/0/0"}));
 }
@@ -180,7 +180,7 @@ TEST_F(HoursSummaryTest, DayTotalsCarriesHandEditsWithoutSplittingAgain)
     rows.post();
 
     prompt.queueAnswer(Answer::Yes);
-    DayTotals(run, [&] { ++pdfs; });
+    dayTotals(run, [&] { ++pdfs; });
     EXPECT_EQ(prompt.texts(), QStringList{"Summarize day total only?"});
     EXPECT_EQ(pdfs, 1);
     EXPECT_EQ(splits(1), QStringList({"99/0/0/0", "0/0/0/0", "0/1.25/0/0"}));
@@ -188,11 +188,11 @@ TEST_F(HoursSummaryTest, DayTotalsCarriesHandEditsWithoutSplittingAgain)
 
     set("HOLIDAY", true);
     prompt.queueAnswer(Answer::Yes);
-    DayTotalsCurrentWorker(run);
+    dayTotalsCurrentWorker(run);
     EXPECT_EQ(prompt.texts().last(), "Please choose a holiday account and try again.");
     set("HOLIDAYACC", 3);
     prompt.queueAnswer(Answer::Yes);
-    DayTotalsCurrentWorker(run);
+    dayTotalsCurrentWorker(run);
     EXPECT_EQ(line(1, SummaryFields), "99|1.25|0|0|100.25|99|0|1.25");
     EXPECT_EQ(pdfs, 1);
 }
@@ -226,7 +226,7 @@ TEST_F(HoursSummaryTest, ASummaryRefusesToCountNothingAndAsksBeforeReplacingHour
     summarize(clock.life.values.bd);
     EXPECT_EQ(prompt.texts().last(), refusal);
     prompt.queueAnswer(Answer::Yes);
-    DayTotals(run, [&] { ++pdfs; });
+    dayTotals(run, [&] { ++pdfs; });
     EXPECT_EQ(prompt.texts().last(), refusal);
     EXPECT_EQ(state(), empty);
     EXPECT_EQ(pdfs, 0);
@@ -242,7 +242,7 @@ TEST_F(HoursSummaryTest, ASummaryRefusesToCountNothingAndAsksBeforeReplacingHour
     const QStringList before = state();
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::No);
-    DayTotals(run, [&] { ++pdfs; });
+    dayTotals(run, [&] { ++pdfs; });
     EXPECT_EQ(
         prompt.texts().last(),
         "The summary replaces the hours already on the pay sheet of 2 employee(s). Replace them?");
@@ -251,7 +251,7 @@ TEST_F(HoursSummaryTest, ASummaryRefusesToCountNothingAndAsksBeforeReplacingHour
 
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::Yes);
-    DayTotals(run, [&] { ++pdfs; });
+    dayTotals(run, [&] { ++pdfs; });
     EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "UreGewerk"}), "9|0|9");
     EXPECT_EQ(line(2, {"Hoev1", "Hoev2", "UreGewerk"}), "0|0|0");
     EXPECT_EQ(pdfs, 1);
@@ -275,7 +275,7 @@ TEST_F(HoursSummaryTest, FullHoursCapTheNormalHoursOfThePeriod)
         setPaySheet(1, {"Hoev2"}, c.overtime);
         setPaySheet(1, {"Hoev3"}, 4);
         prompt.queueAnswer(Answer::Yes);
-        FullHoursBeforeOvertime(clock.data, clock.life.settings, clock.life.formats);
+        fullHoursBeforeOvertime(clock.data, clock.life.settings, clock.life.formats);
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2"}), c.expected) << c.normal << "/" << c.overtime;
         EXPECT_EQ(line(1, {"Hoev3"}), "4");
     }
@@ -284,16 +284,16 @@ TEST_F(HoursSummaryTest, FullHoursCapTheNormalHoursOfThePeriod)
     setPaySheet(1, {"Hoev1"}, 20);
     setPaySheet(1, {"Hoev2"}, 30);
     prompt.queueAnswer(Answer::No);
-    RecalculateWithinFullHours(clock.data, clock.life.settings, clock.life.formats);
+    recalculateWithinFullHours(clock.data, clock.life.settings, clock.life.formats);
     EXPECT_EQ(line(1, {"Hoev1", "Hoev2"}), "20|30");
     prompt.queueAnswer(Answer::Yes);
-    RecalculateWithinFullHours(clock.data, clock.life.settings, clock.life.formats);
+    recalculateWithinFullHours(clock.data, clock.life.settings, clock.life.formats);
     EXPECT_EQ(line(1, {"Hoev1", "Hoev2"}), "45|5");
     // The second pass alone leaves a row whose hours come to 0 or less.
     setPaySheet(1, {"Hoev1"}, -5);
     setPaySheet(1, {"Hoev2"}, 2);
     prompt.queueAnswer(Answer::Yes);
-    RecalculateWithinFullHours(clock.data, clock.life.settings, clock.life.formats);
+    recalculateWithinFullHours(clock.data, clock.life.settings, clock.life.formats);
     EXPECT_EQ(line(1, {"Hoev1", "Hoev2"}), "-5|2");
 }
 

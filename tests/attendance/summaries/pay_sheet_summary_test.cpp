@@ -48,7 +48,7 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
         setPaySheet(1, Totals, 9);
         addDays(1, c.days);
         clock.goTo(1);
-        SummarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, c.holiday);
+        summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, c.holiday);
         EXPECT_EQ(line(1, Totals), c.expected) << c.name;
     }
 }
@@ -61,7 +61,7 @@ TEST_F(PaySheetSummaryTest, TheLineAmountFollowsTheQuantity)
     clock.data.paySheet.post();
     addDays(1, {{QDate(2024, 3, 4), "1M", 8, 7.5, 0, 0, 0}});
     clock.goTo(1);
-    SummarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {});
+    summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {});
     EXPECT_EQ(line(1, {"Hoev1", "Bedr1"}), "7.5|375.00");
 }
 

@@ -36,7 +36,7 @@ TEST(DayRules, SplitTheHoursByTheDaysRow)
 {
     DayTableFixture fixture;
     const DayTableSnapshot table = takeDayTableSnapshot(fixture.payroll.data.paySheetHours);
-    const Rule rules[] = {Norm, OORTYD1, OORTYD2, Norm1, OORTYD11, OORTYD21};
+    const Rule rules[] = {norm, OORTYD1, OORTYD2, norm1, OORTYD11, OORTYD21};
     const struct {
         const char *day;
         double hours;
@@ -69,7 +69,7 @@ TEST(DayRules, AHolidayChangesOnlyItsRowAndTheNextLookUpSeesIt)
     const DayTableSnapshot table = takeDayTableSnapshot(days);
     EXPECT_TRUE(table.days.value("2T").holiday);
     EXPECT_DOUBLE_EQ(table.days.value("2T").normalHours, 9);
-    EXPECT_DOUBLE_EQ(Norm(table, "2T", 4), 5);
+    EXPECT_DOUBLE_EQ(norm(table, "2T", 4), 5);
     EXPECT_DOUBLE_EQ(OORTYD2(table, "2T", 4), 4);
     QList<bool> holidays;
     for (days.first(); !days.eof(); days.next())
@@ -79,7 +79,7 @@ TEST(DayRules, AHolidayChangesOnlyItsRowAndTheNextLookUpSeesIt)
 
     ASSERT_TRUE(days.locate({"Day"}, {QStringLiteral("1W")}));
     setHoliday(days, false);
-    EXPECT_DOUBLE_EQ(Norm(takeDayTableSnapshot(days), "1W", 4), 4);
+    EXPECT_DOUBLE_EQ(norm(takeDayTableSnapshot(days), "1W", 4), 4);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(AddEmployeeNumbers, FreeNumberIsTheLowestNotInTheMasterNorHoldingRecords)
             addKeyedRow(fixture, c.leftTable, c.leftField, 3);
         fixture.data->employees.setIndexName(ByNumberIndex);
         fixture.data->employees.open();
-        EXPECT_EQ(KryOopNommer(*fixture.data), c.free)
+        EXPECT_EQ(kryOopNommer(*fixture.data), c.free)
             << c.taken.size() << (c.leftTable ? c.leftTable : "");
     }
 }
@@ -72,9 +72,9 @@ TEST_F(AddEmployeeTest, WritingTheFreeNumberMovesOnToTheNextGap)
 {
     keepOnlyEmployees(fixture, {1, 2, 4});
     openMaster();
-    ASSERT_EQ(KryOopNommer(*fixture.data), 3);
-    SkryfRekord(*fixture.data, clerk(), 3, "Nel K");
-    EXPECT_EQ(KryOopNommer(*fixture.data), 5);
+    ASSERT_EQ(kryOopNommer(*fixture.data), 3);
+    skryfRekord(*fixture.data, clerk(), 3, "Nel K");
+    EXPECT_EQ(kryOopNommer(*fixture.data), 5);
 }
 
 TEST(AddEmployeeNameList, EntryIsANumberAndANameOnlyWhenTheFirstWordIsAnInteger)
@@ -161,7 +161,7 @@ TEST_F(AddEmployeeTest, SinglePageChecksNameThenNumber)
 TEST_F(AddEmployeeTest, PersonIsWrittenWithTheChoicesTheJobAndAPayFile)
 {
     openMaster();
-    SkryfRekord(*fixture.data, clerk(), 7, "Smith J");
+    skryfRekord(*fixture.data, clerk(), 7, "Smith J");
 
     auto master = fixture.openTable("AANSTEL");
     ASSERT_TRUE(master->locate({"Nommer"}, {7}));
@@ -226,7 +226,7 @@ TEST_F(AddEmployeeTest, TariffIsReadExactlyInTheComputersNotation)
         choices.tariff = QString::fromLatin1(c.typed);
         choices.leaveIncrement = QStringLiteral("1"); // the same in every notation
         try {
-            SkryfRekord(*fixture.data, choices, ++number, "Smith J");
+            skryfRekord(*fixture.data, choices, ++number, "Smith J");
             ASSERT_TRUE(c.tariff);
             auto master = fixture.openTable("AANSTEL");
             ASSERT_TRUE(master->locate({"Nommer"}, {number}));
@@ -247,7 +247,7 @@ TEST_F(AddEmployeeTest, EarlierServicePeriodsKeepTheirNumber)
     addServicePeriod(7, QDate(2021, 2, 1), QDate(2022, 1, 31));
     openMaster();
     try {
-        SkryfRekord(*fixture.data, clerk(), 7, "Smith J");
+        skryfRekord(*fixture.data, clerk(), 7, "Smith J");
         ADD_FAILURE() << "number 7 was handed out";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), heldByRemovedEmployee(7));
@@ -255,7 +255,7 @@ TEST_F(AddEmployeeTest, EarlierServicePeriodsKeepTheirNumber)
     EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 7), 2);
     EXPECT_FALSE(fixture.openTable("AANSTEL")->locate({"Nommer"}, {7}));
 
-    SkryfRekord(*fixture.data, clerk(), 9, "Smith J");
+    skryfRekord(*fixture.data, clerk(), 9, "Smith J");
     auto periods = fixture.openTable("Ontslag");
     ASSERT_TRUE(periods->locate({"Nommer"}, {9}));
     EXPECT_EQ(periods->field("Indiensdatum").asDate(), QDate(2026, 3, 2));
@@ -285,7 +285,7 @@ TEST_F(AddEmployeeTest, FailureLeavesNoPartOfThePerson)
         NewEmployeeChoices choices = clerk();
         choices.hours = QString::fromLatin1(c.hours);
         try {
-            SkryfRekord(*fixture.data, choices, c.number, "Smith J");
+            skryfRekord(*fixture.data, choices, c.number, "Smith J");
             ADD_FAILURE() << c.message;
         } catch (const Error &error) {
             EXPECT_TRUE(error.message().contains(QString::fromLatin1(c.message)))
@@ -317,7 +317,7 @@ TEST_F(AddEmployeeTest, ListRowsWithNumbersAreWrittenBeforeTheOthersTakeFreeNumb
     AddNameProgress progress;
     progress.passStarted = [&](int maximum) { maxima.append(maximum); };
     progress.written = [&] { ++written; };
-    AddName(*fixture.data, clerk(), rows, progress);
+    addName(*fixture.data, clerk(), rows, progress);
 
     EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 3, 12}));
     auto master = fixture.openTable("AANSTEL");
@@ -358,7 +358,7 @@ TEST_F(AddEmployeeTest, ListThatMustFailIsRefusedBeforeAnyoneIsWritten)
         NewEmployeeChoices choices = clerk();
         choices.hours = QString::fromLatin1(c.hours);
         try {
-            AddName(*fixture.data, choices, rows);
+            addName(*fixture.data, choices, rows);
             ADD_FAILURE() << c.message;
         } catch (const Error &error) {
             EXPECT_EQ(error.message(), QString::fromLatin1(c.message));
@@ -371,8 +371,8 @@ TEST_F(AddEmployeeTest, ListThatMustFailIsRefusedBeforeAnyoneIsWritten)
 TEST_F(AddEmployeeTest, SinglePersonTakesTheTypedNumberOrTheFreeOne)
 {
     openMaster();
-    AddEnkelNaam(*fixture.data, clerk(), "Nel K", "9");
-    AddEnkelNaam(*fixture.data, clerk(), "Venter B", "");
+    addEnkelNaam(*fixture.data, clerk(), "Nel K", "9");
+    addEnkelNaam(*fixture.data, clerk(), "Venter B", "");
     EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 3, 5, 9}));
     auto master = fixture.openTable("AANSTEL");
     ASSERT_TRUE(master->locate({"Nommer"}, {3}));

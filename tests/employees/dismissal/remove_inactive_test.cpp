@@ -150,7 +150,7 @@ TEST_F(RemoveInactiveTest, KeptRecordsKeepTheirNumbersFromTheWizardAndTheAvailab
     NewEmployeeChoices choices;
     choices.engaged = QDate(2027, 3, 1);
     try {
-        SkryfRekord(*fixture.data, choices, 6, QStringLiteral("Nuwe N"));
+        skryfRekord(*fixture.data, choices, 6, QStringLiteral("Nuwe N"));
         ADD_FAILURE() << "number 6 was handed out";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), held);

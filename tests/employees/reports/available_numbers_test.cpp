@@ -80,7 +80,7 @@ TEST(AvailableNumbersTest, SearchEndsAtTheHighestEmployeeNumber)
 
 TEST(AvailableNumbersTest, ReportListsTheNumbersWithARuleBelowEachLine)
 {
-    const Report report = FR_AvailNr({QStringLiteral("4"), QStringLiteral("6")});
+    const Report report = availableNumbersReport({QStringLiteral("4"), QStringLiteral("6")});
     EXPECT_EQ(report.definition.title, "Available Employee Numbers Report");
     ASSERT_EQ(report.definition.columns.size(), 1);
     EXPECT_EQ(report.definition.columns[0].caption, "Number");

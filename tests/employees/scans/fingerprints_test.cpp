@@ -74,7 +74,7 @@ protected:
     {
         fixture.prompt.queueAnswer(Answer::Yes);
         fixture.prompt.queueAnswer(Answer::Yes);
-        enrolment.Assign();
+        enrolment.assign();
     }
 
     PayrollFixture fixture;
@@ -90,7 +90,7 @@ TEST_F(FingerprintsTest, AssignStartsTheEnrolmentProgramOnlyAfterTwoYesAnswers)
         writeHandOver(QStringLiteral("stale"));
         for (Answer answer : answers)
             fixture.prompt.queueAnswer(answer);
-        enrolment.Assign();
+        enrolment.assign();
         EXPECT_TRUE(launcher.calls().empty());
         EXPECT_EQ(handOverRows(), 1);
     }
@@ -100,7 +100,7 @@ TEST_F(FingerprintsTest, AssignStartsTheEnrolmentProgramOnlyAfterTwoYesAnswers)
     EXPECT_EQ(launcher.calls(), (std::vector<LaunchCall>{{false, EnrolmentProgram, {}, {}}}));
     EXPECT_EQ(handOverRows(), 0);
 
-    enrolment.Find();
+    enrolment.find();
     EXPECT_EQ(launcher.calls().back(), (LaunchCall{false, FinderProgram, {}, {}}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(FingerprintsTest, LoadAfterAssignTakesThePrintsOnceWithoutPictureFiles)
 {
     assign();
     writeHandOver(QStringLiteral("adams"));
-    enrolment.Load();
+    enrolment.load();
     const QStringList adams = {"adams1",       "adams2",       "adams3",       "adams4",
                                "adams-image1", "adams-image2", "adams-image3", "adams-image4"};
     EXPECT_EQ(printsOf(1), adams);
@@ -123,7 +123,7 @@ TEST_F(FingerprintsTest, LoadAfterAssignTakesThePrintsOnceWithoutPictureFiles)
 
     // A hand-over no Assign of his asked for never reaches him.
     writeHandOver(QStringLiteral("someone"));
-    enrolment.Load();
+    enrolment.load();
     EXPECT_EQ(fixture.prompt.texts().last(),
               "No new fingerprints for Adams J - press Assign first");
     EXPECT_EQ(printsOf(1), adams);
@@ -139,19 +139,19 @@ TEST_F(FingerprintsTest, LoadRefusesPrintsAssignedToAnotherEmployeeOrNotYetWritt
         prints->post();
     }
     assign();
-    enrolment.Load(); // the program has written nothing yet
+    enrolment.load(); // the program has written nothing yet
     EXPECT_EQ(fixture.prompt.texts().last(),
               "No new fingerprints for Adams J - press Assign first");
     writeHandOver(QStringLiteral("adams"));
     standOn(2);
-    enrolment.Load();
+    enrolment.load();
     EXPECT_EQ(fixture.prompt.texts().last(),
               "No new fingerprints for Botha P - press Assign first");
     EXPECT_EQ(printsOf(2)->join(u'|'), "botha1|||||||");
     EXPECT_EQ(handOverRows(), 1);
 
     standOn(1);
-    enrolment.Load();
+    enrolment.load();
     EXPECT_EQ(printsOf(1)->first(), "adams1");
 }
 
@@ -161,12 +161,12 @@ TEST_F(FingerprintsTest, ClearLeavesTheEmployeeOneEmptyRow)
         if (employee == 1) {
             assign();
             writeHandOver(QStringLiteral("adams"));
-            enrolment.Load();
+            enrolment.load();
         }
         standOn(employee);
         fixture.prompt.queueAnswer(Answer::Yes);
         fixture.prompt.queueAnswer(Answer::Yes);
-        enrolment.Clear();
+        enrolment.clear();
         EXPECT_EQ(printsOf(employee), QStringList(8, QString())) << employee;
         auto prints = fixture.openTable(QStringLiteral("fingerprints"));
         prints->setFilter(Filter::where(QStringLiteral("No"), Filter::Equal, employee));
@@ -188,8 +188,8 @@ TEST_F(FingerprintsTest, MissingProgramIsNamedAndNothingIsAssigned)
         fixture.prompt.queueAnswer(Answer::Yes);
         fixture.prompt.queueAnswer(Answer::Yes);
         for (const auto &[start, program] :
-             {std::pair{&FingerprintEnrolment::Assign, EnrolmentProgram},
-              std::pair{&FingerprintEnrolment::Find, FinderProgram}}) {
+             {std::pair{&FingerprintEnrolment::assign, EnrolmentProgram},
+              std::pair{&FingerprintEnrolment::find, FinderProgram}}) {
             try {
                 (tools->*start)();
                 ADD_FAILURE() << program.toStdString();
@@ -198,7 +198,7 @@ TEST_F(FingerprintsTest, MissingProgramIsNamedAndNothingIsAssigned)
             }
         }
         writeHandOver(QStringLiteral("adams"));
-        tools->Load();
+        tools->load();
         EXPECT_EQ(printsOf(1), std::nullopt);
     }
 }
@@ -220,7 +220,7 @@ TEST_F(FingerprintsTest, EnrolmentProgramStartsFromTheProgramFolder)
     FingerprintEnrolment tools{data, &processes};
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
-    tools.Assign();
+    tools.assign();
     const QDeadlineTimer deadline(10000);
     while (!QFile::exists(started) && !deadline.hasExpired())
         QThread::msleep(20);

@@ -67,7 +67,7 @@ TEST_F(ScannedIdEnrolmentTest, EveryRowBecomesAnEmployeeWithThePagesChoices)
     listPeople(11);
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
-    EnrollList(data, clerk());
+    enrollScannedList(data, clerk());
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({EnrolQuestion, CheckQuestion, "Payrollnrs checked - see comments!",
                            "Enrolment Done!"}));
@@ -128,7 +128,7 @@ TEST_F(ScannedIdEnrolmentTest, NumberNotAvailableEnrolsNobody)
     listPeople(2);
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
-    EnrollList(data, clerk());
+    enrollScannedList(data, clerk());
     EXPECT_EQ(fixture.prompt.texts().last(),
               "Not enrolled - some payroll numbers assigned are not availble - please correct "
               "first!");
@@ -154,7 +154,7 @@ TEST_F(ScannedIdEnrolmentTest, ChoicesThatCannotBeWrittenAreRefusedFirst)
         NewEmployeeChoices choices = clerk();
         c.change(choices);
         fixture.prompt.queueAnswer(Answer::Yes);
-        EnrollList(data, choices);
+        enrollScannedList(data, choices);
         EXPECT_EQ(fixture.prompt.texts().last(), QString::fromLatin1(c.message));
     }
     EXPECT_EQ(fixture.prompt.texts().count(CheckQuestion), 0);
@@ -168,7 +168,7 @@ TEST_F(ScannedIdEnrolmentTest, FailureAtTheSecondPersonEnrolsNobody)
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
     try {
-        EnrollList(data, clerk());
+        enrollScannedList(data, clerk());
         ADD_FAILURE() << "the list was enrolled";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().contains("SKULD1 is locked")) << error.message().toStdString();

@@ -48,7 +48,7 @@ TEST_F(ScannedIdNumbersTest, CheckMarksNumbersTakenHeldEmptyOutOfRangeOrListedTw
     }
     listNumbers(typed);
     fixture.prompt.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(CheckPayrollNumbers(*fixture.data));
+    EXPECT_TRUE(checkPayrollNumbers(*fixture.data));
     EXPECT_EQ(storedTexts(fixture, "WorkGrp"), comments);
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Verify if Payroll_no assigned is available - are you sure?", Checked}));
@@ -60,7 +60,7 @@ TEST_F(ScannedIdNumbersTest, AutoAssignGivesTheNextFreeNumbersThenChecks)
     listNumbers({0, 0, 0});
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
-    AutoAssignPayrollNumbers(*fixture.data);
+    autoAssignPayrollNumbers(*fixture.data);
     EXPECT_EQ(storedNumbers(fixture), (Numbers{3, 5, 6}));
     EXPECT_EQ(storedTexts(fixture, "WorkGrp"),
               QStringList({"Available", "Available", "Available"}));
@@ -77,7 +77,7 @@ TEST_F(ScannedIdNumbersTest, AutoAssignPassesOverTypedAndHeldNumbers)
     listNumbers({3, 0, 0, 0});
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
-    AutoAssignPayrollNumbers(*fixture.data);
+    autoAssignPayrollNumbers(*fixture.data);
     EXPECT_EQ(storedNumbers(fixture), (Numbers{3, 4, 6, 8}));
     EXPECT_EQ(storedTexts(fixture, "WorkGrp"),
               QStringList({"Available", "Available", "Available", "Available"}));
@@ -87,9 +87,9 @@ TEST_F(ScannedIdNumbersTest, AnsweringNoWritesNothing)
 {
     listNumbers({0, 2});
     fixture.prompt.queueAnswer(Answer::No);
-    EXPECT_FALSE(CheckPayrollNumbers(*fixture.data));
+    EXPECT_FALSE(checkPayrollNumbers(*fixture.data));
     fixture.prompt.queueAnswer(Answer::No);
-    AutoAssignPayrollNumbers(*fixture.data);
+    autoAssignPayrollNumbers(*fixture.data);
     EXPECT_EQ(storedNumbers(fixture), (Numbers{std::nullopt, 2}));
     EXPECT_EQ(storedTexts(fixture, "WorkGrp"), QStringList({"", ""}));
 }

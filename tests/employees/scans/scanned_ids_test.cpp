@@ -35,7 +35,7 @@ TEST_F(ScannedIdsTest, ImportAddsARowPerThreeLineRecordSkippingBlankLines)
     chooseScanFile({"Dlamini|Thabo Sipho|M|ZAF|9103075800085|07 MAR 1991", "second", "third", "",
                     "after the blank line",
                     "Nkosi|Anna Maria|F|LSO|8512120123086|12 DEC 1985|ignored|too", "x", "y"});
-    ImportScannedDataFile(data);
+    importScannedDataFile(data);
 
     EXPECT_EQ(fixture.prompt.texts().last(), "Import complete");
     EXPECT_EQ(storedTexts(fixture, "Surname"), QStringList({"Earlier", "Dlamini", "Nkosi"}));
@@ -72,7 +72,7 @@ TEST_F(ScannedIdsTest, ImportOfAFileWithABadDateAddsNothing)
         chooseScanFile({"Dlamini|Thabo|M|ZAF|9103075800085|07 MAR 1991", "", "",
                         QStringLiteral("Nkosi|Anna|F|ZAF|8512120123086|%1").arg(c.date), "", ""});
         try {
-            ImportScannedDataFile(data);
+            importScannedDataFile(data);
             ADD_FAILURE() << c.date;
         } catch (const Error &error) {
             EXPECT_EQ(error.message(), QString::fromLatin1(c.message));
@@ -80,17 +80,17 @@ TEST_F(ScannedIdsTest, ImportOfAFileWithABadDateAddsNothing)
         EXPECT_EQ(storedTexts(fixture, "Surname"), QStringList({"Earlier"})) << c.date;
     }
     chooseScanFile({"Dlamini|Thabo|M|ZAF", "", ""});
-    EXPECT_THROW(ImportScannedDataFile(data), Error);
+    EXPECT_THROW(importScannedDataFile(data), Error);
     EXPECT_EQ(storedTexts(fixture, "Surname"), QStringList({"Earlier"}));
 }
 
 TEST_F(ScannedIdsTest, ImportAnsweredNoOrWithoutAFileAddsNothing)
 {
     fixture.prompt.queueAnswer(Answer::No);
-    ImportScannedDataFile(data);
+    importScannedDataFile(data);
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueFile(std::nullopt);
-    ImportScannedDataFile(data);
+    importScannedDataFile(data);
     EXPECT_EQ(fixture.prompt.texts().last(), "Invalid file!");
     EXPECT_EQ(fixture.prompt.count(ShownKind::ChooseFile), 1);
     EXPECT_TRUE(storedTexts(fixture, "Surname").isEmpty());
@@ -101,7 +101,7 @@ TEST(ScannedIdInitials, FirstLetterAndTheFirstAfterTheFirstBlank)
     const char *const cases[][2] = {
         {"Anna Maria", "AM"}, {"Anna Maria Louisa", "AM"}, {"Anna", "A"}, {"", ""}};
     for (const auto &c : cases)
-        EXPECT_EQ(MakeInitials(QString::fromLatin1(c[0])), QString::fromLatin1(c[1])) << c[0];
+        EXPECT_EQ(makeInitials(QString::fromLatin1(c[0])), QString::fromLatin1(c[1])) << c[0];
 }
 
 // Employees 2 and 7 have no ID number: a row without one must not meet them.
@@ -134,7 +134,7 @@ protected:
 TEST_F(ScannedIdsEnrolledTest, FindGivesMatchedRowsTheEmployeesNumberAndLeavesTheRest)
 {
     fixture.prompt.queueAnswer(Answer::Yes);
-    FindThoseEnrolled(data);
+    findThoseEnrolled(data);
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Find those on the list who are already enrolled - are you sure?",
                            "The employee's payroll number will be filled if already enrolled.",
@@ -145,9 +145,9 @@ TEST_F(ScannedIdsEnrolledTest, FindGivesMatchedRowsTheEmployeesNumberAndLeavesTh
 TEST_F(ScannedIdsEnrolledTest, UpdateRefreshesMatchedEmployeesAndDropsTheNumberedRows)
 {
     fixture.prompt.queueAnswer(Answer::Yes);
-    FindThoseEnrolled(data);
+    findThoseEnrolled(data);
     fixture.prompt.queueAnswer(Answer::Yes);
-    UpdateThoseEnrolled(data);
+    updateThoseEnrolled(data);
     EXPECT_EQ(
         fixture.prompt.texts().mid(3),
         QStringList({"Update existing employees with scanned data - are you sure?", "Done!"}));
@@ -178,7 +178,7 @@ TEST_F(ScannedIdsEnrolledTest, UpdateRefreshesMatchedEmployeesAndDropsTheNumbere
 
 TEST_F(ScannedIdsEnrolledTest, AnsweringNoChangesNothingAndClearEmptiesTheList)
 {
-    for (auto step : {FindThoseEnrolled, UpdateThoseEnrolled, ClearScanTable}) {
+    for (auto step : {findThoseEnrolled, updateThoseEnrolled, clearScanTable}) {
         fixture.prompt.queueAnswer(Answer::No);
         step(data);
     }
@@ -186,7 +186,7 @@ TEST_F(ScannedIdsEnrolledTest, AnsweringNoChangesNothingAndClearEmptiesTheList)
               (QList<std::optional<qint64>>{std::nullopt, std::nullopt, std::nullopt, 40}));
     expectUntouched(1, "Adams J");
     fixture.prompt.queueAnswer(Answer::Yes);
-    ClearScanTable(data);
+    clearScanTable(data);
     EXPECT_EQ(fixture.prompt.texts().mid(3),
               QStringList({"Clear Scanned Table - are you sure?", "Done!"}));
     EXPECT_TRUE(storedTexts(fixture, "Surname").isEmpty());

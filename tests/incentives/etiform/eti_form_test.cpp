@@ -162,7 +162,7 @@ TEST_F(EtiFormTest, AMinimumWageThatIsNoAmountEmptiesTheNotesAndChangesNothing)
     form->notesMemo->setPlainText(QStringLiteral("old line"));
     form->minimumWageEdit->setText(QStringLiteral("abc"));
 
-    form->ZeroBelowMinimumWage();
+    form->zeroBelowMinimumWage();
 
     EXPECT_TRUE(form->notesMemo->toPlainText().isEmpty());
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"'abc' is not a valid floating point value"});

@@ -56,7 +56,7 @@ TEST_F(EtiAcceptTest, OnlyTheChosenEmployeeMonthAndSummaryMonthTakeTheNewEti)
     rows[posted().indexOf(QStringLiteral("5:4=10000"))] = QStringLiteral("5:4=54000");
     months[3] = QStringLiteral("4=1000004");
 
-    AcceptNewEti(eti.data, {"4", "4", "5", "5"});
+    acceptNewEti(eti.data, {"4", "4", "5", "5"});
 
     EXPECT_EQ(posted(), rows);
     EXPECT_EQ(summary(), months);
@@ -67,7 +67,7 @@ TEST_F(EtiAcceptTest, ABoxWithoutAWholeNumberChangesNoRow)
     const QStringList rows = posted();
     const QStringList months = summary();
 
-    EXPECT_THROW(AcceptNewEti(eti.data, {"3", "5", "x", "5"}), Error);
+    EXPECT_THROW(acceptNewEti(eti.data, {"3", "5", "x", "5"}), Error);
 
     EXPECT_EQ(posted(), rows);
     EXPECT_EQ(summary(), months);
@@ -108,11 +108,11 @@ TEST_P(EtiMinimumWageTest, EtiGoesBelowTheMinimumWage)
     const QStringList before = eti.lines(query);
 
     if (!test.etiLeft) {
-        EXPECT_THROW(ZeroBelowMinimumWage(eti.data, QString::fromLatin1(test.minimumWage)), Error);
+        EXPECT_THROW(zeroBelowMinimumWage(eti.data, QString::fromLatin1(test.minimumWage)), Error);
         EXPECT_EQ(eti.lines(query), before);
         return;
     }
-    const QStringList lines = ZeroBelowMinimumWage(eti.data, QString::fromLatin1(test.minimumWage));
+    const QStringList lines = zeroBelowMinimumWage(eti.data, QString::fromLatin1(test.minimumWage));
 
     EXPECT_EQ(eti.lines(query),
               (QStringList{"1=3000000", QStringLiteral("2=%1").arg(rands(test.etiLeft).units())}));

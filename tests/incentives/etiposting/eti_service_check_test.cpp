@@ -43,7 +43,7 @@ TEST_P(EtiServiceCheckTest, FirstFaultIsShownAndNothingDeleted)
                    {{"Nommer", "2"}, {"Indiensdatum", start}, {"Ontslagdatum", end}});
     eti.open();
 
-    EXPECT_EQ(CheckServiceRecords(*eti.fixture.session, eti.data), test.fault == nullptr);
+    EXPECT_EQ(checkServiceRecords(*eti.fixture.session, eti.data), test.fault == nullptr);
 
     EXPECT_EQ(eti.fixture.prompt.texts(),
               test.fault ? QStringList{QString::fromLatin1(test.fault)} : QStringList{});

@@ -162,7 +162,7 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
 
     fixture.session->PayrollFolder = folder;
     fixture.session->Stelsel = QStringLiteral("KAROO27");
-    fixture.data->PointAtFolder(folder);
+    fixture.data->pointAtFolder(folder);
     for (int i = 0; i < 3; ++i)
         fixture.prompt.queueAnswer(Answer::Yes);
     const auto period = confirmYearEnd(*fixture.session, *fixture.data, "KAROO28");

@@ -359,7 +359,7 @@ TEST_F(ProgramMadeDataRoot, YearEndListsNothingMissing)
     session->Stelsel = Farm;
     session->AccessLevel = 5;
     DataModule data(*session);
-    data.PointAtFolder(farm);
+    data.pointAtFolder(farm);
     {
         auto history = openTableIn(*databases, farm, QStringLiteral("Trsaksie"));
         history->append();

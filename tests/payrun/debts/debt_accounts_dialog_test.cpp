@@ -153,7 +153,7 @@ TEST_F(DebtDialogTest, TheHiddenCalculationTaxesByTheBracketsAndRefreshesHisBala
     button->click();
 
     EXPECT_EQ(stored("BSTAAT", "Bedrag1"),
-              CalcTax1997(payroll.fixture.prompt, "R.S.A.", 20000, 40, 12));
+              calcTax1997(payroll.fixture.prompt, "R.S.A.", 20000, 40, 12));
     EXPECT_EQ(stored("BSTAAT", "Bedrag1"), rands("4741.67"));
     EXPECT_EQ(session.DialogKind, 13);
     EXPECT_FALSE(dialog.isVisible());

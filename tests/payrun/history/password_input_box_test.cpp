@@ -82,7 +82,7 @@ TEST(PasswordInputBoxTest, OkGivesWhatWasTypedCancelAndEscapeGiveNothing)
             c.answer(*box);
         });
         QString text = QStringLiteral("as given");
-        EXPECT_EQ(PasswordInputBox(&owner, QStringLiteral("Authorization Code"), text,
+        EXPECT_EQ(passwordInputBox(&owner, QStringLiteral("Authorization Code"), text,
                                    QStringLiteral("Please submit authorization code:")),
                   c.accepted);
         EXPECT_EQ(text, c.text);

@@ -77,7 +77,7 @@ protected:
         options.paye = true;
         options.leaveBalances = false;
         WithoutBars bars;
-        ProcessPaySheets(*fixture.data, options, bars);
+        processPaySheets(*fixture.data, options, bars);
     }
 
     // The update's posting and reset.

@@ -439,7 +439,7 @@ TEST(PostPeriodTest, AnEmployeeWithoutPayPaysNoUifAndThePeriodPosts)
     RunOptions options;
     options.uifAndFormulas = true;
     NoBars bars;
-    ProcessPaySheets(*payroll.fixture.data, options, bars);
+    processPaySheets(*payroll.fixture.data, options, bars);
     EXPECT_EQ(payroll.rowsOf("BSTAAT", cents("Bedrag2"), "WHERE Nommer IN (1, 2)"),
               (QStringList{"25.00", "0.00"}));
 

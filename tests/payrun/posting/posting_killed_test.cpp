@@ -53,7 +53,7 @@ private:
         Session session(prompt, databases);
         signInToFixture(session, fixture);
         DataModule data(session);
-        data.PointAtFolder(fixture.payrollFolder);
+        data.pointAtFolder(fixture.payrollFolder);
         if (run.killAfterRandomDelay) {
             const auto delay = std::chrono::milliseconds(QRandomGenerator::global()->bounded(400));
             std::thread([delay] {

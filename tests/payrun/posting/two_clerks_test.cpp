@@ -29,7 +29,7 @@ struct Clerk {
     {
         signInToFixture(session, fixture);
         data = std::make_unique<DataModule>(session);
-        data->PointAtFolder(fixture.payrollFolder);
+        data->pointAtFolder(fixture.payrollFolder);
     }
 
     // Writes the employee's hours on line 1 inside a transaction, which the

@@ -58,7 +58,7 @@ TEST_F(PaySheetProcessTest, EveryProcessEntryShowsTheWizardOverTheVisiblePayShee
             ASSERT_NE(wizard, nullptr);
             EXPECT_EQ(wizard->parentWidget(), form.get());
             EXPECT_TRUE(form->isVisible());
-            EXPECT_EQ(wizard->CDS_Stelselnaam.StelselNaam(), "Toetsplaas");
+            EXPECT_EQ(wizard->CDS_Stelselnaam.stelselNaam(), "Toetsplaas");
             ++shown;
             wizard->reject();
         });

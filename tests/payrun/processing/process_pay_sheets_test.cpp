@@ -84,7 +84,7 @@ protected:
         std::fill_n(options.sdlAccounts.begin(), 10, true);
     }
 
-    void run() { ProcessPaySheets(*fixture.data, options, progress); }
+    void run() { processPaySheets(*fixture.data, options, progress); }
 
     void setRounding(const QString &rounding)
     {

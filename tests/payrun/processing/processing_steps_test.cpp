@@ -64,7 +64,7 @@ TEST(RoundLineCents, RoundsTheExactHalfToEven)
         const char *cents;
     } cases[] = {{"0.125", "0.12"}, {"0.375", "0.38"}, {"10.005", "10.00"}, {"-0.375", "-0.38"}};
     for (const auto &c : cases)
-        EXPECT_EQ(RoundLineCents(rands(c.amount)), rands(c.cents)) << c.amount;
+        EXPECT_EQ(roundLineCents(rands(c.amount)), rands(c.cents)) << c.amount;
 }
 
 struct UifCase {

@@ -152,7 +152,7 @@ TEST_P(PayeCases, GiveTheTaxAndTheTaxableAmount)
     company.year = c.year;
     company.age = c.age;
     company.BetaalPeriode = QString::fromLatin1(c.BetaalPeriode);
-    const PayeResult result = CalcPaye(row, accounts, company, exchange);
+    const PayeResult result = calcPaye(row, accounts, company, exchange);
     EXPECT_EQ(result.Bedrag1, rands(c.Bedrag1));
     EXPECT_EQ(result.BelasbareBedr, rands(c.BelasbareBedr));
 }
@@ -278,7 +278,7 @@ TEST_F(PayeStep, RegisteredWithoutFormulaKeepsLineOne)
 {
     addLine({1, "20000.00", "3601"});
     row.A_Vas1 = 0;
-    const PayeResult result = CalcPaye(row, accounts, company, exchange);
+    const PayeResult result = calcPaye(row, accounts, company, exchange);
     EXPECT_FALSE(result.Bedrag1.has_value());
     EXPECT_EQ(result.BelasbareBedr, Money());
 }
@@ -287,11 +287,11 @@ TEST_F(PayeStep, NotRegisteredByFormulaZeroesLineOne)
 {
     addLine({1, "20000.00", "3601"});
     row.LBS = QStringLiteral("Nie geregistreer");
-    const PayeResult result = CalcPaye(row, accounts, company, exchange);
+    const PayeResult result = calcPaye(row, accounts, company, exchange);
     EXPECT_EQ(result.Bedrag1, Money());
     EXPECT_EQ(result.BelasbareBedr, rands("20000.00"));
     row.A_Vas1 = 0;
-    EXPECT_FALSE(CalcPaye(row, accounts, company, exchange).Bedrag1.has_value());
+    EXPECT_FALSE(calcPaye(row, accounts, company, exchange).Bedrag1.has_value());
 }
 
 TEST_F(PayeStep, UnknownFrequencyAsksWithZeroPeriodsAndStops)
@@ -299,7 +299,7 @@ TEST_F(PayeStep, UnknownFrequencyAsksWithZeroPeriodsAndStops)
     addLine({1, "20000.00", "3601"});
     company.BetaalPeriode = QStringLiteral("Maandeliks ");
     try {
-        CalcPaye(row, accounts, company, exchange);
+        calcPaye(row, accounts, company, exchange);
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), NoPeriodsPerYear);
@@ -312,7 +312,7 @@ TEST_F(PayeStep, AnyOtherTableNameAsksNamibia)
     company.year = 2025;
     company.BelastingTabelle = QStringLiteral("Botswana");
     // 240 000 a year by the Namibian bands: 9 000 + 25 % of 90 000 = 31 500.
-    EXPECT_EQ(CalcPaye(row, accounts, company, exchange).Bedrag1, rands("2625.00"));
+    EXPECT_EQ(calcPaye(row, accounts, company, exchange).Bedrag1, rands("2625.00"));
 }
 
 TEST_F(PayeStep, AYearWithoutTablesStopsWithItsName)
@@ -320,7 +320,7 @@ TEST_F(PayeStep, AYearWithoutTablesStopsWithItsName)
     addLine({1, "20000.00", "3601"});
     company.year = 2030;
     try {
-        CalcPaye(row, accounts, company, exchange);
+        calcPaye(row, accounts, company, exchange);
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), u"No tax tables for South Africa 2030");
@@ -333,7 +333,7 @@ TEST_F(PayeStep, TheExchangeLeavesNothingInTheCurrentDirectory)
     const QString previous = QDir::currentPath();
     const QTemporaryDir current;
     QDir::setCurrent(current.path());
-    EXPECT_EQ(CalcPaye(row, accounts, company, exchange).Bedrag1, rands("2115.00"));
+    EXPECT_EQ(calcPaye(row, accounts, company, exchange).Bedrag1, rands("2115.00"));
     QDir::setCurrent(previous);
     EXPECT_TRUE(QDir(current.path()).isEmpty());
 }
@@ -361,7 +361,7 @@ TEST(PayeAtTheSameMoment, EachPayrollGetsItsOwnTax)
             row.A_Vas1 = 2;
             TaxExchange exchange;
             for (int run = 0; run < 100; ++run)
-                if (CalcPaye(row, accounts, company, exchange).Bedrag1 != rands(payroll.tax))
+                if (calcPaye(row, accounts, company, exchange).Bedrag1 != rands(payroll.tax))
                     ++payroll.wrong;
         });
     }
@@ -398,7 +398,7 @@ protected:
 
 TEST_F(PayeOnThePaySheet, TaxGoesToLineOneAndTheTaxableAmountIsKept)
 {
-    storePayeResult(paySheet, CalcPaye(payeRowFrom(paySheet), accounts, company, exchange));
+    storePayeResult(paySheet, calcPaye(payeRowFrom(paySheet), accounts, company, exchange));
     EXPECT_EQ(paySheet.field("Bedrag1").asMoney(), rands("2115.00"));
     EXPECT_EQ(paySheet.field("BelasbareBedr").asMoney(), rands("20000.00"));
 }
@@ -412,7 +412,7 @@ TEST_F(PayeOnThePaySheet, EarningAndDeductionCodesComeFromThePaySheet)
     paySheet.field("Bedrag5").setMoney(rands("1500.00"));
     paySheet.field("Kode15").setString(QStringLiteral("4001"));
     paySheet.post();
-    storePayeResult(paySheet, CalcPaye(payeRowFrom(paySheet), accounts, company, exchange));
+    storePayeResult(paySheet, calcPaye(payeRowFrom(paySheet), accounts, company, exchange));
     EXPECT_EQ(paySheet.field("Bedrag1").asMoney(), rands("1845.00"));
     EXPECT_EQ(paySheet.field("BelasbareBedr").asMoney(), rands("18500.00"));
 }
@@ -421,7 +421,7 @@ TEST_F(PayeOnThePaySheet, AYearWithoutTablesLeavesThePaySheetUnchanged)
 {
     const PayeCompany later{40, 2031, QStringLiteral("Maandeliks"), QStringLiteral("R.S.A.")};
     EXPECT_THROW(
-        storePayeResult(paySheet, CalcPaye(payeRowFrom(paySheet), accounts, later, exchange)),
+        storePayeResult(paySheet, calcPaye(payeRowFrom(paySheet), accounts, later, exchange)),
         Error);
     EXPECT_EQ(paySheet.field("Bedrag1").asMoney(), rands("99.00"));
     EXPECT_TRUE(paySheet.field("BelasbareBedr").isNull());

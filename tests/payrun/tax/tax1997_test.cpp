@@ -33,7 +33,7 @@ TEST_P(Tax1997, GivesThePeriodTax)
 {
     const Case1997 &c = GetParam();
     ScriptedPrompt prompt;
-    EXPECT_EQ(CalcTax1997(prompt, QString::fromLatin1(c.table), c.amount, c.age, c.periods),
+    EXPECT_EQ(calcTax1997(prompt, QString::fromLatin1(c.table), c.amount, c.age, c.periods),
               rands(c.tax));
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltInBrackets, Tax1997, testing::ValuesIn(Cases1997),
 TEST(Tax1997Tables, NoTableChosenSaysSoAndGivesZero)
 {
     ScriptedPrompt prompt;
-    EXPECT_EQ(CalcTax1997(prompt, QString(), 10000, 40, 12), Money());
+    EXPECT_EQ(calcTax1997(prompt, QString(), 10000, 40, 12), Money());
     EXPECT_EQ(
         prompt.texts(),
         QStringList{"Tipe belasting tabelle nie gekies nie - Sien Lone/Opstelling om reg te stel"});

@@ -35,43 +35,43 @@ TEST(FieldFormatters, GiveTheirExactTextsWhateverTheDecimalMark)
         std::function<QString()> result;
         QString expected;
     } cases[] = {
-        {"PadText empty", [] { return PadText(30, {}); }, QString(30, u' ')},
-        {"PadText cut", [] { return PadText(3, QStringLiteral("ABCDEF")); }, QStringLiteral("ABC")},
-        {"PadText width 0", [] { return PadText(0, QStringLiteral("ABC")); }, QString()},
-        {"FillAlignRight blanks", [] { return FillAlignRight(QStringLiteral("123450"), 11, u' '); },
+        {"PadText empty", [] { return padText(30, {}); }, QString(30, u' ')},
+        {"PadText cut", [] { return padText(3, QStringLiteral("ABCDEF")); }, QStringLiteral("ABC")},
+        {"PadText width 0", [] { return padText(0, QStringLiteral("ABC")); }, QString()},
+        {"FillAlignRight blanks", [] { return fillAlignRight(QStringLiteral("123450"), 11, u' '); },
          QStringLiteral("     123450")},
-        {"FillAlignRight zeros", [] { return FillAlignRight(QStringLiteral("123450"), 11, u'0'); },
+        {"FillAlignRight zeros", [] { return fillAlignRight(QStringLiteral("123450"), 11, u'0'); },
          QStringLiteral("00000123450")},
         {"FillAlignRight longer keeps the last",
-         [] { return FillAlignRight(QStringLiteral("ABCDEF"), 4, u' '); }, QStringLiteral("CDEF")},
-        {"FillAlignLeft", [] { return FillAlignLeft(QStringLiteral("Salary"), 20, u' '); },
+         [] { return fillAlignRight(QStringLiteral("ABCDEF"), 4, u' '); }, QStringLiteral("CDEF")},
+        {"FillAlignLeft", [] { return fillAlignLeft(QStringLiteral("Salary"), 20, u' '); },
          QStringLiteral("Salary              ")},
         {"FillAlignLeft longer keeps the first",
-         [] { return FillAlignLeft(QStringLiteral("ABCDEF"), 4, u' '); }, QStringLiteral("ABCD")},
-        {"AmountCentsText 1234.5", [] { return AmountCentsText(rands("1234.5")); },
+         [] { return fillAlignLeft(QStringLiteral("ABCDEF"), 4, u' '); }, QStringLiteral("ABCD")},
+        {"AmountCentsText 1234.5", [] { return amountCentsText(rands("1234.5")); },
          QStringLiteral("123450")},
-        {"AmountCentsText 0.07", [] { return AmountCentsText(rands("0.07")); },
+        {"AmountCentsText 0.07", [] { return amountCentsText(rands("0.07")); },
          QStringLiteral("007")},
-        {"AmountCentsText -12.5", [] { return AmountCentsText(rands("-12.5")); },
+        {"AmountCentsText -12.5", [] { return amountCentsText(rands("-12.5")); },
          QStringLiteral("-1250")},
-        {"AmountCentsText 0", [] { return AmountCentsText(Money()); }, QStringLiteral("000")},
-        {"AmountCentsText one million", [] { return AmountCentsText(rands("1000000")); },
+        {"AmountCentsText 0", [] { return amountCentsText(Money()); }, QStringLiteral("000")},
+        {"AmountCentsText one million", [] { return amountCentsText(rands("1000000")); },
          QStringLiteral("100000000")},
-        {"AmountText 1234.5", [] { return AmountText(rands("1234.5")); },
+        {"AmountText 1234.5", [] { return amountText(rands("1234.5")); },
          QStringLiteral("1234.50")},
-        {"AmountText -3", [] { return AmountText(rands("-3")); }, QStringLiteral("-3.00")},
+        {"AmountText -3", [] { return amountText(rands("-3")); }, QStringLiteral("-3.00")},
         {"DigitsZeroPad dashes and blanks",
-         [] { return DigitsZeroPad(8, QStringLiteral("12-345 6")); }, QStringLiteral("00123456")},
-        {"DigitsZeroPad branch", [] { return DigitsZeroPad(6, QStringLiteral("25-00-09")); },
+         [] { return digitsZeroPad(8, QStringLiteral("12-345 6")); }, QStringLiteral("00123456")},
+        {"DigitsZeroPad branch", [] { return digitsZeroPad(6, QStringLiteral("25-00-09")); },
          QStringLiteral("250009")},
         {"DigitsZeroPad keeps the first digits",
-         [] { return DigitsZeroPad(11, QStringLiteral("1234 5678 9012 34")); },
+         [] { return digitsZeroPad(11, QStringLiteral("1234 5678 9012 34")); },
          QStringLiteral("12345678901")},
-        {"DigitsZeroPad no digits", [] { return DigitsZeroPad(6, QStringLiteral("n/a")); },
+        {"DigitsZeroPad no digits", [] { return digitsZeroPad(6, QStringLiteral("n/a")); },
          QStringLiteral("000000")},
-        {"NumberZeroPad", [] { return NumberZeroPad(6, 42); }, QStringLiteral("000042")},
-        {"NumberZeroPad negative", [] { return NumberZeroPad(4, -5); }, QStringLiteral("00-5")},
-        {"RepeatText", [] { return RepeatText(4, QStringLiteral("0")); }, QStringLiteral("0000")},
+        {"NumberZeroPad", [] { return numberZeroPad(6, 42); }, QStringLiteral("000042")},
+        {"NumberZeroPad negative", [] { return numberZeroPad(4, -5); }, QStringLiteral("00-5")},
+        {"RepeatText", [] { return repeatText(4, QStringLiteral("0")); }, QStringLiteral("0000")},
     };
     for (const auto &each : cases)
         EXPECT_EQ(each.result(), each.expected) << each.call;
@@ -80,7 +80,7 @@ TEST(FieldFormatters, GiveTheirExactTextsWhateverTheDecimalMark)
 TEST(FieldFormatters, ACounterThatOutgrowsItsFieldIsRefusedNotCut)
 {
     try {
-        NumberZeroPad(3, 1234);
+        numberZeroPad(3, 1234);
         FAIL() << "1234 was cut into three places";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Te veel inskrywings"));
@@ -105,7 +105,7 @@ TEST(PaymentRowTest, IsPaidByMethodNeedsTheMethodExactlyACentAndBetaal)
         {"Kontantuitbetaling", "100.00", "Betaal", false},
     };
     for (const auto &each : cases)
-        EXPECT_EQ(IsPaidByMethod(QString::fromLatin1(each.method), rands(each.net),
+        EXPECT_EQ(isPaidByMethod(QString::fromLatin1(each.method), rands(each.net),
                                  QString::fromLatin1(each.betaal), BankTransferMethod),
                   each.paid)
             << each.method << " " << each.net << " " << each.betaal;

@@ -68,7 +68,7 @@ protected:
         PdfPayslipRun run(session(), *payroll.fixture.data, transport, settings,
                           writePositionedPdf);
         EXPECT_TRUE(run.mailReady(job));
-        return run.RunPayslips(job);
+        return run.runPayslips(job);
     }
 
     std::unique_ptr<EmailPayslipsForm> form(bool email)

@@ -224,7 +224,7 @@ TEST_F(CertificateRunTest, EveryCertificateIsTypedAndKeepsEveryLine)
     choices.engaged = QDate(2026, 3, 2);
     fixture.data->employees.setIndexName(ByNumberIndex);
     fixture.data->employees.open();
-    SkryfRekord(*fixture.data, choices, 7, QStringLiteral("Nuwe N"));
+    skryfRekord(*fixture.data, choices, 7, QStringLiteral("Nuwe N"));
     fixture.data->employees.close();
     for (int number : {1, 2, 5})
         addService(number, QDate(2020, 1, 1));

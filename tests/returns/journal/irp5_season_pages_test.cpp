@@ -62,7 +62,7 @@ protected:
     {
         fixture.session->Stelsel = name;
         fixture.session->PayrollFolder = inDataRoot(name);
-        fixture.data->PointAtFolder(fixture.session->PayrollFolder);
+        fixture.data->pointAtFolder(fixture.session->PayrollFolder);
     }
 
     // The IRP5 entry's dialog, shown modally, with `act` run while it shows;

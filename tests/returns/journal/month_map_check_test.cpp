@@ -91,7 +91,7 @@ TEST(MonthMapCheck, ClearsWhatBreaksTheRunOfMappedMonths)
             map->next();
         }
 
-        CheckMonthPeriods(*fixture.databases, fixture.payrollFolder, *map);
+        checkMonthPeriods(*fixture.databases, fixture.payrollFolder, *map);
 
         EXPECT_EQ(mapText(readMonthMap(*fixture.databases, fixture.payrollFolder)),
                   twelve(c.after));

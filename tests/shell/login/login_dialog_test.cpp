@@ -35,7 +35,7 @@ TEST_F(LoginDialogTest, AlwaysEnglishWithAMaskedTenCharacterPassword)
     EXPECT_TRUE(dialog.OKBtn->isDefault());
     EXPECT_EQ(dialog.Wagwoord->maxLength(), 10);
     EXPECT_EQ(dialog.Wagwoord->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(dialog.Tag(), 0);
+    EXPECT_EQ(dialog.tag(), 0);
 }
 
 TEST_F(LoginDialogTest, WrongPasswordKeepsTheDialogOpenUntilARightOne)
@@ -48,14 +48,14 @@ TEST_F(LoginDialogTest, WrongPasswordKeepsTheDialogOpenUntilARightOne)
     dialog.Wagwoord->setText(QStringLiteral("verkeerd"));
     dialog.OKBtn->click();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Tag(), 2);
+    EXPECT_EQ(dialog.tag(), 2);
     EXPECT_EQ(dialog.Wagwoord->text(), "");
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Ongeldige wagwoord"});
 
     dialog.Wagwoord->setText(PayrollFixture::UserPassword);
     dialog.OKBtn->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.Tag(), 1);
+    EXPECT_EQ(dialog.tag(), 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(fixture.session->Gebruiker, PayrollFixture::UserName);
     EXPECT_EQ(fixture.session->AccessLevel, 5);
@@ -89,7 +89,7 @@ TEST_F(LoginDialogTest, TagTellsHowTheDialogWasLeft)
         }
         c.leave(dialog);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(dialog.Tag(), c.tag);
+        EXPECT_EQ(dialog.tag(), c.tag);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
 }

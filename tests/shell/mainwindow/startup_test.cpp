@@ -67,7 +67,7 @@ TEST(SplashTest, GaugeRunsFromZeroToAHundredInSteps)
     EXPECT_EQ(splash.Progress->minimum(), 0);
     EXPECT_EQ(splash.Progress->maximum(), 100);
     EXPECT_EQ(splash.Progress->value(), 0);
-    splash.AdvanceSplashGauge();
+    splash.advanceSplashGauge();
     EXPECT_EQ(splash.Progress->value(), 20);
 }
 
@@ -117,7 +117,7 @@ TEST_F(StartupTest, MarkerIsWrittenAtStartAndRemovedWhenTheProgramExits)
     EXPECT_EQ(marker.readAll(), "Open\r\n");
     marker.close();
 
-    run.data->PointAtFolder(fixture.payrollFolder);
+    run.data->pointAtFolder(fixture.payrollFolder);
     run.data->users.open();
     run.data->accessRights.open();
     run.mainForm->findChild<QPushButton *>("exitButton")->click(); // "Close payroll and E&xit "

@@ -140,7 +140,7 @@ TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoes
     // step 9e: the payroll's name for reports
     EXPECT_TRUE(fixture.data->CDS_StelselNaam.isActive());
     EXPECT_EQ(fixture.data->CDS_StelselNaam.recordCount(), 1);
-    EXPECT_EQ(fixture.data->CDS_StelselNaam.StelselNaam(), PayrollFixture::PayrollName);
+    EXPECT_EQ(fixture.data->CDS_StelselNaam.stelselNaam(), PayrollFixture::PayrollName);
 
     fixture.data->employees.open();
     mainForm.findChild<QPushButton *>("mainMenuButton")->click(); // "&Back to MAIN MENU"

@@ -122,7 +122,7 @@ void addLine(PostingTotals &totals, const BundleLineFields &fields, int line)
         total.tariff = fields.tariff.asMoney();
     else
         total.tariff =
-            total.qty == 0 ? Money() : CurrencyRound(total.subTotal.toDouble() / total.qty);
+            total.qty == 0 ? Money() : currencyRound(total.subTotal.toDouble() / total.qty);
 }
 
 // Sums every bundle of the period, posted before or not, and marks each posted.
@@ -205,7 +205,7 @@ void foldSharedLines(Table &paySheet, const PaySheetLines &fields, const Activit
         const Field &quantity = fields.quantity[size_t(line - 1)];
         const Field &tariff = fields.tariff[size_t(line - 1)];
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-            const Money amount = LineCents(quantity.asFloat(), tariff.asMoney());
+            const Money amount = lineCents(quantity.asFloat(), tariff.asMoney());
             paySheet.edit();
             quantity.setFloat(1);
             tariff.setMoney(amount);

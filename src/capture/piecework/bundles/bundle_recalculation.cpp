@@ -133,7 +133,7 @@ ScaleTotals scaleLines(Table &bundles, Table &lines, const ScaleMethod &method)
             tariff = lowTariff;
             ++totals.low;
         }
-        const Money subTotal = CurrencyRound(tariff.toDouble() * adjustedQty);
+        const Money subTotal = currencyRound(tariff.toDouble() * adjustedQty);
         const double hours = quantityOf(lines, "HrsWorked");
         lines.edit();
         lines.field(QStringLiteral("AdjQty")).setFloat(adjustedQty);
@@ -141,7 +141,7 @@ ScaleTotals scaleLines(Table &bundles, Table &lines, const ScaleMethod &method)
         lines.field(QStringLiteral("SubTot")).setMoney(subTotal);
         if (hours != 0)
             lines.field(QStringLiteral("HrTariff"))
-                .setMoney(CurrencyRound(subTotal.toDouble() / hours));
+                .setMoney(currencyRound(subTotal.toDouble() / hours));
         lines.post();
         totals.cost += subTotal;
         totals.adjustedTariffs += tariff;
@@ -168,7 +168,7 @@ void storeTotals(Table &bundles, const ScaleTotals &totals, const LineStatistics
         .setFloat(100 - highPercent - lowPercent);
     bundles.field(QStringLiteral("HrsWorked")).setFloat(statistics.totalHours / workers);
     bundles.field(QStringLiteral("AvgTariff"))
-        .setMoney(CurrencyRound(totals.adjustedTariffs.toDouble() / workers));
+        .setMoney(currencyRound(totals.adjustedTariffs.toDouble() / workers));
     bundles.post();
 }
 

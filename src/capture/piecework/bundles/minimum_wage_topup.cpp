@@ -21,12 +21,12 @@ void topUpLine(Table &lines)
     const Money normal = lines.field(QStringLiteral("NormalHrTariff")).asMoney();
     const double hours = lines.field(QStringLiteral("HrsWorked")).asFloat();
     const double quantity = lines.field(QStringLiteral("AdjQty")).asFloat();
-    const Money subTotal = CurrencyRound(normal.toDouble() * hours);
+    const Money subTotal = currencyRound(normal.toDouble() * hours);
     lines.edit();
     lines.field(QStringLiteral("SubTot")).setMoney(subTotal);
     if (quantity != 0)
         lines.field(QStringLiteral("AdjTariff"))
-            .setMoney(CurrencyRound(subTotal.toDouble() / quantity));
+            .setMoney(currencyRound(subTotal.toDouble() / quantity));
     lines.field(QStringLiteral("HrTariff")).setMoney(normal);
     lines.post();
 }
@@ -55,7 +55,7 @@ std::optional<QString> applyMinimumWage(DataModule &data)
     bundles.edit();
     bundles.field(QStringLiteral("Cost")).setMoney(cost);
     bundles.field(QStringLiteral("AvgTariff"))
-        .setMoney(CurrencyRound(adjustedTariffs.toDouble() / workers));
+        .setMoney(currencyRound(adjustedTariffs.toDouble() / workers));
     bundles.post();
     transaction.commit();
     return std::nullopt;

@@ -56,11 +56,11 @@ QStringList cashfocusCheckLines(const CashfocusBoxes &boxes, const PaymentRow &r
     } catch (const Error &error) {
         record = error.message();
     }
-    return {QStringLiteral("BankRekeningNr : ") + DigitsZeroPad(16, row.accountNumber),
-            QStringLiteral("Van en voorletters : ") + PadText(30, row.surnameAndInitials),
-            QStringLiteral("Taknommer : ") + DigitsZeroPad(6, row.branchCode),
+    return {QStringLiteral("BankRekeningNr : ") + digitsZeroPad(16, row.accountNumber),
+            QStringLiteral("Van en voorletters : ") + padText(30, row.surnameAndInitials),
+            QStringLiteral("Taknommer : ") + digitsZeroPad(6, row.branchCode),
             QStringLiteral("Datum : ") + dateText(today),
-            QStringLiteral("Bedrag : ") + FillAlignRight(AmountCentsText(row.amount), 11, u' '),
+            QStringLiteral("Bedrag : ") + fillAlignRight(amountCentsText(row.amount), 11, u' '),
             record};
 }
 

@@ -57,7 +57,7 @@ QString capitecBusinessLine(const CapitecBusinessBoxes &boxes, const PaymentRow 
         return QStringList{
             paddedDigits(row.branchCode, "branch code", BranchWidth, BranchWidth),
             paddedDigits(row.accountNumber, "account number", AccountWidth, LongestAccount),
-            AmountText(row.amount),
+            amountText(row.amount),
             boxes.workerStatement,
             boxes.employerReference,
             name.left(CapitecBusinessTextLength)}

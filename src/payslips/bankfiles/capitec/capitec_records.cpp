@@ -105,7 +105,7 @@ QString capitecHashTotal(const QList<PaymentRow> &rows, const CompanyBank &compa
     qint64 hash = hashPart(company.accountNumber);
     for (const PaymentRow &row : rows)
         hash = (hash + hashPart(row.accountNumber)) % HashModulus;
-    return NumberZeroPad(12, hash);
+    return numberZeroPad(12, hash);
 }
 
 QStringList capitecLines(const CapitecBoxes &boxes, const QList<PaymentRow> &rows,

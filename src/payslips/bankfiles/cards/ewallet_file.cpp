@@ -117,7 +117,7 @@ QString eWalletPaymentLine(const EWalletBoxes &boxes, const PaymentRow &row, boo
                        csvText(row.accountNumber, changed),
                        QStringLiteral("D"),
                        csvText(row.branchCode, changed),
-                       FillAlignRight(AmountText(row.amount), 12, u' '),
+                       fillAlignRight(amountText(row.amount), 12, u' '),
                        boxes.companyReference,
                        boxes.recipientReference}
                .join(u',') +

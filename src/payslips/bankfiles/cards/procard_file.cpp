@@ -16,7 +16,7 @@ QString procardPaymentLine(const ProcardBoxes &boxes, const PaymentRow &row)
 {
     return QStringLiteral("%1,%2,%3")
         .arg(row.number)
-        .arg(FillAlignRight(AmountText(row.amount), 16, u'0'), PadText(30, boxes.description));
+        .arg(fillAlignRight(amountText(row.amount), 16, u'0'), padText(30, boxes.description));
 }
 
 QString procardHolderLine(const PaymentRow &row, const CardHolder &holder, bool &changed)

@@ -23,7 +23,7 @@ bool isWallet(const QString &field)
     return field.endsWith(QStringLiteral("Wallet"));
 }
 
-QString KryWalletnr(const QString &wallet)
+QString kryWalletnr(const QString &wallet)
 {
     const auto found = std::find(WalletNames.begin(), WalletNames.end(), wallet);
     return found == WalletNames.end() ? QStringLiteral("0")
@@ -32,7 +32,7 @@ QString KryWalletnr(const QString &wallet)
 
 QString shortestAmountText(Money amount)
 {
-    QString text = AmountText(amount);
+    QString text = amountText(amount);
     while (text.endsWith(u'0'))
         text.chop(1);
     if (text.endsWith(u'.'))
@@ -54,7 +54,7 @@ QStringList smartCardLines(const PaymentRow &row, const CardHolder &holder, bool
     QStringList lines;
     for (std::size_t k = 0; k < holder.wallets.size(); ++k)
         if (isWallet(holder.wallets[k]))
-            lines.append(line(row.deductions[k], KryWalletnr(holder.wallets[k])));
+            lines.append(line(row.deductions[k], kryWalletnr(holder.wallets[k])));
     lines.append(line(row.amount, QStringLiteral("0")));
     return lines;
 }

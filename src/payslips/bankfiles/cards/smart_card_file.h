@@ -16,7 +16,7 @@ bool isWallet(const QString &field);
 
 // The wallet's number as text: "Primary Wallet" "0" to "Pension Wallet" "8",
 // any other text "0".
-QString KryWalletnr(const QString &wallet);
+QString kryWalletnr(const QString &wallet);
 
 // The amount in its shortest form with ".": 1234.50 gives "1234.5", 150.00 "150".
 QString shortestAmountText(Money amount);

@@ -112,7 +112,7 @@ QString renumberedCatsDetail(const QString &detail, qint64 sequence)
 {
     const FieldLayout &field = fieldNamed(CatsDetail, "sequence number");
     return QString(detail).replace(field.position - 1, field.width,
-                                   NumberZeroPad(field.width, sequence));
+                                   numberZeroPad(field.width, sequence));
 }
 
 Money catsDetailAmount(const QString &detail)

@@ -141,7 +141,7 @@ const QString NoMasterBatchText =
 
 QString batchTotalText(Money total)
 {
-    return AmountText(total);
+    return amountText(total);
 }
 
 Money readBatchTotal(const QString &text)
@@ -154,7 +154,7 @@ Money readBatchTotal(const QString &text)
         throw Error(QStringLiteral("The master batch total TOTAAL=%1 in the data folder's "
                                    "RESET.INI is no amount.")
                         .arg(text));
-    return RoundCents(*total);
+    return roundCents(*total);
 }
 
 std::optional<PaymentBatch>

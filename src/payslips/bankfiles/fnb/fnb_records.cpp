@@ -273,10 +273,10 @@ QStringList FnbBoxes::faults(FnbFileKind kind) const
 
 QString fnbHashTotal(const QList<PaymentRow> &rows, const CompanyBank &company)
 {
-    qint64 hash = DigitsZeroPad(11, company.accountNumber).toLongLong();
+    qint64 hash = digitsZeroPad(11, company.accountNumber).toLongLong();
     for (const PaymentRow &row : rows)
-        hash += DigitsZeroPad(11, row.accountNumber).toLongLong();
-    return FillAlignRight(QString::number(hash) + QStringLiteral("00"), 12, u' ');
+        hash += digitsZeroPad(11, row.accountNumber).toLongLong();
+    return fillAlignRight(QString::number(hash) + QStringLiteral("00"), 12, u' ');
 }
 
 QStringList fnbLines(FnbFileKind kind, const FnbBoxes &boxes, const QList<PaymentRow> &rows,

@@ -143,7 +143,7 @@ void writeTransaction(XmlLines &xml, const EpacXmlBoxes &boxes, const PaymentRow
     xml.start(3, "PmtTpInf");
     xml.line(4, QStringLiteral("<ClrChanl>ENCR</ClrChanl>"));
     xml.end(3, "PmtTpInf");
-    xml.value(3, "IntrBkSttlmAmt", AmountText(row.amount), QStringLiteral(" Ccy=\"NAD\""));
+    xml.value(3, "IntrBkSttlmAmt", amountText(row.amount), QStringLiteral(" Ccy=\"NAD\""));
     xml.value(3, "IntrBkSttlmDt", boxes.paymentDate.toString(QStringLiteral("yyyy-MM-dd")));
     xml.start(3, "Dbtr");
     xml.value(4, "Nm", company.name);
@@ -254,7 +254,7 @@ QString epacControlSum(const QList<PaymentRow> &rows)
     QString cents = QStringLiteral("0");
     for (const PaymentRow &row : rows) {
         cents = addDigits(cents, accountId(row.accountNumber) + QStringLiteral("00"));
-        cents = addDigits(cents, AmountCentsText(row.amount));
+        cents = addDigits(cents, amountCentsText(row.amount));
     }
     while (cents.size() > 1 && cents.front() == u'0')
         cents.remove(0, 1);

@@ -9,17 +9,17 @@ namespace {
 
 QStringList dotMatrixSheet(const TextEnvelopeValues &values, bool balances, bool hideLeave)
 {
-    return TextEnvelopeA5(values, {.english = true, .balances = balances, .leave = !hideLeave});
+    return textEnvelopeA5(values, {.english = true, .balances = balances, .leave = !hideLeave});
 }
 
 } // namespace
 
-QStringList DotMatrixWithB(const TextEnvelopeValues &values, bool hideLeave)
+QStringList dotMatrixWithB(const TextEnvelopeValues &values, bool hideLeave)
 {
     return dotMatrixSheet(values, true, hideLeave);
 }
 
-QStringList DotMatrixWithoutB(const TextEnvelopeValues &values, bool hideLeave)
+QStringList dotMatrixWithoutB(const TextEnvelopeValues &values, bool hideLeave)
 {
     return dotMatrixSheet(values, false, hideLeave);
 }

@@ -12,7 +12,7 @@
 
 namespace velder {
 
-QStringList DotMatrixWithB(const TextEnvelopeValues &values, bool hideLeave);
-QStringList DotMatrixWithoutB(const TextEnvelopeValues &values, bool hideLeave);
+QStringList dotMatrixWithB(const TextEnvelopeValues &values, bool hideLeave);
+QStringList dotMatrixWithoutB(const TextEnvelopeValues &values, bool hideLeave);
 
 } // namespace velder

@@ -54,7 +54,7 @@ void printPayEnvelopes(Session &session, DataModule &data, const PayEnvelopeServ
     if (format ? !choosePort(session) : !services.choosePrinter())
         return;
     if (format) {
-        PrintTextEnvelopes(session, data, services.ports, *format, payGroups);
+        printTextEnvelopes(session, data, services.ports, *format, payGroups);
     } else if (koevert == u"2Koeverte op A4") {
         const ScopedOpen accounts(data.accounts);
         data.accounts.refresh();

@@ -132,7 +132,7 @@ Money dayRate(const TextEnvelopeValues &values)
     const double hours = values.quantities[0];
     if (hours == 0)
         return Money();
-    return RoundCents((values.earnings[0] + values.earnings[6]).toDouble() / (hours / HoursPerDay));
+    return roundCents((values.earnings[0] + values.earnings[6]).toDouble() / (hours / HoursPerDay));
 }
 
 QString netLine(const TextEnvelopeValues &values, const TextEnvelopeOptions &options)

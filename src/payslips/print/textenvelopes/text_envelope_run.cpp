@@ -44,17 +44,17 @@ QStringList oneBlock(Session &session, TextPrintFormat format, const TextEnvelop
 {
     switch (format) {
     case TextPrintFormat::A5:
-        return TextEnvelopeA5(values, options);
+        return textEnvelopeA5(values, options);
     case TextPrintFormat::A5Hours:
-        return TextEnvelopeA5Hours(values, options);
+        return textEnvelopeA5Hours(values, options);
     case TextPrintFormat::A6: {
         const QStringList lines =
-            TextEnvelopeA6(values, options.english, session.A6EnvelopeCounter);
+            textEnvelopeA6(values, options.english, session.A6EnvelopeCounter);
         session.A6EnvelopeCounter = nextA6Place(session.A6EnvelopeCounter);
         return lines;
     }
     case TextPrintFormat::Urb:
-        return WriteTextPaySheet(values);
+        return writeTextPaySheet(values);
     }
     return {};
 }
@@ -97,7 +97,7 @@ void sayNothingSelected(Session &session)
 
 } // namespace
 
-void PrintTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
+void printTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
                         TextPrintFormat format, const PayGroupRange &payGroups)
 {
     const QStringList lines = textPrintLines(session, data, format, payGroups);
@@ -114,12 +114,12 @@ void PrintTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
         return;
     }
     writeAnsiLines(workFile, lines);
-    writeAnsiLines(EnvelopeBackupName(session.PayrollFolder, session.now().date(), session.Eng),
+    writeAnsiLines(envelopeBackupName(session.PayrollFolder, session.now().date(), session.Eng),
                    lines);
     ports.printFile(session.PrintPort, workFile);
 }
 
-QString EnvelopeBackupName(const QString &payrollFolder, const QDate &today, bool english)
+QString envelopeBackupName(const QString &payrollFolder, const QDate &today, bool english)
 {
     if (payrollFolder.isEmpty() || !QFileInfo(payrollFolder).isDir())
         throw Error(pick(

@@ -35,11 +35,11 @@ QStringList textPrintLines(Session &session, DataModule &data, TextPrintFormat f
 
 // Writes the lines for the session's `PrintPort` as the payroll's
 // "VERWERK.INI" says.  A print that cannot start or fails raises Error.
-void PrintTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
+void printTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
                         TextPrintFormat format, const PayGroupRange &payGroups);
 
 // The first free "YYYYMMDDn.bbs" of the folder (n from 1).  Without a folder
 // raises "Error creating backup filename".
-QString EnvelopeBackupName(const QString &payrollFolder, const QDate &today, bool english);
+QString envelopeBackupName(const QString &payrollFolder, const QDate &today, bool english);
 
 } // namespace velder

@@ -49,7 +49,7 @@ QString weekLine(const TextEnvelopeValues &values, int week)
 
 } // namespace
 
-QStringList TextEnvelopeA5(const TextEnvelopeValues &values, const TextEnvelopeOptions &options)
+QStringList textEnvelopeA5(const TextEnvelopeValues &values, const TextEnvelopeOptions &options)
 {
     const TextEnvelopeFormat format = TextEnvelopeFormat::A5;
     const bool english = options.english;
@@ -63,7 +63,7 @@ QStringList TextEnvelopeA5(const TextEnvelopeValues &values, const TextEnvelopeO
     return lines;
 }
 
-QStringList TextEnvelopeA5Hours(const TextEnvelopeValues &values,
+QStringList textEnvelopeA5Hours(const TextEnvelopeValues &values,
                                 const TextEnvelopeOptions &options)
 {
     const TextEnvelopeFormat format = TextEnvelopeFormat::A5Hours;
@@ -79,7 +79,7 @@ QStringList TextEnvelopeA5Hours(const TextEnvelopeValues &values,
     return lines;
 }
 
-QStringList TextEnvelopeA6(const TextEnvelopeValues &values, bool english, int counter)
+QStringList textEnvelopeA6(const TextEnvelopeValues &values, bool english, int counter)
 {
     const TextEnvelopeFormat format = TextEnvelopeFormat::A6;
     QStringList lines;

@@ -15,10 +15,10 @@
 
 namespace velder {
 
-QStringList TextEnvelopeA5(const TextEnvelopeValues &values, const TextEnvelopeOptions &options);
-QStringList TextEnvelopeA5Hours(const TextEnvelopeValues &values,
+QStringList textEnvelopeA5(const TextEnvelopeValues &values, const TextEnvelopeOptions &options);
+QStringList textEnvelopeA5Hours(const TextEnvelopeValues &values,
                                 const TextEnvelopeOptions &options);
-QStringList TextEnvelopeA6(const TextEnvelopeValues &values, bool english, int counter);
+QStringList textEnvelopeA6(const TextEnvelopeValues &values, bool english, int counter);
 
 // How many dot lines follow A6 envelope `counter` (1..4) of a cycle: over the
 // four they add up to `spacing`.

@@ -63,15 +63,16 @@ TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &p
             &TextSheetReprintDialog::printSelectedPaySheets);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     if (session_.Eng)
-        ToEng();
+        toEng();
     showingErrors(session_.prompt,
                   [this] { BSList->addItems(reprintFiles(session_.PayrollFolder)); });
-    connect(BSList, &QComboBox::currentIndexChanged, this, &TextSheetReprintDialog::showChosenSheet);
+    connect(BSList, &QComboBox::currentIndexChanged, this,
+            &TextSheetReprintDialog::showChosenSheet);
     showChosenSheet();
     setFixedSize(sizeHint());
 }
 
-void TextSheetReprintDialog::ToEng()
+void TextSheetReprintDialog::toEng()
 {
     setWindowTitle(QStringLiteral("Reprint Pay Sheets"));
     historyLabel->setText(QStringLiteral("Available Pay Sheet History"));

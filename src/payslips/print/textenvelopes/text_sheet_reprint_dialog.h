@@ -28,7 +28,7 @@ public:
     QPushButton *okButton;            // "OK"
 
 private:
-    void ToEng();
+    void toEng();
     void showChosenSheet();
     void printAllPaySheets();
     void printSelectedPaySheets();

@@ -50,7 +50,7 @@ QString deductionDescriptions(const TextEnvelopeValues &values)
 
 } // namespace
 
-QStringList WriteTextPaySheet(const TextEnvelopeValues &values)
+QStringList writeTextPaySheet(const TextEnvelopeValues &values)
 {
     QStringList lines;
     lines << spaces(56) + filledTo(cutTo(values.workTeam, 13), 16) +

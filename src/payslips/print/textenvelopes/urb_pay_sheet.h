@@ -12,6 +12,6 @@
 
 namespace velder {
 
-QStringList WriteTextPaySheet(const TextEnvelopeValues &values);
+QStringList writeTextPaySheet(const TextEnvelopeValues &values);
 
 } // namespace velder

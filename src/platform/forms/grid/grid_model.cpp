@@ -23,7 +23,7 @@ QString shownText(Field field, GridColumn::Shown shown)
     case GridColumn::Shown::Amount:
         if (field.type() == FieldType::Money)
             return centsText(field.asMoney());
-        return RoundCents(field.asFloat()).toString(2);
+        return roundCents(field.asFloat()).toString(2);
     case GridColumn::Shown::Hidden:
         return QString();
     default:

@@ -28,7 +28,7 @@ BackupProgressForm::BackupProgressForm(QWidget *parent)
     layout->addWidget(logText, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
-    ShowAsStatusWindow(*this);
+    showAsStatusWindow(*this);
 }
 
 } // namespace velder

@@ -8,7 +8,7 @@
 
 namespace velder {
 
-void ShowAsStatusWindow(QWidget &window)
+void showAsStatusWindow(QWidget &window)
 {
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window.adjustSize();
@@ -35,7 +35,7 @@ ProgressForm::ProgressForm(QWidget *parent)
 
     // The step pumps messages to repaint; no other command may start meanwhile.
     setWindowModality(Qt::ApplicationModal);
-    ShowAsStatusWindow(*this);
+    showAsStatusWindow(*this);
 }
 
 void ProgressForm::stepIt()

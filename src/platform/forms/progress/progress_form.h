@@ -14,7 +14,7 @@ namespace velder {
 
 // Makes `window` a tool window without a close button, centres it on its
 // screen and shows it; the progress windows all look this way.
-void ShowAsStatusWindow(QWidget &window);
+void showAsStatusWindow(QWidget &window);
 
 class ProgressForm : public QWidget {
     Q_OBJECT

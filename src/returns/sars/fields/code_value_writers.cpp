@@ -35,7 +35,7 @@ QString ownedLine(const FieldContext &who, const QString &code, const FindingTex
 QString findingLine(const FieldContext &who, const QString &code, Finding finding)
 {
     return ownedLine(who, code,
-                     findingText(finding, who.eng) % QLatin1Char('/') % SarsCodeDescription(code));
+                     findingText(finding, who.eng) % QLatin1Char('/') % sarsCodeDescription(code));
 }
 
 // The findings SARS refuses a file for.
@@ -48,7 +48,7 @@ void refuse(ErrorLog &log, const QString &line)
 void logMandatory(ErrorLog &log, const FieldContext &who, const QString &code)
 {
     refuse(log, ownedLine(who, code,
-                          findingText(Finding::Mandatory, who.eng) % SarsCodeDescription(code)));
+                          findingText(Finding::Mandatory, who.eng) % sarsCodeDescription(code)));
 }
 
 QString pair(const QString &code, const QString &value)
@@ -86,7 +86,7 @@ QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &cod
     return code % QLatin1String(",\"") % QStringView(value).left(width) % QLatin1Char('"');
 }
 
-QString VNPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+QString vnPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,
                   QString value, bool required)
 {
     checkRequiredNumber(log, who, code, value, required);
@@ -97,7 +97,7 @@ QString VNPresies(ErrorLog &log, const FieldContext &who, int width, const QStri
     }
     if (value.size() > width) {
         log.append(code + findingText(Finding::ExactTooLong, who.eng) + QLatin1Char('/') +
-                   SarsCodeDescription(code) + QLatin1Char('/') + who.paySheetName);
+                   sarsCodeDescription(code) + QLatin1Char('/') + who.paySheetName);
         return pair(code, value.left(width));
     }
     if (value.size() < width)

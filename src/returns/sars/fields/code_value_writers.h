@@ -26,7 +26,7 @@ QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &cod
 
 // Numeric of an exact number of digits: a shorter value is logged and written
 // as it is, a longer one logged and cut.
-QString VNPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+QString vnPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,
                   QString value, bool required);
 
 // Numeric of at most `width` digits: a longer value is logged and cut.

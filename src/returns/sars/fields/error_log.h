@@ -43,7 +43,7 @@ public:
     // it cannot be completed.
     void close();
 
-    bool DeclarationRejected() const { return rejected_; }
+    bool declarationRejected() const { return rejected_; }
     void rejectDeclaration() { rejected_ = true; }
     // Runs `check` with its findings logged, but none of them a reason to
     // refuse the declaration (a field the file leaves out).

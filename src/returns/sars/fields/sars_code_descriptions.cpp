@@ -103,7 +103,7 @@ std::span<const SarsCodeText> sarsCodeTexts()
     return codeTexts;
 }
 
-QString SarsCodeDescription(const QString &code)
+QString sarsCodeDescription(const QString &code)
 {
     // By number, made once: a file's findings name a description on almost
     // every line.  Only the four digits of a code read as its number.

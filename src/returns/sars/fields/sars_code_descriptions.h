@@ -15,6 +15,6 @@ struct SarsCodeText {
 std::span<const SarsCodeText> sarsCodeTexts();
 
 // The description of a field code; "" for a code without one.
-QString SarsCodeDescription(const QString &code);
+QString sarsCodeDescription(const QString &code);
 
 } // namespace velder

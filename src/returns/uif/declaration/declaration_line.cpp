@@ -169,7 +169,7 @@ WrittenDeclaration writeDeclaration(DataModule &data, bool eng, const Declaratio
     DeclaredSums sums;
     const QList<DeclarationRecord> built = declarationRecords(log, data, eng, layout, sums);
     log.close();
-    const WrittenDeclaration written{log.DeclarationRejected(), sums.employees};
+    const WrittenDeclaration written{log.declarationRejected(), sums.employees};
     data.employees.first();
 
     QStringList fileLines;

@@ -58,7 +58,7 @@ QString checkedIdNumber(ErrorLog &log, const FieldContext &who, const QString &i
                         QStringLiteral("No identity or passport number")));
         return QString();
     }
-    if (ValidIdNumber(digits))
+    if (validIdNumber(digits))
         return digits;
     reject(log, who, "Verwerp agv ID nommer",
            pick(who.eng, QStringLiteral("Ongeldige ID nommer %1"),

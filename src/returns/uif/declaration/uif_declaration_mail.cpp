@@ -34,7 +34,7 @@ std::optional<bool> sendShowing(Prompt &prompt, MailTransport &transport,
 
 } // namespace
 
-bool EmailUIFFile(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
+bool emailUIFFile(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                   const QString &declarationFile)
 {
     const int method = settings.method();

@@ -22,7 +22,7 @@ extern const QString UifMailSubject; // "Declarations"
 extern const QString UifMailBody;    // "Please find UIF file attached"
 
 // Returns whether the UIF mailbox took the file.
-bool EmailUIFFile(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
+bool emailUIFFile(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                   const QString &declarationFile);
 
 // What a send leaves in the payroll's "VERWERK.INI" [WVF TEKSLEER]: the

@@ -121,7 +121,7 @@ Workbook uifReportWorkbook(const QList<QStringList> &rows)
     return sheet;
 }
 
-QString ExportUIFReportToExcel(const QString &payrollFolder, DocumentOpener &opener)
+QString exportUIFReportToExcel(const QString &payrollFolder, DocumentOpener &opener)
 {
     const QDir folder(payrollFolder);
     const QList<QStringList> rows =

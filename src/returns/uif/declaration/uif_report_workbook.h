@@ -37,6 +37,6 @@ Workbook uifReportWorkbook(const QList<QStringList> &rows);
 // and hands it to the desktop; gives the workbook's path.  Raises Error when
 // the file cannot be read, the workbook cannot be written or the desktop has
 // no program to open it.
-QString ExportUIFReportToExcel(const QString &payrollFolder, DocumentOpener &opener);
+QString exportUIFReportToExcel(const QString &payrollFolder, DocumentOpener &opener);
 
 } // namespace velder

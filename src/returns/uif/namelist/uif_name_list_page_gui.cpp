@@ -146,9 +146,9 @@ void UifNameListPage::buildMenu()
         }
     };
     addCodes(QStringLiteral("Verander Diensstatus van die gemerkte name na :"), "serviceStatus",
-             serviceStatuses(), &UifNameListPage::SetServiceStatusOfMarked);
+             serviceStatuses(), &UifNameListPage::setServiceStatusOfMarked);
     addCodes(QStringLiteral("Verander redekode vir nie bydrae van gemerkte name na :"), "reason",
-             reasonCodes(), &UifNameListPage::SetReasonCodeOfMarked);
+             reasonCodes(), &UifNameListPage::setReasonCodeOfMarked);
 
     QMenu *inclusion =
         markedMenu->addMenu(QStringLiteral("Sluit Werknemer IN of UIT by WFV Deklarasie"));
@@ -204,12 +204,12 @@ void UifNameListPage::findTypedName(const QString &text)
     showCursor();
 }
 
-void UifNameListPage::SetServiceStatusOfMarked(const QString &stored)
+void UifNameListPage::setServiceStatusOfMarked(const QString &stored)
 {
     changeMarked(serviceStatusChange(stored, session_.Eng));
 }
 
-void UifNameListPage::SetReasonCodeOfMarked(const QString &stored)
+void UifNameListPage::setReasonCodeOfMarked(const QString &stored)
 {
     changeMarked(reasonCodeChange(stored, session_.Eng));
 }

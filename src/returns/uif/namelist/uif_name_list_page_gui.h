@@ -26,8 +26,8 @@ public:
     // When the page shows: the master by number, shown afresh.
     void pageShown();
 
-    void SetServiceStatusOfMarked(const QString &stored);
-    void SetReasonCodeOfMarked(const QString &stored);
+    void setServiceStatusOfMarked(const QString &stored);
+    void setReasonCodeOfMarked(const QString &stored);
 
     RecordGridWidget *employeesGrid = nullptr;
     QLineEdit *NaamEdit = nullptr;

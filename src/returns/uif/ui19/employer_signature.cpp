@@ -7,7 +7,7 @@
 
 namespace velder {
 
-EmployerSignature LoadSignature(const QString &folder)
+EmployerSignature loadSignature(const QString &folder)
 {
     const std::optional<SignatureSetting> setting = readSignatureSetting(folder);
     if (!setting || !setting->use || setting->path.isEmpty())

@@ -15,6 +15,6 @@ struct EmployerSignature {
 // From the payroll's signature settings in `folder` (signatureFolder): the
 // picture only when UseSignature is true and its file can be read; otherwise
 // no picture and Use false.
-EmployerSignature LoadSignature(const QString &folder);
+EmployerSignature loadSignature(const QString &folder);
 
 } // namespace velder

@@ -63,7 +63,7 @@ Money uifDeducted(Session &session, Table &history, int employee, const PeriodsO
     history.setFiltered(true);
     Money total;
     for (history.first(); !history.eof(); history.next())
-        total = RoundCents(total + history.field("Debiet").asMoney() -
+        total = roundCents(total + history.field("Debiet").asMoney() -
                            history.field("Krediet").asMoney());
     return total;
 }
@@ -80,7 +80,7 @@ bool inRange(Table &employee, Table &company)
 
 } // namespace
 
-PeriodsOfRange PeriodsOfDateRange(Table &periods, const QDate &start, const QDate &end)
+PeriodsOfRange periodsOfDateRange(Table &periods, const QDate &start, const QDate &end)
 {
     PeriodsOfRange range{0, 0, int(start.daysTo(end)) + 1};
     if (periods.isEmpty())
@@ -118,7 +118,7 @@ double daysPerPayPeriod(const QString &frequency)
 PayPeriodAverages payPeriodAverages(Money uifDeducted, int days, double periodDays)
 {
     const double perDay = uifDeducted.toDouble() / days * periodDays;
-    return {RoundCents(perDay * 100), RoundCents(perDay * 2)};
+    return {roundCents(perDay * 100), roundCents(perDay * 2)};
 }
 
 QString oldUi19Amount(Money amount)
@@ -152,7 +152,7 @@ OldUi19Result runOldUi19(Session &session, DataModule &data, const OldUi19Choice
                 columns.ends.append(period.endText);
                 columns.reasons.append(period.reason);
                 const PeriodsOfRange range =
-                    PeriodsOfDateRange(data.periods, period.start, period.end);
+                    periodsOfDateRange(data.periods, period.start, period.end);
                 const PayPeriodAverages averages =
                     payPeriodAverages(uifDeducted(session, data.transactions, employee, range),
                                       range.days, periodDays);

@@ -29,7 +29,7 @@ struct PeriodsOfRange {
 // Over the pay periods in their order: the last period holding `start`
 // (else the first period), the earliest period ending on or after `end`
 // (else the last period), and end - start + 1 days.
-PeriodsOfRange PeriodsOfDateRange(Table &periods, const QDate &start, const QDate &end);
+PeriodsOfRange periodsOfDateRange(Table &periods, const QDate &start, const QDate &end);
 
 // Days of one pay period by the company's pay frequency; 0 for a frequency
 // without a fixed length ("Drie Weekliks", "Jaarliks").

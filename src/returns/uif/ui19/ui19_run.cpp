@@ -89,7 +89,7 @@ std::optional<Employment> employmentOn(Table &records, const QDate &reference)
 
 // CalcMonthHours: the posted pay sheets' hours worked over the range, or
 // else their quantities of earning line 1 in days of `hoursPerDay`.
-double CalcMonthHours(Databases &databases, const QString &payrollFolder, int employee,
+double calcMonthHours(Databases &databases, const QString &payrollFolder, int employee,
                       PeriodRange range, double hoursPerDay)
 {
     Query sheets(databases);
@@ -174,7 +174,7 @@ private:
         schedule_->field("Contributor")
             .setString(contributor ? QStringLiteral("YES") : QStringLiteral("NO"));
         schedule_->field("ReasonCode").setString(reasonCode(employment, contributor));
-        schedule_->field("Hours").setFloat(CalcMonthHours(
+        schedule_->field("Hours").setFloat(calcMonthHours(
             session_.databases, session_.PayrollFolder, number, month.range, hoursPerDay_));
         schedule_->post();
 

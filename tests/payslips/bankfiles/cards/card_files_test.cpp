@@ -23,7 +23,7 @@ TEST(Wallets, KryWalletnrNumbersTheNineWalletsAndAnythingElseZero)
         {"Gold Wallet", "0"},    {"fuel wallet", "0"},        {"", "0"},
     };
     for (const auto &each : cases)
-        EXPECT_EQ(KryWalletnr(QString::fromLatin1(each.wallet)), QString::fromLatin1(each.number))
+        EXPECT_EQ(kryWalletnr(QString::fromLatin1(each.wallet)), QString::fromLatin1(each.number))
             << each.wallet;
 }
 

@@ -20,8 +20,8 @@ TEST(DotMatrixSheetTest, TheSheetsMatchTheirLayoutByteForByte)
     payroll.fixture.session->Eng = false; // the sheets are English whatever the language
     TextEnvelopeSource source(*payroll.fixture.data);
     const TextEnvelopeValues values = source.values();
-    const QStringList withBalances = DotMatrixWithB(values, false);
-    const QStringList without = DotMatrixWithoutB(values, true);
+    const QStringList withBalances = dotMatrixWithB(values, false);
+    const QStringList without = dotMatrixWithoutB(values, true);
     EXPECT_EQ(ansiText(withBalances), expectedTextFile("dot_matrix_with_b.txt"));
     EXPECT_EQ(ansiText(without), expectedTextFile("dot_matrix_without_b.txt"));
     EXPECT_EQ(withBalances[8].size(), 75);
@@ -38,13 +38,13 @@ TEST(DotMatrixSheetTest, LongDescriptionsAreCutAndTheFormAdvancesBySpacingLessTw
     TextEnvelopeValues values;
     values.earningDescriptions[0] = QStringLiteral("Oortyd op Sondae");
     values.rates[0] = *Money::parse(QStringLiteral("12.50"));
-    const QString line = DotMatrixWithoutB(values, false)[9];
+    const QString line = dotMatrixWithoutB(values, false)[9];
     EXPECT_TRUE(line.startsWith(QStringLiteral("Oortyd op Sonda    12.50"))) << line.toStdString();
 
     const std::pair<int, qsizetype> spacings[] = {{0, 28}, {2, 28}, {3, 29}, {10, 36}};
     for (const auto &[spacing, size] : spacings) {
         values.spacing = spacing;
-        const QStringList lines = DotMatrixWithB(values, false);
+        const QStringList lines = dotMatrixWithB(values, false);
         EXPECT_EQ(lines.size(), size) << spacing;
         EXPECT_EQ(lines[27], u"Hours worked : 0") << spacing;
     }
@@ -71,7 +71,7 @@ TEST(DotMatrixSheetTest, TheNetLineIsTheCustomersDayRateOrFollowsTheLeaveOption)
         values.leaveBalance = 5.1;
         values.roundedNet = *Money::parse(QStringLiteral("850.00"));
         for (const QStringList &lines :
-             {DotMatrixWithB(values, c.hideLeave), DotMatrixWithoutB(values, c.hideLeave)}) {
+             {dotMatrixWithB(values, c.hideLeave), dotMatrixWithoutB(values, c.hideLeave)}) {
             const QString net = lines[21];
             EXPECT_TRUE(net.startsWith(QString::fromLatin1(c.start))) << net.toStdString();
             EXPECT_TRUE(net.endsWith(QStringLiteral("    850.00"))) << net.toStdString();

@@ -261,7 +261,7 @@ TEST(PayEnvelopeEntryTest, BackupNamesNeedAFolder)
 {
     for (const bool english : {false, true}) {
         try {
-            EnvelopeBackupName(QString(), QDate(2026, 12, 14), english);
+            envelopeBackupName(QString(), QDate(2026, 12, 14), english);
             ADD_FAILURE() << "a name without a folder";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(),

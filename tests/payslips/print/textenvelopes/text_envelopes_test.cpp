@@ -25,17 +25,17 @@ TEST(TextEnvelopesTest, EachBlockEndsInItsSpacingLines)
     TextEnvelopeValues values;
     const TextEnvelopeOptions options{true, true, std::nullopt};
     values.spacing = 2;
-    QStringList a5 = TextEnvelopeA5(values, options);
+    QStringList a5 = textEnvelopeA5(values, options);
     EXPECT_EQ(a5.size(), 28);
     EXPECT_EQ(trailingDotLines(a5), 0);
     values.spacing = 6;
-    a5 = TextEnvelopeA5(values, options);
+    a5 = textEnvelopeA5(values, options);
     EXPECT_EQ(a5.size(), 32);
     EXPECT_EQ(trailingDotLines(a5), 4);
 
     values.spacing = 0;
     values.days[4] = {8, 8, 8, 8, 7.5, 3.5, 0};
-    const QStringList hours = TextEnvelopeA5Hours(values, options);
+    const QStringList hours = textEnvelopeA5Hours(values, options);
     EXPECT_EQ(hours.size(), 30);
     EXPECT_EQ(hours.last(), u"             Week5       8.0     8.0     8.0     8.0     7.5     3.5"
                             u"     0.0");
@@ -56,7 +56,7 @@ TEST(TextEnvelopesTest, TheA6SpacingAddsUpToTheCompanysOverACycleOfFour)
         TextEnvelopeValues values;
         values.spacing = c.spacing;
         for (int counter = 1; counter <= 4; ++counter)
-            EXPECT_EQ(trailingDotLines(TextEnvelopeA6(values, true, counter)), c.lines[counter - 1])
+            EXPECT_EQ(trailingDotLines(textEnvelopeA6(values, true, counter)), c.lines[counter - 1])
                 << "spacing " << c.spacing << ", envelope " << counter;
     }
 }
@@ -68,14 +68,14 @@ TEST(TextEnvelopesTest, WholeEnvelopesMatchTheirLayoutByteForByte)
     payroll.fixture.session->Eng = true;
     TextEnvelopeSource source(*payroll.fixture.data);
     const TextEnvelopeValues values = source.values();
-    EXPECT_EQ(ansiText(TextEnvelopeA5(values, source.options())),
+    EXPECT_EQ(ansiText(textEnvelopeA5(values, source.options())),
               expectedTextFile("a5_envelope.txt"));
-    EXPECT_EQ(ansiText(TextEnvelopeA6(values, false, 1)), expectedTextFile("a6_envelope.txt"));
+    EXPECT_EQ(ansiText(textEnvelopeA6(values, false, 1)), expectedTextFile("a6_envelope.txt"));
 
     // A letter the code page lacks becomes "?" and the envelope stays whole.
     payroll.setSheet(1, "Naam", QStringLiteral("\u0141ukasz J"));
     payroll.fixture.data->paySheet.first();
-    const QByteArray a5 = ansiText(TextEnvelopeA5(source.values(), source.options()));
+    const QByteArray a5 = ansiText(textEnvelopeA5(source.values(), source.options()));
     EXPECT_EQ(a5, expectedTextFile("a5_envelope.txt").replace("  1  Adams J ", "  1  ?ukasz J"));
 }
 
@@ -83,7 +83,7 @@ TEST(TextEnvelopesTest, TheA6EnvelopeLeavesOutLinesFiveToTenButNotTheirAmounts)
 {
     EnvelopePayroll payroll;
     TextEnvelopeSource source(*payroll.fixture.data);
-    const QString a6 = TextEnvelopeA6(source.values(), false, 1).join(u'\n');
+    const QString a6 = textEnvelopeA6(source.values(), false, 1).join(u'\n');
     EXPECT_FALSE(a6.contains(u"Klere"));
     EXPECT_FALSE(a6.contains(u"50.00"));
     EXPECT_TRUE(a6.contains(u"TOTALE AFTREKKINGS    293.75"));
@@ -101,18 +101,18 @@ TEST(TextEnvelopesTest, TheRunsLanguageAndTheBalancesOptionAreReadForEveryEnvelo
     data.paySheet.first();
     TextEnvelopeSource source(data);
 
-    QStringList lines = TextEnvelopeA5(source.values(), source.options());
+    QStringList lines = textEnvelopeA5(source.values(), source.options());
     EXPECT_TRUE(lines[2].startsWith(u"BETAALSTAAT    "));
     EXPECT_TRUE(lines[8].endsWith(u"BEDRAG"));
     EXPECT_TRUE(lines[21].startsWith(QString(41, u' ') + u'|'));
 
     payroll.setBalances(true);
-    lines = TextEnvelopeA5(source.values(), source.options());
+    lines = textEnvelopeA5(source.values(), source.options());
     EXPECT_TRUE(lines[8].endsWith(u"BEDRAG BALANSE"));
     EXPECT_TRUE(lines[21].startsWith(u"Verlof beskikb :  12.5"));
 
     payroll.fixture.session->Eng = true;
-    lines = TextEnvelopeA5(source.values(), source.options());
+    lines = textEnvelopeA5(source.values(), source.options());
     EXPECT_TRUE(lines[2].startsWith(u"PAY SHEET    "));
 }
 

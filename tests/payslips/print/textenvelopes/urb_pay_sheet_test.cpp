@@ -39,7 +39,7 @@ TEST(UrbPaySheetTest, ValuesStartInTheColumnsOfTheForm)
     TextEnvelopeValues values = shortValues();
     values.net = rands("-12.50");
     values.spacing = 3;
-    const QStringList lines = WriteTextPaySheet(values);
+    const QStringList lines = writeTextPaySheet(values);
     ASSERT_EQ(lines.size(), 35);
     const int rowColumns[] = {5, 14, 21, 29, 37, 45, 53, 61, 69, 77};
     for (int i = 0; i < 10; ++i)
@@ -58,7 +58,7 @@ TEST(UrbPaySheetTest, ValuesStartInTheColumnsOfTheForm)
 
     // A second value of seven characters is followed by one blank only.
     values.earningDescriptions[1] = QStringLiteral("Oortyd2");
-    const QString shifted = WriteTextPaySheet(values)[7];
+    const QString shifted = writeTextPaySheet(values)[7];
     EXPECT_EQ(columnOf(shifted, QStringLiteral("Oortyd2 E3")), 14);
     EXPECT_EQ(columnOf(shifted, QStringLiteral("E10")), 78);
 }
@@ -86,7 +86,7 @@ TEST(UrbPaySheetTest, ASheetMatchesTheLayoutByteForByte)
     values.deductions = {rands("200.00"), rands("43.75"), rands("12345.67")};
     values.balances = {rands("800.00"), Money(), rands("1234567.89")};
     values.spacing = 2;
-    EXPECT_EQ(ansiText(WriteTextPaySheet(values)), expectedTextFile("urb_sheet.txt"));
+    EXPECT_EQ(ansiText(writeTextPaySheet(values)), expectedTextFile("urb_sheet.txt"));
 }
 
 } // namespace

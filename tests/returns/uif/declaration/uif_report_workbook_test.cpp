@@ -55,7 +55,7 @@ protected:
     QJsonObject exported(const QStringList &lines)
     {
         writeAnsiLines(folder.filePath(QStringLiteral("wvfverslag.csv")), lines);
-        const QString path = ExportUIFReportToExcel(folder.path(), opener);
+        const QString path = exportUIFReportToExcel(folder.path(), opener);
         EXPECT_EQ(path, workbookPath());
         EXPECT_EQ(opener.opened, QStringList{workbookPath()});
         return readWorkbook(path);

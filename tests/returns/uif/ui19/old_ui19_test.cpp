@@ -23,7 +23,7 @@ TEST(OldUi19, PeriodsOfDateRangeTakeTheCoveringPeriodsOrTheEnds)
         {"one day", QDate(2026, 3, 5), QDate(2026, 3, 5), {1, 1, 1}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(PeriodsOfDateRange(*periods, c.start, c.end), c.range) << c.name;
+        EXPECT_EQ(periodsOfDateRange(*periods, c.start, c.end), c.range) << c.name;
 }
 
 TEST(OldUi19, DaysPerPayPeriodByFrequency)

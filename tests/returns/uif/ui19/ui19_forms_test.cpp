@@ -266,7 +266,7 @@ TEST_F(Ui19FormsTest, SignatureAndPrintDateOnlyOnTheLandscapeFormsWhenInUse)
         if (!c.pictureKept) {
             ASSERT_TRUE(QFile::remove(readSignatureSetting(settings)->path));
         }
-        const EmployerSignature signature = LoadSignature(settings);
+        const EmployerSignature signature = loadSignature(settings);
         EXPECT_EQ(signature.Use, c.signs);
 
         for (const Ui19Report report : {Ui19Report::FR_UI192, Ui19Report::FR_UI19LandScape}) {

@@ -181,7 +181,8 @@ QWidget *DebtAccountsDialog::buildTransactionsPage()
     edits->onPress(NavigatorButton::Cancel, [this] { transactions_->cancel(); });
     transactionsCloseButton = new QPushButton(QStringLiteral("Close"), page);
     transactionsCloseButton->setObjectName(QStringLiteral("transactionsCloseButton"));
-    connect(transactionsCloseButton, &QPushButton::clicked, this, &DebtAccountsDialog::saveAndClose);
+    connect(transactionsCloseButton, &QPushButton::clicked, this,
+            &DebtAccountsDialog::saveAndClose);
     auto *foot = new QHBoxLayout;
     foot->addWidget(edits);
     foot->addWidget(numberAndName(page), 1);

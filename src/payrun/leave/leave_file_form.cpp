@@ -182,7 +182,7 @@ QWidget *LeaveFileForm::buildLeaveGrid()
     LeaveGrid->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
     auto *menu = new QMenu(LeaveGrid);
     QAction *edit = menu->addAction(QStringLiteral("Redigeer"));
-    edit->setObjectName(QStringLiteral("Redigeer2"));
+    edit->setObjectName(QStringLiteral("editLeave"));
     connect(edit, &QAction::triggered, this, &LeaveFileForm::editLeave);
     LeaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LeaveGrid, &QWidget::customContextMenuRequested, this,

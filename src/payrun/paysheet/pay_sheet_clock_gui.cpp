@@ -31,7 +31,7 @@ const ClockWindowEntry ClockWindowEntries[] = {
 void PaySheetForm::addFarmProductFiles(QMenu *menu)
 {
     QAction *files = menu->addAction(QStringLiteral("Velder Boer"));
-    files->setObjectName(QStringLiteral("VelderBoer1"));
+    files->setObjectName(QStringLiteral("velderBoer"));
     connect(files, &QAction::triggered, this, [this, files] {
         aroundPostedSheet([&] { runHook(hooks_.farmProductFiles, files->text()); });
     });

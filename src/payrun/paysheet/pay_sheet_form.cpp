@@ -99,49 +99,29 @@ const Procedure Procedures[] = {
      &PaySheetForm::aroundPostedSheet},
 };
 
-// The payslip kinds: caption, hook, and the handler names of the Report,
-// Afrikaans and English menus' entries.
+// The payslip kinds: caption, hook, and the name of the entry on each of the
+// Report, Afrikaans and English menus.
 struct PayslipEntry {
     const char *caption;
     PaySheetHook PaySheetHooks::*hook;
-    std::array<const char *, 3> handlers;
+    const char *name;
 };
 
 const PayslipEntry PayslipEntries[] = {
-    {"One payslip per page",
-     &PaySheetHooks::onePayslipPerPage,
-     {"Onepayslipperpage1", "Onepayslipperpage2", "Onepayslipperpage3"}},
-    {"Two payslips per page",
-     &PaySheetHooks::twoPayslipsPerPage,
-     {"wopayslipsperpage1", "wopayslipsperpage2", "wopayslipsperpage3"}},
-    {"A5 Payslip", &PaySheetHooks::a5Payslip, {"A5Payslip3", "A5Payslip1", "A5Payslip2"}},
-    {"A5 Piecework Payslip",
-     &PaySheetHooks::a5PieceworkPayslip,
-     {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"}},
-    {"Payslip with Piecework",
-     &PaySheetHooks::payslipWithPiecework,
-     {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}},
-    {"Dot Matrix Direct Print",
-     &PaySheetHooks::dotMatrixDirectPrint,
-     {"DotMatrixDirectPrint1", "DotMatrixDirectPrint2", "DotMatrixDirectPrint3"}},
-    {"Dot Matrix Payslip",
-     &PaySheetHooks::dotMatrixPayslip,
-     {"DotMatrixPayslpi1", "DotMatrixPayslip1", "DotMatrixPayslip2"}},
+    {"One payslip per page", &PaySheetHooks::onePayslipPerPage, "onePayslipPerPage"},
+    {"Two payslips per page", &PaySheetHooks::twoPayslipsPerPage, "twoPayslipsPerPage"},
+    {"A5 Payslip", &PaySheetHooks::a5Payslip, "a5Payslip"},
+    {"A5 Piecework Payslip", &PaySheetHooks::a5PieceworkPayslip, "a5PieceworkPayslip"},
+    {"Payslip with Piecework", &PaySheetHooks::payslipWithPiecework, "payslipWithPiecework"},
+    {"Dot Matrix Direct Print", &PaySheetHooks::dotMatrixDirectPrint, "dotMatrixDirectPrint"},
+    {"Dot Matrix Payslip", &PaySheetHooks::dotMatrixPayslip, "dotMatrixPayslip"},
 };
 
 // The PDF payslip entries beside each "Payslip" menu.
 const PayslipEntry PdfPayslipEntries[] = {
-    {"E-Mail Paysheets",
-     &PaySheetHooks::emailPdfPayslips,
-     {"EMailPayslips1", "EMailPaysheets1", "EMailPaysheets2"}},
-    {"Create PDF Paysheets",
-     &PaySheetHooks::createPdfPayslips,
-     {"CreatePDFPaysheets1", "CreatePDFPaysheets2", "CreatePDFPaysheets3"}},
+    {"E-Mail Paysheets", &PaySheetHooks::emailPdfPayslips, "emailPdfPayslips"},
+    {"Create PDF Paysheets", &PaySheetHooks::createPdfPayslips, "createPdfPayslips"},
 };
-
-constexpr int ReportMenuIndex = 0;
-constexpr int AfrikaansMenuIndex = 1;
-constexpr int EnglishMenuIndex = 2;
 
 } // namespace
 
@@ -369,7 +349,7 @@ void PaySheetForm::buildMenus()
     addImportMenus(menu);
     addClockDataMenu(menu);
     QAction *labourCosting = menu->addAction(QStringLiteral("Velder Boer Labour Costing"));
-    labourCosting->setObjectName(QStringLiteral("VelderBoerLabourCosting1"));
+    labourCosting->setObjectName(QStringLiteral("velderBoerLabourCosting"));
     connect(labourCosting, &QAction::triggered, this, [this, labourCosting] {
         aroundPostedSheet([&] { runHook(hooks_.labourCosting, labourCosting->text()); });
     });
@@ -408,18 +388,18 @@ void PaySheetForm::buildMenus()
             });
     addSpecialTools(special);
     QAction *reprint = special->addAction(QStringLiteral("Herdruk van A5 Teksstate"));
-    reprint->setObjectName(QStringLiteral("HerdrukvanA5Teksstate1"));
+    reprint->setObjectName(QStringLiteral("reprintA5TextSheets"));
     connect(reprint, &QAction::triggered, this,
             [this, reprint] { runHook(hooks_.textSheetReprint, reprint->text()); });
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &PaySheetForm::processCommand);
     buildNavigationMenu(bar, menu);
     ReportMenu = bar->addMenu(QStringLiteral("Report"));
-    addPayslipMenu(ReportMenu, ReportMenuIndex);
+    addPayslipMenu(ReportMenu);
     addCurrentReportsMenu(bar);
     QMenu *history = bar->addMenu(QStringLiteral("Paysheet History"));
     QAction *historyReport = history->addAction(QStringLiteral("Paysheet History Report"));
-    historyReport->setObjectName(QStringLiteral("PaysheetHistoryReport1"));
+    historyReport->setObjectName(QStringLiteral("paysheetHistoryReport"));
     connect(historyReport, &QAction::triggered, this,
             [this, historyReport] { runHook(hooks_.paysheetHistory, historyReport->text()); });
     QAction *exit = bar->addAction(QStringLiteral("EXIT"));
@@ -448,13 +428,12 @@ void PaySheetForm::addProcedures(QMenu *menu, bool english)
     QAction *envelopes =
         menu->addAction(english ? QStringLiteral("Print pay envelopes")
                                 : QStringLiteral("Druk loonkoeverte / betaalstate"));
-    envelopes->setObjectName(english ? QStringLiteral("Printpayenvelopes1")
-                                     : QStringLiteral("Drukloonkoevertebetaalstate1"));
+    envelopes->setObjectName(QStringLiteral("payEnvelopes"));
     envelopes->setVisible(false);
     connect(envelopes, &QAction::triggered, this, [this, envelopes] {
         aroundPrintOptions([&] { runHook(hooks_.payEnvelopes, envelopes->text()); });
     });
-    addPayslipMenu(menu, english ? EnglishMenuIndex : AfrikaansMenuIndex);
+    addPayslipMenu(menu);
     QAction *bankTransfers =
         menu->addAction(english ? QStringLiteral("Electronic bank transfers")
                                 : QStringLiteral("Elektroniese bank oorplasing"));
@@ -462,13 +441,13 @@ void PaySheetForm::addProcedures(QMenu *menu, bool english)
             [this] { showFunctionPage(QStringLiteral("Oorplasings")); });
 }
 
-void PaySheetForm::addPayslipMenu(QMenu *menu, int menuIndex)
+void PaySheetForm::addPayslipMenu(QMenu *menu)
 {
     QMenu *payslips = menu->addMenu(QStringLiteral("Payslip"));
-    const auto add = [this, menuIndex](QMenu *to, const PayslipEntry &entry) {
+    const auto add = [this](QMenu *to, const PayslipEntry &entry) {
         const QString caption = QString::fromLatin1(entry.caption);
         QAction *action = to->addAction(caption);
-        action->setObjectName(QString::fromLatin1(entry.handlers[menuIndex]));
+        action->setObjectName(QString::fromLatin1(entry.name));
         connect(action, &QAction::triggered, this,
                 [this, &entry, caption] { runHook(hooks_.*entry.hook, caption); });
     };

@@ -212,7 +212,7 @@ private:
     void addProcedures(QMenu *menu, bool english);
     // The "Payslip" menu of the five kinds; its entries are named as the
     // menu's handlers (0 Report, 1 Afrikaans, 2 English).
-    void addPayslipMenu(QMenu *menu, int menuIndex);
+    void addPayslipMenu(QMenu *menu);
     QLineEdit *entry(const QString &field, QWidget *parent);
     QLineEdit *readOnly(QLineEdit *edit, const char *colour);
     void showAccountBoxes();

@@ -23,16 +23,15 @@ struct ImportEntry {
 };
 
 const ImportEntry ImportEntries[] = {
-    {ImportMenu::FarmPiecework, "Import From File", "ImportFromFile1",
+    {ImportMenu::FarmPiecework, "Import From File", "importFromFile",
      &PaySheetHooks::importFromFile},
-    {ImportMenu::FarmPiecework, "Import From Cloud", "ImportFromCloud1",
+    {ImportMenu::FarmPiecework, "Import From Cloud", "importFromCloud",
      &PaySheetHooks::farmPieceworkImport},
-    {ImportMenu::Import, "Import Earnings", "eksler1", &PaySheetHooks::importEarnings},
-    {ImportMenu::Import, "Import Deductions", "ImportDeductions1",
-     &PaySheetHooks::importDeductions},
-    {ImportMenu::Import, "Special Import", "SpecialImport1", &PaySheetHooks::specialImport},
-    {ImportMenu::Import, "Format of Imports", "ekslerFormat1", &PaySheetHooks::importFormats},
-    {ImportMenu::Main, "Import data from Packing Tracker", "ImportdatafromPackingTracker1",
+    {ImportMenu::Import, "Import Earnings", "importEarnings", &PaySheetHooks::importEarnings},
+    {ImportMenu::Import, "Import Deductions", "importDeductions", &PaySheetHooks::importDeductions},
+    {ImportMenu::Import, "Special Import", "specialImport", &PaySheetHooks::specialImport},
+    {ImportMenu::Import, "Format of Imports", "importFormats", &PaySheetHooks::importFormats},
+    {ImportMenu::Main, "Import data from Packing Tracker", "packingTrackerImport",
      &PaySheetHooks::packingTrackerImport},
 };
 

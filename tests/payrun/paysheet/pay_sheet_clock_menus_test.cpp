@@ -96,8 +96,8 @@ TEST_F(PaySheetClockMenus, TheWeekEntriesCopyTheirWeekAndVelderBoerWritesTheFile
         copy->trigger();
     }
     EXPECT_EQ(weeks, (QList<int>{5, 4, 3, 2, 1}));
-    EXPECT_EQ(entry("VelderBoer1")->text(), "Velder Boer");
-    entry("VelderBoer1")->trigger();
+    EXPECT_EQ(entry("velderBoer")->text(), "Velder Boer");
+    entry("velderBoer")->trigger();
     EXPECT_EQ(farmFiles, 1);
 }
 

@@ -345,23 +345,17 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
     for (const auto &[hook, name] : kinds)
         hooks.*hook = [&ran, name = name](QWidget *) { ran.append(QString::fromLatin1(name)); };
     PaySheetForm &shown = openForm();
-    // Report, Afrikaans and English menus, in the order of the kinds.
-    const char *handlers[][3] = {
-        {"Onepayslipperpage1", "Onepayslipperpage2", "Onepayslipperpage3"},
-        {"wopayslipsperpage1", "wopayslipsperpage2", "wopayslipsperpage3"},
-        {"A5Payslip3", "A5Payslip1", "A5Payslip2"},
-        {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"},
-        {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"},
-        {"DotMatrixDirectPrint1", "DotMatrixDirectPrint2", "DotMatrixDirectPrint3"},
-        {"DotMatrixPayslpi1", "DotMatrixPayslip1", "DotMatrixPayslip2"}};
+    // The entries of each kind, in the order of the kinds, on each menu.
+    const char *names[] = {"onePayslipPerPage",  "twoPayslipsPerPage",   "a5Payslip",
+                           "a5PieceworkPayslip", "payslipWithPiecework", "dotMatrixDirectPrint",
+                           "dotMatrixPayslip"};
     QMenu *const menus[] = {shown.ReportMenu, shown.AfrikaansProcedures, shown.EnglishProcedures};
     for (int kind = 0; kind < 7; ++kind)
-        for (int menu = 0; menu < 3; ++menu) {
-            QAction *entry =
-                menus[menu]->findChild<QAction *>(QString::fromLatin1(handlers[kind][menu]));
-            ASSERT_TRUE(entry) << handlers[kind][menu];
+        for (QMenu *menu : menus) {
+            QAction *entry = menu->findChild<QAction *>(QString::fromLatin1(names[kind]));
+            ASSERT_TRUE(entry) << names[kind];
             entry->trigger();
-            EXPECT_EQ(ran.last(), QString::fromLatin1(kinds[kind].second)) << handlers[kind][menu];
+            EXPECT_EQ(ran.last(), QString::fromLatin1(kinds[kind].second)) << names[kind];
         }
     EXPECT_EQ(ran.size(), 21);
 }
@@ -372,18 +366,17 @@ TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)
     hooks.emailPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("email")); };
     hooks.createPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("create")); };
     PaySheetForm &shown = openForm();
-    const std::pair<const char *, const char *> entries[] = {
-        {"EMailPayslips1", "email"},       {"EMailPaysheets1", "email"},
-        {"EMailPaysheets2", "email"},      {"CreatePDFPaysheets1", "create"},
-        {"CreatePDFPaysheets2", "create"}, {"CreatePDFPaysheets3", "create"}};
-    for (const auto &[handler, mode] : entries) {
-        QAction *entry = shown.findChild<QAction *>(QString::fromLatin1(handler));
-        ASSERT_TRUE(entry) << handler;
-        entry->trigger();
-        EXPECT_EQ(ran.last(), QString::fromLatin1(mode)) << handler;
-    }
+    const std::pair<const char *, const char *> entries[] = {{"emailPdfPayslips", "email"},
+                                                             {"createPdfPayslips", "create"}};
+    for (QMenu *menu : {shown.ReportMenu, shown.AfrikaansProcedures, shown.EnglishProcedures})
+        for (const auto &[name, mode] : entries) {
+            QAction *entry = menu->findChild<QAction *>(QString::fromLatin1(name));
+            ASSERT_TRUE(entry) << name;
+            entry->trigger();
+            EXPECT_EQ(ran.last(), QString::fromLatin1(mode)) << name;
+        }
     EXPECT_EQ(ran.size(), 6);
-    shown.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger();
+    shown.findChild<QAction *>(QStringLiteral("paysheetHistoryReport"))->trigger();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               "Paysheet History Report: this function is not available yet.");
 }
@@ -395,9 +388,9 @@ TEST_F(PaySheetFormTest, TheTextPrintEntriesAreHiddenAndTheReprintIsASpecialFunc
     hooks.textSheetReprint = [&ran](QWidget *) { ran.append(QStringLiteral("reprint")); };
     PaySheetForm &shown = openForm();
     const std::tuple<QMenu *, const char *, bool, const char *> entries[] = {
-        {shown.AfrikaansProcedures, "Drukloonkoevertebetaalstate1", false, "envelopes"},
-        {shown.EnglishProcedures, "Printpayenvelopes1", false, "envelopes"},
-        {nullptr, "HerdrukvanA5Teksstate1", true, "reprint"}};
+        {shown.AfrikaansProcedures, "payEnvelopes", false, "envelopes"},
+        {shown.EnglishProcedures, "payEnvelopes", false, "envelopes"},
+        {nullptr, "reprintA5TextSheets", true, "reprint"}};
     for (const auto &[menu, handler, visible, hook] : entries) {
         QObject *owner = menu ? static_cast<QObject *>(menu) : &shown;
         QAction *entry = owner->findChild<QAction *>(QString::fromLatin1(handler));

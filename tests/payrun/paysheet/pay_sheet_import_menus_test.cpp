@@ -27,21 +27,21 @@ const struct {
     const char *menu;
     PaySheetHook PaySheetHooks::*hook;
 } Entries[] = {
-    {"ImportFromFile1", "Import From File",
+    {"importFromFile", "Import From File",
      "MENU > Basiese loon prosedures > VelderBoer PieceWork Import",
      &PaySheetHooks::importFromFile},
-    {"ImportFromCloud1", "Import From Cloud",
+    {"importFromCloud", "Import From Cloud",
      "MENU > Basiese loon prosedures > VelderBoer PieceWork Import",
      &PaySheetHooks::farmPieceworkImport},
-    {"eksler1", "Import Earnings", "MENU > Clock data processing > Import",
+    {"importEarnings", "Import Earnings", "MENU > Clock data processing > Import",
      &PaySheetHooks::importEarnings},
-    {"ImportDeductions1", "Import Deductions", "MENU > Clock data processing > Import",
+    {"importDeductions", "Import Deductions", "MENU > Clock data processing > Import",
      &PaySheetHooks::importDeductions},
-    {"SpecialImport1", "Special Import", "MENU > Clock data processing > Import",
+    {"specialImport", "Special Import", "MENU > Clock data processing > Import",
      &PaySheetHooks::specialImport},
-    {"ekslerFormat1", "Format of Imports", "MENU > Clock data processing > Import",
+    {"importFormats", "Format of Imports", "MENU > Clock data processing > Import",
      &PaySheetHooks::importFormats},
-    {"ImportdatafromPackingTracker1", "Import data from Packing Tracker", "MENU",
+    {"packingTrackerImport", "Import data from Packing Tracker", "MENU",
      &PaySheetHooks::packingTrackerImport},
 };
 
@@ -77,7 +77,7 @@ TEST_F(PaySheetImportMenus, EachEntrySitsInItsMenuAndOpensItsHookAfterStoringThe
 TEST_F(PaySheetImportMenus, AnEntryWithoutItsFormSaysItIsNotAvailable)
 {
     PaySheetForm &shown = openForm();
-    shown.findChild<QAction *>("ekslerFormat1")->trigger();
+    shown.findChild<QAction *>("importFormats")->trigger();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               "Format of Imports: this function is not available yet.");
 }

@@ -47,7 +47,7 @@ TEST_F(PaySheetImportsWiring, ImportEarningsShowsTheEmployeeItWasOnWithHisNewQua
     writeAnsiLines(path, {QStringLiteral("1,8.5,3"), QStringLiteral("2,4")});
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     payroll.fixture.prompt.queueFile(path);
-    trigger("eksler1");
+    trigger("importEarnings");
     EXPECT_EQ(sheet.Nommer->text(), "1");
     EXPECT_EQ(shownQuantity(1), "8.5");
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
@@ -60,7 +60,7 @@ TEST_F(PaySheetImportsWiring, PackingTrackerLeavesThePaySheetOnItsFirstRow)
                    {QStringLiteral("header"), QStringLiteral("1,5,10,250,4,60,7")});
     data.paySheet.last();
     sheet.showCurrent();
-    trigger("ImportdatafromPackingTracker1");
+    trigger("packingTrackerImport");
     EXPECT_EQ(sheet.Nommer->text(), "1");
     EXPECT_EQ(shownQuantity(5), "10");
     EXPECT_EQ(payroll.fixture.prompt.texts().last(), "Data imported successfully");

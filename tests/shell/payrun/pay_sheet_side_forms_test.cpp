@@ -73,7 +73,7 @@ TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
     EXPECT_FALSE(leave.isEmpty());
     EXPECT_TRUE(sheet.isVisible());
     const QString history = openedBy<PaysheetHistoryForm>(
-        [&] { sheet.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger(); });
+        [&] { sheet.findChild<QAction *>(QStringLiteral("paysheetHistoryReport"))->trigger(); });
     EXPECT_EQ(history, "Paysheet History");
     EXPECT_TRUE(sheet.isVisible());
 }
@@ -172,9 +172,8 @@ TEST_F(PaySheetSideFormsTest, PdfPayslipEntriesOpenTheirModeModallyOverThePayShe
     addPdfPayslipHooks(hooks, session, data, {transport, secrets, opener});
     PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
-    for (const auto &[action, caption] :
-         {std::pair{"EMailPayslips1", "Email PDF Payslips"},
-          std::pair{"CreatePDFPaysheets1", "Create PDF Payslips"}}) {
+    for (const auto &[action, caption] : {std::pair{"emailPdfPayslips", "Email PDF Payslips"},
+                                          std::pair{"createPdfPayslips", "Create PDF Payslips"}}) {
         const QString title = openedBy<EmailPayslipsForm>([&, action = action] {
             sheet.findChild<QAction *>(QString::fromLatin1(action))->trigger();
         });
@@ -200,10 +199,10 @@ TEST_F(PaySheetSideFormsTest, CaptureFormsOpenModallyOverThePaySheet)
                   sheet.findChild<QPushButton *>(QStringLiteral("speedEntriesButton"))->click();
               }),
               "Spoed Inskrywings");
-    EXPECT_EQ(openedBy<LabourCostingForm>(action("VelderBoerLabourCosting1")), "Labour Costing");
+    EXPECT_EQ(openedBy<LabourCostingForm>(action("velderBoerLabourCosting")), "Labour Costing");
     // Without the farm product's folder file the list stays empty, after saying so.
-    EXPECT_EQ(openedBy<FarmPieceworkForm>(action("ImportFromCloud1")), "Import");
-    EXPECT_EQ(openedBy<ImportFormatsDialog>(action("ekslerFormat1")), "Formats");
+    EXPECT_EQ(openedBy<FarmPieceworkForm>(action("importFromCloud")), "Import");
+    EXPECT_EQ(openedBy<ImportFormatsDialog>(action("importFormats")), "Formats");
     EXPECT_TRUE(sheet.isVisible());
 }
 

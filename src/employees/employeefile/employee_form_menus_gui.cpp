@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -183,8 +184,8 @@ const Caption Captions[] = {
      "Computer date must also be set correctly.",
      "Age is mandatory for tax calculation. Persons over 65 yrs falls in another tax scale. "
      "Computer date must also be set correctly."},
-    {"ImportPhoto", "Voer nuwe beeld in...", "Import photo"},
-    {"RemovePhoto", "Verwyder huidige beeld", "Remove photo"},
+    {"importPhoto", "Voer nuwe beeld in...", "Import photo"},
+    {"removePhoto", "Verwyder huidige beeld", "Remove photo"},
 };
 
 // Notes of the "Setup" tabs that only the English face shows (the Afrikaans
@@ -208,14 +209,20 @@ const Caption EnglishNotes[] = {
     {"JobsNotes", "", "Enter the minimum tariff for each position."},
 };
 
-// The object name an entry's caption gives: its letters and digits and "1".
-QString actionName(const QString &caption)
+// The object name an entry's caption gives, in camelCase: "Import IRP5 data"
+// is "importIrp5Data".
+QString actionName(QString caption)
 {
+    caption.remove(u'&');
+    static const QRegularExpression Gaps(QStringLiteral("[^\\p{L}\\p{N}]+"));
     QString name;
-    for (const QChar letter : caption)
-        if (letter.isLetterOrNumber())
-            name.append(letter);
-    return name + u'1';
+    for (QString word : caption.split(Gaps, Qt::SkipEmptyParts)) {
+        if (word == word.toUpper())
+            word = word.toLower();
+        word[0] = name.isEmpty() ? word[0].toLower() : word[0].toUpper();
+        name += word;
+    }
+    return name;
 }
 
 void setText(QObject *target, const QString &text)
@@ -297,7 +304,7 @@ void EmployeeForm::buildMenus()
     }
     addGroupTools(menus.value(QStringLiteral("Grou&p")));
     auto *exit = bar->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setObjectName(QStringLiteral("exitForm"));
     connect(exit, &QAction::triggered, this, &EmployeeForm::exitForm);
     layout()->setMenuBar(bar);
 }
@@ -340,11 +347,12 @@ void EmployeeForm::buildPopupMenus()
         connect(entry, &QAction::triggered, this, std::move(action));
     };
     PhotoMenu = new QMenu(this);
-    item(PhotoMenu, "ImportPhoto", QString(), [this] { importPhoto(); });
-    item(PhotoMenu, "RemovePhoto", QString(), [this] { deletePhoto(); });
+    item(PhotoMenu, "importPhoto", QString(), [this] { importPhoto(); });
+    item(PhotoMenu, "removePhoto", QString(), [this] { deletePhoto(); });
     EquityMenu = new QMenu(this);
-    item(EquityMenu, "edit1", QStringLiteral("edit"), [this] { setEquityFlagsWritable(true); });
-    item(EquityMenu, "protect1", QStringLiteral("protect"),
+    item(EquityMenu, "editEquityFlags", QStringLiteral("edit"),
+         [this] { setEquityFlagsWritable(true); });
+    item(EquityMenu, "protectEquityFlags", QStringLiteral("protect"),
          [this] { setEquityFlagsWritable(false); });
     a4->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(a4, &QWidget::customContextMenuRequested, this,

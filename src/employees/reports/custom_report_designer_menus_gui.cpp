@@ -31,15 +31,15 @@ struct DesignerEntry {
 using D = CustomReportDesignerForm;
 
 const DesignerEntry DesignerEntries[] = {
-    {"File", "New Report", "NewReport1", &D::newReport},
-    {"File", "Open...", "Open1", &D::openDesign},
-    {"File", "Save", "Save1", &D::save},
-    {"File", "Save as...", "Saveas1", &D::saveAs},
-    {"File", "Preview", "Preview1", &D::preview},
-    {"File", "Page settings...", "Pagesettings1", &D::choosePageLayout},
-    {"File", "Exit", "Exit1", nullptr},
-    {"Edit", "Delete", "Delete1", &D::deleteColumn},
-    {"Report", "Data...", "Data1", &D::listEmployeeFields},
+    {"File", "New Report", "newReport", &D::newReport},
+    {"File", "Open...", "openDesign", &D::openDesign},
+    {"File", "Save", "save", &D::save},
+    {"File", "Save as...", "saveAs", &D::saveAs},
+    {"File", "Preview", "preview", &D::preview},
+    {"File", "Page settings...", "choosePageLayout", &D::choosePageLayout},
+    {"File", "Exit", "exitDesigner", nullptr},
+    {"Edit", "Delete", "deleteColumn", &D::deleteColumn},
+    {"Report", "Data...", "listEmployeeFields", &D::listEmployeeFields},
 };
 
 // The page's orientation asked in a small window; nothing when cancelled.

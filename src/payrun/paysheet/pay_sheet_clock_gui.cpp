@@ -14,16 +14,16 @@ namespace velder {
 
 namespace {
 
-// The clock windows: caption, handler name and hook.
+// The clock windows: caption, object name and hook.
 struct ClockWindowEntry {
     const char *caption;
-    const char *handler;
+    const char *name;
     PaySheetHook PaySheetHooks::*hook;
 };
 
 const ClockWindowEntry ClockWindowEntries[] = {
-    {"5000A Biometric Clock", "N5000ABiometrieseKlok1", &PaySheetHooks::clock5000A},
-    {"5000B Biometriese Klok", "N5000BBiometrieseKlok1", &PaySheetHooks::clock5000B},
+    {"5000A Biometric Clock", "clock5000A", &PaySheetHooks::clock5000A},
+    {"5000B Biometriese Klok", "clock5000B", &PaySheetHooks::clock5000B},
 };
 
 } // namespace
@@ -42,7 +42,7 @@ void PaySheetForm::addClockDataMenu(QMenu *menu)
     QMenu *clock = clockDataMenu(menu);
     for (int week = FirstClockWeek; week <= LastClockWeek; ++week) {
         QAction *copy = clock->addAction(QStringLiteral("Ure vanaf Week%1").arg(week));
-        copy->setObjectName(QStringLiteral("UrevanafWeek%1").arg(week) + u'1');
+        copy->setObjectName(QStringLiteral("hoursFromWeek%1").arg(week));
         connect(copy, &QAction::triggered, this, [this, copy, week] {
             PaySheetHook hook;
             if (hooks_.weekHours)
@@ -52,7 +52,7 @@ void PaySheetForm::addClockDataMenu(QMenu *menu)
     }
     for (const ClockWindowEntry &form : ClockWindowEntries) {
         QAction *open = clock->addAction(QString::fromLatin1(form.caption));
-        open->setObjectName(QString::fromLatin1(form.handler));
+        open->setObjectName(QString::fromLatin1(form.name));
         connect(open, &QAction::triggered, this, [this, open, &form] {
             aroundClockForm([&] { runHook(hooks_.*form.hook, open->text()); });
         });

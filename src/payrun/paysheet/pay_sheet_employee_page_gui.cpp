@@ -41,10 +41,10 @@ QWidget *PaySheetForm::employeePage()
     Photo->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *menu = new QMenu(Photo);
     QAction *load = menu->addAction(QStringLiteral("Voer nuwe beeld in..."));
-    load->setObjectName(QStringLiteral("ImportPhoto"));
+    load->setObjectName(QStringLiteral("importPhoto"));
     connect(load, &QAction::triggered, this, &PaySheetForm::importPhoto);
     QAction *remove = menu->addAction(QStringLiteral("Verwyder huidige beeld"));
-    remove->setObjectName(QStringLiteral("RemovePhoto"));
+    remove->setObjectName(QStringLiteral("removePhoto"));
     connect(remove, &QAction::triggered, this, &PaySheetForm::removeShownPhoto);
     connect(Photo, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &at) { menu->popup(Photo->mapToGlobal(at)); });

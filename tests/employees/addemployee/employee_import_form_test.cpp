@@ -147,7 +147,7 @@ TEST_F(EmployeeImportFormTest, TheEmployeeFormsEntryOpensIt)
         }
     });
 
-    employeeForm.findChild<QAction *>(QStringLiteral("Importemployeefromotherpayroll1"))->trigger();
+    employeeForm.findChild<QAction *>(QStringLiteral("importEmployeeFromOtherPayroll"))->trigger();
 
     EXPECT_EQ(opened, "Import Employee");
     EXPECT_TRUE(payrolls.fixture.prompt.texts().isEmpty());

@@ -259,7 +259,7 @@ TEST_F(EmployeeFormTest, EnglishCaptions)
     EmployeeForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "EMPLOYEE PERSONAL DETAILS");
     EXPECT_EQ(shown.renumberCurrentButton->text(), "Renumber the current person.");
-    EXPECT_EQ(control<QAction>("ImportPhoto")->text(), "Import photo");
+    EXPECT_EQ(control<QAction>("importPhoto")->text(), "Import photo");
     const auto *records = control<QTabWidget>("OtherInfoPanel");
     EXPECT_EQ(records->tabText(records->indexOf(control("Kontrakte"))), "Service Contracts");
     EXPECT_EQ(fixture.prompt.progresses().front()->labels, QStringList({"Open personal files"}));
@@ -287,9 +287,9 @@ TEST_F(EmployeeFormTest, ShowOnlyActiveAndSortFromTheForm)
     press(shown.forwardNavigator, NavigatorButton::Last);
     EXPECT_EQ(shown.a1->text(), "2");
     shown.onlyActiveBox->setChecked(false);
-    trigger("Alphabeticallybutwithinactivepersonslast1");
+    trigger("alphabeticallyButWithInactivePersonsLast");
     EXPECT_EQ(data.employees.indexName(), "Alfabeties");
-    trigger("Numericalregardlessifinactive1");
+    trigger("numericalRegardlessIfInactive");
     EXPECT_EQ(data.employees.indexName(), "SNumeries");
 }
 
@@ -301,16 +301,16 @@ TEST_F(EmployeeFormTest, RenumberingAndConsolidationEntriesRunOverTheForm)
     fixture.prompt.queueInput(QStringLiteral("1357"));
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueInput(QStringLiteral("9"));
-    trigger("Renumbercurrentemployee1");
+    trigger("renumberCurrentEmployee");
     EXPECT_EQ(shown.a1->text(), "9");
     EXPECT_FALSE(shown.progressStepLabel->isVisible());
 
     fixture.prompt.queueInput(QStringLiteral("0000"));
-    trigger("Renumberallemployeesmakebackupbeforehand1");
+    trigger("renumberAllEmployeesMakeBackupBeforehand");
     EXPECT_EQ(fixture.prompt.texts().back(), "Invalid Password please call VelderLone Support.");
 
     fixture.prompt.queueAnswer(Answer::No);
-    trigger("ConsolidateworkerswithsameID1");
+    trigger("consolidateWorkersWithSameId");
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Ask);
     EXPECT_EQ(shown.a1->text(), "9");
 }
@@ -318,9 +318,9 @@ TEST_F(EmployeeFormTest, RenumberingAndConsolidationEntriesRunOverTheForm)
 TEST_F(EmployeeFormTest, PayFileOnceAndASecondRowRefused)
 {
     EmployeeForm &shown = openForm();
-    trigger("Createanewpayfileforcurrentemployee1");
+    trigger("createANewPayfileForCurrentEmployee");
     EXPECT_EQ(storedPaySheetRow(fixture, 1)->field("Naam").asString(), "Adams J");
-    control<QAction>("Createapayfile1")->trigger();
+    control<QAction>("createAPayfile")->trigger();
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
     EXPECT_EQ(fixture.prompt.texts().back(), "Key violation.");
     EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 1);
@@ -345,10 +345,10 @@ TEST_F(EmployeeFormTest, PhotoIsImportedAndRemoved)
     EXPECT_FALSE(control<QLabel>("a14")->pixmap().isNull());
 
     fixture.prompt.queueAnswer(Answer::No);
-    trigger("RemovePhoto");
+    trigger("removePhoto");
     EXPECT_FALSE(storedEmployee(fixture, 1)->field("FotoKlein").isNull());
     fixture.prompt.queueAnswer(Answer::Yes);
-    trigger("RemovePhoto");
+    trigger("removePhoto");
     EXPECT_EQ(fixture.prompt.texts().back(), "Verwyder huidige beeld ?");
     EXPECT_TRUE(storedEmployee(fixture, 1)->field("FotoKlein").isNull());
 }
@@ -359,14 +359,14 @@ TEST_F(EmployeeFormTest, EntriesOpenTheirHookOrSayTheyAreNotAvailable)
     EmployeeFormHooks hooks;
     hooks.search = [&](QWidget *parent) { searchParent = parent; };
     EmployeeForm &shown = openForm(hooks);
-    trigger("Zoom1");
+    trigger("zoom");
     EXPECT_EQ(searchParent, &shown);
-    trigger("Deletecurrentemployee1");
-    trigger("Profile1");
+    trigger("deleteCurrentEmployee");
+    trigger("profile");
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Delete current employee: this function is not available yet.",
                            "Profile: this function is not available yet."}));
-    trigger("Addanemployee1");
+    trigger("addAnEmployee");
     EXPECT_EQ(fixture.prompt.texts().back(), "Poste en / of werkspanne is nie opgestel nie.");
 }
 
@@ -377,12 +377,12 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
     hooks.search = [&](QWidget *) { ++opened; };
     openForm(hooks);
     control<QLineEdit>("b3")->setText(QStringLiteral("4x"));
-    trigger("Zoom1");
+    trigger("zoom");
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(control<QLineEdit>("b3")->text(), "4x");
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
     const int errors = int(fixture.prompt.texts().size());
-    trigger("Addanemployee1");
+    trigger("addAnEmployee");
     EXPECT_EQ(fixture.prompt.texts().size(), errors + 1);
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
     press(form->postNavigator, NavigatorButton::Post);
@@ -392,7 +392,7 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
     EXPECT_EQ(form->a1->text(), "1");
 
     control<QLineEdit>("b3")->setText(QStringLiteral("40"));
-    trigger("Zoom1");
+    trigger("zoom");
     EXPECT_EQ(opened, 1);
 }
 
@@ -401,10 +401,10 @@ TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
     EmployeeForm &shown = openForm();
     ASSERT_EQ(shown.EquityFlags.size(), 7);
     EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
-    trigger("edit1");
+    trigger("editEquityFlags");
     EXPECT_TRUE(shown.EquityFlags.front()->isEnabled());
     shown.EquityFlags.front()->setCurrentIndex(1);
-    trigger("protect1");
+    trigger("protectEquityFlags");
     EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
     shown.ExitButton->click();
     EXPECT_TRUE(

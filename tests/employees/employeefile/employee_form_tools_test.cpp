@@ -81,7 +81,7 @@ TEST_F(EmployeeFormToolsTest, GroupMenuCarriesTheToolsAndATypedValueIsCopied)
     ASSERT_EQ(current(), 2);
     shown.findChild<QLineEdit *>(QStringLiteral("e3"))->setText(QStringLiteral("250655"));
     fixture.prompt.queueAnswer(Answer::Yes);
-    trigger("CopyAllBankingDetails1");
+    trigger("copyAllBankingDetails");
     for (const int number : {1, 2, 5})
         EXPECT_EQ(storedEmployee(fixture, number)->field("Taknommer").asString(), "250655")
             << number;
@@ -151,9 +151,9 @@ TEST_F(EmployeeFormToolsTest, ScaleCompoundsOnTheFontAndTheSize)
     shown.showNormal();
     shown.resize(1000, 700);
     const qreal points = shown.font().pointSizeF();
-    trigger("Increase1");
-    trigger("Increase1");
-    trigger("Decrease1");
+    trigger("increase");
+    trigger("increase");
+    trigger("decrease");
     EXPECT_EQ(shown.width(), 1089);
     EXPECT_NEAR(shown.font().pointSizeF(), points * 1.089, 0.001);
 }

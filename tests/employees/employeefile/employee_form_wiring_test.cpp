@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -58,12 +61,37 @@ protected:
     std::unique_ptr<EmployeeForm> form;
 };
 
+TEST_F(EmployeeFormWiringTest, EveryMenuEntryIsNamedInCamelCaseFromItsCaption)
+{
+    const QRegularExpression camelCase(QStringLiteral("^[a-z][A-Za-z0-9]*$"));
+    QList<QAction *> entries;
+    for (const QWidget *menu : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<const QMenu *>(menu) || qobject_cast<const QMenuBar *>(menu))
+            entries += menu->findChildren<QAction *>();
+    ASSERT_GT(entries.size(), 100);
+    for (const QAction *action : entries)
+        if (!action->isSeparator() && !action->menu())
+            EXPECT_TRUE(camelCase.match(action->objectName()).hasMatch())
+                << action->text().toStdString() << " is named \""
+                << action->objectName().toStdString() << '"';
+    const QList<std::pair<const char *, const char *>> named = {
+        {"importIrp5Data", "Import IRP5 data"},
+        {"removeInactiveEmployees", "Remove inactive emplo&yees"},
+        {"consolidateWorkersWithSameId", "Consolidate workers with same ID"},
+    };
+    for (const auto &[name, caption] : named) {
+        const auto *action = form->findChild<QAction *>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), caption);
+    }
+}
+
 TEST_F(EmployeeFormWiringTest, RemovingInactiveEmployeesFromTheGroupMenuLeavesNoCaptionShowing)
 {
     for (int question = 0; question < 4; ++question)
         fixture.prompt.queueAnswer(Answer::Yes);
 
-    trigger("Removeinactiveemployees1");
+    trigger("removeInactiveEmployees");
 
     auto employees = fixture.openTable("AANSTEL");
     EXPECT_FALSE(employees->locate({"Nommer"}, {5}));
@@ -84,7 +112,7 @@ TEST_F(EmployeeFormWiringTest, ServiceValidationErrorsAreShownByTheForm)
         periods->post();
     }
 
-    trigger("ServiceDatesValidation1");
+    trigger("serviceDatesValidation");
 
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Missing dismissal date for employee 1"}));
 }
@@ -102,7 +130,7 @@ TEST_F(EmployeeFormWiringTest, ServicePeriodsAreReadOnlyUntilEditTable)
     EXPECT_EQ(view->model()->rowCount(), rows);
     EXPECT_FALSE(view->model()->flags(view->model()->index(0, 2)) & Qt::ItemIsEditable);
 
-    trigger("EditTable1");
+    trigger("editTable");
     insert->click();
     EXPECT_EQ(view->model()->rowCount(), rows + 1);
     EXPECT_TRUE(view->model()->flags(view->model()->index(rows, 2)) & Qt::ItemIsEditable);
@@ -124,8 +152,8 @@ TEST_F(EmployeeFormWiringTest, TheListsChecksAndCleanUpsAnswerFromTheirMenusAndB
         FAIL() << text.toStdString();
     };
     fixture.prompt.queueAnswer(Answer::Yes);
-    trigger("RemoveCommas1");
-    trigger("Checkifcurrentemployeeisblacklisted1");
+    trigger("removeCommas");
+    trigger("checkIfCurrentEmployeeIsBlacklisted");
     click("Find duplicate IDno's");
     fixture.prompt.queueAnswer(Answer::No);
     QString preview;
@@ -152,8 +180,8 @@ TEST_F(EmployeeFormWiringTest, TheListsChecksAndCleanUpsAnswerFromTheirMenusAndB
 
 TEST_F(EmployeeFormWiringTest, ReportEntriesOpenTheirWindows)
 {
-    EXPECT_EQ(openedTitle("AgeAnalysis1"), "Age Analysis");
-    EXPECT_EQ(openedTitle("CustomReport1"), "Report Designer");
+    EXPECT_EQ(openedTitle("ageAnalysis"), "Age Analysis");
+    EXPECT_EQ(openedTitle("customReport"), "Report Designer");
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 

@@ -43,7 +43,7 @@ protected:
         form = std::make_unique<EmployeeForm>(*fixture.session, *fixture.data, EmployeeFormHooks{});
         form->resize(1000, 700);
         form->show();
-        form->findChild<QAction *>("FillinBankBranchCodeforallEmployees1")->trigger();
+        form->findChild<QAction *>("fillInBankBranchCodeForAllEmployees")->trigger();
     }
 
     QStringList branchCodes()

@@ -49,8 +49,8 @@ QStringList captions(const QMenu *menu)
 
 TEST_F(ExchangeFilesFormTest, TheGroupMenuHoldsTheExportAndImportSubmenus)
 {
-    const auto *exports = qobject_cast<QMenu *>(action("ExportTaxnumbers1")->parent());
-    const auto *imports = qobject_cast<QMenu *>(action("ImportIRP5data1")->parent());
+    const auto *exports = qobject_cast<QMenu *>(action("exportTaxNumbers")->parent());
+    const auto *imports = qobject_cast<QMenu *>(action("importIrp5Data")->parent());
     ASSERT_NE(exports, nullptr);
     ASSERT_NE(imports, nullptr);
     EXPECT_EQ(exports->title(), "Export");
@@ -58,17 +58,17 @@ TEST_F(ExchangeFilesFormTest, TheGroupMenuHoldsTheExportAndImportSubmenus)
     EXPECT_EQ(captions(exports), QStringList({"Export Tax numbers", "Export IRP5 data"}));
     EXPECT_EQ(captions(imports), QStringList({"Import Taxno from SARS csv", "Import Taxno from csv",
                                               "Import IRP5 data", "Import IRP5 data2"}));
-    EXPECT_EQ(action("ImportIRP5data1")->toolTip(), "Verify Employee no");
-    EXPECT_EQ(action("ImportIRP5data21")->toolTip(), "Verify Employee no + Name");
+    EXPECT_EQ(action("importIrp5Data")->toolTip(), "Verify Employee no");
+    EXPECT_EQ(action("importIrp5Data2")->toolTip(), "Verify Employee no + Name");
     const auto *group = qobject_cast<QMenu *>(exports->parent());
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title(), "Grou&p");
-    EXPECT_EQ(action("ImportExportFormat1")->parent(), group);
+    EXPECT_EQ(action("importExportFormat")->parent(), group);
 }
 
 TEST_F(ExchangeFilesFormTest, TheFormatPanelShowsTheRulesUntilOkay)
 {
-    action("ImportExportFormat1")->trigger();
+    action("importExportFormat")->trigger();
 
     auto *panel = form->findChild<QWidget *>("exchangeFormatPanel");
     ASSERT_NE(panel, nullptr);
@@ -85,7 +85,7 @@ TEST_F(ExchangeFilesFormTest, TheFormatPanelShowsTheRulesUntilOkay)
                       "AccountNumber,AccountType,AccountHolder,BranchName,AccountRelation"));
     panel->findChild<QPushButton *>("Okay")->click();
     EXPECT_FALSE(panel->isVisible());
-    action("ImportExportFormat1")->trigger();
+    action("importExportFormat")->trigger();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(form->findChildren<QWidget *>("exchangeFormatPanel").size(), 1);
 }
@@ -95,11 +95,11 @@ TEST_F(ExchangeFilesFormTest, TheServiceGridExportsImportsAndDescribesTheProcedu
     addPeriods(fixture, {{2, QDate(2020, 3, 2), QDate()}});
     const QString path = QDir(fixture.payrollFolder).filePath("ServiceRecord.csv");
 
-    action("Export1")->trigger();
+    action("export")->trigger();
     ASSERT_TRUE(QFile::exists(path));
     fixture.prompt.queueInput(QStringLiteral("0000"));
-    action("Import1")->trigger();
-    action("ImportProcedure1")->trigger();
+    action("import")->trigger();
+    action("importProcedure")->trigger();
 
     EXPECT_EQ(allPeriods(fixture).size(), 1);
     EXPECT_EQ(fixture.prompt.texts(),

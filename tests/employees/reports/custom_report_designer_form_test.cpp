@@ -99,12 +99,12 @@ TEST_F(CustomReportDesignerTest, DesignSavedFromTheMenuOpensAgain)
     window->LandscapeButton->setChecked(true);
     const CustomReportTemplate designed = window->design();
     fixture.prompt.queueFile(path);
-    trigger("Saveas1");
+    trigger("saveAs");
 
-    trigger("NewReport1");
+    trigger("newReport");
     EXPECT_EQ(window->ColumnGrid->rowCount(), 0);
     fixture.prompt.queueFile(path + TemplateExtension);
-    trigger("Open1");
+    trigger("openDesign");
     EXPECT_EQ(window->design(), designed);
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error) + fixture.prompt.count(ShownKind::Warn), 0);
 }

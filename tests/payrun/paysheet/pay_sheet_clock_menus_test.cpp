@@ -25,8 +25,8 @@ TEST_F(PaySheetClockMenus, TheClockFormsAndTheAllocationOpenOrSayNotAvailable)
     const QString formEntries[] = {"5000A Biometric Clock", "5000B Biometriese Klok",
                                    "Doen Arbeidtoedeling", "Costing"};
     const auto triggerAll = [this] {
-        entry("N5000ABiometrieseKlok1")->trigger();
-        entry("N5000BBiometrieseKlok1")->trigger();
+        entry("clock5000A")->trigger();
+        entry("clock5000B")->trigger();
         menuEntry(form->AfrikaansProcedures, "Doen Arbeidtoedeling")->trigger();
         menuEntry(form->EnglishProcedures, "Costing")->trigger();
     };
@@ -66,7 +66,7 @@ TEST_F(PaySheetClockMenus, TheClockFormsLeaveThePaySheetAsTheyFoundIt)
     ASSERT_GT(rows.size(), 1);
     sheet.last();
     const QVariant shown = sheet.field("Nommer").storedValue();
-    for (const char *name : {"N5000ABiometrieseKlok1", "N5000BBiometrieseKlok1"}) {
+    for (const char *name : {"clock5000A", "clock5000B"}) {
         entry(name)->trigger();
         EXPECT_FALSE(sheet.filtered()) << name;
         EXPECT_EQ(sheet.indexName(), order) << name;
@@ -89,7 +89,7 @@ TEST_F(PaySheetClockMenus, TheWeekEntriesCopyTheirWeekAndVelderBoerWritesTheFile
         clockMenus += menu->title() == "Clock data processing";
     EXPECT_EQ(clockMenus, 1);
     for (int week = 5; week >= 1; --week) {
-        QAction *copy = entry((QStringLiteral("UrevanafWeek%1").arg(week) + u'1').toLatin1());
+        QAction *copy = entry(QStringLiteral("hoursFromWeek%1").arg(week).toLatin1());
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->text(), QStringLiteral("Ure vanaf Week%1").arg(week));
         EXPECT_EQ(copy->parent(), clockData);

@@ -110,10 +110,10 @@ TEST_F(PaySheetSidePagesTest, PhotoIsLoadedFromAChosenBitmapAndCancelChangesNoth
     PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Werknemer"));
     payroll.fixture.prompt.queueFile(std::nullopt);
-    trigger("ImportPhoto");
+    trigger("importPhoto");
     EXPECT_FALSE(storedPhoto(1));
     payroll.fixture.prompt.queueFile(picturePath);
-    trigger("ImportPhoto");
+    trigger("importPhoto");
     const Shown &chooser = payroll.fixture.prompt.shown().back();
     EXPECT_EQ(chooser.kind, ShownKind::ChooseFile);
     EXPECT_EQ(chooser.text, "Selekteer die beeld wat u wil invoer...");
@@ -139,7 +139,7 @@ TEST_F(PaySheetSidePagesTest, RemovingThePhotoAsksInTheSessionsLanguage)
     for (const auto &each : cases) {
         session.Eng = each.english;
         payroll.fixture.prompt.queueAnswer(each.answer);
-        trigger("RemovePhoto");
+        trigger("removePhoto");
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), each.question);
         EXPECT_EQ(storedPhoto(2), each.kept) << each.question;
         EXPECT_EQ(photoShown(), each.kept) << each.question;

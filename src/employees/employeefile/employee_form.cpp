@@ -84,16 +84,16 @@ EmployeeForm::~EmployeeForm()
 void EmployeeForm::buildHeader()
 {
     auto *header = new QHBoxLayout;
-    a4 = master_.lineEdit(QStringLiteral("Van & voorletters"), this);
-    a4->setObjectName(QStringLiteral("a4"));
-    a4->setReadOnly(true);
-    a4->setStyleSheet(QStringLiteral("QLineEdit { background: lightgray; }"));
-    a4->setMinimumWidth(240);
-    a1 = master_.lineEdit(QStringLiteral("Nommer"), this);
-    a1->setObjectName(QStringLiteral("a1"));
-    a1->setReadOnly(true);
-    a1->setStyleSheet(QStringLiteral("QLineEdit { background: lightgray; }"));
-    a1->setMaximumWidth(70);
+    nameField = master_.lineEdit(QStringLiteral("Van & voorletters"), this);
+    nameField->setObjectName(QStringLiteral("a4"));
+    nameField->setReadOnly(true);
+    nameField->setStyleSheet(QStringLiteral("QLineEdit { background: lightgray; }"));
+    nameField->setMinimumWidth(240);
+    numberField = master_.lineEdit(QStringLiteral("Nommer"), this);
+    numberField->setObjectName(QStringLiteral("a1"));
+    numberField->setReadOnly(true);
+    numberField->setStyleSheet(QStringLiteral("QLineEdit { background: lightgray; }"));
+    numberField->setMaximumWidth(70);
     backNavigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, this);
     forwardNavigator = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, this);
     postNavigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
@@ -120,9 +120,9 @@ void EmployeeForm::buildHeader()
     ExitButton = new QPushButton(this);
     ExitButton->setObjectName(QStringLiteral("ExitButton"));
     connect(ExitButton, &QPushButton::clicked, this, &EmployeeForm::exitForm);
-    header->addWidget(a4, 3);
+    header->addWidget(nameField, 3);
     header->addWidget(backNavigator);
-    header->addWidget(a1);
+    header->addWidget(numberField);
     header->addWidget(forwardNavigator);
     header->addWidget(postNavigator);
     header->addWidget(payrollNameEdit, 2);
@@ -209,7 +209,7 @@ void EmployeeForm::showSteps()
     fillLookUps();
     showCurrent();
     pageTabs->setCurrentIndex(0);
-    a4->setFocus();
+    nameField->setFocus();
 }
 
 // The pay sheet keeps its own copy of the accounts while it is open.
@@ -475,9 +475,9 @@ void EmployeeForm::deletePhoto()
 
 void EmployeeForm::editName()
 {
-    a4->setReadOnly(false);
-    a4->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
-    a4->setFocus();
+    nameField->setReadOnly(false);
+    nameField->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    nameField->setFocus();
 }
 
 void EmployeeForm::showStatusList()

@@ -55,8 +55,8 @@ public:
     bool ShowPayFileMessage = false;
 
     // Header
-    QLineEdit *a4;                     // Van & voorletters, read-only until "&Edit or rename"
-    QLineEdit *a1;                     // Nommer, read-only
+    QLineEdit *nameField;              // Van & voorletters, read-only until "&Edit or rename"
+    QLineEdit *numberField;            // Nommer, read-only
     NavigatorWidget *backNavigator;    // first, prior
     NavigatorWidget *forwardNavigator; // next, last
     NavigatorWidget *postNavigator;    // post, cancel

@@ -354,15 +354,15 @@ void EmployeeForm::buildPopupMenus()
          [this] { setEquityFlagsWritable(true); });
     item(EquityMenu, "protectEquityFlags", QStringLiteral("protect"),
          [this] { setEquityFlagsWritable(false); });
-    a4->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(a4, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { NameEditMenu->popup(a4->mapToGlobal(at)); });
+    nameField->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(nameField, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { NameEditMenu->popup(nameField->mapToGlobal(at)); });
     StatusList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StatusList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { NameEditMenu->popup(StatusList->mapToGlobal(at)); });
     // A click on the name or the number opens its menu below it.
-    a4->installEventFilter(this);
-    a1->installEventFilter(this);
+    nameField->installEventFilter(this);
+    numberField->installEventFilter(this);
 }
 
 void EmployeeForm::applyCaptions()
@@ -397,10 +397,11 @@ bool EmployeeForm::eventFilter(QObject *watched, QEvent *event)
     auto *control = qobject_cast<QWidget *>(watched);
     if (control && event->type() == QEvent::KeyPress)
         return handleKey(control, static_cast<QKeyEvent *>(event)->key());
-    if ((watched == a4 || watched == a1) && event->type() == QEvent::MouseButtonRelease &&
+    if ((watched == nameField || watched == numberField) &&
+        event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         static_cast<QLineEdit *>(watched)->isReadOnly()) {
-        QMenu *menu = watched == a4 ? NameMenu : NumberMenu;
+        QMenu *menu = watched == nameField ? NameMenu : NumberMenu;
         menu->popup(control->mapToGlobal(QPoint(0, control->height())));
     }
     return QDialog::eventFilter(watched, event);

@@ -81,10 +81,10 @@ TEST_F(EmployeeFormTest, SavingANameCopiesItToThePaySheetOnlyWhileTheFormExists)
 {
     givePaySheetRow(fixture, 1);
     EmployeeForm &shown = openForm();
-    ASSERT_EQ(shown.a1->text(), "1");
+    ASSERT_EQ(shown.numberField->text(), "1");
     shown.editName();
-    EXPECT_FALSE(shown.a4->isReadOnly());
-    shown.a4->setText(QStringLiteral("Adams JJ"));
+    EXPECT_FALSE(shown.nameField->isReadOnly());
+    shown.nameField->setText(QStringLiteral("Adams JJ"));
     control<QLineEdit>("socialSecurityEdit")->setText(QStringLiteral("SS-77"));
     press(shown.postNavigator, NavigatorButton::Post);
     const auto row = storedPaySheetRow(fixture, 1);
@@ -206,7 +206,7 @@ TEST_F(EmployeeFormTest, AFirstRowWithoutNumberGoesWhenTheFormShows)
     ASSERT_TRUE(data.employees.field("Nommer").isNull());
 
     EmployeeForm &shown = openForm();
-    EXPECT_EQ(shown.a1->text(), "1");
+    EXPECT_EQ(shown.numberField->text(), "1");
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }
 
@@ -234,7 +234,7 @@ TEST_F(EmployeeFormTest, PagingToTheNextEmployeePostsANoteBeingTyped)
 
     QTest::keyClick(control("a2"), Qt::Key_PageDown);
 
-    EXPECT_EQ(shown.a1->text(), "2");
+    EXPECT_EQ(shown.numberField->text(), "2");
     auto stored = fixture.openTable(QStringLiteral("AANSTEL1"));
     ASSERT_EQ(stored->recordCount(), 1);
     EXPECT_EQ(stored->field("Onderwerp").asString(), "Laat");
@@ -282,10 +282,10 @@ TEST_F(EmployeeFormTest, ShowOnlyActiveAndSortFromTheForm)
 {
     EmployeeForm &shown = openForm();
     shown.forwardNavigator->button(NavigatorButton::Last)->click();
-    EXPECT_EQ(shown.a1->text(), "5");
+    EXPECT_EQ(shown.numberField->text(), "5");
     shown.onlyActiveBox->setChecked(true);
     press(shown.forwardNavigator, NavigatorButton::Last);
-    EXPECT_EQ(shown.a1->text(), "2");
+    EXPECT_EQ(shown.numberField->text(), "2");
     shown.onlyActiveBox->setChecked(false);
     trigger("alphabeticallyButWithInactivePersonsLast");
     EXPECT_EQ(data.employees.indexName(), "Alfabeties");
@@ -302,7 +302,7 @@ TEST_F(EmployeeFormTest, RenumberingAndConsolidationEntriesRunOverTheForm)
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueInput(QStringLiteral("9"));
     trigger("renumberCurrentEmployee");
-    EXPECT_EQ(shown.a1->text(), "9");
+    EXPECT_EQ(shown.numberField->text(), "9");
     EXPECT_FALSE(shown.progressStepLabel->isVisible());
 
     fixture.prompt.queueInput(QStringLiteral("0000"));
@@ -312,7 +312,7 @@ TEST_F(EmployeeFormTest, RenumberingAndConsolidationEntriesRunOverTheForm)
     fixture.prompt.queueAnswer(Answer::No);
     trigger("consolidateWorkersWithSameId");
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Ask);
-    EXPECT_EQ(shown.a1->text(), "9");
+    EXPECT_EQ(shown.numberField->text(), "9");
 }
 
 TEST_F(EmployeeFormTest, PayFileOnceAndASecondRowRefused)
@@ -389,7 +389,7 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
     press(form->forwardNavigator, NavigatorButton::Next);
     EXPECT_EQ(fixture.prompt.texts().size(), errors + 3);
     EXPECT_EQ(control<QLineEdit>("b3")->text(), "4x");
-    EXPECT_EQ(form->a1->text(), "1");
+    EXPECT_EQ(form->numberField->text(), "1");
 
     control<QLineEdit>("b3")->setText(QStringLiteral("40"));
     trigger("zoom");
@@ -462,7 +462,7 @@ TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
         QTest::keyClick(from, each.key);
         ASSERT_NE(shown.focusWidget(), nullptr);
         EXPECT_EQ(shown.focusWidget()->objectName(), each.to);
-        EXPECT_EQ(shown.a1->text(), each.employee);
+        EXPECT_EQ(shown.numberField->text(), each.employee);
     }
 }
 

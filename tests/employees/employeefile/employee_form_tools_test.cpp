@@ -85,7 +85,7 @@ TEST_F(EmployeeFormToolsTest, GroupMenuCarriesTheToolsAndATypedValueIsCopied)
     for (const int number : {1, 2, 5})
         EXPECT_EQ(storedEmployee(fixture, number)->field("Taknommer").asString(), "250655")
             << number;
-    EXPECT_EQ(shown.a1->text(), "5");
+    EXPECT_EQ(shown.numberField->text(), "5");
 }
 
 TEST_F(EmployeeFormToolsTest, IncreaseCalculationRaisesTheMasterAndThePaySheetRow)

@@ -173,7 +173,7 @@ void PieceworkForm::workOnBundle(std::optional<QString> (*operation)(DataModule 
 }
 
 // A navigator over the bundles; a move first stores what was typed.
-NavigatorWidget *PieceworkForm::bundleNavigator(QWidget *page)
+NavigatorWidget *PieceworkForm::makeBundleNavigator(QWidget *page)
 {
     return movingNavigator(
         data_.pieceworkBundles, session_.prompt,

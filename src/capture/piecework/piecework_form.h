@@ -124,7 +124,7 @@ protected:
 private:
     QWidget *headerStrip();
     QWidget *listPage();
-    QWidget *addPanel(QWidget *page);
+    QWidget *makeAddPanel(QWidget *page);
     QWidget *bundlePage();
     QWidget *spreadsheetPage();
     QWidget *fillPanel(const QString &caption, const QString &button, QLineEdit *&edit,
@@ -156,7 +156,7 @@ private:
     // Runs an operation on the current bundle after what was typed is
     // stored, then shows its warning or its result.
     void workOnBundle(std::optional<QString> (*operation)(DataModule &));
-    NavigatorWidget *bundleNavigator(QWidget *page);
+    NavigatorWidget *makeBundleNavigator(QWidget *page);
     static QPushButton *pushButton(const QString &caption, QLayout *row, QWidget *parent);
     // "Download Data" and "Upload Data".
     void exchangeData(void (*step)(const ExchangeAccess &, DataModule &));

@@ -82,8 +82,8 @@ ServiceContractsForm::ServiceContractsForm(Session &session, DataModule &data,
 ServiceContractsForm::~ServiceContractsForm() = default;
 
 // The read-only employee grid under its navigator of the four moves.
-RecordGridWidget *ServiceContractsForm::employeesGrid(const char *name, QVBoxLayout *layout,
-                                                      QWidget *page)
+RecordGridWidget *ServiceContractsForm::makeEmployeesGrid(const char *name, QVBoxLayout *layout,
+                                                          QWidget *page)
 {
     auto *model = new GridModel(page);
     model->setTable(&data_.employees,
@@ -140,7 +140,7 @@ QWidget *ServiceContractsForm::dutiesPage()
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
     auto *left = new QVBoxLayout;
-    EmployeesGrid = employeesGrid("EmployeesGrid", left, page);
+    EmployeesGrid = makeEmployeesGrid("EmployeesGrid", left, page);
     layout->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;
@@ -213,7 +213,7 @@ QWidget *ServiceContractsForm::contractsPage()
     layout->addLayout(texts, 2);
 
     auto *print = new QVBoxLayout;
-    ContractEmployeesGrid = employeesGrid("ContractEmployeesGrid", print, page);
+    ContractEmployeesGrid = makeEmployeesGrid("ContractEmployeesGrid", print, page);
     auto *date = new QFormLayout;
     DayEdit = dateBox(QStringLiteral("1ste"), "DayEdit");
     MonthEdit = dateBox(QStringLiteral("Maart"), "MonthEdit");

@@ -68,7 +68,7 @@ private:
 
     QWidget *dutiesPage();
     QWidget *contractsPage();
-    RecordGridWidget *employeesGrid(const char *name, QVBoxLayout *layout, QWidget *page);
+    RecordGridWidget *makeEmployeesGrid(const char *name, QVBoxLayout *layout, QWidget *page);
     RecordGridWidget *editableGrid(Table &table, const QList<GridColumn> &columns, const char *name,
                                    QWidget *page);
     NavigatorWidget *gridNavigator(const LinkedGrid &grid, const QList<NavigatorButton> &shown,

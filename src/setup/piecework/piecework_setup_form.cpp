@@ -97,8 +97,8 @@ QWidget *PieceworkSetupForm::activitiesTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(ActivityGrid);
     layout->addLayout(buttons);
-    layout->addWidget(activityAddPanel(tab));
-    layout->addWidget(activityEditPanel(tab));
+    layout->addWidget(makeActivityAddPanel(tab));
+    layout->addWidget(makeActivityEditPanel(tab));
     connect(AddActivityButton, &QPushButton::clicked, this,
             [this] { showPanel(ActivityAddPanel, ActivityEditPanel); });
     connect(EditActivityButton, &QPushButton::clicked, this, [this] {
@@ -117,7 +117,7 @@ QWidget *PieceworkSetupForm::activitiesTab()
     return tab;
 }
 
-QWidget *PieceworkSetupForm::activityAddPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::makeActivityAddPanel(QWidget *tab)
 {
     ActivityAddPanel = new QWidget(tab);
     auto *form = new QFormLayout(ActivityAddPanel);
@@ -145,7 +145,7 @@ QWidget *PieceworkSetupForm::activityAddPanel(QWidget *tab)
     return ActivityAddPanel;
 }
 
-QWidget *PieceworkSetupForm::activityEditPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::makeActivityEditPanel(QWidget *tab)
 {
     ActivityEditPanel = new QWidget(tab);
     auto *form = new QFormLayout(ActivityEditPanel);
@@ -190,11 +190,11 @@ QWidget *PieceworkSetupForm::costingTab()
     DeleteCostingButton = button(QStringLiteral("Delete"), buttons, tab);
     QPushButton *edit = button(QStringLiteral("Edit"), buttons, tab);
     button(QStringLiteral("Help"), buttons, tab);
-    QWidget *editPanel = costingEditPanel(tab);
+    QWidget *editPanel = makeCostingEditPanel(tab);
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(CostingGrid);
     layout->addLayout(buttons);
-    layout->addWidget(costingAddPanel(tab));
+    layout->addWidget(makeCostingAddPanel(tab));
     layout->addWidget(editPanel);
     connect(AddCostingButton, &QPushButton::clicked, this,
             [this, editPanel] { showPanel(CostingAddPanel, editPanel); });
@@ -211,7 +211,7 @@ QWidget *PieceworkSetupForm::costingTab()
     return tab;
 }
 
-QWidget *PieceworkSetupForm::costingAddPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::makeCostingAddPanel(QWidget *tab)
 {
     CostingAddPanel = new QWidget(tab);
     auto *form = new QFormLayout(CostingAddPanel);
@@ -233,7 +233,7 @@ QWidget *PieceworkSetupForm::costingAddPanel(QWidget *tab)
     return CostingAddPanel;
 }
 
-QWidget *PieceworkSetupForm::costingEditPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::makeCostingEditPanel(QWidget *tab)
 {
     auto *panel = new QWidget(tab);
     auto *form = new QFormLayout(panel);

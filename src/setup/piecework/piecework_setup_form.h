@@ -57,10 +57,10 @@ public:
 private:
     QWidget *activitiesTab();
     QWidget *costingTab();
-    QWidget *activityAddPanel(QWidget *tab);
-    QWidget *activityEditPanel(QWidget *tab);
-    QWidget *costingAddPanel(QWidget *tab);
-    QWidget *costingEditPanel(QWidget *tab);
+    QWidget *makeActivityAddPanel(QWidget *tab);
+    QWidget *makeActivityEditPanel(QWidget *tab);
+    QWidget *makeCostingAddPanel(QWidget *tab);
+    QWidget *makeCostingEditPanel(QWidget *tab);
     void addActivityRow();
     void clearActivityPanel();
     void addCostingRow();

@@ -99,7 +99,7 @@ QWidget *PieceworkForm::bundlePage()
     WorkgroupValue = new QLabel(page);
     ActivityValue = new QLabel(page);
     CostingValue = new QLabel(page);
-    BundleNavigator = bundleNavigator(page);
+    BundleNavigator = makeBundleNavigator(page);
     auto *strip = new QHBoxLayout;
     const std::pair<const char *, QLabel *> values[] = {{"Bundle No:", NoValue},
                                                         {"Workgroup:", WorkgroupValue},

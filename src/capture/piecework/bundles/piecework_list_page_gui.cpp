@@ -84,7 +84,7 @@ QWidget *PieceworkForm::listPage()
             showingErrors(session_.prompt, [this, row] { data_.pieceworkBundles.setRecNo(row); });
         },
         page);
-    ListNavigator = bundleNavigator(page);
+    ListNavigator = makeBundleNavigator(page);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(ListNavigator);
     DownloadButton = pushButton(QStringLiteral("Download Data"), buttons, page);
@@ -123,11 +123,11 @@ QWidget *PieceworkForm::listPage()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(BundleGrid);
     layout->addLayout(buttons);
-    layout->addWidget(addPanel(page));
+    layout->addWidget(makeAddPanel(page));
     return page;
 }
 
-QWidget *PieceworkForm::addPanel(QWidget *page)
+QWidget *PieceworkForm::makeAddPanel(QWidget *page)
 {
     AddPanel = new QWidget(page);
     auto *form = new QFormLayout(AddPanel);

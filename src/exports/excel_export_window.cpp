@@ -95,14 +95,14 @@ void ExcelExportWindow::buildButtonPanel()
     for (QPushButton *second :
          {summaryPerPeriodButton, summaryPerMonthButton, equityReportButton, closeButton})
         grid->addWidget(second, 3, column++);
-    MonthMapNotice = new QLabel(buttonPanel);
-    MonthMapNotice->setObjectName(QStringLiteral("MonthMapNotice"));
-    MonthMapNotice->setWordWrap(true);
-    grid->addWidget(MonthMapNotice, 4, 0, 1, 4);
+    monthMapNotice = new QLabel(buttonPanel);
+    monthMapNotice->setObjectName(QStringLiteral("MonthMapNotice"));
+    monthMapNotice->setWordWrap(true);
+    grid->addWidget(monthMapNotice, 4, 0, 1, 4);
 
     const std::optional<QString> &problem = state_->monthMapProblem();
-    MonthMapNotice->setText(problem.value_or(QString()));
-    MonthMapNotice->setVisible(problem.has_value());
+    monthMapNotice->setText(problem.value_or(QString()));
+    monthMapNotice->setVisible(problem.has_value());
     for (QPushButton *monthly :
          {twelveMonthAnalysisButton, coidaReportButton, summaryPerMonthButton})
         monthly->setEnabled(!problem);
@@ -131,27 +131,27 @@ void ExcelExportWindow::buildPeriodPanel()
     periodPanel = new QWidget(this);
     periodPanel->setObjectName(QStringLiteral("periodPanel"));
     auto *grid = new QGridLayout(periodPanel);
-    BeginPer = new QComboBox(periodPanel);
-    EindPer = new QComboBox(periodPanel);
-    BeginPer->setObjectName(QStringLiteral("BeginPer"));
-    EindPer->setObjectName(QStringLiteral("EindPer"));
+    beginPer = new QComboBox(periodPanel);
+    eindPer = new QComboBox(periodPanel);
+    beginPer->setObjectName(QStringLiteral("BeginPer"));
+    eindPer->setObjectName(QStringLiteral("EindPer"));
     grid->addWidget(new QLabel(QStringLiteral("From Period:"), periodPanel), 0, 0);
-    grid->addWidget(BeginPer, 0, 1, 1, 2);
+    grid->addWidget(beginPer, 0, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("To Period:"), periodPanel), 1, 0);
-    grid->addWidget(EindPer, 1, 1, 1, 2);
+    grid->addWidget(eindPer, 1, 1, 1, 2);
     cancelButton = button("cancelButton", QStringLiteral("Cancel"), periodPanel);
     exportButton = button("exportButton", QStringLiteral("Export"), periodPanel);
     grid->addWidget(cancelButton, 2, 1);
     grid->addWidget(exportButton, 2, 2);
     fillPeriodLists();
-    connect(BeginPer, &QComboBox::currentIndexChanged, this, [this] {
-        state_->CDS_Datum.BeginPer = BeginPer->currentData().isValid()
-                                         ? std::optional(BeginPer->currentData().toInt())
+    connect(beginPer, &QComboBox::currentIndexChanged, this, [this] {
+        state_->CDS_Datum.BeginPer = beginPer->currentData().isValid()
+                                         ? std::optional(beginPer->currentData().toInt())
                                          : std::nullopt;
     });
-    connect(EindPer, &QComboBox::currentIndexChanged, this, [this] {
-        state_->CDS_Datum.EindPer = EindPer->currentData().isValid()
-                                        ? std::optional(EindPer->currentData().toInt())
+    connect(eindPer, &QComboBox::currentIndexChanged, this, [this] {
+        state_->CDS_Datum.EindPer = eindPer->currentData().isValid()
+                                        ? std::optional(eindPer->currentData().toInt())
                                         : std::nullopt;
     });
     connect(cancelButton, &QPushButton::clicked, this, [this] {
@@ -171,7 +171,7 @@ void ExcelExportWindow::buildPeriodPanel()
 void ExcelExportWindow::fillPeriodLists()
 {
     Table &periods = data_.periods;
-    for (QComboBox *list : {BeginPer, EindPer})
+    for (QComboBox *list : {beginPer, eindPer})
         list->addItem(QString());
     for (periods.first(); !periods.eof(); periods.next()) {
         const int number = int(periods.field("Periodenr").asInteger());
@@ -179,7 +179,7 @@ void ExcelExportWindow::fillPeriodLists()
                                   .arg(number)
                                   .arg(periods.field("Begindatum").asDate().toString(u"yyyy/MM/dd"),
                                        periods.field("Einddatum").asDate().toString(u"yyyy/MM/dd"));
-        for (QComboBox *list : {BeginPer, EindPer})
+        for (QComboBox *list : {beginPer, eindPer})
             list->addItem(shown, number);
     }
     periods.first();

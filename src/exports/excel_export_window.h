@@ -34,7 +34,7 @@ public:
     QWidget *buttonPanel = nullptr;
     QLabel *uneditedHeading = nullptr;  // "PAYSHEET HISTORY UNEDITED"
     QLabel *correctedHeading = nullptr; // "PAYSHEET DATA  AFTER  ANY CORRECTIONS"
-    QLabel *MonthMapNotice = nullptr;
+    QLabel *monthMapNotice = nullptr;
     QPushButton *paysheetHistoryButton = nullptr;
     QPushButton *summaryOfEarningsButton = nullptr;
     QPushButton *twelveMonthAnalysisButton = nullptr;
@@ -45,8 +45,8 @@ public:
     QPushButton *closeButton = nullptr;
     QPushButton *exportButton = nullptr; // the period range's
     QPushButton *cancelButton = nullptr; // the period range's
-    QComboBox *BeginPer = nullptr;       // "From Period:"
-    QComboBox *EindPer = nullptr;        // "To Period:"
+    QComboBox *beginPer = nullptr;       // "From Period:"
+    QComboBox *eindPer = nullptr;        // "To Period:"
     QProgressBar *progressBar = nullptr;
 
     void reject() override;

@@ -124,14 +124,14 @@ TEST_F(ExportWindow, MonthExportsAreOffUntilTheMonthMapHoldsItsTwelveMonths)
     {
         auto window = open();
         EXPECT_EQ(monthButtons(*window), (QList<bool>{false, false, false}));
-        EXPECT_TRUE(window->MonthMapNotice->isVisible());
-        EXPECT_TRUE(window->MonthMapNotice->text().contains(u"0 of 12 months"));
+        EXPECT_TRUE(window->monthMapNotice->isVisible());
+        EXPECT_TRUE(window->monthMapNotice->text().contains(u"0 of 12 months"));
         EXPECT_TRUE(window->summaryPerPeriodButton->isEnabled());
     }
     fillEmptyMonthMap(*fixture.databases, fixture.payrollFolder);
     auto window = open();
     EXPECT_EQ(monthButtons(*window), (QList<bool>{true, true, true}));
-    EXPECT_FALSE(window->MonthMapNotice->isVisible());
+    EXPECT_FALSE(window->monthMapNotice->isVisible());
 }
 
 TEST(GrandTotalRow, AddsTheTwelveMonthsAnEmptyOneAsNothing)

@@ -240,8 +240,8 @@ TEST_F(PayHistoryExports, TheWindowsExportButtonRunsTheChosenExport)
     window.show();
     for (QPushButton *choice : {window.paysheetHistoryButton, window.summaryOfEarningsButton}) {
         choice->click();
-        window.BeginPer->setCurrentIndex(1);
-        window.EindPer->setCurrentIndex(1);
+        window.beginPer->setCurrentIndex(1);
+        window.eindPer->setCurrentIndex(1);
         window.exportButton->click();
         EXPECT_TRUE(window.buttonPanel->isVisible());
     }

@@ -101,10 +101,10 @@ public:
         const auto employee = [](QComboBox *list, int number) {
             list->setCurrentIndex(list->findText(QStringLiteral("%1 - Werker %1").arg(number)));
         };
-        employee(wizard->BKlok, first);
-        employee(wizard->EKlok, last);
-        wizard->BWspan->setCurrentIndex(wizard->BWspan->findText(firstTeam));
-        wizard->EWspan->setCurrentIndex(wizard->EWspan->findText(lastTeam));
+        employee(wizard->bKlok, first);
+        employee(wizard->eKlok, last);
+        wizard->bWspan->setCurrentIndex(wizard->bWspan->findText(firstTeam));
+        wizard->eWspan->setCurrentIndex(wizard->eWspan->findText(lastTeam));
     }
 
     // The numbers of the pay sheets as the data module's view now holds them.

@@ -16,16 +16,16 @@ TEST(ProgressFormTest, StatusWindowStartsEmptyWithItsDefaultText)
 {
     ProgressForm form;
     EXPECT_EQ(form.windowTitle(), "Status");
-    EXPECT_EQ(form.StatusLabel->text(),
+    EXPECT_EQ(form.statusLabel->text(),
               "Velder Lone is in the process of processing. Please wait ...");
-    EXPECT_TRUE(form.StatusLabel->wordWrap());
-    EXPECT_EQ(form.Progress->minimum(), 0);
-    EXPECT_EQ(form.Progress->value(), 0);
+    EXPECT_TRUE(form.statusLabel->wordWrap());
+    EXPECT_EQ(form.progress->minimum(), 0);
+    EXPECT_EQ(form.progress->value(), 0);
 
-    form.Progress->setMaximum(3);
+    form.progress->setMaximum(3);
     form.stepIt();
     form.stepIt();
-    EXPECT_EQ(form.Progress->value(), 2);
+    EXPECT_EQ(form.progress->value(), 2);
 }
 
 TEST(ProgressFormTest, BothWindowsAreCentredToolWindowsWithoutACloseButton)

@@ -103,20 +103,20 @@ TEST(ReportPdfTest, PreviewSavesThePdfAndTheCsvWhereThePersonChooses)
 
     const QString pdfPath = folder.filePath(QStringLiteral("lines.pdf"));
     prompt.queueFile(pdfPath);
-    dialog.SavePdfAction->trigger();
+    dialog.savePdfAction->trigger();
     EXPECT_TRUE(pdfText(pdfPath).contains(lineText(3)));
 
     const QString csvPath = folder.filePath(QStringLiteral("lines.csv"));
     prompt.queueFile(csvPath);
-    dialog.ExportCsvAction->trigger();
+    dialog.exportCsvAction->trigger();
     QFile csv(csvPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readAll().startsWith("Line,Amount\r\nLine 001,1.00\r\n"));
 
     prompt.queueFile(std::nullopt);
-    dialog.SavePdfAction->trigger();
+    dialog.savePdfAction->trigger();
     prompt.queueFile(folder.filePath(QStringLiteral("missing/lines.pdf")));
-    dialog.SavePdfAction->trigger();
+    dialog.savePdfAction->trigger();
     ASSERT_EQ(prompt.count(ShownKind::Error), 1);
     EXPECT_TRUE(prompt.shown().back().text.contains(QStringLiteral("lines.pdf")));
 }
@@ -150,7 +150,7 @@ TEST(ReportPdfTest, DocumentFlowsItsLinesAndDrawsItsOwnFooter)
     EXPECT_TRUE(pageTexts.value(0).contains(lineText(lastOnFirst)));
     EXPECT_TRUE(pageTexts.value(1).contains(lineText(lastOnFirst + 1)));
     EXPECT_TRUE(pageTexts.value(1).contains(lineText(60)));
-    EXPECT_FALSE(ReportPreviewDialog(document, prompt).ExportCsvAction->isVisible());
+    EXPECT_FALSE(ReportPreviewDialog(document, prompt).exportCsvAction->isVisible());
 }
 
 } // namespace

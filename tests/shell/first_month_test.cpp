@@ -183,10 +183,10 @@ protected:
         wizard->firstDayEdit->setDate(QDate(2026, 3, 1));
         wizard->lastDayEdit->setDate(QDate(2026, 3, 31));
         wizard->nextButton->click();
-        wizard->Wagwoord->setText(Password);
+        wizard->wagwoord->setText(Password);
         wizard->repeatedPasswordEdit->setText(Password);
         wizard->userNameEdit->setText(QStringLiteral("Klerk"));
-        clickThroughWindow(wizard->OKBtn);
+        clickThroughWindow(wizard->okBtn);
     }
 
     void openNewPayroll()
@@ -194,14 +194,14 @@ protected:
         const auto chooseAndOpen = [](QWidget *window) {
             auto *dialog = as<OpenPayrollDialog>(window);
             ASSERT_NE(dialog, nullptr);
-            const auto found = dialog->StelList->findItems(NewPayroll, Qt::MatchExactly);
+            const auto found = dialog->stelList->findItems(NewPayroll, Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1);
-            dialog->StelList->setCurrentItem(found.first());
-            openAndClose([dialog] { clickThroughWindow(dialog->OKButton); }, {[](QWidget *window) {
+            dialog->stelList->setCurrentItem(found.first());
+            openAndClose([dialog] { clickThroughWindow(dialog->okButton); }, {[](QWidget *window) {
                              auto *login = as<LoginDialog>(window);
                              ASSERT_NE(login, nullptr);
-                             login->Wagwoord->setText(Password);
-                             clickThroughWindow(login->OKBtn);
+                             login->wagwoord->setText(Password);
+                             clickThroughWindow(login->okBtn);
                          }},
                          {});
         };
@@ -216,19 +216,19 @@ protected:
         const auto addTwo = [](QWidget *window) {
             auto *form = as<AddEmployeeWizardForm>(window);
             ASSERT_NE(form, nullptr);
-            form->HoevCheck->button(1)->click();
-            form->VolgendeButton->click();
-            choose(form->WerkspanList, QStringLiteral("Boord"));
-            form->VolgendeButton->click();
-            form->VolgendeButton->click();
-            choose(form->PosList, QStringLiteral("Arbeider"));
-            form->IndiensPicker->setDate(QDate(2026, 3, 1));
-            form->VolgendeButton->click();
+            form->hoevCheck->button(1)->click();
+            form->volgendeButton->click();
+            choose(form->werkspanList, QStringLiteral("Boord"));
+            form->volgendeButton->click();
+            form->volgendeButton->click();
+            choose(form->posList, QStringLiteral("Arbeider"));
+            form->indiensPicker->setDate(QDate(2026, 3, 1));
+            form->volgendeButton->click();
             for (const char *name : {"Adams J", "Botha P"}) {
-                form->NaamEdit->setText(QString::fromLatin1(name));
-                form->AddButton->click();
+                form->naamEdit->setText(QString::fromLatin1(name));
+                form->addButton->click();
             }
-            form->VolgendeButton->click();
+            form->volgendeButton->click();
         };
         const auto addFromTheFile = [addTwo](QWidget *file) {
             QAction *add = nullptr;
@@ -258,13 +258,13 @@ protected:
         const auto wizardSteps = [](QWidget *shown) {
             auto *wizard = as<ProcessingWizardForm>(shown);
             ASSERT_NE(wizard, nullptr);
-            for (QComboBox *last : {wizard->EKlok, wizard->EWspan})
+            for (QComboBox *last : {wizard->eKlok, wizard->eWspan})
                 last->setCurrentIndex(last->count() - 1);
             closingPreviews([wizard] {
                 while (wizard->isVisible() && wizard->currentPage() != WizardPage::Verslae)
-                    wizard->NextButton->click();
-                wizard->NextButton->click();
-                wizard->NextButton->click();
+                    wizard->nextButton->click();
+                wizard->nextButton->click();
+                wizard->nextButton->click();
             });
         };
         openAndClose([sheet] { sheet->processButton->click(); }, {wizardSteps}, {});
@@ -285,7 +285,7 @@ protected:
         const auto answerWarning = [](QWidget *shown) {
             auto *warning = as<PeriodWarningForm>(shown);
             ASSERT_NE(warning, nullptr);
-            clickThroughWindow(warning->OKButton);
+            clickThroughWindow(warning->okButton);
         };
         fixture.prompt.queueAnswer(Answer::Yes);
         answerInTurn(
@@ -349,12 +349,12 @@ TEST_F(FirstMonthTest, ANewPayrollsFirstPeriodIsPostedAndItsPayslipsReprintAsPro
             {[](QWidget *shown) {
                  auto *layout = as<EnvelopeLayoutDialog>(shown);
                  ASSERT_NE(layout, nullptr);
-                 clickThroughWindow(layout->OkButton);
+                 clickThroughWindow(layout->okButton);
              },
              [](QWidget *shown) {
                  auto *preview = as<ReportPreviewDialog>(shown);
                  ASSERT_NE(preview, nullptr);
-                 preview->SavePdfAction->trigger();
+                 preview->savePdfAction->trigger();
                  preview->reject();
              }});
     };

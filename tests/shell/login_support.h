@@ -46,13 +46,13 @@ inline bool answerLogin(const std::optional<QString> &password, const std::funct
             return;
         shown = true;
         if (!password) {
-            dialog->CancelBtn->click();
+            dialog->cancelBtn->click();
             return;
         }
-        dialog->Wagwoord->setText(*password);
-        dialog->OKBtn->click();
+        dialog->wagwoord->setText(*password);
+        dialog->okBtn->click();
         if (dialog->isVisible())
-            dialog->CancelBtn->click();
+            dialog->cancelBtn->click();
     });
     step();
     return shown;

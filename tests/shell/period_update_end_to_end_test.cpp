@@ -76,16 +76,16 @@ protected:
         ProcessingWizardForm wizard(session, data, "Toetsplaas", form.get(),
                                     [this](const Report &report) { reports.append(report); });
         wizard.show();
-        for (QComboBox *last : {wizard.EKlok, wizard.EWspan}) // every employee
+        for (QComboBox *last : {wizard.eKlok, wizard.eWspan}) // every employee
             last->setCurrentIndex(last->count() - 1);
         while (wizard.currentPage() != WizardPage::Verslae)
-            wizard.NextButton->click();
+            wizard.nextButton->click();
         if (reported) {
-            wizard.NextButton->click();
-            wizard.NextButton->click();
+            wizard.nextButton->click();
+            wizard.nextButton->click();
         } else {
             fixture.prompt.queueAnswer(Answer::Yes); // leave the wizard
-            wizard.CancelButton->click();
+            wizard.cancelButton->click();
         }
         EXPECT_FALSE(wizard.isVisible());
     }
@@ -107,7 +107,7 @@ protected:
                     dynamic_cast<PeriodWarningForm *>(QApplication::activeModalWidget());
                 ASSERT_NE(warning, nullptr);
                 dialogs.append(warning->windowTitle());
-                warning->OKButton->click();
+                warning->okButton->click();
             });
             month->okayButton->click();
         });

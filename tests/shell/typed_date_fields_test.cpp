@@ -62,8 +62,8 @@ const DateFieldCase DateFieldCases[] = {
     {"pay periods", QStringLiteral("yyyy/MM/dd"),
      [](OpenedForm &opened) {
          auto *form = opened.show<PayPeriodsForm>(*opened.fixture.session, *opened.fixture.data);
-         form->EditDatesButton->click();
-         opened.field = form->StartDate;
+         form->editDatesButton->click();
+         opened.field = form->startDate;
          opened.stored = [&opened] {
              return opened.fixture.openTable(QStringLiteral("PERIODES"))
                  ->field("Begindatum")

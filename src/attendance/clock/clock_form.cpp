@@ -95,7 +95,7 @@ void ClockForm::buildMenus()
     menuAt(QStringLiteral("Clock_data_menu/Reset to date"))
         ->addAction(QStringLiteral("Select TO date"), this, [this] {
             showTab(QStringLiteral("Clock Data"));
-            DateTo->setFocus();
+            dateTo->setFocus();
         });
     QMenu *processSelected = menuAt(QStringLiteral("Clock_data_menu/Process sel. Data"));
     processSelected->addAction(QStringLiteral("Select FROM date"))->setVisible(false);
@@ -104,11 +104,11 @@ void ClockForm::buildMenus()
     QMenu *history = menuAt(QStringLiteral("Clock_data_menu/E&xport clock history to Excel"));
     history->addAction(QStringLiteral("Enter FROM clock number"), this, [this] {
         showTab(QStringLiteral("Clock Data"));
-        EditFromClock->setFocus();
+        editFromClock->setFocus();
     });
     history->addAction(QStringLiteral("Enter TO clock number"), this, [this] {
         showTab(QStringLiteral("Clock Data"));
-        EditToClock->setFocus();
+        editToClock->setFocus();
     });
     history->addAction(QStringLiteral("Filter"), this, [this] {
         showTab(QStringLiteral("Clock Data"));
@@ -174,13 +174,13 @@ void ClockForm::showEvent(QShowEvent *event)
 void ClockForm::showToday()
 {
     const QDate today = session_.now().date();
-    for (QDateEdit *picker : {DateFrom, DateTo, DateShift})
+    for (QDateEdit *picker : {dateFrom, dateTo, dateShift})
         picker->setDate(today);
     printWeekBox->setCurrentIndex(0);
     runSafely([this] { life_.prepareShowing(); });
     // The punches of the pay period are processed from its first day.
     if (values().bd.isValid())
-        DateFrom->setDate(values().bd);
+        dateFrom->setDate(values().bd);
     daysModel_->reload();
     showTab(QStringLiteral("Procedure"));
     if (settings().ticked(QStringLiteral("AUTOCALC")))

@@ -68,41 +68,41 @@ public:
     // Tab and grid controls the commands and tests reach by name.
     QTabWidget *tabPages = nullptr;
     QMenuBar *mainMenu = nullptr;
-    QLineEdit *EditFromClock = nullptr; // "From Clock num :"
-    QLineEdit *EditToClock = nullptr;   // "to"
-    QLineEdit *EditFilterDate = nullptr;
+    QLineEdit *editFromClock = nullptr; // "From Clock num :"
+    QLineEdit *editToClock = nullptr;   // "to"
+    QLineEdit *editFilterDate = nullptr;
     QCheckBox *clockDataFilterCheck = nullptr; // "Filter the clock data table"
-    QCheckBox *CheckBoxDate = nullptr;         // "Filter Date"
+    QCheckBox *checkBoxDate = nullptr;         // "Filter Date"
     QCheckBox *workgroupFilterCheck = nullptr; // "Filter workgroup"
-    QComboBox *ComboBoxWorkgroup = nullptr;
-    QLineEdit *EditSearchNo = nullptr; // "Search no :"
-    QLineEdit *EditSearchNumber = nullptr;
-    QLineEdit *EditSearchName = nullptr;
-    QComboBox *ComboBoxStatus = nullptr;
-    QCheckBox *CheckBoxFiltered = nullptr;     // "Filtered"
+    QComboBox *comboBoxWorkgroup = nullptr;
+    QLineEdit *editSearchNo = nullptr; // "Search no :"
+    QLineEdit *editSearchNumber = nullptr;
+    QLineEdit *editSearchName = nullptr;
+    QComboBox *comboBoxStatus = nullptr;
+    QCheckBox *checkBoxFiltered = nullptr;     // "Filtered"
     QCheckBox *separateHolidayCheck = nullptr; // "Keep holiday hours separate"
     QComboBox *holidayAccountBox = nullptr;    // "Select Holiday account"
-    QLabel *LabelHolidayAccount = nullptr;
-    QLineEdit *EditCounter = nullptr;           // "Counter"
+    QLabel *labelHolidayAccount = nullptr;
+    QLineEdit *editCounter = nullptr;           // "Counter"
     QPushButton *resetCounterButton = nullptr;  // "Reset Counter"
     QComboBox *printWeekBox = nullptr;          // "Weeknr to print"
     QProgressBar *processingProgress = nullptr; // Procedure tab
     QProgressBar *attendanceProgress = nullptr; // Attendance tab
-    QDateEdit *DateFrom = nullptr;              // "Process data from selected date"
-    QDateEdit *DateTo = nullptr;                // the TO date of "Reset to date"
-    QDateEdit *DateShift = nullptr;             // "Set Shift for Selected Date"
-    QTableWidget *NotificationsGrid = nullptr;
-    RecordGridWidget *PunchGrid = nullptr;
-    RecordGridWidget *PaySheetGrid = nullptr;
-    RecordGridWidget *RegisterGrid = nullptr;
-    RecordGridWidget *DetailGrid = nullptr;
-    RecordGridWidget *DaysGrid = nullptr;
-    QTableWidget *WeekGrid = nullptr;
+    QDateEdit *dateFrom = nullptr;              // "Process data from selected date"
+    QDateEdit *dateTo = nullptr;                // the TO date of "Reset to date"
+    QDateEdit *dateShift = nullptr;             // "Set Shift for Selected Date"
+    QTableWidget *notificationsGrid = nullptr;
+    RecordGridWidget *punchGrid = nullptr;
+    RecordGridWidget *paySheetGrid = nullptr;
+    RecordGridWidget *registerGrid = nullptr;
+    RecordGridWidget *detailGrid = nullptr;
+    RecordGridWidget *daysGrid = nullptr;
+    QTableWidget *weekGrid = nullptr;
 
     // The three groups that their buttons show or hide.
-    QWidget *Step9Instructions = nullptr;
-    QWidget *Step9Memo = nullptr;
-    QWidget *AllowanceExample = nullptr;
+    QWidget *step9Instructions = nullptr;
+    QWidget *step9Memo = nullptr;
+    QWidget *allowanceExample = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -26,7 +26,7 @@ namespace velder {
 // pay-sheet filters.
 void ClockForm::tabClicked()
 {
-    CheckBoxFiltered->setChecked(false);
+    checkBoxFiltered->setChecked(false);
     workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         setFilterOn(data_.clockDetails, false, {});
@@ -40,23 +40,23 @@ void ClockForm::filterClockData()
 {
     runSafely([this] {
         setFilterOn(life_.Tablekdata, clockDataFilterCheck->isChecked(),
-                    clockNumberRange(EditFromClock->text(), EditToClock->text()));
+                    clockNumberRange(editFromClock->text(), editToClock->text()));
     });
     punchModel_->reload();
 }
 
 void ClockForm::filterByDate()
 {
-    const auto day = life_.formats.readDate(EditFilterDate->text());
-    if (CheckBoxDate->isChecked() && !day) {
+    const auto day = life_.formats.readDate(editFilterDate->text());
+    if (checkBoxDate->isChecked() && !day) {
         session_.prompt.warn(QStringLiteral("\"%1\" is not a date (%2).")
-                                 .arg(EditFilterDate->text(), life_.formats.shortDate));
-        CheckBoxDate->setChecked(false);
+                                 .arg(editFilterDate->text(), life_.formats.shortDate));
+        checkBoxDate->setChecked(false);
     }
     runSafely([this, day] {
         setFilterOn(
-            life_.Tablekdata, CheckBoxDate->isChecked(),
-            clockNumberRangeOn(EditFromClock->text(), EditToClock->text(), day.value_or(QDate())));
+            life_.Tablekdata, checkBoxDate->isChecked(),
+            clockNumberRangeOn(editFromClock->text(), editToClock->text(), day.value_or(QDate())));
     });
     punchModel_->reload();
 }
@@ -65,7 +65,7 @@ void ClockForm::filterWorkgroup()
 {
     runSafely([this] {
         setFilterOn(data_.paySheet, workgroupFilterCheck->isChecked(),
-                    workGroupFilter(ComboBoxWorkgroup->currentText()));
+                    workGroupFilter(comboBoxWorkgroup->currentText()));
     });
     paySheetModel_->reload();
     showPaySheetRow();
@@ -75,8 +75,8 @@ void ClockForm::filterWorkgroup()
 void ClockForm::statusFilterChanged()
 {
     runSafely([this] {
-        filterByStatus(data_.clockDetails, ComboBoxStatus->currentText(),
-                       CheckBoxFiltered->isChecked());
+        filterByStatus(data_.clockDetails, comboBoxStatus->currentText(),
+                       checkBoxFiltered->isChecked());
     });
     detailModel_->reload();
 }
@@ -84,7 +84,7 @@ void ClockForm::statusFilterChanged()
 void ClockForm::searchNoChanged()
 {
     bool moved = false;
-    runSafely([this, &moved] { moved = searchByNumber(data_.paySheet, EditSearchNo->text()); });
+    runSafely([this, &moved] { moved = searchByNumber(data_.paySheet, editSearchNo->text()); });
     if (moved)
         showPaySheetRow();
 }
@@ -93,7 +93,7 @@ void ClockForm::searchNumberChanged()
 {
     bool moved = false;
     runSafely(
-        [this, &moved] { moved = searchPaySheetNumber(data_.paySheet, EditSearchNumber->text()); });
+        [this, &moved] { moved = searchPaySheetNumber(data_.paySheet, editSearchNumber->text()); });
     paySheetModel_->reload();
     if (moved)
         showPaySheetRow();
@@ -101,9 +101,9 @@ void ClockForm::searchNumberChanged()
 
 void ClockForm::searchNameChanged()
 {
-    PaySheetGrid->setUpdatesEnabled(false);
-    runSafely([this] { searchPaySheetName(data_.paySheet, EditSearchName->text()); });
-    PaySheetGrid->setUpdatesEnabled(true);
+    paySheetGrid->setUpdatesEnabled(false);
+    runSafely([this] { searchPaySheetName(data_.paySheet, editSearchName->text()); });
+    paySheetGrid->setUpdatesEnabled(true);
     paySheetModel_->reload();
     showPaySheetRow();
 }
@@ -114,7 +114,7 @@ void ClockForm::fillPunchNames()
     workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet,
-                       PunchGrid, PaySheetGrid);
+                       punchGrid, paySheetGrid);
     });
     paySheetModel_->reload();
     punchModel_->reload();
@@ -125,14 +125,14 @@ void ClockForm::fillPunchNames()
 void ClockForm::holidayColumns()
 {
     const bool separate = separateHolidayCheck->isChecked();
-    LabelHolidayAccount->setVisible(separate);
+    labelHolidayAccount->setVisible(separate);
     holidayAccountBox->setVisible(separate);
     const QString shown = shownHolidayColumn(separate, holidayAccountBox->currentIndex());
     const QStringList columns = holidayAccountColumns();
     for (int column = 0; column < paySheetModel_->columnCount(); ++column) {
         const QString title = paySheetModel_->column(column).title;
         if (columns.contains(title))
-            PaySheetGrid->setColumnHidden(column, title != shown);
+            paySheetGrid->setColumnHidden(column, title != shown);
     }
 }
 
@@ -154,7 +154,7 @@ void ClockForm::resetCounter()
     if (!counterResetAsked(session_.prompt))
         return;
     values().BackupCounter = 1;
-    EditCounter->setText(QStringLiteral("1"));
+    editCounter->setText(QStringLiteral("1"));
 }
 
 void ClockForm::showImportFormat()
@@ -166,7 +166,7 @@ void ClockForm::showImportFormat()
 void ClockForm::showNotifications()
 {
     const QList<Notification> &notifications = life_.notifications;
-    NotificationsGrid->setRowCount(int(notifications.size()));
+    notificationsGrid->setRowCount(int(notifications.size()));
     for (int row = 0; row < notifications.size(); ++row) {
         const Notification &notification = notifications[row];
         const QStringList cells{notification.unreadLine.isEmpty()
@@ -175,7 +175,7 @@ void ClockForm::showNotifications()
                                 QString::number(notification.number), notification.name,
                                 notification.attendance, notification.notes};
         for (int column = 0; column < cells.size(); ++column)
-            NotificationsGrid->setItem(row, column, new QTableWidgetItem(cells[column]));
+            notificationsGrid->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
 }
 
@@ -183,10 +183,10 @@ void ClockForm::showNotifications()
 void ClockForm::takeNotificationEdits()
 {
     QList<Notification> &notifications = life_.notifications;
-    for (int row = 0; row < NotificationsGrid->rowCount() && row < notifications.size(); ++row) {
+    for (int row = 0; row < notificationsGrid->rowCount() && row < notifications.size(); ++row) {
         Notification &notification = notifications[row];
         const auto cell = [this, row](int column) {
-            const QTableWidgetItem *item = NotificationsGrid->item(row, column);
+            const QTableWidgetItem *item = notificationsGrid->item(row, column);
             return item ? item->text() : QString();
         };
         notification.name = cell(2);

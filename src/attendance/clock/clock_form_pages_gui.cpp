@@ -129,15 +129,15 @@ QWidget *ClockForm::procedurePage()
     row->addWidget(importButton);
     row->addWidget(fillNames);
     row->addWidget(new QLabel(QStringLiteral("Process data from selected date"), page));
-    DateFrom = datePicker(QStringLiteral("fromDatePicker"), page);
-    row->addWidget(DateFrom);
+    dateFrom = datePicker(QStringLiteral("fromDatePicker"), page);
+    row->addWidget(dateFrom);
     row->addStretch();
     layout->addLayout(row);
     layout->addWidget(commandButtons(QStringLiteral("Procedure"), page));
 
-    Step9Instructions = new QWidget(page);
-    Step9Instructions->setObjectName(QStringLiteral("Step9Instructions"));
-    auto *instructions = new QVBoxLayout(Step9Instructions);
+    step9Instructions = new QWidget(page);
+    step9Instructions->setObjectName(QStringLiteral("Step9Instructions"));
+    auto *instructions = new QVBoxLayout(step9Instructions);
     for (const char *line :
          {"A) Summarize all workers:", "Press \"Summarize\" on the Attendance tab.",
           "Check the Normal, Overtime and DoubleOT columns.",
@@ -145,9 +145,9 @@ QWidget *ClockForm::procedurePage()
           "B) Summarize one worker:", "Choose the worker in the pay-sheet grid.",
           "Right-click and choose \"Summarize Current Worker\".",
           "Check his day totals before processing."})
-        instructions->addWidget(new QLabel(QString::fromLatin1(line), Step9Instructions));
-    layout->addWidget(toggleButton(QStringLiteral("Step 9 instructions"), Step9Instructions, page));
-    layout->addWidget(Step9Instructions);
+        instructions->addWidget(new QLabel(QString::fromLatin1(line), step9Instructions));
+    layout->addWidget(toggleButton(QStringLiteral("Step 9 instructions"), step9Instructions, page));
+    layout->addWidget(step9Instructions);
     processingProgress = new QProgressBar(page);
     layout->addWidget(processingProgress);
     layout->addStretch();
@@ -169,39 +169,39 @@ QWidget *ClockForm::clockDataPage()
          {QStringLiteral("Distance"), QStringLiteral("Distance")},
          {QStringLiteral("Lat"), QStringLiteral("Lat")},
          {QStringLiteral("Lon"), QStringLiteral("Lon")}});
-    PunchGrid = new RecordGridWidget(
+    punchGrid = new RecordGridWidget(
         punchModel_, life_.Tablekdata,
         [this](int row) { runSafely([this, row] { life_.Tablekdata.setRecNo(row); }); }, page);
-    PunchGrid->setObjectName(QStringLiteral("punchGrid"));
-    PunchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PunchGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { menuAt(PunchGridMenu)->popup(PunchGrid->mapToGlobal(at)); });
-    layout->addWidget(PunchGrid, 3);
+    punchGrid->setObjectName(QStringLiteral("punchGrid"));
+    punchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(punchGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { menuAt(PunchGridMenu)->popup(punchGrid->mapToGlobal(at)); });
+    layout->addWidget(punchGrid, 3);
 
     auto *side = new QVBoxLayout;
     auto *counter = new QFormLayout;
     const CounterControls counterBox =
         counterControls(page, values().BackupCounter, [this] { resetCounter(); });
-    EditCounter = counterBox.counter;
+    editCounter = counterBox.counter;
     resetCounterButton = counterBox.reset;
-    counter->addRow(QStringLiteral("Counter"), EditCounter);
+    counter->addRow(QStringLiteral("Counter"), editCounter);
     counter->addRow(resetCounterButton);
     const ClockRangeBoxes range = clockRangeBoxes(page);
-    EditFromClock = range.from;
-    EditToClock = range.to;
-    EditFilterDate = new QLineEdit(page);
-    EditFilterDate->setObjectName(QStringLiteral("EditDate"));
+    editFromClock = range.from;
+    editToClock = range.to;
+    editFilterDate = new QLineEdit(page);
+    editFilterDate->setObjectName(QStringLiteral("EditDate"));
     clockDataFilterCheck = new QCheckBox(QStringLiteral("Filter the clock data table"), page);
     clockDataFilterCheck->setObjectName(QStringLiteral("clockDataFilterCheck"));
-    CheckBoxDate = new QCheckBox(QStringLiteral("Filter Date"), page);
-    CheckBoxDate->setObjectName(QStringLiteral("CheckBoxDate"));
+    checkBoxDate = new QCheckBox(QStringLiteral("Filter Date"), page);
+    checkBoxDate->setObjectName(QStringLiteral("CheckBoxDate"));
     connect(clockDataFilterCheck, &QCheckBox::clicked, this, [this] { filterClockData(); });
-    connect(CheckBoxDate, &QCheckBox::clicked, this, [this] { filterByDate(); });
-    counter->addRow(QStringLiteral("From Clock num :"), EditFromClock);
-    counter->addRow(QStringLiteral("to"), EditToClock);
-    counter->addRow(QStringLiteral("Date"), EditFilterDate);
+    connect(checkBoxDate, &QCheckBox::clicked, this, [this] { filterByDate(); });
+    counter->addRow(QStringLiteral("From Clock num :"), editFromClock);
+    counter->addRow(QStringLiteral("to"), editToClock);
+    counter->addRow(QStringLiteral("Date"), editFilterDate);
     counter->addRow(clockDataFilterCheck);
-    counter->addRow(CheckBoxDate);
+    counter->addRow(checkBoxDate);
     side->addLayout(counter);
 
     auto *slotsBox = new QGroupBox(QStringLiteral("TIME SLOTS"), page);
@@ -221,9 +221,9 @@ QWidget *ClockForm::clockDataPage()
                 {settingTime(QStringLiteral("V_UIT3"), slotsBox),
                  settingTime(QStringLiteral("V_UIT4"), slotsBox)});
     side->addWidget(slotsBox);
-    DateTo = datePicker(QStringLiteral("toDatePicker"), page);
+    dateTo = datePicker(QStringLiteral("toDatePicker"), page);
     side->addWidget(new QLabel(QStringLiteral("TO date"), page));
-    side->addWidget(DateTo);
+    side->addWidget(dateTo);
     side->addWidget(commandButtons(QStringLiteral("Clock Data"), page));
     side->addWidget(
         helpButton(QStringLiteral("Clock history video"), QStringLiteral("ClockHistory"), page));
@@ -236,13 +236,13 @@ QWidget *ClockForm::notificationsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    NotificationsGrid = new QTableWidget(0, 5, page);
-    NotificationsGrid->setObjectName(QStringLiteral("DBGridNotifications"));
-    NotificationsGrid->setHorizontalHeaderLabels(
+    notificationsGrid = new QTableWidget(0, 5, page);
+    notificationsGrid->setObjectName(QStringLiteral("DBGridNotifications"));
+    notificationsGrid->setHorizontalHeaderLabels(
         {QStringLiteral("Date"), QStringLiteral("Nr"), QStringLiteral("Name"),
          QStringLiteral("Attendance"), QStringLiteral("Notes")});
-    NotificationsGrid->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(NotificationsGrid);
+    notificationsGrid->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(notificationsGrid);
     auto *buttons = new QHBoxLayout;
     auto *save = new QPushButton(QStringLiteral("Save Notificaions"), page);
     save->setObjectName(QStringLiteral("SaveNotifications"));
@@ -272,14 +272,14 @@ QWidget *ClockForm::payPeriodPage()
          {QStringLiteral("Shift3"), QStringLiteral("NHrs3")},
          {QStringLiteral("Holiday"), QStringLiteral("Holiday")}});
     daysModel_->setEditable(true);
-    DaysGrid = new RecordGridWidget(
+    daysGrid = new RecordGridWidget(
         daysModel_, data_.paySheetHours,
         [this](int row) { runSafely([this, row] { data_.paySheetHours.setRecNo(row); }); }, page);
-    DaysGrid->setObjectName(QStringLiteral("DBGridDays"));
-    DaysGrid->setItemDelegate(new DayGridDelegate(
-        values().bd, values().ed, DaysGrid,
+    daysGrid->setObjectName(QStringLiteral("DBGridDays"));
+    daysGrid->setItemDelegate(new DayGridDelegate(
+        values().bd, values().ed, daysGrid,
         {QStringLiteral("Nhrs"), QStringLiteral("Shift2"), QStringLiteral("Shift3")}));
-    layout->addWidget(DaysGrid, 1);
+    layout->addWidget(daysGrid, 1);
 
     auto *side = new QVBoxLayout;
     auto *shifts = new QGridLayout;
@@ -331,43 +331,43 @@ QWidget *ClockForm::attendancePage()
     auto *filters = new QHBoxLayout;
     workgroupFilterCheck = new QCheckBox(QStringLiteral("Filter workgroup"), page);
     workgroupFilterCheck->setObjectName(QStringLiteral("workgroupFilterCheck"));
-    ComboBoxWorkgroup = new QComboBox(page);
-    ComboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
-    ComboBoxWorkgroup->setEditable(true);
+    comboBoxWorkgroup = new QComboBox(page);
+    comboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
+    comboBoxWorkgroup->setEditable(true);
     runSafely([this] {
         const ScopedOpen groups(data_.workgroups);
         for (const QVariantList &row : data_.workgroups.valuesOfRows({QStringLiteral("Werkspan")}))
-            ComboBoxWorkgroup->addItem(row[0].toString());
+            comboBoxWorkgroup->addItem(row[0].toString());
     });
     connect(workgroupFilterCheck, &QCheckBox::clicked, this, [this] { filterWorkgroup(); });
     printWeekBox = new QComboBox(page);
     printWeekBox->setObjectName(QStringLiteral("printWeekBox"));
     printWeekBox->addItems({"1", "2", "3", "4", "5"});
-    EditSearchNo = new QLineEdit(page);
-    EditSearchNo->setObjectName(QStringLiteral("EditSearchNo"));
-    connect(EditSearchNo, &QLineEdit::textChanged, this, [this] { searchNoChanged(); });
+    editSearchNo = new QLineEdit(page);
+    editSearchNo->setObjectName(QStringLiteral("EditSearchNo"));
+    connect(editSearchNo, &QLineEdit::textChanged, this, [this] { searchNoChanged(); });
     auto *shift = new QComboBox(page);
     shift->setObjectName(QStringLiteral("ComboBoxShift"));
     shift->addItems({"0", "1", "2", "3"});
-    DateShift = datePicker(QStringLiteral("shiftDatePicker"), page);
+    dateShift = datePicker(QStringLiteral("shiftDatePicker"), page);
     filters->addWidget(workgroupFilterCheck);
-    filters->addWidget(ComboBoxWorkgroup);
+    filters->addWidget(comboBoxWorkgroup);
     filters->addWidget(new QLabel(QStringLiteral("Weeknr to print"), page));
     filters->addWidget(printWeekBox);
     filters->addWidget(new QLabel(QStringLiteral("Search no :"), page));
-    filters->addWidget(EditSearchNo);
+    filters->addWidget(editSearchNo);
     filters->addWidget(new QLabel(QStringLiteral("Shift"), page));
     filters->addWidget(shift);
-    filters->addWidget(DateShift);
-    Step9Memo =
+    filters->addWidget(dateShift);
+    step9Memo =
         caption(QStringLiteral("Step 9: check each worker's Normal, Overtime and DoubleOT "
                                "hours here, then close the form and process the pay sheet."),
                 page);
-    Step9Memo->setObjectName(QStringLiteral("Step9Memo"));
-    filters->addWidget(toggleButton(QStringLiteral("Step 9"), Step9Memo, page));
+    step9Memo->setObjectName(QStringLiteral("Step9Memo"));
+    filters->addWidget(toggleButton(QStringLiteral("Step 9"), step9Memo, page));
     filters->addStretch();
     layout->addLayout(filters);
-    layout->addWidget(Step9Memo);
+    layout->addWidget(step9Memo);
 
     QList<GridColumn> paySheetColumns{
         {QStringLiteral("Nommer"), QStringLiteral("Number")},
@@ -382,17 +382,17 @@ QWidget *ClockForm::attendancePage()
             {QStringLiteral("Hoev%1").arg(account), QStringLiteral("Acc%1").arg(account)});
     paySheetModel_ = new GridModel(this);
     paySheetModel_->setTable(&data_.paySheet, paySheetColumns);
-    PaySheetGrid = new RecordGridWidget(
+    paySheetGrid = new RecordGridWidget(
         paySheetModel_, data_.paySheet,
         [this](int row) {
             runSafely([this, row] { data_.paySheet.setRecNo(row); });
             showPaySheetRow();
         },
         page);
-    PaySheetGrid->setObjectName(QStringLiteral("DBGridPaySheet"));
-    PaySheetGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PaySheetGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        menuAt(PaySheetMenu)->popup(PaySheetGrid->mapToGlobal(at));
+    paySheetGrid->setObjectName(QStringLiteral("DBGridPaySheet"));
+    paySheetGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(paySheetGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        menuAt(PaySheetMenu)->popup(paySheetGrid->mapToGlobal(at));
     });
 
     // The clerk corrects a day's shift, holiday mark, hours and times; which
@@ -419,22 +419,22 @@ QWidget *ClockForm::attendancePage()
     registerModel_ = new GridModel(PostCells{session_.prompt}, this);
     registerModel_->setTable(&data_.attendanceRegister, registerColumns);
     registerModel_->setEditable(true);
-    RegisterGrid = new RecordGridWidget(
+    registerGrid = new RecordGridWidget(
         registerModel_, data_.attendanceRegister,
         [this](int row) { runSafely([this, row] { data_.attendanceRegister.setRecNo(row); }); },
         page);
-    RegisterGrid->setObjectName(QStringLiteral("DBGridRegister"));
-    RegisterGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RegisterGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        menuAt(RegisterMenu)->popup(RegisterGrid->mapToGlobal(at));
+    registerGrid->setObjectName(QStringLiteral("DBGridRegister"));
+    registerGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(registerGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        menuAt(RegisterMenu)->popup(registerGrid->mapToGlobal(at));
     });
 
-    WeekGrid = weekCellsGrid(page);
+    weekGrid = weekCellsGrid(page);
 
     auto *grids = new QGridLayout;
-    grids->addWidget(PaySheetGrid, 0, 0);
-    grids->addWidget(WeekGrid, 0, 1);
-    grids->addWidget(RegisterGrid, 1, 0, 1, 2);
+    grids->addWidget(paySheetGrid, 0, 0);
+    grids->addWidget(weekGrid, 0, 1);
+    grids->addWidget(registerGrid, 1, 0, 1, 2);
     layout->addLayout(grids, 1);
     layout->addWidget(commandButtons(QStringLiteral("Attendance"), page));
     attendanceProgress = new QProgressBar(page);
@@ -454,21 +454,21 @@ QWidget *ClockForm::detailPage()
             showPaySheetRow();
         },
         [this] { searchNumberChanged(); }, [this] { searchNameChanged(); });
-    EditSearchNumber = worker.searchNumber;
-    EditSearchName = worker.searchName;
+    editSearchNumber = worker.searchNumber;
+    editSearchName = worker.searchName;
     layout->addLayout(worker.layout);
 
     detailModel_ = new GridModel(this);
     detailModel_->setTable(&data_.clockDetails, clockDetailColumns());
-    DetailGrid = new RecordGridWidget(
+    detailGrid = new RecordGridWidget(
         detailModel_, data_.clockDetails,
         [this](int row) { runSafely([this, row] { data_.clockDetails.setRecNo(row); }); }, page);
-    DetailGrid->setObjectName(QStringLiteral("DBGridDetail"));
+    detailGrid->setObjectName(QStringLiteral("DBGridDetail"));
     const StatusFilterRow filter = statusFilterRow(page, [this] { statusFilterChanged(); });
-    ComboBoxStatus = filter.status;
-    CheckBoxFiltered = filter.filtered;
+    comboBoxStatus = filter.status;
+    checkBoxFiltered = filter.filtered;
     layout->addLayout(filter.layout);
-    layout->addWidget(DetailGrid, 1);
+    layout->addWidget(detailGrid, 1);
     return page;
 }
 
@@ -495,27 +495,27 @@ QWidget *ClockForm::generalSetupPage()
     form->addRow(QStringLiteral("Clock allowance time in minutes"),
                  settingEdit(QStringLiteral("ALLOWINCE"), page));
     layout->addLayout(form);
-    AllowanceExample =
+    allowanceExample =
         caption(QStringLiteral(
                     "Example: Allowance = 20 minutes\nA worker whose normal day ends at 17:00 and "
                     "who clocks out at 17:15 is paid normal hours only; clocking out at 17:25 "
                     "pays the time after 17:00 as overtime."),
                 page);
-    AllowanceExample->setObjectName(QStringLiteral("AllowanceExample"));
-    layout->addWidget(toggleButton(QStringLiteral("Example"), AllowanceExample, page));
-    layout->addWidget(AllowanceExample);
+    allowanceExample->setObjectName(QStringLiteral("AllowanceExample"));
+    layout->addWidget(toggleButton(QStringLiteral("Example"), allowanceExample, page));
+    layout->addWidget(allowanceExample);
     separateHolidayCheck =
         settingTick(QStringLiteral("HOLIDAY"), QStringLiteral("Keep holiday hours separate"), page);
     separateHolidayCheck->setObjectName(QStringLiteral("separateHolidayCheck"));
     connect(separateHolidayCheck, &QCheckBox::clicked, this, [this] { holidayColumns(); });
-    LabelHolidayAccount = new QLabel(QStringLiteral("Select Holiday account"), page);
+    labelHolidayAccount = new QLabel(QStringLiteral("Select Holiday account"), page);
     holidayAccountBox = settingList(QStringLiteral("HOLIDAYACC"),
                                     {"", "3", "4", "5", "6", "7", "8", "9", "10"}, page);
     holidayAccountBox->setObjectName(QStringLiteral("holidayAccountBox"));
     connect(holidayAccountBox, &QComboBox::activated, this, [this] { holidayAccountChosen(); });
     auto *holiday = new QHBoxLayout;
     holiday->addWidget(separateHolidayCheck);
-    holiday->addWidget(LabelHolidayAccount);
+    holiday->addWidget(labelHolidayAccount);
     holiday->addWidget(holidayAccountBox);
     holiday->addStretch();
     layout->addLayout(holiday);
@@ -582,9 +582,9 @@ void ClockForm::showPaySheetRow()
         registerModel_->reload();
         if (detailModel_)
             detailModel_->reload();
-        PaySheetGrid->showCurrent();
+        paySheetGrid->showCurrent();
         const bool hasRow = paySheet.isActive() && !paySheet.isEmpty();
-        showWeekCells(WeekGrid, paySheet);
+        showWeekCells(weekGrid, paySheet);
         if (auto *number = findChild<QLabel *>(QStringLiteral("LabelNumber")))
             number->setText(hasRow ? paySheet.field(QStringLiteral("Nommer")).asString()
                                    : QString());

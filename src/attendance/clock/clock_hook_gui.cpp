@@ -20,7 +20,7 @@ void reloadGrid(RecordGridWidget *grid)
 void reloadGrids(ClockForm &form)
 {
     for (RecordGridWidget *grid :
-         {form.DaysGrid, form.PaySheetGrid, form.RegisterGrid, form.DetailGrid, form.PunchGrid})
+         {form.daysGrid, form.paySheetGrid, form.registerGrid, form.detailGrid, form.punchGrid})
         if (grid)
             reloadGrid(grid);
 }

@@ -103,11 +103,11 @@ WeekHoursForm::WeekHoursForm(Session &session, DataModule &data, QWidget *parent
     tabPages->addTab(buildSetupPage(), weekHoursText(WeekHoursText::SetupPage, eng));
     tabPages->setCurrentIndex(2);
     connect(tabPages, &QTabWidget::currentChanged, this, [this] { run([] {}); });
-    VoltooiButton = new QPushButton(weekHoursText(WeekHoursText::Close, eng), this);
-    connect(VoltooiButton, &QPushButton::clicked, this, &QDialog::accept);
+    voltooiButton = new QPushButton(weekHoursText(WeekHoursText::Close, eng), this);
+    connect(voltooiButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabPages);
-    layout->addWidget(VoltooiButton, 0, Qt::AlignRight);
+    layout->addWidget(voltooiButton, 0, Qt::AlignRight);
 }
 
 WeekHoursForm::~WeekHoursForm() = default;
@@ -116,14 +116,14 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
-    ResetButton = new QPushButton(weekHoursText(WeekHoursText::Reset, eng), page);
-    VerwerkButton = new QPushButton(weekHoursText(WeekHoursText::Process, eng), page);
-    TydwerkGrid = gridOver(timeWork_);
-    TydwerkNavigator = navigatorOver(TydwerkGrid, timeWork_, HoursSheetButtons, page);
-    connect(ResetButton, &QPushButton::clicked, this, [this] {
+    resetButton = new QPushButton(weekHoursText(WeekHoursText::Reset, eng), page);
+    verwerkButton = new QPushButton(weekHoursText(WeekHoursText::Process, eng), page);
+    tydwerkGrid = gridOver(timeWork_);
+    tydwerkNavigator = navigatorOver(tydwerkGrid, timeWork_, HoursSheetButtons, page);
+    connect(resetButton, &QPushButton::clicked, this, [this] {
         run([this] { resetWeekHours(session_.databases, *hours_, *setup_, data_.paySheet); });
     });
-    connect(VerwerkButton, &QPushButton::clicked, this, [this] {
+    connect(verwerkButton, &QPushButton::clicked, this, [this] {
         run([this] {
             const int ignored = calculateWeekHours(session_.databases, *hours_, *setup_);
             if (ignored > 0)
@@ -131,13 +131,13 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
         });
     });
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ResetButton);
-    buttons->addWidget(VerwerkButton);
-    buttons->addWidget(TydwerkNavigator);
+    buttons->addWidget(resetButton);
+    buttons->addWidget(verwerkButton);
+    buttons->addWidget(tydwerkNavigator);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(buttons);
-    layout->addWidget(TydwerkGrid);
+    layout->addWidget(tydwerkGrid);
     return page;
 }
 
@@ -145,19 +145,19 @@ QWidget *WeekHoursForm::buildAbsentPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
-    AfwesigGrid = gridOver(absent_);
-    AfwesigNavigator = navigatorOver(AfwesigGrid, absent_, HoursSheetButtons, page);
-    PostReplaceButton = new QPushButton(weekHoursText(WeekHoursText::PostReplace, eng), page);
-    PostAddButton = new QPushButton(weekHoursText(WeekHoursText::PostAdd, eng), page);
-    connect(PostReplaceButton, &QPushButton::clicked, this, [this] {
+    afwesigGrid = gridOver(absent_);
+    afwesigNavigator = navigatorOver(afwesigGrid, absent_, HoursSheetButtons, page);
+    postReplaceButton = new QPushButton(weekHoursText(WeekHoursText::PostReplace, eng), page);
+    postAddButton = new QPushButton(weekHoursText(WeekHoursText::PostAdd, eng), page);
+    connect(postReplaceButton, &QPushButton::clicked, this, [this] {
         post({WeekPostingKind::Replace, 0});
     });
-    connect(PostAddButton, &QPushButton::clicked, this, [this] {
+    connect(postAddButton, &QPushButton::clicked, this, [this] {
         post({WeekPostingKind::Add, 0});
     });
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(PostReplaceButton);
-    buttons->addWidget(PostAddButton);
+    buttons->addWidget(postReplaceButton);
+    buttons->addWidget(postAddButton);
     for (int week = 1; week <= 5; ++week) {
         auto *button = new QPushButton(
             QStringLiteral("Pos ure vir elke dag en verlof totale vir week%1").arg(week), page);
@@ -169,9 +169,9 @@ QWidget *WeekHoursForm::buildAbsentPage()
     }
     // Leaves the speed entries' leave setting as it stands: it only ever
     // looked at "VERWERK.INI" without writing.
-    SpeedLeaveButton = new QPushButton(QStringLiteral("Maak spoedverlof onaktief"), page);
-    SpeedLeaveButton->hide();
-    buttons->addWidget(SpeedLeaveButton);
+    speedLeaveButton = new QPushButton(QStringLiteral("Maak spoedverlof onaktief"), page);
+    speedLeaveButton->hide();
+    buttons->addWidget(speedLeaveButton);
     buttons->addWidget(wrappingLabel(
         QStringLiteral("Wanneer u op VERWERK kliek op die TYDWERK bladsy, sal die ASV outomaties "
                        "bereken word."),
@@ -182,8 +182,8 @@ QWidget *WeekHoursForm::buildAbsentPage()
         page));
     buttons->addStretch();
     auto *grid = new QVBoxLayout;
-    grid->addWidget(AfwesigNavigator, 0, Qt::AlignLeft);
-    grid->addWidget(AfwesigGrid);
+    grid->addWidget(afwesigNavigator, 0, Qt::AlignLeft);
+    grid->addWidget(afwesigGrid);
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);
@@ -193,20 +193,20 @@ QWidget *WeekHoursForm::buildAbsentPage()
 QWidget *WeekHoursForm::buildSetupPage()
 {
     auto *page = new QWidget(this);
-    OpstelGrid = gridOver(setupModel_);
-    OpstelGrid->setItemDelegateForColumn(
+    opstelGrid = gridOver(setupModel_);
+    opstelGrid->setItemDelegateForColumn(
         int(SetupFields.indexOf(QStringLiteral("Vakansie"))),
-        new HolidayBoxDelegate([this](int row) { toggleHoliday(row); }, OpstelGrid));
-    VakansieBox = new QCheckBox(OpstelGrid->viewport());
-    VakansieBox->setFixedSize(13, 13);
-    VakansieBox->hide();
-    connect(VakansieBox, &QCheckBox::clicked, this,
-            [this] { toggleHoliday(OpstelGrid->currentIndex().row()); });
-    connect(OpstelGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        new HolidayBoxDelegate([this](int row) { toggleHoliday(row); }, opstelGrid));
+    vakansieBox = new QCheckBox(opstelGrid->viewport());
+    vakansieBox->setFixedSize(13, 13);
+    vakansieBox->hide();
+    connect(vakansieBox, &QCheckBox::clicked, this,
+            [this] { toggleHoliday(opstelGrid->currentIndex().row()); });
+    connect(opstelGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { placeHolidayBox(); });
     connect(setupModel_, &QAbstractItemModel::modelReset, this, [this] { placeHolidayBox(); });
     connect(setupModel_, &QAbstractItemModel::dataChanged, this, [this] { placeHolidayBox(); });
-    OpstelNavigator = navigatorOver(OpstelGrid, setupModel_,
+    opstelNavigator = navigatorOver(opstelGrid, setupModel_,
                                     {NavigatorButton::Post, NavigatorButton::Cancel}, page);
     auto *procedure = new QVBoxLayout;
     auto *heading = new QLabel(QStringLiteral("PROSEDURE"), page);
@@ -221,8 +221,8 @@ QWidget *WeekHoursForm::buildSetupPage()
         page));
     procedure->addStretch();
     auto *grid = new QVBoxLayout;
-    grid->addWidget(OpstelNavigator, 0, Qt::AlignLeft);
-    grid->addWidget(OpstelGrid);
+    grid->addWidget(opstelNavigator, 0, Qt::AlignLeft);
+    grid->addWidget(opstelGrid);
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(grid);
     layout->addLayout(procedure, 1);
@@ -305,15 +305,15 @@ void WeekHoursForm::toggleHoliday(int row)
 
 void WeekHoursForm::placeHolidayBox()
 {
-    const QModelIndex cell = OpstelGrid->currentIndex();
+    const QModelIndex cell = opstelGrid->currentIndex();
     if (!cell.isValid() || cell.column() != SetupFields.indexOf(QStringLiteral("Vakansie"))) {
-        VakansieBox->hide();
+        vakansieBox->hide();
         return;
     }
-    const QRect rect = OpstelGrid->visualRect(cell);
-    VakansieBox->move(rect.left() + rect.width() / 2 - 7, rect.top() + rect.height() / 2 - 7);
-    VakansieBox->setChecked(isTicked(cell));
-    VakansieBox->show();
+    const QRect rect = opstelGrid->visualRect(cell);
+    vakansieBox->move(rect.left() + rect.width() / 2 - 7, rect.top() + rect.height() / 2 - 7);
+    vakansieBox->setChecked(isTicked(cell));
+    vakansieBox->show();
 }
 
 void runWeekHoursForm(Session &session, DataModule &data, QWidget *parent)

@@ -30,20 +30,20 @@ public:
     ~WeekHoursForm() override;
 
     QTabWidget *tabPages;
-    QPushButton *ResetButton;
-    QPushButton *VerwerkButton;
-    QTableView *TydwerkGrid;
-    NavigatorWidget *TydwerkNavigator;
-    QTableView *AfwesigGrid;
-    NavigatorWidget *AfwesigNavigator;
-    QPushButton *PostReplaceButton;
-    QPushButton *PostAddButton;
+    QPushButton *resetButton;
+    QPushButton *verwerkButton;
+    QTableView *tydwerkGrid;
+    NavigatorWidget *tydwerkNavigator;
+    QTableView *afwesigGrid;
+    NavigatorWidget *afwesigNavigator;
+    QPushButton *postReplaceButton;
+    QPushButton *postAddButton;
     QList<QPushButton *> WeekButtons; // weeks 1 to 5
-    QPushButton *SpeedLeaveButton;    // "Maak spoedverlof onaktief", hidden
-    QTableView *OpstelGrid;
-    QCheckBox *VakansieBox; // sits in the focused `Vakansie` cell, hidden elsewhere
-    NavigatorWidget *OpstelNavigator;
-    QPushButton *VoltooiButton;
+    QPushButton *speedLeaveButton;    // "Maak spoedverlof onaktief", hidden
+    QTableView *opstelGrid;
+    QCheckBox *vakansieBox; // sits in the focused `Vakansie` cell, hidden elsewhere
+    NavigatorWidget *opstelNavigator;
+    QPushButton *voltooiButton;
 
     Table &hours() { return *hours_; }
     Table &setup() { return *setup_; }

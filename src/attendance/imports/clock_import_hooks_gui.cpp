@@ -39,9 +39,9 @@ public:
     explicit ShowAfterwards(ClockForm &form) : form_(form) {}
     ~ShowAfterwards()
     {
-        form_.EditCounter->setText(QString::number(form_.values().BackupCounter));
-        reload(form_.PunchGrid);
-        reload(form_.PaySheetGrid);
+        form_.editCounter->setText(QString::number(form_.values().BackupCounter));
+        reload(form_.punchGrid);
+        reload(form_.paySheetGrid);
     }
     ShowAfterwards(const ShowAfterwards &) = delete;
     ShowAfterwards &operator=(const ShowAfterwards &) = delete;

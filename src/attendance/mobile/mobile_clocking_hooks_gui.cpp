@@ -44,7 +44,7 @@ void addMobileClockingHooks(ClockForm &form, FtpTransport &ftp, SecretStore &sec
                                      [fillNames] { fillNames->click(); }};
         importAuthorisedFile(place, form.settings().text(QStringLiteral("LATITUDE")),
                              form.settings().text(QStringLiteral("LONGITUDE")));
-        form.EditCounter->setText(QString::number(form.values().BackupCounter));
+        form.editCounter->setText(QString::number(form.values().BackupCounter));
     });
     addReloadingHook(form, ClockCommand::MobileNumbersAsClockNumbers, [&form, &session, &data] {
         form.workgroupFilterCheck->setChecked(false);

@@ -32,7 +32,7 @@ bool choosePrinterByDialog(QWidget *parent)
 // pay-sheet filters.
 void OlderClockWindow::tabClicked()
 {
-    CheckBoxFiltered->setChecked(false);
+    checkBoxFiltered->setChecked(false);
     workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         setFilterOn(data_.clockDetails, false, {});
@@ -45,7 +45,7 @@ void OlderClockWindow::filterClockData()
 {
     runSafely([this] {
         setFilterOn(life_.Tablekdata, clockDataFilterCheck->isChecked(),
-                    clockNumberRange(EditFromClock->text(), EditToClock->text()));
+                    clockNumberRange(editFromClock->text(), editToClock->text()));
     });
     punchModel_->reload();
 }
@@ -54,7 +54,7 @@ void OlderClockWindow::filterWorkgroup()
 {
     runSafely([this] {
         setFilterOn(data_.paySheet, workgroupFilterCheck->isChecked(),
-                    workGroupFilter(ComboBoxWorkgroup->currentText()));
+                    workGroupFilter(comboBoxWorkgroup->currentText()));
     });
     reloadGrids();
 }
@@ -63,8 +63,8 @@ void OlderClockWindow::filterWorkgroup()
 void OlderClockWindow::statusFilterChanged()
 {
     runSafely([this] {
-        filterByStatus(data_.clockDetails, ComboBoxStatus->currentText(),
-                       CheckBoxFiltered->isChecked());
+        filterByStatus(data_.clockDetails, comboBoxStatus->currentText(),
+                       checkBoxFiltered->isChecked());
     });
     detailModel_->reload();
 }
@@ -78,15 +78,15 @@ void OlderClockWindow::moveWorker(PaySheetMove step)
 // "Search Number" moves only to a number that is there.
 void OlderClockWindow::searchNumberChanged()
 {
-    runSafely([this] { searchPaySheetNumber(data_.paySheet, EditSearchNumber->text()); });
+    runSafely([this] { searchPaySheetNumber(data_.paySheet, editSearchNumber->text()); });
     reloadGrids();
 }
 
 void OlderClockWindow::searchNameChanged()
 {
-    PaySheetGrid->setUpdatesEnabled(false);
-    runSafely([this] { searchPaySheetName(data_.paySheet, EditSearchName->text()); });
-    PaySheetGrid->setUpdatesEnabled(true);
+    paySheetGrid->setUpdatesEnabled(false);
+    runSafely([this] { searchPaySheetName(data_.paySheet, editSearchName->text()); });
+    paySheetGrid->setUpdatesEnabled(true);
     reloadGrids();
 }
 
@@ -96,7 +96,7 @@ void OlderClockWindow::fillPunchNames()
     workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet,
-                       PunchGrid, PaySheetGrid);
+                       punchGrid, paySheetGrid);
     });
     reloadGrids();
 }
@@ -126,7 +126,7 @@ void OlderClockWindow::resetCounter()
     if (!counterResetAsked(session_.prompt))
         return;
     values().BackupCounter = 1;
-    EditCounter->setText(QStringLiteral("1"));
+    editCounter->setText(QStringLiteral("1"));
 }
 
 // The punches the file holds were chosen by the clock-number filter; the tab
@@ -154,12 +154,12 @@ void OlderClockWindow::showPaySheetRow()
         Table &paySheet = data_.paySheet;
         registerModel_->reload();
         detailModel_->reload();
-        PaySheetGrid->showCurrent();
+        paySheetGrid->showCurrent();
         const bool hasRow = paySheet.isActive() && !paySheet.isEmpty();
         const auto shown = [&paySheet, hasRow](const QString &field) {
             return hasRow ? paySheet.field(field).asString() : QString();
         };
-        showWeekCells(WeekGrid, paySheet);
+        showWeekCells(weekGrid, paySheet);
         for (int box = 5; box <= 8; ++box)
             for (const QString &field :
                  {QStringLiteral("Hoev%1").arg(box), QStringLiteral("Beskr%1").arg(box)})

@@ -82,15 +82,15 @@ QWidget *OlderClockWindow::clockDataPage()
          {QStringLiteral("Magneetnr"), QStringLiteral("Magneetnr")},
          {QStringLiteral("Naam"), QStringLiteral("Naam")},
          {QStringLiteral("Status"), QStringLiteral("Status")}});
-    PunchGrid = tableGrid(punchModel_, life_.Tablekdata, QStringLiteral("punchGrid"), page);
-    auto *punchMenu = new QMenu(PunchGrid);
+    punchGrid = tableGrid(punchModel_, life_.Tablekdata, QStringLiteral("punchGrid"), page);
+    auto *punchMenu = new QMenu(punchGrid);
     commandItem(punchMenu, olderClockCaption(OlderClockCommand::StatusByTimeSlots),
                 OlderClockCommand::StatusByTimeSlots);
-    PunchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PunchGrid, &QWidget::customContextMenuRequested, this,
-            [this, punchMenu](const QPoint &at) { punchMenu->popup(PunchGrid->mapToGlobal(at)); });
-    PunchGrid->setMinimumWidth(460);
-    layout->addWidget(PunchGrid, 1);
+    punchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(punchGrid, &QWidget::customContextMenuRequested, this,
+            [this, punchMenu](const QPoint &at) { punchMenu->popup(punchGrid->mapToGlobal(at)); });
+    punchGrid->setMinimumWidth(460);
+    layout->addWidget(punchGrid, 1);
 
     auto *flash = plainButton(QStringLiteral("Download from flashdrive"),
                               QStringLiteral("flashDriveButton"), page);
@@ -113,8 +113,8 @@ QWidget *OlderClockWindow::clockDataPage()
                                   QStringLiteral("fillNamesButton"), page);
     fillNames->setVisible(false);
     connect(fillNames, &QPushButton::clicked, this, [this] { fillPunchNames(); });
-    DateTo = datePicker(QStringLiteral("toDatePicker"), page);
-    DateFrom = datePicker(QStringLiteral("fromDatePicker"), page);
+    dateTo = datePicker(QStringLiteral("toDatePicker"), page);
+    dateFrom = datePicker(QStringLiteral("fromDatePicker"), page);
     QPushButton *fromDate = commandButton(OlderClockCommand::ProcessFromDate, page);
     fromDate->setToolTip(QStringLiteral("From date to be completed"));
 
@@ -129,19 +129,19 @@ QWidget *OlderClockWindow::clockDataPage()
          {commandButton(OlderClockCommand::RemoveDoubleClockings, page)}},
         {"Start afresh: remove all clock data, or the clock data up to the TO date.",
          {commandButton(OlderClockCommand::ResetClockData, page),
-          commandButton(OlderClockCommand::TrimToDate, page), DateTo}},
+          commandButton(OlderClockCommand::TrimToDate, page), dateTo}},
         {"Reset the attendance register and place the punches of the pay period.",
          {commandButton(OlderClockCommand::ResetAndProcess, page),
           commandButton(OlderClockCommand::ResetRegisterCells, page, true)}},
-        {"Or place only the punches from the FROM date on.", {fromDate, DateFrom}},
+        {"Or place only the punches from the FROM date on.", {fromDate, dateFrom}},
         {"Check the attendance register of each worker on the Attendance tab.", {}},
         {"Determine the working and overtime hours (Attendance tab, right-click the workers).", {}},
         {"Check the hours in the pay sheet, then close this window.", {}},
     };
     auto *side = new QVBoxLayout;
-    LabelClock = new QLabel(page);
-    LabelClock->setObjectName(QStringLiteral("LabelClock"));
-    side->addWidget(LabelClock);
+    labelClock = new QLabel(page);
+    labelClock->setObjectName(QStringLiteral("LabelClock"));
+    side->addWidget(labelClock);
     auto *stepsBox = new QVBoxLayout;
     int number = 0;
     for (const auto &step : steps) {
@@ -162,21 +162,21 @@ QWidget *OlderClockWindow::clockDataPage()
     auto *counter = new QFormLayout;
     const CounterControls counterBox =
         counterControls(page, values().BackupCounter, [this] { resetCounter(); });
-    EditCounter = counterBox.counter;
+    editCounter = counterBox.counter;
     resetCounterButton = counterBox.reset;
-    counter->addRow(QStringLiteral("Counter"), EditCounter);
+    counter->addRow(QStringLiteral("Counter"), editCounter);
     counter->addRow(resetCounterButton);
     const ClockRangeBoxes range = clockRangeBoxes(page);
-    EditFromClock = range.from;
-    EditToClock = range.to;
+    editFromClock = range.from;
+    editToClock = range.to;
     clockDataFilterCheck = new QCheckBox(QStringLiteral("Filter the clock data table above"), page);
     clockDataFilterCheck->setObjectName(QStringLiteral("clockDataFilterCheck"));
     connect(clockDataFilterCheck, &QCheckBox::clicked, this, [this] { filterClockData(); });
     auto *history = plainButton(QStringLiteral("Export clock history of selected workers to Excel"),
                                 QStringLiteral("exportHistoryButton"), page);
     connect(history, &QPushButton::clicked, this, [this] { exportHistoryToExcel(); });
-    counter->addRow(QStringLiteral("From Clock num :"), EditFromClock);
-    counter->addRow(QStringLiteral("to"), EditToClock);
+    counter->addRow(QStringLiteral("From Clock num :"), editFromClock);
+    counter->addRow(QStringLiteral("to"), editToClock);
     counter->addRow(clockDataFilterCheck);
     counter->addRow(history);
     side->addLayout(counter);
@@ -200,23 +200,23 @@ QWidget *OlderClockWindow::attendancePage()
          {QStringLiteral("Hoev2"), QStringLiteral("1.5")},
          {QStringLiteral("Hoev3"), QStringLiteral("Dubbel")}});
     paySheetModel_->setEditable(true);
-    PaySheetGrid = tableGrid(paySheetModel_, data_.paySheet, QStringLiteral("DBGridPaySheet"), page,
+    paySheetGrid = tableGrid(paySheetModel_, data_.paySheet, QStringLiteral("DBGridPaySheet"), page,
                              [this] { showPaySheetRow(); });
-    PaySheetGrid->setToolTip(QStringLiteral("See Rightclick menu"));
-    auto *paySheetMenu = new QMenu(PaySheetGrid);
+    paySheetGrid->setToolTip(QStringLiteral("See Rightclick menu"));
+    auto *paySheetMenu = new QMenu(paySheetGrid);
     paySheetMenu->addAction(QStringLiteral("Autocreate clock number"), this,
                             [this] { autocreateClockNumbers(); });
     commandItem(paySheetMenu, olderClockCaption(OlderClockCommand::CalculateWorkingHours),
                 OlderClockCommand::CalculateWorkingHours);
     commandItem(paySheetMenu, olderClockCaption(OlderClockCommand::FullHoursBeforeOvertime),
                 OlderClockCommand::FullHoursBeforeOvertime);
-    PaySheetGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PaySheetGrid, &QWidget::customContextMenuRequested, this,
+    paySheetGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(paySheetGrid, &QWidget::customContextMenuRequested, this,
             [this, paySheetMenu](const QPoint &at) {
-                paySheetMenu->popup(PaySheetGrid->mapToGlobal(at));
+                paySheetMenu->popup(paySheetGrid->mapToGlobal(at));
             });
 
-    WeekGrid = weekCellsGrid(page);
+    weekGrid = weekCellsGrid(page);
 
     auto *piecework = new QGroupBox(QStringLiteral("Piecework"), page);
     auto *quantities = new QGridLayout(piecework);
@@ -236,13 +236,13 @@ QWidget *OlderClockWindow::attendancePage()
     printWeekBox = new QComboBox(page);
     printWeekBox->setObjectName(QStringLiteral("printWeekBox"));
     printWeekBox->addItems({"1", "2", "3", "4", "5"});
-    ComboBoxWorkgroup = new QComboBox(page);
-    ComboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
-    ComboBoxWorkgroup->setToolTip(QStringLiteral("WERKSPAN / WORK GROUP"));
+    comboBoxWorkgroup = new QComboBox(page);
+    comboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
+    comboBoxWorkgroup->setToolTip(QStringLiteral("WERKSPAN / WORK GROUP"));
     runSafely([this] {
         const ScopedOpen groups(data_.workgroups);
         for (const QVariantList &row : data_.workgroups.valuesOfRows({QStringLiteral("Werkspan")}))
-            ComboBoxWorkgroup->addItem(row[0].toString());
+            comboBoxWorkgroup->addItem(row[0].toString());
     });
     workgroupFilterCheck = new QCheckBox(QStringLiteral("Filter workgroup"), page);
     workgroupFilterCheck->setObjectName(QStringLiteral("workgroupFilterCheck"));
@@ -253,7 +253,7 @@ QWidget *OlderClockWindow::attendancePage()
     controls->addWidget(printWeekBox);
     controls->addWidget(commandButton(OlderClockCommand::FillWeeklyPrint, page));
     controls->addWidget(new QLabel(QStringLiteral("WORKGROUP"), page));
-    controls->addWidget(ComboBoxWorkgroup);
+    controls->addWidget(comboBoxWorkgroup);
     controls->addWidget(workgroupFilterCheck);
     controls->addWidget(detail);
     controls->addWidget(commandButton(OlderClockCommand::ResetRegisterOfAll, page, true));
@@ -273,19 +273,19 @@ QWidget *OlderClockWindow::attendancePage()
                                     QLatin1String(side) + QString::number(pair)});
     registerModel_ = new GridModel(this);
     registerModel_->setTable(&life_.Tableregister, registerColumns);
-    RegisterGrid =
+    registerGrid =
         tableGrid(registerModel_, life_.Tableregister, QStringLiteral("DBGridRegister"), page);
 
     auto *grids = new QGridLayout;
-    grids->addWidget(PaySheetGrid, 0, 0, 2, 1);
-    grids->addWidget(WeekGrid, 0, 1);
+    grids->addWidget(paySheetGrid, 0, 0, 2, 1);
+    grids->addWidget(weekGrid, 0, 1);
     grids->addWidget(piecework, 1, 1);
     layout->addLayout(grids, 1);
     layout->addLayout(controls);
     attendanceProgress = new QProgressBar(page);
     attendanceProgress->setObjectName(QStringLiteral("attendanceProgress"));
     layout->addWidget(attendanceProgress);
-    layout->addWidget(RegisterGrid, 1);
+    layout->addWidget(registerGrid, 1);
     return page;
 }
 
@@ -296,19 +296,19 @@ QWidget *OlderClockWindow::detailPage()
     const WorkerRow worker = workerRow(
         page, [this](PaySheetMove step) { moveWorker(step); }, [this] { searchNumberChanged(); },
         [this] { searchNameChanged(); });
-    EditSearchNumber = worker.searchNumber;
-    EditSearchName = worker.searchName;
+    editSearchNumber = worker.searchNumber;
+    editSearchName = worker.searchName;
     layout->addLayout(worker.layout);
 
     const StatusFilterRow filter = statusFilterRow(page, [this] { statusFilterChanged(); });
-    ComboBoxStatus = filter.status;
-    CheckBoxFiltered = filter.filtered;
+    comboBoxStatus = filter.status;
+    checkBoxFiltered = filter.filtered;
     filter.layout->insertWidget(0, new QLabel(QStringLiteral("Filter"), page));
     layout->addLayout(filter.layout);
 
     detailModel_ = new GridModel(this);
     detailModel_->setTable(&data_.clockDetails, clockDetailColumns());
-    DetailGrid = tableGrid(detailModel_, data_.clockDetails, QStringLiteral("DBGridDetail"), page);
+    detailGrid = tableGrid(detailModel_, data_.clockDetails, QStringLiteral("DBGridDetail"), page);
 
     QList<GridColumn> weekColumns;
     for (const char *field : {"No", "Naam", "Magneetnr", "Ma", "Di", "Wo", "Do", "Vr", "Sa", "So",
@@ -316,11 +316,11 @@ QWidget *OlderClockWindow::detailPage()
         weekColumns.append({QString::fromLatin1(field), QString::fromLatin1(field)});
     weekPrintModel_ = new GridModel(this);
     weekPrintModel_->setTable(&data_.weekOneHours, weekColumns);
-    WeekPrintGrid =
+    weekPrintGrid =
         tableGrid(weekPrintModel_, data_.weekOneHours, QStringLiteral("DBGridWeekPrint"), page);
     auto *grids = new QHBoxLayout;
-    grids->addWidget(DetailGrid, 1);
-    grids->addWidget(WeekPrintGrid, 2);
+    grids->addWidget(detailGrid, 1);
+    grids->addWidget(weekPrintGrid, 2);
     layout->addLayout(grids, 1);
     auto *print = plainButton(QStringLiteral("Print"), QStringLiteral("ButtonPrint"), page);
     print->setVisible(false);
@@ -340,10 +340,10 @@ QWidget *OlderClockWindow::setupPage()
          {QStringLiteral("Nhrs"), QStringLiteral("Nhrs")},
          {QStringLiteral("Holiday"), QStringLiteral("Holiday")}});
     daysModel_->setEditable(true);
-    DaysGrid = tableGrid(daysModel_, data_.paySheetHours, QStringLiteral("daysGrid"), page);
-    DaysGrid->setItemDelegate(
-        new DayGridDelegate(values().PeriodBegin, values().PeriodEnd, DaysGrid));
-    layout->addWidget(DaysGrid, 1);
+    daysGrid = tableGrid(daysModel_, data_.paySheetHours, QStringLiteral("daysGrid"), page);
+    daysGrid->setItemDelegate(
+        new DayGridDelegate(values().PeriodBegin, values().PeriodEnd, daysGrid));
+    layout->addWidget(daysGrid, 1);
 
     auto *side = new QVBoxLayout;
     auto *form = new QFormLayout;

@@ -140,17 +140,17 @@ void OlderClockWindow::buildMenus()
     commandItem(clockData, QStringLiteral("Remove do&uble clockings"),
                 OlderClockCommand::RemoveDoubleClockings);
     QMenu *toDate = menuAt(ClockDataMenuName + QStringLiteral("/Reset to date"));
-    toDate->addAction(QStringLiteral("Select TO date"), this, focusOn(DateTo));
+    toDate->addAction(QStringLiteral("Select TO date"), this, focusOn(dateTo));
     commandItem(toDate, QStringLiteral("Reset to date"), OlderClockCommand::TrimToDate);
     commandItem(clockData, QStringLiteral("Reset and &Process"),
                 OlderClockCommand::ResetAndProcess);
     QMenu *fromDate = menuAt(ClockDataMenuName + QStringLiteral("/Process sel. Data"));
-    fromDate->addAction(QStringLiteral("Select FROM date"), this, focusOn(DateFrom));
+    fromDate->addAction(QStringLiteral("Select FROM date"), this, focusOn(dateFrom));
     commandItem(fromDate, QStringLiteral("Process sel. data"), OlderClockCommand::ProcessFromDate);
     clockData->addAction(QStringLiteral("Reset &Counter"), this, [this] { resetCounter(); });
     QMenu *history = menuAt(ClockDataMenuName + QStringLiteral("/E&xport clock history to Excel"));
-    history->addAction(QStringLiteral("Enter FROM clock number"), this, focusOn(EditFromClock));
-    history->addAction(QStringLiteral("Enter TO clock number"), this, focusOn(EditToClock));
+    history->addAction(QStringLiteral("Enter FROM clock number"), this, focusOn(editFromClock));
+    history->addAction(QStringLiteral("Enter TO clock number"), this, focusOn(editToClock));
     history->addAction(QStringLiteral("Filter"), this, focusOn(clockDataFilterCheck));
     history->addAction(QStringLiteral("Export to Excel"), this, [this] { exportHistoryToExcel(); });
 
@@ -214,7 +214,7 @@ void OlderClockWindow::reloadGrids()
     for (GridModel *model :
          {punchModel_, paySheetModel_, registerModel_, detailModel_, weekPrintModel_, daysModel_})
         model->reload();
-    EditCounter->setText(QString::number(values().BackupCounter));
+    editCounter->setText(QString::number(values().BackupCounter));
     showPaySheetRow();
 }
 
@@ -223,7 +223,7 @@ void OlderClockWindow::reloadGrids()
 // reported.
 void OlderClockWindow::updateKlok()
 {
-    LabelClock->clear();
+    labelClock->clear();
     QString driver;
     try {
         driver = clockDriverPath(session_.ProgramFolder);
@@ -231,7 +231,7 @@ void OlderClockWindow::updateKlok()
         return;
     }
     try {
-        LabelClock->setText(getClockDllHeader(driver));
+        labelClock->setText(getClockDllHeader(driver));
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
@@ -250,8 +250,8 @@ void OlderClockWindow::showToday()
 {
     updateKlok();
     const QDate today = session_.now().date();
-    DateFrom->setDate(today);
-    DateTo->setDate(today);
+    dateFrom->setDate(today);
+    dateTo->setDate(today);
     printWeekBox->setCurrentIndex(0);
     runSafely([this] { life_.prepareShowing(); });
     reloadGrids();

@@ -72,30 +72,30 @@ public:
 
     QTabWidget *tabPages = nullptr;
     QMenuBar *mainMenu = nullptr;
-    QLabel *LabelClock = nullptr;              // the clock's name
-    QLineEdit *EditCounter = nullptr;          // "Counter"
+    QLabel *labelClock = nullptr;              // the clock's name
+    QLineEdit *editCounter = nullptr;          // "Counter"
     QPushButton *resetCounterButton = nullptr; // "Reset Counter"
-    QLineEdit *EditFromClock = nullptr;        // "From Clock num :"
-    QLineEdit *EditToClock = nullptr;          // "to"
+    QLineEdit *editFromClock = nullptr;        // "From Clock num :"
+    QLineEdit *editToClock = nullptr;          // "to"
     QCheckBox *clockDataFilterCheck = nullptr; // "Filter the clock data table above"
     QCheckBox *workgroupFilterCheck = nullptr; // "Filter workgroup"
-    QComboBox *ComboBoxWorkgroup = nullptr;
+    QComboBox *comboBoxWorkgroup = nullptr;
     QComboBox *printWeekBox = nullptr; // "Weeknr to print"
-    QLineEdit *EditSearchNumber = nullptr;
-    QLineEdit *EditSearchName = nullptr;
-    QComboBox *ComboBoxStatus = nullptr;
-    QCheckBox *CheckBoxFiltered = nullptr;      // "Filtered"
+    QLineEdit *editSearchNumber = nullptr;
+    QLineEdit *editSearchName = nullptr;
+    QComboBox *comboBoxStatus = nullptr;
+    QCheckBox *checkBoxFiltered = nullptr;      // "Filtered"
     QProgressBar *processingProgress = nullptr; // Clock Data tab
     QProgressBar *attendanceProgress = nullptr; // Attendance tab
-    QDateEdit *DateFrom = nullptr;              // "Process sel. Data"
-    QDateEdit *DateTo = nullptr;                // "Reset to date"
-    RecordGridWidget *PunchGrid = nullptr;
-    RecordGridWidget *PaySheetGrid = nullptr;
-    RecordGridWidget *RegisterGrid = nullptr;
-    RecordGridWidget *DetailGrid = nullptr;
-    RecordGridWidget *WeekPrintGrid = nullptr;
-    RecordGridWidget *DaysGrid = nullptr;
-    QTableWidget *WeekGrid = nullptr;
+    QDateEdit *dateFrom = nullptr;              // "Process sel. Data"
+    QDateEdit *dateTo = nullptr;                // "Reset to date"
+    RecordGridWidget *punchGrid = nullptr;
+    RecordGridWidget *paySheetGrid = nullptr;
+    RecordGridWidget *registerGrid = nullptr;
+    RecordGridWidget *detailGrid = nullptr;
+    RecordGridWidget *weekPrintGrid = nullptr;
+    RecordGridWidget *daysGrid = nullptr;
+    QTableWidget *weekGrid = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

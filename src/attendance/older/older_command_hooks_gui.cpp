@@ -56,7 +56,7 @@ void addOlderCommandHooks(OlderClockWindow &form)
     });
     addHook(form, OlderClockCommand::ProcessFromDate, [&form, clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
-        processSelectedOlder(clock, form.DateFrom->date(), &bar);
+        processSelectedOlder(clock, form.dateFrom->date(), &bar);
     });
     addHook(form, OlderClockCommand::ResetRegisterCells, [&form, clockDataBar](OlderClock &) {
         BarProgress bar = clockDataBar();
@@ -71,7 +71,7 @@ void addOlderCommandHooks(OlderClockWindow &form)
     addHook(form, OlderClockCommand::ResetClockData,
             [](OlderClock &clock) { resetOlderClockData(clock); });
     addHook(form, OlderClockCommand::TrimToDate,
-            [&form](OlderClock &clock) { resetPunchesToDate(clock, form.DateTo->dateTime()); });
+            [&form](OlderClock &clock) { resetPunchesToDate(clock, form.dateTo->dateTime()); });
     addHook(form, OlderClockCommand::RemoveDoubleClockings, [clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
         removeOlderDoubleClockings(clock, &bar);

@@ -29,9 +29,9 @@ void process(ClockForm &form, const PunchProcessing &command)
                 form.workgroupFilterCheck->setChecked(false);
         }
     } showFilter{form, command.resetFirst};
-    UpdatesPaused paused(form.PunchGrid);
+    UpdatesPaused paused(form.punchGrid);
     BarProgress progress(form.processingProgress);
-    processPunches(command, form.data(), form.life(), form.DateFrom->date(), &progress,
+    processPunches(command, form.data(), form.life(), form.dateFrom->date(), &progress,
                    [&form](const QString &suffix) {
                        exportClockTimesPdf(form.session(), form.data(), form.life().formats,
                                            suffix);

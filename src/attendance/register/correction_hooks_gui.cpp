@@ -99,7 +99,7 @@ void addPunchHooks(ClockForm &form)
     });
     // The punch grid does not repaint while the repeats go.
     addReloadingHook(form, ClockCommand::RemoveDoubleClockings, [&] {
-        UpdatesPaused paused(form.PunchGrid);
+        UpdatesPaused paused(form.punchGrid);
         BarProgress progress(form.processingProgress);
         removeDoubleClockings(session.databases, punches, form.settings(), form.life().formats,
                               &progress);

@@ -54,7 +54,7 @@ const auto hook = &addReloadingHook;
 void shiftHook(ClockForm &form, ClockCommand command, std::function<void()> step)
 {
     hook(form, command, [&form, step = std::move(step)] {
-        UpdatesPaused paused(form.DaysGrid);
+        UpdatesPaused paused(form.daysGrid);
         step();
     });
 }
@@ -87,7 +87,7 @@ void addSetupHooks(ClockForm &form)
     shiftHook(form, ClockCommand::SetShiftForPeriod,
               [&form, &data] { setShiftForPeriod(data, chosenShift(form)); });
     shiftHook(form, ClockCommand::SetShiftForDate,
-              [&form, &data] { setShiftForDate(data, chosenShift(form), form.DateShift->date()); });
+              [&form, &data] { setShiftForDate(data, chosenShift(form), form.dateShift->date()); });
     shiftHook(form, ClockCommand::UpdateManualShifts, [&data] { updateManualShifts(data); });
     hook(form, ClockCommand::OpenMountedScannerManual,
          [&form] { openManual(form, "5000A_MountedScanner.pdf"); });

@@ -96,13 +96,13 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
 {
     setObjectName(QStringLiteral("RegisterForm"));
     setWindowTitle(QStringLiteral("Bywoningsregister"));
-    UrePerDagEdit = new QLineEdit(this);
-    OmskakelBox = new QCheckBox(
+    urePerDagEdit = new QLineEdit(this);
+    omskakelBox = new QCheckBox(
         QStringLiteral("Verlof ure moet na verlof dae omgeskakel word vir die verlof lêer"), this);
     const RegisterSettings settings =
         readRegisterSettings(inFolder(session.PayrollFolder, ProcessFile));
-    UrePerDagEdit->setText(settings.hoursPerDay);
-    OmskakelBox->setChecked(settings.inDays);
+    urePerDagEdit->setText(settings.hoursPerDay);
+    omskakelBox->setChecked(settings.inDays);
     addCalculatedFields();
     week_->open();
     setup_->open();
@@ -111,23 +111,23 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     entries_->open();
     seedWeekTemplate(session.databases, *week_);
     data.paySheet.first();
-    PeriodPanel = new QLabel(registerPeriodCaption(currentPeriod()), this);
+    periodPanel = new QLabel(registerPeriodCaption(currentPeriod()), this);
     tabPages = new QTabWidget(this);
     tabPages->addTab(buildLeavePage(), QStringLiteral("Verlof"));
     tabPages->addTab(buildRegisterPage(), QStringLiteral("Register"));
     tabPages->addTab(buildPeriodPage(), QStringLiteral("Periode Opstelling"));
     tabPages->addTab(buildWeekPage(), QStringLiteral("Week Opstelling"));
-    HelpText = new QPlainTextEdit(this);
-    HelpText->setReadOnly(true);
-    tabPages->addTab(HelpText, QStringLiteral("Hulp"));
+    helpText = new QPlainTextEdit(this);
+    helpText->setReadOnly(true);
+    tabPages->addTab(helpText, QStringLiteral("Hulp"));
     tabPages->setCurrentIndex(1);
     connect(tabPages, &QTabWidget::currentChanged, this, [this] { run([] {}); });
-    VoltooiButton = new QPushButton(QStringLiteral("Voltooi"), this);
-    connect(VoltooiButton, &QPushButton::clicked, this, &QDialog::accept);
+    voltooiButton = new QPushButton(QStringLiteral("Voltooi"), this);
+    connect(voltooiButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PeriodPanel);
+    layout->addWidget(periodPanel);
     layout->addWidget(tabPages);
-    layout->addWidget(VoltooiButton, 0, Qt::AlignRight);
+    layout->addWidget(voltooiButton, 0, Qt::AlignRight);
     loadHelp();
 }
 
@@ -135,7 +135,7 @@ RegisterForm::~RegisterForm()
 {
     try {
         auto settings = inFolder(session_.PayrollFolder, ProcessFile);
-        writeRegisterSettings(settings, {UrePerDagEdit->text(), OmskakelBox->isChecked()});
+        writeRegisterSettings(settings, {urePerDagEdit->text(), omskakelBox->isChecked()});
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
@@ -151,7 +151,7 @@ void RegisterForm::addCalculatedFields()
         entries_->addCalculatedField(number(QLatin1String(field)));
     entries_->setOnCalcFields([this](Table &entries) {
         const RegisterSplit split =
-            splitRegisterDay(registerDayOf(entries, registerHoursPerDay(UrePerDagEdit->text())));
+            splitRegisterDay(registerDayOf(entries, registerHoursPerDay(urePerDagEdit->text())));
         setFigure(entries, "UreGewerk", split.worked);
         setFigure(entries, "Oortyd0", split.wage);
         setFigure(entries, "Oortyd 1", split.overtime);
@@ -164,13 +164,13 @@ void RegisterForm::addCalculatedFields()
 void RegisterForm::loadHelp()
 {
     const QString path = QDir(session_.ProgramFolder).filePath(HelpFile);
-    HelpText->clear();
+    helpText->clear();
     if (!QFileInfo::exists(path)) {
         session_.prompt.error(helpFileMissingText(session_.Eng));
         return;
     }
     showingErrors(session_.prompt,
-                  [&] { HelpText->setPlainText(readAnsiLines(path).join(QLatin1Char('\n'))); });
+                  [&] { helpText->setPlainText(readAnsiLines(path).join(QLatin1Char('\n'))); });
 }
 
 QWidget *RegisterForm::buildLeavePage()
@@ -196,38 +196,38 @@ QWidget *RegisterForm::buildLeavePage()
                                       {"MV", "", false},
                                       {"Opmerking", "Rede vir afwesigheid", false}}));
     leave_->setEditable(true);
-    LeaveLinesGrid = gridOver(leaveLines_, true);
-    LeaveGrid = gridOver(leave_, false);
-    LeaveNavigator = gridNavigator(leave_, LeaveGrid, session_.prompt, BrowseButtons, page);
-    SpoedButton = new QPushButton(QStringLiteral("Dra oor na verlof by SPOED"), page);
-    ResetButton = new QPushButton(QStringLiteral("Reset"), page);
-    ResetButton->setToolTip(QStringLiteral("Maak die verlof syfers nul."));
-    connect(SpoedButton, &QPushButton::clicked, this, [this] {
+    leaveLinesGrid = gridOver(leaveLines_, true);
+    leaveGrid = gridOver(leave_, false);
+    leaveNavigator = gridNavigator(leave_, leaveGrid, session_.prompt, BrowseButtons, page);
+    spoedButton = new QPushButton(QStringLiteral("Dra oor na verlof by SPOED"), page);
+    resetButton = new QPushButton(QStringLiteral("Reset"), page);
+    resetButton->setToolTip(QStringLiteral("Maak die verlof syfers nul."));
+    connect(spoedButton, &QPushButton::clicked, this, [this] {
         if (!confirmed(
                 {pick(session_.Eng, QStringLiteral("Sommeer verlof en dra oor na betaalstate ?"),
                       QStringLiteral("Sum leave and carry over to pay sheets ?"))}))
             return;
         run([this] {
             auto settings = inFolder(session_.PayrollFolder, ProcessFile);
-            const QString refusal = carryLeave(data_, *entries_, UrePerDagEdit->text(),
-                                               OmskakelBox->isChecked(), settings);
+            const QString refusal = carryLeave(data_, *entries_, urePerDagEdit->text(),
+                                               omskakelBox->isChecked(), settings);
             if (!refusal.isEmpty())
                 session_.prompt.error(refusal);
         });
     });
-    connect(ResetButton, &QPushButton::clicked, this, [this] {
+    connect(resetButton, &QPushButton::clicked, this, [this] {
         const QString question = pick(session_.Eng, QStringLiteral("Maak verlof syfers skoon ?"),
                                       QStringLiteral("Clear leave figures ?"));
         if (confirmed({question, lastWarning() + question}))
             run([this] { clearRegisterLeave(session_.databases, data_.paySheet, *entries_); });
     });
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(SpoedButton);
-    buttons->addWidget(ResetButton);
-    buttons->addWidget(LeaveNavigator);
+    buttons->addWidget(spoedButton);
+    buttons->addWidget(resetButton);
+    buttons->addWidget(leaveNavigator);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(LeaveLinesGrid);
+    layout->addWidget(leaveLinesGrid);
     layout->addLayout(buttons);
     layout->addWidget(wrappedLabel(
         QStringLiteral("Verlof hier bereken en gedoen word oorgedra na Spoedinskrywings se verlof "
@@ -238,7 +238,7 @@ QWidget *RegisterForm::buildLeavePage()
         QStringLiteral("Wanneer daar op hierdie blasy gepos word, word die verlof bladsy by "
                        "spoedinskrywings in die betaallegger outomaties ge-aktiveer."),
         page));
-    layout->addWidget(LeaveGrid);
+    layout->addWidget(leaveGrid);
     return page;
 }
 
@@ -266,19 +266,19 @@ QWidget *RegisterForm::buildRegisterPage()
                                                          {"Oortyd 2", "UurX2", true},
                                                          {"Oortyd3", "DagX2", true}}));
     register_->setEditable(true);
-    RegisterLinesGrid = gridOver(registerLines_, true);
-    RegisterGrid = gridOver(register_, false);
-    RegisterNavigator = gridNavigator(register_, RegisterGrid, session_.prompt, EditButtons, page);
-    SkepButton =
+    registerLinesGrid = gridOver(registerLines_, true);
+    registerGrid = gridOver(register_, false);
+    registerNavigator = gridNavigator(register_, registerGrid, session_.prompt, EditButtons, page);
+    skepButton =
         new QPushButton(QStringLiteral("Skep register vir elk volgens periode opstelling"), page);
-    RegisterButton = new QPushButton(QStringLiteral("Register"), page);
+    registerButton = new QPushButton(QStringLiteral("Register"), page);
     // The two reports the menu names are not offered yet: they do nothing.
-    auto *menu = new QMenu(RegisterButton);
+    auto *menu = new QMenu(registerButton);
     menu->addAction(QStringLiteral("Bywoningsregister verslag"));
     menu->addAction(QStringLiteral("Skoon bywoningsregister"));
-    RegisterButton->setMenu(menu);
-    DraOorButton = new QPushButton(QStringLiteral("Dra oor na betaalstate"), page);
-    connect(SkepButton, &QPushButton::clicked, this, [this] {
+    registerButton->setMenu(menu);
+    draOorButton = new QPushButton(QStringLiteral("Dra oor na betaalstate"), page);
+    connect(skepButton, &QPushButton::clicked, this, [this] {
         const QString question =
             pick(session_.Eng,
                  QStringLiteral("Verwyder huidige register en voer nuwe periode datums in ?"),
@@ -286,28 +286,28 @@ QWidget *RegisterForm::buildRegisterPage()
         if (confirmed({question, lastWarning() + question}))
             run([this] { createRegister(session_.databases, data_.paySheet, *setup_, *entries_); });
     });
-    connect(DraOorButton, &QPushButton::clicked, this, [this] {
+    connect(draOorButton, &QPushButton::clicked, this, [this] {
         if (confirmed({pick(session_.Eng, QStringLiteral("Dra hoeveelhede oor na betaalstate ?"),
                             QStringLiteral("Carry quantities over to pay sheets ?"))}))
             run([this] {
-                carryQuantities(data_, *entries_, registerHoursPerDay(UrePerDagEdit->text()));
+                carryQuantities(data_, *entries_, registerHoursPerDay(urePerDagEdit->text()));
             });
     });
     auto *buttons = new QHBoxLayout;
     for (QWidget *widget :
-         {static_cast<QWidget *>(SkepButton), static_cast<QWidget *>(RegisterButton),
-          static_cast<QWidget *>(DraOorButton), static_cast<QWidget *>(RegisterNavigator)})
+         {static_cast<QWidget *>(skepButton), static_cast<QWidget *>(registerButton),
+          static_cast<QWidget *>(draOorButton), static_cast<QWidget *>(registerNavigator)})
         buttons->addWidget(widget);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(RegisterLinesGrid);
+    layout->addWidget(registerLinesGrid);
     layout->addLayout(buttons);
     layout->addWidget(wrappedLabel(
         QStringLiteral("Hoev1 : Normale Uurloon (Uurloon) ; Hoev2 : Normale Oortyd uurloon "
                        "(Oortyd) ; Hoev3 : Dubbel uurloon ( UurX2) ; Hoev5 : Dubbel dagloon "
                        "(DagX2)"),
         page));
-    layout->addWidget(RegisterGrid);
+    layout->addWidget(registerGrid);
     return page;
 }
 
@@ -322,26 +322,26 @@ QWidget *RegisterForm::buildPeriodPage()
                                                      {"Begin2", "", false},
                                                      {"Eind2", "", false}}));
     period_->setEditable(true);
-    PeriodGrid = gridOver(period_, false);
-    VoerInButton = new QPushButton(QStringLiteral("Voer huidige periode in"), page);
-    connect(VoerInButton, &QPushButton::clicked, this, [this] {
+    periodGrid = gridOver(period_, false);
+    voerInButton = new QPushButton(QStringLiteral("Voer huidige periode in"), page);
+    connect(voerInButton, &QPushButton::clicked, this, [this] {
         if (!confirmed({pick(session_.Eng,
                              QStringLiteral("Reset huidige periode en voer nuwe periode in ?"),
                              QStringLiteral("Reset current period and enter new period ?"))}))
             return;
         run([this] {
             const std::optional<RegisterPeriod> period = currentPeriod();
-            PeriodPanel->setText(registerPeriodCaption(period));
+            periodPanel->setText(registerPeriodCaption(period));
             if (period)
                 fillPeriodSetup(session_.databases, *period, *week_, *setup_);
         });
     });
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(PeriodGrid);
+    layout->addWidget(periodGrid);
     layout->addWidget(wrappedLabel(
         QStringLiteral("Merk spesiale oortyd (Sondae en vakansiedae) met 'n -1 as Normale Ure"),
         page));
-    layout->addWidget(VoerInButton, 0, Qt::AlignLeft);
+    layout->addWidget(voerInButton, 0, Qt::AlignLeft);
     return page;
 }
 
@@ -355,15 +355,15 @@ QWidget *RegisterForm::buildWeekPage()
                                                        {"Eind2", "", false},
                                                        {"Norm", "", true}}));
     weekModel_->setEditable(true);
-    WeekGrid = gridOver(weekModel_, false);
+    weekGrid = gridOver(weekModel_, false);
     auto *hours = new QHBoxLayout;
     hours->addWidget(new QLabel(QStringLiteral("Gemiddelde Normale werksure per dag"), page));
-    hours->addWidget(UrePerDagEdit);
+    hours->addWidget(urePerDagEdit);
     hours->addStretch();
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(WeekGrid);
+    layout->addWidget(weekGrid);
     layout->addLayout(hours);
-    layout->addWidget(OmskakelBox);
+    layout->addWidget(omskakelBox);
     layout->addWidget(wrappedLabel(
         QStringLiteral("Op Sondae sal die normale ure gelyk aan -1 wees.  DIE TABEL MOET SLEGS "
                        "VIR EEN WEEK VOLTOOI WORD."),

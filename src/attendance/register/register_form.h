@@ -32,31 +32,31 @@ public:
     RegisterForm(Session &session, DataModule &data, QWidget *parent = nullptr);
     ~RegisterForm() override;
 
-    QLabel *PeriodPanel;
+    QLabel *periodPanel;
     QTabWidget *tabPages;
     // "Verlof"
-    QTableView *LeaveLinesGrid;
-    QPushButton *SpoedButton;
-    QPushButton *ResetButton;
-    NavigatorWidget *LeaveNavigator;
-    QTableView *LeaveGrid;
+    QTableView *leaveLinesGrid;
+    QPushButton *spoedButton;
+    QPushButton *resetButton;
+    NavigatorWidget *leaveNavigator;
+    QTableView *leaveGrid;
     // "Register"
-    QTableView *RegisterLinesGrid;
-    QPushButton *SkepButton;
-    QPushButton *RegisterButton;
-    QPushButton *DraOorButton;
-    NavigatorWidget *RegisterNavigator;
-    QTableView *RegisterGrid;
+    QTableView *registerLinesGrid;
+    QPushButton *skepButton;
+    QPushButton *registerButton;
+    QPushButton *draOorButton;
+    NavigatorWidget *registerNavigator;
+    QTableView *registerGrid;
     // "Periode Opstelling"
-    QTableView *PeriodGrid;
-    QPushButton *VoerInButton;
+    QTableView *periodGrid;
+    QPushButton *voerInButton;
     // "Week Opstelling"
-    QTableView *WeekGrid;
-    QLineEdit *UrePerDagEdit;
-    QCheckBox *OmskakelBox;
+    QTableView *weekGrid;
+    QLineEdit *urePerDagEdit;
+    QCheckBox *omskakelBox;
     // "Hulp"
-    QPlainTextEdit *HelpText;
-    QPushButton *VoltooiButton;
+    QPlainTextEdit *helpText;
+    QPushButton *voltooiButton;
 
     Table &week() { return *week_; }
     Table &periodSetup() { return *setup_; }

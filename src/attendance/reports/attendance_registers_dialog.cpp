@@ -63,10 +63,10 @@ AttendanceRegistersDialog::AttendanceRegistersDialog(Session &session, DataModul
     groups->addWidget(buildRegisterButtons());
     groups->addWidget(buildNameListButtons());
     layout->addLayout(groups);
-    DoneButton = new QPushButton(QStringLiteral("Done"), this);
-    layout->addWidget(DoneButton, 0, Qt::AlignRight);
+    doneButton = new QPushButton(QStringLiteral("Done"), this);
+    layout->addWidget(doneButton, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(DoneButton, &QPushButton::clicked, this, &AttendanceRegistersDialog::saveAndClose);
+    connect(doneButton, &QPushButton::clicked, this, &AttendanceRegistersDialog::saveAndClose);
     showSettings(openPrintedRegisterSettings(session.PayrollFolder));
 }
 
@@ -90,21 +90,21 @@ QWidget *AttendanceRegistersDialog::buildDates()
     auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    DateFrom = alternativeDatePicker(formats_, box);
-    DateTo = alternativeDatePicker(formats_, box);
-    AlternativeDates = new QCheckBox(QStringLiteral("Alternative Dates"), box);
+    dateFrom = alternativeDatePicker(formats_, box);
+    dateTo = alternativeDatePicker(formats_, box);
+    alternativeDates = new QCheckBox(QStringLiteral("Alternative Dates"), box);
     auto *dates = new QFormLayout;
-    dates->addRow(QStringLiteral("Date: From"), DateFrom);
-    dates->addRow(QStringLiteral("To"), DateTo);
+    dates->addRow(QStringLiteral("Date: From"), dateFrom);
+    dates->addRow(QStringLiteral("To"), dateTo);
     row->addLayout(dates);
-    row->addWidget(AlternativeDates);
-    connect(AlternativeDates, &QCheckBox::toggled, this, [this](bool ticked) {
+    row->addWidget(alternativeDates);
+    connect(alternativeDates, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) {
-            DateFrom->setDate(session_.now().date());
-            DateTo->setDate(session_.now().date());
+            dateFrom->setDate(session_.now().date());
+            dateTo->setDate(session_.now().date());
         }
-        DateFrom->setEnabled(ticked);
-        DateTo->setEnabled(ticked);
+        dateFrom->setEnabled(ticked);
+        dateTo->setEnabled(ticked);
     });
     return box;
 }
@@ -112,23 +112,23 @@ QWidget *AttendanceRegistersDialog::buildDates()
 QWidget *AttendanceRegistersDialog::buildOptions()
 {
     auto *box = new QGroupBox(QStringLiteral(" Options"), this);
-    EveryoneOption = new QRadioButton(QStringLiteral("Everyone"), box);
-    WorkgroupOption = new QRadioButton(QStringLiteral("Per Workgroup"), box);
-    GroupOption = new QRadioButton(QStringLiteral("Per Group"), box);
-    EveryoneOption->setChecked(true);
-    WorkgroupList =
+    everyoneOption = new QRadioButton(QStringLiteral("Everyone"), box);
+    workgroupOption = new QRadioButton(QStringLiteral("Per Workgroup"), box);
+    groupOption = new QRadioButton(QStringLiteral("Per Group"), box);
+    everyoneOption->setChecked(true);
+    workgroupList =
         companyFields_.comboBox(QStringLiteral("BWspan"), workgroupNames(data_.workgroups), box);
-    GroupEdit = new QLineEdit(box);
+    groupEdit = new QLineEdit(box);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(EveryoneOption, 0, 0);
-    grid->addWidget(WorkgroupOption, 1, 0);
-    grid->addWidget(GroupOption, 2, 0);
+    grid->addWidget(everyoneOption, 0, 0);
+    grid->addWidget(workgroupOption, 1, 0);
+    grid->addWidget(groupOption, 2, 0);
     auto *choices = new QFormLayout;
-    choices->addRow(QStringLiteral("Workgroup"), WorkgroupList);
-    choices->addRow(QStringLiteral("Group"), GroupEdit);
+    choices->addRow(QStringLiteral("Workgroup"), workgroupList);
+    choices->addRow(QStringLiteral("Group"), groupEdit);
     grid->addLayout(choices, 0, 1, 3, 1);
     companyFields_.first();
-    connect(WorkgroupList, &QComboBox::activated, this,
+    connect(workgroupList, &QComboBox::activated, this,
             [this] { showingErrors(session_.prompt, [this] { postWorkgroup(); }); });
     return box;
 }
@@ -136,40 +136,40 @@ QWidget *AttendanceRegistersDialog::buildOptions()
 QWidget *AttendanceRegistersDialog::buildRegisterButtons()
 {
     auto *box = new QGroupBox(QStringLiteral("Attendance register"), this);
-    WeeklyButton = new QPushButton(QStringLiteral("Weekly"), box);
-    TwoWeeklyButton = new QPushButton(QStringLiteral("Two Weekly"), box);
-    MonthlyButton = new QPushButton(QStringLiteral("Monthly"), box);
-    PeriodButton = new QPushButton(QStringLiteral("Period"), box);
-    TimeWorkedEdit = new QLineEdit(box);
-    TimeOffEdit = new QLineEdit(box);
+    weeklyButton = new QPushButton(QStringLiteral("Weekly"), box);
+    twoWeeklyButton = new QPushButton(QStringLiteral("Two Weekly"), box);
+    monthlyButton = new QPushButton(QStringLiteral("Monthly"), box);
+    periodButton = new QPushButton(QStringLiteral("Period"), box);
+    timeWorkedEdit = new QLineEdit(box);
+    timeOffEdit = new QLineEdit(box);
     auto *layout = new QVBoxLayout(box);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {WeeklyButton, TwoWeeklyButton, MonthlyButton, PeriodButton})
+    for (QPushButton *button : {weeklyButton, twoWeeklyButton, monthlyButton, periodButton})
         buttons->addWidget(button);
     auto *times = new QFormLayout;
-    times->addRow(QStringLiteral("Time Worked:"), TimeWorkedEdit);
-    times->addRow(QStringLiteral("Time off:"), TimeOffEdit);
+    times->addRow(QStringLiteral("Time Worked:"), timeWorkedEdit);
+    times->addRow(QStringLiteral("Time off:"), timeOffEdit);
     layout->addLayout(buttons);
     layout->addLayout(times);
-    connect(WeeklyButton, &QPushButton::clicked, this, [this] { print(RegisterFamily::Weekly); });
-    connect(TwoWeeklyButton, &QPushButton::clicked, this,
+    connect(weeklyButton, &QPushButton::clicked, this, [this] { print(RegisterFamily::Weekly); });
+    connect(twoWeeklyButton, &QPushButton::clicked, this,
             [this] { print(RegisterFamily::TwoWeekly); });
-    connect(MonthlyButton, &QPushButton::clicked, this, [this] { print(RegisterFamily::Monthly); });
-    connect(PeriodButton, &QPushButton::clicked, this, &AttendanceRegistersDialog::writePeriod);
+    connect(monthlyButton, &QPushButton::clicked, this, [this] { print(RegisterFamily::Monthly); });
+    connect(periodButton, &QPushButton::clicked, this, &AttendanceRegistersDialog::writePeriod);
     return box;
 }
 
 QWidget *AttendanceRegistersDialog::buildNameListButtons()
 {
     auto *box = new QGroupBox(QStringLiteral("Name list"), this);
-    NameListButton = new QPushButton(QStringLiteral("Name list"), box);
-    WithCommentsButton = new QPushButton(QStringLiteral("Register with Comments"), box);
+    nameListButton = new QPushButton(QStringLiteral("Name list"), box);
+    withCommentsButton = new QPushButton(QStringLiteral("Register with Comments"), box);
     auto *layout = new QVBoxLayout(box);
-    layout->addWidget(NameListButton);
-    layout->addWidget(WithCommentsButton);
-    connect(NameListButton, &QPushButton::clicked, this,
+    layout->addWidget(nameListButton);
+    layout->addWidget(withCommentsButton);
+    connect(nameListButton, &QPushButton::clicked, this,
             [this] { print(RegisterFamily::NameList); });
-    connect(WithCommentsButton, &QPushButton::clicked, this,
+    connect(withCommentsButton, &QPushButton::clicked, this,
             [this] { print(RegisterFamily::WithComments); });
     return box;
 }
@@ -178,8 +178,8 @@ void AttendanceRegistersDialog::showSettings(const PrintedRegisterSettings &sett
 {
     for (int day = 0; day < DayEdits.size(); ++day)
         DayEdits[day]->setText(settings.days.value(day));
-    TimeWorkedEdit->setText(settings.timeWorked);
-    TimeOffEdit->setText(settings.timeOff);
+    timeWorkedEdit->setText(settings.timeWorked);
+    timeOffEdit->setText(settings.timeOff);
 }
 
 PrintedRegisterSettings AttendanceRegistersDialog::typedSettings() const
@@ -187,8 +187,8 @@ PrintedRegisterSettings AttendanceRegistersDialog::typedSettings() const
     PrintedRegisterSettings settings;
     for (const QLineEdit *edit : DayEdits)
         settings.days.append(edit->text());
-    settings.timeWorked = TimeWorkedEdit->text();
-    settings.timeOff = TimeOffEdit->text();
+    settings.timeWorked = timeWorkedEdit->text();
+    settings.timeOff = timeOffEdit->text();
     return settings;
 }
 
@@ -196,13 +196,13 @@ RegisterWindowState AttendanceRegistersDialog::state() const
 {
     RegisterWindowState window;
     window.settings = typedSettings();
-    if (AlternativeDates->isChecked())
-        window.alternative = RegisterDates{DateFrom->date(), DateTo->date()};
-    window.firstPicker = DateFrom->date();
-    window.selection = WorkgroupOption->isChecked() ? RegisterSelection::PerWorkgroup
-                       : GroupOption->isChecked()   ? RegisterSelection::PerGroup
+    if (alternativeDates->isChecked())
+        window.alternative = RegisterDates{dateFrom->date(), dateTo->date()};
+    window.firstPicker = dateFrom->date();
+    window.selection = workgroupOption->isChecked() ? RegisterSelection::PerWorkgroup
+                       : groupOption->isChecked()   ? RegisterSelection::PerGroup
                                                     : RegisterSelection::Everyone;
-    window.group = GroupEdit->text();
+    window.group = groupEdit->text();
     return window;
 }
 

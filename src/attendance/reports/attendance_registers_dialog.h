@@ -37,23 +37,23 @@ public:
                               const SystemFormats &formats = SystemFormats::of());
 
     QList<QLineEdit *> DayEdits; // "Day 1" .. "Day 7"
-    QDateEdit *DateFrom;
-    QDateEdit *DateTo;
-    QCheckBox *AlternativeDates;
-    QRadioButton *EveryoneOption;
-    QRadioButton *WorkgroupOption;
-    QRadioButton *GroupOption;
-    QComboBox *WorkgroupList; // the company record's BWspan
-    QLineEdit *GroupEdit;
-    QPushButton *WeeklyButton;
-    QPushButton *TwoWeeklyButton;
-    QPushButton *MonthlyButton;
-    QPushButton *PeriodButton;
-    QLineEdit *TimeWorkedEdit;
-    QLineEdit *TimeOffEdit;
-    QPushButton *NameListButton;
-    QPushButton *WithCommentsButton;
-    QPushButton *DoneButton;
+    QDateEdit *dateFrom;
+    QDateEdit *dateTo;
+    QCheckBox *alternativeDates;
+    QRadioButton *everyoneOption;
+    QRadioButton *workgroupOption;
+    QRadioButton *groupOption;
+    QComboBox *workgroupList; // the company record's BWspan
+    QLineEdit *groupEdit;
+    QPushButton *weeklyButton;
+    QPushButton *twoWeeklyButton;
+    QPushButton *monthlyButton;
+    QPushButton *periodButton;
+    QLineEdit *timeWorkedEdit;
+    QLineEdit *timeOffEdit;
+    QPushButton *nameListButton;
+    QPushButton *withCommentsButton;
+    QPushButton *doneButton;
 
 private:
     QWidget *buildDays();

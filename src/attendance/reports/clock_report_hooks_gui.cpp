@@ -36,7 +36,7 @@ void exportHistory(ClockForm &form)
     form.clockDataFilterCheck->setChecked(false);
     punches.setFilter(Filter());
     punches.setFiltered(false);
-    if (auto *model = dynamic_cast<GridModel *>(form.PunchGrid->model()))
+    if (auto *model = dynamic_cast<GridModel *>(form.punchGrid->model()))
         model->reload();
 }
 
@@ -65,7 +65,7 @@ void printWeek(ClockForm &form)
 {
     const int week = std::max(form.printWeekBox->currentIndex(), 0) + 1;
     const QString group =
-        form.workgroupFilterCheck->isChecked() ? form.ComboBoxWorkgroup->currentText() : QString();
+        form.workgroupFilterCheck->isChecked() ? form.comboBoxWorkgroup->currentText() : QString();
     const ClockReportLabels labels = fillWeeklyPrint(form.data(), form.life().formats, week, group);
     previewReport(weeklyPrintReport(form.data(), labels), form.session().prompt, &form);
 }

@@ -47,8 +47,8 @@ std::function<void()> writePdf(ClockForm &form)
 void changeFridaysToDoubleTime(ClockForm &form)
 {
     const QDate today = form.session().now().date();
-    form.DateFrom->setDate(today);
-    form.DateTo->setDate(today);
+    form.dateFrom->setDate(today);
+    form.dateTo->setDate(today);
     form.printWeekBox->setCurrentIndex(0);
     redateFromCompanyPeriod(form.data(), DoubleTimeDays::FridaysNotSundays);
 }

@@ -102,19 +102,19 @@ QWidget *SpeedEntryForm::buildMultiDismissalControls(QWidget *page)
         navigator->onPress(NavigatorButton::Last, [this, rows] { run([rows] { rows->last(); }); });
         navigators->addRow(QString::fromUtf8(caption), navigator);
     }
-    Aktief = new QLineEdit(panel);
-    Aktief->setObjectName(QStringLiteral("Aktief"));
-    Aktief->setReadOnly(true);
-    navigators->addRow(QStringLiteral("Aktief/Onaktief"), Aktief);
-    DiensStatus = choiceList("DiensStatus", multiDismissalStatuses(), panel);
+    aktief = new QLineEdit(panel);
+    aktief->setObjectName(QStringLiteral("Aktief"));
+    aktief->setReadOnly(true);
+    navigators->addRow(QStringLiteral("Aktief/Onaktief"), aktief);
+    diensStatus = choiceList("DiensStatus", multiDismissalStatuses(), panel);
     navigators->addRow(QStringLiteral("Nuwe diensstatus vir elektroniese WVF deklarasie"),
-                       DiensStatus);
+                       diensStatus);
     dismissalDateEdit = new QDateEdit(session_.now().date(), panel);
     dismissalDateEdit->setObjectName(QStringLiteral("dismissalDateEdit"));
     dismissalDateEdit->setCalendarPopup(true);
     navigators->addRow(QStringLiteral("Ontslag datum"), dismissalDateEdit);
-    EquityReason = choiceList("EquityReason", equityTerminationReasons(), panel);
-    navigators->addRow(QStringLiteral("Equity dismissal reason"), EquityReason);
+    equityReason = choiceList("EquityReason", equityTerminationReasons(), panel);
+    navigators->addRow(QStringLiteral("Equity dismissal reason"), equityReason);
     layout->addLayout(navigators);
     layout->addWidget(multiDismissalButton);
 
@@ -134,7 +134,7 @@ QWidget *SpeedEntryForm::buildMultiDismissalControls(QWidget *page)
 void SpeedEntryForm::showEmployeeState()
 {
     Table &master = data_.employees;
-    Aktief->setText(master.isActive() && !master.isEmpty() ? master.field("Aktief").asString()
+    aktief->setText(master.isActive() && !master.isEmpty() ? master.field("Aktief").asString()
                                                            : QString());
 }
 
@@ -149,21 +149,21 @@ void SpeedEntryForm::untickFilters()
 void SpeedEntryForm::carryBalances()
 {
     runWithBar([this](Progress *progress) {
-        carryBalancesToPaySheet(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
+        carryBalancesToPaySheet(data_, {rekList->currentIndex(), rekList->currentText()}, progress);
     });
 }
 
 void SpeedEntryForm::setAmountForAll()
 {
     runWithBar([this](Progress *progress) {
-        amountForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
+        amountForAll(data_, {rekList->currentIndex(), rekList->currentText()}, progress);
     });
 }
 
 void SpeedEntryForm::setTariffForAll()
 {
     runWithBar([this](Progress *progress) {
-        tariffForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
+        tariffForAll(data_, {rekList->currentIndex(), rekList->currentText()}, progress);
     });
 }
 
@@ -258,8 +258,8 @@ void SpeedEntryForm::selectAllForDismissal()
 
 void SpeedEntryForm::dismissMarkedEmployees()
 {
-    const DismissalChoice choice{dismissalDateEdit->date(), DiensStatus->currentText(),
-                                 EquityReason->currentText()};
+    const DismissalChoice choice{dismissalDateEdit->date(), diensStatus->currentText(),
+                                 equityReason->currentText()};
     std::optional<int> dismissed;
     runWithBar([&](Progress *progress) { dismissed = dismissMarked(data_, choice, progress); });
     if (!dismissed)

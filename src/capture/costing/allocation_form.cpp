@@ -64,19 +64,19 @@ AllocationForm::AllocationForm(Session &session, DataModule &data, QWidget *pare
         caption("Aktiwiteite", "Activities"));
     tabPages->addTab(buildTotalsPage(*departments_, QStringLiteral("Departement"), "Department"),
                      caption("Departemente", "Departments"));
-    DoneButton = new QPushButton(caption("Voltooi", "Done"), this);
-    DoneButton->setObjectName(QStringLiteral("DoneButton"));
-    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
+    doneButton = new QPushButton(caption("Voltooi", "Done"), this);
+    doneButton->setObjectName(QStringLiteral("DoneButton"));
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(
         QStringLiteral("STEL EERS DIE PROJEKTE EN AKTIWITEITE OP - SIEN DIE TOEPASLIKE BLADSYE"),
         this));
     bottom->addStretch();
-    bottom->addWidget(DoneButton);
+    bottom->addWidget(doneButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabPages, 1);
     layout->addLayout(bottom);
-    CashOnly->setChecked(processingSettings(session).readBool(QStringLiteral("TOEDEEL"),
+    cashOnly->setChecked(processingSettings(session).readBool(QStringLiteral("TOEDEEL"),
                                                               QStringLiteral("MODE"), false));
 }
 
@@ -100,7 +100,7 @@ QWidget *AllocationForm::buildAllocationPage()
           GridColumn::Shown::Amount, 110, true},
          {QStringLiteral("Kontver"), QStringLiteral("Kontver"), GridColumn::Shown::Amount, 90,
           true}});
-    SheetGrid = new RecordGridWidget(
+    sheetGrid = new RecordGridWidget(
         sheet_, data_.paySheet,
         [this](int row) {
             showingErrors(session_.prompt, [this, row] { data_.paySheet.setRecNo(row); });
@@ -110,7 +110,7 @@ QWidget *AllocationForm::buildAllocationPage()
     auto *sheetMoves = movingNavigator(
         data_.paySheet, session_.prompt,
         [this] {
-            SheetGrid->showCurrent();
+            sheetGrid->showCurrent();
             lines_->reload();
         },
         page);
@@ -123,25 +123,25 @@ QWidget *AllocationForm::buildAllocationPage()
          {QStringLiteral("Hoev"), caption("Hoev", "Qty"), GridColumn::Shown::Text, 70},
          {QStringLiteral("Toegedeel"), caption("Toegedeel", "Costed"), GridColumn::Shown::Amount,
           90, true}});
-    LinesGrid = new QTableView(page);
-    LinesGrid->setItemDelegateForColumn(0, new PickListDelegate(projects_, true, LinesGrid));
-    LinesGrid->setItemDelegateForColumn(1, new PickListDelegate(activities_, true, LinesGrid));
+    linesGrid = new QTableView(page);
+    linesGrid->setItemDelegateForColumn(0, new PickListDelegate(projects_, true, linesGrid));
+    linesGrid->setItemDelegateForColumn(1, new PickListDelegate(activities_, true, linesGrid));
 
-    ResetButton = new QPushButton(QStringLiteral("Reset"), page);
-    AllocateButton = new QPushButton(caption("Toedelings", "Costing"), page);
-    UpdateButton = new QPushButton(caption("Opdateer", "Update"), page);
-    connect(ResetButton, &QPushButton::clicked, this, &AllocationForm::resetAll);
-    connect(AllocateButton, &QPushButton::clicked, this, &AllocationForm::allocate);
-    connect(UpdateButton, &QPushButton::clicked, this, &AllocationForm::postHistory);
+    resetButton = new QPushButton(QStringLiteral("Reset"), page);
+    allocateButton = new QPushButton(caption("Toedelings", "Costing"), page);
+    updateButton = new QPushButton(caption("Opdateer", "Update"), page);
+    connect(resetButton, &QPushButton::clicked, this, &AllocationForm::resetAll);
+    connect(allocateButton, &QPushButton::clicked, this, &AllocationForm::allocate);
+    connect(updateButton, &QPushButton::clicked, this, &AllocationForm::postHistory);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {ResetButton, AllocateButton, UpdateButton})
+    for (QPushButton *button : {resetButton, allocateButton, updateButton})
         buttons->addWidget(button);
     buttons->addStretch();
 
     auto *left = new QVBoxLayout;
     left->addWidget(sheetMoves, 0, Qt::AlignLeft);
-    left->addWidget(SheetGrid, 1);
-    left->addWidget(editableGrid(lines_, LinesGrid, page), 1);
+    left->addWidget(sheetGrid, 1);
+    left->addWidget(editableGrid(lines_, linesGrid, page), 1);
     left->addLayout(buttons);
     auto *right = new QVBoxLayout;
     right->addWidget(buildSpeedEntries(page));
@@ -156,17 +156,17 @@ QWidget *AllocationForm::buildAllocationPage()
 QWidget *AllocationForm::buildSpeedEntries(QWidget *parent)
 {
     auto *group = new QGroupBox(caption(" Spoed Indelings ", " Speed entries "), parent);
-    ProjectList = new QComboBox(group);
-    ActivityList = new QComboBox(group);
-    QuantityEdit = new QLineEdit(QStringLiteral("0"), group);
-    QuantityEdit->setObjectName(QStringLiteral("QuantityEdit"));
-    AddButton = new QPushButton(caption("Verwerk", "Add"), group);
-    connect(AddButton, &QPushButton::clicked, this, &AllocationForm::addQuickAllocation);
+    projectList = new QComboBox(group);
+    activityList = new QComboBox(group);
+    quantityEdit = new QLineEdit(QStringLiteral("0"), group);
+    quantityEdit->setObjectName(QStringLiteral("QuantityEdit"));
+    addButton = new QPushButton(caption("Verwerk", "Add"), group);
+    connect(addButton, &QPushButton::clicked, this, &AllocationForm::addQuickAllocation);
     auto *form = new QFormLayout(group);
-    form->addRow(caption("Projek", "Project"), ProjectList);
-    form->addRow(caption("Aktiwiteit", "Activity"), ActivityList);
-    form->addRow(caption("Hoeveelheid", "Quantity"), QuantityEdit);
-    form->addRow(AddButton);
+    form->addRow(caption("Projek", "Project"), projectList);
+    form->addRow(caption("Aktiwiteit", "Activity"), activityList);
+    form->addRow(caption("Hoeveelheid", "Quantity"), quantityEdit);
+    form->addRow(addButton);
     return group;
 }
 
@@ -180,7 +180,7 @@ QWidget *AllocationForm::buildOptions(QWidget *parent)
             return {number, number};
         });
     });
-    CashOnly = new QCheckBox(QStringLiteral("Allocate only cash earnings"), group);
+    cashOnly = new QCheckBox(QStringLiteral("Allocate only cash earnings"), group);
     auto *navigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, group);
     navigator->onPress(NavigatorButton::Post,
                        [this] { showingErrors(session_.prompt, [this] { company_.post(); }); });
@@ -193,10 +193,10 @@ QWidget *AllocationForm::buildOptions(QWidget *parent)
                  company_.lineEdit("EWspan", group));
     form->addRow(caption("Eerste werknemer", "First employee"), company_.lineEdit("BKlok", group));
     form->addRow(caption("Laaste werknemer", "Last employee"), company_.lineEdit("EKlok", group));
-    form->addRow(CashOnly);
+    form->addRow(cashOnly);
     form->addRow(navigator);
-    FirstPeriod = company_.lookupList("BPeriode", periods, this);
-    LastPeriod = company_.lookupList("EPeriode", periods, this);
+    firstPeriod = company_.lookupList("BPeriode", periods, this);
+    lastPeriod = company_.lookupList("EPeriode", periods, this);
     return group;
 }
 
@@ -248,7 +248,7 @@ void AllocationForm::fillPickLists()
         activities_ = namesOf(data_.allocationActivities, QStringLiteral("Aktiwiteit"));
     });
     for (const auto &[list, names] :
-         {std::pair{ProjectList, &projects_}, std::pair{ActivityList, &activities_}}) {
+         {std::pair{projectList, &projects_}, std::pair{activityList, &activities_}}) {
         list->clear();
         list->addItem(QString());
         list->addItems(*names);
@@ -269,7 +269,7 @@ void AllocationForm::showAll()
         model->reload();
     for (GridModel *model : totals_)
         model->reload();
-    SheetGrid->showCurrent();
+    sheetGrid->showCurrent();
 }
 
 void AllocationForm::command(const std::function<void()> &step)
@@ -292,14 +292,14 @@ void AllocationForm::resetAll()
 void AllocationForm::addQuickAllocation()
 {
     command([this] {
-        quickAllocation(session_, data_, ProjectList->currentText(), ActivityList->currentText(),
-                        QuantityEdit->text());
+        quickAllocation(session_, data_, projectList->currentText(), activityList->currentText(),
+                        quantityEdit->text());
     });
 }
 
 void AllocationForm::allocate()
 {
-    command([this] { allocateLabour(session_, data_, CashOnly->isChecked()); });
+    command([this] { allocateLabour(session_, data_, cashOnly->isChecked()); });
 }
 
 void AllocationForm::postHistory()
@@ -319,7 +319,7 @@ void AllocationForm::done(int result)
 {
     showingErrors(session_.prompt, [this] {
         processingSettings(session_).writeBool(QStringLiteral("TOEDEEL"), QStringLiteral("MODE"),
-                                               CashOnly->isChecked());
+                                               cashOnly->isChecked());
     });
     QDialog::done(result);
 }

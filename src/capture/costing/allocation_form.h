@@ -32,20 +32,20 @@ public:
     ~AllocationForm() override;
 
     QTabWidget *tabPages;
-    RecordGridWidget *SheetGrid; // the pay sheet
-    QTableView *LinesGrid;       // the current employee's allocation lines
-    QPushButton *ResetButton;    // "Reset"
-    QPushButton *AllocateButton; // "Toedelings"
-    QPushButton *UpdateButton;   // "Opdateer"
-    QComboBox *ProjectList;      // quick allocation
-    QComboBox *ActivityList;
-    QLineEdit *QuantityEdit;
-    QPushButton *AddButton;     // "Verwerk"
-    QCheckBox *CashOnly;        // "Allocate only cash earnings"
-    QComboBox *FirstPeriod;     // the history range (BPeriode)
-    QComboBox *LastPeriod;      // (EPeriode)
-    QPushButton *ReportsButton; // "Genereer Verslae"
-    QPushButton *DoneButton;    // "Voltooi"
+    RecordGridWidget *sheetGrid; // the pay sheet
+    QTableView *linesGrid;       // the current employee's allocation lines
+    QPushButton *resetButton;    // "Reset"
+    QPushButton *allocateButton; // "Toedelings"
+    QPushButton *updateButton;   // "Opdateer"
+    QComboBox *projectList;      // quick allocation
+    QComboBox *activityList;
+    QLineEdit *quantityEdit;
+    QPushButton *addButton;     // "Verwerk"
+    QCheckBox *cashOnly;        // "Allocate only cash earnings"
+    QComboBox *firstPeriod;     // the history range (BPeriode)
+    QComboBox *lastPeriod;      // (EPeriode)
+    QPushButton *reportsButton; // "Genereer Verslae"
+    QPushButton *doneButton;    // "Voltooi"
 
     void resetAll();
     void addQuickAllocation();

@@ -42,14 +42,14 @@ PieceworkForm::PieceworkForm(Session &session, DataModule &data, DocumentOpener 
     }
     setWindowTitle(QStringLiteral("Piecework and Costing"));
     setWindowState(windowState() | Qt::WindowMaximized);
-    Pages = new QTabWidget(this);
+    pages = new QTabWidget(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(headerStrip());
-    Pages->addTab(listPage(), QStringLiteral("Bundle List"));
-    Pages->addTab(bundlePage(), QStringLiteral("Bundle"));
-    Pages->addTab(reportPage(), QStringLiteral("Report"));
-    layout->addWidget(Pages);
-    connect(Pages, &QTabWidget::currentChanged, this, &PieceworkForm::pageChanged);
+    pages->addTab(listPage(), QStringLiteral("Bundle List"));
+    pages->addTab(bundlePage(), QStringLiteral("Bundle"));
+    pages->addTab(reportPage(), QStringLiteral("Report"));
+    layout->addWidget(pages);
+    connect(pages, &QTabWidget::currentChanged, this, &PieceworkForm::pageChanged);
     showBundles();
 }
 
@@ -58,24 +58,24 @@ PieceworkForm::~PieceworkForm() = default;
 QWidget *PieceworkForm::headerStrip()
 {
     auto *strip = new QWidget(this);
-    Caption = new QLabel(QStringLiteral("Bundle List"), strip);
-    QFont font = Caption->font();
+    captionLabel = new QLabel(QStringLiteral("Bundle List"), strip);
+    QFont font = captionLabel->font();
     font.setBold(true);
     font.setPointSize(font.pointSize() + 4);
-    Caption->setFont(font);
-    CloseButton = new QPushButton(QStringLiteral("Close"), strip);
+    captionLabel->setFont(font);
+    closeButton = new QPushButton(QStringLiteral("Close"), strip);
     auto *layout = new QHBoxLayout(strip);
-    layout->addWidget(Caption);
+    layout->addWidget(captionLabel);
     layout->addStretch();
-    layout->addWidget(CloseButton);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     return strip;
 }
 
 void PieceworkForm::showEvent(QShowEvent *event)
 {
     takeHoursDivisor(session_);
-    Pages->setCurrentIndex(0);
+    pages->setCurrentIndex(0);
     pageChanged(0);
     QDialog::showEvent(event);
 }
@@ -91,7 +91,7 @@ void PieceworkForm::done(int result)
 // Leaving a page drops its open panel, as its "Cancel" would.
 void PieceworkForm::pageChanged(int page)
 {
-    Caption->setText(Pages->tabText(page));
+    captionLabel->setText(pages->tabText(page));
     if (page != 0)
         closeAddPanel();
     if (page != 1)
@@ -114,7 +114,7 @@ bool PieceworkForm::postTyping()
 void PieceworkForm::showBundles()
 {
     bundleModel_->reload();
-    BundleGrid->showCurrent();
+    bundleGrid->showCurrent();
     showBundle();
 }
 
@@ -125,10 +125,10 @@ void PieceworkForm::showBundle()
     const auto text = [&](const char *field) {
         return any ? bundles.field(QLatin1String(field)).asString() : QString();
     };
-    NoValue->setText(text("No"));
-    WorkgroupValue->setText(text("Workgroup"));
-    ActivityValue->setText(text("Activity"));
-    CostingValue->setText(text("CostingAccount"));
+    noValue->setText(text("No"));
+    workgroupValue->setText(text("Workgroup"));
+    activityValue->setText(text("Activity"));
+    costingValue->setText(text("CostingAccount"));
     figures_.read();
     lineModel_->reload();
     showScale(any ? storedSlidingScale(data_) : -1);
@@ -141,15 +141,15 @@ void PieceworkForm::applyPostedLock()
     const bool open = !data_.pieceworkBundles.isEmpty() && !bundlePosted(data_);
     lineModel_->setEditable(open);
     figures_.setReadOnly(!open);
-    for (QPushButton *button : {ShareButton, DeleteLineButton, HoursButton})
+    for (QPushButton *button : {shareButton, deleteLineButton, hoursButton})
         button->setEnabled(open);
-    LineGrid->viewport()->update();
+    lineGrid->viewport()->update();
 }
 
 void PieceworkForm::showScale(int method)
 {
-    SheetScale->setCurrentIndex(method);
-    StatScale->setCurrentIndex(method);
+    sheetScale->setCurrentIndex(method);
+    statScale->setCurrentIndex(method);
 }
 
 void PieceworkForm::scaleChosen(int method)
@@ -178,7 +178,7 @@ NavigatorWidget *PieceworkForm::makeBundleNavigator(QWidget *page)
     return movingNavigator(
         data_.pieceworkBundles, session_.prompt,
         [this] {
-            BundleGrid->showCurrent();
+            bundleGrid->showCurrent();
             showBundle();
         },
         page, [this] { return postTyping(); });

@@ -47,62 +47,62 @@ public:
                   ReportPreview preview = {}, QWidget *parent = nullptr);
     ~PieceworkForm() override;
 
-    QLabel *Caption;
-    QPushButton *CloseButton;
-    QTabWidget *Pages; // "Bundle List", "Bundle", "Report"
+    QLabel *captionLabel;
+    QPushButton *closeButton;
+    QTabWidget *pages; // "Bundle List", "Bundle", "Report"
 
     // "Bundle List"
-    RecordGridWidget *BundleGrid;
-    NavigatorWidget *ListNavigator;
-    QPushButton *DownloadButton;
-    QPushButton *UploadButton;
-    QPushButton *AddButton;
-    QPushButton *DeleteButton;
-    QPushButton *ShowPostedButton;
-    QPushButton *ShowNotPostedButton;
-    QPushButton *RemoveFilterButton;
-    QPushButton *PostAllButton;
-    QWidget *AddPanel;
-    QLineEdit *NumberEdit;
-    QLineEdit *PeriodEdit;
-    QComboBox *WorkgroupBox;
-    QComboBox *ActivityBox;
-    QComboBox *CostingBox;
-    TypedDateEdit *DateEdit;
-    QLineEdit *WeekEdit;
-    QComboBox *TypeBox;
-    QComboBox *AddScale;
-    QPushButton *AddOk;
-    QPushButton *AddCancel;
+    RecordGridWidget *bundleGrid;
+    NavigatorWidget *listNavigator;
+    QPushButton *downloadButton;
+    QPushButton *uploadButton;
+    QPushButton *addButton;
+    QPushButton *deleteButton;
+    QPushButton *showPostedButton;
+    QPushButton *showNotPostedButton;
+    QPushButton *removeFilterButton;
+    QPushButton *postAllButton;
+    QWidget *addPanel;
+    QLineEdit *numberEdit;
+    QLineEdit *periodEdit;
+    QComboBox *workgroupBox;
+    QComboBox *activityBox;
+    QComboBox *costingBox;
+    TypedDateEdit *dateEdit;
+    QLineEdit *weekEdit;
+    QComboBox *typeBox;
+    QComboBox *addScale;
+    QPushButton *addOk;
+    QPushButton *addCancel;
 
     // "Bundle"
-    QLabel *NoValue;
-    QLabel *WorkgroupValue;
-    QLabel *ActivityValue;
-    QLabel *CostingValue;
-    NavigatorWidget *BundleNavigator;
-    QTabWidget *BundlePages; // "Spreadsheet", "Stat + Recalc"
-    QTableView *LineGrid;
-    QPushButton *DeleteLineButton;
-    QPushButton *ShareButton;
-    QPushButton *HoursButton;
-    QPushButton *PrintSheetButton;
-    QPushButton *ApplyScaleButton;
-    QPushButton *MinWageButton;
-    QComboBox *SheetScale;
-    QWidget *SharePanel;
-    QLineEdit *ShareEdit;
-    QPushButton *DivideButton;
-    QWidget *HoursPanel;
-    QLineEdit *HoursEdit;
-    QPushButton *EnterButton;
-    QPushButton *StdDevButton;
-    QComboBox *StatScale;
-    QPushButton *RecalcButton;
+    QLabel *noValue;
+    QLabel *workgroupValue;
+    QLabel *activityValue;
+    QLabel *costingValue;
+    NavigatorWidget *bundleNavigator;
+    QTabWidget *bundlePages; // "Spreadsheet", "Stat + Recalc"
+    QTableView *lineGrid;
+    QPushButton *deleteLineButton;
+    QPushButton *shareButton;
+    QPushButton *hoursButton;
+    QPushButton *printSheetButton;
+    QPushButton *applyScaleButton;
+    QPushButton *minWageButton;
+    QComboBox *sheetScale;
+    QWidget *sharePanel;
+    QLineEdit *shareEdit;
+    QPushButton *divideButton;
+    QWidget *hoursPanel;
+    QLineEdit *hoursEdit;
+    QPushButton *enterButton;
+    QPushButton *stdDevButton;
+    QComboBox *statScale;
+    QPushButton *recalcButton;
 
     // "Report": "Costing Account", "Activity", "Workgroup", "Activities per Account"
-    QLabel *ReportHeading;
-    QTabWidget *ReportPages;
+    QLabel *reportHeading;
+    QTabWidget *reportPages;
     std::array<QComboBox *, 4> FromBoxes;
     std::array<QComboBox *, 4> ToBoxes;
     std::array<QPushButton *, 4> CreateButtons;
@@ -111,7 +111,7 @@ public:
     // The summary's rows; for activities per account the accounts, and
     // AccountActivityGrid the current account's activities.
     std::array<QTableWidget *, 4> SummaryGrids;
-    QTableWidget *AccountActivityGrid;
+    QTableWidget *accountActivityGrid;
 
     // The file server "Download Data" and "Upload Data" reach.
     void setExchange(FtpTransport &ftp, SecretStore &secrets);

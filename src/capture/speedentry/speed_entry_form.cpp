@@ -176,10 +176,10 @@ QWidget *SpeedEntryForm::buildAccountPanel()
 {
     auto *panel = new QGroupBox(QStringLiteral("Select desired account"), this);
     auto *layout = new QVBoxLayout(panel);
-    RekList = new QComboBox(panel);
-    RekList->setObjectName(QStringLiteral("RekList"));
-    RekList->setMaxVisibleItems(20);
-    layout->addWidget(RekList);
+    rekList = new QComboBox(panel);
+    rekList->setObjectName(QStringLiteral("RekList"));
+    rekList->setMaxVisibleItems(20);
+    layout->addWidget(rekList);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(commandButton(QStringLiteral("carryBalancesButton"),
                                      QStringLiteral("Carry balances to paysheet"), panel,
@@ -212,16 +212,16 @@ QWidget *SpeedEntryForm::buildBottomPanel()
                                   "F6 = Volgende bladsy       F7 = Soek volgens no "),
                    panel);
     legend->hide();
-    VoltooiButton = new QPushButton(QStringLiteral("&Uitgang"), panel);
-    VoltooiButton->setObjectName(QStringLiteral("VoltooiButton"));
-    connect(VoltooiButton, &QPushButton::clicked, this, &QDialog::accept);
+    voltooiButton = new QPushButton(QStringLiteral("&Uitgang"), panel);
+    voltooiButton->setObjectName(QStringLiteral("VoltooiButton"));
+    connect(voltooiButton, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(byNumberButton);
     layout->addWidget(byNameButton);
     layout->addWidget(legend);
     layout->addStretch(1);
     // the button's left edge 85 pixels from the panel's right edge
-    VoltooiButton->setFixedWidth(75);
-    layout->addWidget(VoltooiButton);
+    voltooiButton->setFixedWidth(75);
+    layout->addWidget(voltooiButton);
     layout->addSpacing(10);
     return panel;
 }
@@ -230,8 +230,8 @@ void SpeedEntryForm::fillLists()
 {
     workGroupList->addItems(life_.lists.workGroups);
     jobTitleList->addItems(life_.lists.jobTitles);
-    RekList->addItems(life_.lists.accounts);
-    RekList->setCurrentIndex(life_.lists.accounts.isEmpty() ? -1 : 0);
+    rekList->addItems(life_.lists.accounts);
+    rekList->setCurrentIndex(life_.lists.accounts.isEmpty() ? -1 : 0);
     memoEdit->setPlainText(life_.memo.join(u'\n'));
     hoursPerDayEdit->setText(life_.hoursPerDay);
 }
@@ -241,7 +241,7 @@ void SpeedEntryForm::toEng()
     const QList<SpeedTab> &tabs = speedEntryTabs();
     for (int tab = 0; tab < tabs.size(); ++tab)
         tabPages->setTabText(tab, tabs[tab].english);
-    VoltooiButton->setText(QStringLiteral("Exit"));
+    voltooiButton->setText(QStringLiteral("Exit"));
 }
 
 void SpeedEntryForm::showEvent(QShowEvent *event)

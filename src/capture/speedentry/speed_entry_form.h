@@ -64,11 +64,11 @@ public:
     QComboBox *jobTitleList;
     QCheckBox *payStatusCheck; // "Betaal"
     QComboBox *payStatusList;
-    QComboBox *RekList;
+    QComboBox *rekList;
     QLineEdit *hoursPerDayEdit;  // "Hours per day : conversion factor"
     QPushButton *byNumberButton; // "F3 = Numeries"
     QPushButton *byNameButton;   // "F4  = Alfabeties"
-    QPushButton *VoltooiButton;
+    QPushButton *voltooiButton;
     // The leave tab's posting and settings.
     QCheckBox *openingBalancesCheck; // "Post opening balances"
     QCheckBox *customDatesCheck;     // "Don't use pay period Dates"
@@ -87,10 +87,10 @@ public:
     QPushButton *listMarkedButton;     // "LYS"
     QPushButton *selectAllButton;      // "SELECT ALL ..."
     QPushButton *multiDismissalButton; // "MULTI ONTSLAG"
-    QComboBox *DiensStatus;
+    QComboBox *diensStatus;
     QDateEdit *dismissalDateEdit;
-    QComboBox *EquityReason;
-    QLineEdit *Aktief;
+    QComboBox *equityReason;
+    QLineEdit *aktief;
 
     RecordGridWidget *grid(const QString &name) const { return grids_.value(name); }
     // A right-click menu of a grid, as the grid shows it.

@@ -99,7 +99,7 @@ QString numberText(double value)
 } // namespace
 
 AddEmployeeWizardForm::AddEmployeeWizardForm(Session &session, DataModule &data, QWidget *parent)
-    : QDialog(parent), NB(new QStackedWidget), session_(session), data_(data),
+    : QDialog(parent), nb(new QStackedWidget), session_(session), data_(data),
       employeesOpen_(data.employees), jobsOpen_(data.jobTitles)
 {
     data.employees.setIndexName(ByNumberIndex);
@@ -111,18 +111,18 @@ AddEmployeeWizardForm::AddEmployeeWizardForm(Session &session, DataModule &data,
     makeNamePage();
     makeEnkelNaamPage();
 
-    ProgressBar = new QProgressBar;
-    ProgressBar->hide();
+    progressBar = new QProgressBar;
+    progressBar->hide();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(NB);
-    layout->addWidget(ProgressBar);
+    layout->addWidget(nb);
+    layout->addWidget(progressBar);
     layout->addLayout(makeButtonRow());
     showPage(ByvoegPage::Hoeveel);
 }
 
 ByvoegPage AddEmployeeWizardForm::page() const
 {
-    return static_cast<ByvoegPage>(NB->currentIndex());
+    return static_cast<ByvoegPage>(nb->currentIndex());
 }
 
 void AddEmployeeWizardForm::done(int result)
@@ -139,7 +139,7 @@ QVBoxLayout *AddEmployeeWizardForm::addPage(ByvoegPage page, const QString &head
     auto *layout = new QVBoxLayout(widget);
     if (!heading.isEmpty())
         layout->addWidget(note(heading));
-    NB->addWidget(widget);
+    nb->addWidget(widget);
     return layout;
 }
 
@@ -147,7 +147,7 @@ void AddEmployeeWizardForm::makeHoeveelPage()
 {
     QVBoxLayout *layout =
         addPage(ByvoegPage::Hoeveel, QStringLiteral("Select the number of employees to add"));
-    HoevCheck = radioGroup(
+    hoevCheck = radioGroup(
         this, layout, QStringLiteral(" Number of employees "),
         {QStringLiteral("Single employee"), QStringLiteral("More than one employee")}, 0);
     layout->addStretch();
@@ -157,22 +157,22 @@ void AddEmployeeWizardForm::makeWerkspanPage()
 {
     QVBoxLayout *layout =
         addPage(ByvoegPage::Werkspan, QStringLiteral("Select one of the following work groups"));
-    WerkspanList = new QListWidget;
+    werkspanList = new QListWidget;
     const ScopedOpen workGroupsOpen(data_.workgroups);
-    WerkspanList->addItems(columnValues(data_.workgroups, "Werkspan"));
+    werkspanList->addItems(columnValues(data_.workgroups, "Werkspan"));
     layout->addWidget(new QLabel(QStringLiteral("Work group")));
-    layout->addWidget(WerkspanList);
+    layout->addWidget(werkspanList);
 }
 
 void AddEmployeeWizardForm::makeGeregistreerPage()
 {
     QVBoxLayout *layout = addPage(ByvoegPage::Geregistreer);
     auto *groups = new QHBoxLayout;
-    LBS = radioGroup(this, groups, QStringLiteral(" PAYE "), RegisteredItems, RegisteredItem);
-    WVF = radioGroup(this, groups, QStringLiteral(" UIF "), RegisteredItems, RegisteredItem);
-    Vakbond = radioGroup(this, groups, QStringLiteral(" Deduct formula (See Help -->) "),
+    lbs = radioGroup(this, groups, QStringLiteral(" PAYE "), RegisteredItems, RegisteredItem);
+    wvf = radioGroup(this, groups, QStringLiteral(" UIF "), RegisteredItems, RegisteredItem);
+    vakbond = radioGroup(this, groups, QStringLiteral(" Deduct formula (See Help -->) "),
                          RegisteredItems, NotRegisteredItem);
-    SkillsDev = radioGroup(this, groups, QStringLiteral(" SDL "), RegisteredItems, RegisteredItem);
+    skillsDev = radioGroup(this, groups, QStringLiteral(" SDL "), RegisteredItems, RegisteredItem);
     layout->addLayout(groups);
     layout->addWidget(note(QStringLiteral("DEDUCT FORMULA")));
     layout->addWidget(note(QStringLiteral(
@@ -190,34 +190,34 @@ void AddEmployeeWizardForm::makePosPage()
         ByvoegPage::Pos, QStringLiteral("Use number of hours in one paid period together with a "
                                         "hour tariff OR number of days in one pay period together "
                                         "with a day tariff."));
-    PosList = new QListWidget;
-    PosList->addItems(columnValues(data_.jobTitles, "Posbenaming"));
-    HoevEdit = new QLineEdit;
-    TariefEdit = new QLineEdit;
-    BetaalCombo = new QComboBox;
-    BetaalCombo->addItems({QStringLiteral("Bankoorplasing"), QStringLiteral("Kontantuitbetaling")});
-    BetaalCombo->setCurrentText(QStringLiteral("Kontantuitbetaling"));
-    TaalCombo = new QComboBox;
-    TaalCombo->addItems(
+    posList = new QListWidget;
+    posList->addItems(columnValues(data_.jobTitles, "Posbenaming"));
+    hoevEdit = new QLineEdit;
+    tariefEdit = new QLineEdit;
+    betaalCombo = new QComboBox;
+    betaalCombo->addItems({QStringLiteral("Bankoorplasing"), QStringLiteral("Kontantuitbetaling")});
+    betaalCombo->setCurrentText(QStringLiteral("Kontantuitbetaling"));
+    taalCombo = new QComboBox;
+    taalCombo->addItems(
         {QStringLiteral("Afrikaans"), QStringLiteral("Engels"), QStringLiteral("Tswana")});
-    VerlofEdit = new QLineEdit;
-    IndiensPicker = new TypedDateEdit(session_.prompt, QDate::currentDate());
+    verlofEdit = new QLineEdit;
+    indiensPicker = new TypedDateEdit(session_.prompt, QDate::currentDate());
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Position"), PosList);
-    form->addRow(QStringLiteral("Hours"), HoevEdit);
-    form->addRow(TariffField, TariefEdit);
-    form->addRow(QStringLiteral("Method of payment"), BetaalCombo);
-    form->addRow(QStringLiteral("Language"), TaalCombo);
-    form->addRow(QStringLiteral("Leave increment"), VerlofEdit);
-    form->addRow(QStringLiteral("Date in service"), IndiensPicker);
+    form->addRow(QStringLiteral("Position"), posList);
+    form->addRow(QStringLiteral("Hours"), hoevEdit);
+    form->addRow(TariffField, tariefEdit);
+    form->addRow(QStringLiteral("Method of payment"), betaalCombo);
+    form->addRow(QStringLiteral("Language"), taalCombo);
+    form->addRow(QStringLiteral("Leave increment"), verlofEdit);
+    form->addRow(QStringLiteral("Date in service"), indiensPicker);
     layout->addLayout(form);
     layout->addWidget(note(QStringLiteral("Leave increment is the number of days leave per pay "
                                           "period.")));
     layout->addWidget(
         note(QStringLiteral("Leave inc = 0.29 weekly or 0.58 twoweekly or 1.25 monthly")));
-    connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { offerJobTitleRates(); });
-    checkAmountWhenLeft(TariefEdit, TariffField, session_.prompt);
+    connect(posList, &QListWidget::itemSelectionChanged, this, [this] { offerJobTitleRates(); });
+    checkAmountWhenLeft(tariefEdit, TariffField, session_.prompt);
 }
 
 void AddEmployeeWizardForm::makeNamePage()
@@ -227,33 +227,33 @@ void AddEmployeeWizardForm::makeNamePage()
         QStringLiteral("A number can be assigned to an employee by entering it before the "
                        "person's name, seperated by a space.  If not, the system will assign "
                        "number."));
-    NaamEdit = new QLineEdit;
-    AddButton = new QPushButton(QStringLiteral("Add"));
-    AddButton->setDefault(true);
-    AddButton->setEnabled(false);
-    RemoveButton = new QPushButton(QStringLiteral("Remove"));
-    RemoveButton->setEnabled(false);
-    NaamList = reportList({QStringLiteral("No"), QStringLiteral("Name")});
+    naamEdit = new QLineEdit;
+    addButton = new QPushButton(QStringLiteral("Add"));
+    addButton->setDefault(true);
+    addButton->setEnabled(false);
+    removeButton = new QPushButton(QStringLiteral("Remove"));
+    removeButton->setEnabled(false);
+    naamList = reportList({QStringLiteral("No"), QStringLiteral("Name")});
 
     auto *name = new QFormLayout;
-    name->addRow(QStringLiteral("Name"), NaamEdit);
+    name->addRow(QStringLiteral("Name"), naamEdit);
     layout->addLayout(name);
     layout->addWidget(note(QStringLiteral(
         "Enter the employee's name and click on 'Add' or press ENTER.  Edit the list until all "
         "employees are entered and click on 'Finish'")));
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(AddButton);
-    buttons->addWidget(RemoveButton);
+    buttons->addWidget(addButton);
+    buttons->addWidget(removeButton);
     buttons->addStretch();
     layout->addLayout(buttons);
-    layout->addWidget(NaamList);
+    layout->addWidget(naamList);
 
-    connect(NaamEdit, &QLineEdit::textChanged, this,
-            [this](const QString &text) { AddButton->setEnabled(!text.isEmpty()); });
-    connect(NaamList, &QTreeWidget::itemSelectionChanged, this,
-            [this] { RemoveButton->setEnabled(!NaamList->selectedItems().isEmpty()); });
-    connect(AddButton, &QPushButton::clicked, this, [this] { addTypedName(); });
-    connect(RemoveButton, &QPushButton::clicked, this, [this] { removeName(); });
+    connect(naamEdit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { addButton->setEnabled(!text.isEmpty()); });
+    connect(naamList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { removeButton->setEnabled(!naamList->selectedItems().isEmpty()); });
+    connect(addButton, &QPushButton::clicked, this, [this] { addTypedName(); });
+    connect(removeButton, &QPushButton::clicked, this, [this] { removeName(); });
 }
 
 void AddEmployeeWizardForm::makeEnkelNaamPage()
@@ -262,11 +262,11 @@ void AddEmployeeWizardForm::makeEnkelNaamPage()
         addPage(ByvoegPage::EnkelNaam,
                 QStringLiteral("Enter the name and number of the employee.  If the number is left "
                                "blank, the next open number would be assigned."));
-    EnkelNaamEdit = new QLineEdit;
-    NommerEdit = new QLineEdit;
+    enkelNaamEdit = new QLineEdit;
+    nommerEdit = new QLineEdit;
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Name"), EnkelNaamEdit);
-    form->addRow(QStringLiteral("Number"), NommerEdit);
+    form->addRow(QStringLiteral("Name"), enkelNaamEdit);
+    form->addRow(QStringLiteral("Number"), nommerEdit);
     layout->addLayout(form);
     layout->addStretch();
 }
@@ -274,27 +274,27 @@ void AddEmployeeWizardForm::makeEnkelNaamPage()
 // ENTER belongs to "Add", so the moving buttons never take it.
 QLayout *AddEmployeeWizardForm::makeButtonRow()
 {
-    VorigeButton = new QPushButton(QStringLiteral("< Back"));
-    VolgendeButton = new QPushButton(NextCaption);
+    vorigeButton = new QPushButton(QStringLiteral("< Back"));
+    volgendeButton = new QPushButton(NextCaption);
     cancelButton = new QPushButton(QStringLiteral("Cancel"));
     auto *row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton *button : {VorigeButton, VolgendeButton, cancelButton}) {
+    for (QPushButton *button : {vorigeButton, volgendeButton, cancelButton}) {
         button->setAutoDefault(false);
         row->addWidget(button);
     }
-    connect(VorigeButton, &QPushButton::clicked, this, [this] { goBack(); });
-    connect(VolgendeButton, &QPushButton::clicked, this, [this] { goNext(); });
+    connect(vorigeButton, &QPushButton::clicked, this, [this] { goBack(); });
+    connect(volgendeButton, &QPushButton::clicked, this, [this] { goNext(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelWizard(); });
     return row;
 }
 
 void AddEmployeeWizardForm::showPage(ByvoegPage page)
 {
-    NB->setCurrentIndex(int(page));
+    nb->setCurrentIndex(int(page));
     const bool last = page == ByvoegPage::Name || page == ByvoegPage::EnkelNaam;
-    VolgendeButton->setText(last ? FinishCaption : NextCaption);
-    VorigeButton->setEnabled(page != ByvoegPage::Hoeveel);
+    volgendeButton->setText(last ? FinishCaption : NextCaption);
+    vorigeButton->setEnabled(page != ByvoegPage::Hoeveel);
 }
 
 void AddEmployeeWizardForm::goNext()
@@ -310,7 +310,7 @@ void AddEmployeeWizardForm::nextPage()
         showPage(ByvoegPage::Werkspan);
         return;
     case ByvoegPage::Werkspan:
-        if (!showRefusal(prompt, checkWorkGroupPage(selectedText(WerkspanList))))
+        if (!showRefusal(prompt, checkWorkGroupPage(selectedText(werkspanList))))
             showPage(ByvoegPage::Geregistreer);
         return;
     case ByvoegPage::Geregistreer:
@@ -323,9 +323,9 @@ void AddEmployeeWizardForm::nextPage()
         finishNames();
         return;
     case ByvoegPage::EnkelNaam:
-        if (showRefusal(prompt, checkSinglePage(data_, EnkelNaamEdit->text(), NommerEdit->text())))
+        if (showRefusal(prompt, checkSinglePage(data_, enkelNaamEdit->text(), nommerEdit->text())))
             return;
-        addEnkelNaam(data_, choices(), EnkelNaamEdit->text(), NommerEdit->text());
+        addEnkelNaam(data_, choices(), enkelNaamEdit->text(), nommerEdit->text());
         accept();
         return;
     }
@@ -333,11 +333,11 @@ void AddEmployeeWizardForm::nextPage()
 
 void AddEmployeeWizardForm::leavePosPage()
 {
-    for (QLineEdit *edit : {HoevEdit, TariefEdit, VerlofEdit})
+    for (QLineEdit *edit : {hoevEdit, tariefEdit, verlofEdit})
         edit->setText(orZero(edit->text()));
     if (showRefusal(session_.prompt, checkJobPage(choices())))
         return;
-    showPage(HoevCheck->checkedId() == MoreThanOneItem ? ByvoegPage::Name : ByvoegPage::EnkelNaam);
+    showPage(hoevCheck->checkedId() == MoreThanOneItem ? ByvoegPage::Name : ByvoegPage::EnkelNaam);
 }
 
 // The list keeps the persons a failure left unwritten, so that "FINISH"
@@ -349,16 +349,16 @@ void AddEmployeeWizardForm::finishNames()
         return;
     AddNameProgress progress;
     progress.passStarted = [this](int maximum) {
-        ProgressBar->setRange(0, maximum);
-        ProgressBar->setValue(0);
-        ProgressBar->show();
+        progressBar->setRange(0, maximum);
+        progressBar->setValue(0);
+        progressBar->show();
     };
-    progress.written = [this] { ProgressBar->setValue(ProgressBar->value() + 1); };
-    progress.passEnded = [this] { ProgressBar->hide(); };
+    progress.written = [this] { progressBar->setValue(progressBar->value() + 1); };
+    progress.passEnded = [this] { progressBar->hide(); };
     try {
         addName(data_, choices(), rows, progress);
     } catch (...) {
-        ProgressBar->hide();
+        progressBar->hide();
         fillList(rows);
         throw;
     }
@@ -382,31 +382,31 @@ void AddEmployeeWizardForm::offerJobTitleRates()
 {
     showingErrors(session_.prompt, [this] {
         Table &jobs = data_.jobTitles;
-        const QString title = selectedText(PosList);
+        const QString title = selectedText(posList);
         if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
             return;
-        HoevEdit->setText(numberText(jobs.field("Ure").asFloat()));
-        TariefEdit->setText(numberText(jobs.field("Uurtarief").asFloat()));
+        hoevEdit->setText(numberText(jobs.field("Ure").asFloat()));
+        tariefEdit->setText(numberText(jobs.field("Uurtarief").asFloat()));
     });
 }
 
 void AddEmployeeWizardForm::addTypedName()
 {
     showingErrors(session_.prompt, [this] {
-        const NameEntry entry = parseNameEntry(NaamEdit->text());
+        const NameEntry entry = parseNameEntry(naamEdit->text());
         if (showRefusal(session_.prompt, checkNameEntry(data_, listRows(), entry))) {
-            NaamEdit->setFocus();
-            NaamEdit->setSelection(0, int(NaamEdit->text().indexOf(u' ')));
+            naamEdit->setFocus();
+            naamEdit->setSelection(0, int(naamEdit->text().indexOf(u' ')));
             return;
         }
-        addListRow(NaamList, entry);
-        NaamEdit->clear();
+        addListRow(naamList, entry);
+        naamEdit->clear();
     });
 }
 
 void AddEmployeeWizardForm::removeName()
 {
-    const QList<QTreeWidgetItem *> selected = NaamList->selectedItems();
+    const QList<QTreeWidgetItem *> selected = naamList->selectedItems();
     if (selected.isEmpty())
         return;
     QTreeWidgetItem *row = selected.first();
@@ -420,25 +420,25 @@ void AddEmployeeWizardForm::removeName()
 NewEmployeeChoices AddEmployeeWizardForm::choices() const
 {
     NewEmployeeChoices chosen;
-    chosen.workGroup = selectedText(WerkspanList);
-    const QButtonGroup *registrations[] = {LBS, WVF, Vakbond, SkillsDev};
+    chosen.workGroup = selectedText(werkspanList);
+    const QButtonGroup *registrations[] = {lbs, wvf, vakbond, skillsDev};
     for (std::size_t i = 0; i < chosen.registered.size(); ++i)
         chosen.registered[i] = registrations[i]->checkedId() == RegisteredItem;
-    chosen.jobTitle = selectedText(PosList);
-    chosen.hours = HoevEdit->text();
-    chosen.tariff = TariefEdit->text();
-    chosen.leaveIncrement = VerlofEdit->text();
-    chosen.paymentMethod = BetaalCombo->currentText();
-    chosen.language = TaalCombo->currentText();
-    chosen.engaged = IndiensPicker->date();
+    chosen.jobTitle = selectedText(posList);
+    chosen.hours = hoevEdit->text();
+    chosen.tariff = tariefEdit->text();
+    chosen.leaveIncrement = verlofEdit->text();
+    chosen.paymentMethod = betaalCombo->currentText();
+    chosen.language = taalCombo->currentText();
+    chosen.engaged = indiensPicker->date();
     return chosen;
 }
 
 std::vector<NameEntry> AddEmployeeWizardForm::listRows() const
 {
     std::vector<NameEntry> rows;
-    for (int index = 0; index < NaamList->topLevelItemCount(); ++index) {
-        const QTreeWidgetItem *row = NaamList->topLevelItem(index);
+    for (int index = 0; index < naamList->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem *row = naamList->topLevelItem(index);
         const QString number = row->text(0);
         rows.push_back(
             {number.isEmpty() ? std::nullopt : std::optional<int>(number.toInt()), row->text(1)});
@@ -448,9 +448,9 @@ std::vector<NameEntry> AddEmployeeWizardForm::listRows() const
 
 void AddEmployeeWizardForm::fillList(const std::vector<NameEntry> &rows)
 {
-    NaamList->clear();
+    naamList->clear();
     for (const NameEntry &row : rows)
-        addListRow(NaamList, row);
+        addListRow(naamList, row);
 }
 
 void runAddEmployeeWizard(Session &session, DataModule &data, QWidget *parent)

@@ -40,31 +40,31 @@ public:
     // Sets the employee master's browsing order back as the wizard closes.
     void done(int result) override;
 
-    QStackedWidget *NB;
-    QProgressBar *ProgressBar;
-    QPushButton *VorigeButton;
-    QPushButton *VolgendeButton;
+    QStackedWidget *nb;
+    QProgressBar *progressBar;
+    QPushButton *vorigeButton;
+    QPushButton *volgendeButton;
     QPushButton *cancelButton;
-    QButtonGroup *HoevCheck; // 0 "Single employee", 1 "More than one employee"
-    QListWidget *WerkspanList;
+    QButtonGroup *hoevCheck; // 0 "Single employee", 1 "More than one employee"
+    QListWidget *werkspanList;
     // 0 "Registered", 1 "Not registered"
-    QButtonGroup *LBS;
-    QButtonGroup *WVF;
-    QButtonGroup *Vakbond;
-    QButtonGroup *SkillsDev;
-    QListWidget *PosList;
-    QLineEdit *HoevEdit;
-    QLineEdit *TariefEdit;
-    QComboBox *BetaalCombo;
-    QComboBox *TaalCombo;
-    QLineEdit *VerlofEdit;
-    TypedDateEdit *IndiensPicker; // the date in service
-    QLineEdit *NaamEdit;
-    QPushButton *AddButton;
-    QPushButton *RemoveButton;
-    QTreeWidget *NaamList; // "No", "Name"
-    QLineEdit *EnkelNaamEdit;
-    QLineEdit *NommerEdit;
+    QButtonGroup *lbs;
+    QButtonGroup *wvf;
+    QButtonGroup *vakbond;
+    QButtonGroup *skillsDev;
+    QListWidget *posList;
+    QLineEdit *hoevEdit;
+    QLineEdit *tariefEdit;
+    QComboBox *betaalCombo;
+    QComboBox *taalCombo;
+    QLineEdit *verlofEdit;
+    TypedDateEdit *indiensPicker; // the date in service
+    QLineEdit *naamEdit;
+    QPushButton *addButton;
+    QPushButton *removeButton;
+    QTreeWidget *naamList; // "No", "Name"
+    QLineEdit *enkelNaamEdit;
+    QLineEdit *nommerEdit;
 
 private:
     QVBoxLayout *addPage(ByvoegPage page, const QString &heading = {});

@@ -51,16 +51,16 @@ QLabel *caption(const QString &text)
 } // namespace
 
 EmployeeImportForm::EmployeeImportForm(Session &session, DataModule &data, QWidget *parent)
-    : QDialog(parent), PageControl(new QTabWidget), session_(session), data_(data),
+    : QDialog(parent), pageControl(new QTabWidget), session_(session), data_(data),
       workGroupsOpen_(data.workgroups), jobTitlesOpen_(data.jobTitles)
 {
     setWindowTitle(QStringLiteral("Import Employee"));
-    PageControl->addTab(makePayrollPage(), QStringLiteral("Payroll"));
-    PageControl->addTab(makeEmployeePage(), QStringLiteral("Employee"));
+    pageControl->addTab(makePayrollPage(), QStringLiteral("Payroll"));
+    pageControl->addTab(makeEmployeePage(), QStringLiteral("Employee"));
     // The pages are reached by "Next" and "Back" only.
-    PageControl->tabBar()->setEnabled(false);
+    pageControl->tabBar()->setEnabled(false);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl);
+    layout->addWidget(pageControl);
     layout->addLayout(makeButtonRow());
     clearChoices();
 }
@@ -71,10 +71,10 @@ QWidget *EmployeeImportForm::makePayrollPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    PayrollList = new QListWidget;
-    PayrollList->addItems(payrollFolders(session_.DataRoot));
+    payrollList = new QListWidget;
+    payrollList->addItems(payrollFolders(session_.DataRoot));
     layout->addWidget(caption(QStringLiteral("Select a Payroll")));
-    layout->addWidget(PayrollList);
+    layout->addWidget(payrollList);
     return page;
 }
 
@@ -82,112 +82,112 @@ QWidget *EmployeeImportForm::makeEmployeePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    EmployeeLookup = new QComboBox;
+    employeeLookup = new QComboBox;
     auto *rows = new QTreeView;
     rows->setRootIsDecorated(false);
     rows->setMinimumWidth(LookupWidth);
-    EmployeeLookup->setModel(new QStandardItemModel(0, 2, EmployeeLookup));
-    EmployeeLookup->setView(rows);
-    EmployeeLookup->setModelColumn(NameColumn);
-    EmployeeLookup->setMaxVisibleItems(LookupRows);
-    NameLabel = new QLabel;
+    employeeLookup->setModel(new QStandardItemModel(0, 2, employeeLookup));
+    employeeLookup->setView(rows);
+    employeeLookup->setModelColumn(NameColumn);
+    employeeLookup->setMaxVisibleItems(LookupRows);
+    chosenNameLabel = new QLabel;
     auto *choice = new QHBoxLayout;
-    choice->addWidget(EmployeeLookup);
-    choice->addWidget(NameLabel);
+    choice->addWidget(employeeLookup);
+    choice->addWidget(chosenNameLabel);
     choice->addStretch();
     layout->addWidget(caption(QStringLiteral("Select an employee to import.")));
     layout->addLayout(choice);
     layout->addWidget(makeEmployeeControls());
     layout->addStretch();
-    connect(EmployeeLookup, &QComboBox::activated, this, [this](int row) { employeeChosen(row); });
+    connect(employeeLookup, &QComboBox::activated, this, [this](int row) { employeeChosen(row); });
     return page;
 }
 
 QWidget *EmployeeImportForm::makeEmployeeControls()
 {
-    EmployeeControls = new QWidget;
-    auto *layout = new QVBoxLayout(EmployeeControls);
-    NumberEdit = new QLineEdit;
-    CheckNumberButton = new QPushButton(QStringLiteral("Check if the number is available"));
+    employeeControls = new QWidget;
+    auto *layout = new QVBoxLayout(employeeControls);
+    numberEdit = new QLineEdit;
+    checkNumberButton = new QPushButton(QStringLiteral("Check if the number is available"));
     auto *number = new QHBoxLayout;
-    number->addWidget(NumberEdit);
-    number->addWidget(CheckNumberButton);
-    WorkgroupLookup = lookupOver(data_.workgroups, "Werkspan");
-    JobTitleLookup = lookupOver(data_.jobTitles, "Posbenaming");
-    TransferDatePicker = new TypedDateEdit(session_.prompt, session_.now().date());
-    CreatePayslipCheck = new QCheckBox(QStringLiteral("Create Payslip"));
-    ImportLeaveCheck = new QCheckBox(QStringLiteral("Import Leave"));
-    ImportAccountsCheck = new QCheckBox(QStringLiteral("Import Accounts"));
-    ImportButton = new QPushButton(QStringLiteral("Import Employee"));
+    number->addWidget(numberEdit);
+    number->addWidget(checkNumberButton);
+    workgroupLookup = lookupOver(data_.workgroups, "Werkspan");
+    jobTitleLookup = lookupOver(data_.jobTitles, "Posbenaming");
+    transferDatePicker = new TypedDateEdit(session_.prompt, session_.now().date());
+    createPayslipCheck = new QCheckBox(QStringLiteral("Create Payslip"));
+    importLeaveCheck = new QCheckBox(QStringLiteral("Import Leave"));
+    importAccountsCheck = new QCheckBox(QStringLiteral("Import Accounts"));
+    importButton = new QPushButton(QStringLiteral("Import Employee"));
 
     layout->addWidget(caption(QStringLiteral("Enter a new number for the employee.")));
     layout->addLayout(number);
     layout->addWidget(caption(QStringLiteral("Select a workgroup for the employee.")));
-    layout->addWidget(WorkgroupLookup);
+    layout->addWidget(workgroupLookup);
     layout->addWidget(caption(QStringLiteral("Select a job title for the employee.")));
-    layout->addWidget(JobTitleLookup);
+    layout->addWidget(jobTitleLookup);
     layout->addWidget(caption(QStringLiteral("Transfer Date")));
-    layout->addWidget(TransferDatePicker);
+    layout->addWidget(transferDatePicker);
     for (QWidget *control :
-         {static_cast<QWidget *>(CreatePayslipCheck), static_cast<QWidget *>(ImportLeaveCheck),
-          static_cast<QWidget *>(ImportAccountsCheck), static_cast<QWidget *>(ImportButton)})
+         {static_cast<QWidget *>(createPayslipCheck), static_cast<QWidget *>(importLeaveCheck),
+          static_cast<QWidget *>(importAccountsCheck), static_cast<QWidget *>(importButton)})
         layout->addWidget(control);
 
-    connect(CreatePayslipCheck, &QCheckBox::toggled, this, [this](bool ticked) {
-        ImportLeaveCheck->setVisible(ticked);
-        ImportAccountsCheck->setVisible(ticked);
+    connect(createPayslipCheck, &QCheckBox::toggled, this, [this](bool ticked) {
+        importLeaveCheck->setVisible(ticked);
+        importAccountsCheck->setVisible(ticked);
     });
-    connect(CheckNumberButton, &QPushButton::clicked, this, [this] { checkNumber(); });
-    connect(ImportButton, &QPushButton::clicked, this, [this] { importChosen(); });
-    return EmployeeControls;
+    connect(checkNumberButton, &QPushButton::clicked, this, [this] { checkNumber(); });
+    connect(importButton, &QPushButton::clicked, this, [this] { importChosen(); });
+    return employeeControls;
 }
 
 QLayout *EmployeeImportForm::makeButtonRow()
 {
-    NextButton = new QPushButton(QStringLiteral("Next"));
-    BackButton = new QPushButton(QStringLiteral("Back"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"));
+    nextButton = new QPushButton(QStringLiteral("Next"));
+    backButton = new QPushButton(QStringLiteral("Back"));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"));
     auto *row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton *button : {BackButton, NextButton, CancelButton}) {
+    for (QPushButton *button : {backButton, nextButton, cancelButton}) {
         button->setAutoDefault(false);
         row->addWidget(button);
     }
-    connect(NextButton, &QPushButton::clicked, this, [this] { goNext(); });
-    connect(BackButton, &QPushButton::clicked, this, [this] { goBack(); });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(nextButton, &QPushButton::clicked, this, [this] { goNext(); });
+    connect(backButton, &QPushButton::clicked, this, [this] { goBack(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     return row;
 }
 
 void EmployeeImportForm::goNext()
 {
-    if (PageControl->currentIndex() != PayrollPage)
+    if (pageControl->currentIndex() != PayrollPage)
         return;
     showingErrors(session_.prompt, [this] {
-        const QListWidgetItem *chosen = PayrollList->currentItem();
+        const QListWidgetItem *chosen = payrollList->currentItem();
         const QString name = chosen ? chosen->text() : QString();
         if (showRefusal(session_.prompt, checkSourcePayroll(session_, name)))
             return;
         source_ = std::make_unique<SourcePayroll>(session_, name);
         fillEmployeeLookup();
-        PageControl->setCurrentIndex(EmployeePage);
-        NextButton->hide();
+        pageControl->setCurrentIndex(EmployeePage);
+        nextButton->hide();
     });
 }
 
 void EmployeeImportForm::goBack()
 {
-    if (PageControl->currentIndex() != EmployeePage)
+    if (pageControl->currentIndex() != EmployeePage)
         return;
-    PageControl->setCurrentIndex(PayrollPage);
-    NextButton->show();
+    pageControl->setCurrentIndex(PayrollPage);
+    nextButton->show();
     source_.reset();
     clearChoices();
 }
 
 void EmployeeImportForm::fillEmployeeLookup()
 {
-    auto *rows = static_cast<QStandardItemModel *>(EmployeeLookup->model());
+    auto *rows = static_cast<QStandardItemModel *>(employeeLookup->model());
     rows->setHorizontalHeaderLabels(
         {QStringLiteral("Nommer"), QStringLiteral("Van & voorletters")});
     Table &employees = source_->employees();
@@ -197,24 +197,24 @@ void EmployeeImportForm::fillEmployeeLookup()
         rows->appendRow(
             {number, new QStandardItem(employees.field("Van & voorletters").asString())});
     }
-    EmployeeLookup->setCurrentIndex(-1);
+    employeeLookup->setCurrentIndex(-1);
 }
 
 // Everything the choice of an employee revealed goes, and the choices with it.
 void EmployeeImportForm::clearChoices()
 {
-    auto *rows = static_cast<QStandardItemModel *>(EmployeeLookup->model());
+    auto *rows = static_cast<QStandardItemModel *>(employeeLookup->model());
     rows->removeRows(0, rows->rowCount());
     chosenNumber_ = 0;
-    NameLabel->clear();
-    NumberEdit->clear();
-    WorkgroupLookup->setCurrentIndex(0);
-    JobTitleLookup->setCurrentIndex(0);
-    for (QCheckBox *box : {CreatePayslipCheck, ImportLeaveCheck, ImportAccountsCheck})
+    chosenNameLabel->clear();
+    numberEdit->clear();
+    workgroupLookup->setCurrentIndex(0);
+    jobTitleLookup->setCurrentIndex(0);
+    for (QCheckBox *box : {createPayslipCheck, importLeaveCheck, importAccountsCheck})
         box->setChecked(false);
-    ImportLeaveCheck->hide();
-    ImportAccountsCheck->hide();
-    EmployeeControls->hide();
+    importLeaveCheck->hide();
+    importAccountsCheck->hide();
+    employeeControls->hide();
 }
 
 // The same number is proposed.
@@ -222,16 +222,16 @@ void EmployeeImportForm::employeeChosen(int row)
 {
     if (row < 0)
         return;
-    const QAbstractItemModel *rows = EmployeeLookup->model();
+    const QAbstractItemModel *rows = employeeLookup->model();
     chosenNumber_ = rows->index(row, NumberColumn).data(Qt::UserRole + 1).toInt();
-    NameLabel->setText(rows->index(row, NameColumn).data().toString());
-    NumberEdit->setText(QString::number(chosenNumber_));
-    EmployeeControls->show();
+    chosenNameLabel->setText(rows->index(row, NameColumn).data().toString());
+    numberEdit->setText(QString::number(chosenNumber_));
+    employeeControls->show();
 }
 
 void EmployeeImportForm::checkNumber()
 {
-    showingErrors(session_.prompt, [this] { showNumberAvailability(data_, NumberEdit->text()); });
+    showingErrors(session_.prompt, [this] { showNumberAvailability(data_, numberEdit->text()); });
 }
 
 void EmployeeImportForm::importChosen()
@@ -250,13 +250,13 @@ TransferChoices EmployeeImportForm::choices() const
 {
     TransferChoices chosen;
     chosen.sourceNumber = chosenNumber_;
-    chosen.numberText = NumberEdit->text();
-    chosen.workGroup = WorkgroupLookup->currentText();
-    chosen.jobTitle = JobTitleLookup->currentText();
-    chosen.transferDate = TransferDatePicker->date();
-    chosen.createPayslip = CreatePayslipCheck->isChecked();
-    chosen.importLeave = ImportLeaveCheck->isChecked();
-    chosen.importAccounts = ImportAccountsCheck->isChecked();
+    chosen.numberText = numberEdit->text();
+    chosen.workGroup = workgroupLookup->currentText();
+    chosen.jobTitle = jobTitleLookup->currentText();
+    chosen.transferDate = transferDatePicker->date();
+    chosen.createPayslip = createPayslipCheck->isChecked();
+    chosen.importLeave = importLeaveCheck->isChecked();
+    chosen.importAccounts = importAccountsCheck->isChecked();
     return chosen;
 }
 

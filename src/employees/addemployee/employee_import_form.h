@@ -35,23 +35,23 @@ public:
     EmployeeImportForm(Session &session, DataModule &data, QWidget *parent = nullptr);
     ~EmployeeImportForm() override;
 
-    QTabWidget *PageControl; // "Payroll", "Employee"
-    QListWidget *PayrollList;
-    QComboBox *EmployeeLookup; // the other payroll's `Nommer` and `Van & voorletters`
-    QLabel *NameLabel;         // the chosen employee's name
-    QWidget *EmployeeControls; // shown once an employee is chosen
-    QLineEdit *NumberEdit;
-    QPushButton *CheckNumberButton;
-    QComboBox *WorkgroupLookup;
-    QComboBox *JobTitleLookup;
-    TypedDateEdit *TransferDatePicker;
-    QCheckBox *CreatePayslipCheck;
-    QCheckBox *ImportLeaveCheck;
-    QCheckBox *ImportAccountsCheck;
-    QPushButton *ImportButton;
-    QPushButton *NextButton;
-    QPushButton *BackButton;
-    QPushButton *CancelButton;
+    QTabWidget *pageControl; // "Payroll", "Employee"
+    QListWidget *payrollList;
+    QComboBox *employeeLookup; // the other payroll's `Nommer` and `Van & voorletters`
+    QLabel *chosenNameLabel;   // the chosen employee's name
+    QWidget *employeeControls; // shown once an employee is chosen
+    QLineEdit *numberEdit;
+    QPushButton *checkNumberButton;
+    QComboBox *workgroupLookup;
+    QComboBox *jobTitleLookup;
+    TypedDateEdit *transferDatePicker;
+    QCheckBox *createPayslipCheck;
+    QCheckBox *importLeaveCheck;
+    QCheckBox *importAccountsCheck;
+    QPushButton *importButton;
+    QPushButton *nextButton;
+    QPushButton *backButton;
+    QPushButton *cancelButton;
 
     void goNext();
     void goBack();

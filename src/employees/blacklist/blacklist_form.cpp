@@ -72,10 +72,10 @@ QWidget *BlacklistForm::entryPage()
     layout->addLayout(boxes);
     layout->addWidget(
         wrappedLabel(QStringLiteral("Die geelblokkies is verpligtend om in te vul"), page));
-    PlaasButton = new QPushButton(QStringLiteral("Plaas op lys"), page);
-    layout->addWidget(PlaasButton);
+    plaasButton = new QPushButton(QStringLiteral("Plaas op lys"), page);
+    layout->addWidget(plaasButton);
     layout->addWidget(exchangeBox());
-    connect(PlaasButton, &QPushButton::clicked, this, &BlacklistForm::addTypedPerson);
+    connect(plaasButton, &QPushButton::clicked, this, &BlacklistForm::addTypedPerson);
     return page;
 }
 
@@ -83,48 +83,48 @@ QWidget *BlacklistForm::personBox()
 {
     auto *box =
         new QGroupBox(QStringLiteral("Besonderhede van persoon wat op die lys geplaas word"), this);
-    IDNommer = personEdit(15, box);
-    Van = personEdit(30, box);
-    Vollename = personEdit(100, box);
-    Rede = personEdit(100, box);
-    Rede->setStyleSheet(Mandatory);
-    Adreslyn1 = personEdit(30, box);
-    Adreslyn2 = personEdit(30, box);
-    Adreslyn3 = personEdit(30, box);
-    Poskode = personEdit(10, box);
+    idNommer = personEdit(15, box);
+    van = personEdit(30, box);
+    vollename = personEdit(100, box);
+    rede = personEdit(100, box);
+    rede->setStyleSheet(Mandatory);
+    adreslyn1 = personEdit(30, box);
+    adreslyn2 = personEdit(30, box);
+    adreslyn3 = personEdit(30, box);
+    poskode = personEdit(10, box);
     auto *form = new QFormLayout(box);
-    form->addRow(QStringLiteral("ID nommer"), IDNommer);
-    form->addRow(QStringLiteral("Van"), Van);
-    form->addRow(QStringLiteral("Volle naam"), Vollename);
-    form->addRow(QStringLiteral("Rede"), Rede);
-    form->addRow(QStringLiteral("Adreslyn1"), Adreslyn1);
-    form->addRow(QStringLiteral("Adreslyn2"), Adreslyn2);
-    form->addRow(QStringLiteral("Adreslyn3"), Adreslyn3);
-    form->addRow(QStringLiteral("Poskode"), Poskode);
+    form->addRow(QStringLiteral("ID nommer"), idNommer);
+    form->addRow(QStringLiteral("Van"), van);
+    form->addRow(QStringLiteral("Volle naam"), vollename);
+    form->addRow(QStringLiteral("Rede"), rede);
+    form->addRow(QStringLiteral("Adreslyn1"), adreslyn1);
+    form->addRow(QStringLiteral("Adreslyn2"), adreslyn2);
+    form->addRow(QStringLiteral("Adreslyn3"), adreslyn3);
+    form->addRow(QStringLiteral("Poskode"), poskode);
     return box;
 }
 
 QWidget *BlacklistForm::companyBox()
 {
     auto *box = new QGroupBox(QStringLiteral("Maatskappy wat die persoon lys"), this);
-    Datum = new TypedDateEdit(session_.prompt, session_.now().date(), QStringLiteral("dd/MM/yyyy"),
+    datum = new TypedDateEdit(session_.prompt, session_.now().date(), QStringLiteral("dd/MM/yyyy"),
                               box);
-    Datum->setStyleSheet(Mandatory);
-    FirmaNaam = companyEditors_.lineEdit(QStringLiteral("FirmaNaam"), box);
-    Telefoon = companyEditors_.lineEdit(QStringLiteral("Telefoon"), box);
-    Faks = companyEditors_.lineEdit(QStringLiteral("Faks"), box);
-    Epos = companyEditors_.lineEdit(QStringLiteral("Epos"), box);
-    Kontak = personEdit(30, box);
-    Kontak->setStyleSheet(Mandatory);
-    Selfoon = personEdit(15, box);
+    datum->setStyleSheet(Mandatory);
+    firmaNaam = companyEditors_.lineEdit(QStringLiteral("FirmaNaam"), box);
+    telefoon = companyEditors_.lineEdit(QStringLiteral("Telefoon"), box);
+    faks = companyEditors_.lineEdit(QStringLiteral("Faks"), box);
+    epos = companyEditors_.lineEdit(QStringLiteral("Epos"), box);
+    kontak = personEdit(30, box);
+    kontak->setStyleSheet(Mandatory);
+    selfoon = personEdit(15, box);
     auto *form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Datum"), Datum);
-    form->addRow(QStringLiteral("Firma naam"), FirmaNaam);
-    form->addRow(QStringLiteral("Telefoon"), Telefoon);
-    form->addRow(QStringLiteral("Faks"), Faks);
-    form->addRow(QStringLiteral("Epos"), Epos);
-    form->addRow(QStringLiteral("Kontak persoon"), Kontak);
-    form->addRow(QStringLiteral("Selfoon"), Selfoon);
+    form->addRow(QStringLiteral("Datum"), datum);
+    form->addRow(QStringLiteral("Firma naam"), firmaNaam);
+    form->addRow(QStringLiteral("Telefoon"), telefoon);
+    form->addRow(QStringLiteral("Faks"), faks);
+    form->addRow(QStringLiteral("Epos"), epos);
+    form->addRow(QStringLiteral("Kontak persoon"), kontak);
+    form->addRow(QStringLiteral("Selfoon"), selfoon);
     return box;
 }
 
@@ -143,23 +143,23 @@ QWidget *BlacklistForm::exchangeBox()
                          QStringLiteral(" kan aan ander Velder Lone gebruikers ge-epos word "
                                         "of aan ons kantoor om 'n databasis op te bou."),
                      box));
-    InvoerButton = new QPushButton(QStringLiteral("Invoer"), box);
-    UitvoerButton = new QPushButton(QStringLiteral("Bou uitvoer lêer om per epos te versend"), box);
-    ExcelButton = new QPushButton(QStringLiteral("Uitvoer na EXCEL"), box);
-    UitgangButton = new QPushButton(QStringLiteral("&Uitgang"), box);
+    invoerButton = new QPushButton(QStringLiteral("Invoer"), box);
+    uitvoerButton = new QPushButton(QStringLiteral("Bou uitvoer lêer om per epos te versend"), box);
+    excelButton = new QPushButton(QStringLiteral("Uitvoer na EXCEL"), box);
+    uitgangButton = new QPushButton(QStringLiteral("&Uitgang"), box);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {InvoerButton, UitvoerButton, ExcelButton, UitgangButton})
+    for (QPushButton *button : {invoerButton, uitvoerButton, excelButton, uitgangButton})
         buttons->addWidget(button);
     layout->addLayout(buttons);
-    connect(InvoerButton, &QPushButton::clicked, this, [this] {
+    connect(invoerButton, &QPushButton::clicked, this, [this] {
         step([this] { importBlacklist(session_); });
         showListAfresh();
     });
-    connect(UitvoerButton, &QPushButton::clicked, this,
+    connect(uitvoerButton, &QPushButton::clicked, this,
             [this] { step([this] { exportBlacklist(session_); }); });
-    connect(ExcelButton, &QPushButton::clicked, this,
+    connect(excelButton, &QPushButton::clicked, this,
             [this] { step([this] { exportBlacklistToSheet(session_, opener_); }); });
-    connect(UitgangButton, &QPushButton::clicked, this, &BlacklistForm::saveAndClose);
+    connect(uitgangButton, &QPushButton::clicked, this, &BlacklistForm::saveAndClose);
     return box;
 }
 
@@ -168,33 +168,33 @@ QWidget *BlacklistForm::listPage()
     auto *page = new QWidget(this);
     model_->setTable(list_.get(), fieldColumns(*list_));
     model_->setEditable(true);
-    Grid = new QTableView(page);
-    showGridModel(Grid, model_);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Navigator =
-        gridNavigator(model_, Grid, session_.prompt,
+    grid = new QTableView(page);
+    showGridModel(grid, model_);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    navigator =
+        gridNavigator(model_, grid, session_.prompt,
                       {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                        NavigatorButton::Last, NavigatorButton::Delete, NavigatorButton::Post,
                        NavigatorButton::Cancel},
                       page);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(Grid, 1);
-    layout->addWidget(Navigator);
+    layout->addWidget(grid, 1);
+    layout->addWidget(navigator);
     return page;
 }
 
 QWidget *BlacklistForm::testPage()
 {
     auto *page = new QWidget(this);
-    ToetsID = new QLineEdit(page);
-    CheckButton = new QPushButton(QStringLiteral("Check"), page);
-    Uitslag = new QLabel(QStringLiteral("Uitslag"), page);
+    toetsID = new QLineEdit(page);
+    checkButton = new QPushButton(QStringLiteral("Check"), page);
+    uitslag = new QLabel(QStringLiteral("Uitslag"), page);
     auto *layout = new QFormLayout(page);
-    layout->addRow(QStringLiteral("ID Nommer"), ToetsID);
-    layout->addRow(CheckButton);
-    layout->addRow(Uitslag);
-    connect(CheckButton, &QPushButton::clicked, this, &BlacklistForm::checkId);
+    layout->addRow(QStringLiteral("ID Nommer"), toetsID);
+    layout->addRow(checkButton);
+    layout->addRow(uitslag);
+    connect(checkButton, &QPushButton::clicked, this, &BlacklistForm::checkId);
     return page;
 }
 
@@ -213,10 +213,10 @@ void BlacklistForm::step(const std::function<void()> &action)
 
 void BlacklistForm::addTypedPerson()
 {
-    const BlacklistPerson person{IDNommer->text(),  Van->text(),       Vollename->text(),
-                                 Rede->text(),      Adreslyn1->text(), Adreslyn2->text(),
-                                 Adreslyn3->text(), Poskode->text(),   Datum->date(),
-                                 Kontak->text(),    Selfoon->text()};
+    const BlacklistPerson person{idNommer->text(),  van->text(),       vollename->text(),
+                                 rede->text(),      adreslyn1->text(), adreslyn2->text(),
+                                 adreslyn3->text(), poskode->text(),   datum->date(),
+                                 kontak->text(),    selfoon->text()};
     bool listed = false;
     // The row takes the company details as they stand on the form.
     step([this, &person, &listed] {
@@ -226,7 +226,7 @@ void BlacklistForm::addTypedPerson()
     if (!listed)
         return;
     for (QLineEdit *edit :
-         {IDNommer, Van, Vollename, Rede, Adreslyn1, Adreslyn2, Adreslyn3, Poskode})
+         {idNommer, van, vollename, rede, adreslyn1, adreslyn2, adreslyn3, poskode})
         edit->clear();
     showListAfresh();
 }
@@ -240,8 +240,8 @@ void BlacklistForm::saveAndClose()
 void BlacklistForm::checkId()
 {
     bool listed = false;
-    step([this, &listed] { listed = isListed(session_, ToetsID->text()); });
-    Uitslag->setText(listed ? QStringLiteral("Persoon is gelys")
+    step([this, &listed] { listed = isListed(session_, toetsID->text()); });
+    uitslag->setText(listed ? QStringLiteral("Persoon is gelys")
                             : QStringLiteral("Persoon is nie gelys nie"));
 }
 

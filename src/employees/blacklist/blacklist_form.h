@@ -31,34 +31,34 @@ public:
 
     QTabWidget *pageTabs;
     // "Invoer en Uitvoer": the person ...
-    QLineEdit *IDNommer;
-    QLineEdit *Van;
-    QLineEdit *Vollename;
-    QLineEdit *Rede;
-    QLineEdit *Adreslyn1;
-    QLineEdit *Adreslyn2;
-    QLineEdit *Adreslyn3;
-    QLineEdit *Poskode;
+    QLineEdit *idNommer;
+    QLineEdit *van;
+    QLineEdit *vollename;
+    QLineEdit *rede;
+    QLineEdit *adreslyn1;
+    QLineEdit *adreslyn2;
+    QLineEdit *adreslyn3;
+    QLineEdit *poskode;
     // ... and the company that lists him.
-    TypedDateEdit *Datum;
-    QLineEdit *FirmaNaam;
-    QLineEdit *Telefoon;
-    QLineEdit *Faks;
-    QLineEdit *Epos;
-    QLineEdit *Kontak;
-    QLineEdit *Selfoon;
-    QPushButton *PlaasButton;
-    QPushButton *InvoerButton;
-    QPushButton *UitvoerButton;
-    QPushButton *ExcelButton;
-    QPushButton *UitgangButton;
+    TypedDateEdit *datum;
+    QLineEdit *firmaNaam;
+    QLineEdit *telefoon;
+    QLineEdit *faks;
+    QLineEdit *epos;
+    QLineEdit *kontak;
+    QLineEdit *selfoon;
+    QPushButton *plaasButton;
+    QPushButton *invoerButton;
+    QPushButton *uitvoerButton;
+    QPushButton *excelButton;
+    QPushButton *uitgangButton;
     // "Lys"
-    QTableView *Grid;
-    NavigatorWidget *Navigator;
+    QTableView *grid;
+    NavigatorWidget *navigator;
     // "Toets of ID op lys verskyn"
-    QLineEdit *ToetsID;
-    QPushButton *CheckButton;
-    QLabel *Uitslag;
+    QLineEdit *toetsID;
+    QPushButton *checkButton;
+    QLabel *uitslag;
 
 private:
     QWidget *entryPage();

@@ -37,14 +37,14 @@ DismissalDialog::DismissalDialog(Session &session, DataModule &data, QWidget *pa
 {
     setWindowTitle(QStringLiteral("Ontslag"));
     Table &employee = data.employees;
-    Nommer = new QLabel(employee.field("Nommer").asString(), this);
-    Naam = new QLabel(employee.field("Van & voorletters").asString(), this);
-    FotoKlein = new QLabel(this);
+    nommer = new QLabel(employee.field("Nommer").asString(), this);
+    naam = new QLabel(employee.field("Van & voorletters").asString(), this);
+    fotoKlein = new QLabel(this);
     QPixmap photo;
     if (photo.loadFromData(employee.field("FotoKlein").asBytes()))
-        FotoKlein->setPixmap(photo);
-    Diensstatus = new QLineEdit(employee.field("Diensstatus").asString(), this);
-    Diensstatus->setReadOnly(true);
+        fotoKlein->setPixmap(photo);
+    diensstatus = new QLineEdit(employee.field("Diensstatus").asString(), this);
+    diensstatus->setReadOnly(true);
     uifReasonList = unchosenList(uifTerminationReasons(), this);
     dismissalDateEdit = new TypedDateEdit(session.prompt, QDate::currentDate(),
                                           QLocale().dateFormat(QLocale::LongFormat), this);
@@ -53,12 +53,12 @@ DismissalDialog::DismissalDialog(Session &session, DataModule &data, QWidget *pa
     exitButton = new QPushButton(QStringLiteral("Uitgang sonder ontslag"), this);
 
     auto *person = new QHBoxLayout;
-    person->addWidget(Nommer);
-    person->addWidget(Naam, 1);
-    person->addWidget(FotoKlein);
+    person->addWidget(nommer);
+    person->addWidget(naam, 1);
+    person->addWidget(fotoKlein);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Huidige diensstatus vir elektroniese WVF deklarasie"),
-                 Diensstatus);
+                 diensstatus);
     form->addRow(QStringLiteral("Nuwe diensstatus vir elektroniese WVF deklarasie"), uifReasonList);
     form->addRow(QStringLiteral("Ontslag datum"), dismissalDateEdit);
     form->addRow(QStringLiteral("Equity dismissal reason"), equityReasonList);

@@ -21,10 +21,10 @@ class DismissalDialog : public QDialog {
 public:
     DismissalDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLabel *Nommer;
-    QLabel *Naam;
-    QLabel *FotoKlein;
-    QLineEdit *Diensstatus;
+    QLabel *nommer;
+    QLabel *naam;
+    QLabel *fotoKlein;
+    QLineEdit *diensstatus;
     QComboBox *uifReasonList;
     TypedDateEdit *dismissalDateEdit;
     QComboBox *equityReasonList;

@@ -55,8 +55,8 @@ RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
     Table &employee = data.employees;
     const bool any = !employee.isEmpty();
     employeeLabel = new QLabel(text("Werknemer", "Employee"), this);
-    NaamEdit = readOnlyEdit(any ? employee.field("Van & voorletters").asString() : QString(), this);
-    NommerEdit = readOnlyEdit(any ? employee.field("Nommer").asString() : QString(), this);
+    naamEdit = readOnlyEdit(any ? employee.field("Van & voorletters").asString() : QString(), this);
+    nommerEdit = readOnlyEdit(any ? employee.field("Nommer").asString() : QString(), this);
 
     notForDismissalLabel =
         new QLabel(text("Moenie hierdie opsie gebruik om 'n persoon te ontslaan nie.",
@@ -84,48 +84,48 @@ RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
          {notForDismissalLabel, afterYearEndLabel, previousYearLabel, registerNotIncludedLabel})
         label->setWordWrap(true);
 
-    List = new QTreeWidget(this);
-    List->setColumnCount(1);
-    List->setHeaderLabels({text("Leêrs", "Files")});
-    List->setRootIsDecorated(false);
+    list = new QTreeWidget(this);
+    list->setColumnCount(1);
+    list->setHeaderLabels({text("Leêrs", "Files")});
+    list->setRootIsDecorated(false);
     for (const auto &group : Groups) {
-        auto *item = new QTreeWidgetItem(List, {text(group.afrikaans, group.english)});
+        auto *item = new QTreeWidgetItem(list, {text(group.afrikaans, group.english)});
         item->setCheckState(0, Qt::Checked);
     }
-    List->setEnabled(false);
+    list->setEnabled(false);
 
-    WarningPanel = new QLabel(text("WAARSKUWING", "WARNING"), this);
-    WarningPanel->setAlignment(Qt::AlignCenter);
-    WarningPanel->setAutoFillBackground(true);
-    ProgressLabel = new QLabel(this);
-    ProgressLabel->hide();
-    OKButton = new QPushButton(text("Verwyder", "Remove"), this);
-    CancelButton = new QPushButton(text("Kanselleer", "Cancel"), this);
+    warningPanel = new QLabel(text("WAARSKUWING", "WARNING"), this);
+    warningPanel->setAlignment(Qt::AlignCenter);
+    warningPanel->setAutoFillBackground(true);
+    progressLabel = new QLabel(this);
+    progressLabel->hide();
+    okButton = new QPushButton(text("Verwyder", "Remove"), this);
+    cancelButton = new QPushButton(text("Kanselleer", "Cancel"), this);
 
     auto *employeeRow = new QHBoxLayout;
     employeeRow->addWidget(employeeLabel);
-    employeeRow->addWidget(NaamEdit, 1);
-    employeeRow->addWidget(NommerEdit);
+    employeeRow->addWidget(naamEdit, 1);
+    employeeRow->addWidget(nommerEdit);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ProgressLabel, 1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(progressLabel, 1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(employeeRow);
-    layout->addWidget(WarningPanel);
+    layout->addWidget(warningPanel);
     for (QLabel *label : {notForDismissalLabel, afterYearEndLabel, previousYearLabel})
         layout->addWidget(label);
-    layout->addWidget(List, 1);
+    layout->addWidget(list, 1);
     layout->addWidget(registerNotIncludedLabel);
     layout->addLayout(buttons);
 
-    BlinkTimer = new QTimer(this);
-    BlinkTimer->setInterval(RemovalBlinkMilliseconds);
-    connect(BlinkTimer, &QTimer::timeout, this, &RemovalForm::blink);
+    blinkTimer = new QTimer(this);
+    blinkTimer->setInterval(RemovalBlinkMilliseconds);
+    connect(blinkTimer, &QTimer::timeout, this, &RemovalForm::blink);
     blink();
-    BlinkTimer->start();
-    connect(OKButton, &QPushButton::clicked, this, &RemovalForm::removeShownEmployee);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    blinkTimer->start();
+    connect(okButton, &QPushButton::clicked, this, &RemovalForm::removeShownEmployee);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // White on red, then red on white, and so on.
@@ -133,21 +133,21 @@ void RemovalForm::blink()
 {
     const QColor red(Qt::red);
     const QColor white(Qt::white);
-    QPalette palette = WarningPanel->palette();
+    QPalette palette = warningPanel->palette();
     palette.setColor(QPalette::Window, warningRed_ ? red : white);
     palette.setColor(QPalette::WindowText, warningRed_ ? white : red);
-    WarningPanel->setPalette(palette);
+    warningPanel->setPalette(palette);
     warningRed_ = !warningRed_;
 }
 
 void RemovalForm::removeShownEmployee()
 {
-    ProgressLabel->show();
+    progressLabel->show();
     const RemovalResult result = removeCurrentEmployee(data_, [this](const QString &step) {
-        ProgressLabel->setText(step);
-        ProgressLabel->repaint();
+        progressLabel->setText(step);
+        progressLabel->repaint();
     });
-    ProgressLabel->hide();
+    progressLabel->hide();
     if (result == RemovalResult::Removed)
         accept();
 }

@@ -26,18 +26,18 @@ public:
     RemovalForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *employeeLabel;
-    QLineEdit *NaamEdit;
-    QLineEdit *NommerEdit;
+    QLineEdit *naamEdit;
+    QLineEdit *nommerEdit;
     QLabel *notForDismissalLabel;
     QLabel *afterYearEndLabel;
     QLabel *previousYearLabel;
     QLabel *registerNotIncludedLabel;
-    QTreeWidget *List;
-    QLabel *WarningPanel;
-    QLabel *ProgressLabel;
-    QPushButton *OKButton;
-    QPushButton *CancelButton;
-    QTimer *BlinkTimer;
+    QTreeWidget *list;
+    QLabel *warningPanel;
+    QLabel *progressLabel;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
+    QTimer *blinkTimer;
 
 private:
     void removeShownEmployee();

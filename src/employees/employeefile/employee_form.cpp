@@ -67,7 +67,7 @@ EmployeeForm::EmployeeForm(Session &session, DataModule &data, const EmployeeFor
     installKeyNavigation();
     payrollNameEdit->setText(session_.Stelsel);
     if (session_.PaySheetOpen)
-        for (QPushButton *button : {IncreaseButton, renumberAllButton, renumberCurrentButton})
+        for (QPushButton *button : {increaseButton, renumberAllButton, renumberCurrentButton})
             button->setVisible(false);
     data_.setEmployeeFormCopy([this] { copyNamesToPaySheet(data_); });
     blinkTimer_ = new QTimer(this);
@@ -117,9 +117,9 @@ void EmployeeForm::buildHeader()
     onlyActiveBox = new QCheckBox(QStringLiteral("Show only active employee's"), this);
     onlyActiveBox->setObjectName(QStringLiteral("onlyActiveBox"));
     connect(onlyActiveBox, &QCheckBox::toggled, this, &EmployeeForm::showOnlyActive);
-    ExitButton = new QPushButton(this);
-    ExitButton->setObjectName(QStringLiteral("ExitButton"));
-    connect(ExitButton, &QPushButton::clicked, this, &EmployeeForm::exitForm);
+    exitButton = new QPushButton(this);
+    exitButton->setObjectName(QStringLiteral("ExitButton"));
+    connect(exitButton, &QPushButton::clicked, this, &EmployeeForm::exitForm);
     header->addWidget(nameField, 3);
     header->addWidget(backNavigator);
     header->addWidget(numberField);
@@ -127,7 +127,7 @@ void EmployeeForm::buildHeader()
     header->addWidget(postNavigator);
     header->addWidget(payrollNameEdit, 2);
     header->addWidget(onlyActiveBox);
-    header->addWidget(ExitButton);
+    header->addWidget(exitButton);
     static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(header);
 }
 
@@ -205,7 +205,7 @@ void EmployeeForm::showSteps()
             walkPaySheet(session_, data_.paySheet);
     });
     ShowPayFileMessage = true;
-    run([this] { ScanPage->fillChoices(); });
+    run([this] { scanPage->fillChoices(); });
     fillLookUps();
     showCurrent();
     pageTabs->setCurrentIndex(0);
@@ -336,7 +336,7 @@ void EmployeeForm::showCurrent()
         nameList_->showCurrent();
         nameList_->resizeColumnToContents(NameListNameColumn);
     }
-    Biometric->showCurrent();
+    biometric->showCurrent();
 }
 
 void EmployeeForm::updatePaySheet()
@@ -482,7 +482,7 @@ void EmployeeForm::editName()
 
 void EmployeeForm::showStatusList()
 {
-    StatusList->show();
+    statusList->show();
 }
 
 void EmployeeForm::unlockServiceTable()
@@ -496,7 +496,7 @@ void EmployeeForm::unlockServiceTable()
 
 void EmployeeForm::showOtherInfo()
 {
-    OtherInfoPanel->show();
+    otherInfoPanel->show();
 }
 
 void EmployeeForm::setEquityFlagsWritable(bool writable)

@@ -62,7 +62,7 @@ public:
     NavigatorWidget *postNavigator;    // post, cancel
     QLineEdit *payrollNameEdit;        // the payroll's name
     QCheckBox *onlyActiveBox;          // "Show only active employee's"
-    QPushButton *ExitButton;
+    QPushButton *exitButton;
     QTabWidget *pageTabs;
     // Bottom panel
     QLabel *idBirthWarning; // IDGebore, blinking
@@ -75,21 +75,21 @@ public:
     QPushButton *renumberCurrentButton; // renumber one
     QPushButton *dismissButton;         // dismissal
     QPushButton *createPayFileButton;   // "Skep Betaallêer"
-    QPushButton *IncreaseButton;        // "Increase calculation"
-    QComboBox *StatusList;              // Aktief, shown by the name's "Edit"
-    QWidget *OtherInfoPanel;            // the "Promotions Warnings Training etc" tab's content
+    QPushButton *increaseButton;        // "Increase calculation"
+    QComboBox *statusList;              // Aktief, shown by the name's "Edit"
+    QWidget *otherInfoPanel;            // the "Promotions Warnings Training etc" tab's content
     QList<QComboBox *> EquityFlags;
-    QLineEdit *IdSearch;           // on "Personal Info"
-    QLineEdit *NameListIdSearch;   // on "Name List"
-    ScannedIdsWidget *ScanPage;    // "ID_Scan"
-    FingerprintsWidget *Biometric; // on "Promotions Warnings Training etc"
+    QLineEdit *idSearch;           // on "Personal Info"
+    QLineEdit *nameListIdSearch;   // on "Name List"
+    ScannedIdsWidget *scanPage;    // "ID_Scan"
+    FingerprintsWidget *biometric; // on "Promotions Warnings Training etc"
     // Pop-up menus
-    QMenu *NameMenu;
-    QMenu *NumberMenu;
-    QMenu *NameEditMenu; // right-click on the name
-    QMenu *PhotoMenu;
-    QMenu *EquityMenu;
-    QMenu *ServiceMenu;
+    QMenu *nameMenu;
+    QMenu *numberMenu;
+    QMenu *nameEditMenu; // right-click on the name
+    QMenu *photoMenu;
+    QMenu *equityMenu;
+    QMenu *serviceMenu;
     // The branch-code panel of "Fill in Bank Branch Code for all Employees".
     QFrame *branchCodePanel;
     QComboBox *branchBankList;            // the banks

@@ -336,30 +336,30 @@ void EmployeeForm::buildPopupMenus()
         addEntries(menu, entries);
         return menu;
     };
-    NameMenu = popup("NameMenu", NameMenuEntries);
-    NumberMenu = popup("NumberMenu", NumberMenuEntries);
-    NameEditMenu = popup("NameEditMenu", NameEditEntries);
-    ServiceMenu = popup("ServiceMenu", ServiceEntries);
+    nameMenu = popup("NameMenu", NameMenuEntries);
+    numberMenu = popup("NumberMenu", NumberMenuEntries);
+    nameEditMenu = popup("NameEditMenu", NameEditEntries);
+    serviceMenu = popup("ServiceMenu", ServiceEntries);
     const auto item = [this](QMenu *menu, const char *name, const QString &text,
                              std::function<void()> action) {
         QAction *entry = menu->addAction(text);
         entry->setObjectName(QString::fromLatin1(name));
         connect(entry, &QAction::triggered, this, std::move(action));
     };
-    PhotoMenu = new QMenu(this);
-    item(PhotoMenu, "importPhoto", QString(), [this] { importPhoto(); });
-    item(PhotoMenu, "removePhoto", QString(), [this] { deletePhoto(); });
-    EquityMenu = new QMenu(this);
-    item(EquityMenu, "editEquityFlags", QStringLiteral("edit"),
+    photoMenu = new QMenu(this);
+    item(photoMenu, "importPhoto", QString(), [this] { importPhoto(); });
+    item(photoMenu, "removePhoto", QString(), [this] { deletePhoto(); });
+    equityMenu = new QMenu(this);
+    item(equityMenu, "editEquityFlags", QStringLiteral("edit"),
          [this] { setEquityFlagsWritable(true); });
-    item(EquityMenu, "protectEquityFlags", QStringLiteral("protect"),
+    item(equityMenu, "protectEquityFlags", QStringLiteral("protect"),
          [this] { setEquityFlagsWritable(false); });
     nameField->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(nameField, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { NameEditMenu->popup(nameField->mapToGlobal(at)); });
-    StatusList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StatusList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { NameEditMenu->popup(StatusList->mapToGlobal(at)); });
+            [this](const QPoint &at) { nameEditMenu->popup(nameField->mapToGlobal(at)); });
+    statusList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(statusList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { nameEditMenu->popup(statusList->mapToGlobal(at)); });
     // A click on the name or the number opens its menu below it.
     nameField->installEventFilter(this);
     numberField->installEventFilter(this);
@@ -401,7 +401,7 @@ bool EmployeeForm::eventFilter(QObject *watched, QEvent *event)
         event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         static_cast<QLineEdit *>(watched)->isReadOnly()) {
-        QMenu *menu = watched == nameField ? NameMenu : NumberMenu;
+        QMenu *menu = watched == nameField ? nameMenu : numberMenu;
         menu->popup(control->mapToGlobal(QPoint(0, control->height())));
     }
     return QDialog::eventFilter(watched, event);

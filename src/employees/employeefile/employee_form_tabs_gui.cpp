@@ -64,10 +64,10 @@ void EmployeeForm::buildTabs()
         pageTabs->addTab(page, caption);
     };
     addPage(buildNameListTab(), QStringLiteral("Name List"));
-    ScanPage = new ScannedIdsWidget(
+    scanPage = new ScannedIdsWidget(
         session_, data_, [this](const std::function<void()> &step) { runOnSaved(step); },
         ShowPayFileMessage, pageTabs);
-    addPage(ScanPage, QStringLiteral("ID_Scan"));
+    addPage(scanPage, QStringLiteral("ID_Scan"));
     for (const char *tab : FieldTabs) {
         const QString caption = QString::fromLatin1(tab);
         auto *content = new QWidget;
@@ -85,16 +85,16 @@ void EmployeeForm::buildTabs()
                                 QStringLiteral("Find duplicate banking details"));
                     });
         else if (caption == u"Appointment") {
-            IncreaseButton = addButton(grid, QStringLiteral("Increase calculation"), content);
-            IncreaseButton->setVisible(false);
-            connect(IncreaseButton, &QPushButton::clicked, this, &EmployeeForm::calculateIncrease);
+            increaseButton = addButton(grid, QStringLiteral("Increase calculation"), content);
+            increaseButton->setVisible(false);
+            connect(increaseButton, &QPushButton::clicked, this, &EmployeeForm::calculateIncrease);
             connect(content->findChild<QComboBox *>(QStringLiteral("b2")), &QComboBox::activated,
                     this, &EmployeeForm::jobTitleChosen);
         } else if (caption == u"Equity") {
             content->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(
                 content, &QWidget::customContextMenuRequested, this,
-                [this, content](const QPoint &at) { EquityMenu->popup(content->mapToGlobal(at)); });
+                [this, content](const QPoint &at) { equityMenu->popup(content->mapToGlobal(at)); });
         }
         grid->setRowStretch(grid->rowCount(), 1);
         auto *scroll = new QScrollArea(pageTabs);
@@ -108,7 +108,7 @@ void EmployeeForm::buildTabs()
                 session_, data_, [this](const std::function<void()> &step) { runOnSaved(step); },
                 pageTabs),
             QStringLiteral("TaxNoImport"));
-    StatusList = findChild<QComboBox *>(QStringLiteral("StatusList"));
+    statusList = findChild<QComboBox *>(QStringLiteral("StatusList"));
     setEquityFlagsWritable(false);
     connect(pageTabs, &QTabWidget::currentChanged, this, [this] { fillLookUps(); });
     static_cast<QVBoxLayout *>(layout())->addWidget(pageTabs, 1);
@@ -130,15 +130,15 @@ QWidget *EmployeeForm::buildNameListTab()
         nameListModel_, employees,
         [this, &employees](int row) { moveEmployee([&] { employees.setRecNo(row); }); }, page);
     nameList_->setObjectName(QStringLiteral("NameList"));
-    NameListIdSearch = new QLineEdit(page);
-    NameListIdSearch->setObjectName(QStringLiteral("NameListIdSearch"));
-    NameListIdSearch->setPlaceholderText(QStringLiteral("ID number"));
-    connect(NameListIdSearch, &QLineEdit::textChanged, this, &EmployeeForm::searchByExactId);
+    nameListIdSearch = new QLineEdit(page);
+    nameListIdSearch->setObjectName(QStringLiteral("NameListIdSearch"));
+    nameListIdSearch->setPlaceholderText(QStringLiteral("ID number"));
+    connect(nameListIdSearch, &QLineEdit::textChanged, this, &EmployeeForm::searchByExactId);
     auto *duplicates = new QPushButton(QStringLiteral("Find duplicate IDno's"), page);
     connect(duplicates, &QPushButton::clicked, this,
             [this, duplicates] { runHook(hooks_.findDuplicateIds, duplicates->text()); });
     auto *search = new QHBoxLayout;
-    search->addWidget(NameListIdSearch);
+    search->addWidget(nameListIdSearch);
     search->addWidget(duplicates);
     search->addStretch();
     auto *layout = new QVBoxLayout(page);
@@ -155,7 +155,7 @@ void EmployeeForm::addPersonalExtras(QWidget *page, QGridLayout *grid)
     QWidget *photo = page->findChild<QWidget *>(QStringLiteral("a14"));
     photo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(photo, &QWidget::customContextMenuRequested, this,
-            [this, photo](const QPoint &at) { PhotoMenu->popup(photo->mapToGlobal(at)); });
+            [this, photo](const QPoint &at) { photoMenu->popup(photo->mapToGlobal(at)); });
     auto *photoHint = new QLabel(page);
     photoHint->setObjectName(QStringLiteral("PhotoHint"));
     auto *ageLabel = new QLabel(page);
@@ -164,12 +164,12 @@ void EmployeeForm::addPersonalExtras(QWidget *page, QGridLayout *grid)
     const int row = grid->rowCount();
     grid->addWidget(photoHint, row, 2, 1, 2);
     grid->addWidget(ageLabel, row + 1, 0, 1, 4);
-    IdSearch = new QLineEdit(page);
-    IdSearch->setObjectName(QStringLiteral("IdSearch"));
-    IdSearch->setPlaceholderText(QStringLiteral("ID number"));
-    connect(IdSearch, &QLineEdit::textChanged, this, &EmployeeForm::searchById);
+    idSearch = new QLineEdit(page);
+    idSearch->setObjectName(QStringLiteral("IdSearch"));
+    idSearch->setPlaceholderText(QStringLiteral("ID number"));
+    connect(idSearch, &QLineEdit::textChanged, this, &EmployeeForm::searchById);
     grid->addWidget(new QLabel(QStringLiteral("Search ID number"), page), row + 2, 0);
-    grid->addWidget(IdSearch, row + 2, 1);
+    grid->addWidget(idSearch, row + 2, 1);
     QPushButton *duplicates = addButton(grid, QStringLiteral("Find duplicate IDno's"), page);
     connect(duplicates, &QPushButton::clicked, this,
             [this, duplicates] { runHook(hooks_.findDuplicateIds, duplicates->text()); });
@@ -187,7 +187,7 @@ void EmployeeForm::addServiceExtras(QWidget *page, QGridLayout *grid)
     serviceGrid_->setEditable(false);
     periods->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(periods, &QWidget::customContextMenuRequested, this,
-            [this, periods](const QPoint &at) { ServiceMenu->popup(periods->mapToGlobal(at)); });
+            [this, periods](const QPoint &at) { serviceMenu->popup(periods->mapToGlobal(at)); });
     grid->addWidget(periods, grid->rowCount(), 0, 1, 4);
 }
 
@@ -241,9 +241,9 @@ QWidget *EmployeeForm::detailGrid(Table &table, QWidget *parent)
 QWidget *EmployeeForm::buildRecordsTab()
 {
     auto *page = new QWidget(this);
-    OtherInfoPanel = new QTabWidget(page);
-    OtherInfoPanel->setObjectName(QStringLiteral("OtherInfoPanel"));
-    auto *records = static_cast<QTabWidget *>(OtherInfoPanel);
+    otherInfoPanel = new QTabWidget(page);
+    otherInfoPanel->setObjectName(QStringLiteral("OtherInfoPanel"));
+    auto *records = static_cast<QTabWidget *>(otherInfoPanel);
     const auto addRecord = [records](QWidget *tab, const QString &name) {
         tab->setObjectName(name);
         records->addTab(tab, name);
@@ -294,13 +294,13 @@ QWidget *EmployeeForm::buildRecordsTab()
                                     QStringLiteral("Nota's")})
             addRecord(new QLabel(QString::fromLatin1(RecordsRefused), records), name);
     }
-    Biometric = new FingerprintsWidget(
+    biometric = new FingerprintsWidget(
         data_, hooks_.fingerprintPrograms,
         [this](const std::function<void()> &step) { runOnSaved(step); }, records);
-    addRecord(Biometric, QStringLiteral("Biometric"));
-    OtherInfoPanel->setVisible(false);
+    addRecord(biometric, QStringLiteral("Biometric"));
+    otherInfoPanel->setVisible(false);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(OtherInfoPanel, 1);
+    layout->addWidget(otherInfoPanel, 1);
     return page;
 }
 

@@ -115,15 +115,15 @@ EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidg
 
     numberLabel =
         new QLabel(pick(eng, QStringLiteral("Soek nommer"), QStringLiteral("Search number")), this);
-    NommerEdit = new QLineEdit(this);
+    nommerEdit = new QLineEdit(this);
     nameLabel =
         new QLabel(pick(eng, QStringLiteral("Soek naam"), QStringLiteral("Search name")), this);
-    NaamEdit = new QLineEdit(this);
+    naamEdit = new QLineEdit(this);
     auto *top = new QGridLayout;
     top->addWidget(numberLabel, 0, 0);
-    top->addWidget(NommerEdit, 0, 1);
+    top->addWidget(nommerEdit, 0, 1);
     top->addWidget(nameLabel, 1, 0);
-    top->addWidget(NaamEdit, 1, 1);
+    top->addWidget(naamEdit, 1, 1);
     top->setColumnStretch(1, 1);
 
     employeesGrid = new RecordGridWidget(
@@ -136,41 +136,41 @@ EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidg
     employeesGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     employeesGrid->horizontalHeader()->setStretchLastSection(false);
 
-    InstructionLabel = new QLabel(Instruction, this);
-    WarningLabel = new QLabel(Warning, this);
-    for (QLabel *label : {InstructionLabel, WarningLabel})
+    instructionLabel = new QLabel(Instruction, this);
+    warningLabel = new QLabel(Warning, this);
+    for (QLabel *label : {instructionLabel, warningLabel})
         label->setWordWrap(true);
-    NameLabel = new QLabel(this);
-    ProgressLabel = new QLabel(this);
-    ProgressLabel->hide();
+    chosenNameLabel = new QLabel(this);
+    progressLabel = new QLabel(this);
+    progressLabel->hide();
     removeSelectedButton = new QPushButton(QStringLiteral("Multi Verwyder"), this);
     auto *right = new QVBoxLayout;
-    right->addWidget(InstructionLabel);
-    right->addWidget(WarningLabel);
-    right->addWidget(NameLabel);
-    right->addWidget(ProgressLabel);
+    right->addWidget(instructionLabel);
+    right->addWidget(warningLabel);
+    right->addWidget(chosenNameLabel);
+    right->addWidget(progressLabel);
     right->addWidget(removeSelectedButton);
     right->addStretch();
 
-    TerugButton =
+    terugButton =
         new QPushButton(pick(eng, QStringLiteral("Terug"), QStringLiteral("E&xit")), this);
-    TerugButton->setDefault(true);
+    terugButton->setDefault(true);
     auto *middle = new QHBoxLayout;
     middle->addWidget(employeesGrid, 1);
     middle->addLayout(right);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(TerugButton);
+    bottom->addWidget(terugButton);
     bottom->setContentsMargins(0, 0, 5, 0);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(middle, 1);
     layout->addLayout(bottom);
 
-    connect(NommerEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::findTypedNumber);
-    connect(NaamEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::findTypedName);
+    connect(nommerEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::findTypedNumber);
+    connect(naamEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::findTypedName);
     connect(removeSelectedButton, &QPushButton::clicked, this, &EmployeeSearchForm::removeSelected);
-    connect(TerugButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(terugButton, &QPushButton::clicked, this, &QDialog::accept);
     showCurrentEmployee();
 }
 
@@ -181,14 +181,14 @@ EmployeeSearchForm::~EmployeeSearchForm()
 
 void EmployeeSearchForm::findTypedNumber()
 {
-    showingErrors(session_.prompt, [this] { searchByNumber(data_.employees, NommerEdit->text()); });
+    showingErrors(session_.prompt, [this] { searchByNumber(data_.employees, nommerEdit->text()); });
     showCurrentEmployee();
 }
 
 void EmployeeSearchForm::findTypedName()
 {
     employeesGrid->setUpdatesEnabled(false);
-    showingErrors(session_.prompt, [this] { searchByName(data_.employees, NaamEdit->text()); });
+    showingErrors(session_.prompt, [this] { searchByName(data_.employees, naamEdit->text()); });
     showCurrentEmployee();
     employeesGrid->setUpdatesEnabled(true);
 }
@@ -212,13 +212,13 @@ void EmployeeSearchForm::removeSelected()
 {
     showingErrors(session_.prompt, [this] {
         const QList<qint64> numbers = markedNumbers();
-        ProgressLabel->show();
+        progressLabel->show();
         removeMarkedEmployees(data_, numbers, [this](const QString &step) {
-            ProgressLabel->setText(step);
-            ProgressLabel->repaint();
+            progressLabel->setText(step);
+            progressLabel->repaint();
         });
     });
-    ProgressLabel->hide();
+    progressLabel->hide();
     employeesGrid->showCurrent();
     showCurrentEmployee();
 }
@@ -226,8 +226,8 @@ void EmployeeSearchForm::removeSelected()
 void EmployeeSearchForm::showName()
 {
     Table &employees = data_.employees;
-    NameLabel->setText(employees.isEmpty() ? QString()
-                                           : employees.field("Van & voorletters").asString());
+    chosenNameLabel->setText(employees.isEmpty() ? QString()
+                                                 : employees.field("Van & voorletters").asString());
 }
 
 // After a search: the grid's current row follows the employee found.

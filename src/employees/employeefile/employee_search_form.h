@@ -29,16 +29,16 @@ public:
     ~EmployeeSearchForm() override;
 
     QLabel *numberLabel;
-    QLineEdit *NommerEdit;
+    QLineEdit *nommerEdit;
     QLabel *nameLabel;
-    QLineEdit *NaamEdit;
+    QLineEdit *naamEdit;
     RecordGridWidget *employeesGrid;
-    QLabel *InstructionLabel;
-    QLabel *WarningLabel;
-    QLabel *NameLabel;
-    QLabel *ProgressLabel;
+    QLabel *instructionLabel;
+    QLabel *warningLabel;
+    QLabel *chosenNameLabel;
+    QLabel *progressLabel;
     QPushButton *removeSelectedButton;
-    QPushButton *TerugButton;
+    QPushButton *terugButton;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -41,13 +41,13 @@ TariffIncreaseDialog::TariffIncreaseDialog(Session &session, DataModule &data, Q
     progressBar->hide();
     processButton = new QPushButton(QStringLiteral("Process"), this);
     processButton->setObjectName(QStringLiteral("processButton"));
-    OKBtn = new QPushButton(QStringLiteral("Back"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    okBtn = new QPushButton(QStringLiteral("Back"), this);
+    okBtn->setObjectName(QStringLiteral("OKBtn"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(processButton);
-    buttons->addWidget(OKBtn);
+    buttons->addWidget(okBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Percentage increase"), this));
     layout->addWidget(percentageEdit);
@@ -56,7 +56,7 @@ TariffIncreaseDialog::TariffIncreaseDialog(Session &session, DataModule &data, Q
     layout->addLayout(buttons);
 
     connect(processButton, &QPushButton::clicked, this, &TariffIncreaseDialog::processIncrease);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TariffIncreaseDialog::processIncrease()

@@ -25,7 +25,7 @@ public:
     QRadioButton *everyoneButton;        // "Calculate for everyone"
     QProgressBar *progressBar;
     QPushButton *processButton; // "Process"
-    QPushButton *OKBtn;         // "Back"
+    QPushButton *okBtn;         // "Back"
 
     void processIncrease();
 

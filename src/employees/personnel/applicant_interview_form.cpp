@@ -137,7 +137,7 @@ ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &dat
          {QStringLiteral("Omskrywing"),
           text(QStringLiteral("Omskrywing"), QStringLiteral("Details")), InterviewPlain, 300,
           true}});
-    JobGrid = new RecordGridWidget(
+    jobGrid = new RecordGridWidget(
         jobs_, jobTitles,
         [this](int row) {
             run([&] {
@@ -147,9 +147,9 @@ ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &dat
             showCurrent();
         },
         page);
-    JobGrid->setObjectName(QStringLiteral("JobGrid"));
-    showGridModel(JobGrid, jobs_);
-    layout->addWidget(JobGrid, 1);
+    jobGrid->setObjectName(QStringLiteral("JobGrid"));
+    showGridModel(jobGrid, jobs_);
+    layout->addWidget(jobGrid, 1);
 
     questions_ = new GridModel(page);
     questions_->setTable(
@@ -165,19 +165,19 @@ ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &dat
          {QStringLiteral("Opmerking"), text(QStringLiteral("Opmerking"), QStringLiteral("Comment")),
           InterviewPlain, 220}});
     questions_->setEditable(true);
-    QuestionGrid = new QTableView(page);
-    QuestionGrid->setObjectName(QStringLiteral("QuestionGrid"));
-    showGridModel(QuestionGrid, questions_);
-    layout->addWidget(fullNavigator(questions_, QuestionGrid, session.prompt, page), 0,
+    questionGrid = new QTableView(page);
+    questionGrid->setObjectName(QStringLiteral("QuestionGrid"));
+    showGridModel(questionGrid, questions_);
+    layout->addWidget(fullNavigator(questions_, questionGrid, session.prompt, page), 0,
                       Qt::AlignLeft);
-    layout->addWidget(QuestionGrid, 1);
+    layout->addWidget(questionGrid, 1);
     layout->addWidget(interviewFields());
     layout->addWidget(commandButtons());
 
     QWidget *helped = withHelp(page, helpText(), this);
     helped->findChild<QToolButton *>(QStringLiteral("HelpButton"))
         ->setToolTip(QStringLiteral("Klik om help op te roep en klik om help af te haal."));
-    HelpMemo = helped->findChild<QPlainTextEdit *>(QStringLiteral("HelpMemo"));
+    helpMemo = helped->findChild<QPlainTextEdit *>(QStringLiteral("HelpMemo"));
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(helped, 1);
     addOkButton(this, outer);
@@ -192,39 +192,39 @@ QWidget *ApplicantInterviewForm::interviewFields()
 {
     auto *box = new QWidget(this);
     auto *form = new QFormLayout(box);
-    Aansoeker = company_.lineEdit(QStringLiteral("Aansoeker"), box);
-    Aansoeker->setObjectName(QStringLiteral("Aansoeker"));
-    Verslagdatum = company_.dateEdit(QStringLiteral("Verslagdatum"), box);
-    Verslagdatum->setObjectName(QStringLiteral("Verslagdatum"));
+    aansoeker = company_.lineEdit(QStringLiteral("Aansoeker"), box);
+    aansoeker->setObjectName(QStringLiteral("Aansoeker"));
+    verslagdatum = company_.dateEdit(QStringLiteral("Verslagdatum"), box);
+    verslagdatum->setObjectName(QStringLiteral("Verslagdatum"));
     auto *menu = new QMenu(box);
     connect(menu->addAction(QStringLiteral("Vandag se datum")), &QAction::triggered, this,
             [this] { setToday(); });
-    Verslagdatum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Verslagdatum, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &at) { menu->popup(Verslagdatum->mapToGlobal(at)); });
-    Vraesteller = company_.lineEdit(QStringLiteral("Vraesteller"), box);
-    Vraesteller->setObjectName(QStringLiteral("Vraesteller"));
-    Aansoekeropm = company_.memo(QStringLiteral("Aansoekeropm"), box);
-    Aansoekeropm->setObjectName(QStringLiteral("Aansoekeropm"));
-    AansoekerPunt = company_.display(QStringLiteral("AansoekerPunt"), box, [](const Field &field) {
+    verslagdatum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(verslagdatum, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(verslagdatum->mapToGlobal(at)); });
+    vraesteller = company_.lineEdit(QStringLiteral("Vraesteller"), box);
+    vraesteller->setObjectName(QStringLiteral("Vraesteller"));
+    aansoekeropm = company_.memo(QStringLiteral("Aansoekeropm"), box);
+    aansoekeropm->setObjectName(QStringLiteral("Aansoekeropm"));
+    aansoekerPunt = company_.display(QStringLiteral("AansoekerPunt"), box, [](const Field &field) {
         return interviewPercentText(field.asFloat());
     });
-    AansoekerPunt->setObjectName(QStringLiteral("AansoekerPunt"));
-    AansoekerPunt->setStyleSheet(QStringLiteral("background-color: #0000ff; color: white"));
-    WeightTotal = new QLabel(box);
-    WeightTotal->setObjectName(QStringLiteral("WeightTotal"));
-    WeightTotal->setAlignment(Qt::AlignRight);
+    aansoekerPunt->setObjectName(QStringLiteral("AansoekerPunt"));
+    aansoekerPunt->setStyleSheet(QStringLiteral("background-color: #0000ff; color: white"));
+    weightTotal = new QLabel(box);
+    weightTotal->setObjectName(QStringLiteral("WeightTotal"));
+    weightTotal->setAlignment(Qt::AlignRight);
     form->addRow(text(QStringLiteral("Naam van Aansoeker"), QStringLiteral("Name of applicant")),
-                 Aansoeker);
+                 aansoeker);
     form->addRow(text(QStringLiteral("Datum van onderhoud"), QStringLiteral("Date of interview")),
-                 Verslagdatum);
+                 verslagdatum);
     form->addRow(
         text(QStringLiteral("Naam van Vraesteller"), QStringLiteral("Name of interviewer")),
-        Vraesteller);
+        vraesteller);
     form->addRow(text(QStringLiteral("Algemene Indrukke"), QStringLiteral("General Comments")),
-                 Aansoekeropm);
-    form->addRow(text(QStringLiteral("% Punt"), QStringLiteral("Percentage")), AansoekerPunt);
-    form->addRow(text(QStringLiteral("Gewig Totaal"), QStringLiteral("Weight Total")), WeightTotal);
+                 aansoekeropm);
+    form->addRow(text(QStringLiteral("% Punt"), QStringLiteral("Percentage")), aansoekerPunt);
+    form->addRow(text(QStringLiteral("Gewig Totaal"), QStringLiteral("Weight Total")), weightTotal);
     return box;
 }
 
@@ -271,7 +271,7 @@ void ApplicantInterviewForm::showCurrent()
 {
     run([this] {
         jobs_->reload();
-        JobGrid->showCurrent();
+        jobGrid->showCurrent();
         questions_->reload();
         company_.read();
     });
@@ -281,7 +281,7 @@ void ApplicantInterviewForm::calculate()
 {
     run([this] {
         postEdits();
-        WeightTotal->setText(
+        weightTotal->setText(
             calculateInterviewMark(data_, questionnaire.databaseFolder(), jobTitle()).weightTotal);
     });
     showCurrent();

@@ -35,15 +35,15 @@ public:
     Table jobTitles;     // POSNAAM
     Table questionnaire; // VRAELYS; detail of jobTitles on Pos
 
-    RecordGridWidget *JobGrid;
-    QTableView *QuestionGrid;
-    QLineEdit *Aansoeker;
-    QLineEdit *Vraesteller;
-    TypedDateEdit *Verslagdatum;
-    QPlainTextEdit *Aansoekeropm;
-    QLabel *AansoekerPunt; // "% Punt"
-    QLabel *WeightTotal;   // "Gewig Totaal"
-    QPlainTextEdit *HelpMemo;
+    RecordGridWidget *jobGrid;
+    QTableView *questionGrid;
+    QLineEdit *aansoeker;
+    QLineEdit *vraesteller;
+    TypedDateEdit *verslagdatum;
+    QPlainTextEdit *aansoekeropm;
+    QLabel *aansoekerPunt; // "% Punt"
+    QLabel *weightTotal;   // "Gewig Totaal"
+    QPlainTextEdit *helpMemo;
 
     void calculate();
     void printSheet();

@@ -63,7 +63,7 @@ ConfidentialRecordsDialog::ConfidentialRecordsDialog(Session &session, DataModul
             QString(),
             {{"Aanprysing", "Meer besonderhede tov aanprysing ontvang", "Details about reward",
               ""}},
-            RewardGrid),
+            rewardGrid),
         text(QStringLiteral("Aanprysings"), QStringLiteral("Rewards")));
     QWidget *notes = detailPage(
         data.personalNotes,
@@ -81,7 +81,7 @@ ConfidentialRecordsDialog::ConfidentialRecordsDialog(Session &session, DataModul
           "Krediete - Aantekening van werknemer wat hom in guns plaas (op die betrokke dag).",
           "Credits - Notes about good behavious by employee",
           "Aantekening van werknemer wat hom in guns plaas."}},
-        NoteGrid);
+        noteGrid);
     auto *prints = new QHBoxLayout;
     prints->addWidget(button(
         QStringLiteral("TDebiete"), QStringLiteral("Druk Debiete"), QStringLiteral("Print Debits"),
@@ -147,7 +147,7 @@ QWidget *ConfidentialRecordsDialog::employeePage()
          {QStringLiteral("Van & voorletters"),
           text(QStringLiteral("Van & voorletters"), QStringLiteral("Last name and initials")),
           ConfidentialPlain, 240, true}});
-    EmployeeGrid = new RecordGridWidget(
+    employeeGrid = new RecordGridWidget(
         employees_, data_.employees,
         [this](int row) {
             run([&] {
@@ -157,8 +157,8 @@ QWidget *ConfidentialRecordsDialog::employeePage()
             showCurrent();
         },
         page);
-    EmployeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
-    showGridModel(EmployeeGrid, employees_);
+    employeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
+    showGridModel(employeeGrid, employees_);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(movingNavigator(
         data_.employees, session_.prompt, [this] { showCurrent(); }, page,
@@ -168,7 +168,7 @@ QWidget *ConfidentialRecordsDialog::employeePage()
         [this] { removeRecords(); }, page));
     buttons->addStretch();
     layout->addLayout(buttons);
-    layout->addWidget(EmployeeGrid, 1);
+    layout->addWidget(employeeGrid, 1);
     return withHelp(page, ConfidentialHelp, this);
 }
 
@@ -186,7 +186,7 @@ QWidget *ConfidentialRecordsDialog::warningsPage()
         {{"Oortreding", "Oortreding", "Wrong doing", "Meld ook getuies en plek van oortreding"},
          {"Dissiplinere stappe", "Dissiplinêre Stappe ", "Disciplinary steps",
           "Meld ook verdere voorwaardes"}},
-        WarningGrid);
+        warningGrid);
     auto *prints = new QHBoxLayout;
     prints->addWidget(button(
         QStringLiteral("PrintAllWarnings"), QStringLiteral("Uitdruk van almal"),
@@ -255,7 +255,7 @@ void ConfidentialRecordsDialog::showCurrent()
 {
     run([this] {
         employees_->reload();
-        EmployeeGrid->showCurrent();
+        employeeGrid->showCurrent();
         master_.read();
         for (const auto &detail : details_) {
             detail->model->reload();

@@ -34,10 +34,10 @@ public:
     ~ConfidentialRecordsDialog() override;
 
     QTabWidget *pageTabs;
-    RecordGridWidget *EmployeeGrid;
-    QTableView *WarningGrid;
-    QTableView *RewardGrid;
-    QTableView *NoteGrid;
+    RecordGridWidget *employeeGrid;
+    QTableView *warningGrid;
+    QTableView *rewardGrid;
+    QTableView *noteGrid;
 
     void done(int result) override;
     void removeRecords(); // "Ontslag"

@@ -51,18 +51,18 @@ WorkgroupChoiceDialog::WorkgroupChoiceDialog(Session &session, DataModule &data,
     setWindowTitle(QStringLiteral("Opsies - Options"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select the desired workgroup"), this));
-    Werkspan = company_.comboBox(QStringLiteral("BWspan"), workgroupNames(data), this);
-    Werkspan->setObjectName(QStringLiteral("Werkspan"));
-    layout->addWidget(Werkspan);
-    OKBtn = button(QStringLiteral("OKBtn"), QStringLiteral("OK"), this);
-    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this);
-    addButtons(this, layout, OKBtn, CancelBtn, session_, company_);
+    werkspan = company_.comboBox(QStringLiteral("BWspan"), workgroupNames(data), this);
+    werkspan->setObjectName(QStringLiteral("Werkspan"));
+    layout->addWidget(werkspan);
+    okBtn = button(QStringLiteral("OKBtn"), QStringLiteral("OK"), this);
+    cancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this);
+    addButtons(this, layout, okBtn, cancelBtn, session_, company_);
     showingErrors(session_.prompt, [this] { company_.first(); });
 }
 
 QString WorkgroupChoiceDialog::workgroup() const
 {
-    return Werkspan->currentText();
+    return werkspan->currentText();
 }
 
 LeavePrintOptionsDialog::LeavePrintOptionsDialog(Session &session, DataModule &data,
@@ -73,16 +73,16 @@ LeavePrintOptionsDialog::LeavePrintOptionsDialog(Session &session, DataModule &d
     setWindowTitle(QStringLiteral("OPSIES VIR DIE UITDRUK VAN VERLOF DETAIL"));
     auto *layout = new QVBoxLayout(this);
     auto *rows = new QFormLayout;
-    BKlok = company_.lineEdit(QStringLiteral("BKlok"), this);
-    BKlok->setObjectName(QStringLiteral("BKlok"));
-    EKlok = company_.lineEdit(QStringLiteral("EKlok"), this);
-    EKlok->setObjectName(QStringLiteral("EKlok"));
-    rows->addRow(QStringLiteral("Vanaf persoon"), BKlok);
-    rows->addRow(QStringLiteral("tot persoon"), EKlok);
+    bKlok = company_.lineEdit(QStringLiteral("BKlok"), this);
+    bKlok->setObjectName(QStringLiteral("BKlok"));
+    eKlok = company_.lineEdit(QStringLiteral("EKlok"), this);
+    eKlok->setObjectName(QStringLiteral("EKlok"));
+    rows->addRow(QStringLiteral("Vanaf persoon"), bKlok);
+    rows->addRow(QStringLiteral("tot persoon"), eKlok);
     layout->addLayout(rows);
-    PrintButton = button(QStringLiteral("PrintButton"), QStringLiteral("Verlof detail"), this);
-    CancelButton = button(QStringLiteral("CancelButton"), QStringLiteral("Kanselleer"), this);
-    addButtons(this, layout, PrintButton, CancelButton, session_, company_);
+    printButton = button(QStringLiteral("PrintButton"), QStringLiteral("Verlof detail"), this);
+    cancelButton = button(QStringLiteral("CancelButton"), QStringLiteral("Kanselleer"), this);
+    addButtons(this, layout, printButton, cancelButton, session_, company_);
     showingErrors(session_.prompt, [this] { company_.first(); });
 }
 

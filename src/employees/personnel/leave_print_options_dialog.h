@@ -26,9 +26,9 @@ public:
 
     QString workgroup() const;
 
-    QComboBox *Werkspan;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QComboBox *werkspan;
+    QPushButton *okBtn;
+    QPushButton *cancelBtn;
 
 private:
     Session &session_;
@@ -40,10 +40,10 @@ class LeavePrintOptionsDialog : public QDialog {
 public:
     LeavePrintOptionsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLineEdit *BKlok;          // "Vanaf persoon"
-    QLineEdit *EKlok;          // "tot persoon"
-    QPushButton *PrintButton;  // "Verlof detail"
-    QPushButton *CancelButton; // "Kanselleer"
+    QLineEdit *bKlok;          // "Vanaf persoon"
+    QLineEdit *eKlok;          // "tot persoon"
+    QPushButton *printButton;  // "Verlof detail"
+    QPushButton *cancelButton; // "Kanselleer"
 
 private:
     Session &session_;

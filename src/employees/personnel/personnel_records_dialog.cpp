@@ -38,10 +38,10 @@ PersonnelRecordsDialog::PersonnelRecordsDialog(Session &session, DataModule &dat
     pageTabs->setObjectName(QStringLiteral("pageTabs"));
     buildPages();
     addPagesBesidePhoto(pageTabs, master_, layout, this);
-    DoneButton = new QPushButton(text(QStringLiteral("&Voltooi"), QStringLiteral("Done")), this);
-    DoneButton->setObjectName(QStringLiteral("DoneButton"));
-    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(DoneButton, 0, Qt::AlignRight);
+    doneButton = new QPushButton(text(QStringLiteral("&Voltooi"), QStringLiteral("Done")), this);
+    doneButton->setObjectName(QStringLiteral("DoneButton"));
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(doneButton, 0, Qt::AlignRight);
     pageTabs->setCurrentIndex(pageTabs->count() - 1);
     connect(pageTabs, &QTabWidget::currentChanged, this, [this] { showEmployeeName(); });
     resize(900, 600);
@@ -160,7 +160,7 @@ void PersonnelRecordsDialog::removeRecords()
 
 void PersonnelRecordsDialog::totalLeave(LeaveRowsCounted counted)
 {
-    LeaveTabs->setCurrentIndex(0);
+    leaveTabs->setCurrentIndex(0);
     run([&] {
         postEdits();
         calculateLeaveTotals(data_, counted);

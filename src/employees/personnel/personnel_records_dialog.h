@@ -48,16 +48,16 @@ public:
     ~PersonnelRecordsDialog() override;
 
     QTabWidget *pageTabs;
-    QTabWidget *LeaveTabs; // "Opsomming", "Detail"
-    RecordGridWidget *EmployeeGrid;
-    RecordGridWidget *SummaryGrid;
-    QTableView *DutiesGrid;
-    QTableView *CoursesGrid;
-    QTableView *PromotionsGrid;
-    QTableView *LeaveGrid;
-    TypedDateEdit *BeginDate;
-    TypedDateEdit *EndDate;
-    QPushButton *DoneButton; // "&Voltooi"
+    QTabWidget *leaveTabs; // "Opsomming", "Detail"
+    RecordGridWidget *employeeGrid;
+    RecordGridWidget *summaryGrid;
+    QTableView *dutiesGrid;
+    QTableView *coursesGrid;
+    QTableView *promotionsGrid;
+    QTableView *leaveGrid;
+    TypedDateEdit *beginDate;
+    TypedDateEdit *endDate;
+    QPushButton *doneButton; // "&Voltooi"
 
     // The commands, as their buttons run them.
     void calculateUtilisation();

@@ -139,7 +139,7 @@ QWidget *PersonnelRecordsDialog::employeePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    EmployeeGrid =
+    employeeGrid =
         masterGrid(columnsOf(session_.Eng,
                              {{"Nommer", "Nommer", "Number", GridColumn::Shown::Text, 60},
                               {"Van & voorletters", "Van & voorletters", "Surname and initials",
@@ -149,7 +149,7 @@ QWidget *PersonnelRecordsDialog::employeePage()
                               {"Benutting", "Benutting", "Utilisation", GridColumn::Shown::Amount},
                               {"Pers", "Pers", "Percentage", GridColumn::Shown::Amount}}),
                    page);
-    EmployeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
+    employeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(movingNavigator(
         data_.employees, session_.prompt, [this] { showCurrent(); }, page,
@@ -165,7 +165,7 @@ QWidget *PersonnelRecordsDialog::employeePage()
         page));
     buttons->addStretch();
     layout->addLayout(buttons);
-    layout->addWidget(EmployeeGrid, 1);
+    layout->addWidget(employeeGrid, 1);
     return withHelp(page, EmployeeHelp.join('\n'), this);
 }
 
@@ -193,7 +193,7 @@ QWidget *PersonnelRecordsDialog::leaveSummaryPage()
         new QLabel(text(QStringLiteral("VERLOF OPSOMMING"), QStringLiteral("LEAVE SUMMARY")), page);
     heading->setObjectName(QStringLiteral("SummaryHeading"));
     layout->addWidget(heading);
-    SummaryGrid = masterGrid(
+    summaryGrid = masterGrid(
         columnsOf(session_.Eng, {{"Nommer", "Nommer", "Number", GridColumn::Shown::Text, 60},
                                  {"Van & voorletters", "Van & voorletters", "Surname and initials",
                                   GridColumn::Shown::Text, 200},
@@ -207,27 +207,27 @@ QWidget *PersonnelRecordsDialog::leaveSummaryPage()
                                  {"Beskikb", "Beskikb", "Avail", Days},
                                  {"Verlofinkrement", "Verlofinkrement", "Increment", Days}}),
         page);
-    SummaryGrid->setObjectName(QStringLiteral("SummaryGrid"));
-    layout->addWidget(SummaryGrid, 1);
+    summaryGrid->setObjectName(QStringLiteral("SummaryGrid"));
+    layout->addWidget(summaryGrid, 1);
 
     auto *dates = new QFormLayout;
-    BeginDate = company_.dateEdit(QStringLiteral("BPerDatum"), page);
-    BeginDate->setObjectName(QStringLiteral("BeginDate"));
-    EndDate = company_.dateEdit(QStringLiteral("EPerDatum"), page);
-    EndDate->setObjectName(QStringLiteral("EndDate"));
+    beginDate = company_.dateEdit(QStringLiteral("BPerDatum"), page);
+    beginDate->setObjectName(QStringLiteral("BeginDate"));
+    endDate = company_.dateEdit(QStringLiteral("EPerDatum"), page);
+    endDate->setObjectName(QStringLiteral("EndDate"));
     auto *menu = new QMenu(page);
     connect(menu->addAction(QStringLiteral("Begindatum is vandag se datum")), &QAction::triggered,
             this, [this] { setDateToday(LeaveDateEnd::Begin); });
     connect(menu->addAction(QStringLiteral("Einddatum is vandag se datum")), &QAction::triggered,
             this, [this] { setDateToday(LeaveDateEnd::End); });
-    for (TypedDateEdit *date : {BeginDate, EndDate}) {
+    for (TypedDateEdit *date : {beginDate, endDate}) {
         date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 ")));
         date->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(date, &QWidget::customContextMenuRequested, this,
                 [menu, date](const QPoint &at) { menu->popup(date->mapToGlobal(at)); });
     }
-    dates->addRow(text(QStringLiteral("Begin datum"), QStringLiteral("Begin date")), BeginDate);
-    dates->addRow(text(QStringLiteral("Eind datum"), QStringLiteral("End date")), EndDate);
+    dates->addRow(text(QStringLiteral("Begin datum"), QStringLiteral("Begin date")), beginDate);
+    dates->addRow(text(QStringLiteral("Eind datum"), QStringLiteral("End date")), endDate);
 
     auto *commands = new QHBoxLayout;
     commands->addLayout(dates);
@@ -260,12 +260,12 @@ QWidget *PersonnelRecordsDialog::leaveSummaryPage()
 
 QWidget *PersonnelRecordsDialog::leavePage()
 {
-    LeaveTabs = new QTabWidget(this);
-    LeaveTabs->setObjectName(QStringLiteral("LeaveTabs"));
-    LeaveTabs->addTab(leaveSummaryPage(),
+    leaveTabs = new QTabWidget(this);
+    leaveTabs->setObjectName(QStringLiteral("LeaveTabs"));
+    leaveTabs->addTab(leaveSummaryPage(),
                       text(QStringLiteral("Opsomming"), QStringLiteral("Summary")));
     const bool eng = session_.Eng;
-    LeaveTabs->addTab(detailPage(data_.leave,
+    leaveTabs->addTab(detailPage(data_.leave,
                                  columnsOf(eng, {{"BDatum", "BDatum", "BDate", Dated, 90},
                                                  {"EDatum", "EDatum", "EDate", Dated, 90},
                                                  {"Inkrement", "Inkrement", "Increment", Days},
@@ -278,10 +278,10 @@ QWidget *PersonnelRecordsDialog::leavePage()
                                                   GridColumn::Shown::Text, 250},
                                                  {"KlokNr", "Nommer", "Number",
                                                   GridColumn::Shown::Text, 60, true}}),
-                                 LeaveDetailHelp.join('\n'), LeaveGrid),
+                                 LeaveDetailHelp.join('\n'), leaveGrid),
                       text(QStringLiteral("Detail"), QStringLiteral("Detail")));
-    connect(LeaveTabs, &QTabWidget::tabBarClicked, this, [this] { showEmployeeName(); });
-    return LeaveTabs;
+    connect(leaveTabs, &QTabWidget::tabBarClicked, this, [this] { showEmployeeName(); });
+    return leaveTabs;
 }
 
 // The pages in their order; the dialog opens on "Verlof".
@@ -300,10 +300,10 @@ void PersonnelRecordsDialog::buildPages()
                        {"Minute", "Minute", "Minutes"},
                        {"Subtot", "Subtot", "SubTot", GridColumn::Shown::Text, 70, true},
                        {"KlokNr", "Nommer", "Number", GridColumn::Shown::Text, 60, true}}),
-            DutiesHelp.join('\n'), DutiesGrid),
+            DutiesHelp.join('\n'), dutiesGrid),
         text(QStringLiteral("Benutting"), QStringLiteral("Utilisation")));
-    DutiesGrid->setItemDelegateForColumn(1, new PickListDelegate(Routines, false, DutiesGrid));
-    DutiesGrid->setItemDelegateForColumn(2, new PickListDelegate(activities_, false, DutiesGrid));
+    dutiesGrid->setItemDelegateForColumn(1, new PickListDelegate(Routines, false, dutiesGrid));
+    dutiesGrid->setItemDelegateForColumn(2, new PickListDelegate(activities_, false, dutiesGrid));
     pageTabs->addTab(
         detailPage(
             data_.courses,
@@ -314,7 +314,7 @@ void PersonnelRecordsDialog::buildPages()
                             {"%", "%", "%"},
                             {"Terugwerk", "Terugwerk", "Return work", GridColumn::Shown::Text, 250},
                             {"KlokNr", "Nommer", "Number", GridColumn::Shown::Text, 60, true}}),
-            CoursesHelp.join('\n'), CoursesGrid),
+            CoursesHelp.join('\n'), coursesGrid),
         text(QStringLiteral("Kursusse"), QStringLiteral("Courses")));
     pageTabs->addTab(
         detailPage(
@@ -327,7 +327,7 @@ void PersonnelRecordsDialog::buildPages()
                        {"Uurtarief", "Uurtarief", "Tariff", GridColumn::Shown::Amount},
                        {"Opmerking", "Opmerking", "Remarks", GridColumn::Shown::Text, 250},
                        {"KlokNr", "KlokNr", "Number", GridColumn::Shown::Text, 60, true}}),
-            PromotionsHelp.join('\n'), PromotionsGrid),
+            PromotionsHelp.join('\n'), promotionsGrid),
         text(QStringLiteral("Bevorderings"), QStringLiteral("Promotions")));
     pageTabs->addTab(leavePage(), text(QStringLiteral("Verlof"), QStringLiteral("Leave")));
 }

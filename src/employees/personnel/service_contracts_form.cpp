@@ -66,10 +66,10 @@ ServiceContractsForm::ServiceContractsForm(Session &session, DataModule &data,
     pageTabs->addTab(dutiesPage(), QStringLiteral("Duties and responsibilities"));
     pageTabs->addTab(contractsPage(), QStringLiteral("Service contracts"));
     layout->addWidget(pageTabs, 1);
-    DoneButton = new QPushButton(QStringLiteral("Done"), this);
-    DoneButton->setObjectName(QStringLiteral("DoneButton"));
-    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(DoneButton, 0, Qt::AlignRight);
+    doneButton = new QPushButton(QStringLiteral("Done"), this);
+    doneButton->setObjectName(QStringLiteral("DoneButton"));
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(doneButton, 0, Qt::AlignRight);
     pageTabs->setCurrentIndex(0);
     run([this] {
         data_.employees.first();
@@ -140,31 +140,31 @@ QWidget *ServiceContractsForm::dutiesPage()
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
     auto *left = new QVBoxLayout;
-    EmployeesGrid = makeEmployeesGrid("EmployeesGrid", left, page);
+    employeesGrid = makeEmployeesGrid("EmployeesGrid", left, page);
     layout->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;
-    DutiesGrid = editableGrid(
+    dutiesGrid = editableGrid(
         data_.dutiesPerformed,
         {{QStringLiteral("Plig"), QStringLiteral("Duty"), GridColumn::Shown::Text, 300}},
         "DutiesGrid", page);
     right->addWidget(gridNavigator(grids_.last(), AllButtons, page), 0, Qt::AlignLeft);
-    right->addWidget(DutiesGrid, 2);
-    Benefits = master_.memo(QStringLiteral("Voordele"), page);
-    Benefits->setObjectName(QStringLiteral("Benefits"));
-    right->addWidget(titled(QStringLiteral("Benefits"), Benefits, page), 1);
-    JobTitlesNavigator =
+    right->addWidget(dutiesGrid, 2);
+    benefits = master_.memo(QStringLiteral("Voordele"), page);
+    benefits->setObjectName(QStringLiteral("Benefits"));
+    right->addWidget(titled(QStringLiteral("Benefits"), benefits, page), 1);
+    jobTitlesNavigator =
         new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, page);
-    JobTitlesNavigator->setObjectName(QStringLiteral("JobTitlesNavigator"));
-    JobTitlesNavigator->onPress(NavigatorButton::Post, [this] {
+    jobTitlesNavigator->setObjectName(QStringLiteral("JobTitlesNavigator"));
+    jobTitlesNavigator->onPress(NavigatorButton::Post, [this] {
         run([this] {
             if (data_.jobTitles.state() == DatasetState::Edit ||
                 data_.jobTitles.state() == DatasetState::Insert)
                 data_.jobTitles.post();
         });
     });
-    JobTitlesNavigator->onPress(NavigatorButton::Cancel, [this] { data_.jobTitles.cancel(); });
-    right->addWidget(JobTitlesNavigator, 0, Qt::AlignLeft);
+    jobTitlesNavigator->onPress(NavigatorButton::Cancel, [this] { data_.jobTitles.cancel(); });
+    right->addWidget(jobTitlesNavigator, 0, Qt::AlignLeft);
     layout->addLayout(right, 1);
     return page;
 }
@@ -182,7 +182,7 @@ QWidget *ServiceContractsForm::contractsPage()
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
     auto *texts = new QVBoxLayout;
-    TypesGrid = editableGrid(
+    typesGrid = editableGrid(
         data_.contractTypes,
         {{QStringLiteral("SoortDK"), QStringLiteral("Type"), GridColumn::Shown::Text, 150}},
         "TypesGrid", page);
@@ -190,8 +190,8 @@ QWidget *ServiceContractsForm::contractsPage()
                                    {B::Prior, B::Next, B::Insert, B::Delete, B::Post, B::Cancel},
                                    page),
                      0, Qt::AlignLeft);
-    texts->addWidget(TypesGrid, 1);
-    LanguagesGrid = editableGrid(
+    texts->addWidget(typesGrid, 1);
+    languagesGrid = editableGrid(
         data_.contractLanguages,
         {{QStringLiteral("Taal"), QStringLiteral("Language"), GridColumn::Shown::Text, 150}},
         "LanguagesGrid", page);
@@ -199,33 +199,33 @@ QWidget *ServiceContractsForm::contractsPage()
         gridNavigator(grids_.last(),
                       {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Post, B::Cancel}, page),
         0, Qt::AlignLeft);
-    texts->addWidget(LanguagesGrid, 1);
-    ParagraphsGrid = editableGrid(
+    texts->addWidget(languagesGrid, 1);
+    paragraphsGrid = editableGrid(
         data_.contractParagraphs,
         {{QStringLiteral("No"), QStringLiteral("No"), GridColumn::Shown::Text, 50},
          {QStringLiteral("Afdeling"), QStringLiteral("Section"), GridColumn::Shown::Text, 300}},
         "ParagraphsGrid", page);
     texts->addWidget(gridNavigator(grids_.last(), AllButtons, page), 0, Qt::AlignLeft);
-    texts->addWidget(ParagraphsGrid, 1);
-    Paragraph = paragraph_.memo(QStringLiteral("Paragraaf"), page);
-    Paragraph->setObjectName(QStringLiteral("Paragraph"));
-    texts->addWidget(Paragraph, 2);
+    texts->addWidget(paragraphsGrid, 1);
+    paragraph = paragraph_.memo(QStringLiteral("Paragraaf"), page);
+    paragraph->setObjectName(QStringLiteral("Paragraph"));
+    texts->addWidget(paragraph, 2);
     layout->addLayout(texts, 2);
 
     auto *print = new QVBoxLayout;
-    ContractEmployeesGrid = makeEmployeesGrid("ContractEmployeesGrid", print, page);
+    contractEmployeesGrid = makeEmployeesGrid("ContractEmployeesGrid", print, page);
     auto *date = new QFormLayout;
-    DayEdit = dateBox(QStringLiteral("1ste"), "DayEdit");
-    MonthEdit = dateBox(QStringLiteral("Maart"), "MonthEdit");
-    YearEdit = dateBox(QStringLiteral("2006"), "YearEdit");
-    date->addRow(QStringLiteral("Day"), DayEdit);
-    date->addRow(QStringLiteral("Month"), MonthEdit);
-    date->addRow(QStringLiteral("Year"), YearEdit);
+    dayEdit = dateBox(QStringLiteral("1ste"), "DayEdit");
+    monthEdit = dateBox(QStringLiteral("Maart"), "MonthEdit");
+    yearEdit = dateBox(QStringLiteral("2006"), "YearEdit");
+    date->addRow(QStringLiteral("Day"), dayEdit);
+    date->addRow(QStringLiteral("Month"), monthEdit);
+    date->addRow(QStringLiteral("Year"), yearEdit);
     print->addLayout(date);
-    PrintButton = new QPushButton(QStringLiteral("Print"), page);
-    PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    connect(PrintButton, &QPushButton::clicked, this, &ServiceContractsForm::printContract);
-    print->addWidget(PrintButton, 0, Qt::AlignLeft);
+    printButton = new QPushButton(QStringLiteral("Print"), page);
+    printButton->setObjectName(QStringLiteral("PrintButton"));
+    connect(printButton, &QPushButton::clicked, this, &ServiceContractsForm::printContract);
+    print->addWidget(printButton, 0, Qt::AlignLeft);
     layout->addLayout(print, 1);
     return page;
 }
@@ -287,7 +287,7 @@ void ServiceContractsForm::printContract()
     showAll();
     run([this] {
         const Report contract =
-            serviceContract(data_, {DayEdit->text(), MonthEdit->text(), YearEdit->text()});
+            serviceContract(data_, {dayEdit->text(), monthEdit->text(), yearEdit->text()});
         if (preview_)
             preview_(contract);
         else

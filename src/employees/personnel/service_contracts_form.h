@@ -39,20 +39,20 @@ public:
     ~ServiceContractsForm() override;
 
     QTabWidget *pageTabs;
-    RecordGridWidget *EmployeesGrid;
-    RecordGridWidget *DutiesGrid;
-    QPlainTextEdit *Benefits; // the employee's `Voordele`
-    NavigatorWidget *JobTitlesNavigator;
-    RecordGridWidget *TypesGrid;
-    RecordGridWidget *LanguagesGrid;
-    RecordGridWidget *ParagraphsGrid;
-    QPlainTextEdit *Paragraph; // the current paragraph's text
-    RecordGridWidget *ContractEmployeesGrid;
-    QLineEdit *DayEdit;
-    QLineEdit *MonthEdit;
-    QLineEdit *YearEdit;
-    QPushButton *PrintButton;
-    QPushButton *DoneButton;
+    RecordGridWidget *employeesGrid;
+    RecordGridWidget *dutiesGrid;
+    QPlainTextEdit *benefits; // the employee's `Voordele`
+    NavigatorWidget *jobTitlesNavigator;
+    RecordGridWidget *typesGrid;
+    RecordGridWidget *languagesGrid;
+    RecordGridWidget *paragraphsGrid;
+    QPlainTextEdit *paragraph; // the current paragraph's text
+    RecordGridWidget *contractEmployeesGrid;
+    QLineEdit *dayEdit;
+    QLineEdit *monthEdit;
+    QLineEdit *yearEdit;
+    QPushButton *printButton;
+    QPushButton *doneButton;
 
     // "Print": the current employee's contract of the current type and language.
     void printContract();

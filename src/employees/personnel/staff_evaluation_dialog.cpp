@@ -105,12 +105,12 @@ StaffEvaluationDialog::StaffEvaluationDialog(Session &session, QWidget *parent)
                      text(QStringLiteral("Evaluering"), QStringLiteral("Evaluation")));
     connect(pageTabs, &QTabWidget::currentChanged, this, [this] {
         run([this] { postEdits(); });
-        ProjectGrid->setItemDelegateForColumn(
+        projectGrid->setItemDelegateForColumn(
             0, new PickListDelegate(namesOf(projectList, QStringLiteral("Projek")), false,
-                                    ProjectGrid));
-        QualityGrid->setItemDelegateForColumn(
+                                    projectGrid));
+        qualityGrid->setItemDelegateForColumn(
             0, new PickListDelegate(namesOf(qualityList, QStringLiteral("Eienskappe")), false,
-                                    QualityGrid));
+                                    qualityGrid));
     });
     layout->addWidget(pageTabs, 1);
     addOkButton(this, layout);
@@ -187,7 +187,7 @@ QWidget *StaffEvaluationDialog::evaluationPage()
           EvaluationPlain, 220, true},
          {QStringLiteral("Punt"), text(QStringLiteral("Punt"), QStringLiteral("Mark")),
           EvaluationMark, 70, true}});
-    EmployeeGrid = new RecordGridWidget(
+    employeeGrid = new RecordGridWidget(
         employees_, staff,
         [this](int row) {
             run([&] {
@@ -197,18 +197,18 @@ QWidget *StaffEvaluationDialog::evaluationPage()
             showCurrent();
         },
         page);
-    EmployeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
-    showGridModel(EmployeeGrid, employees_);
+    employeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
+    showGridModel(employeeGrid, employees_);
     NavigatorWidget *people = movingNavigator(
         staff, session_.prompt, [this] { showCurrent(); }, page,
         [this] { return run([this] { postEdits(); }); });
     people->setToolTip(QStringLiteral("Persoon"));
     layout->addWidget(people, 0, Qt::AlignLeft);
-    layout->addWidget(EmployeeGrid, 1);
+    layout->addWidget(employeeGrid, 1);
 
     layout->addWidget(
         new QLabel(text(QStringLiteral("Projekte"), QStringLiteral("Projects")), page));
-    ProjectGrid = editableGrid(
+    projectGrid = editableGrid(
         staffProjects,
         {{QStringLiteral("Projek"), text(QStringLiteral("Projek"), QStringLiteral("Project")),
           EvaluationPlain, 140},
@@ -222,13 +222,13 @@ QWidget *StaffEvaluationDialog::evaluationPage()
          {QStringLiteral("Opmerking"), text(QStringLiteral("Opmerking"), QStringLiteral("Remarks")),
           EvaluationPlain, 220}},
         QStringLiteral("Projekte"), projects_, page, layout);
-    ProjectGrid->setObjectName(QStringLiteral("ProjectGrid"));
-    connect(ProjectGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    projectGrid->setObjectName(QStringLiteral("ProjectGrid"));
+    connect(projectGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { chooseProject(current.row()); });
 
     layout->addWidget(
         new QLabel(text(QStringLiteral("Eienskappe"), QStringLiteral("Qualities")), page));
-    QualityGrid = editableGrid(
+    qualityGrid = editableGrid(
         projectQualities,
         {{QStringLiteral("Eienskap"), text(QStringLiteral("Eienskap"), QStringLiteral("Quality")),
           EvaluationPlain, 180},
@@ -239,17 +239,17 @@ QWidget *StaffEvaluationDialog::evaluationPage()
          {QStringLiteral("Opmerking"), text(QStringLiteral("Opmerking"), QStringLiteral("Remark")),
           EvaluationPlain, 260}},
         QStringLiteral("Eienskappe"), qualities_, page, layout);
-    QualityGrid->setObjectName(QStringLiteral("QualityGrid"));
+    qualityGrid->setObjectName(QStringLiteral("QualityGrid"));
 
     auto *buttons = new QHBoxLayout;
     auto *help = new QPushButton(text(QStringLiteral("Hulp"), QStringLiteral("Help")), page);
     help->setObjectName(QStringLiteral("HelpButton"));
-    HelpMemo = new QPlainTextEdit(EvaluationHelp.join(u'\n'), page);
-    HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
-    HelpMemo->setReadOnly(true);
-    HelpMemo->setVisible(false);
+    helpMemo = new QPlainTextEdit(EvaluationHelp.join(u'\n'), page);
+    helpMemo->setObjectName(QStringLiteral("HelpMemo"));
+    helpMemo->setReadOnly(true);
+    helpMemo->setVisible(false);
     connect(help, &QPushButton::clicked, this,
-            [this] { HelpMemo->setVisible(!HelpMemo->isVisible()); });
+            [this] { helpMemo->setVisible(!helpMemo->isVisible()); });
     auto *calculator =
         new QPushButton(text(QStringLiteral("Sakrekenaar"), QStringLiteral("Calculator")), page);
     calculator->setObjectName(QStringLiteral("CalculatorButton"));
@@ -261,7 +261,7 @@ QWidget *StaffEvaluationDialog::evaluationPage()
         buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
-    layout->addWidget(HelpMemo);
+    layout->addWidget(helpMemo);
     return page;
 }
 
@@ -275,7 +275,7 @@ void StaffEvaluationDialog::showCurrent()
 {
     run([this] {
         employees_->reload();
-        EmployeeGrid->showCurrent();
+        employeeGrid->showCurrent();
         projects_->reload();
         chooseProject(0);
     });

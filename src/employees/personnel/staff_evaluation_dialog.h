@@ -33,10 +33,10 @@ public:
     Table qualityList;      // EIENSLYS, index "alfabeties"
 
     QTabWidget *pageTabs;
-    RecordGridWidget *EmployeeGrid;
-    QTableView *ProjectGrid;
-    QTableView *QualityGrid;
-    QPlainTextEdit *HelpMemo;
+    RecordGridWidget *employeeGrid;
+    QTableView *projectGrid;
+    QTableView *qualityGrid;
+    QPlainTextEdit *helpMemo;
 
     void done(int result) override;
     void calculate();

@@ -118,10 +118,10 @@ WorkforcePlanningDialog::WorkforcePlanningDialog(Session &session, DataModule &d
     pageTabs->addTab(departmentsPage(),
                      text(QStringLiteral("Departemente"), QStringLiteral("Departments")));
     layout->addWidget(pageTabs, 1);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(OKButton, 0, Qt::AlignRight);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OKButton"));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(okButton, 0, Qt::AlignRight);
     resize(900, 600);
     showAll();
 }
@@ -188,36 +188,36 @@ QWidget *WorkforcePlanningDialog::activitiesPage()
                            figureColumn(eng, "Manuur", "Manuur", "Man hours", true),
                            figureColumn(eng, "Pers", "Pers", "No", true)});
     activities_->setEditable(true);
-    ActivitiesGrid = new QTableView(page);
-    ActivitiesGrid->setObjectName(QStringLiteral("ActivitiesGrid"));
-    showGridModel(ActivitiesGrid, activities_);
-    layout->addWidget(fullNavigator(activities_, ActivitiesGrid, session_.prompt, page), 0,
+    activitiesGrid = new QTableView(page);
+    activitiesGrid->setObjectName(QStringLiteral("ActivitiesGrid"));
+    showGridModel(activitiesGrid, activities_);
+    layout->addWidget(fullNavigator(activities_, activitiesGrid, session_.prompt, page), 0,
                       Qt::AlignLeft);
-    layout->addWidget(ActivitiesGrid, 1);
+    layout->addWidget(activitiesGrid, 1);
 
     auto *lookups = new QFormLayout;
-    Posnaam = new QComboBox(page);
-    Posnaam->setObjectName(QStringLiteral("Posnaam"));
-    Departement = new QComboBox(page);
-    Departement->setObjectName(QStringLiteral("Departement"));
+    posnaam = new QComboBox(page);
+    posnaam->setObjectName(QStringLiteral("Posnaam"));
+    departement = new QComboBox(page);
+    departement->setObjectName(QStringLiteral("Departement"));
     run([&] {
-        Posnaam->addItems(namesOf(data_.jobTitles, QStringLiteral("Posbenaming")));
-        Departement->addItems(namesOf(data_.departments, QStringLiteral("Departement")));
+        posnaam->addItems(namesOf(data_.jobTitles, QStringLiteral("Posbenaming")));
+        departement->addItems(namesOf(data_.departments, QStringLiteral("Departement")));
     });
-    for (QComboBox *list : {Posnaam, Departement})
+    for (QComboBox *list : {posnaam, departement})
         list->setCurrentIndex(-1);
-    connect(Posnaam, &QComboBox::activated, this,
-            [this] { chooseForActivity(JobColumn, Posnaam->currentText()); });
-    connect(Departement, &QComboBox::activated, this,
-            [this] { chooseForActivity(DepartmentColumn, Departement->currentText()); });
-    connect(ActivitiesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(posnaam, &QComboBox::activated, this,
+            [this] { chooseForActivity(JobColumn, posnaam->currentText()); });
+    connect(departement, &QComboBox::activated, this,
+            [this] { chooseForActivity(DepartmentColumn, departement->currentText()); });
+    connect(activitiesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showCurrentActivity(); });
-    lookups->addRow(text(QStringLiteral("Posnaam"), QStringLiteral("Job Description")), Posnaam);
-    lookups->addRow(text(QStringLiteral("Departement"), QStringLiteral("Department")), Departement);
-    PlannedHours = totalBox(QStringLiteral("PlannedHours"), page);
+    lookups->addRow(text(QStringLiteral("Posnaam"), QStringLiteral("Job Description")), posnaam);
+    lookups->addRow(text(QStringLiteral("Departement"), QStringLiteral("Department")), departement);
+    plannedHours = totalBox(QStringLiteral("PlannedHours"), page);
     lookups->addRow(
         text(QStringLiteral("Totale ure beplan"), QStringLiteral("Total hours planned")),
-        PlannedHours);
+        plannedHours);
     layout->addLayout(lookups);
     return withCalculator(
         page, QStringLiteral("ActivitiesCalculator"), [this] { calculateActivities(); }, QString());
@@ -226,18 +226,18 @@ QWidget *WorkforcePlanningDialog::activitiesPage()
 // The look-ups show the current activity's job title and department.
 void WorkforcePlanningDialog::showCurrentActivity()
 {
-    const int row = ActivitiesGrid->currentIndex().row();
+    const int row = activitiesGrid->currentIndex().row();
     const auto show = [&](QComboBox *list, int column) {
         list->setCurrentIndex(
             row < 0 ? -1 : list->findText(activities_->index(row, column).data().toString()));
     };
-    show(Posnaam, JobColumn);
-    show(Departement, DepartmentColumn);
+    show(posnaam, JobColumn);
+    show(departement, DepartmentColumn);
 }
 
 void WorkforcePlanningDialog::chooseForActivity(int column, const QString &value)
 {
-    const int row = ActivitiesGrid->currentIndex().row();
+    const int row = activitiesGrid->currentIndex().row();
     if (row >= 0)
         activities_->setData(activities_->index(row, column), value, Qt::EditRole);
 }
@@ -268,10 +268,10 @@ QWidget *WorkforcePlanningDialog::jobTitlesPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
-    PlannedCost = totalBox(QStringLiteral("PlannedCost"), page);
-    CostInService = totalBox(QStringLiteral("CostInService"), page);
-    PlannedMembers = totalBox(QStringLiteral("PlannedMembers"), page);
-    MembersInService = totalBox(QStringLiteral("MembersInService"), page);
+    plannedCost = totalBox(QStringLiteral("PlannedCost"), page);
+    costInService = totalBox(QStringLiteral("CostInService"), page);
+    plannedMembers = totalBox(QStringLiteral("PlannedMembers"), page);
+    membersInService = totalBox(QStringLiteral("MembersInService"), page);
     const QList<GridColumn> columns =
         QList<GridColumn>{planningColumn(eng, "Posbenaming", "Posbenaming", "Job Description", 120),
                           figureColumn(eng, "Uurtarief", "Uurtarief", "Tariff"),
@@ -284,16 +284,16 @@ QWidget *WorkforcePlanningDialog::jobTitlesPage()
             figureColumn(eng, "WPers", "WPers", "Real Percentage"),
             planningColumn(eng, "Omskrywing", "Posomskrywing", "Job Description", 250)};
     totalsPage(
-        data_.jobTitles, columns, JobTitlesGrid,
+        data_.jobTitles, columns, jobTitlesGrid,
         {{text(QStringLiteral("Totale Beplande Koste"), QStringLiteral("Total planned cost")),
-          PlannedCost},
+          plannedCost},
          {text(QStringLiteral("Totale Koste Indiens"), QStringLiteral("Total cost in service")),
-          CostInService},
-         {text(QStringLiteral("Lede Beplan"), QStringLiteral("Members planned")), PlannedMembers},
+          costInService},
+         {text(QStringLiteral("Lede Beplan"), QStringLiteral("Members planned")), plannedMembers},
          {text(QStringLiteral("Lede Indiens"), QStringLiteral("Members in service")),
-          MembersInService}},
+          membersInService}},
         page);
-    JobTitlesGrid->setObjectName(QStringLiteral("JobTitlesGrid"));
+    jobTitlesGrid->setObjectName(QStringLiteral("JobTitlesGrid"));
     return withCalculator(
         page, QStringLiteral("JobTitlesCalculator"), [this] { calculateJobTitles(); }, QString());
 }
@@ -302,8 +302,8 @@ QWidget *WorkforcePlanningDialog::departmentsPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
-    DepartmentPlannedCost = totalBox(QStringLiteral("DepartmentPlannedCost"), page);
-    DepartmentCostInService = totalBox(QStringLiteral("DepartmentCostInService"), page);
+    departmentPlannedCost = totalBox(QStringLiteral("DepartmentPlannedCost"), page);
+    departmentCostInService = totalBox(QStringLiteral("DepartmentCostInService"), page);
     const QList<GridColumn> columns =
         QList<GridColumn>{planningColumn(eng, "Departement", "Departement", "Department", 120),
                           figureColumn(eng, "BManure", "BManure", "Planned Man Hours"),
@@ -312,14 +312,14 @@ QWidget *WorkforcePlanningDialog::departmentsPage()
                           figureColumn(eng, "Wpers", "Wpers", "Real Percentage")} +
         membersAndCost(eng);
     totalsPage(
-        data_.departments, columns, DepartmentsGrid,
+        data_.departments, columns, departmentsGrid,
         {{text(QStringLiteral("Totale Koste Beplan"), QStringLiteral("Total Cost Planned")),
-          DepartmentPlannedCost},
+          departmentPlannedCost},
          {text(QStringLiteral("Totale Koste Indiens"), QStringLiteral("Total Cost in Service")),
-          DepartmentCostInService}},
+          departmentCostInService}},
         page);
-    DepartmentsGrid->setObjectName(QStringLiteral("DepartmentsGrid"));
-    DepartmentsGrid->setToolTip(
+    departmentsGrid->setObjectName(QStringLiteral("DepartmentsGrid"));
+    departmentsGrid->setToolTip(
         QStringLiteral("By omskrywing lees doelwit van die Departement in."));
     return withCalculator(
         page, QStringLiteral("DepartmentsCalculator"), [this] { calculateDepartments(); },
@@ -340,7 +340,7 @@ void WorkforcePlanningDialog::calculateActivities()
 {
     run([this] {
         activities_->post();
-        PlannedHours->setText(plannedHoursText(calculateActivityShares(data_)));
+        plannedHours->setText(plannedHoursText(calculateActivityShares(data_)));
     });
     showAll();
 }
@@ -350,10 +350,10 @@ void WorkforcePlanningDialog::calculateJobTitles()
     run([this] {
         activities_->post();
         const JobTitleTotals totals = velder::calculateJobTitles(data_);
-        PlannedCost->setText(costText(totals.plannedCost));
-        CostInService->setText(costText(totals.costInService));
-        PlannedMembers->setText(membersText(totals.plannedMembers));
-        MembersInService->setText(membersText(totals.membersInService));
+        plannedCost->setText(costText(totals.plannedCost));
+        costInService->setText(costText(totals.costInService));
+        plannedMembers->setText(membersText(totals.plannedMembers));
+        membersInService->setText(membersText(totals.membersInService));
     });
     showAll();
 }
@@ -363,8 +363,8 @@ void WorkforcePlanningDialog::calculateDepartments()
     run([this] {
         activities_->post();
         const DepartmentTotals totals = velder::calculateDepartments(data_);
-        DepartmentPlannedCost->setText(costText(totals.plannedCost));
-        DepartmentCostInService->setText(costText(totals.costInService));
+        departmentPlannedCost->setText(costText(totals.plannedCost));
+        departmentCostInService->setText(costText(totals.costInService));
     });
     showAll();
 }

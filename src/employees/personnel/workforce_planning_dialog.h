@@ -30,19 +30,19 @@ public:
     WorkforcePlanningDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QTabWidget *pageTabs;
-    QTableView *ActivitiesGrid;
-    QComboBox *Posnaam;      // the current activity's job title
-    QComboBox *Departement;  // the current activity's department
-    QLineEdit *PlannedHours; // "Totale ure beplan"
-    RecordGridWidget *JobTitlesGrid;
-    QLineEdit *PlannedCost;      // "Totale Beplande Koste"
-    QLineEdit *CostInService;    // "Totale Koste Indiens"
-    QLineEdit *PlannedMembers;   // "Lede Beplan"
-    QLineEdit *MembersInService; // "Lede Indiens"
-    RecordGridWidget *DepartmentsGrid;
-    QLineEdit *DepartmentPlannedCost;   // "Totale Koste Beplan"
-    QLineEdit *DepartmentCostInService; // "Totale Koste Indiens"
-    QPushButton *OKButton;
+    QTableView *activitiesGrid;
+    QComboBox *posnaam;      // the current activity's job title
+    QComboBox *departement;  // the current activity's department
+    QLineEdit *plannedHours; // "Totale ure beplan"
+    RecordGridWidget *jobTitlesGrid;
+    QLineEdit *plannedCost;      // "Totale Beplande Koste"
+    QLineEdit *costInService;    // "Totale Koste Indiens"
+    QLineEdit *plannedMembers;   // "Lede Beplan"
+    QLineEdit *membersInService; // "Lede Indiens"
+    RecordGridWidget *departmentsGrid;
+    QLineEdit *departmentPlannedCost;   // "Totale Koste Beplan"
+    QLineEdit *departmentCostInService; // "Totale Koste Indiens"
+    QPushButton *okButton;
 
     // The calculators, as their buttons run them.
     void calculateActivities();

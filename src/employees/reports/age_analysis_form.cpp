@@ -65,12 +65,12 @@ AgeAnalysisForm::AgeAnalysisForm(Session &session, DataModule &data, QWidget *pa
         grid->addWidget(Female[group], 2, group + 1);
         grid->addWidget(SubTot[group], 3, group + 1);
     }
-    TotMale = countBox(this, QStringLiteral("TotMale"));
-    TotFemale = countBox(this, QStringLiteral("TotFemale"));
-    Total = countBox(this, QStringLiteral("Total"));
-    const std::pair<QString, QLineEdit *> totals[] = {{QStringLiteral("TotMale"), TotMale},
-                                                      {QStringLiteral("TotFemale"), TotFemale},
-                                                      {QStringLiteral("Total"), Total}};
+    totMale = countBox(this, QStringLiteral("TotMale"));
+    totFemale = countBox(this, QStringLiteral("TotFemale"));
+    total = countBox(this, QStringLiteral("Total"));
+    const std::pair<QString, QLineEdit *> totals[] = {{QStringLiteral("TotMale"), totMale},
+                                                      {QStringLiteral("TotFemale"), totFemale},
+                                                      {QStringLiteral("Total"), total}};
     for (int row = 0; row < 3; ++row) {
         grid->addWidget(new QLabel(totals[row].first, this), row + 1, 4);
         grid->addWidget(totals[row].second, row + 1, 5);
@@ -99,9 +99,9 @@ void AgeAnalysisForm::showCounts(const AgeCounts &counts)
         Female[group]->setText(QString::number(counts.female[group]));
         SubTot[group]->setText(QString::number(counts.subtotal(group + 1)));
     }
-    TotMale->setText(QString::number(counts.totalMale()));
-    TotFemale->setText(QString::number(counts.totalFemale()));
-    Total->setText(QString::number(counts.total()));
+    totMale->setText(QString::number(counts.totalMale()));
+    totFemale->setText(QString::number(counts.totalFemale()));
+    total->setText(QString::number(counts.total()));
 }
 
 void runAgeAnalysis(Session &session, DataModule &data, QWidget *parent)

@@ -28,9 +28,9 @@ public:
     std::array<QLineEdit *, 3> Male;
     std::array<QLineEdit *, 3> Female;
     std::array<QLineEdit *, 3> SubTot;
-    QLineEdit *TotMale;
-    QLineEdit *TotFemale;
-    QLineEdit *Total;
+    QLineEdit *totMale;
+    QLineEdit *totFemale;
+    QLineEdit *total;
 
 private:
     void summarize();

@@ -60,105 +60,105 @@ CustomReportDesignerForm::CustomReportDesignerForm(Session &session, DataModule 
     setWindowTitle(QStringLiteral("Report Designer"));
     pageTabs = new QTabWidget(this);
     pageTabs->setObjectName(QStringLiteral("pageTabs"));
-    DesignerTab = new QWidget(pageTabs);
-    PreviewTab = new QWidget(pageTabs);
-    pageTabs->addTab(DesignerTab, QStringLiteral("Designer"));
-    pageTabs->addTab(PreviewTab, QStringLiteral("Preview"));
-    previewLayout_ = new QVBoxLayout(PreviewTab);
+    designerTab = new QWidget(pageTabs);
+    previewTab = new QWidget(pageTabs);
+    pageTabs->addTab(designerTab, QStringLiteral("Designer"));
+    pageTabs->addTab(previewTab, QStringLiteral("Preview"));
+    previewLayout_ = new QVBoxLayout(previewTab);
     makeDesignerTab();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageTabs);
     makeMenus();
     connect(pageTabs, &QTabWidget::currentChanged, this, [this] {
-        if (pageTabs->currentWidget() == PreviewTab)
+        if (pageTabs->currentWidget() == previewTab)
             preparePreview();
     });
 }
 
 void CustomReportDesignerForm::makeDesignerTab()
 {
-    FieldList = new QTreeWidget(DesignerTab);
-    FieldList->setObjectName(QStringLiteral("FieldList"));
-    FieldList->setHeaderLabels({QStringLiteral("Employee Info"), QStringLiteral("Type")});
-    FieldList->setRootIsDecorated(false);
+    fieldList = new QTreeWidget(designerTab);
+    fieldList->setObjectName(QStringLiteral("FieldList"));
+    fieldList->setHeaderLabels({QStringLiteral("Employee Info"), QStringLiteral("Type")});
+    fieldList->setRootIsDecorated(false);
     for (const EmployeeInfoField &field : employeeInfoFields())
-        FieldList->addTopLevelItem(new QTreeWidgetItem({field.name, infoTypeText(field)}));
-    AddButton = designerButton(QStringLiteral("Add column"), "AddButton", DesignerTab);
+        fieldList->addTopLevelItem(new QTreeWidgetItem({field.name, infoTypeText(field)}));
+    addButton = designerButton(QStringLiteral("Add column"), "AddButton", designerTab);
 
-    ColumnGrid = new QTableWidget(0, 4, DesignerTab);
-    ColumnGrid->setObjectName(QStringLiteral("ColumnGrid"));
-    ColumnGrid->setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("Caption"),
+    columnGrid = new QTableWidget(0, 4, designerTab);
+    columnGrid->setObjectName(QStringLiteral("ColumnGrid"));
+    columnGrid->setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("Caption"),
                                            QStringLiteral("Width (mm)"),
                                            QStringLiteral("Alignment")});
-    ColumnGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ColumnGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    ColumnGrid->horizontalHeader()->setStretchLastSection(true);
-    UpButton = designerButton(QStringLiteral("Move up"), "UpButton", DesignerTab);
-    DownButton = designerButton(QStringLiteral("Move down"), "DownButton", DesignerTab);
-    RemoveButton = designerButton(QStringLiteral("Remove"), "RemoveButton", DesignerTab);
+    columnGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    columnGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    columnGrid->horizontalHeader()->setStretchLastSection(true);
+    upButton = designerButton(QStringLiteral("Move up"), "UpButton", designerTab);
+    downButton = designerButton(QStringLiteral("Move down"), "DownButton", designerTab);
+    removeButton = designerButton(QStringLiteral("Remove"), "RemoveButton", designerTab);
 
-    TitleEdit = new QLineEdit(DesignerTab);
-    TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
-    PortraitButton = new QRadioButton(QStringLiteral("A4 portrait"), DesignerTab);
-    LandscapeButton = new QRadioButton(QStringLiteral("A4 landscape"), DesignerTab);
-    PortraitButton->setChecked(true);
-    SortCombo = new QComboBox(DesignerTab);
-    SortCombo->setObjectName(QStringLiteral("SortCombo"));
-    SortCombo->addItem(QString());
+    titleEdit = new QLineEdit(designerTab);
+    titleEdit->setObjectName(QStringLiteral("TitleEdit"));
+    portraitButton = new QRadioButton(QStringLiteral("A4 portrait"), designerTab);
+    landscapeButton = new QRadioButton(QStringLiteral("A4 landscape"), designerTab);
+    portraitButton->setChecked(true);
+    sortCombo = new QComboBox(designerTab);
+    sortCombo->setObjectName(QStringLiteral("SortCombo"));
+    sortCombo->addItem(QString());
     for (const EmployeeInfoField &field : employeeInfoFields())
-        SortCombo->addItem(field.name);
+        sortCombo->addItem(field.name);
 
     auto *fields = new QVBoxLayout;
-    fields->addWidget(FieldList);
-    fields->addWidget(AddButton);
+    fields->addWidget(fieldList);
+    fields->addWidget(addButton);
     auto *moves = new QHBoxLayout;
-    for (QPushButton *move : {UpButton, DownButton, RemoveButton})
+    for (QPushButton *move : {upButton, downButton, removeButton})
         moves->addWidget(move);
     moves->addStretch();
     auto *page = new QHBoxLayout;
-    page->addWidget(PortraitButton);
-    page->addWidget(LandscapeButton);
+    page->addWidget(portraitButton);
+    page->addWidget(landscapeButton);
     page->addStretch();
     auto *settings = new QFormLayout;
-    settings->addRow(QStringLiteral("Title"), TitleEdit);
+    settings->addRow(QStringLiteral("Title"), titleEdit);
     settings->addRow(QStringLiteral("Page"), page);
-    settings->addRow(QStringLiteral("Sorted by"), SortCombo);
+    settings->addRow(QStringLiteral("Sorted by"), sortCombo);
     auto *columns = new QVBoxLayout;
     columns->addLayout(settings);
-    columns->addWidget(ColumnGrid);
+    columns->addWidget(columnGrid);
     columns->addLayout(moves);
-    auto *layout = new QHBoxLayout(DesignerTab);
+    auto *layout = new QHBoxLayout(designerTab);
     layout->addLayout(fields, 1);
     layout->addLayout(columns, 3);
 
-    connect(AddButton, &QPushButton::clicked, this, &CustomReportDesignerForm::addChosenField);
-    connect(FieldList, &QTreeWidget::itemDoubleClicked, this,
+    connect(addButton, &QPushButton::clicked, this, &CustomReportDesignerForm::addChosenField);
+    connect(fieldList, &QTreeWidget::itemDoubleClicked, this,
             &CustomReportDesignerForm::addChosenField);
-    connect(UpButton, &QPushButton::clicked, this, [this] { moveColumn(-1); });
-    connect(DownButton, &QPushButton::clicked, this, [this] { moveColumn(1); });
-    connect(RemoveButton, &QPushButton::clicked, this, &CustomReportDesignerForm::deleteColumn);
+    connect(upButton, &QPushButton::clicked, this, [this] { moveColumn(-1); });
+    connect(downButton, &QPushButton::clicked, this, [this] { moveColumn(1); });
+    connect(removeButton, &QPushButton::clicked, this, &CustomReportDesignerForm::deleteColumn);
 }
 
 void CustomReportDesignerForm::addColumn(const TemplateColumn &column)
 {
-    const int row = ColumnGrid->rowCount();
-    ColumnGrid->insertRow(row);
+    const int row = columnGrid->rowCount();
+    columnGrid->insertRow(row);
     auto *field = new QTableWidgetItem(column.field);
     field->setFlags(field->flags() & ~Qt::ItemIsEditable);
-    ColumnGrid->setItem(row, FieldColumn, field);
-    ColumnGrid->setItem(row, CaptionColumn, new QTableWidgetItem(column.caption));
-    ColumnGrid->setItem(row, WidthColumn, new QTableWidgetItem(QString::number(column.widthMm)));
-    auto *alignment = new QComboBox(ColumnGrid);
+    columnGrid->setItem(row, FieldColumn, field);
+    columnGrid->setItem(row, CaptionColumn, new QTableWidgetItem(column.caption));
+    columnGrid->setItem(row, WidthColumn, new QTableWidgetItem(QString::number(column.widthMm)));
+    auto *alignment = new QComboBox(columnGrid);
     for (const QString &text : Alignments)
         alignment->addItem(text);
     alignment->setCurrentText(alignmentText(column.alignment));
-    ColumnGrid->setCellWidget(row, AlignmentColumn, alignment);
-    ColumnGrid->selectRow(row);
+    columnGrid->setCellWidget(row, AlignmentColumn, alignment);
+    columnGrid->selectRow(row);
 }
 
 void CustomReportDesignerForm::addChosenField()
 {
-    if (QTreeWidgetItem *chosen = FieldList->currentItem())
+    if (QTreeWidgetItem *chosen = fieldList->currentItem())
         addColumn(columnFor(chosen->text(0)));
 }
 
@@ -166,30 +166,30 @@ void CustomReportDesignerForm::addChosenField()
 // made again by addColumn.
 void CustomReportDesignerForm::moveColumn(int by)
 {
-    const int row = ColumnGrid->currentRow();
+    const int row = columnGrid->currentRow();
     const int target = row + by;
-    if (row < 0 || target < 0 || target >= ColumnGrid->rowCount())
+    if (row < 0 || target < 0 || target >= columnGrid->rowCount())
         return;
     CustomReportTemplate shown;
     if (!showingErrors(session_.prompt, [&] { shown = design(); }))
         return;
     shown.columns.swapItemsAt(row, target);
     showDesign(shown);
-    ColumnGrid->selectRow(target);
+    columnGrid->selectRow(target);
 }
 
 CustomReportTemplate CustomReportDesignerForm::design() const
 {
     CustomReportTemplate design;
-    design.title = TitleEdit->text();
-    design.landscape = LandscapeButton->isChecked();
-    design.sortField = SortCombo->currentText();
-    for (int row = 0; row < ColumnGrid->rowCount(); ++row) {
-        const QString field = ColumnGrid->item(row, FieldColumn)->text();
+    design.title = titleEdit->text();
+    design.landscape = landscapeButton->isChecked();
+    design.sortField = sortCombo->currentText();
+    for (int row = 0; row < columnGrid->rowCount(); ++row) {
+        const QString field = columnGrid->item(row, FieldColumn)->text();
         const auto *alignment =
-            qobject_cast<QComboBox *>(ColumnGrid->cellWidget(row, AlignmentColumn));
-        design.columns.append({field, ColumnGrid->item(row, CaptionColumn)->text(),
-                               typedWidth(field, ColumnGrid->item(row, WidthColumn)->text()),
+            qobject_cast<QComboBox *>(columnGrid->cellWidget(row, AlignmentColumn));
+        design.columns.append({field, columnGrid->item(row, CaptionColumn)->text(),
+                               typedWidth(field, columnGrid->item(row, WidthColumn)->text()),
                                alignmentFrom(alignment->currentText())});
     }
     return design;
@@ -197,10 +197,10 @@ CustomReportTemplate CustomReportDesignerForm::design() const
 
 void CustomReportDesignerForm::showDesign(const CustomReportTemplate &design)
 {
-    TitleEdit->setText(design.title);
-    (design.landscape ? LandscapeButton : PortraitButton)->setChecked(true);
-    SortCombo->setCurrentText(design.sortField);
-    ColumnGrid->setRowCount(0);
+    titleEdit->setText(design.title);
+    (design.landscape ? landscapeButton : portraitButton)->setChecked(true);
+    sortCombo->setCurrentText(design.sortField);
+    columnGrid->setRowCount(0);
     for (const TemplateColumn &column : design.columns)
         addColumn(column);
 }
@@ -209,8 +209,8 @@ void CustomReportDesignerForm::showDesign(const CustomReportTemplate &design)
 // designer tab shows again for the clerk to mend it.
 void CustomReportDesignerForm::preparePreview()
 {
-    delete Preview;
-    Preview = nullptr;
+    delete previewPages;
+    previewPages = nullptr;
     prepared_.reset();
     const bool made = showingErrors(session_.prompt, [this] {
         const CustomReportTemplate current = design();
@@ -218,13 +218,13 @@ void CustomReportDesignerForm::preparePreview()
         prepared_ = customReport(current, info_);
     });
     if (!made) {
-        pageTabs->setCurrentWidget(DesignerTab);
+        pageTabs->setCurrentWidget(designerTab);
         return;
     }
-    Preview = new ReportPreviewDialog(*prepared_, session_.prompt, PreviewTab);
-    Preview->setWindowFlags(Qt::Widget);
-    previewLayout_->addWidget(Preview);
-    Preview->show();
+    previewPages = new ReportPreviewDialog(*prepared_, session_.prompt, previewTab);
+    previewPages->setWindowFlags(Qt::Widget);
+    previewLayout_->addWidget(previewPages);
+    previewPages->show();
 }
 
 void runCustomReport(Session &session, DataModule &data, QWidget *parent)

@@ -34,20 +34,20 @@ public:
     CustomReportDesignerForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QTabWidget *pageTabs;
-    QWidget *DesignerTab;
-    QWidget *PreviewTab;
-    QTreeWidget *FieldList; // the fields of "Employee Info" with their types
-    QPushButton *AddButton;
-    QTableWidget *ColumnGrid; // field, caption, width in mm, alignment
-    QPushButton *UpButton;
-    QPushButton *DownButton;
-    QPushButton *RemoveButton;
-    QLineEdit *TitleEdit;
-    QRadioButton *PortraitButton;
-    QRadioButton *LandscapeButton;
-    QComboBox *SortCombo;
+    QWidget *designerTab;
+    QWidget *previewTab;
+    QTreeWidget *fieldList; // the fields of "Employee Info" with their types
+    QPushButton *addButton;
+    QTableWidget *columnGrid; // field, caption, width in mm, alignment
+    QPushButton *upButton;
+    QPushButton *downButton;
+    QPushButton *removeButton;
+    QLineEdit *titleEdit;
+    QRadioButton *portraitButton;
+    QRadioButton *landscapeButton;
+    QComboBox *sortCombo;
     // The preview tab's pages, made afresh each time the tab is chosen.
-    ReportPreviewDialog *Preview = nullptr;
+    ReportPreviewDialog *previewPages = nullptr;
 
     // The design as the controls hold it; raises Error for a width that is no
     // number of millimetres above 0.

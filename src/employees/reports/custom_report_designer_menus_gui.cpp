@@ -87,7 +87,7 @@ void CustomReportDesignerForm::newReport()
 {
     fileName_.clear();
     showDesign({});
-    pageTabs->setCurrentWidget(DesignerTab);
+    pageTabs->setCurrentWidget(designerTab);
 }
 
 void CustomReportDesignerForm::openDesign()
@@ -100,7 +100,7 @@ void CustomReportDesignerForm::openDesign()
         const LoadedTemplate loaded = loadTemplate(*path);
         showDesign(loaded.design);
         fileName_ = *path;
-        pageTabs->setCurrentWidget(DesignerTab);
+        pageTabs->setCurrentWidget(designerTab);
         if (!loaded.warnings.isEmpty())
             session_.prompt.warn(loaded.warnings.join(u'\n'));
     });
@@ -133,26 +133,26 @@ void CustomReportDesignerForm::saveTo(const QString &path)
 
 void CustomReportDesignerForm::preview()
 {
-    if (pageTabs->currentWidget() == PreviewTab)
+    if (pageTabs->currentWidget() == previewTab)
         preparePreview();
     else
-        pageTabs->setCurrentWidget(PreviewTab);
+        pageTabs->setCurrentWidget(previewTab);
 }
 
 void CustomReportDesignerForm::choosePageLayout()
 {
-    const std::optional<bool> landscape = askLandscape(this, LandscapeButton->isChecked());
+    const std::optional<bool> landscape = askLandscape(this, landscapeButton->isChecked());
     if (!landscape)
         return;
-    (*landscape ? LandscapeButton : PortraitButton)->setChecked(true);
-    if (pageTabs->currentWidget() == PreviewTab)
+    (*landscape ? landscapeButton : portraitButton)->setChecked(true);
+    if (pageTabs->currentWidget() == previewTab)
         preparePreview();
 }
 
 void CustomReportDesignerForm::deleteColumn()
 {
-    if (const int row = ColumnGrid->currentRow(); row >= 0)
-        ColumnGrid->removeRow(row);
+    if (const int row = columnGrid->currentRow(); row >= 0)
+        columnGrid->removeRow(row);
 }
 
 void CustomReportDesignerForm::listEmployeeFields()

@@ -39,11 +39,11 @@ FingerprintsWidget::FingerprintsWidget(DataModule &data, std::shared_ptr<Launche
         images->addWidget(image, 1, finger);
     }
     auto *buttons = new QHBoxLayout;
-    AssignButton = addButton(QStringLiteral("Assign"), &FingerprintEnrolment::assign);
-    FindButton = addButton(QStringLiteral("Find"), &FingerprintEnrolment::find);
-    ClearButton = addButton(QStringLiteral("Clear"), &FingerprintEnrolment::clear);
-    LoadButton = addButton(QStringLiteral("Load"), &FingerprintEnrolment::load);
-    for (QPushButton *button : {AssignButton, FindButton, ClearButton, LoadButton})
+    assignButton = addButton(QStringLiteral("Assign"), &FingerprintEnrolment::assign);
+    findButton = addButton(QStringLiteral("Find"), &FingerprintEnrolment::find);
+    clearButton = addButton(QStringLiteral("Clear"), &FingerprintEnrolment::clear);
+    loadButton = addButton(QStringLiteral("Load"), &FingerprintEnrolment::load);
+    for (QPushButton *button : {assignButton, findButton, clearButton, loadButton})
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);

@@ -30,10 +30,10 @@ public:
 
     // Left index, left middle, right index, right middle finger.
     std::array<QLabel *, 4> Images;
-    QPushButton *AssignButton;
-    QPushButton *FindButton;
-    QPushButton *ClearButton;
-    QPushButton *LoadButton;
+    QPushButton *assignButton;
+    QPushButton *findButton;
+    QPushButton *clearButton;
+    QPushButton *loadButton;
 
 private:
     QPushButton *addButton(const QString &caption, void (FingerprintEnrolment::*action)());

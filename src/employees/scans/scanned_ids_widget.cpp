@@ -107,15 +107,15 @@ ScannedIdsWidget::ScannedIdsWidget(Session &session, DataModule &data,
                       {QStringLiteral("WorkGrp"), QStringLiteral("Payroll NrAvailable")},
                       {QStringLiteral("Occupation"), QStringLiteral("Call Name")}});
     model_->setEditable(true);
-    TableScanGrid = new QTableView(this);
-    TableScanGrid->setObjectName(QStringLiteral("TableScanGrid"));
-    showGridModel(TableScanGrid, model_);
-    TableScanGrid->horizontalHeader()->setStretchLastSection(true);
+    tableScanGrid = new QTableView(this);
+    tableScanGrid->setObjectName(QStringLiteral("TableScanGrid"));
+    showGridModel(tableScanGrid, model_);
+    tableScanGrid->horizontalHeader()->setStretchLastSection(true);
     buildMenu();
 
     auto *left = new QVBoxLayout;
     left->addWidget(buildInstructions());
-    left->addWidget(TableScanGrid, 1);
+    left->addWidget(tableScanGrid, 1);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addWidget(buildChoices(), 1);
@@ -133,44 +133,44 @@ QWidget *ScannedIdsWidget::buildInstructions()
 QWidget *ScannedIdsWidget::buildChoices()
 {
     auto *panel = new QWidget(this);
-    TariefEdit = new QLineEdit(panel);
-    TariefEdit->setToolTip(QStringLiteral("Hourly or Daily Tariff"));
-    HoevEdit = new QLineEdit(panel);
-    HoevEdit->setToolTip(QStringLiteral("Working hours or days per pay period."));
-    BetaalCombo = new QComboBox(panel);
-    BetaalCombo->addItems({QStringLiteral("Bankoorplasing"), QStringLiteral("Kontantuitbetaling")});
-    TaalCombo = new QComboBox(panel);
-    TaalCombo->addItems(
+    tariefEdit = new QLineEdit(panel);
+    tariefEdit->setToolTip(QStringLiteral("Hourly or Daily Tariff"));
+    hoevEdit = new QLineEdit(panel);
+    hoevEdit->setToolTip(QStringLiteral("Working hours or days per pay period."));
+    betaalCombo = new QComboBox(panel);
+    betaalCombo->addItems({QStringLiteral("Bankoorplasing"), QStringLiteral("Kontantuitbetaling")});
+    taalCombo = new QComboBox(panel);
+    taalCombo->addItems(
         {QStringLiteral("Afrikaans"), QStringLiteral("Engels"), QStringLiteral("Tswana")});
-    VerlofEdit = new QLineEdit(panel);
-    IndiensPicker = new TypedDateEdit(session_.prompt, session_.now().date(),
+    verlofEdit = new QLineEdit(panel);
+    indiensPicker = new TypedDateEdit(session_.prompt, session_.now().date(),
                                       QStringLiteral("dd/MM/yyyy"), panel);
-    PosList = new QListWidget(panel);
-    WerkspanList = new QListWidget(panel);
+    posList = new QListWidget(panel);
+    werkspanList = new QListWidget(panel);
     const std::pair<QWidget *, const char *> named[] = {
-        {TariefEdit, "TariefEdit"}, {HoevEdit, "HoevEdit"},        {BetaalCombo, "BetaalCombo"},
-        {TaalCombo, "TaalCombo"},   {VerlofEdit, "VerlofEdit"},    {IndiensPicker, "IndiensPicker"},
-        {PosList, "PosList"},       {WerkspanList, "WerkspanList"}};
+        {tariefEdit, "TariefEdit"}, {hoevEdit, "HoevEdit"},        {betaalCombo, "BetaalCombo"},
+        {taalCombo, "TaalCombo"},   {verlofEdit, "VerlofEdit"},    {indiensPicker, "IndiensPicker"},
+        {posList, "PosList"},       {werkspanList, "WerkspanList"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(QString::fromLatin1(name));
-    connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { offerJobTitleRates(); });
+    connect(posList, &QListWidget::itemSelectionChanged, this, [this] { offerJobTitleRates(); });
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Tariff"), TariefEdit);
-    form->addRow(QStringLiteral("HrsPerPeriod"), HoevEdit);
-    form->addRow(QStringLiteral("Pay Method"), BetaalCombo);
-    form->addRow(QStringLiteral("Language Preference"), TaalCombo);
-    form->addRow(QStringLiteral("Days Leave per pay period"), VerlofEdit);
-    form->addRow(QStringLiteral("Date Employed"), IndiensPicker);
-    form->addRow(QStringLiteral("Job Description"), PosList);
-    form->addRow(QStringLiteral("Work Group"), WerkspanList);
+    form->addRow(QStringLiteral("Tariff"), tariefEdit);
+    form->addRow(QStringLiteral("HrsPerPeriod"), hoevEdit);
+    form->addRow(QStringLiteral("Pay Method"), betaalCombo);
+    form->addRow(QStringLiteral("Language Preference"), taalCombo);
+    form->addRow(QStringLiteral("Days Leave per pay period"), verlofEdit);
+    form->addRow(QStringLiteral("Date Employed"), indiensPicker);
+    form->addRow(QStringLiteral("Job Description"), posList);
+    form->addRow(QStringLiteral("Work Group"), werkspanList);
     auto *layout = new QVBoxLayout(panel);
     layout->addLayout(form);
     auto *registrations = new QHBoxLayout;
-    LBS = registrationGroup(panel, registrations, QStringLiteral("PAYE"), true);
-    WVF = registrationGroup(panel, registrations, QStringLiteral("UIF"), true);
-    Vakbond = registrationGroup(panel, registrations, QStringLiteral("SPECIAL DEDUCTIONS"), false);
-    SkillsDev = registrationGroup(panel, registrations, QStringLiteral("SKILLS LEVY"), true);
+    lbs = registrationGroup(panel, registrations, QStringLiteral("PAYE"), true);
+    wvf = registrationGroup(panel, registrations, QStringLiteral("UIF"), true);
+    vakbond = registrationGroup(panel, registrations, QStringLiteral("SPECIAL DEDUCTIONS"), false);
+    skillsDev = registrationGroup(panel, registrations, QStringLiteral("SKILLS LEVY"), true);
     layout->addLayout(registrations);
     layout->addStretch();
     return panel;
@@ -178,8 +178,8 @@ QWidget *ScannedIdsWidget::buildChoices()
 
 void ScannedIdsWidget::buildMenu()
 {
-    ScanMenu = new QMenu(this);
-    ScanMenu->setObjectName(QStringLiteral("ScanMenu"));
+    scanMenu = new QMenu(this);
+    scanMenu->setObjectName(QStringLiteral("ScanMenu"));
     const std::pair<const char *, std::function<void()>> entries[] = {
         {"Import Scanned Data File", [this] { run(importScannedDataFile); }},
         {"Find those who are already enrolled", [this] { run(findThoseEnrolled); }},
@@ -191,11 +191,11 @@ void ScannedIdsWidget::buildMenu()
         {"Clear Table", [this] { run(clearScanTable); }},
     };
     for (const auto &[caption, action] : entries)
-        connect(ScanMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
+        connect(scanMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
                 action);
-    TableScanGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TableScanGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        ScanMenu->popup(TableScanGrid->viewport()->mapToGlobal(at));
+    tableScanGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableScanGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        scanMenu->popup(tableScanGrid->viewport()->mapToGlobal(at));
     });
 }
 
@@ -212,27 +212,27 @@ void ScannedIdsWidget::reload()
 
 void ScannedIdsWidget::fillChoices()
 {
-    fillList(WerkspanList, data_.workgroups, "Werkspan");
-    fillList(PosList, data_.jobTitles, "Posbenaming");
-    BetaalCombo->setCurrentText(QStringLiteral("Kontantuitbetaling"));
-    TaalCombo->setCurrentText(QStringLiteral("Afrikaans"));
-    IndiensPicker->setDate(session_.now().date());
+    fillList(werkspanList, data_.workgroups, "Werkspan");
+    fillList(posList, data_.jobTitles, "Posbenaming");
+    betaalCombo->setCurrentText(QStringLiteral("Kontantuitbetaling"));
+    taalCombo->setCurrentText(QStringLiteral("Afrikaans"));
+    indiensPicker->setDate(session_.now().date());
 }
 
 NewEmployeeChoices ScannedIdsWidget::choices() const
 {
     NewEmployeeChoices chosen;
-    chosen.workGroup = chosenItem(WerkspanList);
-    const QButtonGroup *registrations[] = {LBS, WVF, Vakbond, SkillsDev};
+    chosen.workGroup = chosenItem(werkspanList);
+    const QButtonGroup *registrations[] = {lbs, wvf, vakbond, skillsDev};
     for (std::size_t i = 0; i < chosen.registered.size(); ++i)
         chosen.registered[i] = isRegistered(registrations[i]);
-    chosen.jobTitle = chosenItem(PosList);
-    chosen.hours = HoevEdit->text();
-    chosen.tariff = TariefEdit->text();
-    chosen.leaveIncrement = VerlofEdit->text();
-    chosen.paymentMethod = BetaalCombo->currentText();
-    chosen.language = TaalCombo->currentText();
-    chosen.engaged = IndiensPicker->date();
+    chosen.jobTitle = chosenItem(posList);
+    chosen.hours = hoevEdit->text();
+    chosen.tariff = tariefEdit->text();
+    chosen.leaveIncrement = verlofEdit->text();
+    chosen.paymentMethod = betaalCombo->currentText();
+    chosen.language = taalCombo->currentText();
+    chosen.engaged = indiensPicker->date();
     return chosen;
 }
 
@@ -241,14 +241,14 @@ void ScannedIdsWidget::offerJobTitleRates()
 {
     showingErrors(session_.prompt, [this] {
         Table &jobs = data_.jobTitles;
-        const QString title = chosenItem(PosList);
+        const QString title = chosenItem(posList);
         if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
             return;
         const auto shown = [](double value) {
             return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
         };
-        HoevEdit->setText(shown(jobs.field("Ure").asFloat()));
-        TariefEdit->setText(shown(jobs.field("Uurtarief").asFloat()));
+        hoevEdit->setText(shown(jobs.field("Ure").asFloat()));
+        tariefEdit->setText(shown(jobs.field("Uurtarief").asFloat()));
     });
 }
 

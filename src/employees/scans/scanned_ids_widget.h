@@ -37,20 +37,20 @@ public:
     // Reads the list again.
     void reload();
 
-    QTableView *TableScanGrid;
-    QMenu *ScanMenu;
-    QLineEdit *TariefEdit;
-    QLineEdit *HoevEdit;
-    QComboBox *BetaalCombo;
-    QComboBox *TaalCombo;
-    QLineEdit *VerlofEdit;
-    TypedDateEdit *IndiensPicker;
-    QListWidget *PosList;
-    QListWidget *WerkspanList;
-    QButtonGroup *LBS;
-    QButtonGroup *WVF;
-    QButtonGroup *Vakbond;
-    QButtonGroup *SkillsDev;
+    QTableView *tableScanGrid;
+    QMenu *scanMenu;
+    QLineEdit *tariefEdit;
+    QLineEdit *hoevEdit;
+    QComboBox *betaalCombo;
+    QComboBox *taalCombo;
+    QLineEdit *verlofEdit;
+    TypedDateEdit *indiensPicker;
+    QListWidget *posList;
+    QListWidget *werkspanList;
+    QButtonGroup *lbs;
+    QButtonGroup *wvf;
+    QButtonGroup *vakbond;
+    QButtonGroup *skillsDev;
 
     void enrollList();
 

@@ -42,7 +42,7 @@ QPushButton *linkButton(QWidget *owner)
 
 BackupForm::BackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
                        QWidget *parent, const QStringList &driveRoots)
-    : QDialog(parent), NB(new QStackedWidget), session_(session), transport_(transport),
+    : QDialog(parent), nb(new QStackedWidget), session_(session), transport_(transport),
       secrets_(secrets)
 {
     setWindowTitle(QStringLiteral("Backup/Restore"));
@@ -71,15 +71,15 @@ BackupForm::BackupForm(Session &session, MailTransport &transport, SecretStore &
              QStringLiteral("THE EMAIL WAS SENT")});
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(NB);
+    layout->addWidget(nb);
     layout->addLayout(makeButtonRow());
-    NB->setCurrentIndex(static_cast<int>(WizardPage::StartPage));
+    nb->setCurrentIndex(static_cast<int>(WizardPage::StartPage));
     resize(560, 400);
 }
 
 WizardPage BackupForm::page() const
 {
-    return static_cast<WizardPage>(NB->currentIndex());
+    return static_cast<WizardPage>(nb->currentIndex());
 }
 
 // Pages are added in WizardPage order, so a page's index is its enum value.
@@ -93,7 +93,7 @@ QVBoxLayout *BackupForm::addPage(WizardPage page, const QStringList &texts)
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    NB->addWidget(widget);
+    nb->addWidget(widget);
     return layout;
 }
 
@@ -103,25 +103,25 @@ void BackupForm::makeStartPage()
         WizardPage::StartPage,
         {QStringLiteral("Click 'Next' to get started ..."),
          QStringLiteral("This assistant will help you back up or restore Velder Lone files.")});
-    TutorialButton = linkButton(this);
-    AutoBackupTutorialButton = linkButton(this);
-    HelpButton = new QPushButton(QStringLiteral("Backup Help"));
+    tutorialButton = linkButton(this);
+    autoBackupTutorialButton = linkButton(this);
+    helpButton = new QPushButton(QStringLiteral("Backup Help"));
     auto *links = new QGridLayout;
     links->addWidget(new QLabel(QStringLiteral("Tutorial on how to Backup/Restore")), 0, 0);
-    links->addWidget(TutorialButton, 0, 1);
+    links->addWidget(tutorialButton, 0, 1);
     links->addWidget(new QLabel(QStringLiteral("Tutorial on How to Restore Auto Backups")), 1, 0);
-    links->addWidget(AutoBackupTutorialButton, 1, 1);
+    links->addWidget(autoBackupTutorialButton, 1, 1);
     layout->addLayout(links);
-    layout->addWidget(HelpButton, 0, Qt::AlignLeft);
+    layout->addWidget(helpButton, 0, Qt::AlignLeft);
     layout->addStretch();
 
-    connect(TutorialButton, &QPushButton::clicked, this, [this] {
+    connect(tutorialButton, &QPushButton::clicked, this, [this] {
         QDesktopServices::openUrl(QUrl(backupTutorialAddress(session_.ProgramFolder)));
     });
-    connect(AutoBackupTutorialButton, &QPushButton::clicked, this, [this] {
+    connect(autoBackupTutorialButton, &QPushButton::clicked, this, [this] {
         QDesktopServices::openUrl(QUrl(autoBackupTutorialAddress(session_.ProgramFolder)));
     });
-    connect(HelpButton, &QPushButton::clicked, this, [this] {
+    connect(helpButton, &QPushButton::clicked, this, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(backupHelpDocument(session_.DataRoot)));
     });
 }
@@ -130,36 +130,36 @@ void BackupForm::makeKeusePage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::KeusePage, {QStringLiteral("Select the task you want to perform")});
-    BackupChoice = new QRadioButton(QStringLiteral("Backup a payroll"));
-    RestoreChoice = new QRadioButton(QStringLiteral("Restore a payroll"));
-    BackupChoice->setChecked(true);
-    GenerationsNote = new QLabel(QStringLiteral(
+    backupChoice = new QRadioButton(QStringLiteral("Backup a payroll"));
+    restoreChoice = new QRadioButton(QStringLiteral("Restore a payroll"));
+    backupChoice->setChecked(true);
+    generationsNote = new QLabel(QStringLiteral(
         "Backups numbered \"_1\" to \"_8\" are previous backups with \"_8\" the oldest."));
-    GenerationsNote->setWordWrap(true);
-    GenerationsNote->setVisible(false);
+    generationsNote->setWordWrap(true);
+    generationsNote->setVisible(false);
     auto *autoNote = new QLabel(QStringLiteral(
         "Auto backups are clearly indicated. The numbers start at \"_1\" and increments up to "
         "\"_100\" where after it will start again at \"_1\" and replace the existing auto "
         "backups"));
     autoNote->setWordWrap(true);
-    layout->addWidget(BackupChoice);
-    layout->addWidget(RestoreChoice);
-    layout->addWidget(GenerationsNote);
+    layout->addWidget(backupChoice);
+    layout->addWidget(restoreChoice);
+    layout->addWidget(generationsNote);
     layout->addWidget(autoNote);
     layout->addStretch();
-    connect(RestoreChoice, &QRadioButton::toggled, GenerationsNote, &QLabel::setVisible);
+    connect(restoreChoice, &QRadioButton::toggled, generationsNote, &QLabel::setVisible);
 }
 
 void BackupForm::makeStelselPage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::StelselPage, {QStringLiteral("Select the payroll(s) to back up:")});
-    StelselList = reportList({QStringLiteral("Payroll")});
+    stelselList = reportList({QStringLiteral("Payroll")});
     // The payrolls live under the data root, which need not be the program
     // folder, so its payroll folders are listed rather than every sub-folder.
     for (const QString &payroll : payrollFolders(session_.DataRoot))
-        addChecked(StelselList, {payroll});
-    layout->addWidget(StelselList);
+        addChecked(stelselList, {payroll});
+    layout->addWidget(stelselList);
 }
 
 void BackupForm::makeWaarPage(const QStringList &driveRoots)
@@ -167,24 +167,24 @@ void BackupForm::makeWaarPage(const QStringList &driveRoots)
     QVBoxLayout *layout = addPage(
         WizardPage::WaarPage, {QStringLiteral("Select the destination where the backup should be "
                                               "stored or from where it should be restored:")});
-    InstallationChoice = new QRadioButton(QStringLiteral("Velder Lone installation directory"));
-    DriveChoice = new QRadioButton(QStringLiteral("Flash Drive or Netwerk HDD "));
-    InstallationChoice->setChecked(true);
-    DiskList = new QListWidget;
-    DiskList->addItems(driveRoots);
-    DiskList->setEnabled(false);
-    layout->addWidget(InstallationChoice);
-    layout->addWidget(DriveChoice);
-    layout->addWidget(DiskList);
-    connect(DriveChoice, &QRadioButton::toggled, DiskList, &QListWidget::setEnabled);
+    installationChoice = new QRadioButton(QStringLiteral("Velder Lone installation directory"));
+    driveChoice = new QRadioButton(QStringLiteral("Flash Drive or Netwerk HDD "));
+    installationChoice->setChecked(true);
+    diskList = new QListWidget;
+    diskList->addItems(driveRoots);
+    diskList->setEnabled(false);
+    layout->addWidget(installationChoice);
+    layout->addWidget(driveChoice);
+    layout->addWidget(diskList);
+    connect(driveChoice, &QRadioButton::toggled, diskList, &QListWidget::setEnabled);
 }
 
 void BackupForm::makeBackupsPage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::BackupsPage, {QStringLiteral("Select the payroll to be restored:")});
-    BackupList = reportList({QStringLiteral("Payroll"), QStringLiteral("Last Backup")});
-    layout->addWidget(BackupList);
+    backupList = reportList({QStringLiteral("Payroll"), QStringLiteral("Last Backup")});
+    layout->addWidget(backupList);
 }
 
 void BackupForm::makeStuurEpos()
@@ -204,20 +204,20 @@ void BackupForm::makeStuurEpos()
 
 QLayout *BackupForm::makeButtonRow()
 {
-    VoortButton = new QPushButton(QStringLiteral("Next"));
-    TerugButton = new QPushButton(QStringLiteral("Go Back"));
+    voortButton = new QPushButton(QStringLiteral("Next"));
+    terugButton = new QPushButton(QStringLiteral("Go Back"));
     cancelButton = new QPushButton(QStringLiteral("Cancel"));
-    VoortButton->setDefault(true);
-    TerugButton->setEnabled(false);
+    voortButton->setDefault(true);
+    terugButton->setEnabled(false);
     cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(VoortButton, &QPushButton::clicked, this, &BackupForm::goNext);
-    connect(TerugButton, &QPushButton::clicked, this, &BackupForm::goBack);
+    connect(voortButton, &QPushButton::clicked, this, &BackupForm::goNext);
+    connect(terugButton, &QPushButton::clicked, this, &BackupForm::goBack);
     connect(cancelButton, &QPushButton::clicked, this, &BackupForm::cancel);
 
     auto *row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(TerugButton);
-    row->addWidget(VoortButton);
+    row->addWidget(terugButton);
+    row->addWidget(voortButton);
     row->addWidget(cancelButton);
     return row;
 }
@@ -243,7 +243,7 @@ void BackupForm::goNext()
 
 void BackupForm::goBack()
 {
-    if (const auto back = backMove(page(), RestoreChoice->isChecked()))
+    if (const auto back = backMove(page(), restoreChoice->isChecked()))
         showPage(*back);
 }
 
@@ -256,21 +256,21 @@ void BackupForm::cancel()
 
 void BackupForm::showPage(WizardPage page)
 {
-    NB->setCurrentIndex(static_cast<int>(page));
-    TerugButton->setEnabled(backEnabled(page));
-    VoortButton->setText(nextCaption(page));
+    nb->setCurrentIndex(static_cast<int>(page));
+    terugButton->setEnabled(backEnabled(page));
+    voortButton->setText(nextCaption(page));
 }
 
 WizardChoices BackupForm::choices() const
 {
-    return {RestoreChoice->isChecked(), !ticked(StelselList).isEmpty(), DriveChoice->isChecked(),
-            !DiskList->selectedItems().isEmpty()};
+    return {restoreChoice->isChecked(), !ticked(stelselList).isEmpty(), driveChoice->isChecked(),
+            !diskList->selectedItems().isEmpty()};
 }
 
 ArchivePlace BackupForm::place() const
 {
-    if (DriveChoice->isChecked())
-        return drivePlace(DiskList->selectedItems().constFirst()->text());
+    if (driveChoice->isChecked())
+        return drivePlace(diskList->selectedItems().constFirst()->text());
     return installationPlace(session_.ProgramFolder);
 }
 
@@ -297,9 +297,9 @@ bool BackupForm::doWork(WizardWork work)
 
 void BackupForm::fillBackupList()
 {
-    BackupList->clear();
+    backupList->clear();
     for (const BackupArchive &archive : backupArchivesIn(place().folder))
-        addChecked(BackupList, {archive.fileName,
+        addChecked(backupList, {archive.fileName,
                                 QLocale().toString(archive.lastModified, QLocale::ShortFormat)});
 }
 
@@ -308,7 +308,7 @@ bool BackupForm::makeBackup()
     QStringList archives;
     {
         WaitCursor wait;
-        archives = backUpPayrolls(session_, ticked(StelselList), place());
+        archives = backUpPayrolls(session_, ticked(stelselList), place());
     }
     return forwardBackupToSupport(session_.prompt, archives);
 }
@@ -316,12 +316,12 @@ bool BackupForm::makeBackup()
 void BackupForm::restore()
 {
     Disabled disabled(*this);
-    restoreArchives(session_, ticked(BackupList), place().folder);
+    restoreArchives(session_, ticked(backupList), place().folder);
 }
 
 bool BackupForm::sendMail()
 {
-    const QStringList payrolls = ticked(StelselList);
+    const QStringList payrolls = ticked(stelselList);
     const SupportRequest request{
         senderNameEdit->text(), problemMemo->toPlainText(),
         installationPlace(session_.ProgramFolder).archivePath(payrolls.value(payrolls.size() - 1))};

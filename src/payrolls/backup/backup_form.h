@@ -36,21 +36,21 @@ public:
 
     WizardPage page() const;
 
-    QPushButton *VoortButton;
-    QPushButton *TerugButton;
+    QPushButton *voortButton;
+    QPushButton *terugButton;
     QPushButton *cancelButton;
-    QStackedWidget *NB;
-    QPushButton *TutorialButton;
-    QPushButton *AutoBackupTutorialButton;
-    QPushButton *HelpButton;
-    QRadioButton *BackupChoice;
-    QRadioButton *RestoreChoice;
-    QLabel *GenerationsNote;
-    QTreeWidget *StelselList;
-    QRadioButton *InstallationChoice;
-    QRadioButton *DriveChoice;
-    QListWidget *DiskList;
-    QTreeWidget *BackupList;
+    QStackedWidget *nb;
+    QPushButton *tutorialButton;
+    QPushButton *autoBackupTutorialButton;
+    QPushButton *helpButton;
+    QRadioButton *backupChoice;
+    QRadioButton *restoreChoice;
+    QLabel *generationsNote;
+    QTreeWidget *stelselList;
+    QRadioButton *installationChoice;
+    QRadioButton *driveChoice;
+    QListWidget *diskList;
+    QTreeWidget *backupList;
     QLineEdit *senderNameEdit;
     QPlainTextEdit *problemMemo;
 

@@ -105,15 +105,15 @@ CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()>
 
     backButton = new QPushButton(QStringLiteral("Terug"), this);
     nextButton = new QPushButton(QStringLiteral("Volgende"), this);
-    OKBtn = new QPushButton(pick(eng, QStringLiteral("Aanvaar"), QStringLiteral("OK")), this);
-    OKBtn->setDefault(true);
-    CancelBtn =
+    okBtn = new QPushButton(pick(eng, QStringLiteral("Aanvaar"), QStringLiteral("OK")), this);
+    okBtn->setDefault(true);
+    cancelBtn =
         new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
-    StatusLabel = new QLabel(this);
+    statusLabel = new QLabel(this);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(StatusLabel, 1);
-    for (QPushButton *button : {backButton, nextButton, OKBtn, CancelBtn})
+    buttons->addWidget(statusLabel, 1);
+    for (QPushButton *button : {backButton, nextButton, okBtn, cancelBtn})
         buttons->addWidget(button);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageTabs, 1);
@@ -121,8 +121,8 @@ CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()>
 
     connect(backButton, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
     connect(nextButton, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(OKBtn, &QPushButton::clicked, this, &CreatePayrollDialog::createTypedPayroll);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okBtn, &QPushButton::clicked, this, &CreatePayrollDialog::createTypedPayroll);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     showPage(1);
 }
 
@@ -142,8 +142,8 @@ QWidget *CreatePayrollDialog::namePage()
     layout->addWidget(wrappedLabel(pick(eng, QStringLiteral("Naam van onderneming (handelsnaam)"),
                                         QStringLiteral("Trading name of the company")),
                                    page));
-    TradingName = boundEdit(QStringLiteral("FirmaNaam"), page);
-    layout->addWidget(TradingName);
+    tradingName = boundEdit(QStringLiteral("FirmaNaam"), page);
+    layout->addWidget(tradingName);
     for (const auto &[afrikaans, english] : {
              std::pair{"Voorbeeld van 'n naam:  LONE2005", "Example of a company name:  WAGE2019"},
              std::pair{"Moenie enige spasie, punte of kommas gebruik nie.",
@@ -186,9 +186,9 @@ QWidget *CreatePayrollDialog::fieldsPage(int number)
 QWidget *CreatePayrollDialog::logoPage()
 {
     auto *page = new QWidget(this);
-    DBFirmaLogo = new QLabel(page);
-    DBFirmaLogo->setMinimumSize(200, 120);
-    DBFirmaLogo->setFrameShape(QFrame::Box);
+    dbFirmaLogo = new QLabel(page);
+    dbFirmaLogo->setMinimumSize(200, 120);
+    dbFirmaLogo->setFrameShape(QFrame::Box);
     browseLogoButton = new QPushButton(QStringLiteral("Browse Foto"), page);
     clearLogoButton = new QPushButton(QStringLiteral("Clear Foto"), page);
     auto *buttons = new QVBoxLayout;
@@ -196,7 +196,7 @@ QWidget *CreatePayrollDialog::logoPage()
     buttons->addWidget(clearLogoButton);
     buttons->addStretch();
     auto *layout = new QHBoxLayout(page);
-    layout->addWidget(DBFirmaLogo, 1);
+    layout->addWidget(dbFirmaLogo, 1);
     layout->addLayout(buttons);
     connect(browseLogoButton, &QPushButton::clicked, this, &CreatePayrollDialog::browseLogo);
     connect(clearLogoButton, &QPushButton::clicked, this, &CreatePayrollDialog::clearLogo);
@@ -219,7 +219,7 @@ QWidget *CreatePayrollDialog::periodPage()
 QWidget *CreatePayrollDialog::passwordPage()
 {
     auto *page = new QWidget(this);
-    Wagwoord = passwordEdit(page);
+    wagwoord = passwordEdit(page);
     repeatedPasswordEdit = passwordEdit(page);
     userNameEdit = new QLineEdit(page);
     auto *layout = new QVBoxLayout(page);
@@ -227,7 +227,7 @@ QWidget *CreatePayrollDialog::passwordPage()
         QStringLiteral("Lees enige wagwoord in om u loonstelsel te beskerm ( moenie die wagwoord "
                        "vergeet nie)"),
         page));
-    layout->addWidget(Wagwoord);
+    layout->addWidget(wagwoord);
     layout->addWidget(
         wrappedLabel(QStringLiteral("Herhaal wagwoord hieronder om dit te bevestig"), page));
     layout->addWidget(repeatedPasswordEdit);
@@ -280,14 +280,14 @@ void CreatePayrollDialog::showPage(int page)
         pageTabs->setTabVisible(i, i == page_ - 1);
     backButton->setEnabled(page_ > 1);
     nextButton->setEnabled(page_ < PageCount);
-    OKBtn->setEnabled(page_ == PageCount);
+    okBtn->setEnabled(page_ == PageCount);
 }
 
 void CreatePayrollDialog::showLogo()
 {
     QPixmap logo;
     logo.loadFromData(templateCompany.field("FirmaLogo").asBytes());
-    DBFirmaLogo->setPixmap(logo);
+    dbFirmaLogo->setPixmap(logo);
 }
 
 // A comma or any other character a name may not hold warns at once; the
@@ -332,7 +332,7 @@ void CreatePayrollDialog::createTypedPayroll()
 {
     if (!numbersPass())
         return;
-    const NewPayroll payroll{payrollNameEdit->text(),      Wagwoord->text(),
+    const NewPayroll payroll{payrollNameEdit->text(),      wagwoord->text(),
                              repeatedPasswordEdit->text(), userNameEdit->text(),
                              firstDayEdit->date(),         lastDayEdit->date()};
     CompanyValues changed;
@@ -341,14 +341,14 @@ void CreatePayrollDialog::createTypedPayroll()
             changed.append({binding.field, text});
     }
     const auto status = [this](const QString &text) {
-        StatusLabel->setText(text);
-        StatusLabel->repaint();
+        statusLabel->setText(text);
+        statusLabel->repaint();
     };
     try {
         if (createPayroll(session_, payroll, templateCompany, changed, closePayroll_, status))
             accept();
     } catch (const Error &error) {
-        StatusLabel->clear();
+        statusLabel->clear();
         session_.prompt.error(error.message());
     }
 }

@@ -34,20 +34,20 @@ public:
 
     QTabWidget *pageTabs;
     QLineEdit *payrollNameEdit;
-    QLineEdit *TradingName; // the company's name on SARS returns (field 2010)
-    QLabel *DBFirmaLogo;
+    QLineEdit *tradingName; // the company's name on SARS returns (field 2010)
+    QLabel *dbFirmaLogo;
     QPushButton *browseLogoButton;
     QPushButton *clearLogoButton;
     TypedDateEdit *firstDayEdit;
     TypedDateEdit *lastDayEdit;
-    QLineEdit *Wagwoord;
+    QLineEdit *wagwoord;
     QLineEdit *repeatedPasswordEdit;
     QLineEdit *userNameEdit;
     QPushButton *backButton;
     QPushButton *nextButton;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
-    QLabel *StatusLabel;
+    QPushButton *okBtn;
+    QPushButton *cancelBtn;
+    QLabel *statusLabel;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -57,48 +57,48 @@ TableCheckerForm::TableCheckerForm(Session &session,
     setWindowTitle(QStringLiteral("Key Violation Checker"));
     selectPayrollLabel =
         new QLabel(QStringLiteral("Select the payroll with the key violation  error"), this);
-    StelList =
+    stelList =
         checkerReportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")}, {100, 200}, this);
     selectedPayrollLabel = new QLabel(QStringLiteral("Payroll selected above"), this);
-    PathEdit = new QLineEdit(withSeparator(session.DataRoot), this);
+    pathEdit = new QLineEdit(withSeparator(session.DataRoot), this);
     backupWarningLabel =
         new QLabel(QStringLiteral("BACKUP PAYROLL BEFORE ATTEMPTING TO FIX"), this);
-    CheckButton = new QPushButton(QStringLiteral("Check"), this);
-    Errors =
+    checkButton = new QPushButton(QStringLiteral("Check"), this);
+    errors =
         checkerReportList({QStringLiteral("Filename"), QStringLiteral("Error")}, {250, 100}, this);
-    QPalette yellow = Errors->palette();
+    QPalette yellow = errors->palette();
     yellow.setColor(QPalette::Base, Qt::yellow);
-    Errors->setPalette(yellow);
+    errors->setPalette(yellow);
     fixButton = new QPushButton(QStringLiteral("Fix"), this);
     fixAutoIncrementButton = new QPushButton(QStringLiteral("Fix AutoIncrement File"), this);
-    P = new QProgressBar(this);
-    P->setValue(0);
-    ExitButton = new QPushButton(QStringLiteral("Exit"), this);
+    p = new QProgressBar(this);
+    p->setValue(0);
+    exitButton = new QPushButton(QStringLiteral("Exit"), this);
 
     auto *fixButtons = new QHBoxLayout;
     fixButtons->addWidget(fixButton);
     fixButtons->addWidget(fixAutoIncrementButton);
     auto *left = new QVBoxLayout;
     for (QWidget *widget :
-         std::initializer_list<QWidget *>{selectPayrollLabel, StelList, selectedPayrollLabel,
-                                          PathEdit, backupWarningLabel, CheckButton})
+         std::initializer_list<QWidget *>{selectPayrollLabel, stelList, selectedPayrollLabel,
+                                          pathEdit, backupWarningLabel, checkButton})
         left->addWidget(widget);
     left->addLayout(fixButtons);
-    left->addWidget(P);
-    left->addWidget(ExitButton, 0, Qt::AlignRight);
+    left->addWidget(p);
+    left->addWidget(exitButton, 0, Qt::AlignRight);
     // The results fill the right side of the form.
     auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(left);
-    layout->addWidget(Errors);
+    layout->addWidget(errors);
 
-    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TableCheckerForm::choosePayroll);
-    connect(CheckButton, &QPushButton::clicked, this, &TableCheckerForm::checkTables);
+    connect(stelList, &QTreeWidget::itemSelectionChanged, this, &TableCheckerForm::choosePayroll);
+    connect(checkButton, &QPushButton::clicked, this, &TableCheckerForm::checkTables);
     connect(fixButton, &QPushButton::clicked, this,
             [this] { fixSelected(RebuildMode::AllFields); });
     connect(fixAutoIncrementButton, &QPushButton::clicked, this,
             [this] { fixSelected(RebuildMode::RenumberAutoIncrement); });
-    connect(ExitButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
     listPayrolls();
 }
 
@@ -111,28 +111,28 @@ void TableCheckerForm::showEvent(QShowEvent *event)
 void TableCheckerForm::listPayrolls()
 {
     for (const CheckablePayroll &payroll : checkablePayrolls(session_.DataRoot))
-        new QTreeWidgetItem(StelList, {payroll.name, payroll.companyName});
+        new QTreeWidgetItem(stelList, {payroll.name, payroll.companyName});
 }
 
 void TableCheckerForm::choosePayroll()
 {
-    const QList<QTreeWidgetItem *> chosen = StelList->selectedItems();
+    const QList<QTreeWidgetItem *> chosen = stelList->selectedItems();
     if (chosen.isEmpty())
         return;
     const QString name = chosen.first()->text(0);
     setStelsel_(name);
-    PathEdit->setText(QDir(session_.DataRoot).filePath(name));
+    pathEdit->setText(QDir(session_.DataRoot).filePath(name));
 }
 
 void TableCheckerForm::checkTables()
 {
-    Errors->clear();
-    PathEdit->setText(withSeparator(PathEdit->text()));
+    errors->clear();
+    pathEdit->setText(withSeparator(pathEdit->text()));
     try {
         for (const TableCheck &check :
-             checkPayrollTables(PathEdit->text(), session_.databases.registry())) {
+             checkPayrollTables(pathEdit->text(), session_.databases.registry())) {
             auto *row =
-                new QTreeWidgetItem(Errors, {check.table, check.sound ? QString() : ErrorMark});
+                new QTreeWidgetItem(errors, {check.table, check.sound ? QString() : ErrorMark});
             row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
             row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -143,21 +143,21 @@ void TableCheckerForm::checkTables()
 
 void TableCheckerForm::fixSelected(RebuildMode mode)
 {
-    const QList<QTreeWidgetItem *> chosen = Errors->selectedItems();
+    const QList<QTreeWidgetItem *> chosen = errors->selectedItems();
     if (chosen.isEmpty())
         return;
     try {
-        rebuildTable(PathEdit->text(), chosen.first()->text(0), session_.databases.registry(), mode,
+        rebuildTable(pathEdit->text(), chosen.first()->text(0), session_.databases.registry(), mode,
                      [this](int copied, int total) {
-                         P->setRange(0, total);
-                         P->setValue(copied);
-                         P->repaint();
+                         p->setRange(0, total);
+                         p->setValue(copied);
+                         p->repaint();
                      });
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
-    P->setRange(0, 100);
-    P->setValue(0);
+    p->setRange(0, 100);
+    p->setValue(0);
 }
 
 void runTableChecker(Session &session, const std::function<void()> &closePayroll,

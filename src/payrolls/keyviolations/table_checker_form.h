@@ -29,16 +29,16 @@ public:
                      QWidget *parent = nullptr);
 
     QLabel *selectPayrollLabel;
-    QTreeWidget *StelList;
+    QTreeWidget *stelList;
     QLabel *selectedPayrollLabel;
-    QLineEdit *PathEdit;
+    QLineEdit *pathEdit;
     QLabel *backupWarningLabel;
-    QPushButton *CheckButton;
-    QTreeWidget *Errors;
+    QPushButton *checkButton;
+    QTreeWidget *errors;
     QPushButton *fixButton;
     QPushButton *fixAutoIncrementButton;
-    QProgressBar *P;
-    QPushButton *ExitButton;
+    QProgressBar *p;
+    QPushButton *exitButton;
 
 protected:
     void showEvent(QShowEvent *event) override;

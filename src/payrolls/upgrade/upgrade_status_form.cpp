@@ -10,14 +10,14 @@
 namespace velder {
 
 UpgradeStatusForm::UpgradeStatusForm(QWidget *parent)
-    : QWidget(parent), Heading(new QLabel(QStringLiteral("UPGRADING VELDER LONE DATAFILES ..."))),
+    : QWidget(parent), heading(new QLabel(QStringLiteral("UPGRADING VELDER LONE DATAFILES ..."))),
       folderLabel(new QLabel), folderProgress(new QProgressBar), tableLabel(new QLabel),
       tableProgress(new QProgressBar)
 {
     setWindowTitle(QStringLiteral("Upgrade"));
     setMinimumWidth(400);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Heading);
+    layout->addWidget(heading);
     // the folder and table lines show only while a step runs
     const QList<QWidget *> lines = {folderLabel, folderProgress, tableLabel, tableProgress};
     for (QWidget *line : lines) {

@@ -24,7 +24,7 @@ public:
     void endTable() override;
     void endStep() override;
 
-    QLabel *Heading;
+    QLabel *heading;
     QLabel *folderLabel;
     QProgressBar *folderProgress;
     QLabel *tableLabel;

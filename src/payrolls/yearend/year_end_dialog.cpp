@@ -24,7 +24,7 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
     setWindowTitle(QStringLiteral("Year End Procedure"));
     warningPanel = new QLabel(QStringLiteral("WARNING - YEAR END PROCEDURE"), this);
     warningPanel->setAlignment(Qt::AlignCenter);
-    L1 = wrappedLabel(QStringLiteral("Year End creates a new year.  Do not use any commas, full "
+    l1 = wrappedLabel(QStringLiteral("Year End creates a new year.  Do not use any commas, full "
                                      "stops or spaces in the new name."),
                       this);
     newNameLabel =
@@ -44,7 +44,7 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
                                     "Perform this operation only on the Main computer"),
                      this);
     proceedButton = new QPushButton(QStringLiteral("Proceed with Year End"), this);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     filesInUseLabel = new QLabel(QStringLiteral("Files not in use"), this);
     filesInUseMemo = new QPlainTextEdit(this);
     filesInUseMemo->setReadOnly(true);
@@ -58,11 +58,11 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
     names->addWidget(currentNameNoteLabel, 3, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(proceedButton);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(cancelBtn);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(warningPanel);
-    layout->addWidget(L1);
+    layout->addWidget(l1);
     layout->addLayout(names);
     layout->addWidget(startNoteLabel);
     layout->addLayout(buttons);
@@ -75,7 +75,7 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
     flashTimer->start();
 
     connect(proceedButton, &QPushButton::clicked, this, &YearEndDialog::proceed);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(flashTimer, &QTimer::timeout, this, &YearEndDialog::flashWarning);
 }
 

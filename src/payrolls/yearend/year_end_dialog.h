@@ -23,7 +23,7 @@ public:
     YearEndDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *warningPanel;
-    QLabel *L1;
+    QLabel *l1;
     QLabel *newNameLabel;
     QLineEdit *newNameEdit;
     QLabel *newNameNoteLabel;
@@ -32,7 +32,7 @@ public:
     QLabel *currentNameNoteLabel;
     QLabel *startNoteLabel;
     QPushButton *proceedButton;
-    QPushButton *CancelBtn;
+    QPushButton *cancelBtn;
     QLabel *filesInUseLabel;
     QPlainTextEdit *filesInUseMemo;
     QTimer *flashTimer;

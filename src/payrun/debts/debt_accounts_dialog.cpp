@@ -66,34 +66,34 @@ DebtAccountsDialog::DebtAccountsDialog(Session &session, DataModule &data, QWidg
     setWindowTitle(QStringLiteral("Accounts"));
     balances_->setEditable(true);
     transactions_->setEditable(true);
-    Tabs = new QTabWidget(this);
-    Rekeninge = buildAccountsPage();
-    Transaksies = buildTransactionsPage();
-    Tabs->addTab(Rekeninge, QStringLiteral("Rekeninge"));
-    Tabs->addTab(Transaksies, QStringLiteral("Transaksies"));
+    tabs = new QTabWidget(this);
+    rekeninge = buildAccountsPage();
+    transaksies = buildTransactionsPage();
+    tabs->addTab(rekeninge, QStringLiteral("Rekeninge"));
+    tabs->addTab(transaksies, QStringLiteral("Transaksies"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Tabs);
+    layout->addWidget(tabs);
     resize(760, 480);
 }
 
 QWidget *DebtAccountsDialog::buildAccountsPage()
 {
     auto *page = new QWidget(this);
-    AccountGrid = new RecordGridWidget(
+    accountGrid = new RecordGridWidget(
         accounts_, data_.accounts,
         [this](int row) {
             run([&] { data_.accounts.setRecNo(row); });
             showBalanceRows();
         },
         page);
-    BalanceGrid = new RecordGridWidget(
+    balanceGrid = new RecordGridWidget(
         balances_, data_.debts,
         [this](int row) {
             run([&] { data_.debts.setRecNo(row); });
             showTransactions();
         },
         page);
-    BalanceGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    balanceGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
     auto *accountMoves = new NavigatorWidget(MovingButtons, page);
     for (NavigatorButton button : MovingButtons)
@@ -107,11 +107,11 @@ QWidget *DebtAccountsDialog::buildAccountsPage()
                                               NavigatorButton::Post, NavigatorButton::Cancel},
                                              page);
     balanceEdits->onPress(NavigatorButton::Insert, [this] {
-        run([&] { BalanceGrid->setCurrentIndex(balances_->index(balances_->appendRow(), 0)); });
+        run([&] { balanceGrid->setCurrentIndex(balances_->index(balances_->appendRow(), 0)); });
     });
     balanceEdits->onPress(NavigatorButton::Delete, [this] {
-        if (BalanceGrid->currentIndex().isValid())
-            run([&] { balances_->deleteRow(BalanceGrid->currentIndex().row()); });
+        if (balanceGrid->currentIndex().isValid())
+            run([&] { balances_->deleteRow(balanceGrid->currentIndex().row()); });
         showTransactions();
     });
     balanceEdits->onPress(NavigatorButton::Post, [this] { run([&] { balances_->post(); }); });
@@ -131,16 +131,16 @@ QWidget *DebtAccountsDialog::buildAccountsPage()
     clearButton->setObjectName(QStringLiteral("clearButton"));
     clearButton->hide();
     connect(clearButton, &QPushButton::clicked, this, &DebtAccountsDialog::clearAccount);
-    OKBtn = new QPushButton(QStringLiteral("Close"), page);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &DebtAccountsDialog::saveAndClose);
+    okBtn = new QPushButton(QStringLiteral("Close"), page);
+    okBtn->setObjectName(QStringLiteral("OKBtn"));
+    connect(okBtn, &QPushButton::clicked, this, &DebtAccountsDialog::saveAndClose);
 
     auto *grids = new QHBoxLayout;
     auto *accountSide = new QVBoxLayout;
-    accountSide->addWidget(AccountGrid, 1);
+    accountSide->addWidget(accountGrid, 1);
     accountSide->addWidget(accountMoves);
     auto *balanceSide = new QVBoxLayout;
-    balanceSide->addWidget(BalanceGrid, 1);
+    balanceSide->addWidget(balanceGrid, 1);
     balanceSide->addWidget(balanceEdits);
     balanceSide->addWidget(numberAndName(page));
     grids->addLayout(accountSide, 1);
@@ -151,7 +151,7 @@ QWidget *DebtAccountsDialog::buildAccountsPage()
           static_cast<QWidget *>(clearButton)})
         buttons->addWidget(button);
     buttons->addStretch();
-    buttons->addWidget(OKBtn);
+    buttons->addWidget(okBtn);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grids, 1);
     layout->addLayout(buttons);
@@ -161,21 +161,21 @@ QWidget *DebtAccountsDialog::buildAccountsPage()
 QWidget *DebtAccountsDialog::buildTransactionsPage()
 {
     auto *page = new QWidget(this);
-    TransactionGrid = new RecordGridWidget(
+    transactionGrid = new RecordGridWidget(
         transactions_, data_.debtPayments,
         [this](int row) { run([&] { data_.debtPayments.setRecNo(row); }); }, page);
-    TransactionGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    transactionGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     auto *edits = new NavigatorWidget({NavigatorButton::Insert, NavigatorButton::Delete,
                                        NavigatorButton::Post, NavigatorButton::Cancel},
                                       page);
     edits->onPress(NavigatorButton::Insert, [this] {
         run([&] {
-            TransactionGrid->setCurrentIndex(transactions_->index(transactions_->appendRow(), 0));
+            transactionGrid->setCurrentIndex(transactions_->index(transactions_->appendRow(), 0));
         });
     });
     edits->onPress(NavigatorButton::Delete, [this] {
-        if (TransactionGrid->currentIndex().isValid())
-            run([&] { transactions_->deleteRow(TransactionGrid->currentIndex().row()); });
+        if (transactionGrid->currentIndex().isValid())
+            run([&] { transactions_->deleteRow(transactionGrid->currentIndex().row()); });
     });
     edits->onPress(NavigatorButton::Post, [this] { run([&] { transactions_->post(); }); });
     edits->onPress(NavigatorButton::Cancel, [this] { transactions_->cancel(); });
@@ -188,7 +188,7 @@ QWidget *DebtAccountsDialog::buildTransactionsPage()
     foot->addWidget(numberAndName(page), 1);
     foot->addWidget(transactionsCloseButton);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(TransactionGrid, 1);
+    layout->addWidget(transactionGrid, 1);
     layout->addLayout(foot);
     return page;
 }
@@ -232,7 +232,7 @@ void DebtAccountsDialog::openFor(DebtCaller caller, int line)
 void DebtAccountsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Tabs->setCurrentWidget(Transaksies);
+    tabs->setCurrentWidget(transaksies);
     run([&] {
         if (!data_.debtEmployees.isActive()) {
             data_.debtEmployees.open();
@@ -253,7 +253,7 @@ void DebtAccountsDialog::showEvent(QShowEvent *event)
 
 void DebtAccountsDialog::showTables()
 {
-    keepingBalanceRow([this] { AccountGrid->showCurrent(); });
+    keepingBalanceRow([this] { accountGrid->showCurrent(); });
     showBalanceRows();
 }
 
@@ -272,13 +272,13 @@ void DebtAccountsDialog::keepingBalanceRow(const std::function<void()> &readAcco
 
 void DebtAccountsDialog::showBalanceRows()
 {
-    BalanceGrid->showCurrent();
+    balanceGrid->showCurrent();
     showTransactions();
 }
 
 void DebtAccountsDialog::showTransactions()
 {
-    TransactionGrid->showCurrent();
+    transactionGrid->showCurrent();
     showEmployee();
 }
 

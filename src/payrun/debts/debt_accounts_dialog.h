@@ -31,16 +31,16 @@ public:
     // and shows the dialog as that caller does.
     void openFor(DebtCaller caller, int line = 0);
 
-    QTabWidget *Tabs;
-    QWidget *Rekeninge;
-    QWidget *Transaksies;
-    RecordGridWidget *AccountGrid;
-    RecordGridWidget *BalanceGrid;
-    RecordGridWidget *TransactionGrid;
+    QTabWidget *tabs;
+    QWidget *rekeninge;
+    QWidget *transaksies;
+    RecordGridWidget *accountGrid;
+    RecordGridWidget *balanceGrid;
+    RecordGridWidget *transactionGrid;
     QToolButton *recalculateButton; // recalculate every balance
     QPushButton *cleanUpButton;     // "Remove/Consolidate transactions"
     QPushButton *clearButton;       // "Clear", hidden
-    QPushButton *OKBtn;
+    QPushButton *okBtn;
     QPushButton *transactionsCloseButton;
 
     // The buttons' steps, as pressed.

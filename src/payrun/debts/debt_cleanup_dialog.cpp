@@ -50,25 +50,25 @@ DebtCleanupDialog::DebtCleanupDialog(Session &session, DataModule &data, QWidget
 {
     setObjectName(QStringLiteral("SkuldUitwisForm"));
     setWindowTitle(QStringLiteral("Konsolideer/Verwyder Transaksies"));
-    VerwyderCheck = new QRadioButton(QStringLiteral("Verwyder Transaksies"), this);
-    VerwyderCheck->setObjectName(QStringLiteral("VerwyderCheck"));
-    VerwyderCheck->setChecked(true);
-    KonsolCheck = new QRadioButton(QStringLiteral("Konsolideer Transaksies"), this);
-    KonsolCheck->setObjectName(QStringLiteral("KonsolCheck"));
+    verwyderCheck = new QRadioButton(QStringLiteral("Verwyder Transaksies"), this);
+    verwyderCheck->setObjectName(QStringLiteral("VerwyderCheck"));
+    verwyderCheck->setChecked(true);
+    konsolCheck = new QRadioButton(QStringLiteral("Konsolideer Transaksies"), this);
+    konsolCheck->setObjectName(QStringLiteral("KonsolCheck"));
     const QString accounts = QStringLiteral("REKENING");
     const QString paySheets = QStringLiteral("BSTAAT");
-    BRekeningEdit = lookUp(accounts, QStringLiteral("No"), QStringLiteral("Beskrywing"), this);
-    ERekeningEdit = lookUp(accounts, QStringLiteral("No"), QStringLiteral("Beskrywing"), this);
-    BWerknemer = lookUp(paySheets, QStringLiteral("Nommer"), QStringLiteral("Naam"), this);
-    EWerknemer = lookUp(paySheets, QStringLiteral("Nommer"), QStringLiteral("Naam"), this);
-    DatumCheck = new QCheckBox(QStringLiteral("Tot op datum"), this);
-    DatumCheck->setObjectName(QStringLiteral("DatumCheck"));
-    DatumEdit = new QDateEdit(session.now().date(), this);
-    DatumEdit->setObjectName(QStringLiteral("DatumEdit"));
-    DatumEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    DatumEdit->setCalendarPopup(true);
+    bRekeningEdit = lookUp(accounts, QStringLiteral("No"), QStringLiteral("Beskrywing"), this);
+    eRekeningEdit = lookUp(accounts, QStringLiteral("No"), QStringLiteral("Beskrywing"), this);
+    bWerknemer = lookUp(paySheets, QStringLiteral("Nommer"), QStringLiteral("Naam"), this);
+    eWerknemer = lookUp(paySheets, QStringLiteral("Nommer"), QStringLiteral("Naam"), this);
+    datumCheck = new QCheckBox(QStringLiteral("Tot op datum"), this);
+    datumCheck->setObjectName(QStringLiteral("DatumCheck"));
+    datumEdit = new QDateEdit(session.now().date(), this);
+    datumEdit->setObjectName(QStringLiteral("DatumEdit"));
+    datumEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    datumEdit->setCalendarPopup(true);
     enableDate(false);
-    connect(DatumCheck, &QCheckBox::toggled, this, &DebtCleanupDialog::enableDate);
+    connect(datumCheck, &QCheckBox::toggled, this, &DebtCleanupDialog::enableDate);
     goOnButton = new QPushButton(QStringLiteral("Gaan Voort"), this);
     goOnButton->setObjectName(QStringLiteral("goOnButton"));
     goOnButton->setDefault(true);
@@ -78,13 +78,13 @@ DebtCleanupDialog::DebtCleanupDialog(Session &session, DataModule &data, QWidget
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(VerwyderCheck);
-    layout->addWidget(KonsolCheck);
-    layout->addWidget(rangeGroup(QStringLiteral(" Rekening "), BRekeningEdit, ERekeningEdit, this));
-    layout->addWidget(rangeGroup(QStringLiteral(" Werknemer "), BWerknemer, EWerknemer, this));
+    layout->addWidget(verwyderCheck);
+    layout->addWidget(konsolCheck);
+    layout->addWidget(rangeGroup(QStringLiteral(" Rekening "), bRekeningEdit, eRekeningEdit, this));
+    layout->addWidget(rangeGroup(QStringLiteral(" Werknemer "), bWerknemer, eWerknemer, this));
     auto *date = new QHBoxLayout;
-    date->addWidget(DatumCheck);
-    date->addWidget(DatumEdit);
+    date->addWidget(datumCheck);
+    date->addWidget(datumEdit);
     layout->addLayout(date);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -117,21 +117,21 @@ QComboBox *DebtCleanupDialog::lookUp(const QString &tableName, const QString &ke
 
 void DebtCleanupDialog::enableDate(bool ticked)
 {
-    DatumEdit->setEnabled(ticked);
-    DatumEdit->setStyleSheet(ticked ? QStringLiteral("QDateEdit { background: white; }")
+    datumEdit->setEnabled(ticked);
+    datumEdit->setStyleSheet(ticked ? QStringLiteral("QDateEdit { background: white; }")
                                     : QString());
 }
 
 void DebtCleanupDialog::goOn()
 {
     DebtCleanUp choice;
-    choice.firstAccount = chosenKey(BRekeningEdit);
-    choice.lastAccount = chosenKey(ERekeningEdit);
-    choice.firstEmployee = chosenKey(BWerknemer);
-    choice.lastEmployee = chosenKey(EWerknemer);
-    choice.consolidate = KonsolCheck->isChecked();
-    if (DatumCheck->isChecked())
-        choice.upTo = DatumEdit->date();
+    choice.firstAccount = chosenKey(bRekeningEdit);
+    choice.lastAccount = chosenKey(eRekeningEdit);
+    choice.firstEmployee = chosenKey(bWerknemer);
+    choice.lastEmployee = chosenKey(eWerknemer);
+    choice.consolidate = konsolCheck->isChecked();
+    if (datumCheck->isChecked())
+        choice.upTo = datumEdit->date();
     showingErrors(session_.prompt, [&] { cleanUpDebtTransactions(session_, data_, choice); });
     // A look-up left empty keeps the form open for another choice.
     if (choice.firstAccount && choice.lastAccount && choice.firstEmployee && choice.lastEmployee)

@@ -21,14 +21,14 @@ class DebtCleanupDialog : public QDialog {
 public:
     DebtCleanupDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QRadioButton *VerwyderCheck;
-    QRadioButton *KonsolCheck;
-    QComboBox *BRekeningEdit;
-    QComboBox *ERekeningEdit;
-    QComboBox *BWerknemer;
-    QComboBox *EWerknemer;
-    QCheckBox *DatumCheck;
-    QDateEdit *DatumEdit;
+    QRadioButton *verwyderCheck;
+    QRadioButton *konsolCheck;
+    QComboBox *bRekeningEdit;
+    QComboBox *eRekeningEdit;
+    QComboBox *bWerknemer;
+    QComboBox *eWerknemer;
+    QCheckBox *datumCheck;
+    QDateEdit *datumEdit;
     QPushButton *goOnButton;   // "Gaan Voort"
     QPushButton *cancelButton; // "Kanselleer"
 

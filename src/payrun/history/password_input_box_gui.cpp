@@ -24,43 +24,43 @@ PasswordInputForm::PasswordInputForm(QWidget *owner, const QString &title, const
                          Qt::WindowCloseButtonHint)
 {
     setWindowTitle(title);
-    Background = new QFrame(this);
-    Background->setFrameShape(QFrame::NoFrame);
-    Background->setAutoFillBackground(true);
-    QPalette white = Background->palette();
+    background = new QFrame(this);
+    background->setFrameShape(QFrame::NoFrame);
+    background->setAutoFillBackground(true);
+    QPalette white = background->palette();
     white.setColor(QPalette::Window, Qt::white);
-    Background->setPalette(white);
+    background->setPalette(white);
 
     const int fieldWidth = BoxWidth - Margin;
-    Prompt = new QLabel(prompt, this);
-    Prompt->setWordWrap(true);
-    Prompt->setGeometry(Margin, Margin, fieldWidth, Prompt->heightForWidth(fieldWidth));
-    Edit = new QLineEdit(text, this);
-    Edit->setEchoMode(QLineEdit::Password);
-    Edit->setGeometry(Margin, Prompt->geometry().bottom() + 1 + Margin, fieldWidth,
-                      Edit->sizeHint().height());
+    promptLabel = new QLabel(prompt, this);
+    promptLabel->setWordWrap(true);
+    promptLabel->setGeometry(Margin, Margin, fieldWidth, promptLabel->heightForWidth(fieldWidth));
+    edit = new QLineEdit(text, this);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setGeometry(Margin, promptLabel->geometry().bottom() + 1 + Margin, fieldWidth,
+                      edit->sizeHint().height());
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    const QSize button = OkButton->sizeHint().expandedTo(CancelButton->sizeHint());
-    const int buttonsTop = Edit->geometry().bottom() + 1 + EditToButtons;
-    CancelButton->setGeometry(BoxWidth - Margin - button.width(), buttonsTop, button.width(),
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    const QSize button = okButton->sizeHint().expandedTo(cancelButton->sizeHint());
+    const int buttonsTop = edit->geometry().bottom() + 1 + EditToButtons;
+    cancelButton->setGeometry(BoxWidth - Margin - button.width(), buttonsTop, button.width(),
                               button.height());
-    OkButton->setGeometry(CancelButton->x() - ButtonGap - button.width(), buttonsTop,
+    okButton->setGeometry(cancelButton->x() - ButtonGap - button.width(), buttonsTop,
                           button.width(), button.height());
-    OkButton->setDefault(true);
-    CancelButton->setAutoDefault(false); // Escape cancels, as QDialog does
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    okButton->setDefault(true);
+    cancelButton->setAutoDefault(false); // Escape cancels, as QDialog does
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    Background->setGeometry(0, 0, BoxWidth, buttonsTop - Margin);
-    Background->lower();
+    background->setGeometry(0, 0, BoxWidth, buttonsTop - Margin);
+    background->lower();
     setFixedSize(BoxWidth, buttonsTop + button.height() + Margin);
     if (owner) {
         const QPoint centre = owner->mapToGlobal(owner->rect().center());
         move(centre - rect().center());
     }
-    Edit->setFocus();
+    edit->setFocus();
 }
 
 bool passwordInputBox(QWidget *owner, const QString &title, QString &text, const QString &prompt)
@@ -68,7 +68,7 @@ bool passwordInputBox(QWidget *owner, const QString &title, QString &text, const
     PasswordInputForm box(owner, title, text, prompt);
     if (box.exec() != QDialog::Accepted)
         return false;
-    text = box.Edit->text();
+    text = box.edit->text();
     return true;
 }
 

@@ -18,11 +18,11 @@ public:
     PasswordInputForm(QWidget *owner, const QString &title, const QString &text,
                       const QString &prompt);
 
-    QFrame *Background; // white, behind the prompt and the edit
-    QLabel *Prompt;
-    QLineEdit *Edit;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
+    QFrame *background; // white, behind the prompt and the edit
+    QLabel *promptLabel;
+    QLineEdit *edit;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
 };
 
 // Shows the box modally, centred on `owner`, with `text` in its edit; true

@@ -187,30 +187,30 @@ PaysheetHistoryForm::PaysheetHistoryForm(DataModule &data, DocumentOpener &opene
             previewReport(report, data_.session().prompt, this);
         };
     model_->setTable(&data.allPaymentHistory, historyColumns(data.allPaymentHistory));
-    Grid = new RecordGridWidget(
+    grid = new RecordGridWidget(
         model_, data.allPaymentHistory,
         [this](int row) { run([this, row] { data_.allPaymentHistory.setRecNo(row); }); }, this);
-    Grid->setObjectName(QStringLiteral("historyGrid"));
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setStyleSheet(ReadOnlyGrid);
-    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid->setObjectName(QStringLiteral("historyGrid"));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setStyleSheet(ReadOnlyGrid);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *popup = new QMenu(this);
     connect(popup->addAction(ChangeStatus), &QAction::triggered, this,
             &PaysheetHistoryForm::changeUifStatus);
-    connect(Grid, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint &at) { popup->popup(Grid->viewport()->mapToGlobal(at)); });
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint &at) { popup->popup(grid->viewport()->mapToGlobal(at)); });
 
     auto *layout = new QVBoxLayout(this);
     auto *menuBar = new QMenuBar(this);
     layout->setMenuBar(menuBar);
-    Options = menuBar->addMenu(QStringLiteral("Options"));
+    options = menuBar->addMenu(QStringLiteral("Options"));
     connect(menuBar->addAction(QStringLiteral("Exit")), &QAction::triggered, this,
             &PaysheetHistoryForm::closeHistory);
     buildMenus();
     layout->addWidget(buildFilters());
-    layout->addWidget(Grid, 1);
-    ProcedurePanel = buildProcedurePanel();
-    ProgressPanel = buildProgressPanel();
+    layout->addWidget(grid, 1);
+    procedurePanel = buildProcedurePanel();
+    progressPanel = buildProgressPanel();
     showCurrent();
     resize(1000, 600);
 }
@@ -221,48 +221,48 @@ QWidget *PaysheetHistoryForm::buildFilters()
     auto *row = new QHBoxLayout(panel);
     row->addWidget(new QLabel(QStringLiteral("Filters: "), panel));
     periodCheck = new QCheckBox(QStringLiteral("Period"), panel);
-    PeriodLookup = new QComboBox(panel);
-    PeriodLookup->setMinimumWidth(250);
+    periodLookup = new QComboBox(panel);
+    periodLookup->setMinimumWidth(250);
     Query periods(data_.session().databases);
     periods.setDatabaseFolder(data_.allPaymentHistory.databaseFolder());
     periods.setSql(QStringLiteral(
         "SELECT Periodenr, Begindatum, Einddatum FROM {db}.PERIODES ORDER BY Periodenr"));
     periods.open();
     for (periods.first(); !periods.eof(); periods.next())
-        PeriodLookup->addItem(QStringLiteral("%1  %2  %3")
+        periodLookup->addItem(QStringLiteral("%1  %2  %3")
                                   .arg(periods.value(QStringLiteral("Periodenr")).toString(),
                                        periods.value(QStringLiteral("Begindatum")).toString(),
                                        periods.value(QStringLiteral("Einddatum")).toString()),
                               periods.value(QStringLiteral("Periodenr")).toInt());
-    PeriodLookup->setCurrentIndex(
-        PeriodLookup->findData(int(data_.company.field("BPeriode").asInteger())));
+    periodLookup->setCurrentIndex(
+        periodLookup->findData(int(data_.company.field("BPeriode").asInteger())));
     employeeCheck = new QCheckBox(QStringLiteral("Employee"), panel);
     employeeEdit = new QLineEdit(panel);
     employeeEdit->setObjectName(QStringLiteral("employeeEdit"));
     workgroupCheck = new QCheckBox(QStringLiteral("Workgroup"), panel);
-    WorkgroupLookup = new QComboBox(panel);
-    WorkgroupLookup->addItems(workgroupNames(data_));
-    WorkgroupLookup->setCurrentText(data_.company.field("BWspan").asString());
-    FromDate = new QLabel(panel);
-    ToDate = new QLabel(panel);
+    workgroupLookup = new QComboBox(panel);
+    workgroupLookup->addItems(workgroupNames(data_));
+    workgroupLookup->setCurrentText(data_.company.field("BWspan").asString());
+    fromDate = new QLabel(panel);
+    toDate = new QLabel(panel);
     auto *close = new QPushButton(QStringLiteral("Close"), panel);
     for (QWidget *widget :
-         {static_cast<QWidget *>(periodCheck), static_cast<QWidget *>(PeriodLookup),
+         {static_cast<QWidget *>(periodCheck), static_cast<QWidget *>(periodLookup),
           static_cast<QWidget *>(employeeCheck), static_cast<QWidget *>(employeeEdit),
-          static_cast<QWidget *>(workgroupCheck), static_cast<QWidget *>(WorkgroupLookup)})
+          static_cast<QWidget *>(workgroupCheck), static_cast<QWidget *>(workgroupLookup)})
         row->addWidget(widget);
     row->addWidget(new QLabel(QStringLiteral("Report Dates: From "), panel));
-    row->addWidget(FromDate);
+    row->addWidget(fromDate);
     row->addWidget(new QLabel(QStringLiteral("To "), panel));
-    row->addWidget(ToDate);
+    row->addWidget(toDate);
     row->addStretch();
     row->addWidget(close);
     for (QCheckBox *box : {periodCheck, employeeCheck, workgroupCheck})
         connect(box, &QCheckBox::clicked, this, &PaysheetHistoryForm::filterChanged);
-    connect(PeriodLookup, &QComboBox::activated, this,
-            [this] { setCompanyChoice("BPeriode", PeriodLookup->currentData()); });
-    connect(WorkgroupLookup, &QComboBox::activated, this,
-            [this] { setCompanyChoice("BWspan", WorkgroupLookup->currentText()); });
+    connect(periodLookup, &QComboBox::activated, this,
+            [this] { setCompanyChoice("BPeriode", periodLookup->currentData()); });
+    connect(workgroupLookup, &QComboBox::activated, this,
+            [this] { setCompanyChoice("BWspan", workgroupLookup->currentText()); });
     connect(employeeEdit, &QLineEdit::editingFinished, this, [this] {
         if (employeeCheck->isChecked())
             filterChanged();
@@ -273,20 +273,20 @@ QWidget *PaysheetHistoryForm::buildFilters()
 
 void PaysheetHistoryForm::buildMenus()
 {
-    connect(Options->addAction(QStringLiteral("Edit Table")), &QAction::triggered, this,
+    connect(options->addAction(QStringLiteral("Edit Table")), &QAction::triggered, this,
             &PaysheetHistoryForm::editTable);
-    connect(Options->addAction(QStringLiteral("Export to Excel")), &QAction::triggered, this,
+    connect(options->addAction(QStringLiteral("Export to Excel")), &QAction::triggered, this,
             &PaysheetHistoryForm::exportToExcel);
-    connect(Options->addAction(QStringLiteral("Print Report")), &QAction::triggered, this,
+    connect(options->addAction(QStringLiteral("Print Report")), &QAction::triggered, this,
             &PaysheetHistoryForm::printReport);
-    QMenu *uif = Options->addMenu(QStringLiteral("UIF"));
+    QMenu *uif = options->addMenu(QStringLiteral("UIF"));
     connect(uif->addAction(QStringLiteral("Procedure - UIF Corrections")), &QAction::triggered,
             this, [this] {
-                ProcedurePanel->adjustSize();
-                ProcedurePanel->move((width() - ProcedurePanel->width()) / 2,
-                                     (height() - ProcedurePanel->height()) / 2);
-                ProcedurePanel->show();
-                ProcedurePanel->raise();
+                procedurePanel->adjustSize();
+                procedurePanel->move((width() - procedurePanel->width()) / 2,
+                                     (height() - procedurePanel->height()) / 2);
+                procedurePanel->show();
+                procedurePanel->raise();
             });
     connect(uif->addAction(QStringLiteral("Mark all as 'Geregistreer'")), &QAction::triggered, this,
             [this] { markAll(RegisteredChoice); });
@@ -296,11 +296,11 @@ void PaysheetHistoryForm::buildMenus()
             &PaysheetHistoryForm::changeUifStatus);
     connect(uif->addAction(QStringLiteral("RSA : Recalculate UIF")), &QAction::triggered, this,
             &PaysheetHistoryForm::recalculateAllUif);
-    connect(Options->addAction(QStringLiteral("Rebuild History from Paysheets")),
+    connect(options->addAction(QStringLiteral("Rebuild History from Paysheets")),
             &QAction::triggered, this, &PaysheetHistoryForm::rebuildHistory);
-    connect(Options->addAction(QStringLiteral("Import Hours from History")), &QAction::triggered,
+    connect(options->addAction(QStringLiteral("Import Hours from History")), &QAction::triggered,
             this, &PaysheetHistoryForm::takeHoursFromHistory);
-    connect(Options->addAction(QStringLiteral("Import Days from History")), &QAction::triggered,
+    connect(options->addAction(QStringLiteral("Import Days from History")), &QAction::triggered,
             this, &PaysheetHistoryForm::takeDaysFromHistory);
 }
 
@@ -364,9 +364,9 @@ void PaysheetHistoryForm::done(int result)
 void PaysheetHistoryForm::editTable()
 {
     model_->setEditable(true);
-    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    Grid->setStyleSheet(OpenGrid);
+    grid->setStyleSheet(OpenGrid);
 }
 
 void PaysheetHistoryForm::closeHistory()
@@ -418,7 +418,7 @@ void PaysheetHistoryForm::recalculateAllUif()
                                   "as \"Betaal\" will have their UIF recalculated.")))
         return;
     run([this] { recalculateUif(data_); });
-    Grid->setFocus();
+    grid->setFocus();
 }
 
 void PaysheetHistoryForm::takeHoursFromHistory()
@@ -443,7 +443,7 @@ void PaysheetHistoryForm::rebuildHistory()
             return typed;
         },
         .progress =
-            [this] { return std::make_unique<PanelProgress>(*ProgressPanel, *rebuildProgress); }};
+            [this] { return std::make_unique<PanelProgress>(*progressPanel, *rebuildProgress); }};
     run([&] { runHistoryRebuild(data_, data_.allPaymentHistory, HistoryFormRebuild, screen); });
 }
 
@@ -456,9 +456,9 @@ void PaysheetHistoryForm::run(const std::function<void()> &step)
 void PaysheetHistoryForm::showCurrent()
 {
     model_->reload();
-    Grid->showCurrent();
-    FromDate->setText(dateText(data_.company.field("BPerDatum").asDate()));
-    ToDate->setText(dateText(data_.company.field("EPerDatum").asDate()));
+    grid->showCurrent();
+    fromDate->setText(dateText(data_.company.field("BPerDatum").asDate()));
+    toDate->setText(dateText(data_.company.field("EPerDatum").asDate()));
 }
 
 void runPaysheetHistory(DataModule &data, QWidget *parent)

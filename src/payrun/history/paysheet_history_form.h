@@ -36,17 +36,17 @@ public:
     QCheckBox *periodCheck;    // "Period"
     QCheckBox *employeeCheck;  // "Employee"
     QCheckBox *workgroupCheck; // "Workgroup"
-    QComboBox *PeriodLookup;
+    QComboBox *periodLookup;
     QLineEdit *employeeEdit;
-    QComboBox *WorkgroupLookup;
-    QLabel *FromDate;
-    QLabel *ToDate;
-    RecordGridWidget *Grid;
-    QFrame *ProcedurePanel;
+    QComboBox *workgroupLookup;
+    QLabel *fromDate;
+    QLabel *toDate;
+    RecordGridWidget *grid;
+    QFrame *procedurePanel;
     // Hidden; covers the form with its bar while the payment history is rebuilt.
-    QFrame *ProgressPanel;
+    QFrame *progressPanel;
     QProgressBar *rebuildProgress;
-    QMenu *Options;
+    QMenu *options;
 
     void editTable();
     void closeHistory();

@@ -13,10 +13,10 @@ ConsolidateOptionsDialog::ConsolidateOptionsDialog(Session &session, DataModule 
     setObjectName(QStringLiteral("FormConsolidateOptions"));
     setWindowTitle(QStringLiteral("Consolidate"));
     const QList<FieldEditors::LookupItem> employees = paySheetEmployeeItems(data);
-    FromEmployee = company_.lookupList(QStringLiteral("BKlok"), employees, this);
-    ToEmployee = company_.lookupList(QStringLiteral("EKlok"), employees, this);
-    Rows->addRow(QStringLiteral("From Empolyee"), FromEmployee);
-    Rows->addRow(QStringLiteral("To Employee"), ToEmployee);
+    fromEmployee = company_.lookupList(QStringLiteral("BKlok"), employees, this);
+    toEmployee = company_.lookupList(QStringLiteral("EKlok"), employees, this);
+    rowsLayout->addRow(QStringLiteral("From Empolyee"), fromEmployee);
+    rowsLayout->addRow(QStringLiteral("To Employee"), toEmployee);
 }
 
 } // namespace velder

@@ -14,8 +14,8 @@ class ConsolidateOptionsDialog : public WorkingDatesDialog {
 public:
     ConsolidateOptionsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QComboBox *FromEmployee;
-    QComboBox *ToEmployee;
+    QComboBox *fromEmployee;
+    QComboBox *toEmployee;
 };
 
 } // namespace velder

@@ -65,21 +65,21 @@ WorkingDatesDialog::WorkingDatesDialog(Session &session, DataModule &data, QWidg
     : QDialog(parent), session_(session), company_(data.company, session.prompt)
 {
     auto *layout = new QVBoxLayout(this);
-    Rows = new QFormLayout;
-    addWorkingDates(company_, Rows, this);
-    layout->addLayout(Rows);
-    Boxes = new QVBoxLayout;
-    layout->addLayout(Boxes);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &WorkingDatesDialog::saveDates);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    rowsLayout = new QFormLayout;
+    addWorkingDates(company_, rowsLayout, this);
+    layout->addLayout(rowsLayout);
+    boxes = new QVBoxLayout;
+    layout->addLayout(boxes);
+    okBtn = new QPushButton(QStringLiteral("OK"), this);
+    okBtn->setObjectName(QStringLiteral("OKBtn"));
+    cancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    connect(okBtn, &QPushButton::clicked, this, &WorkingDatesDialog::saveDates);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(okBtn);
+    buttons->addWidget(cancelBtn);
     layout->addLayout(buttons);
 }
 

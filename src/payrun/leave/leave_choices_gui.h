@@ -31,16 +31,16 @@ class WorkingDatesDialog : public QDialog {
 public:
     WorkingDatesDialog(Session &session, DataModule &data, QWidget *parent);
 
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QPushButton *okBtn;
+    QPushButton *cancelBtn;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
     Session &session_;
     FieldEditors company_;
-    QFormLayout *Rows;
-    QVBoxLayout *Boxes;
+    QFormLayout *rowsLayout;
+    QVBoxLayout *boxes;
 
 private:
     void saveDates();

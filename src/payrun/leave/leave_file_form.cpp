@@ -130,8 +130,8 @@ QWidget *LeaveFileForm::buildTopStrip()
     row->addWidget(master_.display(QStringLiteral("Nommer"), strip));
     row->addWidget(master_.display(QStringLiteral("Van & voorletters"), strip), 1);
     row->addWidget(new QLabel(QStringLiteral("Normale verlof inkrement"), strip));
-    Verlofinkrement = master_.lineEdit(QStringLiteral("Verlofinkrement"), strip);
-    row->addWidget(Verlofinkrement);
+    verlofinkrement = master_.lineEdit(QStringLiteral("Verlofinkrement"), strip);
+    row->addWidget(verlofinkrement);
     auto *increment = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, strip);
     increment->setObjectName(QStringLiteral("IncrementNavigator"));
     increment->onPress(NavigatorButton::Post, [this] { run([this] { master_.post(); }); });
@@ -146,10 +146,10 @@ QWidget *LeaveFileForm::buildTopStrip()
             moveEmployee([this, move = move] { (data_.paySheet.*move)(); });
         });
     row->addWidget(paySheet);
-    CloseButton = new QPushButton(QStringLiteral("Close"), strip);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-    row->addWidget(CloseButton);
+    closeButton = new QPushButton(QStringLiteral("Close"), strip);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    row->addWidget(closeButton);
     return strip;
 }
 
@@ -173,48 +173,48 @@ QWidget *LeaveFileForm::buildLeaveGrid()
     auto *panel = new QWidget(this);
     auto *layout = new QVBoxLayout(panel);
     model_->setTable(&data_.leave, leaveColumns());
-    LeaveGrid = new RecordGridWidget(
+    leaveGrid = new RecordGridWidget(
         model_, data_.leave, [this](int row) { run([this, row] { data_.leave.setRecNo(row); }); },
         panel);
-    LeaveGrid->setObjectName(QStringLiteral("LeaveGrid"));
-    showGridModel(LeaveGrid, model_);
-    LeaveGrid->setToolTip(QStringLiteral("SEE RIGHTCLICK MENU"));
-    LeaveGrid->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
-    auto *menu = new QMenu(LeaveGrid);
+    leaveGrid->setObjectName(QStringLiteral("LeaveGrid"));
+    showGridModel(leaveGrid, model_);
+    leaveGrid->setToolTip(QStringLiteral("SEE RIGHTCLICK MENU"));
+    leaveGrid->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
+    auto *menu = new QMenu(leaveGrid);
     QAction *edit = menu->addAction(QStringLiteral("Redigeer"));
     edit->setObjectName(QStringLiteral("editLeave"));
     connect(edit, &QAction::triggered, this, &LeaveFileForm::editLeave);
-    LeaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LeaveGrid, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &at) { menu->popup(LeaveGrid->mapToGlobal(at)); });
-    LeaveNavigator =
+    leaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(leaveGrid, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(leaveGrid->mapToGlobal(at)); });
+    leaveNavigator =
         new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                              NavigatorButton::Last, NavigatorButton::Insert,
                              NavigatorButton::Delete, NavigatorButton::Post},
                             panel);
-    LeaveNavigator->setObjectName(QStringLiteral("LeaveNavigator"));
+    leaveNavigator->setObjectName(QStringLiteral("LeaveNavigator"));
     for (const auto &[button, move] : TableMoves)
-        LeaveNavigator->onPress(button, [this, move = move] {
+        leaveNavigator->onPress(button, [this, move = move] {
             run([this, move = move] { (data_.leave.*move)(); });
-            LeaveGrid->showCurrent();
+            leaveGrid->showCurrent();
         });
-    LeaveNavigator->onPress(NavigatorButton::Insert,
+    leaveNavigator->onPress(NavigatorButton::Insert,
                             [this] { run([this] { model_->appendRow(); }); });
-    LeaveNavigator->onPress(NavigatorButton::Delete, [this] {
-        run([this] { model_->deleteRow(LeaveGrid->currentIndex().row()); });
+    leaveNavigator->onPress(NavigatorButton::Delete, [this] {
+        run([this] { model_->deleteRow(leaveGrid->currentIndex().row()); });
     });
-    LeaveNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
-    LeaveNavigator->setEditing(false);
-    layout->addWidget(LeaveNavigator, 0, Qt::AlignLeft);
-    layout->addWidget(LeaveGrid, 1);
+    leaveNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
+    leaveNavigator->setEditing(false);
+    layout->addWidget(leaveNavigator, 0, Qt::AlignLeft);
+    layout->addWidget(leaveGrid, 1);
     return panel;
 }
 
 void LeaveFileForm::editLeave()
 {
     model_->setEditable(true);
-    LeaveNavigator->setEditing(true);
-    LeaveGrid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
+    leaveNavigator->setEditing(true);
+    leaveGrid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
 }
 
 void LeaveFileForm::showEvent(QShowEvent *event)
@@ -257,7 +257,7 @@ void LeaveFileForm::showCurrent()
         sheet_.read();
         model_->reload();
     });
-    LeaveGrid->showCurrent();
+    leaveGrid->showCurrent();
 }
 
 bool LeaveFileForm::run(const std::function<void()> &step)
@@ -330,7 +330,7 @@ void LeaveFileForm::printOverRows(Report (*print)(DataModule &, const LeaveRepor
 {
     run([&] {
         company_.post();
-        steps_.preview(print(data_, {PerWorkgroup->isChecked(), WorkgroupList->currentText()}));
+        steps_.preview(print(data_, {perWorkgroup->isChecked(), workgroupList->currentText()}));
     });
     showCurrent();
 }
@@ -363,7 +363,7 @@ void LeaveFileForm::payOut()
     const int chosen = payoutAccountBox->currentIndex();
     const QVariant employee = data_.paySheet.field(QStringLiteral("Nommer")).storedValue();
     run([&] {
-        payOutLeave(data_, {chosen < 0 ? 0 : FirstPayoutLine + chosen, Factor->text()},
+        payOutLeave(data_, {chosen < 0 ? 0 : FirstPayoutLine + chosen, factor->text()},
                     steps_.printOptions);
     });
     // The payout walks the pay sheet; the form stays on its employee.

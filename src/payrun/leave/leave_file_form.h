@@ -51,15 +51,15 @@ public:
     QString BStaatNommer; // the employee to show
 
     QLineEdit *searchEdit; // "Search no :"
-    QLineEdit *Verlofinkrement;
+    QLineEdit *verlofinkrement;
     QTabWidget *leavePages;
-    RecordGridWidget *LeaveGrid;
-    NavigatorWidget *LeaveNavigator;
+    RecordGridWidget *leaveGrid;
+    NavigatorWidget *leaveNavigator;
     QComboBox *payoutAccountBox; // "Earning account number"
-    QLineEdit *Factor;
-    QComboBox *WorkgroupList;
-    QCheckBox *PerWorkgroup; // "Print Per Workgroup"
-    QPushButton *CloseButton;
+    QLineEdit *factor;
+    QComboBox *workgroupList;
+    QCheckBox *perWorkgroup; // "Print Per Workgroup"
+    QPushButton *closeButton;
 
     void done(int result) override;
 

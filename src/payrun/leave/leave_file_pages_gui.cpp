@@ -109,13 +109,13 @@ QWidget *LeaveFileForm::reportsPage()
                  company_.lookupList(QStringLiteral("BKlok"), employees, page));
     form->addRow(QStringLiteral("To Employee"),
                  company_.lookupList(QStringLiteral("EKlok"), employees, page));
-    WorkgroupList = new QComboBox(page);
-    WorkgroupList->setObjectName(QStringLiteral("WorkgroupList"));
-    WorkgroupList->addItems(workgroupNames(data_));
-    form->addRow(QStringLiteral("Workgroup"), WorkgroupList);
-    PerWorkgroup = new QCheckBox(QStringLiteral("Print Per Workgroup"), page);
-    PerWorkgroup->setObjectName(QStringLiteral("PerWorkgroup"));
-    form->addRow(PerWorkgroup);
+    workgroupList = new QComboBox(page);
+    workgroupList->setObjectName(QStringLiteral("WorkgroupList"));
+    workgroupList->addItems(workgroupNames(data_));
+    form->addRow(QStringLiteral("Workgroup"), workgroupList);
+    perWorkgroup = new QCheckBox(QStringLiteral("Print Per Workgroup"), page);
+    perWorkgroup->setObjectName(QStringLiteral("PerWorkgroup"));
+    form->addRow(perWorkgroup);
     layout->addLayout(form);
     layout->addWidget(commandButton(QStringLiteral("printSummaryButton"),
                                     QStringLiteral("Print Leave Summary Report"),
@@ -159,9 +159,9 @@ QWidget *LeaveFileForm::payoutPage()
             data_.paySheet.field(QStringLiteral("Beskr%1").arg(line)).asString());
     payoutAccountBox->setCurrentIndex(-1);
     form->addRow(QStringLiteral("Earning account number"), payoutAccountBox);
-    Factor = new QLineEdit(QStringLiteral("1"), page);
-    Factor->setObjectName(QStringLiteral("Factor"));
-    form->addRow(QStringLiteral("Factor"), Factor);
+    factor = new QLineEdit(QStringLiteral("1"), page);
+    factor->setObjectName(QStringLiteral("Factor"));
+    form->addRow(QStringLiteral("Factor"), factor);
     layout->addLayout(form);
     for (const char *text : PayoutTexts) {
         auto *label = new QLabel(QString::fromLatin1(text), page);

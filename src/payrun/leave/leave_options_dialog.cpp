@@ -13,22 +13,22 @@ LeaveOptionsDialog::LeaveOptionsDialog(Session &session, DataModule &data, QWidg
 {
     setObjectName(QStringLiteral("FormLeaveOptions"));
     setWindowTitle(QStringLiteral("Leave Options"));
-    Workgroup = new QComboBox(this);
-    Workgroup->setObjectName(QStringLiteral("Workgroup"));
-    Workgroup->addItems(workgroupNames(data));
-    Workgroup->setCurrentIndex(-1);
-    Rows->addRow(QStringLiteral("Workgroup"), Workgroup);
-    AllWorkgroups = new QCheckBox(QStringLiteral("Print all Workgroups"), this);
-    AllWorkgroups->setObjectName(QStringLiteral("AllWorkgroups"));
-    AllDates = new QCheckBox(QStringLiteral("Print for all Dates"), this);
-    AllDates->setObjectName(QStringLiteral("AllDates"));
-    Boxes->addWidget(AllWorkgroups);
-    Boxes->addWidget(AllDates);
+    workgroup = new QComboBox(this);
+    workgroup->setObjectName(QStringLiteral("Workgroup"));
+    workgroup->addItems(workgroupNames(data));
+    workgroup->setCurrentIndex(-1);
+    rowsLayout->addRow(QStringLiteral("Workgroup"), workgroup);
+    allWorkgroups = new QCheckBox(QStringLiteral("Print all Workgroups"), this);
+    allWorkgroups->setObjectName(QStringLiteral("AllWorkgroups"));
+    allDates = new QCheckBox(QStringLiteral("Print for all Dates"), this);
+    allDates->setObjectName(QStringLiteral("AllDates"));
+    boxes->addWidget(allWorkgroups);
+    boxes->addWidget(allDates);
 }
 
 LeaveOptionsChoice LeaveOptionsDialog::choice() const
 {
-    return {Workgroup->currentText(), AllWorkgroups->isChecked(), AllDates->isChecked()};
+    return {workgroup->currentText(), allWorkgroups->isChecked(), allDates->isChecked()};
 }
 
 } // namespace velder

@@ -19,9 +19,9 @@ public:
 
     LeaveOptionsChoice choice() const;
 
-    QComboBox *Workgroup;
-    QCheckBox *AllWorkgroups;
-    QCheckBox *AllDates;
+    QComboBox *workgroup;
+    QCheckBox *allWorkgroups;
+    QCheckBox *allDates;
 };
 
 } // namespace velder

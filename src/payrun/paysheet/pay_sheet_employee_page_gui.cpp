@@ -33,22 +33,22 @@ QWidget *PaySheetForm::employeePage()
     auto *photoLayout = new QVBoxLayout(photoPage);
     photoLayout->addWidget(new QLabel(
         QStringLiteral("Regskliek op foto blok om foto in te trek of uit te haal"), photoPage));
-    Photo = master_.picture(QStringLiteral("FotoKlein"), photoPage);
-    Photo->setFixedSize(PhotoWidth, PhotoHeight);
-    Photo->setFrameShape(QFrame::Box);
-    Photo->setFocusPolicy(Qt::ClickFocus);
-    Photo->installEventFilter(this);
-    Photo->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *menu = new QMenu(Photo);
+    photo = master_.picture(QStringLiteral("FotoKlein"), photoPage);
+    photo->setFixedSize(PhotoWidth, PhotoHeight);
+    photo->setFrameShape(QFrame::Box);
+    photo->setFocusPolicy(Qt::ClickFocus);
+    photo->installEventFilter(this);
+    photo->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *menu = new QMenu(photo);
     QAction *load = menu->addAction(QStringLiteral("Voer nuwe beeld in..."));
     load->setObjectName(QStringLiteral("importPhoto"));
     connect(load, &QAction::triggered, this, &PaySheetForm::importPhoto);
     QAction *remove = menu->addAction(QStringLiteral("Verwyder huidige beeld"));
     remove->setObjectName(QStringLiteral("removePhoto"));
     connect(remove, &QAction::triggered, this, &PaySheetForm::removeShownPhoto);
-    connect(Photo, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &at) { menu->popup(Photo->mapToGlobal(at)); });
-    photoLayout->addWidget(Photo);
+    connect(photo, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(photo->mapToGlobal(at)); });
+    photoLayout->addWidget(photo);
     photoLayout->addStretch();
     pages->addTab(photoPage, QStringLiteral("Foto"));
     layout->addWidget(pages, 1);

@@ -138,9 +138,9 @@ PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHoo
     auto *layout = new QVBoxLayout(this);
     buildMenus();
     layout->addWidget(buildPeriodStrip());
-    Front = new QStackedWidget(this);
-    SheetPage = new QWidget(Front);
-    auto *sheet = new QVBoxLayout(SheetPage);
+    front = new QStackedWidget(this);
+    sheetPage = new QWidget(front);
+    auto *sheet = new QVBoxLayout(sheetPage);
     sheet->addWidget(buildEmployeeStrip());
     auto *lines = new QHBoxLayout;
     lines->addWidget(buildEarningLines(), 3);
@@ -148,22 +148,22 @@ PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHoo
     sheet->addLayout(lines, 1);
     sheet->addWidget(buildTotals());
     sheet->addWidget(buildLowerPages());
-    Front->addWidget(SheetPage);
+    front->addWidget(sheetPage);
     buildCodePanel();
     // Made before the panel, whose "Verpligte opstelling" keeps step with it.
-    ClockingBox = new QCheckBox(QStringLiteral("Klokkaart word gebruik"), this);
-    ClockingBox->setObjectName(QStringLiteral("ClockingBox"));
-    ClockingBox->setChecked(life_.settings.timeCardUsed);
+    clockingBox = new QCheckBox(QStringLiteral("Klokkaart word gebruik"), this);
+    clockingBox->setObjectName(QStringLiteral("ClockingBox"));
+    clockingBox->setChecked(life_.settings.timeCardUsed);
     buildFunctionPanel();
-    layout->addWidget(Front, 1);
+    layout->addWidget(front, 1);
     auto *foot = new QHBoxLayout;
-    CloseButton = new QPushButton(QStringLiteral("CLOSE"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    closeButton = new QPushButton(QStringLiteral("CLOSE"), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     processButton = new QPushButton(QStringLiteral("Process"), this);
     processButton->setObjectName(QStringLiteral("processButton"));
     connect(processButton, &QPushButton::clicked, this, &PaySheetForm::processCommand);
-    foot->addWidget(ClockingBox);
+    foot->addWidget(clockingBox);
     foot->addStretch();
     auto *speedEntries = new QPushButton(QStringLiteral("Speed Entries"), this);
     speedEntries->setObjectName(QStringLiteral("speedEntriesButton"));
@@ -172,7 +172,7 @@ PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHoo
     });
     foot->addWidget(speedEntries);
     foot->addWidget(processButton);
-    foot->addWidget(CloseButton);
+    foot->addWidget(closeButton);
     layout->addLayout(foot);
     payrollNameEdit->setText(payrollName);
     if (session_.Eng)
@@ -221,16 +221,16 @@ QWidget *PaySheetForm::buildPeriodStrip()
     payrollNameEdit->setObjectName(QStringLiteral("payrollNameEdit"));
     payrollNameEdit->setReadOnly(true);
     row->addWidget(payrollNameEdit, 1);
-    PreviousPeriod = new QPushButton(QStringLiteral("<=="), strip);
-    PreviousPeriod->setObjectName(QStringLiteral("PreviousPeriod"));
-    PreviousPeriod->setToolTip(QStringLiteral("Dispay payslip info of the previous pay period "));
-    connect(PreviousPeriod, &QPushButton::clicked, this, &PaySheetForm::periodBack);
-    NextPeriod = new QPushButton(QStringLiteral("==>"), strip);
-    NextPeriod->setObjectName(QStringLiteral("NextPeriod"));
-    NextPeriod->setToolTip(QStringLiteral("Display the payslip info of the next pay period"));
-    connect(NextPeriod, &QPushButton::clicked, this, &PaySheetForm::periodForward);
-    row->addWidget(PreviousPeriod);
-    row->addWidget(NextPeriod);
+    previousPeriod = new QPushButton(QStringLiteral("<=="), strip);
+    previousPeriod->setObjectName(QStringLiteral("PreviousPeriod"));
+    previousPeriod->setToolTip(QStringLiteral("Dispay payslip info of the previous pay period "));
+    connect(previousPeriod, &QPushButton::clicked, this, &PaySheetForm::periodBack);
+    nextPeriod = new QPushButton(QStringLiteral("==>"), strip);
+    nextPeriod->setObjectName(QStringLiteral("NextPeriod"));
+    nextPeriod->setToolTip(QStringLiteral("Display the payslip info of the next pay period"));
+    connect(nextPeriod, &QPushButton::clicked, this, &PaySheetForm::periodForward);
+    row->addWidget(previousPeriod);
+    row->addWidget(nextPeriod);
     auto *update = new QPushButton(QStringLiteral("<== Update period"), strip);
     update->setObjectName(QStringLiteral("UpdatePeriod"));
     update->setToolTip(QStringLiteral("This procedure takes you to the next period"));
@@ -247,52 +247,52 @@ QWidget *PaySheetForm::buildPeriodStrip()
 
 QWidget *PaySheetForm::buildEmployeeStrip()
 {
-    auto *strip = new QWidget(SheetPage);
+    auto *strip = new QWidget(sheetPage);
     auto *rows = new QVBoxLayout(strip);
     auto *row = new QHBoxLayout;
     rows->addLayout(row);
-    Nommer = readOnly(sheet_.lineEdit(QStringLiteral("Nommer"), strip), "lightgray");
-    Naam = readOnly(sheet_.lineEdit(QStringLiteral("Naam"), strip), "lightgray");
+    nommer = readOnly(sheet_.lineEdit(QStringLiteral("Nommer"), strip), "lightgray");
+    naam = readOnly(sheet_.lineEdit(QStringLiteral("Naam"), strip), "lightgray");
     // "Redigeer" opens the name for typing for as long as the form is open.
-    auto *nameMenu = new QMenu(Naam);
+    auto *nameMenu = new QMenu(naam);
     QAction *editName = nameMenu->addAction(QStringLiteral("Redigeer"));
     editName->setObjectName(QStringLiteral("EditName"));
     connect(editName, &QAction::triggered, this, [this] {
-        Naam->setReadOnly(false);
-        Naam->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+        naam->setReadOnly(false);
+        naam->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     });
-    Naam->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Naam, &QWidget::customContextMenuRequested, this,
-            [this, nameMenu](const QPoint &at) { nameMenu->popup(Naam->mapToGlobal(at)); });
+    naam->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(naam, &QWidget::customContextMenuRequested, this,
+            [this, nameMenu](const QPoint &at) { nameMenu->popup(naam->mapToGlobal(at)); });
     auto *back = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, strip);
     auto *on = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, strip);
     back->onPress(NavigatorButton::First, [this] { moveShown(&Table::first); });
     back->onPress(NavigatorButton::Prior, [this] { moveShown(&Table::prior); });
     on->onPress(NavigatorButton::Next, [this] { moveShown(&Table::next); });
     on->onPress(NavigatorButton::Last, [this] { moveShown(&Table::last); });
-    DisplayTaxCodes = new QPushButton(QStringLiteral("Display Tax codes"), strip);
-    DisplayTaxCodes->setObjectName(QStringLiteral("DisplayTaxCodes"));
-    DisplayTaxCodes->setCheckable(true);
-    connect(DisplayTaxCodes, &QPushButton::toggled, this, &PaySheetForm::showTaxCodes);
-    row->addWidget(Nommer);
+    displayTaxCodes = new QPushButton(QStringLiteral("Display Tax codes"), strip);
+    displayTaxCodes->setObjectName(QStringLiteral("DisplayTaxCodes"));
+    displayTaxCodes->setCheckable(true);
+    connect(displayTaxCodes, &QPushButton::toggled, this, &PaySheetForm::showTaxCodes);
+    row->addWidget(nommer);
     row->addWidget(back);
-    row->addWidget(Naam, 1);
+    row->addWidget(naam, 1);
     row->addWidget(on);
-    row->addWidget(DisplayTaxCodes);
+    row->addWidget(displayTaxCodes);
     // The person's accounts differ from the general setup: the account setup
     // then leaves his lines alone.
-    Opstelling = sheet_.booleanList(QStringLiteral("Opstelling"), strip);
-    Opstelling->installEventFilter(this);
+    opstelling = sheet_.booleanList(QStringLiteral("Opstelling"), strip);
+    opstelling->installEventFilter(this);
     row->addWidget(new QLabel(
         QStringLiteral("Persoon se rekeninge verskil van die algemene opstelling"), strip));
-    row->addWidget(Opstelling);
+    row->addWidget(opstelling);
     rows->addWidget(buildSearchFields(strip));
     return strip;
 }
 
 QWidget *PaySheetForm::buildTotals()
 {
-    auto *panel = new QWidget(SheetPage);
+    auto *panel = new QWidget(sheetPage);
     auto *grid = new QGridLayout(panel);
     int place = 0;
     for (const auto &[caption, field] : Totals) {
@@ -300,7 +300,7 @@ QWidget *PaySheetForm::buildTotals()
         const QString name = QString::fromLatin1(field);
         QWidget *total = nullptr;
         if (name == TypedTotal) {
-            total = MedicalTaxCredit = entry(name, panel);
+            total = medicalTaxCredit = entry(name, panel);
         } else {
             total = sheet_.display(name, panel);
             // Clicked, a total takes Page Up and Page Down.
@@ -325,10 +325,10 @@ void PaySheetForm::buildMenus()
 {
     auto *bar = new QMenuBar(this);
     QMenu *menu = bar->addMenu(QStringLiteral("MENU"));
-    AfrikaansProcedures = menu->addMenu(QStringLiteral("Basiese loon prosedures"));
-    EnglishProcedures = menu->addMenu(QStringLiteral("Basic wage procedures"));
-    addProcedures(AfrikaansProcedures, false);
-    addProcedures(EnglishProcedures, true);
+    afrikaansProcedures = menu->addMenu(QStringLiteral("Basiese loon prosedures"));
+    englishProcedures = menu->addMenu(QStringLiteral("Basic wage procedures"));
+    addProcedures(afrikaansProcedures, false);
+    addProcedures(englishProcedures, true);
     QAction *taxCodes = menu->addAction(QStringLiteral("Belasting kodes"));
     taxCodes->setEnabled(false);
     for (const QString &caption : {QStringLiteral("Verwerk en druk opsommings"),
@@ -394,8 +394,8 @@ void PaySheetForm::buildMenus()
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &PaySheetForm::processCommand);
     buildNavigationMenu(bar, menu);
-    ReportMenu = bar->addMenu(QStringLiteral("Report"));
-    addPayslipMenu(ReportMenu);
+    reportMenu = bar->addMenu(QStringLiteral("Report"));
+    addPayslipMenu(reportMenu);
     addCurrentReportsMenu(bar);
     QMenu *history = bar->addMenu(QStringLiteral("Paysheet History"));
     QAction *historyReport = history->addAction(QStringLiteral("Paysheet History Report"));
@@ -474,7 +474,7 @@ void PaySheetForm::toEng()
         else if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setText(QString::fromLatin1(english));
     }
-    CodePanel->CancelButton->setText(QStringLiteral("Cancel"));
+    codePanel->cancelButton->setText(QStringLiteral("Cancel"));
     panelToEnglish();
 }
 
@@ -494,7 +494,7 @@ void PaySheetForm::showCurrent()
     if (!session_.ViewingPastPeriod) {
         master_.read();
         showIssuedItems();
-        Letters->showCurrent();
+        letters->showCurrent();
     }
 }
 
@@ -610,7 +610,7 @@ void PaySheetForm::showEvent(QShowEvent *event)
         return;
     shown_ = true;
     run([&] { life_.prepareShowing(payrollNameEdit->text()); });
-    LowerPages->setCurrentWidget(WorkerSetup);
+    lowerPages->setCurrentWidget(workerSetup);
     resize(ShownWidth, ShownHeight);
     showCurrent();
     entryField({LineColumn::Quantity, 1})->setFocus();
@@ -635,7 +635,7 @@ void PaySheetForm::done(int result)
         // What was typed is stored first; a refused row keeps the form open.
         if (!run([&] { sheet_.post(); }) || !leaveSetupTables())
             return;
-        life_.settings.timeCardUsed = ClockingBox->isChecked();
+        life_.settings.timeCardUsed = clockingBox->isChecked();
         closed_ = true;
         run([&] { life_.close(); });
     }

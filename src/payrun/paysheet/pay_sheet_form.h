@@ -53,21 +53,21 @@ public:
     FieldEditors &editors() { return sheet_; }
 
     QLineEdit *payrollNameEdit; // the payroll caption
-    QLineEdit *Nommer;
-    QLineEdit *Naam;
-    QPushButton *DisplayTaxCodes;
-    QComboBox *Opstelling;
-    QCheckBox *ClockingBox; // "Klokkaart word gebruik"
-    QPushButton *CloseButton;
+    QLineEdit *nommer;
+    QLineEdit *naam;
+    QPushButton *displayTaxCodes;
+    QComboBox *opstelling;
+    QCheckBox *clockingBox; // "Klokkaart word gebruik"
+    QPushButton *closeButton;
     QPushButton *processButton; // "Process"
-    QStackedWidget *Front;      // the pay sheet, or the code panel over it
+    QStackedWidget *front;      // the pay sheet, or the code panel over it
     // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
-    QTabWidget *LowerPages;
-    QWidget *WorkerSetup;
+    QTabWidget *lowerPages;
+    QWidget *workerSetup;
     QTabWidget *functionPanel;                         // shown over the sheet by its commands
     std::array<QCheckBox *, 10> PayslipBalanceBoxes{}; // deduction lines 1..10
-    QWidget *SheetPage;
-    SarsCodePicker *CodePanel;
+    QWidget *sheetPage;
+    SarsCodePicker *codePanel;
     // Earning lines 1..10, then deduction lines 1..10.
     std::array<QLineEdit *, 20> Descriptions{};
     std::array<QLineEdit *, 10> Units{}; // earning lines 1..10
@@ -76,28 +76,28 @@ public:
     std::array<QCheckBox *, 20> AccountBoxes{};
     // The button of the code of line 1..20 (earnings, then deductions).
     std::array<QToolButton *, 20> CodeButtons{};
-    QMenu *AfrikaansProcedures;           // "Basiese loon prosedures"
-    QMenu *EnglishProcedures;             // "Basic wage procedures"
-    QMenu *ReportMenu;                    // "Report"
-    QMenu *Navigation;                    // "Navigasie"
-    QLineEdit *SearchNumber;              // "Search number :"
-    QLineEdit *SearchName;                // "Search name :"
-    QPushButton *PreviousPeriod;          // the left arrow of the period strip
-    QPushButton *NextPeriod;              // the right arrow
-    QLineEdit *LeaveHours;                // the hours of "Leave This Period"
-    PayPeriodsPage *PeriodsPage;          // "Opstelling" / "Periodes"
-    MandatorySetupWidget *MandatorySetup; // "Opstelling" / "Verpligte opstelling"
+    QMenu *afrikaansProcedures;           // "Basiese loon prosedures"
+    QMenu *englishProcedures;             // "Basic wage procedures"
+    QMenu *reportMenu;                    // "Report"
+    QMenu *navigation;                    // "Navigasie"
+    QLineEdit *searchNumber;              // "Search number :"
+    QLineEdit *searchName;                // "Search name :"
+    QPushButton *previousPeriod;          // the left arrow of the period strip
+    QPushButton *nextPeriod;              // the right arrow
+    QLineEdit *leaveHours;                // the hours of "Leave This Period"
+    PayPeriodsPage *periodsPage;          // "Opstelling" / "Periodes"
+    MandatorySetupWidget *mandatorySetup; // "Opstelling" / "Verpligte opstelling"
     // "Opstelling" / "Werkspanne", "Poste", "Departemente" and "Graderings".
     QList<ReferenceTableWidget *> SetupTables;
-    QLabel *Photo;                  // "Werknemer" / "Foto": the master's FotoKlein
+    QLabel *photo;                  // "Werknemer" / "Foto": the master's FotoKlein
     QList<QComboBox *> RatingBoxes; // "Evaluering": the eleven ratings, named by field
     // "Admin": the issued clothing and tools, named by their master flag.
     std::array<QCheckBox *, IssuedItemCount> ClothingBoxes{};
     std::array<QCheckBox *, IssuedItemCount> ToolBoxes{};
-    QComboBox *UpdatePeriods; // "Two or more updates to the same period": step 1
-    LettersPage *Letters;     // "Admin" / "Briewe"
+    QComboBox *updatePeriods; // "Two or more updates to the same period": step 1
+    LettersPage *letters;     // "Admin" / "Briewe"
     // "Med Tax Credit", typed among the totals
-    QLineEdit *MedicalTaxCredit = nullptr;
+    QLineEdit *medicalTaxCredit = nullptr;
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;

@@ -51,7 +51,7 @@ void PaySheetForm::addImportMenus(QMenu *menu)
 {
     const std::map<ImportMenu, QMenu *> menus = {
         {ImportMenu::FarmPiecework,
-         AfrikaansProcedures->addMenu(QStringLiteral("VelderBoer PieceWork Import"))},
+         afrikaansProcedures->addMenu(QStringLiteral("VelderBoer PieceWork Import"))},
         {ImportMenu::Import, clockDataMenu(menu)->addMenu(QStringLiteral("Import"))},
         {ImportMenu::Main, menu}};
     for (const ImportEntry &entry : ImportEntries) {

@@ -104,7 +104,7 @@ QList<QWidget *> PaySheetForm::codeControls(int account, const QString &resetFie
 
 QWidget *PaySheetForm::buildEarningLines()
 {
-    auto *box = new QGroupBox(SheetPage);
+    auto *box = new QGroupBox(sheetPage);
     box->setObjectName(QStringLiteral("EarningLines"));
     auto *grid = new QGridLayout(box);
     const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Hoev"), nullptr, box),
@@ -146,7 +146,7 @@ QWidget *PaySheetForm::buildEarningLines()
 
 QWidget *PaySheetForm::buildDeductionLines()
 {
-    auto *box = new QGroupBox(SheetPage);
+    auto *box = new QGroupBox(sheetPage);
     box->setObjectName(QStringLiteral("DeductionLines"));
     auto *grid = new QGridLayout(box);
     const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Bedrag"), nullptr, box),
@@ -202,17 +202,17 @@ QWidget *PaySheetForm::buildDeductionLines()
 
 void PaySheetForm::buildCodePanel()
 {
-    CodePanel = new SarsCodePicker(CodeTexts, Front);
-    CodePanel->ClearButton->hide();
+    codePanel = new SarsCodePicker(CodeTexts, front);
+    codePanel->clearButton->hide();
     Table &codes = programFolderCodes(data_);
     if (!codes.isActive())
         codes.open();
-    CodePanel->setCodes(readSarsCodes(codes));
-    connect(CodePanel, &SarsCodePicker::codePicked, this,
+    codePanel->setCodes(readSarsCodes(codes));
+    connect(codePanel, &SarsCodePicker::codePicked, this,
             [this](const QString &code, const QString &) { takeCode(code); });
-    connect(CodePanel, &SarsCodePicker::cancelled, this,
-            [this] { Front->setCurrentWidget(SheetPage); });
-    Front->addWidget(CodePanel);
+    connect(codePanel, &SarsCodePicker::cancelled, this,
+            [this] { front->setCurrentWidget(sheetPage); });
+    front->addWidget(codePanel);
 }
 
 QLineEdit *PaySheetForm::entryField(const LineField &field) const
@@ -222,8 +222,8 @@ QLineEdit *PaySheetForm::entryField(const LineField &field) const
 
 void PaySheetForm::showTaxCodes(bool codes)
 {
-    if (DisplayTaxCodes->isChecked() != codes)
-        DisplayTaxCodes->setChecked(codes);
+    if (displayTaxCodes->isChecked() != codes)
+        displayTaxCodes->setChecked(codes);
     for (QWidget *control : amountFace_)
         control->setVisible(!codes);
     for (QWidget *control : codeFace_)
@@ -232,7 +232,7 @@ void PaySheetForm::showTaxCodes(bool codes)
 
 bool PaySheetForm::showsTaxCodes() const
 {
-    return DisplayTaxCodes->isChecked();
+    return displayTaxCodes->isChecked();
 }
 
 // The boxes show whether each account is paid in money; they cannot be changed.
@@ -250,7 +250,7 @@ void PaySheetForm::chooseCode(int line)
     if (session_.ViewingPastPeriod)
         return;
     session_.SelectedCodeLine = line;
-    Front->setCurrentWidget(CodePanel);
+    front->setCurrentWidget(codePanel);
 }
 
 void PaySheetForm::takeCode(const QString &code)
@@ -263,7 +263,7 @@ void PaySheetForm::takeCode(const QString &code)
         paySheet.field(codeField(session_.SelectedCodeLine)).setString(code);
         paySheet.post();
     });
-    Front->setCurrentWidget(SheetPage);
+    front->setCurrentWidget(sheetPage);
     showCurrent();
 }
 
@@ -321,8 +321,8 @@ bool PaySheetForm::eventFilter(QObject *watched, QEvent *event)
             leaveAmountEntry(static_cast<QLineEdit *>(watched),
                              field->column == LineColumn::Quantity ? ExtraDecimals::Rounded
                                                                    : ExtraDecimals::Refused);
-        else if (watched == MedicalTaxCredit)
-            leaveAmountEntry(MedicalTaxCredit, ExtraDecimals::Refused);
+        else if (watched == medicalTaxCredit)
+            leaveAmountEntry(medicalTaxCredit, ExtraDecimals::Refused);
         break;
     case QEvent::MouseButtonDblClick:
         if (const int line = watched->property(LineProperty).toInt(); line > 0) {

@@ -62,14 +62,14 @@ QWidget *PaySheetForm::buildSearchFields(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *row = new QHBoxLayout(box);
-    SearchNumber = new QLineEdit(box);
-    SearchNumber->setObjectName(QStringLiteral("SearchNumber"));
-    SearchName = new QLineEdit(box);
-    SearchName->setObjectName(QStringLiteral("SearchName"));
+    searchNumber = new QLineEdit(box);
+    searchNumber->setObjectName(QStringLiteral("SearchNumber"));
+    searchName = new QLineEdit(box);
+    searchName->setObjectName(QStringLiteral("SearchName"));
     row->addWidget(new QLabel(QStringLiteral("Search number :"), box));
-    row->addWidget(SearchNumber);
+    row->addWidget(searchNumber);
     row->addWidget(new QLabel(QStringLiteral("Search name :"), box));
-    row->addWidget(SearchName);
+    row->addWidget(searchName);
     row->addStretch();
     const auto search = [this](void (*find)(Table &, const QString &), const QString &typed) {
         moveEmployee([this, find, typed] {
@@ -79,12 +79,12 @@ QWidget *PaySheetForm::buildSearchFields(QWidget *parent)
             find(sheet_.table(), typed);
         });
     };
-    connect(SearchNumber, &QLineEdit::textChanged, this, [search](const QString &typed) {
+    connect(searchNumber, &QLineEdit::textChanged, this, [search](const QString &typed) {
         search([](Table &rows, const QString &text) { searchByNumber(rows, text); }, typed);
     });
-    connect(SearchName, &QLineEdit::textChanged, this,
+    connect(searchName, &QLineEdit::textChanged, this,
             [search](const QString &typed) { search(findEmployeeByName, typed); });
-    for (QLineEdit *field : {SearchNumber, SearchName})
+    for (QLineEdit *field : {searchNumber, searchName})
         field->installEventFilter(this);
     return box;
 }
@@ -95,9 +95,9 @@ void PaySheetForm::buildNavigationMenu(QMenuBar *bar, QMenu *menu)
     QAction *forward = bar->addAction(QStringLiteral("VolgendePeriode"));
     connect(back, &QAction::triggered, this, &PaySheetForm::periodBack);
     connect(forward, &QAction::triggered, this, &PaySheetForm::periodForward);
-    Navigation = bar->addMenu(QStringLiteral("Navigasie"));
+    navigation = bar->addMenu(QStringLiteral("Navigasie"));
     for (const auto &[caption, move] : NavigationItems)
-        connect(Navigation->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
+        connect(navigation->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
                 [this, move = move] { moveShown(move); });
     // Rebuilding the payment history comes with the period's corrections.
     QAction *rebuild = menu->addAction(RebuildHistory);
@@ -192,9 +192,9 @@ void PaySheetForm::switchWeekSixCells(bool attached)
                     sheet_.detach(cell);
             }
         if (attached)
-            sheet_.attach(LeaveHours, QStringLiteral("LeaveHrs"));
+            sheet_.attach(leaveHours, QStringLiteral("LeaveHrs"));
         else
-            sheet_.detach(LeaveHours);
+            sheet_.detach(leaveHours);
     });
 }
 

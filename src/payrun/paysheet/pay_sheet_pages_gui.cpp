@@ -88,9 +88,9 @@ QWidget *PaySheetForm::leavePage()
 {
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
-    LeaveHours = sheet_.lineEdit(QStringLiteral("TotUreGewerk"), page);
-    LeaveHours->setObjectName(QStringLiteral("LeaveHours"));
-    form->addRow(QStringLiteral("Hours"), LeaveHours);
+    leaveHours = sheet_.lineEdit(QStringLiteral("TotUreGewerk"), page);
+    leaveHours->setObjectName(QStringLiteral("LeaveHours"));
+    form->addRow(QStringLiteral("Hours"), leaveHours);
     auto *leaveFile = new QPushButton(QStringLiteral("Go to the Leave File"), page);
     leaveFile->setObjectName(QStringLiteral("leaveFileButton"));
     connect(leaveFile, &QPushButton::clicked, this,
@@ -108,19 +108,19 @@ QWidget *PaySheetForm::leavePage()
 
 QWidget *PaySheetForm::buildLowerPages()
 {
-    LowerPages = new QTabWidget(SheetPage);
-    LowerPages->setObjectName(QStringLiteral("LowerPages"));
+    lowerPages = new QTabWidget(sheetPage);
+    lowerPages->setObjectName(QStringLiteral("LowerPages"));
     QWidget *hoursAndLeave = dayCellsPage(6, false);
     auto *leave = new QFormLayout;
     for (const char *figure : LeaveFigures)
         leave->addRow(QString::fromLatin1(figure),
                       sheet_.lineEdit(QString::fromLatin1(figure), hoursAndLeave));
     static_cast<QGridLayout *>(hoursAndLeave->layout())->addLayout(leave, 0, 8, 7, 1);
-    LowerPages->addTab(hoursAndLeave, QStringLiteral("Hours + Leave"));
-    LowerPages->addTab(withHelp(dayCellsPage(8, true), HoursHelp), QStringLiteral("Hours Worked"));
-    LowerPages->addTab(withHelp(leavePage(), LeaveHelp), QStringLiteral("Leave This Period"));
+    lowerPages->addTab(hoursAndLeave, QStringLiteral("Hours + Leave"));
+    lowerPages->addTab(withHelp(dayCellsPage(8, true), HoursHelp), QStringLiteral("Hours Worked"));
+    lowerPages->addTab(withHelp(leavePage(), LeaveHelp), QStringLiteral("Leave This Period"));
 
-    auto *worker = WorkerSetup = new QWidget;
+    auto *worker = workerSetup = new QWidget;
     auto *statuses = new QFormLayout(worker);
     statuses->addRow(QStringLiteral("Betaal"),
                      sheet_.comboBox(QStringLiteral("Betaal"),
@@ -129,7 +129,7 @@ QWidget *PaySheetForm::buildLowerPages()
     for (const char *status : {"LBS", "WVF", "Vakbond"})
         statuses->addRow(QString::fromLatin1(status),
                          sheet_.comboBox(QString::fromLatin1(status), RegistrationChoices, worker));
-    LowerPages->addTab(worker, QStringLiteral("Worker Setup"));
+    lowerPages->addTab(worker, QStringLiteral("Worker Setup"));
 
     auto *banking = new QWidget;
     auto *method = new QFormLayout(banking);
@@ -139,8 +139,8 @@ QWidget *PaySheetForm::buildLowerPages()
                                     QStringLiteral("Kontantuitbetaling"), QStringLiteral("ProCard"),
                                     QStringLiteral("Smart Card"), QStringLiteral("Tjekbetaling")},
                                    banking));
-    LowerPages->addTab(banking, QStringLiteral("Banking Details"));
-    return LowerPages;
+    lowerPages->addTab(banking, QStringLiteral("Banking Details"));
+    return lowerPages;
 }
 
 } // namespace velder

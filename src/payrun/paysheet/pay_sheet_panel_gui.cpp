@@ -49,7 +49,7 @@ const QString NotAvailableText = QStringLiteral("This page is not available yet.
 
 void PaySheetForm::buildFunctionPanel()
 {
-    auto *panel = new QWidget(Front);
+    auto *panel = new QWidget(front);
     auto *layout = new QVBoxLayout(panel);
     functionPanel = new QTabWidget(panel);
     functionPanel->setObjectName(QStringLiteral("functionPanel"));
@@ -78,11 +78,11 @@ void PaySheetForm::buildFunctionPanel()
         if (!leaveSetupTables())
             return;
         saveBankWindhoekSettings(session_.PayrollFolder, life_.settings);
-        PeriodsPage->leave();
+        periodsPage->leave();
         unlockRatings(false);
-        Front->setCurrentWidget(SheetPage);
+        front->setCurrentWidget(sheetPage);
     });
-    connect(functionPanel, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
+    connect(functionPanel, &QTabWidget::currentChanged, periodsPage, &PayPeriodsPage::leave);
     // The ratings load when their page comes up and lock when it is left.
     connect(functionPanel, &QTabWidget::currentChanged, this, [this] {
         unlockRatings(false);
@@ -96,7 +96,7 @@ void PaySheetForm::buildFunctionPanel()
     });
     layout->addWidget(functionPanel, 1);
     layout->addWidget(back, 0, Qt::AlignRight);
-    Front->addWidget(panel);
+    front->addWidget(panel);
 }
 
 // The sub-pages "Periodes", "Payslip Printing", "Boodskappe", "Tariewe" and
@@ -104,9 +104,9 @@ void PaySheetForm::buildFunctionPanel()
 QWidget *PaySheetForm::setupPage()
 {
     auto *pages = new QTabWidget;
-    PeriodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
+    periodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
     addReconciliationButton();
-    pages->addTab(PeriodsPage,
+    pages->addTab(periodsPage,
                   session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
     QWidget *balances = payslipBalancesPage();
     pages->addTab(balances, QStringLiteral("Payslip Printing"));
@@ -115,7 +115,7 @@ QWidget *PaySheetForm::setupPage()
     pages->addTab(tariffsPage(),
                   session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
     addSetupTablePages(pages);
-    connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
+    connect(pages, &QTabWidget::currentChanged, periodsPage, &PayPeriodsPage::leave);
     connect(pages, &QTabWidget::currentChanged, this,
             [this, pages] { showSetupPage(pages->currentWidget()); });
     connect(pages, &QTabWidget::currentChanged, this, [this, pages, balances] {
@@ -205,15 +205,15 @@ void PaySheetForm::showFunctionPage(const QString &page)
     if (!functionPanel->isTabVisible(functionPanel->indexOf(shown)))
         return;
     if (page == QStringLiteral("Opstelling")) {
-        functionPanel->findChild<QTabWidget *>(page)->setCurrentWidget(PeriodsPage);
-        PeriodsPage->showCurrent();
+        functionPanel->findChild<QTabWidget *>(page)->setCurrentWidget(periodsPage);
+        periodsPage->showCurrent();
     }
     if (page == QStringLiteral("Evaluering"))
         loadRatings();
     if (page == QLatin1String(SecondUpdate))
         fillUpdatePeriods();
     functionPanel->setCurrentWidget(shown);
-    Front->setCurrentWidget(functionPanel->parentWidget());
+    front->setCurrentWidget(functionPanel->parentWidget());
 }
 
 void PaySheetForm::panelToEnglish()

@@ -160,11 +160,11 @@ QWidget *PaySheetForm::accountPrintsPage()
 
 void PaySheetForm::addReconciliationButton()
 {
-    auto *button = new QPushButton(QStringLiteral("UIF SDL PAYE Reconsiliation"), PeriodsPage);
+    auto *button = new QPushButton(QStringLiteral("UIF SDL PAYE Reconsiliation"), periodsPage);
     button->setObjectName(QStringLiteral("reconciliationButton"));
     connect(button, &QPushButton::clicked, this,
             [this, button] { runHook(hooks_.statutoryReconciliation, button->text()); });
-    static_cast<QVBoxLayout *>(PeriodsPage->layout())->addWidget(button, 0, Qt::AlignLeft);
+    static_cast<QVBoxLayout *>(periodsPage->layout())->addWidget(button, 0, Qt::AlignLeft);
 }
 
 void PaySheetForm::addExportButton(QWidget *page, PayDataExport file)

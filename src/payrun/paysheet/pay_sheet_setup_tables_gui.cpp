@@ -39,14 +39,14 @@ const SetupTablePage SetupTablePages[] = {
 
 void PaySheetForm::addSetupTablePages(QTabWidget *pages)
 {
-    MandatorySetup = new MandatorySetupWidget(session_, data_, pages);
-    MandatorySetup->setObjectName(QString::fromLatin1(MandatoryCaption));
-    pages->addTab(MandatorySetup, pick(session_.Eng, QString::fromLatin1(MandatoryCaption),
+    mandatorySetup = new MandatorySetupWidget(session_, data_, pages);
+    mandatorySetup->setObjectName(QString::fromLatin1(MandatoryCaption));
+    pages->addTab(mandatorySetup, pick(session_.Eng, QString::fromLatin1(MandatoryCaption),
                                        QStringLiteral("Compulsory setup")));
     // The page's time card and the sheet's "Klokkaart word gebruik" are one
     // setting, which the sheet stores again when it closes.
-    connect(MandatorySetup->TimeCardUsed, &QCheckBox::toggled, ClockingBox, &QCheckBox::setChecked);
-    connect(ClockingBox, &QCheckBox::toggled, MandatorySetup->TimeCardUsed, &QCheckBox::setChecked);
+    connect(mandatorySetup->timeCardUsed, &QCheckBox::toggled, clockingBox, &QCheckBox::setChecked);
+    connect(clockingBox, &QCheckBox::toggled, mandatorySetup->timeCardUsed, &QCheckBox::setChecked);
     for (const auto &[afrikaans, english, table] : SetupTablePages) {
         auto *editor =
             new ReferenceTableWidget(session_.prompt, data_.*table().view, table(), pages);
@@ -61,23 +61,23 @@ void PaySheetForm::addSetupTablePages(QTabWidget *pages)
 // afresh, as the employee file opened from the sheet edits them too.
 void PaySheetForm::showSetupPage(QWidget *page)
 {
-    if (page != MandatorySetup && !leaveSetupTables())
+    if (page != mandatorySetup && !leaveSetupTables())
         return;
     for (ReferenceTableWidget *editor : SetupTables)
         if (editor == page)
-            editor->Grid->showCurrent();
+            editor->grid->showCurrent();
 }
 
 bool PaySheetForm::leaveSetupTables()
 {
     for (ReferenceTableWidget *editor : SetupTables)
         editor->finish();
-    if (MandatorySetup->store())
+    if (mandatorySetup->store())
         return true;
     auto *setup = functionPanel->findChild<QTabWidget *>(QStringLiteral("Opstelling"));
     functionPanel->setCurrentWidget(setup);
-    setup->setCurrentWidget(MandatorySetup);
-    Front->setCurrentWidget(functionPanel->parentWidget());
+    setup->setCurrentWidget(mandatorySetup);
+    front->setCurrentWidget(functionPanel->parentWidget());
     return false;
 }
 

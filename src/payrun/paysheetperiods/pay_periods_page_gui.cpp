@@ -71,22 +71,23 @@ PayPeriodsPage::PayPeriodsPage(Session &session, DataModule &data, PeriodsHook e
 {
     setObjectName(QStringLiteral("Periodes"));
     model_->setTable(&data.periods, periodColumns());
-    Grid = new RecordGridWidget(
+    periodsGrid = new RecordGridWidget(
         model_, data.periods,
         [this](int row) { run([this, row] { data_.periods.setRecNo(row); }); }, this);
-    Grid->setObjectName(QStringLiteral("PeriodGrid"));
+    periodsGrid->setObjectName(QStringLiteral("PeriodGrid"));
     // Several periods are chosen together for the EMP201 post.
-    Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Grid->setToolTip(QStringLiteral("Gebruiker regter muisknop om vandag se datum in te trek"));
-    Grid->installEventFilter(this);
-    Navigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
-    Navigator->onPress(NavigatorButton::Post, [this] {
+    periodsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    periodsGrid->setToolTip(
+        QStringLiteral("Gebruiker regter muisknop om vandag se datum in te trek"));
+    periodsGrid->installEventFilter(this);
+    navigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
+    navigator->onPress(NavigatorButton::Post, [this] {
         run([this] {
             if (data_.periods.state() != DatasetState::Browse)
                 data_.periods.post();
         });
     });
-    Navigator->onPress(NavigatorButton::Cancel,
+    navigator->onPress(NavigatorButton::Cancel,
                        [this] { run([this] { data_.periods.cancel(); }); });
     buildGridMenu();
 
@@ -96,23 +97,23 @@ PayPeriodsPage::PayPeriodsPage(Session &session, DataModule &data, PeriodsHook e
     deletePeriodButton = new QPushButton(
         pick(session.Eng, QStringLiteral("Verwyder 'n periode"), QStringLiteral("Remove period")),
         this);
-    Redigeer = new QPushButton(QStringLiteral("Redigeer"), this);
+    redigeer = new QPushButton(QStringLiteral("Redigeer"), this);
     addPeriodButton->setObjectName(QStringLiteral("addPeriodButton"));
     deletePeriodButton->setObjectName(QStringLiteral("deletePeriodButton"));
-    Redigeer->setObjectName(QStringLiteral("Redigeer"));
+    redigeer->setObjectName(QStringLiteral("Redigeer"));
     connect(addPeriodButton, &QPushButton::clicked, this, &PayPeriodsPage::addNextPeriod);
     connect(deletePeriodButton, &QPushButton::clicked, this, &PayPeriodsPage::deletePeriod);
-    connect(Redigeer, &QPushButton::clicked, this, &PayPeriodsPage::editDates);
+    connect(redigeer, &QPushButton::clicked, this, &PayPeriodsPage::editDates);
 
     auto *text = new QLabel(PageText, this);
     text->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {addPeriodButton, deletePeriodButton, Redigeer})
+    for (QPushButton *button : {addPeriodButton, deletePeriodButton, redigeer})
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Navigator, 0, Qt::AlignLeft);
-    layout->addWidget(Grid, 1);
+    layout->addWidget(navigator, 0, Qt::AlignLeft);
+    layout->addWidget(periodsGrid, 1);
     layout->addWidget(buildChoices());
     layout->addLayout(buttons);
     layout->addWidget(text);
@@ -123,31 +124,31 @@ PayPeriodsPage::PayPeriodsPage(Session &session, DataModule &data, PeriodsHook e
 QWidget *PayPeriodsPage::buildChoices()
 {
     auto *box = new QWidget(this);
-    CurrentPeriod = new QComboBox(box);
-    CurrentPeriod->setObjectName(QStringLiteral("CurrentPeriod"));
-    PayFrequency = new QComboBox(box);
-    PayFrequency->setObjectName(QStringLiteral("PayFrequency"));
-    PayFrequency->addItems(payFrequencies());
-    StartDate = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("yyyy/MM/dd"), box);
-    EndDate = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("yyyy/MM/dd"), box);
+    currentPeriod = new QComboBox(box);
+    currentPeriod->setObjectName(QStringLiteral("CurrentPeriod"));
+    payFrequency = new QComboBox(box);
+    payFrequency->setObjectName(QStringLiteral("PayFrequency"));
+    payFrequency->addItems(payFrequencies());
+    startDate = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("yyyy/MM/dd"), box);
+    endDate = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("yyyy/MM/dd"), box);
     auto *form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Huidige periode"), CurrentPeriod);
-    form->addRow(QStringLiteral("Betaal periode"), PayFrequency);
-    form->addRow(QStringLiteral("Begin datum verandering"), StartDate);
-    form->addRow(QStringLiteral("Einddatum verandering"), EndDate);
-    connect(CurrentPeriod, &QComboBox::activated, this, [this](int item) {
+    form->addRow(QStringLiteral("Huidige periode"), currentPeriod);
+    form->addRow(QStringLiteral("Betaal periode"), payFrequency);
+    form->addRow(QStringLiteral("Begin datum verandering"), startDate);
+    form->addRow(QStringLiteral("Einddatum verandering"), endDate);
+    connect(currentPeriod, &QComboBox::activated, this, [this](int item) {
         run([this, item] {
-            setCurrentPeriod(data_.periods, data_.company, CurrentPeriod->itemData(item).toInt());
+            setCurrentPeriod(data_.periods, data_.company, currentPeriod->itemData(item).toInt());
         });
     });
-    connect(PayFrequency, &QComboBox::activated, this, [this](int item) {
+    connect(payFrequency, &QComboBox::activated, this, [this](int item) {
         run([this, item] {
-            setPayFrequency(data_.company, PayFrequency->itemText(item));
+            setPayFrequency(data_.company, payFrequency->itemText(item));
             postCompany(data_.company);
         });
     });
     const std::pair<TypedDateEdit *, PeriodBoundary> pickers[] = {
-        {StartDate, PeriodBoundary::Start}, {EndDate, PeriodBoundary::End}};
+        {startDate, PeriodBoundary::Start}, {endDate, PeriodBoundary::End}};
     for (const auto &[picker, boundary] : pickers)
         connect(picker, &TypedDateEdit::dateTyped, this,
                 [this, boundary = boundary](const QDate &date) {
@@ -161,21 +162,22 @@ QWidget *PayPeriodsPage::buildChoices()
 
 void PayPeriodsPage::buildGridMenu()
 {
-    GridMenu = new QMenu(this);
+    gridMenu = new QMenu(this);
     const std::pair<const char *, void (PayPeriodsPage::*)()> tools[] = {
         {"Begindatum van periode is vandag", &PayPeriodsPage::startToday},
         {"Einddatum van periode is vandag", &PayPeriodsPage::endToday},
         {"Wysig \"opdateer\" status.", &PayPeriodsPage::changeStatus},
     };
     for (const auto &[caption, tool] : tools)
-        connect(GridMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, tool);
-    connect(GridMenu->addAction(QStringLiteral("Wysig syfers reeds gepos")), &QAction::triggered,
+        connect(gridMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, tool);
+    connect(gridMenu->addAction(QStringLiteral("Wysig syfers reeds gepos")), &QAction::triggered,
             this, &PayPeriodsPage::unlockPostedFigures);
-    connect(GridMenu->addAction(QStringLiteral("EMP Post")), &QAction::triggered, this,
+    connect(gridMenu->addAction(QStringLiteral("EMP Post")), &QAction::triggered, this,
             &PayPeriodsPage::postToEmp201);
-    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { GridMenu->popup(Grid->viewport()->mapToGlobal(at)); });
+    periodsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(periodsGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        gridMenu->popup(periodsGrid->viewport()->mapToGlobal(at));
+    });
 }
 
 void PayPeriodsPage::run(const std::function<void()> &step)
@@ -189,30 +191,30 @@ void PayPeriodsPage::showCurrent()
     Table &company = data_.company;
     if (!data_.periods.isActive() || !company.isActive())
         return;
-    Grid->showCurrent();
+    periodsGrid->showCurrent();
     fillCurrentPeriods();
-    PayFrequency->setCurrentIndex(
-        PayFrequency->findText(company.field("BetaalPeriode").asString()));
-    CurrentPeriod->setCurrentIndex(
-        CurrentPeriod->findData(int(company.field("Periode").asInteger())));
+    payFrequency->setCurrentIndex(
+        payFrequency->findText(company.field("BetaalPeriode").asString()));
+    currentPeriod->setCurrentIndex(
+        currentPeriod->findData(int(company.field("Periode").asInteger())));
 }
 
 // The look-up lists the period numbers; reading them leaves the periods where they were.
 void PayPeriodsPage::fillCurrentPeriods()
 {
-    CurrentPeriod->clear();
+    currentPeriod->clear();
     for (int row = 0; row < model_->rowCount(); ++row) {
         const QString number = model_->index(row, 0).data().toString();
-        CurrentPeriod->addItem(number, number.toInt());
+        currentPeriod->addItem(number, number.toInt());
     }
 }
 
 void PayPeriodsPage::setEditing(bool editing)
 {
     for (QWidget *control :
-         {static_cast<QWidget *>(StartDate), static_cast<QWidget *>(EndDate),
-          static_cast<QWidget *>(deletePeriodButton), static_cast<QWidget *>(CurrentPeriod),
-          static_cast<QWidget *>(PayFrequency)})
+         {static_cast<QWidget *>(startDate), static_cast<QWidget *>(endDate),
+          static_cast<QWidget *>(deletePeriodButton), static_cast<QWidget *>(currentPeriod),
+          static_cast<QWidget *>(payFrequency)})
         control->setEnabled(editing);
     // Unlocked posted figures stay open whatever the page's own editing.
     setGridEditable(editing || figuresUnlocked_);
@@ -221,11 +223,11 @@ void PayPeriodsPage::setEditing(bool editing)
 void PayPeriodsPage::setGridEditable(bool editable)
 {
     model_->setEditable(editable);
-    Grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked |
-                                         QAbstractItemView::EditKeyPressed |
-                                         QAbstractItemView::AnyKeyPressed
-                                   : QAbstractItemView::NoEditTriggers);
-    Grid->setStyleSheet(editable ? Open : Locked);
+    periodsGrid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked |
+                                                QAbstractItemView::EditKeyPressed |
+                                                QAbstractItemView::AnyKeyPressed
+                                          : QAbstractItemView::NoEditTriggers);
+    periodsGrid->setStyleSheet(editable ? Open : Locked);
 }
 
 // The posted figures stay open for typing until the pay sheet closes.
@@ -283,7 +285,7 @@ void PayPeriodsPage::postToEmp201()
 QList<int> PayPeriodsPage::highlightedPeriods() const
 {
     QList<int> periods;
-    for (const QModelIndex &row : Grid->selectionModel()->selectedRows())
+    for (const QModelIndex &row : periodsGrid->selectionModel()->selectedRows())
         periods.append(model_->index(row.row(), 0).data().toInt());
     return periods;
 }
@@ -292,8 +294,8 @@ void PayPeriodsPage::editDates()
 {
     Table &periods = data_.periods;
     if (periods.isActive() && !periods.isEmpty()) {
-        StartDate->setDate(periods.field("Begindatum").asDate());
-        EndDate->setDate(periods.field("Einddatum").asDate());
+        startDate->setDate(periods.field("Begindatum").asDate());
+        endDate->setDate(periods.field("Einddatum").asDate());
     }
     setEditing(true);
 }
@@ -310,9 +312,9 @@ void PayPeriodsPage::leave()
 // A cell editor or the grid's pop-up menu taking the focus is no leaving.
 bool PayPeriodsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Grid && event->type() == QEvent::FocusOut &&
+    if (watched == periodsGrid && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
-        !Grid->isAncestorOf(QApplication::focusWidget()) && data_.periods.isActive() &&
+        !periodsGrid->isAncestorOf(QApplication::focusWidget()) && data_.periods.isActive() &&
         data_.company.isActive())
         run([this] { copyCurrentPeriodDates(data_.periods, data_.company); });
     return QWidget::eventFilter(watched, event);

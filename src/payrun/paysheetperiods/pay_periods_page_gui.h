@@ -37,16 +37,16 @@ public:
     PayPeriodsPage(Session &session, DataModule &data, PeriodsHook empPost,
                    QWidget *parent = nullptr);
 
-    RecordGridWidget *Grid;
-    NavigatorWidget *Navigator;
-    QComboBox *CurrentPeriod;        // the company's `Periode`
-    QComboBox *PayFrequency;         // the company's `BetaalPeriode`
+    RecordGridWidget *periodsGrid;
+    NavigatorWidget *navigator;
+    QComboBox *currentPeriod;        // the company's `Periode`
+    QComboBox *payFrequency;         // the company's `BetaalPeriode`
     QPushButton *addPeriodButton;    // "Voeg volgende periode by"
     QPushButton *deletePeriodButton; // "Verwyder 'n periode"
-    QPushButton *Redigeer;
-    TypedDateEdit *StartDate; // "Begin datum verandering"
-    TypedDateEdit *EndDate;   // "Einddatum verandering"
-    QMenu *GridMenu;
+    QPushButton *redigeer;
+    TypedDateEdit *startDate; // "Begin datum verandering"
+    TypedDateEdit *endDate;   // "Einddatum verandering"
+    QMenu *gridMenu;
 
     GridModel *model() const { return model_; }
 

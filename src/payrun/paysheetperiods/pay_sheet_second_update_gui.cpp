@@ -24,14 +24,14 @@ QWidget *PaySheetForm::secondUpdatePage()
     text->setWordWrap(true);
     layout->addWidget(text);
     layout->addWidget(new QLabel(QStringLiteral("1. Choose the period here"), page));
-    UpdatePeriods = new QComboBox(page);
-    UpdatePeriods->setObjectName(QStringLiteral("UpdatePeriods"));
-    connect(UpdatePeriods, &QComboBox::activated, this, [this](int item) {
-        const int period = UpdatePeriods->itemData(item).toInt();
+    updatePeriods = new QComboBox(page);
+    updatePeriods->setObjectName(QStringLiteral("UpdatePeriods"));
+    connect(updatePeriods, &QComboBox::activated, this, [this](int item) {
+        const int period = updatePeriods->itemData(item).toInt();
         run([&] { chooseUpdatePeriod(session_, data_.periods, data_.company, period); });
         showCurrent();
     });
-    layout->addWidget(UpdatePeriods, 0, Qt::AlignLeft);
+    layout->addWidget(updatePeriods, 0, Qt::AlignLeft);
     layout->addWidget(new QLabel(QStringLiteral("2. Update the period normally"), page));
     layout->addStretch();
     return page;
@@ -40,7 +40,7 @@ QWidget *PaySheetForm::secondUpdatePage()
 // The list offers the periods there are now, on the company's current one.
 void PaySheetForm::fillUpdatePeriods()
 {
-    UpdatePeriods->clear();
+    updatePeriods->clear();
     if (!data_.periods.isActive() || !data_.company.isActive())
         return;
     Table periods(session_.databases, data_.periods.definition());
@@ -48,10 +48,10 @@ void PaySheetForm::fillUpdatePeriods()
     periods.open();
     for (periods.first(); !periods.eof(); periods.next()) {
         const qint64 number = periods.field("Periodenr").asInteger();
-        UpdatePeriods->addItem(QString::number(number), number);
+        updatePeriods->addItem(QString::number(number), number);
     }
-    UpdatePeriods->setCurrentIndex(
-        UpdatePeriods->findData(data_.company.field("Periode").asInteger()));
+    updatePeriods->setCurrentIndex(
+        updatePeriods->findData(data_.company.field("Periode").asInteger()));
 }
 
 } // namespace velder

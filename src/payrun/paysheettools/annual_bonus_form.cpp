@@ -37,16 +37,16 @@ AnnualBonusForm::AnnualBonusForm(DataModule &data, QWidget *parent) : QDialog(pa
     setWindowTitle(QStringLiteral("Bonus Berekening"));
     BonusLists lists;
     showingErrors(data.session().prompt, [&] { lists = bonusLists(data); });
-    VanList = list("VanList", lists.accounts, Initial::First, this);
-    NaList = list("NaList", lists.accounts, Initial::First, this);
-    TariefEdit = new QLineEdit(this);
-    TariefEdit->setObjectName(QStringLiteral("TariefEdit"));
-    BWerknemer = list("BWerknemer", lists.employees, Initial::First, this);
-    EWerknemer = list("EWerknemer", lists.employees, Initial::Last, this);
-    BWerkspan = list("BWerkspan", lists.workGroups, Initial::First, this);
-    EWerkspan = list("EWerkspan", lists.workGroups, Initial::Last, this);
-    BPerList = list("BPerList", lists.periods, Initial::First, this);
-    EPerList = list("EPerList", lists.periods, Initial::First, this);
+    vanList = list("VanList", lists.accounts, Initial::First, this);
+    naList = list("NaList", lists.accounts, Initial::First, this);
+    tariefEdit = new QLineEdit(this);
+    tariefEdit->setObjectName(QStringLiteral("TariefEdit"));
+    bWerknemer = list("BWerknemer", lists.employees, Initial::First, this);
+    eWerknemer = list("EWerknemer", lists.employees, Initial::Last, this);
+    bWerkspan = list("BWerkspan", lists.workGroups, Initial::First, this);
+    eWerkspan = list("EWerkspan", lists.workGroups, Initial::Last, this);
+    bPerList = list("BPerList", lists.periods, Initial::First, this);
+    ePerList = list("EPerList", lists.periods, Initial::First, this);
 
     calculateButton = new QPushButton(QStringLiteral("Bereken"), this);
     calculateButton->setObjectName(QStringLiteral("calculateButton"));
@@ -57,15 +57,15 @@ AnnualBonusForm::AnnualBonusForm(DataModule &data, QWidget *parent) : QDialog(pa
 
     auto *choices = new QFormLayout;
     const std::pair<const char *, QWidget *> rows[] = {
-        {"Totale hoeveelheid vanaf rekening", VanList},
-        {"Dra oor na rekening", NaList},
-        {"Tarief van rekening", TariefEdit},
-        {"Begin by werknemer", BWerknemer},
-        {"Eindig by werknemer", EWerknemer},
-        {"Begin by werkspan", BWerkspan},
-        {"Eindig by werkspan", EWerkspan},
-        {"Begin by periode", BPerList},
-        {"Eindig by periode", EPerList}};
+        {"Totale hoeveelheid vanaf rekening", vanList},
+        {"Dra oor na rekening", naList},
+        {"Tarief van rekening", tariefEdit},
+        {"Begin by werknemer", bWerknemer},
+        {"Eindig by werknemer", eWerknemer},
+        {"Begin by werkspan", bWerkspan},
+        {"Eindig by werkspan", eWerkspan},
+        {"Begin by periode", bPerList},
+        {"Eindig by periode", ePerList}};
     for (const auto &[caption, control] : rows)
         choices->addRow(QString::fromLatin1(caption), control);
     auto *buttons = new QHBoxLayout;
@@ -80,9 +80,9 @@ AnnualBonusForm::AnnualBonusForm(DataModule &data, QWidget *parent) : QDialog(pa
 void AnnualBonusForm::calculate()
 {
     const BonusChoice choice{
-        VanList->currentText(),    NaList->currentText(),     TariefEdit->text(),
-        BWerknemer->currentText(), EWerknemer->currentText(), BWerkspan->currentText(),
-        EWerkspan->currentText(),  BPerList->currentText(),   EPerList->currentText()};
+        vanList->currentText(),    naList->currentText(),     tariefEdit->text(),
+        bWerknemer->currentText(), eWerknemer->currentText(), bWerkspan->currentText(),
+        eWerkspan->currentText(),  bPerList->currentText(),   ePerList->currentText()};
     showingErrors(data_.session().prompt, [&] { calculateBonus(data_, choice); });
 }
 

@@ -18,15 +18,15 @@ class AnnualBonusForm : public QDialog {
 public:
     AnnualBonusForm(DataModule &data, QWidget *parent = nullptr);
 
-    QComboBox *VanList;
-    QComboBox *NaList;
-    QLineEdit *TariefEdit;
-    QComboBox *BWerknemer;
-    QComboBox *EWerknemer;
-    QComboBox *BWerkspan;
-    QComboBox *EWerkspan;
-    QComboBox *BPerList;
-    QComboBox *EPerList;
+    QComboBox *vanList;
+    QComboBox *naList;
+    QLineEdit *tariefEdit;
+    QComboBox *bWerknemer;
+    QComboBox *eWerknemer;
+    QComboBox *bWerkspan;
+    QComboBox *eWerkspan;
+    QComboBox *bPerList;
+    QComboBox *ePerList;
     QPushButton *calculateButton; // "Bereken"
     QPushButton *doneButton;      // "Voltooi"
 

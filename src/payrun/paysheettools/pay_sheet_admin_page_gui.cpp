@@ -54,9 +54,9 @@ QWidget *PaySheetForm::adminPage()
     pages->addTab(tools, pick(session_.Eng, QStringLiteral("Gereedskap uitgereik"),
                               QStringLiteral("Tools issued")));
     pages->addTab(issuedNamesPage(), QStringLiteral("Opstelling"));
-    Letters =
+    letters =
         new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")), pages);
-    pages->addTab(Letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
+    pages->addTab(letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         for (QCheckBox *box : ClothingBoxes)
             box->setEnabled(false);

@@ -94,18 +94,18 @@ LettersPage::LettersPage(Session &session, DataModule &data, QAction *editName, 
     preview = [this](const Report &letter) { previewReport(letter, session_.prompt, this); };
     if (!data.letters.isActive())
         data.letters.open();
-    Paper = new LetterPaper([this](const QPoint &at) { turn(at); }, this);
-    auto *fields = new QGridLayout(Paper);
+    paper = new LetterPaper([this](const QPoint &at) { turn(at); }, this);
+    auto *fields = new QGridLayout(paper);
     fields->setContentsMargins(40, 20, 60, 45);
-    QLineEdit *reference = letters_.lineEdit(QStringLiteral("Verwysing"), Paper);
-    TypedDateEdit *date = letters_.dateEdit(QStringLiteral("Datum"), Paper);
-    QLineEdit *subject = letters_.lineEdit(QStringLiteral("Opskrif"), Paper);
-    QPlainTextEdit *text = letters_.memo(QStringLiteral("Brief"), Paper);
+    QLineEdit *reference = letters_.lineEdit(QStringLiteral("Verwysing"), paper);
+    TypedDateEdit *date = letters_.dateEdit(QStringLiteral("Datum"), paper);
+    QLineEdit *subject = letters_.lineEdit(QStringLiteral("Opskrif"), paper);
+    QPlainTextEdit *text = letters_.memo(QStringLiteral("Brief"), paper);
     const std::pair<const char *, QWidget *> captioned[] = {
         {"Verwysing", reference}, {"Datum", date}, {"INSAKE:", subject}};
     int row = 0;
     for (const auto &[caption, field] : captioned) {
-        fields->addWidget(new QLabel(QString::fromLatin1(caption), Paper), row, 0);
+        fields->addWidget(new QLabel(QString::fromLatin1(caption), paper), row, 0);
         if (field == subject)
             fields->addWidget(field, row, 1, 1, 2);
         else
@@ -120,12 +120,12 @@ LettersPage::LettersPage(Session &session, DataModule &data, QAction *editName, 
     offerEditName(date, editName);
     for (QWidget *field : QList<QWidget *>{reference, date, subject, text})
         field->installEventFilter(this);
-    PrintLetter = new QPushButton(QStringLiteral("Druk Brief"), this);
-    PrintLetter->setObjectName(QStringLiteral("PrintLetter"));
-    connect(PrintLetter, &QPushButton::clicked, this, &LettersPage::print);
+    printLetter = new QPushButton(QStringLiteral("Druk Brief"), this);
+    printLetter->setObjectName(QStringLiteral("PrintLetter"));
+    connect(printLetter, &QPushButton::clicked, this, &LettersPage::print);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Paper);
-    layout->addWidget(PrintLetter, 0, Qt::AlignLeft);
+    layout->addWidget(paper);
+    layout->addWidget(printLetter, 0, Qt::AlignLeft);
     layout->addStretch();
     showCurrent();
 }

@@ -27,8 +27,8 @@ public:
     // The letter of the employee shown, afresh.
     void showCurrent();
 
-    QWidget *Paper;           // the picture; its corners turn the letters
-    QPushButton *PrintLetter; // "Druk Brief"
+    QWidget *paper;           // the picture; its corners turn the letters
+    QPushButton *printLetter; // "Druk Brief"
     // What "Druk Brief" does with the letter: the program previews it.
     ReportPreview preview;
 

@@ -65,14 +65,14 @@ PeriodWarningForm::PeriodWarningForm(const PeriodWarning &warning, bool eng, QWi
                                       QStringLiteral("Period being posted :")),
                                  this));
     auto *period = new QFormLayout;
-    PeriodNumber = readOnlyEdit(QString::number(warning.period), this);
-    BeginDate = readOnlyEdit(warning.begin, this);
-    EndDate = readOnlyEdit(warning.end, this);
+    periodNumber = readOnlyEdit(QString::number(warning.period), this);
+    beginDate = readOnlyEdit(warning.begin, this);
+    endDate = readOnlyEdit(warning.end, this);
     period->addRow(pick(eng, QStringLiteral("Periode Nr"), QStringLiteral("Period No")),
-                   PeriodNumber);
+                   periodNumber);
     period->addRow(pick(eng, QStringLiteral("Begindatum"), QStringLiteral("Start date")),
-                   BeginDate);
-    period->addRow(pick(eng, QStringLiteral("Einddatum"), QStringLiteral("End date")), EndDate);
+                   beginDate);
+    period->addRow(pick(eng, QStringLiteral("Einddatum"), QStringLiteral("End date")), endDate);
     layout->addLayout(period);
     layout->addWidget(wrappingLabel(
         pick(eng,
@@ -94,15 +94,15 @@ PeriodWarningForm::PeriodWarningForm(const PeriodWarning &warning, bool eng, QWi
     layout->addWidget(unpaidPaySheets, 1);
 
     auto *buttons = new QHBoxLayout;
-    OKButton = new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("OK")), this);
-    CancelButton =
+    okButton = new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("OK")), this);
+    cancelButton =
         new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
     buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     paintBanner();
     blinkTimer = new QTimer(this);

@@ -22,12 +22,12 @@ public:
 
     QLabel *explanationLabel;
     QLabel *bannerLabel;
-    QLineEdit *PeriodNumber;
-    QLineEdit *BeginDate;
-    QLineEdit *EndDate;
+    QLineEdit *periodNumber;
+    QLineEdit *beginDate;
+    QLineEdit *endDate;
     QPlainTextEdit *unpaidPaySheets;
-    QPushButton *OKButton;
-    QPushButton *CancelButton;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
     QTimer *blinkTimer;
 
     // Whether the banner shows red on white now, else white on red.

@@ -30,10 +30,10 @@ SkillsForm::SkillsForm(Session &session, DataModule &data, QWidget *parent)
         new QLabel(pick(eng, QStringLiteral("Merk alle rekeninge wat van toepassing is:"),
                         QStringLiteral("Select all accounts applicable")),
                    this));
-    RekList = new QTreeWidget(this);
-    RekList->setHeaderLabels({pick(eng, QStringLiteral("Rekening"), QStringLiteral("Account"))});
-    RekList->setRootIsDecorated(false);
-    layout->addWidget(RekList, 1);
+    rekList = new QTreeWidget(this);
+    rekList->setHeaderLabels({pick(eng, QStringLiteral("Rekening"), QStringLiteral("Account"))});
+    rekList->setRootIsDecorated(false);
+    layout->addWidget(rekList, 1);
     percentageEdit = new QLineEdit(this);
     auto *percent = new QFormLayout;
     percent->addRow(pick(eng, QStringLiteral("Persentasie:"), QStringLiteral("Percentage")),
@@ -57,7 +57,7 @@ SkillsForm::SkillsForm(Session &session, DataModule &data, QWidget *parent)
             if (!isEarningAccount(number))
                 return;
             auto *item =
-                new QTreeWidgetItem(RekList, {data_.accounts.field("Beskrywing").asString()});
+                new QTreeWidgetItem(rekList, {data_.accounts.field("Beskrywing").asString()});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         });
     }
@@ -72,16 +72,16 @@ SkillsForm::~SkillsForm()
 void SkillsForm::loadSkillsSettings()
 {
     setup_ = readSdlSetup(data_.accounts.databaseFolder(), false);
-    for (int item = 0; item < RekList->topLevelItemCount(); ++item)
-        RekList->topLevelItem(item)->setCheckState(0, setup_.liable[item] ? Qt::Checked
+    for (int item = 0; item < rekList->topLevelItemCount(); ++item)
+        rekList->topLevelItem(item)->setCheckState(0, setup_.liable[item] ? Qt::Checked
                                                                           : Qt::Unchecked);
     percentageEdit->setText(setup_.formPercent);
 }
 
 void SkillsForm::saveSkillsSettings()
 {
-    for (int item = 0; item < RekList->topLevelItemCount(); ++item)
-        setup_.liable[item] = RekList->topLevelItem(item)->checkState(0) == Qt::Checked;
+    for (int item = 0; item < rekList->topLevelItemCount(); ++item)
+        setup_.liable[item] = rekList->topLevelItem(item)->checkState(0) == Qt::Checked;
     setup_.formPercent = percentageEdit->text();
     saveSdlSetup(data_.accounts.databaseFolder(), setup_);
 }

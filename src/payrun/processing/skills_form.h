@@ -23,7 +23,7 @@ public:
     SkillsForm(Session &session, DataModule &data, QWidget *parent = nullptr);
     ~SkillsForm() override;
 
-    QTreeWidget *RekList; // one checkable item per earning account
+    QTreeWidget *rekList; // one checkable item per earning account
     QLineEdit *percentageEdit;
     QPushButton *acceptButton; // "Gaan Voort"
     QPushButton *cancelButton; // "Kanselleer"

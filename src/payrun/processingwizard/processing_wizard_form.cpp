@@ -75,14 +75,14 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
     setObjectName(QStringLiteral("VerwerkWizForm"));
     setWindowTitle(QStringLiteral("Verwerk"));
     auto *layout = new QVBoxLayout(this);
-    Notebook = new QStackedWidget(this);
-    layout->addWidget(Notebook, 1);
+    notebook = new QStackedWidget(this);
+    layout->addWidget(notebook, 1);
     auto *buttons = new QHBoxLayout;
-    BackButton = new QPushButton(QStringLiteral("< Vorige"), this);
-    NextButton = new QPushButton(QStringLiteral("Volgende >"), this);
-    CancelButton = new QPushButton(QStringLiteral("Kanselleer"), this);
+    backButton = new QPushButton(QStringLiteral("< Vorige"), this);
+    nextButton = new QPushButton(QStringLiteral("Volgende >"), this);
+    cancelButton = new QPushButton(QStringLiteral("Kanselleer"), this);
     buttons->addStretch();
-    for (QPushButton *button : {BackButton, NextButton, CancelButton}) {
+    for (QPushButton *button : {backButton, nextButton, cancelButton}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -95,7 +95,7 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
     etiHoursPerDayEdit->setText(deeltalstr_);
     leaveHoursPerDayEdit->setText(deeltalstr_);
     goTo(WizardPage::Opsies);
-    BackButton->setEnabled(false);
+    backButton->setEnabled(false);
     loadOptions();
     if (session_.Eng)
         applyEnglishCaptions();
@@ -118,9 +118,9 @@ ProcessingWizardForm::~ProcessingWizardForm()
 
 void ProcessingWizardForm::connectHandlers()
 {
-    connect(NextButton, &QPushButton::clicked, this, &ProcessingWizardForm::goNext);
-    connect(BackButton, &QPushButton::clicked, this, &ProcessingWizardForm::goBack);
-    connect(CancelButton, &QPushButton::clicked, this, &ProcessingWizardForm::askToCancel);
+    connect(nextButton, &QPushButton::clicked, this, &ProcessingWizardForm::goNext);
+    connect(backButton, &QPushButton::clicked, this, &ProcessingWizardForm::goBack);
+    connect(cancelButton, &QPushButton::clicked, this, &ProcessingWizardForm::askToCancel);
     connect(bonusFormulaGroup, &QButtonGroup::idClicked, this,
             &ProcessingWizardForm::bonusFormulaChosen);
     connect(etiHoursGroup, &QButtonGroup::idClicked, this, &ProcessingWizardForm::chooseEtiHours);
@@ -137,17 +137,17 @@ void ProcessingWizardForm::connectHandlers()
 
 WizardPage ProcessingWizardForm::currentPage() const
 {
-    return WizardPage(Notebook->currentIndex());
+    return WizardPage(notebook->currentIndex());
 }
 
 void ProcessingWizardForm::goTo(WizardPage page)
 {
-    Notebook->setCurrentWidget(Pages[int(page)]);
+    notebook->setCurrentWidget(Pages[int(page)]);
 }
 
 bool ProcessingWizardForm::finished() const
 {
-    return NextButton->text() == Voltooi || NextButton->text() == Finish;
+    return nextButton->text() == Voltooi || nextButton->text() == Finish;
 }
 
 RunOptions ProcessingWizardForm::runOptions() const
@@ -174,7 +174,7 @@ RunOptions ProcessingWizardForm::runOptions() const
         options.etiAccounts[box] = EtiAccounts[box]->isChecked();
     options.hoursPerDay = deeltal_;
     for (int item = 0; item < int(options.sdlAccounts.size()); ++item)
-        options.sdlAccounts[item] = ticked(RekList, item);
+        options.sdlAccounts[item] = ticked(rekList, item);
     return options;
 }
 
@@ -188,8 +188,8 @@ void ProcessingWizardForm::loadOptions()
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             const QString item = employeeItem(int(paySheet.field("Nommer").asInteger()),
                                               paySheet.field("Naam").asString());
-            BKlok->addItem(item);
-            EKlok->addItem(item);
+            bKlok->addItem(item);
+            eKlok->addItem(item);
             counting->step();
         }
         paySheet.first();
@@ -201,11 +201,11 @@ void ProcessingWizardForm::loadOptions()
     for (workGroups.first(); !workGroups.eof(); workGroups.next())
         groups.append(workGroups.field("Werkspan").asString());
     groups.sort(Qt::CaseSensitive);
-    BWspan->addItems(groups);
-    EWspan->addItems(groups);
+    bWspan->addItems(groups);
+    eWspan->addItems(groups);
     const WizardOptions options = readWizardOptions(session_.PayrollFolder);
-    chooseItem(BKlok, options.firstEmployee);
-    chooseItem(EKlok, options.lastEmployee);
+    chooseItem(bKlok, options.firstEmployee);
+    chooseItem(eKlok, options.lastEmployee);
     chooseTeamRange(options);
     bonusCheck->setChecked(options.bonus);
     leaveFromHoursCheck->setChecked(options.leave.hourPerHoursWorked);
@@ -242,12 +242,12 @@ void ProcessingWizardForm::chooseTeamRange(const WizardOptions &options)
             gone.append(u'"' + name + u'"');
         chooseItem(list, found);
     };
-    choose(BWspan, options.firstTeamName, options.firstTeam);
-    choose(EWspan, options.lastTeamName, options.lastTeam);
+    choose(bWspan, options.firstTeamName, options.firstTeam);
+    choose(eWspan, options.lastTeamName, options.lastTeam);
     if (gone.isEmpty())
         return;
-    chooseItem(BWspan, 0);
-    chooseItem(EWspan, -1);
+    chooseItem(bWspan, 0);
+    chooseItem(eWspan, -1);
     teamRangeNotice->setText(
         pick(session_.Eng,
              QStringLiteral("Werkspanne van die vorige reeks wat nie meer gelys is nie: %1. Die "
@@ -261,12 +261,12 @@ void ProcessingWizardForm::chooseTeamRange(const WizardOptions &options)
 void ProcessingWizardForm::saveOptions()
 {
     WizardOptions options;
-    options.firstEmployee = BKlok->currentIndex();
-    options.lastEmployee = EKlok->currentIndex();
-    options.firstTeam = BWspan->currentIndex();
-    options.lastTeam = EWspan->currentIndex();
-    options.firstTeamName = BWspan->currentText();
-    options.lastTeamName = EWspan->currentText();
+    options.firstEmployee = bKlok->currentIndex();
+    options.lastEmployee = eKlok->currentIndex();
+    options.firstTeam = bWspan->currentIndex();
+    options.lastTeam = eWspan->currentIndex();
+    options.firstTeamName = bWspan->currentText();
+    options.lastTeamName = eWspan->currentText();
     options.bonus = bonusCheck->isChecked();
     options.leave.hourPerHoursWorked = leaveFromHoursCheck->isChecked();
     options.leave.leaveIsIncrement = leaveIsIncrementCheck->isChecked();
@@ -291,7 +291,7 @@ void ProcessingWizardForm::loadAccountNames()
 {
     forEachAccount(data_.accounts, [this](int number) {
         const QString name = data_.accounts.field("Beskrywing").asString();
-        auto *item = new QListWidgetItem(name, RekList);
+        auto *item = new QListWidgetItem(name, rekList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         if (isEarningAccount(number)) {
@@ -305,18 +305,18 @@ void ProcessingWizardForm::loadSkillsAccounts()
 {
     skills_ = readSdlSetup(data_.accounts.databaseFolder());
     for (int item = 0; item < int(skills_.liable.size()); ++item)
-        tick(RekList, item, skills_.liable[item]);
+        tick(rekList, item, skills_.liable[item]);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
-        tick(RekList, AccountRole::Paye + item, skills_.deductions[item]);
+        tick(rekList, AccountRole::Paye + item, skills_.deductions[item]);
     skillsPercentEdit->setText(skills_.formPercent);
 }
 
 void ProcessingWizardForm::saveSkillsAccounts()
 {
     for (int item = 0; item < int(skills_.liable.size()); ++item)
-        skills_.liable[item] = ticked(RekList, item);
+        skills_.liable[item] = ticked(rekList, item);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
-        skills_.deductions[item] = ticked(RekList, AccountRole::Paye + item);
+        skills_.deductions[item] = ticked(rekList, AccountRole::Paye + item);
     skills_.formPercent = skillsPercentEdit->text();
     saveSdlSetup(data_.accounts.databaseFolder(), skills_);
 }
@@ -393,7 +393,7 @@ void ProcessingWizardForm::goNext()
         if (next == WizardPage::Verwerk && !chooseTaxYear())
             return;
         goTo(next);
-        BackButton->setEnabled(currentPage() != WizardPage::Opsies);
+        backButton->setEnabled(currentPage() != WizardPage::Opsies);
         if (currentPage() == WizardPage::Verwerk)
             arriveOnProcessPage();
     });
@@ -405,13 +405,13 @@ void ProcessingWizardForm::goBack()
         saveOptions();
         const WizardPage page = currentPage();
         if (page == WizardPage::Verslae && finished()) {
-            NextButton->setText(
+            nextButton->setText(
                 pick(session_.Eng, QStringLiteral("Volgende >"), QStringLiteral("Next >")));
             return;
         }
         goTo(previousWizardPage(page, bonusCheck->isChecked()));
-        BackButton->setEnabled(currentPage() != WizardPage::Opsies);
-        NextButton->setEnabled(true); // off after a failed processing
+        backButton->setEnabled(currentPage() != WizardPage::Opsies);
+        nextButton->setEnabled(true); // off after a failed processing
     });
 }
 
@@ -437,7 +437,7 @@ bool ProcessingWizardForm::leavePage(WizardPage page)
         return readBonusFigures();
     case WizardPage::Verslae:
         showRunReports();
-        NextButton->setText(pick(session_.Eng, Voltooi, Finish));
+        nextButton->setText(pick(session_.Eng, Voltooi, Finish));
         return true;
     case WizardPage::Keuse:
     case WizardPage::Verwerk:
@@ -496,10 +496,10 @@ bool ProcessingWizardForm::chooseTaxYear()
 
 void ProcessingWizardForm::keepRunRanges()
 {
-    ranges_.firstEmployee = employeeNumberOfItem(BKlok->currentText());
-    ranges_.lastEmployee = employeeNumberOfItem(EKlok->currentText());
-    ranges_.firstTeam = BWspan->currentText();
-    ranges_.lastTeam = EWspan->currentText();
+    ranges_.firstEmployee = employeeNumberOfItem(bKlok->currentText());
+    ranges_.lastEmployee = employeeNumberOfItem(eKlok->currentText());
+    ranges_.firstTeam = bWspan->currentText();
+    ranges_.lastTeam = eWspan->currentText();
     storeRunRanges(data_, ranges_);
     company_.read();
 }
@@ -527,15 +527,15 @@ void ProcessingWizardForm::arriveOnProcessPage()
     leaveBalancesLabel->setEnabled(leaveBalancesCheck->isChecked());
     bool processed = false;
     {
-        const Disabled back(*BackButton);
-        const Disabled next(*NextButton);
-        const Disabled cancel(*CancelButton);
+        const Disabled back(*backButton);
+        const Disabled next(*nextButton);
+        const Disabled cancel(*cancelButton);
         processed = showingErrors(session_.prompt, [this] {
             applyRunSelection(data_, ranges_);
             processPaySheets();
         });
     }
-    NextButton->setEnabled(processed);
+    nextButton->setEnabled(processed);
 }
 
 void ProcessingWizardForm::askToCancel()

@@ -46,20 +46,20 @@ public:
     RunOptions runOptions() const;
     WizardPage currentPage() const;
 
-    QStackedWidget *Notebook;
+    QStackedWidget *notebook;
     std::array<QWidget *, WizardPageCount> Pages{}; // by WizardPage
-    QPushButton *BackButton;
-    QPushButton *NextButton;
-    QPushButton *CancelButton;
+    QPushButton *backButton;
+    QPushButton *nextButton;
+    QPushButton *cancelButton;
 
     // "Opsies"
-    QComboBox *BKlok;
-    QComboBox *EKlok;
-    QComboBox *BWspan;
-    QComboBox *EWspan;
+    QComboBox *bKlok;
+    QComboBox *eKlok;
+    QComboBox *bWspan;
+    QComboBox *eWspan;
     QLabel *teamRangeNotice; // shown when a kept work group is no longer listed
     // "Skills": pay accounts 1..20 and the skills percentage.
-    QListWidget *RekList;
+    QListWidget *rekList;
     QLineEdit *skillsPercentEdit;
     // "ETIHours": the choice, the number and the accounts: accounts 1..10 and
     // piecework last.

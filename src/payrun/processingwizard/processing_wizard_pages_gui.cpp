@@ -120,23 +120,23 @@ void ProcessingWizardForm::buildPages()
         buildChoicesPage(), buildBonusPage(),  buildProcessPage(),  buildReportsPage()};
     Pages = built;
     for (QWidget *shown : Pages)
-        Notebook->addWidget(shown);
+        notebook->addWidget(shown);
 }
 
 QWidget *ProcessingWizardForm::buildOptionsPage()
 {
     QWidget *options = page("Opsies");
     auto *form = new QFormLayout(options);
-    BKlok = named(new QComboBox(options), "BKlok");
-    EKlok = named(new QComboBox(options), "EKlok");
-    BWspan = named(new QComboBox(options), "BWspan");
-    EWspan = named(new QComboBox(options), "EWspan");
+    bKlok = named(new QComboBox(options), "BKlok");
+    eKlok = named(new QComboBox(options), "EKlok");
+    bWspan = named(new QComboBox(options), "BWspan");
+    eWspan = named(new QComboBox(options), "EWspan");
     form->addRow(label("FirstEmployeeLabel", QStringLiteral("Begin met werknemer"), options),
-                 BKlok);
+                 bKlok);
     form->addRow(label("LastEmployeeLabel", QStringLiteral("Eindig met werknemer"), options),
-                 EKlok);
-    form->addRow(label("FirstTeamLabel", QStringLiteral("Begin met werkspan"), options), BWspan);
-    form->addRow(label("LastTeamLabel", QStringLiteral("Eindig met werkspan"), options), EWspan);
+                 eKlok);
+    form->addRow(label("FirstTeamLabel", QStringLiteral("Begin met werkspan"), options), bWspan);
+    form->addRow(label("LastTeamLabel", QStringLiteral("Eindig met werkspan"), options), eWspan);
     teamRangeNotice = label("TeamRangeNotice", QString(), options);
     teamRangeNotice->setWordWrap(true);
     teamRangeNotice->hide();
@@ -165,8 +165,8 @@ QWidget *ProcessingWizardForm::buildSkillsPage()
     auto *layout = new QVBoxLayout(skills);
     layout->addWidget(
         new QLabel(QStringLiteral("Select the accounts  that are liable to SDL"), skills));
-    RekList = named(new QListWidget(skills), "RekList");
-    layout->addWidget(RekList, 1);
+    rekList = named(new QListWidget(skills), "RekList");
+    layout->addWidget(rekList, 1);
     layout->addWidget(wrappedLabel(
         QStringLiteral("The selected income will add to the leviable amount while the selected "
                        "deductions will be subtracted reducing the leviable amount."),
@@ -400,9 +400,9 @@ QWidget *ProcessingWizardForm::buildReportsPage()
 void ProcessingWizardForm::applyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral("Process"));
-    BackButton->setText(QStringLiteral("< Back"));
-    NextButton->setText(QStringLiteral("Next >"));
-    CancelButton->setText(QStringLiteral("Cancel"));
+    backButton->setText(QStringLiteral("< Back"));
+    nextButton->setText(QStringLiteral("Next >"));
+    cancelButton->setText(QStringLiteral("Cancel"));
     for (const auto &[name, english] : WizardEnglishCaptions) {
         QWidget *control = findChild<QWidget *>(QString::fromLatin1(name));
         const QString text = QString::fromLatin1(english);

@@ -83,11 +83,11 @@ TaxAdjustmentForm::TaxAdjustmentForm(Session &session, DataModule &data, QWidget
     auto *instructions = new QPlainTextEdit(Instructions, this);
     instructions->setReadOnly(true);
     layout->addWidget(instructions);
-    ReportMemo = new QPlainTextEdit(this);
-    ReportMemo->setObjectName(QStringLiteral("ReportMemo"));
-    ReportMemo->setReadOnly(true);
-    ReportMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(ReportMemo, 1);
+    reportMemo = new QPlainTextEdit(this);
+    reportMemo->setObjectName(QStringLiteral("ReportMemo"));
+    reportMemo->setReadOnly(true);
+    reportMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(reportMemo, 1);
     sheet_.read();
     company_.read();
 }
@@ -145,7 +145,7 @@ void TaxAdjustmentForm::calculate(AdjustmentYear year)
 void TaxAdjustmentForm::showReport()
 {
     showingErrors(session_.prompt, [this] {
-        ReportMemo->setPlainText(
+        reportMemo->setPlainText(
             readAnsiLines(findCaseInsensitive(session_.PayrollFolder, AdjustmentReportName))
                 .join(u'\n'));
     });

@@ -29,7 +29,7 @@ public:
     QPushButton *previousYearButton;
     QPushButton *reportButton;
     QPushButton *backButton; // "Terug"
-    QPlainTextEdit *ReportMemo;
+    QPlainTextEdit *reportMemo;
 
 private:
     QWidget *buildPeriods();

@@ -46,24 +46,24 @@ BankTransfersWidget::BankTransfersWidget(Session &session, DataModule &data,
                                          QWidget *parent)
     : QTabWidget(parent)
 {
-    CatsPage = new CatsPageWidget(session, data, moveSheet, this);
-    addTab(CatsPage, QStringLiteral("Std Bank - CATS / NAMPAY"));
-    DomesticPage = new DomesticPageWidget(session, data, moveSheet, this);
-    addTab(DomesticPage, QStringLiteral("Standard BankDomestic"));
-    CashfocusPage = new CashfocusPageWidget(session, data, moveSheet, keys, this);
-    FnbPage = new FnbPageWidget(session, data, moveSheet, keys, this);
-    PayAccSysPage = new PayAccSysPageWidget(session, data, moveSheet, this);
+    catsPage = new CatsPageWidget(session, data, moveSheet, this);
+    addTab(catsPage, QStringLiteral("Std Bank - CATS / NAMPAY"));
+    domesticPage = new DomesticPageWidget(session, data, moveSheet, this);
+    addTab(domesticPage, QStringLiteral("Standard BankDomestic"));
+    cashfocusPage = new CashfocusPageWidget(session, data, moveSheet, keys, this);
+    fnbPage = new FnbPageWidget(session, data, moveSheet, keys, this);
+    payAccSysPage = new PayAccSysPageWidget(session, data, moveSheet, this);
     const std::map<QString, QWidget *> built{
-        {QStringLiteral("ABSA Bank - Cashfocus"), CashfocusPage},
-        {QStringLiteral("FNB"), FnbPage},
-        {QStringLiteral("PayAccSys"), PayAccSysPage},
+        {QStringLiteral("ABSA Bank - Cashfocus"), cashfocusPage},
+        {QStringLiteral("FNB"), fnbPage},
+        {QStringLiteral("PayAccSys"), payAccSysPage},
         {QStringLiteral("Nedbank CSV"), new NedbankPageWidget(session, data, moveSheet, this)},
         {QStringLiteral("Capitec Bank"),
-         new CapitecPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+         new CapitecPageWidget(session, data, moveSheet, catsPage->Boxes, this)},
         {QStringLiteral("Capitec Business"),
          new CapitecBusinessPageWidget(session, data, moveSheet, this)},
         {QStringLiteral("Bank Windhoek"),
-         new BankWindhoekPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+         new BankWindhoekPageWidget(session, data, moveSheet, catsPage->Boxes, this)},
         {QStringLiteral("Bank Windhoek 2"),
          new EpacXmlPageWidget(session, data, moveSheet, keys, this)},
         {QStringLiteral("Smart Card"), new SmartCardPageWidget(session, data, moveSheet, this)},
@@ -74,13 +74,13 @@ BankTransfersWidget::BankTransfersWidget(Session &session, DataModule &data,
         const QString caption = QString::fromLatin1(name);
         addTab(built.at(caption), caption);
     }
-    Banks = new ReferenceTableWidget(session.prompt, data.*banksTable().view, banksTable(), this);
-    addTab(Banks, session.Eng ? QStringLiteral("Bank") : QStringLiteral("Banke"));
+    banks = new ReferenceTableWidget(session.prompt, data.*banksTable().view, banksTable(), this);
+    addTab(banks, session.Eng ? QStringLiteral("Bank") : QStringLiteral("Banke"));
 }
 
 void BankTransfersWidget::hideEvent(QHideEvent *event)
 {
-    Banks->finish();
+    banks->finish();
     QTabWidget::hideEvent(event);
 }
 

@@ -21,12 +21,12 @@ public:
     BankTransfersWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                         const BankPageKeys &keys, QWidget *parent = nullptr);
 
-    CatsPageWidget *CatsPage;
-    DomesticPageWidget *DomesticPage;
-    CashfocusPageWidget *CashfocusPage;
-    FnbPageWidget *FnbPage;
-    PayAccSysPageWidget *PayAccSysPage;
-    ReferenceTableWidget *Banks; // BANK through the setup's reference-table editor
+    CatsPageWidget *catsPage;
+    DomesticPageWidget *domesticPage;
+    CashfocusPageWidget *cashfocusPage;
+    FnbPageWidget *fnbPage;
+    PayAccSysPageWidget *payAccSysPage;
+    ReferenceTableWidget *banks; // BANK through the setup's reference-table editor
 
 protected:
     // Leaving the page (or closing the pay sheet) keeps what the bank list's

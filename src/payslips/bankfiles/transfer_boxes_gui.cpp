@@ -95,8 +95,8 @@ QPushButton *addStepButton(QWidget *parent, const QString &name, const QString &
 
 void TransferBoxes::showTotals(const PaymentBatch &batch) const
 {
-    TransactionCount->setText(QString::number(batch.count()));
-    AmountInCents->setText(amountCentsText(batch.total()));
+    transactionCountEdit->setText(QString::number(batch.count()));
+    amountInCentsEdit->setText(amountCentsText(batch.total()));
 }
 
 TransferBoxes addTransferBoxes(QFormLayout *form, QWidget *parent, QDate actionDate,

@@ -21,13 +21,13 @@ namespace velder {
 struct PaymentBatch;
 
 struct TransferBoxes {
-    QDateEdit *ActionDate;
-    QLineEdit *BatchDescription;
-    QLineEdit *EmployeeReference;
-    QLineEdit *CompanyReference;
-    QLineEdit *FileName;
-    QLineEdit *TransactionCount; // "Number of transactions"
-    QLineEdit *AmountInCents;    // "Amount in cent"
+    QDateEdit *actionDateEdit;
+    QLineEdit *batchDescriptionEdit;
+    QLineEdit *employeeReferenceEdit;
+    QLineEdit *companyReferenceEdit;
+    QLineEdit *fileNameEdit;
+    QLineEdit *transactionCountEdit; // "Number of transactions"
+    QLineEdit *amountInCentsEdit;    // "Amount in cent"
 
     // The count and the total in cents of what the writer wrote.
     void showTotals(const PaymentBatch &batch) const;

@@ -67,13 +67,13 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
     setObjectName(QStringLiteral("EMailPayslips"));
     data_.company.first();
     const QList<FieldEditors::LookupItem> rows = paySheetRows(data_.paySheet);
-    FromLabel = new QLabel(QStringLiteral("From Employee :"), this);
-    DBLookupComboBox4 = rangeList(range_, "BKlok", rows, this);
-    ToLabel = new QLabel(QStringLiteral("To Employee :"), this);
-    DBLookupComboBox5 = rangeList(range_, "EKlok", rows, this);
-    SubjectLabel = new QLabel(QStringLiteral("EMail Subject :"), this);
+    fromLabel = new QLabel(QStringLiteral("From Employee :"), this);
+    dbLookupComboBox4 = rangeList(range_, "BKlok", rows, this);
+    toLabel = new QLabel(QStringLiteral("To Employee :"), this);
+    dbLookupComboBox5 = rangeList(range_, "EKlok", rows, this);
+    subjectLabel = new QLabel(QStringLiteral("EMail Subject :"), this);
     subjectEdit = new QLineEdit(this);
-    BodyLabel = new QLabel(QStringLiteral("EMail Body :"), this);
+    bodyLabel = new QLabel(QStringLiteral("EMail Body :"), this);
     bodyMemo = new QPlainTextEdit(this);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     sendButton = new QPushButton(this);
@@ -87,13 +87,13 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
     range_.read();
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(FromLabel, 0, 0);
-    grid->addWidget(DBLookupComboBox4, 0, 1);
-    grid->addWidget(ToLabel, 1, 0);
-    grid->addWidget(DBLookupComboBox5, 1, 1);
-    grid->addWidget(SubjectLabel, 2, 0);
+    grid->addWidget(fromLabel, 0, 0);
+    grid->addWidget(dbLookupComboBox4, 0, 1);
+    grid->addWidget(toLabel, 1, 0);
+    grid->addWidget(dbLookupComboBox5, 1, 1);
+    grid->addWidget(subjectLabel, 2, 0);
     grid->addWidget(subjectEdit, 2, 1);
-    grid->addWidget(BodyLabel, 3, 0, Qt::AlignTop);
+    grid->addWidget(bodyLabel, 3, 0, Qt::AlignTop);
     grid->addWidget(bodyMemo, 3, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -120,8 +120,8 @@ void EmailPayslipsForm::shapeForMode()
 void EmailPayslipsForm::showMailFields(bool shown)
 {
     for (QWidget *field :
-         {static_cast<QWidget *>(SubjectLabel), static_cast<QWidget *>(subjectEdit),
-          static_cast<QWidget *>(BodyLabel), static_cast<QWidget *>(bodyMemo)})
+         {static_cast<QWidget *>(subjectLabel), static_cast<QWidget *>(subjectEdit),
+          static_cast<QWidget *>(bodyLabel), static_cast<QWidget *>(bodyMemo)})
         field->setVisible(shown);
 }
 
@@ -147,8 +147,8 @@ void EmailPayslipsForm::animateLoading()
 void EmailPayslipsForm::showLoading()
 {
     loadingPanel->raise();
-    FromLabel->hide();
-    ToLabel->hide();
+    fromLabel->hide();
+    toLabel->hide();
     loadingPanel->show();
     loadingTimer->start();
 }
@@ -156,8 +156,8 @@ void EmailPayslipsForm::showLoading()
 void EmailPayslipsForm::hideLoading()
 {
     loadingPanel->lower();
-    FromLabel->show();
-    ToLabel->show();
+    fromLabel->show();
+    toLabel->show();
     loadingPanel->hide();
     loadingTimer->stop();
 }
@@ -170,16 +170,16 @@ void EmailPayslipsForm::sendOrCreate()
     if (!showingErrors(session_.prompt, [this] { range_.post(); }) || !run.mailReady(job))
         return;
     if (email_) {
-        SubjectLabel->hide();
-        BodyLabel->hide();
+        subjectLabel->hide();
+        bodyLabel->hide();
     }
     showLoading();
     PdfPayslipOutcome outcome;
     const bool ran = showingErrors(session_.prompt, [&] { outcome = run.runPayslips(job); });
     hideLoading();
     if (email_) {
-        SubjectLabel->show();
-        BodyLabel->show();
+        subjectLabel->show();
+        bodyLabel->show();
     }
     if (!ran)
         return;

@@ -39,13 +39,13 @@ public:
     EmailPayslipsForm(Session &session, DataModule &data, const PdfPayslipServices &services,
                       bool email, QWidget *parent = nullptr);
 
-    QLabel *FromLabel;
-    QComboBox *DBLookupComboBox4; // BKlok
-    QLabel *ToLabel;
-    QComboBox *DBLookupComboBox5; // EKlok
-    QLabel *SubjectLabel;
+    QLabel *fromLabel;
+    QComboBox *dbLookupComboBox4; // BKlok
+    QLabel *toLabel;
+    QComboBox *dbLookupComboBox5; // EKlok
+    QLabel *subjectLabel;
     QLineEdit *subjectEdit;
-    QLabel *BodyLabel;
+    QLabel *bodyLabel;
     QPlainTextEdit *bodyMemo;
     QLabel *loadingPanel; // "Loading"
     QTimer *loadingTimer;

@@ -60,28 +60,28 @@ PrintOptionsDialog::PrintOptionsDialog(Session &session, DataModule &data, QWidg
     layout->addWidget(buildTypeGroup());
     layout->addWidget(buildPeriodGroup());
     layout->addWidget(buildRanges());
-    AcceptButton = new QPushButton(QStringLiteral("Accept"), this);
-    AcceptButton->setObjectName(QStringLiteral("AcceptButton"));
-    connect(AcceptButton, &QPushButton::clicked, this, &PrintOptionsDialog::accept);
-    layout->addWidget(AcceptButton);
-    DirekCheck = new QCheckBox(QStringLiteral("Print directly to printer"), this);
-    DirekCheck->setObjectName(QStringLiteral("DirekCheck"));
-    layout->addWidget(DirekCheck);
+    acceptButton = new QPushButton(QStringLiteral("Accept"), this);
+    acceptButton->setObjectName(QStringLiteral("AcceptButton"));
+    connect(acceptButton, &QPushButton::clicked, this, &PrintOptionsDialog::accept);
+    layout->addWidget(acceptButton);
+    direkCheck = new QCheckBox(QStringLiteral("Print directly to printer"), this);
+    direkCheck->setObjectName(QStringLiteral("DirekCheck"));
+    layout->addWidget(direkCheck);
     layout->addWidget(buildPayGroups());
-    PayGroupsCheck = new QCheckBox(QStringLiteral("Also use pay groups"), this);
-    SignatureCheck = new QCheckBox(QStringLiteral("Delete signature on A4 payslip"), this);
-    NetCheck = new QCheckBox(QStringLiteral("Delete Net Earning on top - 2 Payslips/A4"), this);
-    JtdCheck = new QCheckBox(QStringLiteral("Do not show Tax+UIF JTD values"), this);
-    LeaveCheck = new QCheckBox(QStringLiteral("Don't show avl leave"), this);
-    EmploymentDateCheck = new QCheckBox(QStringLiteral("Don't show enrollment date"), this);
+    payGroupsCheck = new QCheckBox(QStringLiteral("Also use pay groups"), this);
+    signatureCheck = new QCheckBox(QStringLiteral("Delete signature on A4 payslip"), this);
+    netCheck = new QCheckBox(QStringLiteral("Delete Net Earning on top - 2 Payslips/A4"), this);
+    jtdCheck = new QCheckBox(QStringLiteral("Do not show Tax+UIF JTD values"), this);
+    leaveCheck = new QCheckBox(QStringLiteral("Don't show avl leave"), this);
+    employmentDateCheck = new QCheckBox(QStringLiteral("Don't show enrollment date"), this);
     for (QCheckBox *box :
-         {PayGroupsCheck, SignatureCheck, NetCheck, JtdCheck, LeaveCheck, EmploymentDateCheck})
+         {payGroupsCheck, signatureCheck, netCheck, jtdCheck, leaveCheck, employmentDateCheck})
         layout->addWidget(box);
-    JtdCheck->setVisible(false);
-    connect(PayGroupsCheck, &QCheckBox::clicked, this, &PrintOptionsDialog::payGroupsClicked);
+    jtdCheck->setVisible(false);
+    connect(payGroupsCheck, &QCheckBox::clicked, this, &PrintOptionsDialog::payGroupsClicked);
     showSettings(readTextPrintSettings(session.PayrollFolder));
     showPrintDirect();
-    connect(KoevertList, &QComboBox::currentTextChanged, this,
+    connect(koevertList, &QComboBox::currentTextChanged, this,
             &PrintOptionsDialog::showPrintDirect);
 }
 
@@ -90,18 +90,18 @@ QWidget *PrintOptionsDialog::buildTypeGroup()
     paySheetTypeGroup = new QGroupBox(QStringLiteral("Pay sheet type"), this);
     paySheetTypeGroup->setObjectName(QStringLiteral("paySheetTypeGroup"));
     auto *layout = new QVBoxLayout(paySheetTypeGroup);
-    KoevertList =
+    koevertList =
         withRows(company_.comboBox(QStringLiteral("Koevert"), Formats, paySheetTypeGroup), 150);
-    BalancesCheck =
+    balancesCheck =
         new QCheckBox(QStringLiteral("Print A5 Text State Balances"), paySheetTypeGroup);
-    BandHeightEdit = new QLineEdit(paySheetTypeGroup);
-    BandHeightEdit->setObjectName(QStringLiteral("BandHeightEdit"));
+    bandHeightEdit = new QLineEdit(paySheetTypeGroup);
+    bandHeightEdit->setObjectName(QStringLiteral("BandHeightEdit"));
     auto *note = new QLabel(QStringLiteral("Spacing here only to do with \"2OPA4\" envelopes on "
                                            "a laser or ink printer. Represents a band height."),
                             paySheetTypeGroup);
     note->setWordWrap(true);
     for (QWidget *control :
-         std::initializer_list<QWidget *>{KoevertList, BalancesCheck, BandHeightEdit, note})
+         std::initializer_list<QWidget *>{koevertList, balancesCheck, bandHeightEdit, note})
         layout->addWidget(control);
     return paySheetTypeGroup;
 }
@@ -113,11 +113,11 @@ QWidget *PrintOptionsDialog::buildPeriodGroup()
     auto *layout = new QVBoxLayout(periodGroup);
     layout->addWidget(
         new QLabel(QStringLiteral("Only current period envelopes are printed here"), periodGroup));
-    PeriodList = withRows(company_.lookupList(QStringLiteral("Periode"),
+    periodList = withRows(company_.lookupList(QStringLiteral("Periode"),
                                               periodLookupItems(data_.periods), periodGroup),
                           400);
-    PeriodList->setEnabled(false);
-    layout->addWidget(PeriodList);
+    periodList->setEnabled(false);
+    layout->addWidget(periodList);
     return periodGroup;
 }
 
@@ -147,9 +147,9 @@ QWidget *PrintOptionsDialog::buildRanges()
         row->addWidget(box);
     };
     group(QStringLiteral("Workgroup"), QStringLiteral("BWspan"), QStringLiteral("EWspan"), teams,
-          300, FirstTeamList, LastTeamList);
+          300, firstTeamList, lastTeamList);
     group(QStringLiteral("Employee"), QStringLiteral("BKlok"), QStringLiteral("EKlok"), employees,
-          400, FirstEmployeeList, LastEmployeeList);
+          400, firstEmployeeList, lastEmployeeList);
     return ranges;
 }
 
@@ -157,23 +157,23 @@ QWidget *PrintOptionsDialog::buildPayGroups()
 {
     auto *box = new QGroupBox(QStringLiteral("Payment groups"), this);
     auto *form = new QFormLayout(box);
-    StartGroupEdit = new QLineEdit(box);
-    StartGroupEdit->setObjectName(QStringLiteral("StartGroupEdit"));
-    EndGroupEdit = new QLineEdit(box);
-    EndGroupEdit->setObjectName(QStringLiteral("EndGroupEdit"));
-    form->addRow(QStringLiteral("Start payment group"), StartGroupEdit);
-    form->addRow(QStringLiteral("End of payment group"), EndGroupEdit);
+    startGroupEdit = new QLineEdit(box);
+    startGroupEdit->setObjectName(QStringLiteral("StartGroupEdit"));
+    endGroupEdit = new QLineEdit(box);
+    endGroupEdit->setObjectName(QStringLiteral("EndGroupEdit"));
+    form->addRow(QStringLiteral("Start payment group"), startGroupEdit);
+    form->addRow(QStringLiteral("End of payment group"), endGroupEdit);
     return box;
 }
 
 void PrintOptionsDialog::showSettings(const TextPrintSettings &settings)
 {
-    DirekCheck->setChecked(settings.printDirect);
-    BalancesCheck->setChecked(settings.textBalances);
-    SignatureCheck->setChecked(settings.deleteSignature);
-    NetCheck->setChecked(settings.deleteNet);
-    JtdCheck->setChecked(settings.noJtdValues);
-    BandHeightEdit->setText(settings.bandHeight);
+    direkCheck->setChecked(settings.printDirect);
+    balancesCheck->setChecked(settings.textBalances);
+    signatureCheck->setChecked(settings.deleteSignature);
+    netCheck->setChecked(settings.deleteNet);
+    jtdCheck->setChecked(settings.noJtdValues);
+    bandHeightEdit->setText(settings.bandHeight);
     payGroupsClicked(false);
 }
 
@@ -187,12 +187,12 @@ void PrintOptionsDialog::hideParts(const PrintOptionsParts &shown)
 
 void PrintOptionsDialog::showPrintDirect()
 {
-    DirekCheck->setVisible(printDirectAllowed_ && printsText(KoevertList->currentText()));
+    direkCheck->setVisible(printDirectAllowed_ && printsText(koevertList->currentText()));
 }
 
 void PrintOptionsDialog::payGroupsClicked(bool ticked)
 {
-    for (QLineEdit *edit : {StartGroupEdit, EndGroupEdit}) {
+    for (QLineEdit *edit : {startGroupEdit, endGroupEdit}) {
         edit->setEnabled(ticked);
         edit->setStyleSheet(ticked ? QString()
                                    : QStringLiteral("QLineEdit { background: silver; }"));
@@ -205,18 +205,18 @@ void PrintOptionsDialog::accept()
     PrintOptions options;
     try {
         const PayGroupRange groups = acceptedPayGroups(
-            PayGroupsCheck->isChecked(), StartGroupEdit->text(), EndGroupEdit->text());
+            payGroupsCheck->isChecked(), startGroupEdit->text(), endGroupEdit->text());
         options.BeginBetaalGroep = groups.first;
         options.EindBetaalGroep = groups.last;
     } catch (const Error &error) {
         session_.prompt.error(error.message());
         return;
     }
-    options.Een = SignatureCheck->isChecked();
-    options.Twee = NetCheck->isChecked();
-    options.Drie = JtdCheck->isChecked();
-    options.Fier = LeaveCheck->isChecked();
-    options.hideEmploymentDate = EmploymentDateCheck->isChecked();
+    options.Een = signatureCheck->isChecked();
+    options.Twee = netCheck->isChecked();
+    options.Drie = jtdCheck->isChecked();
+    options.Fier = leaveCheck->isChecked();
+    options.hideEmploymentDate = employmentDateCheck->isChecked();
     options_ = options;
     QDialog::accept();
 }
@@ -233,19 +233,19 @@ void PrintOptionsDialog::done(int result)
 void PrintOptionsDialog::storeOnClosing()
 {
     TextPrintSettings settings;
-    settings.printDirect = DirekCheck->isChecked();
-    settings.textBalances = BalancesCheck->isChecked();
-    settings.deleteSignature = SignatureCheck->isChecked();
-    settings.deleteNet = NetCheck->isChecked();
-    settings.noJtdValues = JtdCheck->isChecked();
-    settings.bandHeight = BandHeightEdit->text();
-    settings.payGroupsUsed = PayGroupsCheck->isChecked();
-    settings.firstPayGroup = StartGroupEdit->text();
-    settings.lastPayGroup = EndGroupEdit->text();
+    settings.printDirect = direkCheck->isChecked();
+    settings.textBalances = balancesCheck->isChecked();
+    settings.deleteSignature = signatureCheck->isChecked();
+    settings.deleteNet = netCheck->isChecked();
+    settings.noJtdValues = jtdCheck->isChecked();
+    settings.bandHeight = bandHeightEdit->text();
+    settings.payGroupsUsed = payGroupsCheck->isChecked();
+    settings.firstPayGroup = startGroupEdit->text();
+    settings.lastPayGroup = endGroupEdit->text();
     saveTextPrintSettings(session_.PayrollFolder, settings);
     company_.post();
-    if (!PeriodList->currentData().isNull())
-        copyPeriodDates(data_, PeriodList->currentData().toInt());
+    if (!periodList->currentData().isNull())
+        copyPeriodDates(data_, periodList->currentData().toInt());
 }
 
 std::optional<PrintOptions> showPrintOptions(Session &session, DataModule &data,

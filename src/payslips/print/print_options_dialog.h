@@ -39,25 +39,25 @@ public:
     const std::optional<PrintOptions> &options() const { return options_; }
 
     QGroupBox *paySheetTypeGroup;
-    QComboBox *KoevertList;
-    QCheckBox *BalancesCheck;
-    QLineEdit *BandHeightEdit;
+    QComboBox *koevertList;
+    QCheckBox *balancesCheck;
+    QLineEdit *bandHeightEdit;
     QGroupBox *periodGroup;
-    QComboBox *PeriodList;
-    QComboBox *FirstTeamList;
-    QComboBox *LastTeamList;
-    QComboBox *FirstEmployeeList;
-    QComboBox *LastEmployeeList;
-    QPushButton *AcceptButton;
-    QCheckBox *DirekCheck;
-    QLineEdit *StartGroupEdit;
-    QLineEdit *EndGroupEdit;
-    QCheckBox *PayGroupsCheck;
-    QCheckBox *SignatureCheck;
-    QCheckBox *NetCheck;
-    QCheckBox *JtdCheck;
-    QCheckBox *LeaveCheck;
-    QCheckBox *EmploymentDateCheck;
+    QComboBox *periodList;
+    QComboBox *firstTeamList;
+    QComboBox *lastTeamList;
+    QComboBox *firstEmployeeList;
+    QComboBox *lastEmployeeList;
+    QPushButton *acceptButton;
+    QCheckBox *direkCheck;
+    QLineEdit *startGroupEdit;
+    QLineEdit *endGroupEdit;
+    QCheckBox *payGroupsCheck;
+    QCheckBox *signatureCheck;
+    QCheckBox *netCheck;
+    QCheckBox *jtdCheck;
+    QCheckBox *leaveCheck;
+    QCheckBox *employmentDateCheck;
 
     void done(int result) override;
 

@@ -32,8 +32,8 @@ public:
     RecordGridWidget *contributionsGrid;
     NavigatorWidget *contributionsNavigator;
     QLineEdit *descriptionEdit;     // Beskrywing
-    QComboBox *DBLookupComboBox1;   // the employer's account
-    QComboBox *DBLookupComboBox2;   // the employee's account
+    QComboBox *dbLookupComboBox1;   // the employer's account
+    QComboBox *dbLookupComboBox2;   // the employee's account
     QPushButton *printReportButton; // "Print Contribution Report"
     QPushButton *doneButton;        // "Done"
 

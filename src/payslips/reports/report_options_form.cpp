@@ -85,13 +85,13 @@ QWidget *ReportOptionsForm::buildRanges()
     {
         ScopedOpen periodsOpen(data_.periods);
         pair(QStringLiteral(" Periods "), QStringLiteral("BPeriode"), QStringLiteral("EPeriode"),
-             periodLookupItems(data_.periods), DBLookupComboBox1, DBLookupComboBox2);
+             periodLookupItems(data_.periods), dbLookupComboBox1, dbLookupComboBox2);
     }
     {
         ScopedOpen employeesOpen(data_.employees);
         QFormLayout *form =
             pair(QStringLiteral(" Employees "), QStringLiteral("BKlok"), QStringLiteral("EKlok"),
-                 lookupItems(data_.employees, employeeItem), DBLookupComboBox3, DBLookupComboBox4);
+                 lookupItems(data_.employees, employeeItem), dbLookupComboBox3, dbLookupComboBox4);
         firstEmployeeSearchEdit = new QLineEdit(panel);
         lastEmployeeSearchEdit = new QLineEdit(panel);
         form->addRow(QStringLiteral("From"), firstEmployeeSearchEdit);
@@ -101,7 +101,7 @@ QWidget *ReportOptionsForm::buildRanges()
         ScopedOpen accountsOpen(data_.accounts);
         QFormLayout *form =
             pair(QStringLiteral(" Accounts "), QStringLiteral("BRek"), QStringLiteral("ERek"),
-                 accountLookupItems(data_.accounts), DBLookupComboBox5, DBLookupComboBox6);
+                 accountLookupItems(data_.accounts), dbLookupComboBox5, dbLookupComboBox6);
         useOtherAccountsCheck = new QCheckBox(QStringLiteral("Use other"), panel);
         otherAccountsList = new QComboBox(panel);
         otherAccountsList->addItems(otherAccountChoices());
@@ -114,9 +114,9 @@ QWidget *ReportOptionsForm::buildRanges()
             company_.read();
         });
     };
-    connect(DBLookupComboBox1, &QComboBox::activated, this,
+    connect(dbLookupComboBox1, &QComboBox::activated, this,
             [postDates] { postDates(RangeEnd::First); });
-    connect(DBLookupComboBox2, &QComboBox::activated, this,
+    connect(dbLookupComboBox2, &QComboBox::activated, this,
             [postDates] { postDates(RangeEnd::Last); });
     connect(firstEmployeeSearchEdit, &QLineEdit::textChanged, this,
             [this] { search(firstEmployeeSearchEdit, true); });
@@ -137,14 +137,14 @@ void ReportOptionsForm::enableByKind()
 {
     const ReportOptionBoxes boxes = reportOptionBoxes(session_.ReportKind);
     for (QWidget *box :
-         {static_cast<QWidget *>(DBLookupComboBox3), static_cast<QWidget *>(DBLookupComboBox4),
+         {static_cast<QWidget *>(dbLookupComboBox3), static_cast<QWidget *>(dbLookupComboBox4),
           static_cast<QWidget *>(firstEmployeeSearchEdit),
           static_cast<QWidget *>(lastEmployeeSearchEdit)})
         colourByState(box, boxes.employees);
-    colourByState(DBLookupComboBox5, boxes.firstAccount);
-    colourByState(DBLookupComboBox6, boxes.lastAccount);
-    colourByState(DBLookupComboBox1, true);
-    colourByState(DBLookupComboBox2, true);
+    colourByState(dbLookupComboBox5, boxes.firstAccount);
+    colourByState(dbLookupComboBox6, boxes.lastAccount);
+    colourByState(dbLookupComboBox1, true);
+    colourByState(dbLookupComboBox2, true);
 }
 
 void ReportOptionsForm::search(QLineEdit *edit, bool first)

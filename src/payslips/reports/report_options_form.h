@@ -25,12 +25,12 @@ public:
     ReportOptionsForm(Session &session, DataModule &data, ReportPreview preview = {},
                       QWidget *parent = nullptr);
 
-    QComboBox *DBLookupComboBox1;       // BPeriode
-    QComboBox *DBLookupComboBox2;       // EPeriode
-    QComboBox *DBLookupComboBox3;       // BKlok
-    QComboBox *DBLookupComboBox4;       // EKlok
-    QComboBox *DBLookupComboBox5;       // BRek
-    QComboBox *DBLookupComboBox6;       // ERek
+    QComboBox *dbLookupComboBox1;       // BPeriode
+    QComboBox *dbLookupComboBox2;       // EPeriode
+    QComboBox *dbLookupComboBox3;       // BKlok
+    QComboBox *dbLookupComboBox4;       // EKlok
+    QComboBox *dbLookupComboBox5;       // BRek
+    QComboBox *dbLookupComboBox6;       // ERek
     QLineEdit *firstEmployeeSearchEdit; // search for the first employee
     QLineEdit *lastEmployeeSearchEdit;  // search for the last employee
     QCheckBox *useOtherAccountsCheck;   // "Use other"

@@ -77,7 +77,7 @@ public:
     FormProgress(QWidget *parent, const QString &label) : form_(new ProgressForm(parent))
     {
         if (!label.isEmpty())
-            form_->StatusLabel->setText(label);
+            form_->statusLabel->setText(label);
         QCoreApplication::processEvents();
     }
     ~FormProgress() override { delete form_; }
@@ -85,7 +85,7 @@ public:
     void setMaximum(int maximum) override
     {
         if (form_)
-            form_->Progress->setMaximum(maximum);
+            form_->progress->setMaximum(maximum);
     }
     void step() override
     {
@@ -96,7 +96,7 @@ public:
     void setLabel(const QString &text) override
     {
         if (form_)
-            form_->StatusLabel->setText(text);
+            form_->statusLabel->setText(text);
         QCoreApplication::processEvents();
     }
 

@@ -43,20 +43,20 @@ ReportPreviewDialog::ReportPreviewDialog(const QString &title, Drawing draw, Wri
     : QPrintPreviewDialog(parent), draw_(std::move(draw)), prompt_(prompt)
 {
     setWindowTitle(title);
-    SavePdfAction = new QAction(QStringLiteral("Save as PDF"), this);
-    ExportCsvAction = new QAction(QStringLiteral("Export as CSV"), this);
-    ExportCsvAction->setVisible(bool(writeCsv));
+    savePdfAction = new QAction(QStringLiteral("Save as PDF"), this);
+    exportCsvAction = new QAction(QStringLiteral("Export as CSV"), this);
+    exportCsvAction->setVisible(bool(writeCsv));
     if (auto *toolBar = findChild<QToolBar *>()) {
         toolBar->addSeparator();
-        toolBar->addAction(SavePdfAction);
-        toolBar->addAction(ExportCsvAction);
+        toolBar->addAction(savePdfAction);
+        toolBar->addAction(exportCsvAction);
     }
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintReport);
-    connect(SavePdfAction, &QAction::triggered, this, [this, writePdf] {
-        saveTo(SavePdfAction->text(), QStringLiteral("PDF files (*.pdf)"), writePdf);
+    connect(savePdfAction, &QAction::triggered, this, [this, writePdf] {
+        saveTo(savePdfAction->text(), QStringLiteral("PDF files (*.pdf)"), writePdf);
     });
-    connect(ExportCsvAction, &QAction::triggered, this, [this, writeCsv] {
-        saveTo(ExportCsvAction->text(), QStringLiteral("CSV files (*.csv)"), writeCsv);
+    connect(exportCsvAction, &QAction::triggered, this, [this, writeCsv] {
+        saveTo(exportCsvAction->text(), QStringLiteral("CSV files (*.csv)"), writeCsv);
     });
 }
 

@@ -24,8 +24,8 @@ public:
     ReportPreviewDialog(const PositionedDocument &document, Prompt &prompt,
                         QWidget *parent = nullptr);
 
-    QAction *SavePdfAction;
-    QAction *ExportCsvAction;
+    QAction *savePdfAction;
+    QAction *exportCsvAction;
 
 private:
     using Drawing = std::function<void(QPagedPaintDevice &)>;

@@ -38,21 +38,21 @@ CertificateLinesPage::CertificateLinesPage(Session &session, DataModule &data,
     connect(exportDifferencesButton, &QPushButton::clicked, this,
             &CertificateLinesPage::exportDifferences);
 
-    DBNavigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next,
+    dbNavigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next,
                                        NavigatorButton::Insert, NavigatorButton::Delete,
                                        NavigatorButton::Post, NavigatorButton::Cancel},
                                       this);
-    DBNavigator->onPress(NavigatorButton::Prior, [this] { moveBy(-1); });
-    DBNavigator->onPress(NavigatorButton::Next, [this] { moveBy(1); });
-    DBNavigator->onPress(NavigatorButton::Insert, [this] {
+    dbNavigator->onPress(NavigatorButton::Prior, [this] { moveBy(-1); });
+    dbNavigator->onPress(NavigatorButton::Next, [this] { moveBy(1); });
+    dbNavigator->onPress(NavigatorButton::Insert, [this] {
         run([this] { linesGrid->setCurrentIndex(model_->index(model_->appendRow(), 0)); });
     });
-    DBNavigator->onPress(NavigatorButton::Delete, [this] {
+    dbNavigator->onPress(NavigatorButton::Delete, [this] {
         if (linesGrid->currentIndex().isValid())
             run([this] { model_->deleteRow(linesGrid->currentIndex().row()); });
     });
-    DBNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
-    DBNavigator->onPress(NavigatorButton::Cancel, [this] { model_->cancel(); });
+    dbNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
+    dbNavigator->onPress(NavigatorButton::Cancel, [this] { model_->cancel(); });
 
     linesGrid = new RecordGridWidget(
         model_, data_.certificateLines,
@@ -71,7 +71,7 @@ CertificateLinesPage::CertificateLinesPage(Session &session, DataModule &data,
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(exportDifferencesButton);
-    layout->addWidget(DBNavigator);
+    layout->addWidget(dbNavigator);
     layout->addWidget(linesGrid, 1);
 }
 

@@ -27,7 +27,7 @@ public:
     void showLines();
 
     QPushButton *exportDifferencesButton = nullptr;
-    NavigatorWidget *DBNavigator = nullptr;
+    NavigatorWidget *dbNavigator = nullptr;
     RecordGridWidget *linesGrid = nullptr;
     GridModel *lines() const { return model_; }
 

@@ -71,21 +71,21 @@ DeclarationPage::DeclarationPage(Session &session, Table &rows, const Declaratio
     auto *model = new ShadedGridModel(session.prompt, setup.firstTypedColumn, this);
     model->setTable(&rows, setup.columns);
     model->setEditable(typed);
-    Grid = new RecordGridWidget(
+    grid = new RecordGridWidget(
         model, rows, [this](int row) { run([this, row] { rows_.setRecNo(row); }); }, this);
     if (typed)
-        Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+        grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
 
-    Navigator =
+    navigator =
         new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                              NavigatorButton::Last, NavigatorButton::Delete},
                             this);
-    Navigator->onPress(NavigatorButton::First, [this] { run([this] { rows_.first(); }); });
-    Navigator->onPress(NavigatorButton::Prior, [this] { run([this] { rows_.prior(); }); });
-    Navigator->onPress(NavigatorButton::Next, [this] { run([this] { rows_.next(); }); });
-    Navigator->onPress(NavigatorButton::Last, [this] { run([this] { rows_.last(); }); });
-    Navigator->onPress(NavigatorButton::Delete,
+    navigator->onPress(NavigatorButton::First, [this] { run([this] { rows_.first(); }); });
+    navigator->onPress(NavigatorButton::Prior, [this] { run([this] { rows_.prior(); }); });
+    navigator->onPress(NavigatorButton::Next, [this] { run([this] { rows_.next(); }); });
+    navigator->onPress(NavigatorButton::Last, [this] { run([this] { rows_.last(); }); });
+    navigator->onPress(NavigatorButton::Delete,
                        [this] { run([this] { deleteCurrentDeclaration(session_, rows_); }); });
 
     auto *filters = new QGridLayout;
@@ -101,16 +101,16 @@ DeclarationPage::DeclarationPage(Session &session, Table &rows, const Declaratio
         filters->addWidget(Boxes[i], 2, column);
     }
     filters->setColumnStretch(int(Boxes.size()), 1);
-    PrintButton = new QPushButton(QStringLiteral("Print Report"), this);
-    Buttons = new QHBoxLayout;
-    Buttons->addWidget(PrintButton);
-    Buttons->addStretch();
+    printButton = new QPushButton(QStringLiteral("Print Report"), this);
+    buttons = new QHBoxLayout;
+    buttons->addWidget(printButton);
+    buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Navigator, 0, Qt::AlignLeft);
-    layout->addWidget(Grid, 1);
+    layout->addWidget(navigator, 0, Qt::AlignLeft);
+    layout->addWidget(grid, 1);
     layout->addLayout(filters);
-    layout->addLayout(Buttons);
+    layout->addLayout(buttons);
 }
 
 void DeclarationPage::filter()
@@ -131,7 +131,7 @@ void DeclarationPage::leave()
 void DeclarationPage::showRows()
 {
     if (rows_.isActive())
-        Grid->showCurrent();
+        grid->showCurrent();
 }
 
 void DeclarationPage::run(const std::function<void()> &step)

@@ -41,12 +41,12 @@ public:
     DeclarationPage(Session &session, Table &rows, const DeclarationPageSetup &setup,
                     QWidget *parent = nullptr);
 
-    RecordGridWidget *Grid;
-    NavigatorWidget *Navigator;
+    RecordGridWidget *grid;
+    NavigatorWidget *navigator;
     std::array<QCheckBox *, 4> Boxes;
     std::array<QWidget *, 4> Values; // a QLineEdit or a QComboBox
-    QPushButton *PrintButton;
-    QHBoxLayout *Buttons; // "Print Report" and whatever the form adds
+    QPushButton *printButton;
+    QHBoxLayout *buttons; // "Print Report" and whatever the form adds
 
     // Filters the table by the ticked boxes.
     void filter();

@@ -94,7 +94,7 @@ void Emp201Form::setUpAnnualReport()
     marchCarryOverEdit->setMaximumWidth(120);
     monthlyReportButton = button(QStringLiteral("Monthly Report"), "monthlyReportButton", this);
     annualReportGrid = objectNamed(new ListGrid(annualReportCaptions(), 1), "annualReportGrid");
-    annualReportGrid->Navigator->setObjectName(QStringLiteral("annualReportNavigator"));
+    annualReportGrid->navigator->setObjectName(QStringLiteral("annualReportNavigator"));
     annualReportPage =
         annualPage("annualReportPage",
                    {new QLabel(QStringLiteral("Select Financial Year")), annualReportYearPicker,
@@ -120,7 +120,7 @@ void Emp201Form::setUpAnnualSummary()
     annualSummaryGrid =
         objectNamed(new ListGrid({"Code", "Amount", "Declared", "Difference", "FinYear"}, 1),
                     "annualSummaryGrid");
-    annualSummaryGrid->Navigator->setObjectName(QStringLiteral("annualSummaryNavigator"));
+    annualSummaryGrid->navigator->setObjectName(QStringLiteral("annualSummaryNavigator"));
     annualSummaryPage =
         annualPage("annualSummaryPage",
                    {new QLabel(QStringLiteral("Select Financial Year")), annualSummaryYearPicker,
@@ -142,7 +142,7 @@ void Emp201Form::setUpReconSummary()
     reconSummaryGrid =
         objectNamed(new ListGrid({"Code", "CodedAmount", "CertAmount", "Declared", "FinYear"}, 1),
                     "reconSummaryGrid");
-    reconSummaryGrid->Navigator->setObjectName(QStringLiteral("reconSummaryNavigator"));
+    reconSummaryGrid->navigator->setObjectName(QStringLiteral("reconSummaryNavigator"));
     reconSummaryPage =
         annualPage("reconSummaryPage",
                    {new QLabel(QStringLiteral("Select Financial Year")), reconSummaryYearPicker,

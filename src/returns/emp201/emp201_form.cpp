@@ -132,8 +132,8 @@ void Emp201Form::setUpEmpDetail()
 {
     empDetailPage = new DeclarationPage(session_, data_.EMP_Detail, empDetailSetup(), this);
     empDetailPage->setObjectName(QStringLiteral("empDetailPage"));
-    empDetailGrid = objectNamed(empDetailPage->Grid, "empDetailGrid");
-    empDetailNavigator = objectNamed(empDetailPage->Navigator, "empDetailNavigator");
+    empDetailGrid = objectNamed(empDetailPage->grid, "empDetailGrid");
+    empDetailNavigator = objectNamed(empDetailPage->navigator, "empDetailNavigator");
     empYearCheckBox = objectNamed(empDetailPage->Boxes[0], "empYearCheckBox");
     empMonthCheckBox = objectNamed(empDetailPage->Boxes[1], "empMonthCheckBox");
     empCodeCheckBox = objectNamed(empDetailPage->Boxes[2], "empCodeCheckBox");
@@ -144,13 +144,13 @@ void Emp201Form::setUpEmpDetail()
     empCodeCombo = objectNamed(static_cast<QComboBox *>(empDetailPage->Values[2]), "empCodeCombo");
     empPayrollEdit =
         objectNamed(static_cast<QLineEdit *>(empDetailPage->Values[3]), "empPayrollEdit");
-    printEmpDetailButton = objectNamed(empDetailPage->PrintButton, "printEmpDetailButton");
+    printEmpDetailButton = objectNamed(empDetailPage->printButton, "printEmpDetailButton");
     deleteShownButton = new QPushButton(QStringLiteral("Delete Data In Table"), empDetailPage);
     deleteShownButton->setObjectName(QStringLiteral("deleteShownButton"));
     compareTotalsButton = new QPushButton(QStringLiteral("Compare Payroll Totals"), empDetailPage);
     compareTotalsButton->setObjectName(QStringLiteral("compareTotalsButton"));
-    empDetailPage->Buttons->insertWidget(1, deleteShownButton);
-    empDetailPage->Buttons->insertWidget(2, compareTotalsButton);
+    empDetailPage->buttons->insertWidget(1, deleteShownButton);
+    empDetailPage->buttons->insertWidget(2, compareTotalsButton);
     connect(printEmpDetailButton, &QPushButton::clicked, this, &Emp201Form::printEmpDetail);
     connect(deleteShownButton, &QPushButton::clicked, this, &Emp201Form::deleteShownRows);
     connect(compareTotalsButton, &QPushButton::clicked, this, &Emp201Form::showComparePanel);
@@ -160,8 +160,8 @@ void Emp201Form::setUpReconDetail()
 {
     reconDetailPage = new DeclarationPage(session_, data_.Recon_Detail, reconDetailSetup(), this);
     reconDetailPage->setObjectName(QStringLiteral("reconDetailPage"));
-    reconDetailGrid = objectNamed(reconDetailPage->Grid, "reconDetailGrid");
-    reconDetailNavigator = objectNamed(reconDetailPage->Navigator, "reconDetailNavigator");
+    reconDetailGrid = objectNamed(reconDetailPage->grid, "reconDetailGrid");
+    reconDetailNavigator = objectNamed(reconDetailPage->navigator, "reconDetailNavigator");
     reconYearCheckBox = objectNamed(reconDetailPage->Boxes[0], "reconYearCheckBox");
     reconReturnCheckBox = objectNamed(reconDetailPage->Boxes[1], "reconReturnCheckBox");
     reconCodeCheckBox = objectNamed(reconDetailPage->Boxes[2], "reconCodeCheckBox");
@@ -174,7 +174,7 @@ void Emp201Form::setUpReconDetail()
         objectNamed(static_cast<QComboBox *>(reconDetailPage->Values[2]), "reconCodeCombo");
     reconPayrollEdit =
         objectNamed(static_cast<QLineEdit *>(reconDetailPage->Values[3]), "reconPayrollEdit");
-    printReconDetailButton = objectNamed(reconDetailPage->PrintButton, "printReconDetailButton");
+    printReconDetailButton = objectNamed(reconDetailPage->printButton, "printReconDetailButton");
     connect(printReconDetailButton, &QPushButton::clicked, this, &Emp201Form::printReconDetail);
 }
 

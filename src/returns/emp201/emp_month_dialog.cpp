@@ -37,21 +37,21 @@ EmpMonthDialog::EmpMonthDialog(Session &session, DataModule &data, const EmpHand
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };
-    BeginDate = value(company.field("BPerDatum").asDate().toString(ShownDateFormat));
-    EndDate = value(company.field("EPerDatum").asDate().toString(ShownDateFormat));
-    Payroll = value(session.Stelsel);
-    Uif = value(randText(amounts.uif));
-    Sdl = value(randText(amounts.sdl));
-    Paye = value(randText(amounts.paye));
+    beginDate = value(company.field("BPerDatum").asDate().toString(ShownDateFormat));
+    endDate = value(company.field("EPerDatum").asDate().toString(ShownDateFormat));
+    payroll = value(session.Stelsel);
+    uif = value(randText(amounts.uif));
+    sdl = value(randText(amounts.sdl));
+    paye = value(randText(amounts.paye));
     okayButton = new QPushButton(QStringLiteral("Okay"), this);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     auto *figures = new QFormLayout;
-    figures->addRow(QStringLiteral("Begin Date :"), BeginDate);
-    figures->addRow(QStringLiteral("End Date :"), EndDate);
-    figures->addRow(QStringLiteral("Payroll :"), Payroll);
-    figures->addRow(QStringLiteral("UIF :"), Uif);
-    figures->addRow(QStringLiteral("SDL :"), Sdl);
-    figures->addRow(QStringLiteral("Paye :"), Paye);
+    figures->addRow(QStringLiteral("Begin Date :"), beginDate);
+    figures->addRow(QStringLiteral("End Date :"), endDate);
+    figures->addRow(QStringLiteral("Payroll :"), payroll);
+    figures->addRow(QStringLiteral("UIF :"), uif);
+    figures->addRow(QStringLiteral("SDL :"), sdl);
+    figures->addRow(QStringLiteral("Paye :"), paye);
     const EmpDialogChoices choices =
         frameEmpDialog(this, figures, QStringLiteral("Select year 2024 if year ends Feb2024"),
                        taxYear_, okayButton, cancelButton);

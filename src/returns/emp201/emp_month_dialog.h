@@ -25,12 +25,12 @@ public:
     EmpMonthDialog(Session &session, DataModule &data, const EmpHandOver &amounts,
                    QWidget *parent = nullptr);
 
-    QLabel *BeginDate;
-    QLabel *EndDate;
-    QLabel *Payroll;
-    QLabel *Uif;
-    QLabel *Sdl;
-    QLabel *Paye;
+    QLabel *beginDate;
+    QLabel *endDate;
+    QLabel *payroll;
+    QLabel *uif;
+    QLabel *sdl;
+    QLabel *paye;
     QComboBox *monthCombo;
     YearPicker *yearPicker;
     QPushButton *okayButton;   // "Okay"

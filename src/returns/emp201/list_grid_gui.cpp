@@ -12,44 +12,44 @@ namespace velder {
 ListGrid::ListGrid(const QStringList &captions, int firstAmountColumn, QWidget *parent)
     : QWidget(parent), firstAmountColumn_(firstAmountColumn)
 {
-    Navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
+    navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
                                      NavigatorButton::Next, NavigatorButton::Last},
                                     this);
-    Grid = new QTableWidget(0, int(captions.size()), this);
-    Grid->setHorizontalHeaderLabels(captions);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->verticalHeader()->hide();
-    Navigator->onPress(NavigatorButton::First, [this] { moveTo(0); });
-    Navigator->onPress(NavigatorButton::Prior, [this] { moveTo(Grid->currentRow() - 1); });
-    Navigator->onPress(NavigatorButton::Next, [this] { moveTo(Grid->currentRow() + 1); });
-    Navigator->onPress(NavigatorButton::Last, [this] { moveTo(Grid->rowCount() - 1); });
+    grid = new QTableWidget(0, int(captions.size()), this);
+    grid->setHorizontalHeaderLabels(captions);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    navigator->onPress(NavigatorButton::First, [this] { moveTo(0); });
+    navigator->onPress(NavigatorButton::Prior, [this] { moveTo(grid->currentRow() - 1); });
+    navigator->onPress(NavigatorButton::Next, [this] { moveTo(grid->currentRow() + 1); });
+    navigator->onPress(NavigatorButton::Last, [this] { moveTo(grid->rowCount() - 1); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Navigator, 0, Qt::AlignLeft);
-    layout->addWidget(Grid);
+    layout->addWidget(navigator, 0, Qt::AlignLeft);
+    layout->addWidget(grid);
 }
 
 void ListGrid::setRows(const QList<QStringList> &rows)
 {
-    Grid->clearContents();
-    Grid->setRowCount(int(rows.size()));
+    grid->clearContents();
+    grid->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size(); ++column) {
             auto *item = new QTableWidgetItem(rows[row][column]);
             if (column >= firstAmountColumn_)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Grid->setItem(row, column, item);
+            grid->setItem(row, column, item);
         }
-    Grid->resizeColumnsToContents();
+    grid->resizeColumnsToContents();
     moveTo(0);
 }
 
 void ListGrid::moveTo(int row)
 {
-    if (row >= 0 && row < Grid->rowCount())
-        Grid->setCurrentCell(row, Grid->currentColumn() < 0 ? 0 : Grid->currentColumn());
+    if (row >= 0 && row < grid->rowCount())
+        grid->setCurrentCell(row, grid->currentColumn() < 0 ? 0 : grid->currentColumn());
 }
 
 } // namespace velder

@@ -18,8 +18,8 @@ public:
     // `firstAmountColumn`: the columns from it on hold amounts.
     ListGrid(const QStringList &captions, int firstAmountColumn, QWidget *parent = nullptr);
 
-    QTableWidget *Grid;
-    NavigatorWidget *Navigator;
+    QTableWidget *grid;
+    NavigatorWidget *navigator;
 
     // Shows the rows in place of the earlier ones, on the first row.
     void setRows(const QList<QStringList> &rows);

@@ -101,17 +101,17 @@ AccountEditorDialog::AccountEditorDialog(Session &session, DataModule &data, QWi
         if (group)
             right->addWidget(group);
     right->addWidget(taxGroup(layout));
-    Reserved = new QLabel(QString::fromLatin1(layout.reservedFor), main_);
-    right->addWidget(Reserved);
+    reserved = new QLabel(QString::fromLatin1(layout.reservedFor), main_);
+    right->addWidget(reserved);
     right->addWidget(buttonRow());
 
-    Picker = new SarsCodePicker(PickerTexts, this);
-    Picker->setCodes(readSarsCodes(data.codes));
-    pages_->addWidget(Picker);
-    connect(Zoem, &QPushButton::clicked, this, [this] { pages_->setCurrentWidget(Picker); });
-    connect(Picker, &SarsCodePicker::codePicked, this, &AccountEditorDialog::setCode);
-    connect(Picker, &SarsCodePicker::cleared, this, [this] { setCode(QString(), QString()); });
-    connect(Picker, &PickerPanel::cancelled, this, [this] { pages_->setCurrentWidget(main_); });
+    picker = new SarsCodePicker(PickerTexts, this);
+    picker->setCodes(readSarsCodes(data.codes));
+    pages_->addWidget(picker);
+    connect(zoem, &QPushButton::clicked, this, [this] { pages_->setCurrentWidget(picker); });
+    connect(picker, &SarsCodePicker::codePicked, this, &AccountEditorDialog::setCode);
+    connect(picker, &SarsCodePicker::cleared, this, [this] { setCode(QString(), QString()); });
+    connect(picker, &PickerPanel::cancelled, this, [this] { pages_->setCurrentWidget(main_); });
 }
 
 QLineEdit *AccountEditorDialog::accountEdit(const QString &field, QWidget *parent)
@@ -155,8 +155,8 @@ QWidget *AccountEditorDialog::normalGroup(const AccountEditorLayout &layout)
         edit->setReadOnly(true);
         form->addRow(QString::fromLatin1(caption), edit);
     }
-    Beskrywing = accountEdit(QStringLiteral("Beskrywing"), group);
-    form->addRow(QStringLiteral("Beskrywing"), Beskrywing);
+    beskrywing = accountEdit(QStringLiteral("Beskrywing"), group);
+    form->addRow(QStringLiteral("Beskrywing"), beskrywing);
     if (layout.unit != UnitShown::Hidden)
         form->addRow(layout.unit == UnitShown::Shown ? QStringLiteral("Eenheid bv. Dag , Uur")
                                                      : QString(),
@@ -166,20 +166,20 @@ QWidget *AccountEditorDialog::normalGroup(const AccountEditorLayout &layout)
     for (const ResetModeText &mode : resetModes())
         modes.append(QString::fromUtf8(mode.afrikaans));
     const qint64 stored = accounts.field("Vaste").asInteger();
-    ResetList = listOf(modes, stored >= 0 && stored < ResetModeCount ? int(stored) : -1, group);
-    form->addRow(QStringLiteral("Reset rekening vir 'n nuwe periode soos volg  "), ResetList);
-    connect(ResetList, &QComboBox::activated, this,
+    resetList = listOf(modes, stored >= 0 && stored < ResetModeCount ? int(stored) : -1, group);
+    form->addRow(QStringLiteral("Reset rekening vir 'n nuwe periode soos volg  "), resetList);
+    connect(resetList, &QComboBox::activated, this,
             [this](int position) { resetMode_ = position; });
 
     QStringList kinds;
     for (const AccountKindText &kind : accountKinds())
         kinds.append(QString::fromUtf8(kind.afrikaans));
-    PaymentList =
+    paymentList =
         listOf(kinds, kindPosition(accounts.field("Natura").storedValue()).value_or(-1), group);
     form->addRow(layout.kindCaption ? QStringLiteral("Die rekening word vergoed soos volg:")
                                     : QString(),
-                 PaymentList);
-    connect(PaymentList, &QComboBox::activated, this,
+                 paymentList);
+    connect(paymentList, &QComboBox::activated, this,
             [this](int position) { natura_ = naturaAt(position); });
 
     if (*layout.overtimeField) {
@@ -245,25 +245,25 @@ QWidget *AccountEditorDialog::taxGroup(const AccountEditorLayout &layout)
 {
     auto *group = new QGroupBox(QStringLiteral("Belasting"), main_);
     auto *form = new QFormLayout(group);
-    Code = new QLineEdit(data_.accounts.field("Kode").asString(), group);
-    Code->setReadOnly(true);
-    CodeDescription = new QLabel(data_.accounts.field("KodeBeskrywing").asString(), group);
-    Zoem = new QPushButton(QStringLiteral("&Zoem"), group);
-    Zoem->setAutoDefault(false);
+    codeEdit = new QLineEdit(data_.accounts.field("Kode").asString(), group);
+    codeEdit->setReadOnly(true);
+    codeDescription = new QLabel(data_.accounts.field("KodeBeskrywing").asString(), group);
+    zoem = new QPushButton(QStringLiteral("&Zoem"), group);
+    zoem->setAutoDefault(false);
     auto *code = new QWidget(group);
     auto *codeRow = new QHBoxLayout(code);
     codeRow->setContentsMargins(0, 0, 0, 0);
-    codeRow->addWidget(Code);
-    codeRow->addWidget(CodeDescription, 1);
-    codeRow->addWidget(Zoem);
+    codeRow->addWidget(codeEdit);
+    codeRow->addWidget(codeDescription, 1);
+    codeRow->addWidget(zoem);
     form->addRow(QStringLiteral("Belastingkode"), code);
     if (layout.taxReadOnly) {
-        Taxable = new QLineEdit(data_.accounts.field("Bel").asString(), group);
-        Taxable->setReadOnly(true);
+        taxable = new QLineEdit(data_.accounts.field("Bel").asString(), group);
+        taxable->setReadOnly(true);
     } else {
-        Taxable = accountEdit(QStringLiteral("Bel"), group);
+        taxable = accountEdit(QStringLiteral("Bel"), group);
     }
-    form->addRow(QStringLiteral("Persentasie belasbaar"), Taxable);
+    form->addRow(QStringLiteral("Persentasie belasbaar"), taxable);
     addHelp(form, TaxHelp);
     return group;
 }
@@ -272,20 +272,20 @@ QWidget *AccountEditorDialog::buttonRow()
 {
     auto *row = new QWidget(main_);
     auto *layout = new QHBoxLayout(row);
-    SaveButton = new QPushButton(QStringLiteral("Stoor en &Uitgang"), row);
-    CancelButton = new QPushButton(QStringLiteral("&Kanselleer en &Uitgang"), row);
+    saveButton = new QPushButton(QStringLiteral("Stoor en &Uitgang"), row);
+    cancelButton = new QPushButton(QStringLiteral("&Kanselleer en &Uitgang"), row);
     layout->addStretch();
-    layout->addWidget(SaveButton);
-    layout->addWidget(CancelButton);
-    connect(SaveButton, &QPushButton::clicked, this, &AccountEditorDialog::save);
-    connect(CancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
+    layout->addWidget(saveButton);
+    layout->addWidget(cancelButton);
+    connect(saveButton, &QPushButton::clicked, this, &AccountEditorDialog::save);
+    connect(cancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
     return row;
 }
 
 void AccountEditorDialog::setCode(const QString &code, const QString &description)
 {
-    Code->setText(code);
-    CodeDescription->setText(description);
+    codeEdit->setText(code);
+    codeDescription->setText(description);
     codeChanged_ = true;
     pages_->setCurrentWidget(main_);
 }
@@ -296,8 +296,8 @@ void AccountEditorDialog::save()
     for (const auto &[field, box] : accountEdits_)
         edit.accountTexts.append({field, box->text()});
     if (codeChanged_)
-        edit.accountTexts.append({{QStringLiteral("Kode"), Code->text()},
-                                  {QStringLiteral("KodeBeskrywing"), CodeDescription->text()}});
+        edit.accountTexts.append({{QStringLiteral("Kode"), codeEdit->text()},
+                                  {QStringLiteral("KodeBeskrywing"), codeDescription->text()}});
     for (const auto &[field, box] : companyEdits_)
         edit.companyTexts.append({field, box->text()});
     edit.resetMode = resetMode_;

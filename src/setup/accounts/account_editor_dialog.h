@@ -30,17 +30,17 @@ public:
     // Refuses (velder::Error) an account the table lacks.
     AccountEditorDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLineEdit *Beskrywing;
-    QComboBox *ResetList;
-    QComboBox *PaymentList;
-    QLineEdit *Code;
-    QLabel *CodeDescription;
-    QLineEdit *Taxable;
-    QLabel *Reserved;
-    QPushButton *Zoem;
-    QPushButton *SaveButton;   // "Stoor en &Uitgang"
-    QPushButton *CancelButton; // "&Kanselleer en &Uitgang"
-    SarsCodePicker *Picker;
+    QLineEdit *beskrywing;
+    QComboBox *resetList;
+    QComboBox *paymentList;
+    QLineEdit *codeEdit;
+    QLabel *codeDescription;
+    QLineEdit *taxable;
+    QLabel *reserved;
+    QPushButton *zoem;
+    QPushButton *saveButton;   // "Stoor en &Uitgang"
+    QPushButton *cancelButton; // "&Kanselleer en &Uitgang"
+    SarsCodePicker *picker;
     bool SaveOnClose = false;
 
 protected:

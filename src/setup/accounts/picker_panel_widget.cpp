@@ -32,52 +32,53 @@ PickerPanel::PickerPanel(const QString &note, const QStringList &columns, const 
     }
     extras_ = new QVBoxLayout;
     layout->addLayout(extras_);
-    Grid = new QTableWidget(0, int(columns.size()), this);
-    Grid->setHorizontalHeaderLabels(columns);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->verticalHeader()->hide();
-    layout->addWidget(Grid, 1);
-    CancelButton = new QPushButton(cancelText, this);
+    grid = new QTableWidget(0, int(columns.size()), this);
+    grid->setHorizontalHeaderLabels(columns);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    layout->addWidget(grid, 1);
+    cancelButton = new QPushButton(cancelText, this);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(CancelButton);
+    bottom->addWidget(cancelButton);
     layout->addLayout(bottom);
-    connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row) { emit rowChosen(row); });
-    connect(CancelButton, &QPushButton::clicked, this, &PickerPanel::cancelled);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row) { emit rowChosen(row); });
+    connect(cancelButton, &QPushButton::clicked, this, &PickerPanel::cancelled);
 }
 
 void PickerPanel::setRows(const QList<QStringList> &rows)
 {
-    Grid->setRowCount(int(rows.size()));
+    grid->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size(); ++column)
-            Grid->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+            grid->setItem(row, column, new QTableWidgetItem(rows[row][column]));
 }
 
 SarsCodePicker::SarsCodePicker(const SarsPickerTexts &texts, QWidget *parent)
     : PickerPanel(texts.note, texts.columns, texts.cancel, parent)
 {
-    Domestic = new QRadioButton(texts.domestic, this);
-    Foreign = new QRadioButton(texts.foreign, this);
-    Domestic->setChecked(true);
-    ClearButton = new QPushButton(texts.clear, this);
+    domesticButton = new QRadioButton(texts.domestic, this);
+    foreignButton = new QRadioButton(texts.foreign, this);
+    domesticButton->setChecked(true);
+    clearButton = new QPushButton(texts.clear, this);
     auto *row = new QHBoxLayout;
-    row->addWidget(Domestic);
-    row->addWidget(Foreign);
+    row->addWidget(domesticButton);
+    row->addWidget(foreignButton);
     row->addStretch();
-    row->addWidget(ClearButton);
+    row->addWidget(clearButton);
     extras()->addLayout(row);
     if (texts.descriptionWidth > 0)
-        Grid->setColumnWidth(2, texts.descriptionWidth);
+        grid->setColumnWidth(2, texts.descriptionWidth);
     if (texts.groupDescriptionWidth > 0)
-        Grid->setColumnWidth(4, texts.groupDescriptionWidth);
+        grid->setColumnWidth(4, texts.groupDescriptionWidth);
 
-    connect(Domestic, &QRadioButton::toggled, this, &SarsCodePicker::colourCodeColumns);
-    connect(ClearButton, &QPushButton::clicked, this, &SarsCodePicker::cleared);
+    connect(domesticButton, &QRadioButton::toggled, this, &SarsCodePicker::colourCodeColumns);
+    connect(clearButton, &QPushButton::clicked, this, &SarsCodePicker::cleared);
     connect(this, &PickerPanel::rowChosen, this, [this](int row) {
         const SarsCodeRow &code = codes_.at(row);
-        emit codePicked(Foreign->isChecked() ? code.foreignCode : code.code, code.description);
+        emit codePicked(foreignButton->isChecked() ? code.foreignCode : code.code,
+                        code.description);
     });
 }
 
@@ -96,10 +97,10 @@ void SarsCodePicker::setCodes(const QList<SarsCodeRow> &codes)
 void SarsCodePicker::colourCodeColumns()
 {
     const QColor plain = palette().color(QPalette::Base);
-    const int active = Foreign->isChecked() ? ForeignColumn : DomesticColumn;
-    for (int row = 0; row < Grid->rowCount(); ++row)
+    const int active = foreignButton->isChecked() ? ForeignColumn : DomesticColumn;
+    for (int row = 0; row < grid->rowCount(); ++row)
         for (int column : {DomesticColumn, ForeignColumn})
-            Grid->item(row, column)->setBackground(column == active ? Silver : plain);
+            grid->item(row, column)->setBackground(column == active ? Silver : plain);
 }
 
 } // namespace velder

@@ -24,8 +24,8 @@ public:
 
     void setRows(const QList<QStringList> &rows);
 
-    QTableWidget *Grid;
-    QPushButton *CancelButton;
+    QTableWidget *grid;
+    QPushButton *cancelButton;
 
 signals:
     void rowChosen(int row);
@@ -57,9 +57,9 @@ public:
 
     void setCodes(const QList<SarsCodeRow> &codes);
 
-    QRadioButton *Domestic;
-    QRadioButton *Foreign;
-    QPushButton *ClearButton;
+    QRadioButton *domesticButton;
+    QRadioButton *foreignButton;
+    QPushButton *clearButton;
 
 signals:
     // The domestic or the foreign code of the row, as chosen, and its description.

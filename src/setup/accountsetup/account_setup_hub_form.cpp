@@ -74,9 +74,9 @@ AccountSetupHubForm::AccountSetupHubForm(Session &session, DataModule &data, QWi
             }
         });
     }
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    layout->addWidget(CloseButton);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    layout->addWidget(closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void runAccountSetupHub(Session &session, DataModule &data, QWidget *parent)

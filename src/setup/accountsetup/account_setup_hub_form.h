@@ -20,7 +20,7 @@ public:
 
     // In the hub's order; the sixth ("Method Setup not visible") stays hidden.
     std::array<QPushButton *, 9> Buttons;
-    QPushButton *CloseButton;
+    QPushButton *closeButton;
 
 private:
     Session &session_;

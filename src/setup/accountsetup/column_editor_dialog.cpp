@@ -39,21 +39,21 @@ ColumnEditorDialog::ColumnEditorDialog(Session &session, DataModule &data, const
     body_ = new QVBoxLayout;
     mainLayout->addLayout(body_, 1);
 
-    SaveButton = new QPushButton(QStringLiteral("Save Changes"), main_);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), main_);
+    saveButton = new QPushButton(QStringLiteral("Save Changes"), main_);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), main_);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(SaveButton);
-    bottom->addWidget(CancelButton);
+    bottom->addWidget(saveButton);
+    bottom->addWidget(cancelButton);
     if (withApply) {
-        ApplyButton = new QPushButton(QStringLiteral("Apply Changes to Payslips"), main_);
-        ApplyButton->setDefault(true);
-        bottom->addWidget(ApplyButton);
-        connect(ApplyButton, &QPushButton::clicked, this, [this] { finish([this] { apply(); }); });
+        applyButton = new QPushButton(QStringLiteral("Apply Changes to Payslips"), main_);
+        applyButton->setDefault(true);
+        bottom->addWidget(applyButton);
+        connect(applyButton, &QPushButton::clicked, this, [this] { finish([this] { apply(); }); });
     }
     mainLayout->addLayout(bottom);
-    connect(SaveButton, &QPushButton::clicked, this, [this] { finish([this] { save(); }); });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, [this] { finish([this] { save(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QGridLayout *ColumnEditorDialog::addBlock(const QString &title, const QStringList &headings)

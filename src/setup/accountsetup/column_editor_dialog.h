@@ -31,9 +31,9 @@ class DataModule;
 class ColumnEditorDialog : public QDialog {
     Q_OBJECT
 public:
-    QPushButton *SaveButton;
-    QPushButton *CancelButton;
-    QPushButton *ApplyButton = nullptr;
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
+    QPushButton *applyButton = nullptr;
 
 protected:
     ColumnEditorDialog(Session &session, DataModule &data, const QString &caption,

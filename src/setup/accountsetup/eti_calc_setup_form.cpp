@@ -20,12 +20,12 @@ EtiCalcSetupForm::EtiCalcSetupForm(Session &session, DataModule &data, QWidget *
 {
     auto *options = new QGroupBox(QStringLiteral("ETI Hours"), this);
     auto *optionsLayout = new QVBoxLayout(options);
-    EtiHours = new QButtonGroup(this);
+    etiHours = new QButtonGroup(this);
     const char *items[] = {"Fill ETI hours with specific account values",
                            "Fill ETI hours with a number", "Ignore"};
     for (int id = 0; id < 3; ++id) {
         auto *item = new QRadioButton(QString::fromLatin1(items[id]), options);
-        EtiHours->addButton(item, id);
+        etiHours->addButton(item, id);
         optionsLayout->addWidget(item);
     }
     body()->addWidget(options);
@@ -35,20 +35,20 @@ EtiCalcSetupForm::EtiCalcSetupForm(Session &session, DataModule &data, QWidget *
         Accounts[number - 1] = new QCheckBox(this);
         addLine(block, number, {Accounts[number - 1]});
     }
-    PieceWHrs = new QCheckBox(QStringLiteral("PieceWHrs"), this);
-    block->addWidget(PieceWHrs, block->rowCount(), 1);
-    HoursPerDay = greyReadOnly(new QLineEdit(this));
+    pieceWHrs = new QCheckBox(QStringLiteral("PieceWHrs"), this);
+    block->addWidget(pieceWHrs, block->rowCount(), 1);
+    hoursPerDay = greyReadOnly(new QLineEdit(this));
     auto *factor = new QFormLayout;
-    factor->addRow(QStringLiteral("Hours per day : conversion factor"), HoursPerDay);
+    factor->addRow(QStringLiteral("Hours per day : conversion factor"), hoursPerDay);
     body()->addLayout(factor);
 
     const EtiHoursSetup setup = readEtiHoursSetup(session);
-    if (QAbstractButton *item = EtiHours->button(setup.option))
+    if (QAbstractButton *item = etiHours->button(setup.option))
         item->setChecked(true);
     for (int i = 0; i < EarningAccountCount; ++i)
         Accounts[i]->setChecked(setup.counted[i]);
-    PieceWHrs->setChecked(setup.counted[EarningAccountCount]);
-    HoursPerDay->setText(setup.hoursPerDay);
+    pieceWHrs->setChecked(setup.counted[EarningAccountCount]);
+    hoursPerDay->setText(setup.hoursPerDay);
     readAccounts([this](int number) {
         if (isEarningAccount(number))
             Accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
@@ -58,11 +58,11 @@ EtiCalcSetupForm::EtiCalcSetupForm(Session &session, DataModule &data, QWidget *
 void EtiCalcSetupForm::save()
 {
     EtiHoursSetup setup;
-    setup.option = EtiHours->checkedId();
+    setup.option = etiHours->checkedId();
     for (int i = 0; i < EarningAccountCount; ++i)
         setup.counted[i] = Accounts[i]->isChecked();
-    setup.counted[EarningAccountCount] = PieceWHrs->isChecked();
-    setup.hoursPerDay = HoursPerDay->text();
+    setup.counted[EarningAccountCount] = pieceWHrs->isChecked();
+    setup.hoursPerDay = hoursPerDay->text();
     saveEtiHoursSetup(session_, setup);
 }
 

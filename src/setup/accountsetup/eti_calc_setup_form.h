@@ -16,10 +16,10 @@ class EtiCalcSetupForm : public ColumnEditorDialog {
 public:
     EtiCalcSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QButtonGroup *EtiHours; // ids 0..2 in the order of the items
+    QButtonGroup *etiHours; // ids 0..2 in the order of the items
     std::array<QCheckBox *, EarningAccountCount> Accounts;
-    QCheckBox *PieceWHrs;
-    QLineEdit *HoursPerDay;
+    QCheckBox *pieceWHrs;
+    QLineEdit *hoursPerDay;
 
 protected:
     void save() override;

@@ -45,7 +45,7 @@ QToolButton *MethodSetupForm::pickerButton(int number, bool kind)
     QToolButton *button = PickButtons[n - 1] = pickButton(n);
     connect(button, &QToolButton::clicked, this, [this, number, kind] {
         chosen_ = number;
-        showPanel(kind ? KindPicker : MethodPicker);
+        showPanel(kind ? kindPicker : methodPicker);
     });
     return button;
 }
@@ -59,13 +59,13 @@ void MethodSetupForm::addPickers()
     for (const AccountKindText &kind : accountKinds())
         kinds.append({QString::number(kind.natura), QString::fromUtf8(kind.earning)});
 
-    MethodPicker = new PickerPanel(
+    methodPicker = new PickerPanel(
         QStringLiteral("Select by double-clicking on the corresponding record in the table."),
         {QStringLiteral("Nr"), QStringLiteral("Method")}, QStringLiteral("Cancel"), this);
-    KindPicker = new PickerPanel(QString(), {QStringLiteral("Nr"), QStringLiteral("Cash")},
+    kindPicker = new PickerPanel(QString(), {QStringLiteral("Nr"), QStringLiteral("Cash")},
                                  QStringLiteral("Cancel"), this);
     for (auto [picker, rows, boxes] :
-         {std::tuple(MethodPicker, methods, &Methods), std::tuple(KindPicker, kinds, &Kinds)}) {
+         {std::tuple(methodPicker, methods, &Methods), std::tuple(kindPicker, kinds, &Kinds)}) {
         picker->setRows(rows);
         addPanel(picker);
         connect(picker, &PickerPanel::rowChosen, this, [this, rows = rows, boxes = boxes](int row) {

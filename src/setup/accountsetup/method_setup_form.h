@@ -21,8 +21,8 @@ public:
     std::array<QLineEdit *, AccountCount> Kinds;
     // Buttons 1..10 and 21..30 pick methods, 11..20 and 31..40 kinds.
     std::array<QToolButton *, 2 * AccountCount> PickButtons;
-    PickerPanel *MethodPicker;
-    PickerPanel *KindPicker;
+    PickerPanel *methodPicker;
+    PickerPanel *kindPicker;
 
 protected:
     void save() override;

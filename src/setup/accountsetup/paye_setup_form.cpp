@@ -48,17 +48,17 @@ PayeSetupForm::PayeSetupForm(Session &session, DataModule &data, QWidget *parent
                 {nameLabel(number), withPickButton(Codes[i], PickButtons[i]), Percentages[i]});
         connect(PickButtons[i], &QToolButton::clicked, this, [this, number] {
             chosen_ = number;
-            showPanel(Picker);
+            showPanel(picker);
         });
     }
 
-    Picker = new SarsCodePicker(PayePickerTexts, this);
-    Picker->setCodes(readSarsCodes(data_.codes));
-    addPanel(Picker);
-    connect(Picker, &SarsCodePicker::codePicked, this,
+    picker = new SarsCodePicker(PayePickerTexts, this);
+    picker->setCodes(readSarsCodes(data_.codes));
+    addPanel(picker);
+    connect(picker, &SarsCodePicker::codePicked, this,
             [this](const QString &code) { setChosenCode(code); });
-    connect(Picker, &SarsCodePicker::cleared, this, [this] { setChosenCode(QString()); });
-    connect(Picker, &PickerPanel::cancelled, this, [this] { showPanel(nullptr); });
+    connect(picker, &SarsCodePicker::cleared, this, [this] { setChosenCode(QString()); });
+    connect(picker, &PickerPanel::cancelled, this, [this] { showPanel(nullptr); });
 
     readAccounts([this](int number) {
         Codes[number - 1]->setText(data_.accounts.field("Kode").asString());

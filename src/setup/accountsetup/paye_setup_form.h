@@ -21,7 +21,7 @@ public:
     std::array<QLineEdit *, AccountCount> Codes;
     std::array<QToolButton *, AccountCount> PickButtons; // one per account
     std::array<QLineEdit *, AccountCount> Percentages;
-    SarsCodePicker *Picker;
+    SarsCodePicker *picker;
 
 protected:
     void save() override;

@@ -25,9 +25,9 @@ SdlSetupForm::SdlSetupForm(Session &session, DataModule &data, QWidget *parent)
         Accounts[number - 1] = new QCheckBox(this);
         addLine(block, number, {Accounts[number - 1]});
     }
-    SkillsPercent = new QLineEdit(QStringLiteral("1"), this);
+    skillsPercent = new QLineEdit(QStringLiteral("1"), this);
     auto *percent = new QFormLayout;
-    percent->addRow(QStringLiteral("Skills %"), SkillsPercent);
+    percent->addRow(QStringLiteral("Skills %"), skillsPercent);
     body()->addLayout(percent);
 
     readAccounts([this](int number) {
@@ -35,7 +35,7 @@ SdlSetupForm::SdlSetupForm(Session &session, DataModule &data, QWidget *parent)
             Accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
     });
     const SdlSetup setup = readSdlSetup(data_.accounts.databaseFolder());
-    SkillsPercent->setText(setup.percent);
+    skillsPercent->setText(setup.percent);
     for (int i = 0; i < EarningAccountCount; ++i)
         Accounts[i]->setChecked(setup.liable[i]);
 }
@@ -45,7 +45,7 @@ void SdlSetupForm::save()
     // The skills forms' percentage stays; the deduction ticks are cleared here.
     SdlSetup setup = readSdlSetup(data_.accounts.databaseFolder());
     setup.deductions = {};
-    setup.percent = SkillsPercent->text();
+    setup.percent = skillsPercent->text();
     for (int i = 0; i < EarningAccountCount; ++i)
         setup.liable[i] = Accounts[i]->isChecked();
     saveSdlSetup(data_.accounts.databaseFolder(), setup);

@@ -15,7 +15,7 @@ public:
     SdlSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QCheckBox *, EarningAccountCount> Accounts;
-    QLineEdit *SkillsPercent;
+    QLineEdit *skillsPercent;
 
 protected:
     void save() override;

@@ -56,25 +56,25 @@ CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &
     const MailSetup mail = readMailSetup(session.ProgramFolder);
 
     pageTabs = new QTabWidget(this);
-    Company = new CompanyRecordWidget(session, data, pageTabs);
-    Mail = new MailSetupWidget(session, transport, mail, pageTabs);
-    Tables = new TableEditorWidget(session, data, pageTabs);
-    pageTabs->addTab(Company, QStringLiteral("Company"));
-    pageTabs->addTab(Mail, QStringLiteral("E-Mail Setup"));
-    Upload = new UploadSetupWidget(session.ProgramFolder, secrets, pageTabs);
-    UploadFolder = Upload->UploadFolder;
-    pageTabs->addTab(Upload, QStringLiteral("Upload Setup"));
-    pageTabs->addTab(Tables, QStringLiteral("Tables"));
+    company = new CompanyRecordWidget(session, data, pageTabs);
+    mailPage = new MailSetupWidget(session, transport, mail, pageTabs);
+    tables = new TableEditorWidget(session, data, pageTabs);
+    pageTabs->addTab(company, QStringLiteral("Company"));
+    pageTabs->addTab(mailPage, QStringLiteral("E-Mail Setup"));
+    upload = new UploadSetupWidget(session.ProgramFolder, secrets, pageTabs);
+    uploadFolder = upload->uploadFolder;
+    pageTabs->addTab(upload, QStringLiteral("Upload Setup"));
+    pageTabs->addTab(tables, QStringLiteral("Tables"));
     // Leaving the page locks the raw table editor again; the settings pages
     // read their passwords when they are first opened.
     connect(pageTabs, &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *opened = pageTabs->widget(page);
-        if (opened != Tables)
-            Tables->lock();
-        if (opened == Mail)
-            Mail->showStoredPasswords(secrets_);
-        if (opened == Upload)
-            Upload->showStoredPassword();
+        if (opened != tables)
+            tables->lock();
+        if (opened == mailPage)
+            mailPage->showStoredPasswords(secrets_);
+        if (opened == upload)
+            upload->showStoredPassword();
     });
 
     auto *logo = new QLabel(ProgramName, this);
@@ -82,13 +82,13 @@ CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &
     big.setPointSize(18);
     big.setBold(true);
     logo->setFont(big);
-    CloseButton = new QPushButton(pick(eng, QStringLiteral("Klaar"), QStringLiteral("Done")), this);
-    connect(CloseButton, &QPushButton::clicked, this, &CompanyDialog::postAndClose);
+    closeButton = new QPushButton(pick(eng, QStringLiteral("Klaar"), QStringLiteral("Done")), this);
+    connect(closeButton, &QPushButton::clicked, this, &CompanyDialog::postAndClose);
 
     auto *top = new QHBoxLayout;
     top->addWidget(logo);
     top->addStretch();
-    top->addWidget(CloseButton);
+    top->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(pageTabs, 1);
@@ -108,13 +108,13 @@ void CompanyDialog::postAndClose()
 
 bool CompanyDialog::postTyping()
 {
-    return showingErrors(session_.prompt, [this] { Company->post(); });
+    return showingErrors(session_.prompt, [this] { company->post(); });
 }
 
 // The close box and Esc post the typing only when the person says so.
 void CompanyDialog::reject()
 {
-    if (Company->modified()) {
+    if (company->modified()) {
         const Answer save =
             session_.prompt.ask(pick(session_.Eng, QStringLiteral("Stoor die veranderinge?"),
                                      QStringLiteral("Save the changes?")),
@@ -128,10 +128,10 @@ void CompanyDialog::reject()
 void CompanyDialog::done(int result)
 {
     showingErrors(session_.prompt, [this] {
-        if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, UploadFolder->text(),
-                                       Mail->setup(), Mail->passwordsShown()))
+        if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, uploadFolder->text(),
+                                       mailPage->setup(), mailPage->passwordsShown()))
             session_.prompt.warn(PasswordNotKeptText);
-        if (!Upload->save())
+        if (!upload->save())
             session_.prompt.warn(FileServerPasswordNotKeptText);
     });
     QDialog::done(result);

@@ -41,12 +41,12 @@ public:
     void reject() override;
 
     QTabWidget *pageTabs;
-    CompanyRecordWidget *Company;
-    MailSetupWidget *Mail;
-    UploadSetupWidget *Upload;
-    QLineEdit *UploadFolder; // the upload page's folder
-    TableEditorWidget *Tables;
-    QPushButton *CloseButton;
+    CompanyRecordWidget *company;
+    MailSetupWidget *mailPage;
+    UploadSetupWidget *upload;
+    QLineEdit *uploadFolder; // the upload page's folder
+    TableEditorWidget *tables;
+    QPushButton *closeButton;
 
 private:
     void postAndClose();

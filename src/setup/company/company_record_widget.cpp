@@ -100,13 +100,13 @@ CompanyRecordWidget::CompanyRecordWidget(Session &session, DataModule &data, QWi
     : QWidget(parent), session_(session), companyTable_(data.company),
       company_(data.company, session.prompt), creator_(data.payrollCreator, session.prompt)
 {
-    InnerTabs = new QTabWidget(this);
-    InnerTabs->addTab(mandatoryTab(), QStringLiteral("Mandatory Fields"));
-    InnerTabs->addTab(restTab(), QStringLiteral("Rest Of Fields"));
-    Signature = new SignatureWidget(session, this);
-    InnerTabs->addTab(Signature, QStringLiteral("Employer Signature"));
+    innerTabs = new QTabWidget(this);
+    innerTabs->addTab(mandatoryTab(), QStringLiteral("Mandatory Fields"));
+    innerTabs->addTab(restTab(), QStringLiteral("Rest Of Fields"));
+    signature = new SignatureWidget(session, this);
+    innerTabs->addTab(signature, QStringLiteral("Employer Signature"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(InnerTabs);
+    layout->addWidget(innerTabs);
 }
 
 QWidget *CompanyRecordWidget::fieldsTab(int tab)
@@ -124,8 +124,8 @@ QWidget *CompanyRecordWidget::fieldsTab(int tab)
             form->addRow(new QLabel(captionOf(row, eng), page));
             break;
         case Kind::IndustryLink:
-            IndustryLink = linkLabel(industryCodesAddress(session_.ProgramFolder), page);
-            form->addRow(captionOf(row, eng), IndustryLink);
+            industryLink = linkLabel(industryCodesAddress(session_.ProgramFolder), page);
+            form->addRow(captionOf(row, eng), industryLink);
             break;
         case Kind::YesNo:
             form->addRow(captionOf(row, eng),
@@ -152,27 +152,27 @@ QWidget *CompanyRecordWidget::mandatoryTab()
 {
     QWidget *page = fieldsTab(Mandatory);
     auto *form = static_cast<QFormLayout *>(page->layout());
-    CreatorNavigator = navigator(creator_, page);
-    CompanyNavigator = navigator(company_, page);
-    CompanyNavigator->button(NavigatorButton::Post)->setToolTip(QStringLiteral("Pos inskrywing"));
-    CompanyNavigator->button(NavigatorButton::Cancel)
+    creatorNavigator = navigator(creator_, page);
+    companyNavigator = navigator(company_, page);
+    companyNavigator->button(NavigatorButton::Post)->setToolTip(QStringLiteral("Pos inskrywing"));
+    companyNavigator->button(NavigatorButton::Cancel)
         ->setToolTip(QStringLiteral("Kanselleer inskrywing"));
-    HelpButton = new QToolButton(page);
-    HelpButton->setText(QStringLiteral("i"));
-    HelpMemo = new QPlainTextEdit(QStringLiteral("HULP SKERM\nDIPLOMATIEKE VRYWARING\n"
+    helpButton = new QToolButton(page);
+    helpButton->setText(QStringLiteral("i"));
+    helpMemo = new QPlainTextEdit(QStringLiteral("HULP SKERM\nDIPLOMATIEKE VRYWARING\n"
                                                  "Sien werknemersbelasting IRP 10(a)"),
                                   page);
-    HelpMemo->setReadOnly(true);
-    HelpMemo->hide();
-    connect(HelpButton, &QToolButton::clicked, HelpMemo,
-            [this] { HelpMemo->setVisible(HelpMemo->isHidden()); });
+    helpMemo->setReadOnly(true);
+    helpMemo->hide();
+    connect(helpButton, &QToolButton::clicked, helpMemo,
+            [this] { helpMemo->setVisible(helpMemo->isHidden()); });
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(CreatorNavigator);
-    buttons->addWidget(CompanyNavigator);
-    buttons->addWidget(HelpButton);
+    buttons->addWidget(creatorNavigator);
+    buttons->addWidget(companyNavigator);
+    buttons->addWidget(helpButton);
     form->addRow(buttons);
-    form->addRow(HelpMemo);
+    form->addRow(helpMemo);
     return page;
 }
 
@@ -181,28 +181,28 @@ QWidget *CompanyRecordWidget::restTab()
     const bool eng = session_.Eng;
     QWidget *page = fieldsTab(Rest);
     auto *form = static_cast<QFormLayout *>(page->layout());
-    LogoView = new QLabel(page);
-    LogoView->setFixedSize(200, 120);
-    LogoView->setAlignment(Qt::AlignCenter);
-    LogoView->setFrameShape(QFrame::Box);
-    BrowseLogoButton = new QPushButton(
+    logoView = new QLabel(page);
+    logoView->setFixedSize(200, 120);
+    logoView->setAlignment(Qt::AlignCenter);
+    logoView->setFrameShape(QFrame::Box);
+    browseLogoButton = new QPushButton(
         pick(eng, QStringLiteral("Browse Foto"), QStringLiteral("Browse photo")), page);
-    ClearLogoButton = new QPushButton(
+    clearLogoButton = new QPushButton(
         pick(eng, QStringLiteral("Maak foto skoon"), QStringLiteral("Clear photo")), page);
-    RestNavigator = navigator(company_, page);
-    connect(BrowseLogoButton, &QPushButton::clicked, this,
+    restNavigator = navigator(company_, page);
+    connect(browseLogoButton, &QPushButton::clicked, this,
             [this] { changeLogo(browseCompanyLogo); });
-    connect(ClearLogoButton, &QPushButton::clicked, this, [this] { changeLogo(clearCompanyLogo); });
+    connect(clearLogoButton, &QPushButton::clicked, this, [this] { changeLogo(clearCompanyLogo); });
 
     auto *logoButtons = new QVBoxLayout;
-    logoButtons->addWidget(BrowseLogoButton);
-    logoButtons->addWidget(ClearLogoButton);
+    logoButtons->addWidget(browseLogoButton);
+    logoButtons->addWidget(clearLogoButton);
     logoButtons->addStretch();
     auto *logo = new QHBoxLayout;
-    logo->addWidget(LogoView);
+    logo->addWidget(logoView);
     logo->addLayout(logoButtons);
     form->addRow(QStringLiteral("Firma Logo"), logo);
-    form->addRow(RestNavigator);
+    form->addRow(restNavigator);
     form->addRow(new QLabel(
         QStringLiteral("Kliek op die regmerkie om te stoor indien dit SWART is."), page));
     showLogo();
@@ -271,8 +271,8 @@ void CompanyRecordWidget::showLogo()
     QPixmap logo;
     if (!companyTable_.isEmpty())
         logo.loadFromData(companyTable_.field("FirmaLogo").asBytes());
-    LogoView->setPixmap(logo.isNull() ? logo
-                                      : logo.scaled(LogoView->size(), Qt::KeepAspectRatio,
+    logoView->setPixmap(logo.isNull() ? logo
+                                      : logo.scaled(logoView->size(), Qt::KeepAspectRatio,
                                                     Qt::SmoothTransformation));
 }
 

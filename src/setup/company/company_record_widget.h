@@ -39,17 +39,17 @@ public:
     // that is wrong, or a record rule) raises and keeps the typing.
     void post();
 
-    QTabWidget *InnerTabs;
-    NavigatorWidget *CreatorNavigator;
-    NavigatorWidget *CompanyNavigator;
-    NavigatorWidget *RestNavigator;
-    QToolButton *HelpButton;
-    QPlainTextEdit *HelpMemo;
-    QLabel *IndustryLink;
-    QLabel *LogoView;
-    QPushButton *BrowseLogoButton;
-    QPushButton *ClearLogoButton;
-    SignatureWidget *Signature;
+    QTabWidget *innerTabs;
+    NavigatorWidget *creatorNavigator;
+    NavigatorWidget *companyNavigator;
+    NavigatorWidget *restNavigator;
+    QToolButton *helpButton;
+    QPlainTextEdit *helpMemo;
+    QLabel *industryLink;
+    QLabel *logoView;
+    QPushButton *browseLogoButton;
+    QPushButton *clearLogoButton;
+    SignatureWidget *signature;
 
 private:
     // The bound editors and notes of one tab, in a form layout.

@@ -47,27 +47,27 @@ MailSetupWidget::MailSetupWidget(Session &session, MailTransport &transport, con
                                  QWidget *parent)
     : QWidget(parent), session_(session), transport_(transport)
 {
-    MethodList = new QComboBox(this);
-    MethodList->addItems({QStringLiteral("Gmail"), QStringLiteral("Custom Email")});
-    MethodList->setCurrentIndex(setup.method);
-    TutorialButton = new QPushButton(QStringLiteral("Email Setup Tutorial"), this);
-    connect(TutorialButton, &QPushButton::clicked, this, [this] {
+    methodList = new QComboBox(this);
+    methodList->addItems({QStringLiteral("Gmail"), QStringLiteral("Custom Email")});
+    methodList->setCurrentIndex(setup.method);
+    tutorialButton = new QPushButton(QStringLiteral("Email Setup Tutorial"), this);
+    connect(tutorialButton, &QPushButton::clicked, this, [this] {
         QDesktopServices::openUrl(QUrl(emailTutorialAddress(session_.ProgramFolder)));
     });
 
-    Tabs = new QTabWidget(this);
-    Tabs->addTab(gmailTab(setup), QStringLiteral("Gmail"));
-    Tabs->addTab(customTab(setup), QStringLiteral("Custom Email"));
-    Tabs->addTab(mailboxesTab(setup), QStringLiteral("Setup"));
+    tabs = new QTabWidget(this);
+    tabs->addTab(gmailTab(setup), QStringLiteral("Gmail"));
+    tabs->addTab(customTab(setup), QStringLiteral("Custom Email"));
+    tabs->addTab(mailboxesTab(setup), QStringLiteral("Setup"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Email Method :"), this));
-    top->addWidget(MethodList);
+    top->addWidget(methodList);
     top->addStretch();
-    top->addWidget(TutorialButton);
+    top->addWidget(tutorialButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(Tabs, 1);
+    layout->addWidget(tabs, 1);
 }
 
 QPushButton *MailSetupWidget::helpToggle(QPlainTextEdit *&memo, const QString &text,
@@ -84,23 +84,23 @@ QPushButton *MailSetupWidget::helpToggle(QPlainTextEdit *&memo, const QString &t
 QWidget *MailSetupWidget::gmailTab(const MailSetup &setup)
 {
     auto *page = new QWidget(this);
-    GmailUser = new QLineEdit(setup.gmail.userName, page);
-    GmailPassword = passwordEdit(setup.gmail.password, page);
-    GmailHelpButton = helpToggle(GmailHelp, GmailHelpText, page);
-    GmailTestButton = new QPushButton(QStringLiteral("Send Test Email"), page);
-    connect(GmailTestButton, &QPushButton::clicked, this, [this] {
-        sendGmailTestMail(session_.prompt, transport_, {GmailUser->text(), GmailPassword->text()});
+    gmailUser = new QLineEdit(setup.gmail.userName, page);
+    gmailPassword = passwordEdit(setup.gmail.password, page);
+    gmailHelpButton = helpToggle(gmailHelp, GmailHelpText, page);
+    gmailTestButton = new QPushButton(QStringLiteral("Send Test Email"), page);
+    connect(gmailTestButton, &QPushButton::clicked, this, [this] {
+        sendGmailTestMail(session_.prompt, transport_, {gmailUser->text(), gmailPassword->text()});
     });
 
     auto *form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Email"), GmailUser);
-    form->addRow(QStringLiteral("Password"), GmailPassword);
+    form->addRow(QStringLiteral("Email"), gmailUser);
+    form->addRow(QStringLiteral("Password"), gmailPassword);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(GmailHelpButton);
+    buttons->addWidget(gmailHelpButton);
     buttons->addStretch();
-    buttons->addWidget(GmailTestButton);
+    buttons->addWidget(gmailTestButton);
     form->addRow(buttons);
-    form->addRow(GmailHelp);
+    form->addRow(gmailHelp);
     return page;
 }
 
@@ -108,40 +108,40 @@ QWidget *MailSetupWidget::customTab(const MailSetup &setup)
 {
     auto *page = new QWidget(this);
     auto *serverGroup = new QGroupBox(QStringLiteral("Server"), page);
-    Server = new QLineEdit(setup.server, serverGroup);
-    Port = new QLineEdit(setup.port, serverGroup);
-    TlsList = new QComboBox(serverGroup);
-    TlsList->addItems({QStringLiteral("sslvTLSv1"), QStringLiteral("sslvTLSv1_1"),
+    server = new QLineEdit(setup.server, serverGroup);
+    port = new QLineEdit(setup.port, serverGroup);
+    tlsList = new QComboBox(serverGroup);
+    tlsList->addItems({QStringLiteral("sslvTLSv1"), QStringLiteral("sslvTLSv1_1"),
                        QStringLiteral("sslvTLSv1_2")});
-    TlsList->setCurrentIndex(setup.tlsChoice);
+    tlsList->setCurrentIndex(setup.tlsChoice);
     auto *serverForm = new QFormLayout(serverGroup);
-    serverForm->addRow(QStringLiteral("Server"), Server);
-    serverForm->addRow(QStringLiteral("Port"), Port);
-    serverForm->addRow(QStringLiteral("Method"), TlsList);
+    serverForm->addRow(QStringLiteral("Server"), server);
+    serverForm->addRow(QStringLiteral("Port"), port);
+    serverForm->addRow(QStringLiteral("Method"), tlsList);
 
     auto *mailGroup = new QGroupBox(QStringLiteral("Email"), page);
-    CustomUser = new QLineEdit(setup.custom.userName, mailGroup);
-    CustomPassword = passwordEdit(setup.custom.password, mailGroup);
+    customUser = new QLineEdit(setup.custom.userName, mailGroup);
+    customPassword = passwordEdit(setup.custom.password, mailGroup);
     auto *mailForm = new QFormLayout(mailGroup);
-    mailForm->addRow(QStringLiteral("Email"), CustomUser);
-    mailForm->addRow(QStringLiteral("Password"), CustomPassword);
+    mailForm->addRow(QStringLiteral("Email"), customUser);
+    mailForm->addRow(QStringLiteral("Password"), customPassword);
 
-    CustomHelpButton = helpToggle(CustomHelp, CustomHelpText, page);
-    CustomTestButton = new QPushButton(QStringLiteral("Send Test Email"), page);
-    connect(CustomTestButton, &QPushButton::clicked, this, [this] {
-        sendCustomTestMail(session_.prompt, transport_, Server->text(), Port->text(),
-                           TlsList->currentIndex(), {CustomUser->text(), CustomPassword->text()});
+    customHelpButton = helpToggle(customHelp, CustomHelpText, page);
+    customTestButton = new QPushButton(QStringLiteral("Send Test Email"), page);
+    connect(customTestButton, &QPushButton::clicked, this, [this] {
+        sendCustomTestMail(session_.prompt, transport_, server->text(), port->text(),
+                           tlsList->currentIndex(), {customUser->text(), customPassword->text()});
     });
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(CustomHelpButton);
+    buttons->addWidget(customHelpButton);
     buttons->addStretch();
-    buttons->addWidget(CustomTestButton);
+    buttons->addWidget(customTestButton);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(serverGroup);
     layout->addWidget(mailGroup);
     layout->addLayout(buttons);
-    layout->addWidget(CustomHelp);
+    layout->addWidget(customHelp);
     layout->addStretch();
     return page;
 }
@@ -149,14 +149,14 @@ QWidget *MailSetupWidget::customTab(const MailSetup &setup)
 QWidget *MailSetupWidget::mailboxesTab(const MailSetup &setup)
 {
     auto *page = new QWidget(this);
-    UifMailbox = new QLineEdit(setup.uifMailbox, page);
-    SupportMailbox = new QLineEdit(setup.supportMailbox, page);
+    uifMailbox = new QLineEdit(setup.uifMailbox, page);
+    supportMailbox = new QLineEdit(setup.supportMailbox, page);
     auto *uif = new QHBoxLayout;
-    uif->addWidget(UifMailbox, 1);
+    uif->addWidget(uifMailbox, 1);
     uif->addWidget(new QLabel(MailSettings::DefaultUifMailbox, page));
     auto *form = new QFormLayout(page);
     form->addRow(QStringLiteral("UIF Declarations"), uif);
-    form->addRow(QStringLiteral("Velder Lone Support"), SupportMailbox);
+    form->addRow(QStringLiteral("Velder Lone Support"), supportMailbox);
     return page;
 }
 
@@ -166,22 +166,22 @@ void MailSetupWidget::showStoredPasswords(SecretStore &secrets)
         return;
     MailSetup stored;
     readMailPasswords(secrets, stored);
-    GmailPassword->setText(stored.gmail.password);
-    CustomPassword->setText(stored.custom.password);
+    gmailPassword->setText(stored.gmail.password);
+    customPassword->setText(stored.custom.password);
     passwordsShown_ = true;
 }
 
 MailSetup MailSetupWidget::setup() const
 {
     MailSetup setup;
-    setup.method = MethodList->currentIndex();
-    setup.uifMailbox = UifMailbox->text();
-    setup.supportMailbox = SupportMailbox->text();
-    setup.gmail = {GmailUser->text(), GmailPassword->text()};
-    setup.server = Server->text();
-    setup.port = Port->text();
-    setup.tlsChoice = TlsList->currentIndex();
-    setup.custom = {CustomUser->text(), CustomPassword->text()};
+    setup.method = methodList->currentIndex();
+    setup.uifMailbox = uifMailbox->text();
+    setup.supportMailbox = supportMailbox->text();
+    setup.gmail = {gmailUser->text(), gmailPassword->text()};
+    setup.server = server->text();
+    setup.port = port->text();
+    setup.tlsChoice = tlsList->currentIndex();
+    setup.custom = {customUser->text(), customPassword->text()};
     return setup;
 }
 

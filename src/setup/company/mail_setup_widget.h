@@ -32,24 +32,24 @@ public:
     void showStoredPasswords(SecretStore &secrets);
     bool passwordsShown() const { return passwordsShown_; }
 
-    QComboBox *MethodList;
-    QPushButton *TutorialButton;
-    QTabWidget *Tabs;
-    QLineEdit *GmailUser;
-    QLineEdit *GmailPassword;
-    QPushButton *GmailHelpButton;
-    QPlainTextEdit *GmailHelp;
-    QPushButton *GmailTestButton;
-    QLineEdit *Server;
-    QLineEdit *Port;
-    QComboBox *TlsList;
-    QLineEdit *CustomUser;
-    QLineEdit *CustomPassword;
-    QPushButton *CustomHelpButton;
-    QPlainTextEdit *CustomHelp;
-    QPushButton *CustomTestButton;
-    QLineEdit *UifMailbox;
-    QLineEdit *SupportMailbox;
+    QComboBox *methodList;
+    QPushButton *tutorialButton;
+    QTabWidget *tabs;
+    QLineEdit *gmailUser;
+    QLineEdit *gmailPassword;
+    QPushButton *gmailHelpButton;
+    QPlainTextEdit *gmailHelp;
+    QPushButton *gmailTestButton;
+    QLineEdit *server;
+    QLineEdit *port;
+    QComboBox *tlsList;
+    QLineEdit *customUser;
+    QLineEdit *customPassword;
+    QPushButton *customHelpButton;
+    QPlainTextEdit *customHelp;
+    QPushButton *customTestButton;
+    QLineEdit *uifMailbox;
+    QLineEdit *supportMailbox;
 
 private:
     QWidget *gmailTab(const MailSetup &setup);

@@ -20,27 +20,27 @@ namespace velder {
 SignatureWidget::SignatureWidget(Session &session, QWidget *parent)
     : QWidget(parent), session_(session), folder_(signatureFolder(session))
 {
-    Picture = new QLabel(this);
-    Picture->setFixedSize(300, 120);
-    Picture->setAlignment(Qt::AlignCenter);
-    Picture->setFrameShape(QFrame::Box);
-    ImportButton = new QPushButton(QStringLiteral("Import Signature"), this);
-    UseSignature = new QCheckBox(QStringLiteral("Use Signature"), this);
-    ClearButton = new QPushButton(QStringLiteral("Clear Signature"), this);
+    pictureLabel = new QLabel(this);
+    pictureLabel->setFixedSize(300, 120);
+    pictureLabel->setAlignment(Qt::AlignCenter);
+    pictureLabel->setFrameShape(QFrame::Box);
+    importButton = new QPushButton(QStringLiteral("Import Signature"), this);
+    useSignature = new QCheckBox(QStringLiteral("Use Signature"), this);
+    clearButton = new QPushButton(QStringLiteral("Clear Signature"), this);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ImportButton);
-    buttons->addWidget(UseSignature);
-    buttons->addWidget(ClearButton);
+    buttons->addWidget(importButton);
+    buttons->addWidget(useSignature);
+    buttons->addWidget(clearButton);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Picture);
+    layout->addWidget(pictureLabel);
     layout->addLayout(buttons);
     layout->addStretch();
 
-    connect(ImportButton, &QPushButton::clicked, this, &SignatureWidget::chooseSignature);
-    connect(ClearButton, &QPushButton::clicked, this, &SignatureWidget::removeSignature);
-    connect(UseSignature, &QCheckBox::toggled, this, [this](bool use) {
+    connect(importButton, &QPushButton::clicked, this, &SignatureWidget::chooseSignature);
+    connect(clearButton, &QPushButton::clicked, this, &SignatureWidget::removeSignature);
+    connect(useSignature, &QCheckBox::toggled, this, [this](bool use) {
         showingErrors(session_.prompt, [&] { writeUseSignature(folder_, use); });
     });
     load();
@@ -51,8 +51,8 @@ void SignatureWidget::load()
     const auto setting = readSignatureSetting(folder_);
     if (!setting)
         return;
-    const QSignalBlocker quiet(UseSignature);
-    UseSignature->setChecked(setting->use);
+    const QSignalBlocker quiet(useSignature);
+    useSignature->setChecked(setting->use);
     if (QFileInfo::exists(setting->path))
         showPicture(setting->path);
 }
@@ -60,9 +60,10 @@ void SignatureWidget::load()
 void SignatureWidget::showPicture(const QString &path)
 {
     const QPixmap picture(path);
-    Picture->setPixmap(picture.isNull() ? picture
-                                        : picture.scaled(Picture->size(), Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation));
+    pictureLabel->setPixmap(
+        picture.isNull()
+            ? picture
+            : picture.scaled(pictureLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void SignatureWidget::chooseSignature()
@@ -74,16 +75,16 @@ void SignatureWidget::chooseSignature()
         return;
     showPicture(*chosen);
     showingErrors(session_.prompt, [&] {
-        importSignature(session_.prompt, folder_, *chosen, UseSignature->isChecked());
+        importSignature(session_.prompt, folder_, *chosen, useSignature->isChecked());
     });
 }
 
 void SignatureWidget::removeSignature()
 {
-    Picture->clear();
+    pictureLabel->clear();
     showingErrors(session_.prompt, [&] { clearSignature(folder_); });
-    const QSignalBlocker quiet(UseSignature);
-    UseSignature->setChecked(false);
+    const QSignalBlocker quiet(useSignature);
+    useSignature->setChecked(false);
 }
 
 } // namespace velder

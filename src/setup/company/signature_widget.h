@@ -17,10 +17,10 @@ public:
     // Shows the payroll's signature and its "Use Signature" state, when set.
     explicit SignatureWidget(Session &session, QWidget *parent = nullptr);
 
-    QLabel *Picture;
-    QPushButton *ImportButton;
-    QCheckBox *UseSignature;
-    QPushButton *ClearButton;
+    QLabel *pictureLabel;
+    QPushButton *importButton;
+    QCheckBox *useSignature;
+    QPushButton *clearButton;
 
 private:
     void load();

@@ -21,34 +21,34 @@ namespace velder {
 TableEditorWidget::TableEditorWidget(Session &session, DataModule &data, QWidget *parent)
     : QWidget(parent), session_(session), data_(data), model_(new GridModel(this))
 {
-    TableList = new QComboBox(this);
-    TableList->addItems(rawTableCaptions());
-    Grid = new QTableView(this);
-    showGridModel(Grid, model_);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Navigator =
-        gridNavigator(model_, Grid, session.prompt,
+    tableList = new QComboBox(this);
+    tableList->addItems(rawTableCaptions());
+    grid = new QTableView(this);
+    showGridModel(grid, model_);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    navigator =
+        gridNavigator(model_, grid, session.prompt,
                       {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                        NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete,
                        NavigatorButton::Post, NavigatorButton::Cancel},
                       this);
-    EditButton = new QPushButton(QStringLiteral("Redigeer"), this);
-    EditButton->setEnabled(mayEditRawTables(session));
+    editButton = new QPushButton(QStringLiteral("Redigeer"), this);
+    editButton->setEnabled(mayEditRawTables(session));
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Word net gebruik tydens sekere foute"), this));
-    top->addWidget(TableList, 1);
+    top->addWidget(tableList, 1);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Navigator, 1);
-    bottom->addWidget(EditButton);
+    bottom->addWidget(navigator, 1);
+    bottom->addWidget(editButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(Grid, 1);
+    layout->addWidget(grid, 1);
     layout->addLayout(bottom);
 
-    connect(TableList, &QComboBox::activated, this, &TableEditorWidget::tableChosen);
-    connect(EditButton, &QPushButton::clicked, this, &TableEditorWidget::askToUnlock);
+    connect(tableList, &QComboBox::activated, this, &TableEditorWidget::tableChosen);
+    connect(editButton, &QPushButton::clicked, this, &TableEditorWidget::askToUnlock);
     lock();
 }
 
@@ -59,19 +59,19 @@ bool TableEditorWidget::unlocked() const
 
 void TableEditorWidget::lock()
 {
-    TableList->setCurrentIndex(-1);
+    tableList->setCurrentIndex(-1);
     setUnlocked(false);
 }
 
 void TableEditorWidget::setUnlocked(bool unlocked)
 {
     model_->setEditable(unlocked);
-    TableList->setEnabled(unlocked);
-    Navigator->setEditing(unlocked);
+    tableList->setEnabled(unlocked);
+    navigator->setEditing(unlocked);
     QPalette colours = palette();
     if (!unlocked)
         colours.setColor(QPalette::Base, colours.color(QPalette::Button));
-    Grid->setPalette(colours);
+    grid->setPalette(colours);
 }
 
 void TableEditorWidget::askToUnlock()

@@ -26,10 +26,10 @@ public:
     void lock();
     GridModel *model() const { return model_; }
 
-    QComboBox *TableList;
-    QTableView *Grid;
-    NavigatorWidget *Navigator;
-    QPushButton *EditButton;
+    QComboBox *tableList;
+    QTableView *grid;
+    NavigatorWidget *navigator;
+    QPushButton *editButton;
 
 private:
     void askToUnlock();

@@ -17,36 +17,36 @@ UploadSetupWidget::UploadSetupWidget(const QString &programFolder, SecretStore &
     : QWidget(parent), programFolder_(programFolder), secrets_(secrets)
 {
     const FileServerSettings server = readFileServerSettings(programFolder);
-    UploadFolder = new QLineEdit(readUploadFolder(programFolder), this);
+    uploadFolder = new QLineEdit(readUploadFolder(programFolder), this);
     auto *box = new QGroupBox(QStringLiteral("File server"), this);
-    ServerHost = new QLineEdit(server.host, box);
-    ServerPort = new QLineEdit(server.port, box);
-    ServerPort->setPlaceholderText(QStringLiteral("21"));
-    ServerAccount = new QLineEdit(server.account, box);
-    ServerPassword = new QLineEdit(box);
-    ServerPassword->setEchoMode(QLineEdit::Password);
-    DomainDirectory = new QLineEdit(server.domainDirectory, box);
-    DomainDirectory->setPlaceholderText(QStringLiteral("the host name"));
-    PlainFtp = new QCheckBox(QStringLiteral("Plain FTP without TLS (only for a server that has "
+    serverHost = new QLineEdit(server.host, box);
+    serverPort = new QLineEdit(server.port, box);
+    serverPort->setPlaceholderText(QStringLiteral("21"));
+    serverAccount = new QLineEdit(server.account, box);
+    serverPassword = new QLineEdit(box);
+    serverPassword->setEchoMode(QLineEdit::Password);
+    domainDirectory = new QLineEdit(server.domainDirectory, box);
+    domainDirectory->setPlaceholderText(QStringLiteral("the host name"));
+    plainFtp = new QCheckBox(QStringLiteral("Plain FTP without TLS (only for a server that has "
                                             "no TLS)"),
                              box);
-    PlainFtp->setChecked(server.plainFtp);
-    CaBundle = new QLineEdit(server.caBundle, box);
-    CaBundle->setPlaceholderText(QStringLiteral("the system's certificates"));
+    plainFtp->setChecked(server.plainFtp);
+    caBundle = new QLineEdit(server.caBundle, box);
+    caBundle->setPlaceholderText(QStringLiteral("the system's certificates"));
 
     auto *form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Host"), ServerHost);
-    form->addRow(QStringLiteral("Port"), ServerPort);
-    form->addRow(QStringLiteral("Account"), ServerAccount);
-    form->addRow(QStringLiteral("Password"), ServerPassword);
-    form->addRow(QStringLiteral("Domain directory"), DomainDirectory);
-    form->addRow(PlainFtp);
-    form->addRow(QStringLiteral("Certificates to trust (PEM file)"), CaBundle);
+    form->addRow(QStringLiteral("Host"), serverHost);
+    form->addRow(QStringLiteral("Port"), serverPort);
+    form->addRow(QStringLiteral("Account"), serverAccount);
+    form->addRow(QStringLiteral("Password"), serverPassword);
+    form->addRow(QStringLiteral("Domain directory"), domainDirectory);
+    form->addRow(plainFtp);
+    form->addRow(QStringLiteral("Certificates to trust (PEM file)"), caBundle);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(QStringLiteral("Please enter the name given by Velder Lone"), this));
-    layout->addWidget(UploadFolder);
+    layout->addWidget(uploadFolder);
     layout->addWidget(box);
     layout->addStretch();
 }
@@ -54,16 +54,16 @@ UploadSetupWidget::UploadSetupWidget(const QString &programFolder, SecretStore &
 bool UploadSetupWidget::save()
 {
     writeFileServerSettings(programFolder_,
-                            {ServerHost->text(), ServerPort->text(), ServerAccount->text(),
-                             DomainDirectory->text(), PlainFtp->isChecked(), CaBundle->text()});
-    return !passwordShown_ || keepFileServerPassword(secrets_, ServerPassword->text());
+                            {serverHost->text(), serverPort->text(), serverAccount->text(),
+                             domainDirectory->text(), plainFtp->isChecked(), caBundle->text()});
+    return !passwordShown_ || keepFileServerPassword(secrets_, serverPassword->text());
 }
 
 void UploadSetupWidget::showStoredPassword()
 {
     if (passwordShown_)
         return;
-    ServerPassword->setText(fileServerPassword(secrets_));
+    serverPassword->setText(fileServerPassword(secrets_));
     passwordShown_ = true;
 }
 

@@ -33,14 +33,14 @@ public:
     // opened, not before: the secret store may ask the desktop for a keyring.
     void showStoredPassword();
 
-    QLineEdit *UploadFolder;
-    QLineEdit *ServerHost;
-    QLineEdit *ServerPort;
-    QLineEdit *ServerAccount;
-    QLineEdit *ServerPassword;
-    QLineEdit *DomainDirectory;
-    QCheckBox *PlainFtp;
-    QLineEdit *CaBundle;
+    QLineEdit *uploadFolder;
+    QLineEdit *serverHost;
+    QLineEdit *serverPort;
+    QLineEdit *serverAccount;
+    QLineEdit *serverPassword;
+    QLineEdit *domainDirectory;
+    QCheckBox *plainFtp;
+    QLineEdit *caBundle;
 
 private:
     QString programFolder_;

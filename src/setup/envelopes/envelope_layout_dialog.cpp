@@ -37,32 +37,33 @@ EnvelopeLayoutDialog::EnvelopeLayoutDialog(Session &session, DataModule &data, Q
     data_.company.first();
     const EnvelopeChoice choice = readEnvelopeChoice(data_.company);
     const std::map<int, QString> employees = postedEmployees(session_);
-    Layout = new QComboBox(this);
+    layoutList = new QComboBox(this);
     for (const QString &stored : envelopeLayouts())
-        Layout->addItem(envelopeLayoutCaption(stored, session.Eng), stored);
-    Layout->setCurrentIndex(Layout->findData(choice.layout));
-    From = employeeList(employees, choice.from, this);
-    To = employeeList(employees, choice.to, this);
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+        layoutList->addItem(envelopeLayoutCaption(stored, session.Eng), stored);
+    layoutList->setCurrentIndex(layoutList->findData(choice.layout));
+    from = employeeList(employees, choice.from, this);
+    to = employeeList(employees, choice.to, this);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
 
     auto *layout = new QFormLayout(this);
-    layout->addRow(pick(session.Eng, QStringLiteral("Uitleg"), QStringLiteral("Layout")), Layout);
-    layout->addRow(QStringLiteral("From"), From);
-    layout->addRow(QStringLiteral("to"), To);
-    layout->addRow(OkButton);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addRow(pick(session.Eng, QStringLiteral("Uitleg"), QStringLiteral("Layout")),
+                   layoutList);
+    layout->addRow(QStringLiteral("From"), from);
+    layout->addRow(QStringLiteral("to"), to);
+    layout->addRow(okButton);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void EnvelopeLayoutDialog::done(int result)
 {
     showingErrors(session_.prompt, [this] {
         EnvelopeChoice choice = readEnvelopeChoice(data_.company);
-        if (Layout->currentIndex() >= 0)
-            choice.layout = Layout->currentData().toString();
-        if (From->currentIndex() >= 0)
-            choice.from = From->currentData().toInt();
-        if (To->currentIndex() >= 0)
-            choice.to = To->currentData().toInt();
+        if (layoutList->currentIndex() >= 0)
+            choice.layout = layoutList->currentData().toString();
+        if (from->currentIndex() >= 0)
+            choice.from = from->currentData().toInt();
+        if (to->currentIndex() >= 0)
+            choice.to = to->currentData().toInt();
         saveEnvelopeChoice(data_.company, choice);
     });
     QDialog::done(result);

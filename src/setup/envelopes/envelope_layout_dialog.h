@@ -19,10 +19,10 @@ class EnvelopeLayoutDialog : public QDialog {
 public:
     EnvelopeLayoutDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QComboBox *Layout;
-    QComboBox *From;
-    QComboBox *To;
-    QPushButton *OkButton;
+    QComboBox *layoutList;
+    QComboBox *from;
+    QComboBox *to;
+    QPushButton *okButton;
 
     void done(int result) override;
 

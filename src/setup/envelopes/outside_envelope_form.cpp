@@ -92,68 +92,68 @@ OutsideEnvelopeForm::OutsideEnvelopeForm(Session &session, DataModule &data, QWi
 
     accountModel_ = new GridModel(this);
     accountModel_->setTable(&accounts_, AccountColumns);
-    AccountGrid = new QTableView(this);
-    showGridModel(AccountGrid, accountModel_);
+    accountGrid = new QTableView(this);
+    showGridModel(accountGrid, accountModel_);
     batchModel_ = new GridModel(this);
     batchModel_->setTable(&batch_, BatchColumns);
     batchModel_->setEditable(true);
-    BatchGrid = new QTableView(this);
-    showGridModel(BatchGrid, batchModel_);
+    batchGrid = new QTableView(this);
+    showGridModel(batchGrid, batchModel_);
 
-    auto *accountNavigator = navigatorFor(AccountGrid, accountModel_,
+    auto *accountNavigator = navigatorFor(accountGrid, accountModel_,
                                           {NavigatorButton::First, NavigatorButton::Prior,
                                            NavigatorButton::Next, NavigatorButton::Last},
                                           this);
     auto *batchNavigator =
-        navigatorFor(BatchGrid, batchModel_,
+        navigatorFor(batchGrid, batchModel_,
                      {NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Insert,
                       NavigatorButton::Delete, NavigatorButton::Post, NavigatorButton::Cancel},
                      this);
     batchNavigator->onPress(NavigatorButton::Insert, [this] {
         showingErrors(session_.prompt, [this] {
-            BatchGrid->setCurrentIndex(batchModel_->index(batchModel_->appendRow(), 0));
+            batchGrid->setCurrentIndex(batchModel_->index(batchModel_->appendRow(), 0));
         });
     });
     batchNavigator->onPress(NavigatorButton::Delete, [this] {
-        if (BatchGrid->currentIndex().isValid())
+        if (batchGrid->currentIndex().isValid())
             showingErrors(session_.prompt,
-                          [this] { batchModel_->deleteRow(BatchGrid->currentIndex().row()); });
+                          [this] { batchModel_->deleteRow(batchGrid->currentIndex().row()); });
     });
     batchNavigator->onPress(NavigatorButton::Post, [this] {
         showingErrors(session_.prompt, [this] { batchModel_->post(); });
     });
     batchNavigator->onPress(NavigatorButton::Cancel, [this] { batchModel_->cancel(); });
-    connect(AccountGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(accountGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
                     accounts_.setRecNo(current.row());
                 reloadBatch();
             });
 
-    AddNamesButton = new QPushButton(QStringLiteral("Add names"), this);
-    WithBalancesButton = new QPushButton(QStringLiteral("with balances"), this);
-    PostButton = new QPushButton(QStringLiteral("Post to account"), this);
-    RemoveButton = new QPushButton(QStringLiteral("Vee bondel uit"), this);
-    DoneButton = new QPushButton(QStringLiteral("Done"), this);
-    connect(AddNamesButton, &QPushButton::clicked, this, [this] { addNames(false); });
-    connect(WithBalancesButton, &QPushButton::clicked, this, [this] { addNames(true); });
-    connect(PostButton, &QPushButton::clicked, this, &OutsideEnvelopeForm::post);
-    connect(RemoveButton, &QPushButton::clicked, this, &OutsideEnvelopeForm::removeBatch);
-    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
+    addNamesButton = new QPushButton(QStringLiteral("Add names"), this);
+    withBalancesButton = new QPushButton(QStringLiteral("with balances"), this);
+    postButton = new QPushButton(QStringLiteral("Post to account"), this);
+    removeButton = new QPushButton(QStringLiteral("Vee bondel uit"), this);
+    doneButton = new QPushButton(QStringLiteral("Done"), this);
+    connect(addNamesButton, &QPushButton::clicked, this, [this] { addNames(false); });
+    connect(withBalancesButton, &QPushButton::clicked, this, [this] { addNames(true); });
+    connect(postButton, &QPushButton::clicked, this, &OutsideEnvelopeForm::post);
+    connect(removeButton, &QPushButton::clicked, this, &OutsideEnvelopeForm::removeBatch);
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *grids = new QGridLayout;
-    grids->addWidget(AccountGrid, 0, 0);
+    grids->addWidget(accountGrid, 0, 0);
     grids->addWidget(accountNavigator, 1, 0);
-    grids->addWidget(BatchGrid, 0, 1);
+    grids->addWidget(batchGrid, 0, 1);
     grids->addWidget(batchNavigator, 1, 1);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {PostButton, RemoveButton, WithBalancesButton, DoneButton})
+    for (QPushButton *button : {postButton, removeButton, withBalancesButton, doneButton})
         buttons->addWidget(button);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grids);
     layout->addWidget(filterPanel());
     layout->addLayout(buttons);
-    AccountGrid->setCurrentIndex(accountModel_->index(0, 0));
+    accountGrid->setCurrentIndex(accountModel_->index(0, 0));
 }
 
 OutsideEnvelopeForm::~OutsideEnvelopeForm()
@@ -167,28 +167,28 @@ QWidget *OutsideEnvelopeForm::filterPanel()
 {
     auto *panel = new QGroupBox(
         QStringLiteral("Name word ingetrek volgens die filter op die paneel gekies"), this);
-    WorkTeamBox = new QCheckBox(QStringLiteral("Werkspan"), panel);
-    WorkTeam = new QComboBox(panel);
-    WorkTeam->addItems(columnValues(session_, QStringLiteral("WSPAN"), QStringLiteral("Werkspan")));
-    PayGroupBox = new QCheckBox(QStringLiteral("BetaalGrp"), panel);
-    PayGroup = new QLineEdit(panel);
-    GenderBox = new QCheckBox(QStringLiteral("Geslag"), panel);
-    Gender = new QComboBox(panel);
-    Gender->addItems({QStringLiteral("Manlik"), QStringLiteral("Vroulik")});
-    JobTitleBox = new QCheckBox(QStringLiteral("Posnaam"), panel);
-    JobTitle = new QComboBox(panel);
-    JobTitle->addItems(
+    workTeamBox = new QCheckBox(QStringLiteral("Werkspan"), panel);
+    workTeam = new QComboBox(panel);
+    workTeam->addItems(columnValues(session_, QStringLiteral("WSPAN"), QStringLiteral("Werkspan")));
+    payGroupBox = new QCheckBox(QStringLiteral("BetaalGrp"), panel);
+    payGroup = new QLineEdit(panel);
+    genderBox = new QCheckBox(QStringLiteral("Geslag"), panel);
+    gender = new QComboBox(panel);
+    gender->addItems({QStringLiteral("Manlik"), QStringLiteral("Vroulik")});
+    jobTitleBox = new QCheckBox(QStringLiteral("Posnaam"), panel);
+    jobTitle = new QComboBox(panel);
+    jobTitle->addItems(
         columnValues(session_, QStringLiteral("POSNAAM"), QStringLiteral("Posbenaming")));
-    PaidBox = new QCheckBox(QStringLiteral("Betaal"), panel);
-    Paid = new QComboBox(panel);
-    Paid->addItems({QStringLiteral("Betaal"), QStringLiteral("Betaal nie")});
+    paidBox = new QCheckBox(QStringLiteral("Betaal"), panel);
+    paid = new QComboBox(panel);
+    paid->addItems({QStringLiteral("Betaal"), QStringLiteral("Betaal nie")});
 
     auto *layout = new QGridLayout(panel);
-    const std::pair<QCheckBox *, QWidget *> lines[] = {{WorkTeamBox, WorkTeam},
-                                                       {PayGroupBox, PayGroup},
-                                                       {GenderBox, Gender},
-                                                       {JobTitleBox, JobTitle},
-                                                       {PaidBox, Paid}};
+    const std::pair<QCheckBox *, QWidget *> lines[] = {{workTeamBox, workTeam},
+                                                       {payGroupBox, payGroup},
+                                                       {genderBox, gender},
+                                                       {jobTitleBox, jobTitle},
+                                                       {paidBox, paid}};
     int row = 0;
     for (const auto &[box, value] : lines) {
         layout->addWidget(box, row, 0);
@@ -197,8 +197,8 @@ QWidget *OutsideEnvelopeForm::filterPanel()
         if (auto *list = qobject_cast<QComboBox *>(value))
             connect(list, &QComboBox::currentIndexChanged, this, &OutsideEnvelopeForm::applyFilter);
     }
-    connect(PayGroup, &QLineEdit::editingFinished, this, &OutsideEnvelopeForm::applyFilter);
-    layout->addWidget(AddNamesButton, row, 0, 1, 2);
+    connect(payGroup, &QLineEdit::editingFinished, this, &OutsideEnvelopeForm::applyFilter);
+    layout->addWidget(addNamesButton, row, 0, 1, 2);
     return panel;
 }
 
@@ -208,9 +208,9 @@ void OutsideEnvelopeForm::applyFilter()
         return box->isChecked() ? std::optional<QString>(value) : std::nullopt;
     };
     NameFilterChoice choice{
-        ticked(WorkTeamBox, WorkTeam->currentText()), ticked(PayGroupBox, PayGroup->text()),
-        ticked(GenderBox, Gender->currentText()), ticked(JobTitleBox, JobTitle->currentText()),
-        ticked(PaidBox, Paid->currentText())};
+        ticked(workTeamBox, workTeam->currentText()), ticked(payGroupBox, payGroup->text()),
+        ticked(genderBox, gender->currentText()), ticked(jobTitleBox, jobTitle->currentText()),
+        ticked(paidBox, paid->currentText())};
     showingErrors(session_.prompt, [this, &choice] {
         const Filter filter = paySheetNameFilter(choice);
         data_.paySheet.setFilter(filter);

@@ -47,11 +47,11 @@ SetupForm::SetupForm(Session &session, DataModule &data, SetupHubHooks hooks, QW
         Buttons.append(button);
         ++place;
     }
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(CloseButton);
+    bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(bottom);

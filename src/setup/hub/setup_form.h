@@ -35,7 +35,7 @@ public:
 
     bool Tutorial = false;
     QList<QPushButton *> Buttons; // the nine, in the order of setup_hub.h
-    QPushButton *CloseButton;
+    QPushButton *closeButton;
 
 private:
     void chooseButton(const SetupHubButton &button);

@@ -35,12 +35,12 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
     : QDialog(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Leave Setup"));
-    HourPerHoursWorked = new QCheckBox(QStringLiteral("One hour leave for every "), this);
-    LeaveFactor = new QLineEdit(this);
-    ConversionPanel = new QWidget(this);
-    ConvertToDays = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), this);
-    HoursPerDay = new QLineEdit(this);
-    LeaveIsIncrement = new QCheckBox(QStringLiteral("Leave earned equals Leave Increment"), this);
+    hourPerHoursWorked = new QCheckBox(QStringLiteral("One hour leave for every "), this);
+    leaveFactor = new QLineEdit(this);
+    conversionPanel = new QWidget(this);
+    convertToDays = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), this);
+    hoursPerDay = new QLineEdit(this);
+    leaveIsIncrement = new QCheckBox(QStringLiteral("Leave earned equals Leave Increment"), this);
     auto *hoursBox = new QGroupBox(QStringLiteral("Leave Hours"), this);
     auto *hoursLayout = new QVBoxLayout(hoursBox);
     for (int i = 0; i < int(HoursWorked.size()); ++i) {
@@ -54,32 +54,32 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *factorLine = new QHBoxLayout;
-    factorLine->addWidget(HourPerHoursWorked);
-    factorLine->addWidget(LeaveFactor);
+    factorLine->addWidget(hourPerHoursWorked);
+    factorLine->addWidget(leaveFactor);
     factorLine->addWidget(new QLabel(QStringLiteral("hours worked"), this));
-    auto *panel = new QVBoxLayout(ConversionPanel);
-    panel->addWidget(ConvertToDays);
+    auto *panel = new QVBoxLayout(conversionPanel);
+    panel->addWidget(convertToDays);
     auto *perDay = new QHBoxLayout;
-    perDay->addWidget(new QLabel(QStringLiteral("Hours per day--->"), ConversionPanel));
-    perDay->addWidget(HoursPerDay);
+    perDay->addWidget(new QLabel(QStringLiteral("Hours per day--->"), conversionPanel));
+    perDay->addWidget(hoursPerDay);
     panel->addLayout(perDay);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(factorLine);
-    layout->addWidget(ConversionPanel);
-    layout->addWidget(LeaveIsIncrement);
+    layout->addWidget(conversionPanel);
+    layout->addWidget(leaveIsIncrement);
     layout->addWidget(hoursBox);
     layout->addWidget(buttons);
 
-    connect(HourPerHoursWorked, &QCheckBox::toggled, this, [this](bool ticked) {
-        ConversionPanel->setVisible(ticked);
+    connect(hourPerHoursWorked, &QCheckBox::toggled, this, [this](bool ticked) {
+        conversionPanel->setVisible(ticked);
         if (ticked)
-            LeaveIsIncrement->setChecked(false);
+            leaveIsIncrement->setChecked(false);
     });
-    connect(LeaveIsIncrement, &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(leaveIsIncrement, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked)
-            HourPerHoursWorked->setChecked(false);
+            hourPerHoursWorked->setChecked(false);
     });
-    connect(ConvertToDays, &QCheckBox::toggled, HoursPerDay, &QWidget::setEnabled);
+    connect(convertToDays, &QCheckBox::toggled, hoursPerDay, &QWidget::setEnabled);
     connect(buttons, &QDialogButtonBox::accepted, this, &LeaveSetupForm::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -87,13 +87,13 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
     const LeaveSettings settings = readLeaveSettings(session_.PayrollFolder);
     for (int i = 0; i < int(HoursWorked.size()); ++i)
         HoursWorked[i]->setChecked(settings.hoursWorked[i]);
-    HourPerHoursWorked->setChecked(settings.hourPerHoursWorked);
-    ConversionPanel->setVisible(settings.hourPerHoursWorked);
-    LeaveFactor->setText(settings.factor);
-    LeaveIsIncrement->setChecked(settings.leaveIsIncrement);
-    ConvertToDays->setChecked(settings.convertToDays);
-    HoursPerDay->setEnabled(settings.convertToDays);
-    HoursPerDay->setText(settings.hoursPerDay);
+    hourPerHoursWorked->setChecked(settings.hourPerHoursWorked);
+    conversionPanel->setVisible(settings.hourPerHoursWorked);
+    leaveFactor->setText(settings.factor);
+    leaveIsIncrement->setChecked(settings.leaveIsIncrement);
+    convertToDays->setChecked(settings.convertToDays);
+    hoursPerDay->setEnabled(settings.convertToDays);
+    hoursPerDay->setText(settings.hoursPerDay);
 }
 
 void LeaveSetupForm::save()
@@ -101,11 +101,11 @@ void LeaveSetupForm::save()
     LeaveSettings settings;
     for (int i = 0; i < int(HoursWorked.size()); ++i)
         settings.hoursWorked[i] = HoursWorked[i]->isChecked();
-    settings.hourPerHoursWorked = HourPerHoursWorked->isChecked();
-    settings.factor = LeaveFactor->text();
-    settings.leaveIsIncrement = LeaveIsIncrement->isChecked();
-    settings.convertToDays = ConvertToDays->isChecked();
-    settings.hoursPerDay = HoursPerDay->text();
+    settings.hourPerHoursWorked = hourPerHoursWorked->isChecked();
+    settings.factor = leaveFactor->text();
+    settings.leaveIsIncrement = leaveIsIncrement->isChecked();
+    settings.convertToDays = convertToDays->isChecked();
+    settings.hoursPerDay = hoursPerDay->text();
     saveLeaveSettings(session_.PayrollFolder, settings);
     accept();
 }

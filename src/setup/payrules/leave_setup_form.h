@@ -19,12 +19,12 @@ class LeaveSetupForm : public QDialog {
 public:
     LeaveSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QCheckBox *HourPerHoursWorked;
-    QLineEdit *LeaveFactor;
-    QWidget *ConversionPanel;
-    QCheckBox *ConvertToDays;
-    QLineEdit *HoursPerDay;
-    QCheckBox *LeaveIsIncrement;
+    QCheckBox *hourPerHoursWorked;
+    QLineEdit *leaveFactor;
+    QWidget *conversionPanel;
+    QCheckBox *convertToDays;
+    QLineEdit *hoursPerDay;
+    QCheckBox *leaveIsIncrement;
     std::array<QCheckBox *, 11> HoursWorked; // accounts 1..10, then piecework
 
 private:

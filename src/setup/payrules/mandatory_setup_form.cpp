@@ -9,12 +9,12 @@
 namespace velder {
 
 MandatorySetupForm::MandatorySetupForm(Session &session, DataModule &data, QWidget *parent)
-    : QDialog(parent), Settings(new MandatorySetupWidget(session, data, this))
+    : QDialog(parent), settings(new MandatorySetupWidget(session, data, this))
 {
     setWindowTitle(QStringLiteral("Mandatory Setup"));
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Settings);
+    layout->addWidget(settings);
     layout->addWidget(close);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -22,7 +22,7 @@ MandatorySetupForm::MandatorySetupForm(Session &session, DataModule &data, QWidg
 // A refused choice keeps the form open on what was typed.
 void MandatorySetupForm::done(int result)
 {
-    if (Settings->store())
+    if (settings->store())
         QDialog::done(result);
 }
 

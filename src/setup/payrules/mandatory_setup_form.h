@@ -15,7 +15,7 @@ class MandatorySetupForm : public QDialog {
 public:
     MandatorySetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    MandatorySetupWidget *Settings;
+    MandatorySetupWidget *settings;
 
     void done(int result) override;
 };

@@ -20,36 +20,36 @@ MandatorySetupWidget::MandatorySetupWidget(Session &session, DataModule &data, Q
     : QWidget(parent), session_(session), company_(data.company),
       editors_(data.company, session.prompt)
 {
-    RoundingOff = editors_.comboBox(QStringLiteral("Afronding"),
+    roundingOff = editors_.comboBox(QStringLiteral("Afronding"),
                                     {"01c", "05c", "10c", "50c", "R1", "R5", "R10"}, this);
-    RoundingDirection = editors_.lineEdit(QStringLiteral("Afronding1"), this);
-    RoundingDirection->setReadOnly(true);
-    BiggestChange = editors_.comboBox(QStringLiteral("Kleingeld_grootste"),
+    roundingDirection = editors_.lineEdit(QStringLiteral("Afronding1"), this);
+    roundingDirection->setReadOnly(true);
+    biggestChange = editors_.comboBox(QStringLiteral("Kleingeld_grootste"),
                                       {"R10", "R20", "R50", "R100", "R200"}, this);
-    BiggestChange->setToolTip(
+    biggestChange->setToolTip(
         QStringLiteral("Kies die grootste kleingeld in die koeverte verlang"));
-    TaxTables = editors_.comboBox(QStringLiteral("BelastingTabelle"), taxTableNames(), this);
-    TaxYear = editors_.comboBox(QStringLiteral("Belastingjaar"),
+    taxTables = editors_.comboBox(QStringLiteral("BelastingTabelle"), taxTableNames(), this);
+    taxYear = editors_.comboBox(QStringLiteral("Belastingjaar"),
                                 {"2022", "2023", "2024", "2025", "2026", "2027"}, this);
-    TaxYear->setEditable(true);
-    TimeCardUsed = new QCheckBox(QStringLiteral("Time card is used"), this);
+    taxYear->setEditable(true);
+    timeCardUsed = new QCheckBox(QStringLiteral("Time card is used"), this);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Rounding Off "), RoundingOff);
-    form->addRow(QStringLiteral("Direction of rounding "), RoundingDirection);
-    form->addRow(QStringLiteral("Biggest Change "), BiggestChange);
-    form->addRow(QStringLiteral("Tax tables "), TaxTables);
-    form->addRow(QStringLiteral("Tax year "), TaxYear);
+    form->addRow(QStringLiteral("Rounding Off "), roundingOff);
+    form->addRow(QStringLiteral("Direction of rounding "), roundingDirection);
+    form->addRow(QStringLiteral("Biggest Change "), biggestChange);
+    form->addRow(QStringLiteral("Tax tables "), taxTables);
+    form->addRow(QStringLiteral("Tax year "), taxYear);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(TimeCardUsed);
+    layout->addWidget(timeCardUsed);
     layout->addWidget(new QLabel(QStringLiteral("If a clock system is used, Acc1, Acc2 and Acc3's "
                                                 "quantities will not be reset for a new period."),
                                  this));
     layout->addStretch(1);
 
     editors_.first();
-    TimeCardUsed->setChecked(readTimeCardUsed(session_.PayrollFolder));
+    timeCardUsed->setChecked(readTimeCardUsed(session_.PayrollFolder));
 }
 
 bool MandatorySetupWidget::store()
@@ -57,7 +57,7 @@ bool MandatorySetupWidget::store()
     if (!showingErrors(session_.prompt, [this] { editors_.post(); }))
         return false;
     showingErrors(session_.prompt,
-                  [this] { saveTimeCardUsed(session_.PayrollFolder, TimeCardUsed->isChecked()); });
+                  [this] { saveTimeCardUsed(session_.PayrollFolder, timeCardUsed->isChecked()); });
     return true;
 }
 

@@ -24,12 +24,12 @@ class MandatorySetupWidget : public QWidget {
 public:
     MandatorySetupWidget(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QComboBox *RoundingOff;
-    QLineEdit *RoundingDirection;
-    QComboBox *BiggestChange;
-    QComboBox *TaxTables;
-    QComboBox *TaxYear;
-    QCheckBox *TimeCardUsed;
+    QComboBox *roundingOff;
+    QLineEdit *roundingDirection;
+    QComboBox *biggestChange;
+    QComboBox *taxTables;
+    QComboBox *taxYear;
+    QCheckBox *timeCardUsed;
 
     // Stores the choices and the time-card key.  A refused choice (a tax year
     // that is no number) is said, stores nothing and leaves what was typed

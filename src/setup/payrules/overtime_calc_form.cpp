@@ -21,63 +21,63 @@ OvertimeCalcForm::OvertimeCalcForm(Session &session, DataModule &data, QWidget *
       rates_(data.company, session.prompt)
 {
     setWindowTitle(QStringLiteral("Overtime Calculation"));
-    TimeWorkPaidPer = new QComboBox(this);
-    TimeWorkPaidPer->addItems(timeWorkBases());
-    NormalRate = rates_.lineEdit(QStringLiteral("Oortydtarief1"), this);
-    SundayRate = rates_.lineEdit(QStringLiteral("Oortydtarief2"), this);
-    HoursPerDay = new QLineEdit(this);
-    HoursPerPeriod = new QLineEdit(this);
-    Factor = new QLineEdit(this);
-    Factor->setReadOnly(true);
-    CalculateButton = new QPushButton(QStringLiteral("="), this);
-    CalculateButton->setToolTip(QStringLiteral("Calculate the Factor"));
-    SaveButton = new QPushButton(QStringLiteral("Save"), this);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    timeWorkPaidPer = new QComboBox(this);
+    timeWorkPaidPer->addItems(timeWorkBases());
+    normalRate = rates_.lineEdit(QStringLiteral("Oortydtarief1"), this);
+    sundayRate = rates_.lineEdit(QStringLiteral("Oortydtarief2"), this);
+    hoursPerDay = new QLineEdit(this);
+    hoursPerPeriod = new QLineEdit(this);
+    factor = new QLineEdit(this);
+    factor->setReadOnly(true);
+    calculateButton = new QPushButton(QStringLiteral("="), this);
+    calculateButton->setToolTip(QStringLiteral("Calculate the Factor"));
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("TimeWork (Account 1) is paid per "), TimeWorkPaidPer);
+    form->addRow(QStringLiteral("TimeWork (Account 1) is paid per "), timeWorkPaidPer);
     form->addRow(QStringLiteral("Overtime (Account 2 + 3) is always paid per "),
                  new QLabel(QStringLiteral("HOUR"), this));
-    form->addRow(QStringLiteral("Normal Overtime Rate "), NormalRate);
-    form->addRow(QStringLiteral("Sunday Time Rate "), SundayRate);
-    form->addRow(QStringLiteral("Normal Hours Per Day "), HoursPerDay);
-    form->addRow(QStringLiteral("Normal Hours Per Period "), HoursPerPeriod);
+    form->addRow(QStringLiteral("Normal Overtime Rate "), normalRate);
+    form->addRow(QStringLiteral("Sunday Time Rate "), sundayRate);
+    form->addRow(QStringLiteral("Normal Hours Per Day "), hoursPerDay);
+    form->addRow(QStringLiteral("Normal Hours Per Period "), hoursPerPeriod);
     auto *factorLine = new QHBoxLayout;
-    factorLine->addWidget(Factor);
-    factorLine->addWidget(CalculateButton);
+    factorLine->addWidget(factor);
+    factorLine->addWidget(calculateButton);
     form->addRow(QStringLiteral("Overtime Factor (''Deeltal'') "), factorLine);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(SaveButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
 
     rates_.first();
     const OvertimeSettings settings = readOvertimeSettings(session_.PayrollFolder);
-    TimeWorkPaidPer->setCurrentIndex(settings.basis);
-    HoursPerDay->setText(settings.hoursPerDay);
-    HoursPerPeriod->setText(settings.hoursPerPeriod);
-    Factor->setText(settings.factor);
+    timeWorkPaidPer->setCurrentIndex(settings.basis);
+    hoursPerDay->setText(settings.hoursPerDay);
+    hoursPerPeriod->setText(settings.hoursPerPeriod);
+    factor->setText(settings.factor);
 
-    connect(CalculateButton, &QPushButton::clicked, this, &OvertimeCalcForm::calculate);
-    connect(SaveButton, &QPushButton::clicked, this, &OvertimeCalcForm::save);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(calculateButton, &QPushButton::clicked, this, &OvertimeCalcForm::calculate);
+    connect(saveButton, &QPushButton::clicked, this, &OvertimeCalcForm::save);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 OvertimeSettings OvertimeCalcForm::settingsShown() const
 {
     OvertimeSettings settings;
-    settings.basis = TimeWorkPaidPer->currentIndex();
-    settings.hoursPerDay = HoursPerDay->text();
-    settings.hoursPerPeriod = HoursPerPeriod->text();
+    settings.basis = timeWorkPaidPer->currentIndex();
+    settings.hoursPerDay = hoursPerDay->text();
+    settings.hoursPerPeriod = hoursPerPeriod->text();
     return settings;
 }
 
 void OvertimeCalcForm::calculate()
 {
-    Factor->setText(overtimeFactor(settingsShown()));
+    factor->setText(overtimeFactor(settingsShown()));
 }
 
 void OvertimeCalcForm::save()

@@ -23,15 +23,15 @@ class OvertimeCalcForm : public QDialog {
 public:
     OvertimeCalcForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QComboBox *TimeWorkPaidPer;
-    QLineEdit *NormalRate;
-    QLineEdit *SundayRate;
-    QLineEdit *HoursPerDay;
-    QLineEdit *HoursPerPeriod;
-    QLineEdit *Factor;
-    QPushButton *CalculateButton;
-    QPushButton *SaveButton;
-    QPushButton *CancelButton;
+    QComboBox *timeWorkPaidPer;
+    QLineEdit *normalRate;
+    QLineEdit *sundayRate;
+    QLineEdit *hoursPerDay;
+    QLineEdit *hoursPerPeriod;
+    QLineEdit *factor;
+    QPushButton *calculateButton;
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
 
 private:
     OvertimeSettings settingsShown() const;

@@ -43,46 +43,46 @@ DeletePeriodForm::DeletePeriodForm(Session &session, DataModule &data, QWidget *
 {
     setWindowTitle(QStringLiteral("Verwyder 'n periode"));
     chooseLabel = new QLabel(QStringLiteral("Selekteer die periode wat verwyder moet word"), this);
-    PeriodeCombo = new QComboBox(this);
+    periodeCombo = new QComboBox(this);
     for (const PeriodChoice &period : periods_)
-        PeriodeCombo->addItem(periodChoiceText(period));
-    PeriodeCombo->setCurrentIndex(int(periods_.size()) - 1);
+        periodeCombo->addItem(periodChoiceText(period));
+    periodeCombo->setCurrentIndex(int(periods_.size()) - 1);
 
     auto *group = new QGroupBox(QStringLiteral(" Verwyder: "), this);
-    TransaksiesBox = new QCheckBox(QStringLiteral("Transaksies"), group);
-    BetaalgeskiedenisBox = new QCheckBox(QStringLiteral("Betaalgeskiedenis"), group);
-    VerlofBox = new QCheckBox(QStringLiteral("Verlof "), group);
+    transaksiesBox = new QCheckBox(QStringLiteral("Transaksies"), group);
+    betaalgeskiedenisBox = new QCheckBox(QStringLiteral("Betaalgeskiedenis"), group);
+    verlofBox = new QCheckBox(QStringLiteral("Verlof "), group);
     auto *boxes = new QVBoxLayout(group);
-    for (QCheckBox *box : {TransaksiesBox, BetaalgeskiedenisBox, VerlofBox}) {
+    for (QCheckBox *box : {transaksiesBox, betaalgeskiedenisBox, verlofBox}) {
         box->setChecked(true);
         boxes->addWidget(box);
     }
 
-    AanvaarButton = new QPushButton(QStringLiteral("Aanvaar"), this);
-    KanselleerButton = new QPushButton(QStringLiteral("Kanselleer"), this);
+    aanvaarButton = new QPushButton(QStringLiteral("Aanvaar"), this);
+    kanselleerButton = new QPushButton(QStringLiteral("Kanselleer"), this);
     progressBar = new QProgressBar(this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(AanvaarButton);
-    buttons->addWidget(KanselleerButton);
+    buttons->addWidget(aanvaarButton);
+    buttons->addWidget(kanselleerButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chooseLabel);
-    layout->addWidget(PeriodeCombo);
+    layout->addWidget(periodeCombo);
     layout->addWidget(group);
     layout->addWidget(progressBar);
     layout->addLayout(buttons);
 
-    connect(AanvaarButton, &QPushButton::clicked, this, &DeletePeriodForm::deleteChosenPeriod);
-    connect(KanselleerButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aanvaarButton, &QPushButton::clicked, this, &DeletePeriodForm::deleteChosenPeriod);
+    connect(kanselleerButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void DeletePeriodForm::deleteChosenPeriod()
 {
-    const int chosen = PeriodeCombo->currentIndex();
+    const int chosen = periodeCombo->currentIndex();
     const std::optional<PeriodChoice> period =
         chosen >= 0 ? std::optional(periods_[chosen]) : std::nullopt;
-    const PeriodParts parts{TransaksiesBox->isChecked(), BetaalgeskiedenisBox->isChecked(),
-                            VerlofBox->isChecked()};
+    const PeriodParts parts{transaksiesBox->isChecked(), betaalgeskiedenisBox->isChecked(),
+                            verlofBox->isChecked()};
     try {
         BarProgress progress(*progressBar);
         if (deletePeriod(session_, data_, period, parts, progress))

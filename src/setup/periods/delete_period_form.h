@@ -23,12 +23,12 @@ public:
     DeletePeriodForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *chooseLabel;
-    QComboBox *PeriodeCombo;
-    QCheckBox *TransaksiesBox;
-    QCheckBox *BetaalgeskiedenisBox;
-    QCheckBox *VerlofBox;
-    QPushButton *AanvaarButton;
-    QPushButton *KanselleerButton;
+    QComboBox *periodeCombo;
+    QCheckBox *transaksiesBox;
+    QCheckBox *betaalgeskiedenisBox;
+    QCheckBox *verlofBox;
+    QPushButton *aanvaarButton;
+    QPushButton *kanselleerButton;
     QProgressBar *progressBar;
 
 private:

@@ -43,62 +43,62 @@ PayPeriodsForm::PayPeriodsForm(Session &session, DataModule &data, QWidget *pare
          {QStringLiteral("Einddatum"), QStringLiteral("End Date"), GridColumn::Shown::Date},
          {QStringLiteral("Opdateer"), QStringLiteral("Updated")}});
     setWindowTitle(QStringLiteral("Pay Periods"));
-    Grid = new RecordGridWidget(
+    grid = new RecordGridWidget(
         model_, data.periods,
         [this](int row) { runSafely([this, row] { data_.periods.setRecNo(row); }); }, this);
 
-    AddNextPeriodButton = new QPushButton(QStringLiteral("Add Next Period"), this);
-    DeletePeriodButton = new QPushButton(QStringLiteral("Delete Period"), this);
-    EditDatesButton = new QPushButton(QStringLiteral("Edit Dates"), this);
-    HelpButton = new QPushButton(QStringLiteral("Help"), this);
-    SetPayPeriodButton = new QPushButton(QStringLiteral("Set Pay Period"), this);
-    SetCurrentPeriodButton = new QPushButton(QStringLiteral("Set Current Period"), this);
-    EditTableButton = new QPushButton(QStringLiteral("Edit Table"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    addNextPeriodButton = new QPushButton(QStringLiteral("Add Next Period"), this);
+    deletePeriodButton = new QPushButton(QStringLiteral("Delete Period"), this);
+    editDatesButton = new QPushButton(QStringLiteral("Edit Dates"), this);
+    helpButton = new QPushButton(QStringLiteral("Help"), this);
+    setPayPeriodButton = new QPushButton(QStringLiteral("Set Pay Period"), this);
+    setCurrentPeriodButton = new QPushButton(QStringLiteral("Set Current Period"), this);
+    editTableButton = new QPushButton(QStringLiteral("Edit Table"), this);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
 
-    DatesPanel = makeDatesPanel();
+    datesPanel = makeDatesPanel();
     auto *note = new QLabel(HelpNote);
-    HelpPanel = makePanel({}, note);
-    PayPeriodList = new QComboBox;
-    PayPeriodList->addItems(payFrequencies());
-    PayPeriodPanel = makePanel(QStringLiteral("Pay Period"), PayPeriodList);
-    CurrentPeriodList = new QComboBox;
-    CurrentPeriodList->setMaxVisibleItems(12);
-    CurrentPeriodPanel = makePanel(QStringLiteral("Current period nr"), CurrentPeriodList);
+    helpPanel = makePanel({}, note);
+    payPeriodList = new QComboBox;
+    payPeriodList->addItems(payFrequencies());
+    payPeriodPanel = makePanel(QStringLiteral("Pay Period"), payPeriodList);
+    currentPeriodList = new QComboBox;
+    currentPeriodList->setMaxVisibleItems(12);
+    currentPeriodPanel = makePanel(QStringLiteral("Current period nr"), currentPeriodList);
 
     auto *buttons = new QGridLayout;
-    QPushButton *const order[] = {AddNextPeriodButton, DeletePeriodButton, EditDatesButton,
-                                  HelpButton,          SetPayPeriodButton, SetCurrentPeriodButton,
-                                  EditTableButton,     CloseButton};
+    QPushButton *const order[] = {addNextPeriodButton, deletePeriodButton, editDatesButton,
+                                  helpButton,          setPayPeriodButton, setCurrentPeriodButton,
+                                  editTableButton,     closeButton};
     for (int i = 0; i < int(std::size(order)); ++i)
         buttons->addWidget(order[i], i / 4, i % 4);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Grid, 1);
-    for (QGroupBox *panel : {DatesPanel, HelpPanel, PayPeriodPanel, CurrentPeriodPanel})
+    layout->addWidget(grid, 1);
+    for (QGroupBox *panel : {datesPanel, helpPanel, payPeriodPanel, currentPeriodPanel})
         layout->addWidget(panel);
     layout->addLayout(buttons);
 
     const auto on = [this](QPushButton *button, const std::function<void()> &handler) {
         connect(button, &QPushButton::clicked, this, [this, handler] { runSafely(handler); });
     };
-    on(AddNextPeriodButton, [this] { addPeriod(); });
-    on(DeletePeriodButton, [this] { removePeriod(); });
-    on(EditDatesButton, [this] { editDates(); });
-    on(HelpButton, [this] { showPanel(HelpPanel); });
-    on(SetPayPeriodButton, [this] { choosePayPeriod(); });
-    on(SetCurrentPeriodButton, [this] { chooseCurrentPeriod(); });
-    on(EditTableButton, [this] { unlockTable(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(PayPeriodList, &QComboBox::activated, this, [this](int item) {
-        runSafely([this, item] { setPayFrequency(data_.company, PayPeriodList->itemText(item)); });
+    on(addNextPeriodButton, [this] { addPeriod(); });
+    on(deletePeriodButton, [this] { removePeriod(); });
+    on(editDatesButton, [this] { editDates(); });
+    on(helpButton, [this] { showPanel(helpPanel); });
+    on(setPayPeriodButton, [this] { choosePayPeriod(); });
+    on(setCurrentPeriodButton, [this] { chooseCurrentPeriod(); });
+    on(editTableButton, [this] { unlockTable(); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(payPeriodList, &QComboBox::activated, this, [this](int item) {
+        runSafely([this, item] { setPayFrequency(data_.company, payPeriodList->itemText(item)); });
     });
-    connect(CurrentPeriodList, &QComboBox::activated, this, [this](int item) {
+    connect(currentPeriodList, &QComboBox::activated, this, [this](int item) {
         runSafely([this, item] {
             setCurrentPeriod(data_.periods, data_.company,
-                             CurrentPeriodList->itemData(item).toInt());
+                             currentPeriodList->itemData(item).toInt());
         });
     });
-    Grid->showCurrent();
+    grid->showCurrent();
 }
 
 QGroupBox *PayPeriodsForm::makePanel(const QString &title, QWidget *content)
@@ -117,12 +117,12 @@ QGroupBox *PayPeriodsForm::makePanel(const QString &title, QWidget *content)
 QGroupBox *PayPeriodsForm::makeDatesPanel()
 {
     auto *pickers = new QWidget;
-    StartDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
-    EndDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
+    startDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
+    endDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
     auto *form = new QFormLayout(pickers);
-    form->addRow(QStringLiteral("Change start date"), StartDate);
-    form->addRow(QStringLiteral("Change end date"), EndDate);
-    TypedDateEdit *const boundaries[] = {StartDate, EndDate};
+    form->addRow(QStringLiteral("Change start date"), startDate);
+    form->addRow(QStringLiteral("Change end date"), endDate);
+    TypedDateEdit *const boundaries[] = {startDate, endDate};
     for (int boundary = 0; boundary < 2; ++boundary)
         connect(boundaries[boundary], &TypedDateEdit::dateTyped, this,
                 [this, boundary](const QDate &date) { dateCloseUp(boundary, date); });
@@ -133,19 +133,19 @@ QGroupBox *PayPeriodsForm::makeDatesPanel()
 void PayPeriodsForm::runSafely(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
-    Grid->showCurrent();
+    grid->showCurrent();
 }
 
 void PayPeriodsForm::showPanel(QGroupBox *panel)
 {
-    for (QGroupBox *other : {DatesPanel, HelpPanel, PayPeriodPanel, CurrentPeriodPanel})
+    for (QGroupBox *other : {datesPanel, helpPanel, payPeriodPanel, currentPeriodPanel})
         other->setVisible(other == panel);
 }
 
 void PayPeriodsForm::closePanel(QGroupBox *panel)
 {
     panel->hide();
-    if (panel == PayPeriodPanel || panel == CurrentPeriodPanel)
+    if (panel == payPeriodPanel || panel == currentPeriodPanel)
         postCompany(data_.company);
 }
 
@@ -165,10 +165,10 @@ void PayPeriodsForm::editDates()
 {
     Table &periods = data_.periods;
     if (!periods.isEmpty()) {
-        StartDate->setDate(periods.field("Begindatum").asDate());
-        EndDate->setDate(periods.field("Einddatum").asDate());
+        startDate->setDate(periods.field("Begindatum").asDate());
+        endDate->setDate(periods.field("Einddatum").asDate());
     }
-    showPanel(DatesPanel);
+    showPanel(datesPanel);
 }
 
 void PayPeriodsForm::dateCloseUp(int boundary, const QDate &date)
@@ -181,27 +181,27 @@ void PayPeriodsForm::dateCloseUp(int boundary, const QDate &date)
 
 void PayPeriodsForm::choosePayPeriod()
 {
-    PayPeriodList->setCurrentIndex(
-        PayPeriodList->findText(data_.company.field("BetaalPeriode").asString()));
-    showPanel(PayPeriodPanel);
+    payPeriodList->setCurrentIndex(
+        payPeriodList->findText(data_.company.field("BetaalPeriode").asString()));
+    showPanel(payPeriodPanel);
 }
 
 void PayPeriodsForm::chooseCurrentPeriod()
 {
     Table &periods = data_.periods;
     const int current = periods.recNo();
-    CurrentPeriodList->clear();
+    currentPeriodList->clear();
     for (periods.first(); !periods.eof(); periods.next())
-        CurrentPeriodList->addItem(
+        currentPeriodList->addItem(
             QStringLiteral("%1  %2  %3")
                 .arg(periods.field("Periodenr").asString(),
                      periods.field("Begindatum").asDate().toString(DateFormat),
                      periods.field("Einddatum").asDate().toString(DateFormat)),
             int(periods.field("Periodenr").asInteger()));
     periods.setRecNo(current);
-    CurrentPeriodList->setCurrentIndex(
-        CurrentPeriodList->findData(int(data_.company.field("Periode").asInteger())));
-    showPanel(CurrentPeriodPanel);
+    currentPeriodList->setCurrentIndex(
+        currentPeriodList->findData(int(data_.company.field("Periode").asInteger())));
+    showPanel(currentPeriodPanel);
 }
 
 void PayPeriodsForm::unlockTable()
@@ -209,7 +209,7 @@ void PayPeriodsForm::unlockTable()
     if (!askTechnicianCode(session_))
         return;
     model_->setEditable(true);
-    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
 }
 

@@ -27,24 +27,24 @@ class PayPeriodsForm : public QDialog {
 public:
     PayPeriodsForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    RecordGridWidget *Grid;
-    QPushButton *AddNextPeriodButton;
-    QPushButton *DeletePeriodButton;
-    QPushButton *EditDatesButton;
-    QPushButton *HelpButton;
-    QPushButton *SetPayPeriodButton;
-    QPushButton *SetCurrentPeriodButton;
-    QPushButton *EditTableButton;
-    QPushButton *CloseButton;
+    RecordGridWidget *grid;
+    QPushButton *addNextPeriodButton;
+    QPushButton *deletePeriodButton;
+    QPushButton *editDatesButton;
+    QPushButton *helpButton;
+    QPushButton *setPayPeriodButton;
+    QPushButton *setCurrentPeriodButton;
+    QPushButton *editTableButton;
+    QPushButton *closeButton;
 
-    QGroupBox *DatesPanel;
-    TypedDateEdit *StartDate; // "Change start date"
-    TypedDateEdit *EndDate;   // "Change end date"
-    QGroupBox *HelpPanel;
-    QGroupBox *PayPeriodPanel;
-    QComboBox *PayPeriodList;
-    QGroupBox *CurrentPeriodPanel;
-    QComboBox *CurrentPeriodList;
+    QGroupBox *datesPanel;
+    TypedDateEdit *startDate; // "Change start date"
+    TypedDateEdit *endDate;   // "Change end date"
+    QGroupBox *helpPanel;
+    QGroupBox *payPeriodPanel;
+    QComboBox *payPeriodList;
+    QGroupBox *currentPeriodPanel;
+    QComboBox *currentPeriodList;
 
     GridModel *model() const { return model_; }
 

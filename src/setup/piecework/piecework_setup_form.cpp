@@ -69,168 +69,168 @@ PieceworkSetupForm::PieceworkSetupForm(Session &session, DataModule &data, QWidg
     setWindowTitle(QStringLiteral("Piecework Setup"));
     activityModel_ = new GridModel(this);
     costingModel_ = new GridModel(this);
-    Title = new QLabel(this);
-    Tabs = new QTabWidget(this);
-    Tabs->addTab(activitiesTab(), QStringLiteral("Activities"));
-    Tabs->addTab(costingTab(), QStringLiteral("Costing Accounts"));
+    title = new QLabel(this);
+    tabs = new QTabWidget(this);
+    tabs->addTab(activitiesTab(), QStringLiteral("Activities"));
+    tabs->addTab(costingTab(), QStringLiteral("Costing Accounts"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Title);
-    layout->addWidget(Tabs);
+    layout->addWidget(title);
+    layout->addWidget(tabs);
     layout->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Tabs, &QTabWidget::currentChanged, this,
-            [this](int tab) { Title->setText(Tabs->tabText(tab)); });
-    Tabs->setCurrentIndex(0);
-    Title->setText(Tabs->tabText(0));
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this](int tab) { title->setText(tabs->tabText(tab)); });
+    tabs->setCurrentIndex(0);
+    title->setText(tabs->tabText(0));
 }
 
 QWidget *PieceworkSetupForm::activitiesTab()
 {
     auto *tab = new QWidget(this);
-    ActivityGrid = readOnlyGrid(activityModel_, data_.costingActivities, tab);
+    activityGrid = readOnlyGrid(activityModel_, data_.costingActivities, tab);
     auto *buttons = new QHBoxLayout;
-    AddActivityButton = button(QStringLiteral("Add"), buttons, tab);
-    DeleteActivityButton = button(QStringLiteral("Delete"), buttons, tab);
-    EditActivityButton = button(QStringLiteral("Edit"), buttons, tab);
+    addActivityButton = button(QStringLiteral("Add"), buttons, tab);
+    deleteActivityButton = button(QStringLiteral("Delete"), buttons, tab);
+    editActivityButton = button(QStringLiteral("Edit"), buttons, tab);
     button(QStringLiteral("Help"), buttons, tab);
     auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(ActivityGrid);
+    layout->addWidget(activityGrid);
     layout->addLayout(buttons);
     layout->addWidget(makeActivityAddPanel(tab));
     layout->addWidget(makeActivityEditPanel(tab));
-    connect(AddActivityButton, &QPushButton::clicked, this,
-            [this] { showPanel(ActivityAddPanel, ActivityEditPanel); });
-    connect(EditActivityButton, &QPushButton::clicked, this, [this] {
+    connect(addActivityButton, &QPushButton::clicked, this,
+            [this] { showPanel(activityAddPanel, activityEditPanel); });
+    connect(editActivityButton, &QPushButton::clicked, this, [this] {
         activityEditors_.read();
-        EditScale->setCurrentIndex(
+        editScale->setCurrentIndex(
             int(data_.costingActivities.field(QStringLiteral("SlidingScale")).asInteger()));
-        showPanel(ActivityEditPanel, ActivityAddPanel);
+        showPanel(activityEditPanel, activityAddPanel);
     });
-    connect(DeleteActivityButton, &QPushButton::clicked, this, [this] {
+    connect(deleteActivityButton, &QPushButton::clicked, this, [this] {
         deleteRow(data_.costingActivities, activityModel_,
                   deleteActivityQuestion(data_.costingActivities));
     });
     connect(
-        ActivityGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        activityGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &current) { data_.costingActivities.setRecNo(current.row()); });
     return tab;
 }
 
 QWidget *PieceworkSetupForm::makeActivityAddPanel(QWidget *tab)
 {
-    ActivityAddPanel = new QWidget(tab);
-    auto *form = new QFormLayout(ActivityAddPanel);
+    activityAddPanel = new QWidget(tab);
+    auto *form = new QFormLayout(activityAddPanel);
     for (int i = 0; i < int(ActivityEdits.size()); ++i) {
-        ActivityEdits[i] = new QLineEdit(ActivityAddPanel);
+        ActivityEdits[i] = new QLineEdit(activityAddPanel);
         form->addRow(QLatin1String(ActivityCaptions[i]), ActivityEdits[i]);
     }
-    ActivityAccount = new QComboBox(ActivityAddPanel);
-    ActivityAccount->addItems(accountChoices());
-    ActivityScale = new QComboBox(ActivityAddPanel);
-    ActivityScale->addItems(slidingScaleMethods());
-    form->addRow(QString(), ActivityAccount);
-    form->addRow(QStringLiteral("Sliding Scale: "), ActivityScale);
+    activityAccount = new QComboBox(activityAddPanel);
+    activityAccount->addItems(accountChoices());
+    activityScale = new QComboBox(activityAddPanel);
+    activityScale->addItems(slidingScaleMethods());
+    form->addRow(QString(), activityAccount);
+    form->addRow(QStringLiteral("Sliding Scale: "), activityScale);
     auto *buttons = new QHBoxLayout;
-    ActivityAddOk = button(QStringLiteral("Add"), buttons, ActivityAddPanel);
-    QPushButton *cancel = button(QStringLiteral("Cancel"), buttons, ActivityAddPanel);
+    activityAddOk = button(QStringLiteral("Add"), buttons, activityAddPanel);
+    QPushButton *cancel = button(QStringLiteral("Cancel"), buttons, activityAddPanel);
     form->addRow(buttons);
     clearActivityPanel();
-    ActivityAddPanel->hide();
-    connect(ActivityAddOk, &QPushButton::clicked, this, &PieceworkSetupForm::addActivityRow);
+    activityAddPanel->hide();
+    connect(activityAddOk, &QPushButton::clicked, this, &PieceworkSetupForm::addActivityRow);
     connect(cancel, &QPushButton::clicked, this, [this] {
-        ActivityAddPanel->hide();
+        activityAddPanel->hide();
         clearActivityPanel();
     });
-    return ActivityAddPanel;
+    return activityAddPanel;
 }
 
 QWidget *PieceworkSetupForm::makeActivityEditPanel(QWidget *tab)
 {
-    ActivityEditPanel = new QWidget(tab);
-    auto *form = new QFormLayout(ActivityEditPanel);
+    activityEditPanel = new QWidget(tab);
+    auto *form = new QFormLayout(activityEditPanel);
     for (int i = 0; i < int(std::size(ActivityFields)); ++i)
         form->addRow(
             QLatin1String(ActivityCaptions[i]),
-            activityEditors_.lineEdit(QLatin1String(ActivityFields[i]), ActivityEditPanel));
+            activityEditors_.lineEdit(QLatin1String(ActivityFields[i]), activityEditPanel));
     form->addRow(QString(), activityEditors_.comboBox(QStringLiteral("Account"), accountChoices(),
-                                                      ActivityEditPanel));
-    EditScale = new QComboBox(ActivityEditPanel);
-    EditScale->addItems(slidingScaleMethods());
-    form->addRow(QStringLiteral("Sliding Scale: "), EditScale);
+                                                      activityEditPanel));
+    editScale = new QComboBox(activityEditPanel);
+    editScale->addItems(slidingScaleMethods());
+    form->addRow(QStringLiteral("Sliding Scale: "), editScale);
     auto *buttons = new QHBoxLayout;
-    ActivityPost = button(QStringLiteral("Post"), buttons, ActivityEditPanel);
-    QPushButton *cancel = button(QStringLiteral("Cancel"), buttons, ActivityEditPanel);
+    activityPost = button(QStringLiteral("Post"), buttons, activityEditPanel);
+    QPushButton *cancel = button(QStringLiteral("Cancel"), buttons, activityEditPanel);
     form->addRow(buttons);
-    ActivityEditPanel->hide();
-    connect(ActivityPost, &QPushButton::clicked, this, [this] {
+    activityEditPanel->hide();
+    connect(activityPost, &QPushButton::clicked, this, [this] {
         showingErrors(session_.prompt, [this] {
             Table &activities = data_.costingActivities;
             if (activities.state() == DatasetState::Browse)
                 activities.edit();
-            activities.field(QStringLiteral("SlidingScale")).setInteger(EditScale->currentIndex());
+            activities.field(QStringLiteral("SlidingScale")).setInteger(editScale->currentIndex());
             activityEditors_.post();
             refreshGrids();
         });
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
-        ActivityEditPanel->hide();
+        activityEditPanel->hide();
         data_.costingActivities.cancel();
         activityEditors_.cancel();
     });
-    return ActivityEditPanel;
+    return activityEditPanel;
 }
 
 QWidget *PieceworkSetupForm::costingTab()
 {
     auto *tab = new QWidget(this);
-    CostingGrid = readOnlyGrid(costingModel_, data_.costingAccounts, tab);
+    costingGrid = readOnlyGrid(costingModel_, data_.costingAccounts, tab);
     auto *buttons = new QHBoxLayout;
-    AddCostingButton = button(QStringLiteral("Add"), buttons, tab);
-    DeleteCostingButton = button(QStringLiteral("Delete"), buttons, tab);
+    addCostingButton = button(QStringLiteral("Add"), buttons, tab);
+    deleteCostingButton = button(QStringLiteral("Delete"), buttons, tab);
     QPushButton *edit = button(QStringLiteral("Edit"), buttons, tab);
     button(QStringLiteral("Help"), buttons, tab);
     QWidget *editPanel = makeCostingEditPanel(tab);
     auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(CostingGrid);
+    layout->addWidget(costingGrid);
     layout->addLayout(buttons);
     layout->addWidget(makeCostingAddPanel(tab));
     layout->addWidget(editPanel);
-    connect(AddCostingButton, &QPushButton::clicked, this,
-            [this, editPanel] { showPanel(CostingAddPanel, editPanel); });
+    connect(addCostingButton, &QPushButton::clicked, this,
+            [this, editPanel] { showPanel(costingAddPanel, editPanel); });
     connect(edit, &QPushButton::clicked, this, [this, editPanel] {
         costingEditors_.read();
-        showPanel(editPanel, CostingAddPanel);
+        showPanel(editPanel, costingAddPanel);
     });
-    connect(DeleteCostingButton, &QPushButton::clicked, this, [this] {
+    connect(deleteCostingButton, &QPushButton::clicked, this, [this] {
         deleteRow(data_.costingAccounts, costingModel_,
                   deleteCostingAccountQuestion(data_.costingAccounts));
     });
-    connect(CostingGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(costingGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { data_.costingAccounts.setRecNo(current.row()); });
     return tab;
 }
 
 QWidget *PieceworkSetupForm::makeCostingAddPanel(QWidget *tab)
 {
-    CostingAddPanel = new QWidget(tab);
-    auto *form = new QFormLayout(CostingAddPanel);
-    CostingAccountEdit = new QLineEdit(CostingAddPanel);
-    CostingDescription = new QPlainTextEdit(CostingAddPanel);
-    form->addRow(QStringLiteral("Costing Account: "), CostingAccountEdit);
-    form->addRow(QStringLiteral("Description: "), CostingDescription);
+    costingAddPanel = new QWidget(tab);
+    auto *form = new QFormLayout(costingAddPanel);
+    costingAccountEdit = new QLineEdit(costingAddPanel);
+    costingDescription = new QPlainTextEdit(costingAddPanel);
+    form->addRow(QStringLiteral("Costing Account: "), costingAccountEdit);
+    form->addRow(QStringLiteral("Description: "), costingDescription);
     auto *buttons = new QHBoxLayout;
-    CostingAddOk = button(QStringLiteral("Add"), buttons, CostingAddPanel);
-    QPushButton *cancel = button(QStringLiteral("Cancel"), buttons, CostingAddPanel);
+    costingAddOk = button(QStringLiteral("Add"), buttons, costingAddPanel);
+    QPushButton *cancel = button(QStringLiteral("Cancel"), buttons, costingAddPanel);
     form->addRow(buttons);
-    CostingAddPanel->hide();
-    connect(CostingAddOk, &QPushButton::clicked, this, &PieceworkSetupForm::addCostingRow);
+    costingAddPanel->hide();
+    connect(costingAddOk, &QPushButton::clicked, this, &PieceworkSetupForm::addCostingRow);
     connect(cancel, &QPushButton::clicked, this, [this] {
-        CostingAddPanel->hide();
-        CostingAccountEdit->clear();
-        CostingDescription->clear();
+        costingAddPanel->hide();
+        costingAccountEdit->clear();
+        costingDescription->clear();
     });
-    return CostingAddPanel;
+    return costingAddPanel;
 }
 
 QWidget *PieceworkSetupForm::makeCostingEditPanel(QWidget *tab)
@@ -264,15 +264,15 @@ void PieceworkSetupForm::addActivityRow()
     ActivityEntry entry{ActivityEdits[0]->text(),     ActivityEdits[1]->text(),
                         ActivityEdits[2]->text(),     ActivityEdits[3]->text(),
                         ActivityEdits[4]->text(),     ActivityEdits[5]->text(),
-                        ActivityEdits[6]->text(),     ActivityAccount->currentIndex() + 1,
-                        ActivityScale->currentIndex()};
+                        ActivityEdits[6]->text(),     activityAccount->currentIndex() + 1,
+                        activityScale->currentIndex()};
     showingErrors(session_.prompt, [this, &entry] {
         if (const auto warning = addActivity(data_.costingActivities, entry)) {
             session_.prompt.warn(*warning);
             return;
         }
         clearActivityPanel();
-        ActivityAddPanel->hide();
+        activityAddPanel->hide();
         refreshGrids();
     });
 }
@@ -281,22 +281,22 @@ void PieceworkSetupForm::clearActivityPanel()
 {
     for (QLineEdit *edit : ActivityEdits)
         edit->clear();
-    ActivityAccount->setCurrentIndex(-1);
-    ActivityScale->setCurrentIndex(-1);
+    activityAccount->setCurrentIndex(-1);
+    activityScale->setCurrentIndex(-1);
 }
 
 void PieceworkSetupForm::addCostingRow()
 {
     showingErrors(session_.prompt, [this] {
         if (const auto warning =
-                addCostingAccount(data_.costingAccounts, CostingAccountEdit->text(),
-                                  CostingDescription->toPlainText())) {
+                addCostingAccount(data_.costingAccounts, costingAccountEdit->text(),
+                                  costingDescription->toPlainText())) {
             session_.prompt.warn(*warning);
             return;
         }
-        CostingAccountEdit->clear();
-        CostingDescription->clear();
-        CostingAddPanel->hide();
+        costingAccountEdit->clear();
+        costingDescription->clear();
+        costingAddPanel->hide();
         refreshGrids();
     });
 }

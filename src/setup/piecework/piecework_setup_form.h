@@ -28,29 +28,29 @@ class PieceworkSetupForm : public QDialog {
 public:
     PieceworkSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLabel *Title;
-    QTabWidget *Tabs;
-    QTableView *ActivityGrid;
-    QPushButton *AddActivityButton;
-    QPushButton *DeleteActivityButton;
-    QPushButton *EditActivityButton;
-    QWidget *ActivityAddPanel;
+    QLabel *title;
+    QTabWidget *tabs;
+    QTableView *activityGrid;
+    QPushButton *addActivityButton;
+    QPushButton *deleteActivityButton;
+    QPushButton *editActivityButton;
+    QWidget *activityAddPanel;
     // Activity, Tariff, High Tariff, Low Tariff, High Qty, Low Qty, Unit.
     std::array<QLineEdit *, 7> ActivityEdits;
-    QComboBox *ActivityAccount;
-    QComboBox *ActivityScale;
-    QPushButton *ActivityAddOk;
-    QWidget *ActivityEditPanel;
-    QComboBox *EditScale;
-    QPushButton *ActivityPost;
+    QComboBox *activityAccount;
+    QComboBox *activityScale;
+    QPushButton *activityAddOk;
+    QWidget *activityEditPanel;
+    QComboBox *editScale;
+    QPushButton *activityPost;
 
-    QTableView *CostingGrid;
-    QPushButton *AddCostingButton;
-    QPushButton *DeleteCostingButton;
-    QWidget *CostingAddPanel;
-    QLineEdit *CostingAccountEdit;
-    QPlainTextEdit *CostingDescription;
-    QPushButton *CostingAddOk;
+    QTableView *costingGrid;
+    QPushButton *addCostingButton;
+    QPushButton *deleteCostingButton;
+    QWidget *costingAddPanel;
+    QLineEdit *costingAccountEdit;
+    QPlainTextEdit *costingDescription;
+    QPushButton *costingAddOk;
 
     void done(int result) override;
 

@@ -16,10 +16,10 @@ GeneralSetupForm::GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *pa
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("General Setup"));
-    PageControl = new QTabWidget(this);
+    pageControl = new QTabWidget(this);
     for (const ReferenceTable *description :
          {&workGroupsTable(), &banksTable(), &gradesTable(), &departmentsTable()}) {
-        auto *page = new QWidget(PageControl);
+        auto *page = new QWidget(pageControl);
         auto *editor =
             new ReferenceTableWidget(prompt, data.*description->view, *description, page);
         auto *layout = new QVBoxLayout(page);
@@ -29,17 +29,17 @@ GeneralSetupForm::GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *pa
             layout->addWidget(label);
         }
         layout->addWidget(editor, 1);
-        PageControl->addTab(page, description->name);
+        pageControl->addTab(page, description->name);
         Editors.append(editor);
     }
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl, 1);
+    layout->addWidget(pageControl, 1);
     layout->addLayout(buttons);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void GeneralSetupForm::done(int result)

@@ -19,9 +19,9 @@ class GeneralSetupForm : public QDialog {
 public:
     GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *parent = nullptr);
 
-    QTabWidget *PageControl;
+    QTabWidget *pageControl;
     QList<ReferenceTableWidget *> Editors; // in tab order
-    QPushButton *CloseButton;
+    QPushButton *closeButton;
 
     // Leaving posts a row left in edit on any tab.
     void done(int result) override;

@@ -14,22 +14,22 @@ JobTitlesForm::JobTitlesForm(Prompt &prompt, DataModule &data, QWidget *parent) 
 {
     setWindowTitle(QStringLiteral("Job Titles"));
     const ReferenceTable &description = jobTitlesTable();
-    Editor = new ReferenceTableWidget(prompt, data.*description.view, description, this);
-    HelpButton = new QPushButton(QStringLiteral("Help"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    editor = new ReferenceTableWidget(prompt, data.*description.view, description, this);
+    helpButton = new QPushButton(QStringLiteral("Help"), this);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(HelpButton);
+    buttons->addWidget(helpButton);
     buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Editor, 1);
+    layout->addWidget(editor, 1);
     layout->addLayout(buttons);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void JobTitlesForm::done(int result)
 {
-    Editor->finish();
+    editor->finish();
     QDialog::done(result);
 }
 

@@ -17,9 +17,9 @@ class JobTitlesForm : public QDialog {
 public:
     JobTitlesForm(Prompt &prompt, DataModule &data, QWidget *parent = nullptr);
 
-    ReferenceTableWidget *Editor;
-    QPushButton *HelpButton; // has no action
-    QPushButton *CloseButton;
+    ReferenceTableWidget *editor;
+    QPushButton *helpButton; // has no action
+    QPushButton *closeButton;
 
     // Leaving posts a row left in edit.
     void done(int result) override;

@@ -77,41 +77,41 @@ ReferenceTableWidget::ReferenceTableWidget(Prompt &prompt, Table &table,
       editor_(prompt, table, description), model_(new GridModel(PostCells{prompt}, this))
 {
     model_->setTable(&table, gridColumns(description));
-    Grid = new RecordGridWidget(
+    grid = new RecordGridWidget(
         model_, table, [this](int row) { runSafely([this, row] { moveTo(row); }); }, this);
-    Grid->resizeColumnsToContents(); // no title is cut
-    Navigator = makeNavigator();
-    AddButton = new QPushButton(QStringLiteral("Add"), this);
-    DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
-    EditButton = new QPushButton(QStringLiteral("Edit"), this);
-    AddPanel = makePanel(AddInputs, AddPanelAdd, QStringLiteral("Add"), AddPanelCancel);
-    EditPanel = makePanel(EditInputs, EditPanelPost, QStringLiteral("Post"), EditPanelCancel);
+    grid->resizeColumnsToContents(); // no title is cut
+    tableNavigator = makeNavigator();
+    addButton = new QPushButton(QStringLiteral("Add"), this);
+    deleteButton = new QPushButton(QStringLiteral("Delete"), this);
+    editButton = new QPushButton(QStringLiteral("Edit"), this);
+    addPanel = makePanel(AddInputs, addPanelAdd, QStringLiteral("Add"), addPanelCancel);
+    editPanel = makePanel(EditInputs, editPanelPost, QStringLiteral("Post"), editPanelCancel);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Navigator);
+    buttons->addWidget(tableNavigator);
     buttons->addStretch();
-    buttons->addWidget(AddButton);
-    buttons->addWidget(DeleteButton);
-    buttons->addWidget(EditButton);
+    buttons->addWidget(addButton);
+    buttons->addWidget(deleteButton);
+    buttons->addWidget(editButton);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Grid, 1);
+    layout->addWidget(grid, 1);
     layout->addLayout(buttons);
-    layout->addWidget(AddPanel);
-    layout->addWidget(EditPanel);
+    layout->addWidget(addPanel);
+    layout->addWidget(editPanel);
 
     const auto on = [this](QPushButton *button, void (ReferenceTableWidget::*handler)()) {
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { runSafely([this, handler] { (this->*handler)(); }); });
     };
-    on(AddButton, &ReferenceTableWidget::openAddPanel);
-    on(AddPanelAdd, &ReferenceTableWidget::addTypedRow);
-    on(AddPanelCancel, &ReferenceTableWidget::cancelAdd);
-    on(EditButton, &ReferenceTableWidget::openEditPanel);
-    on(EditPanelPost, &ReferenceTableWidget::postEdit);
-    on(EditPanelCancel, &ReferenceTableWidget::cancelEdit);
-    on(DeleteButton, &ReferenceTableWidget::deleteRow);
-    Grid->showCurrent();
+    on(addButton, &ReferenceTableWidget::openAddPanel);
+    on(addPanelAdd, &ReferenceTableWidget::addTypedRow);
+    on(addPanelCancel, &ReferenceTableWidget::cancelAdd);
+    on(editButton, &ReferenceTableWidget::openEditPanel);
+    on(editPanelPost, &ReferenceTableWidget::postEdit);
+    on(editPanelCancel, &ReferenceTableWidget::cancelEdit);
+    on(deleteButton, &ReferenceTableWidget::deleteRow);
+    grid->showCurrent();
 }
 
 NavigatorWidget *ReferenceTableWidget::makeNavigator()
@@ -165,11 +165,11 @@ bool ReferenceTableWidget::eventFilter(QObject *watched, QEvent *event)
         auto *input = static_cast<QWidget *>(watched);
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (AddInputs.contains(input)) {
-                AddPanelAdd->click();
+                addPanelAdd->click();
                 return true;
             }
             if (EditInputs.contains(input)) {
-                EditPanelPost->click();
+                editPanelPost->click();
                 return true;
             }
         }
@@ -181,14 +181,14 @@ bool ReferenceTableWidget::eventFilter(QObject *watched, QEvent *event)
 void ReferenceTableWidget::runSafely(const std::function<void()> &step)
 {
     showingErrors(prompt_, step);
-    Grid->showCurrent();
+    grid->showCurrent();
 }
 
 // Moving while the edit panel shows posts the row left and goes on editing
 // the row reached, as inputs bound to the table do.
 void ReferenceTableWidget::moveTo(int row)
 {
-    const bool editing = !EditPanel->isHidden();
+    const bool editing = !editPanel->isHidden();
     if (editing && !postEditPanel())
         return;
     table_.setRecNo(row);
@@ -203,12 +203,12 @@ bool ReferenceTableWidget::postEditPanel()
 
 void ReferenceTableWidget::openAddPanel()
 {
-    if (!EditPanel->isHidden()) {
+    if (!editPanel->isHidden()) {
         if (!postEditPanel())
             return;
-        EditPanel->hide();
+        editPanel->hide();
     }
-    AddPanel->show();
+    addPanel->show();
     AddInputs.front()->setFocus();
 }
 
@@ -217,50 +217,50 @@ void ReferenceTableWidget::addTypedRow()
     if (!editor_.add(inputTexts(AddInputs)))
         return;
     setInputTexts(AddInputs, {});
-    AddPanel->hide();
+    addPanel->hide();
 }
 
 void ReferenceTableWidget::cancelAdd()
 {
-    AddPanel->hide();
+    addPanel->hide();
     setInputTexts(AddInputs, {});
 }
 
 void ReferenceTableWidget::openEditPanel()
 {
-    AddPanel->hide();
+    addPanel->hide();
     setInputTexts(EditInputs, editor_.edit());
-    EditPanel->show();
+    editPanel->show();
     EditInputs.front()->setFocus();
 }
 
 void ReferenceTableWidget::postEdit()
 {
     if (postEditPanel())
-        EditPanel->hide();
+        editPanel->hide();
 }
 
 void ReferenceTableWidget::cancelEdit()
 {
     editor_.cancel();
-    EditPanel->hide();
+    editPanel->hide();
 }
 
 void ReferenceTableWidget::deleteRow()
 {
     if (editor_.deleteCurrent())
-        EditPanel->hide();
+        editPanel->hide();
 }
 
 void ReferenceTableWidget::finish()
 {
-    if (EditPanel->isHidden())
+    if (editPanel->isHidden())
         return;
     runSafely([this] {
         if (!postEditPanel())
             editor_.cancel();
     });
-    EditPanel->hide();
+    editPanel->hide();
 }
 
 } // namespace velder

@@ -33,19 +33,19 @@ public:
     // Posts what the edit panel holds, as leaving the form does.
     void finish();
 
-    RecordGridWidget *Grid;
-    NavigatorWidget *Navigator; // First, Prior, Next, Last
-    QPushButton *AddButton;
-    QPushButton *DeleteButton;
-    QPushButton *EditButton;
-    QGroupBox *AddPanel;
+    RecordGridWidget *grid;
+    NavigatorWidget *tableNavigator; // First, Prior, Next, Last
+    QPushButton *addButton;
+    QPushButton *deleteButton;
+    QPushButton *editButton;
+    QGroupBox *addPanel;
     QList<QWidget *> AddInputs; // one per field: a line edit, or a memo
-    QPushButton *AddPanelAdd;
-    QPushButton *AddPanelCancel;
-    QGroupBox *EditPanel;
+    QPushButton *addPanelAdd;
+    QPushButton *addPanelCancel;
+    QGroupBox *editPanel;
     QList<QWidget *> EditInputs;
-    QPushButton *EditPanelPost;
-    QPushButton *EditPanelCancel;
+    QPushButton *editPanelPost;
+    QPushButton *editPanelCancel;
 
 protected:
     // Enter in a panel's line presses the panel's "Add" or "Post".

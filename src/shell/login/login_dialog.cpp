@@ -22,35 +22,35 @@ LoginDialog::LoginDialog(Session &session, Table &users, LoginUse use, QList<int
 {
     setWindowTitle(QStringLiteral("Security"));
     passwordLabel = new QLabel(QStringLiteral("Password:"), this);
-    Wagwoord = new QLineEdit(this);
-    Wagwoord->setMaxLength(UsersGrid::PasswordLength);
-    Wagwoord->setEchoMode(QLineEdit::Password);
-    Wagwoord->setStyleSheet(QStringLiteral("lineedit-password-character: 35")); // '#'
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    wagwoord = new QLineEdit(this);
+    wagwoord->setMaxLength(UsersGrid::PasswordLength);
+    wagwoord->setEchoMode(QLineEdit::Password);
+    wagwoord->setStyleSheet(QStringLiteral("lineedit-password-character: 35")); // '#'
+    okBtn = new QPushButton(QStringLiteral("OK"), this);
+    okBtn->setDefault(true);
+    cancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto *passwordRow = new QHBoxLayout;
     passwordRow->addWidget(passwordLabel);
-    passwordRow->addWidget(Wagwoord);
+    passwordRow->addWidget(wagwoord);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(okBtn);
+    buttons->addWidget(cancelBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(passwordRow);
     layout->addLayout(buttons);
 
-    connect(OKBtn, &QPushButton::clicked, this, &LoginDialog::logIn);
-    connect(CancelBtn, &QPushButton::clicked, this, &LoginDialog::cancelLogin);
-    Wagwoord->setFocus();
+    connect(okBtn, &QPushButton::clicked, this, &LoginDialog::logIn);
+    connect(cancelBtn, &QPushButton::clicked, this, &LoginDialog::cancelLogin);
+    wagwoord->setFocus();
 }
 
 void LoginDialog::logIn()
 {
     bool accepted = false;
     try {
-        accepted = login_.attempt(Wagwoord->text());
+        accepted = login_.attempt(wagwoord->text());
     } catch (const Error &error) {
         session_.prompt.error(error.message());
         return;
@@ -61,8 +61,8 @@ void LoginDialog::logIn()
         return;
     }
     tag_ = 2;
-    Wagwoord->clear();
-    Wagwoord->setFocus();
+    wagwoord->clear();
+    wagwoord->setFocus();
 }
 
 void LoginDialog::cancelLogin()
@@ -75,7 +75,7 @@ void LoginDialog::cancelLogin()
 void LoginDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        CancelBtn->click();
+        cancelBtn->click();
         return;
     }
     QDialog::keyPressEvent(event);

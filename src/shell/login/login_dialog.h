@@ -29,9 +29,9 @@ public:
     const std::optional<LoginUser> &user() const { return login_.user(); }
 
     QLabel *passwordLabel;
-    QLineEdit *Wagwoord;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QLineEdit *wagwoord;
+    QPushButton *okBtn;
+    QPushButton *cancelBtn;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -67,47 +67,47 @@ UsersWindow::UsersWindow(Session &session, Table &users, Table &levels,
 
     model_->setTable(&users, UsersGrid::columns());
     model_->setEditable(true);
-    Navigator = makeNavigator();
-    Grid = new QTableView(this);
-    showGridModel(Grid, model_);
-    Grid->setItemDelegate(new UsersDelegate(Grid));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->horizontalHeader()->setStretchLastSection(true);
-    LevelLabel = new QLabel(QStringLiteral("Zoom to access levels"), this);
-    LevelList = new QComboBox(this);
-    LevelList->setMaxVisibleItems(5);
+    usersNavigator = makeNavigator();
+    grid = new QTableView(this);
+    showGridModel(grid, model_);
+    grid->setItemDelegate(new UsersDelegate(grid));
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    levelLabel = new QLabel(QStringLiteral("Zoom to access levels"), this);
+    levelList = new QComboBox(this);
+    levelList->setMaxVisibleItems(5);
     fillLevelList(levels);
-    HelpButton = new QToolButton(this);
-    HelpButton->setText(QStringLiteral("?"));
-    HelpMemo = new QPlainTextEdit(
+    helpButton = new QToolButton(this);
+    helpButton->setText(QStringLiteral("?"));
+    helpMemo = new QPlainTextEdit(
         usersHelpText(BuiltinLogins(session.ProgramFolder).administratorName()), this);
-    HelpMemo->setReadOnly(true);
-    HelpMemo->hide();
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    helpMemo->setReadOnly(true);
+    helpMemo->hide();
+    okButton = new QPushButton(QStringLiteral("OK"), this);
 
     auto *levelRow = new QHBoxLayout;
-    levelRow->addWidget(LevelLabel);
-    levelRow->addWidget(LevelList, 1);
-    levelRow->addWidget(HelpButton);
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(levelList, 1);
+    levelRow->addWidget(helpButton);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OkButton);
+    buttons->addWidget(okButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Navigator);
-    layout->addWidget(Grid, 1);
+    layout->addWidget(usersNavigator);
+    layout->addWidget(grid, 1);
     layout->addLayout(levelRow);
-    layout->addWidget(HelpMemo, 1);
+    layout->addWidget(helpMemo, 1);
     layout->addLayout(buttons);
 
-    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 currentRowChanged(current.row(), previous.row());
             });
-    connect(LevelList, &QComboBox::activated, this, &UsersWindow::levelChosen);
-    connect(HelpButton, &QToolButton::clicked, HelpMemo,
-            [this] { HelpMemo->setHidden(!HelpMemo->isHidden()); });
-    connect(OkButton, &QPushButton::clicked, this, &UsersWindow::saveUsers);
+    connect(levelList, &QComboBox::activated, this, &UsersWindow::levelChosen);
+    connect(helpButton, &QToolButton::clicked, helpMemo,
+            [this] { helpMemo->setHidden(!helpMemo->isHidden()); });
+    connect(okButton, &QPushButton::clicked, this, &UsersWindow::saveUsers);
     goToRow(0);
 }
 
@@ -147,20 +147,20 @@ NavigatorWidget *UsersWindow::makeNavigator()
 void UsersWindow::fillLevelList(Table &levels)
 {
     for (const AccessLevel &level : readAccessLevels(levels))
-        LevelList->addItem(QStringLiteral("%1  %2").arg(level.level).arg(level.description),
+        levelList->addItem(QStringLiteral("%1  %2").arg(level.level).arg(level.description),
                            level.level);
 }
 
 int UsersWindow::currentRow() const
 {
-    return Grid->currentIndex().row();
+    return grid->currentIndex().row();
 }
 
 void UsersWindow::goToRow(int row)
 {
     if (model_->rowCount() == 0)
         return;
-    Grid->selectRow(qBound(0, row, model_->rowCount() - 1));
+    grid->selectRow(qBound(0, row, model_->rowCount() - 1));
 }
 
 // Moving to another row writes the changes of the row left, as the grid's
@@ -170,7 +170,7 @@ void UsersWindow::currentRowChanged(int current, int previous)
     if (previous >= 0 && previous != current && model_->editedRow() == previous)
         runSafely([this] { model_->post(); });
     const int level = model_->data(model_->index(current, UsersGrid::AccessColumn)).toInt();
-    LevelList->setCurrentIndex(LevelList->findData(level));
+    levelList->setCurrentIndex(levelList->findData(level));
 }
 
 void UsersWindow::levelChosen(int item)
@@ -178,7 +178,7 @@ void UsersWindow::levelChosen(int item)
     const int row = currentRow();
     if (row < 0)
         return;
-    runSafely([this, row, level = LevelList->itemData(item)] {
+    runSafely([this, row, level = levelList->itemData(item)] {
         model_->setData(model_->index(row, UsersGrid::AccessColumn), level, Qt::EditRole);
     });
 }

@@ -36,13 +36,13 @@ public:
 
     GridModel *model() const { return model_; }
 
-    NavigatorWidget *Navigator;
-    QTableView *Grid;
-    QLabel *LevelLabel;
-    QComboBox *LevelList;
-    QToolButton *HelpButton;
-    QPlainTextEdit *HelpMemo;
-    QPushButton *OkButton;
+    NavigatorWidget *usersNavigator;
+    QTableView *grid;
+    QLabel *levelLabel;
+    QComboBox *levelList;
+    QToolButton *helpButton;
+    QPlainTextEdit *helpMemo;
+    QPushButton *okButton;
 
 public slots:
     // Leaving is only through "OK".

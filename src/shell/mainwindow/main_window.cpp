@@ -66,19 +66,19 @@ MainWindow::MainWindow(Session &session, QWidget *parent) : QMainWindow(parent),
                    Qt::WindowCloseButtonHint);
     setStyleSheet(WindowStyle);
 
-    Faces = new QStackedWidget;
-    MainPanel = makeMainPanel();
-    ButtonPanel = makeButtonPanel();
-    Faces->addWidget(MainPanel);
-    Faces->addWidget(ButtonPanel);
+    faces = new QStackedWidget;
+    mainPanel = makeMainPanel();
+    buttonPanel = makeButtonPanel();
+    faces->addWidget(mainPanel);
+    faces->addWidget(buttonPanel);
 
     auto *client = new QWidget;
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    TitlePanel = makeTitlePanel();
-    layout->addWidget(TitlePanel);
-    layout->addWidget(Faces, 1);
+    titlePanel = makeTitlePanel();
+    layout->addWidget(titlePanel);
+    layout->addWidget(faces, 1);
     setCentralWidget(client);
 
     makeMenus();
@@ -232,10 +232,10 @@ void MainWindow::makeMenus()
         if (!item.menu)
             addItem(bar, item.entry)->setVisible(!item.hidden);
 
-    ReportsMenu = bar->findChild<QMenu *>(QStringLiteral("reportsMenu"));
+    reportsMenu = bar->findChild<QMenu *>(QStringLiteral("reportsMenu"));
     reportsPopup = new QMenu(this);
     reportsPopup->setObjectName(QStringLiteral("reportsPopup"));
-    reportsPopup->addActions(ReportsMenu->actions());
+    reportsPopup->addActions(reportsMenu->actions());
     for (const MainEntry &entry : reportPopupOnlyItems())
         addItem(reportsPopup, entry);
 }
@@ -282,18 +282,18 @@ void MainWindow::setGebruiker(const QString &value)
 void MainWindow::showPayrollFace(const QString &payrollName)
 {
     payrollNameLabel->setText(payrollName);
-    Faces->setCurrentWidget(ButtonPanel);
-    ReportsMenu->menuAction()->setVisible(true);
+    faces->setCurrentWidget(buttonPanel);
+    reportsMenu->menuAction()->setVisible(true);
 }
 
 void MainWindow::showMainFace()
 {
-    Faces->setCurrentWidget(MainPanel);
+    faces->setCurrentWidget(mainPanel);
 }
 
 bool MainWindow::payrollFaceShown() const
 {
-    return Faces->currentWidget() == ButtonPanel;
+    return faces->currentWidget() == buttonPanel;
 }
 
 // A data root that cannot be entered again is reported, and the payroll counts
@@ -420,10 +420,10 @@ void MainWindow::showEvent(QShowEvent *event)
     move(frame.topLeft());
     const bool sameFileSystem = firstShow_ ? firstShow_() : true;
     for (const char *name : buttonsEnabledOnFirstShow())
-        MainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(true);
+        mainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(true);
     // Rebuilding and backups work on the program folder's copies of the payrolls.
     for (const char *name : {"rebuildDataButton", "backupButton"})
-        MainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(sameFileSystem);
+        mainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(sameFileSystem);
 }
 
 // Closing is never refused: an open payroll is closed first.

@@ -63,13 +63,13 @@ public:
     // Status panel 0 (hint), 1 (user) or 2 (payroll).
     QLabel *statusPanel(int index) const;
 
-    QWidget *TitlePanel;
-    QStackedWidget *Faces;
-    QWidget *MainPanel;
-    QWidget *ButtonPanel;
+    QWidget *titlePanel;
+    QStackedWidget *faces;
+    QWidget *mainPanel;
+    QWidget *buttonPanel;
     QLabel *statusLabel; // the first face's status line
     QLabel *payrollNameLabel;
-    QMenu *ReportsMenu;
+    QMenu *reportsMenu;
     QMenu *reportsPopup;
 
 signals:

@@ -11,15 +11,15 @@
 namespace velder {
 
 SplashForm::SplashForm(bool eng, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), P1(new QWidget(this)),
-      P2(new QWidget(this)), resolutionNote(new QLabel(P1)), loadingLabel(new QLabel(P2)),
-      Progress(new QProgressBar(P2))
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), p1(new QWidget(this)),
+      p2(new QWidget(this)), resolutionNote(new QLabel(p1)), loadingLabel(new QLabel(p2)),
+      progress(new QProgressBar(p2))
 {
     // Only the panels show: the window around and between them is transparent.
     setAttribute(Qt::WA_TranslucentBackground);
-    P1->setObjectName(QStringLiteral("P1"));
-    P2->setObjectName(QStringLiteral("P2"));
-    for (QWidget *panel : {P1, P2})
+    p1->setObjectName(QStringLiteral("P1"));
+    p2->setObjectName(QStringLiteral("P2"));
+    for (QWidget *panel : {p1, p2})
         panel->setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#P1 { background: #1f3a60; } #P1 QLabel { color: white; }"
                                  "#P2 { background: #e8edf3; }"));
@@ -35,21 +35,21 @@ SplashForm::SplashForm(bool eng, QWidget *parent)
     loadingLabel->setText(eng ? QStringLiteral("Program loading . . . Please wait")
                               : QStringLiteral("Loading . . . Please Wait"));
 
-    Progress->setRange(0, 100);
-    Progress->setValue(0);
-    Progress->setTextVisible(false);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    progress->setTextVisible(false);
 
-    auto *top = new QVBoxLayout(P1);
+    auto *top = new QVBoxLayout(p1);
     top->setContentsMargins(24, 36, 24, 36);
     top->addWidget(resolutionNote);
-    auto *bottom = new QVBoxLayout(P2);
+    auto *bottom = new QVBoxLayout(p2);
     bottom->addWidget(loadingLabel);
-    bottom->addWidget(Progress);
+    bottom->addWidget(progress);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(P1);
-    layout->addWidget(P2);
+    layout->addWidget(p1);
+    layout->addWidget(p2);
 
     setFixedSize(480, 240);
     QRect frame = rect();
@@ -60,7 +60,7 @@ SplashForm::SplashForm(bool eng, QWidget *parent)
 void SplashForm::advanceSplashGauge()
 {
     for (int step = 0; step < 20; ++step) {
-        Progress->setValue(Progress->value() + 1);
+        progress->setValue(progress->value() + 1);
         repaint();
     }
 }

@@ -20,11 +20,11 @@ public:
     // Moves the gauge on by 20 in single steps, repainting after each.
     void advanceSplashGauge();
 
-    QWidget *P1;
-    QWidget *P2;
+    QWidget *p1;
+    QWidget *p2;
     QLabel *resolutionNote;
     QLabel *loadingLabel;
-    QProgressBar *Progress;
+    QProgressBar *progress;
 };
 
 } // namespace velder

@@ -28,17 +28,17 @@ DeletePayrollDialog::DeletePayrollDialog(Session &session, QWidget *parent)
     warningLabel->setWordWrap(true);
     payrollsList = new QListWidget(this);
     payrollsList->addItems(deletableFolders(session.DataRoot));
-    OKButton = new QPushButton(QStringLiteral("Delete"), this);
-    OKButton->setEnabled(false);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    okButton = new QPushButton(QStringLiteral("Delete"), this);
+    okButton->setEnabled(false);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto *bottomPanel = new QFrame(this);
     warningPanel = new QLabel(QStringLiteral("WAARSKUWING"), bottomPanel);
     warningPanel->setAlignment(Qt::AlignCenter);
     auto *bottom = new QHBoxLayout(bottomPanel);
     bottom->addWidget(warningPanel, 1);
-    bottom->addWidget(OKButton);
-    bottom->addWidget(CancelButton);
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(warningLabel);
     layout->addWidget(payrollsList, 1);
@@ -50,9 +50,9 @@ DeletePayrollDialog::DeletePayrollDialog(Session &session, QWidget *parent)
     blinkTimer->start();
 
     connect(payrollsList, &QListWidget::itemSelectionChanged, this,
-            [this] { OKButton->setEnabled(!payrollsList->selectedItems().isEmpty()); });
-    connect(OKButton, &QPushButton::clicked, this, &DeletePayrollDialog::deleteChosenPayroll);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+            [this] { okButton->setEnabled(!payrollsList->selectedItems().isEmpty()); });
+    connect(okButton, &QPushButton::clicked, this, &DeletePayrollDialog::deleteChosenPayroll);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(blinkTimer, &QTimer::timeout, this, &DeletePayrollDialog::blink);
 }
 

@@ -22,8 +22,8 @@ public:
 
     QLabel *warningLabel;
     QListWidget *payrollsList;
-    QPushButton *OKButton;
-    QPushButton *CancelButton;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
     QLabel *warningPanel;
     QTimer *blinkTimer;
 

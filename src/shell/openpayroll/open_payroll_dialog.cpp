@@ -34,11 +34,11 @@ constexpr int BackupsHeight = 730;
 
 OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWindow &mainForm)
     : QDialog(&mainForm),
-      StelList(reportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")})),
+      stelList(reportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")})),
       selectedLabel(new QLabel(QStringLiteral("Selected payroll"))),
       selectedPayrollLabel(new QLabel(QStringLiteral("Select a payroll"))),
-      OKButton(new QPushButton(QStringLiteral("Open"))),
-      CancelButton(new QPushButton(QStringLiteral("Cancel"))),
+      okButton(new QPushButton(QStringLiteral("Open"))),
+      cancelButton(new QPushButton(QStringLiteral("Cancel"))),
       showBackupsButton(new QPushButton(QStringLiteral("Show backups"))),
       restoreButton(new QPushButton(QStringLiteral("&Restore and Replace"))),
       backupsPanel(new QWidget),
@@ -46,8 +46,8 @@ OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWin
       openingProgress(new QProgressBar), session_(session), data_(data), mainForm_(mainForm)
 {
     setWindowTitle(session.Eng ? QStringLiteral("Select company to open") : QStringLiteral("Open"));
-    OKButton->setDefault(true);
-    OKButton->setEnabled(false);
+    okButton->setDefault(true);
+    okButton->setEnabled(false);
     showBackupsButton->setEnabled(false);
     restoreButton->setEnabled(false);
     makeBackupsPanel();
@@ -57,19 +57,19 @@ OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWin
     choice->addWidget(selectedLabel);
     choice->addWidget(selectedPayrollLabel, 1);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {OKButton, CancelButton, showBackupsButton, restoreButton})
+    for (QPushButton *button : {okButton, cancelButton, showBackupsButton, restoreButton})
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choice);
-    layout->addWidget(StelList, 1);
+    layout->addWidget(stelList, 1);
     layout->addWidget(openingProgress);
     layout->addLayout(buttons);
     layout->addWidget(backupsPanel, 1);
 
-    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &OpenPayrollDialog::stelListSelect);
-    connect(OKButton, &QPushButton::clicked, this, &OpenPayrollDialog::openChosenPayroll);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(stelList, &QTreeWidget::itemSelectionChanged, this, &OpenPayrollDialog::stelListSelect);
+    connect(okButton, &QPushButton::clicked, this, &OpenPayrollDialog::openChosenPayroll);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(showBackupsButton, &QPushButton::clicked, this, &OpenPayrollDialog::showBackups);
     connect(restoreButton, &QPushButton::clicked, this, &OpenPayrollDialog::restoreChosen);
     connect(backupsList, &QTreeWidget::itemClicked, restoreButton,
@@ -91,7 +91,7 @@ void OpenPayrollDialog::fillStelList()
 {
     try {
         for (const PayrollChoice &payroll : listPayrolls(session_.databases, session_.DataRoot))
-            new QTreeWidgetItem(StelList, {payroll.name, payroll.firmaNaam});
+            new QTreeWidgetItem(stelList, {payroll.name, payroll.firmaNaam});
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
@@ -99,13 +99,13 @@ void OpenPayrollDialog::fillStelList()
 
 void OpenPayrollDialog::stelListSelect()
 {
-    const QList<QTreeWidgetItem *> items = StelList->selectedItems();
+    const QList<QTreeWidgetItem *> items = stelList->selectedItems();
     backupsPanel->hide();
     resize(width(), ListHeight);
     selected_ = items.isEmpty() ? QString() : items.first()->text(0);
     if (!selected_.isEmpty())
         selectedPayrollLabel->setText(selected_);
-    OKButton->setEnabled(!selected_.isEmpty());
+    okButton->setEnabled(!selected_.isEmpty());
     showBackupsButton->setEnabled(!selected_.isEmpty());
 }
 
@@ -123,7 +123,7 @@ void OpenPayrollDialog::openChosenPayroll()
 
 void OpenPayrollDialog::showBackups()
 {
-    OKButton->setEnabled(false);
+    okButton->setEnabled(false);
     restoreButton->setEnabled(false);
     backupsPanel->show();
     resize(width(), BackupsHeight);
@@ -138,7 +138,7 @@ void OpenPayrollDialog::restoreChosen()
 {
     const auto showing = [this](const QString &fileName, const std::function<void()> &restore) {
         BackupProgressForm progress(this);
-        progress.StelselLabel->setText(fileName);
+        progress.stelselLabel->setText(fileName);
         const Disabled disabled(*this);
         restore();
     };

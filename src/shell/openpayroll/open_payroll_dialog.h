@@ -25,11 +25,11 @@ class OpenPayrollDialog : public QDialog, private PayrollOpening {
 public:
     OpenPayrollDialog(Session &session, DataModule &data, MainWindow &mainForm);
 
-    QTreeWidget *StelList;
+    QTreeWidget *stelList;
     QLabel *selectedLabel;
     QLabel *selectedPayrollLabel;
-    QPushButton *OKButton;
-    QPushButton *CancelButton;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
     QPushButton *showBackupsButton;
     QPushButton *restoreButton;
     QWidget *backupsPanel;

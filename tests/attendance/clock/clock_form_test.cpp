@@ -69,7 +69,7 @@ TEST_F(ClockFormTest, TenTabsOpeningOnProcedureWithTheSettingsOfTheLastClose)
         EXPECT_EQ(currentTab(*form), "Procedure");
         EXPECT_EQ(form->values().bd, QDate(2024, 3, 1));
         // The processing starts from the period's first day, not from today.
-        EXPECT_EQ(form->DateFrom->date(), QDate(2024, 3, 1));
+        EXPECT_EQ(form->dateFrom->date(), QDate(2024, 3, 1));
         auto *lunch = form->findChild<QLineEdit *>("ETETEE2");
         ASSERT_NE(lunch, nullptr);
         QTest::keyClicks(lunch, "5");
@@ -93,21 +93,21 @@ TEST_F(ClockFormTest, ClickingATabDropsTheFiltersAMenuThatShowsOneDoesNot)
 {
     auto form = openForm();
     clickTab(*form, "Attendance");
-    form->ComboBoxWorkgroup->setCurrentText("O'Brien");
+    form->comboBoxWorkgroup->setCurrentText("O'Brien");
     form->workgroupFilterCheck->click();
     EXPECT_EQ(payroll.shownNumbers(), QList<int>{2});
-    form->CheckBoxFiltered->click();
+    form->checkBoxFiltered->click();
     EXPECT_TRUE(data.clockDetails.filtered());
 
     form->mainMenu->findChild<QMenu *>("Clock_data_menu")->aboutToShow();
     EXPECT_EQ(currentTab(*form), "Clock Data");
     EXPECT_TRUE(form->workgroupFilterCheck->isChecked());
-    EXPECT_TRUE(form->CheckBoxFiltered->isChecked());
+    EXPECT_TRUE(form->checkBoxFiltered->isChecked());
 
     clickTab(*form, "Detail");
     EXPECT_EQ(currentTab(*form), "Detail");
     EXPECT_FALSE(form->workgroupFilterCheck->isChecked());
-    EXPECT_FALSE(form->CheckBoxFiltered->isChecked());
+    EXPECT_FALSE(form->checkBoxFiltered->isChecked());
     EXPECT_FALSE(data.clockDetails.filtered());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 5}));
 }
@@ -122,13 +122,13 @@ TEST_F(ClockFormTest, TheSearchesMoveThePaySheet)
     data.paySheet.refresh();
     auto form = openForm();
     Table &sheet = data.paySheet;
-    QTest::keyClicks(form->EditSearchNo, "2");
+    QTest::keyClicks(form->editSearchNo, "2");
     EXPECT_EQ(sheet.field("Nommer").asInteger(), 2);
-    QTest::keyClicks(form->EditSearchNo, "x");
+    QTest::keyClicks(form->editSearchNo, "x");
     EXPECT_EQ(sheet.field("Nommer").asInteger(), 2);
-    QTest::keyClicks(form->EditSearchName, "smith");
+    QTest::keyClicks(form->editSearchName, "smith");
     EXPECT_EQ(sheet.field("Nommer").asInteger(), 5);
-    form->EditSearchName->clear();
+    form->editSearchName->clear();
     EXPECT_EQ(sheet.field("Nommer").asInteger(), 1);
 }
 
@@ -137,12 +137,12 @@ TEST_F(ClockFormTest, TheHolidayAccountsColumnAndTheWarningForAccount3)
     auto form = openForm();
     const auto shownAccounts = [&form] {
         QStringList shown;
-        const QAbstractItemModel *model = form->PaySheetGrid->model();
+        const QAbstractItemModel *model = form->paySheetGrid->model();
         for (int column = 0; column < model->columnCount(); ++column) {
             const QString title =
                 model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
             if (holidayAccountColumns().contains(title) &&
-                !form->PaySheetGrid->isColumnHidden(column))
+                !form->paySheetGrid->isColumnHidden(column))
                 shown.append(title);
         }
         return shown;
@@ -198,14 +198,14 @@ TEST_F(ClockFormTest, TheBackupCounterIsResetOnlyOnYes)
     IniFile(QDir(payroll.fixture.dataRoot).filePath("klok.ini"))
         .writeString("COUNTER", "TELLER", "17");
     auto form = openForm();
-    EXPECT_EQ(form->EditCounter->text(), "17");
+    EXPECT_EQ(form->editCounter->text(), "17");
     prompt.queueAnswer(Answer::No);
     form->resetCounterButton->click();
     EXPECT_EQ(form->values().BackupCounter, 17);
     prompt.queueAnswer(Answer::Yes);
     form->resetCounterButton->click();
     EXPECT_EQ(form->values().BackupCounter, 1);
-    EXPECT_EQ(form->EditCounter->text(), "1");
+    EXPECT_EQ(form->editCounter->text(), "1");
     EXPECT_EQ(prompt.texts().last(), "Reset the backup counter?");
     EXPECT_EQ(prompt.questionsNotDefaultingToNo(), QStringList());
 }
@@ -237,11 +237,11 @@ TEST_F(ClockFormTest, TheHelpButtonsOpenTheirVideosAndTheGroupsToggle)
     form->findChild<QPushButton *>("ClockStep6b")->click();
     ASSERT_EQ(opener.addresses.size(), 1);
     EXPECT_TRUE(opener.addresses[0].endsWith("clockstep6b")) << opener.addresses[0].toStdString();
-    EXPECT_TRUE(form->Step9Instructions->isHidden());
+    EXPECT_TRUE(form->step9Instructions->isHidden());
     for (QPushButton *button : form->findChildren<QPushButton *>())
         if (button->text() == "Step 9 instructions")
             button->click();
-    EXPECT_FALSE(form->Step9Instructions->isHidden());
+    EXPECT_FALSE(form->step9Instructions->isHidden());
 }
 
 TEST_F(ClockFormTest, NotificationsAreSavedWholeAndClearedAtTheNextSave)
@@ -249,15 +249,15 @@ TEST_F(ClockFormTest, NotificationsAreSavedWholeAndClearedAtTheNextSave)
     writeAnsiLines(payroll.attenTxt(),
                    {"2024/03/04,1,Adams J,Absent,", "2024/03/05,2,Botha P,Late,"});
     auto form = openForm();
-    ASSERT_EQ(form->NotificationsGrid->rowCount(), 2);
-    EXPECT_EQ(form->NotificationsGrid->item(1, 1)->text(), "2");
-    form->NotificationsGrid->item(0, 4)->setText("late, sick");
+    ASSERT_EQ(form->notificationsGrid->rowCount(), 2);
+    EXPECT_EQ(form->notificationsGrid->item(1, 1)->text(), "2");
+    form->notificationsGrid->item(0, 4)->setText("late, sick");
     form->findChild<QPushButton *>("SaveNotifications")->click();
     EXPECT_EQ(
         readAnsiLines(payroll.attenTxt()),
         (QStringList{"2024/03/04,1,Adams J,Absent,\"late, sick\"", "2024/03/05,2,Botha P,Late,"}));
     form->findChild<QPushButton *>("ClearNotifications")->click();
-    EXPECT_EQ(form->NotificationsGrid->rowCount(), 0);
+    EXPECT_EQ(form->notificationsGrid->rowCount(), 0);
     EXPECT_EQ(readAnsiLines(payroll.attenTxt()).size(), 2);
     form->close();
     EXPECT_TRUE(readAnsiLines(payroll.attenTxt()).isEmpty());
@@ -266,7 +266,7 @@ TEST_F(ClockFormTest, NotificationsAreSavedWholeAndClearedAtTheNextSave)
 TEST_F(ClockFormTest, EditTableOpensTheDayAndDateOfThePeriodDays)
 {
     auto form = openForm();
-    QAbstractItemModel *days = form->DaysGrid->model();
+    QAbstractItemModel *days = form->daysGrid->model();
     EXPECT_FALSE(days->flags(days->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(days->flags(days->index(0, 2)) & Qt::ItemIsEditable);
     EXPECT_EQ(days->data(days->index(0, 1)).toString(), "2024/02/26");
@@ -315,7 +315,7 @@ TEST_F(ClockFormTest, TheDayGridsTakeEditsByTheGridsOwnKeysAndClicks)
 {
     auto form = openForm();
     form->showTab("Pay Period");
-    RecordGridWidget *days = form->DaysGrid;
+    RecordGridWidget *days = form->daysGrid;
     QAbstractItemModel *model = days->model();
     const QModelIndex hours = model->index(4, 2);
     ASSERT_EQ(model->index(4, 1).data().toString(), "2024/03/01");
@@ -359,7 +359,7 @@ TEST_F(ClockFormTest, TheDayGridsTakeEditsByTheGridsOwnKeysAndClicks)
     register_.field("NHrs").setFloat(8);
     register_.post();
     form->showTab("Attendance");
-    RecordGridWidget *registerGrid = form->RegisterGrid;
+    RecordGridWidget *registerGrid = form->registerGrid;
     registerGrid->showCurrent();
     QAbstractItemModel *registerRows = registerGrid->model();
     ASSERT_EQ(registerRows->rowCount(), 1);

@@ -140,12 +140,12 @@ TEST_F(WeekHoursFormTest, OpensOnTheSetupAndResetGivesEachPaySheetLineTheSetupHo
     WeekHoursForm form(*fixture.session, data());
     EXPECT_EQ(form.windowTitle(), "Ure");
     EXPECT_EQ(form.tabPages->tabText(form.tabPages->currentIndex()), "Opstel");
-    EXPECT_TRUE(form.SpeedLeaveButton->isHidden());
-    form.ResetButton->click();
+    EXPECT_TRUE(form.speedLeaveButton->isHidden());
+    form.resetButton->click();
     EXPECT_EQ(hoursRows({"No", "Naam", "Ma", "Di", "Wo", "Do", "Vr", "Sa", "So", "N"}),
               (QStringList{"1|Adams J|8|8|8|8|8|4|0|", "2|Botha P|8|8|8|8|8|4|0|",
                            "5|Cloete M|8|8|8|8|8|4|0|"}));
-    EXPECT_EQ(form.TydwerkGrid->model()->rowCount(), 3);
+    EXPECT_EQ(form.tydwerkGrid->model()->rowCount(), 3);
 }
 
 // The box in the focused `Vakansie` cell turns the day over; elsewhere it hides.
@@ -153,20 +153,20 @@ TEST_F(WeekHoursFormTest, TheHolidayBoxSitsInTheFocusedCellAndTurnsTheDayOver)
 {
     WeekHoursForm form(*fixture.session, data());
     form.show();
-    QAbstractItemModel *setup = form.OpstelGrid->model();
-    form.OpstelGrid->setCurrentIndex(setup->index(5, 1));
-    ASSERT_TRUE(form.VakansieBox->isVisible());
-    EXPECT_FALSE(form.VakansieBox->isChecked());
-    const QRect cell = form.OpstelGrid->visualRect(setup->index(5, 1));
-    EXPECT_EQ(form.VakansieBox->geometry(), QRect(cell.left() + cell.width() / 2 - 7,
+    QAbstractItemModel *setup = form.opstelGrid->model();
+    form.opstelGrid->setCurrentIndex(setup->index(5, 1));
+    ASSERT_TRUE(form.vakansieBox->isVisible());
+    EXPECT_FALSE(form.vakansieBox->isChecked());
+    const QRect cell = form.opstelGrid->visualRect(setup->index(5, 1));
+    EXPECT_EQ(form.vakansieBox->geometry(), QRect(cell.left() + cell.width() / 2 - 7,
                                                   cell.top() + cell.height() / 2 - 7, 13, 13));
-    form.VakansieBox->click();
+    form.vakansieBox->click();
     auto days = fixture.openTable(QStringLiteral("UreOpstel"));
     days->setRecNo(5);
     EXPECT_TRUE(days->field("Vakansie").asBool());
-    EXPECT_TRUE(form.VakansieBox->isChecked());
-    form.OpstelGrid->setCurrentIndex(setup->index(5, 2));
-    EXPECT_FALSE(form.VakansieBox->isVisible());
+    EXPECT_TRUE(form.vakansieBox->isChecked());
+    form.opstelGrid->setCurrentIndex(setup->index(5, 2));
+    EXPECT_FALSE(form.vakansieBox->isVisible());
     EXPECT_FALSE(setup->flags(setup->index(5, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(setup->flags(setup->index(5, 2)) & Qt::ItemIsEditable);
 }
@@ -193,7 +193,7 @@ TEST_F(WeekHoursFormTest, VerwerkSplitsTheWeekIntoNormalOvertimeHolidayAndAbsenc
         SCOPED_TRACE(c.name);
         setSetup(c.setup);
         setHours(1, c.hours);
-        form.VerwerkButton->click();
+        form.verwerkButton->click();
         EXPECT_EQ(hoursRows(Split), QStringList{QString::fromLatin1(c.split)});
     }
     EXPECT_TRUE(fixture.prompt.shown().empty());
@@ -205,7 +205,7 @@ TEST_F(WeekHoursFormTest, VerwerkReadsOnlySevenSetupRowsAndSaysTheRestWasIgnored
     setSetup(StandardWeek, 1);
     setHours(1, {10, 8, 8, 8, 8, 6, 5});
     WeekHoursForm form(*fixture.session, data());
-    form.VerwerkButton->click();
+    form.verwerkButton->click();
     EXPECT_EQ(hoursRows(Split), QStringList{"1|44|4|5|0"});
     EXPECT_EQ(fixture.prompt.texts(), QStringList{ignoredSetupRowsMessage(1, false)});
     EXPECT_EQ(fixture.prompt.shown().front().kind, ShownKind::Warn);
@@ -220,17 +220,17 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
         const char *quantities; // Hoev1|Hoev2|Hoev3|Bedr1
         const char *days;       // 3M .. 3Su
     } cases[] = {
-        {"replace", &WeekHoursForm::PostReplaceButton, 0, "44|4|5|1100.00",
+        {"replace", &WeekHoursForm::postReplaceButton, 0, "44|4|5|1100.00",
          "7.5|7.5|7.5|7.5|7.5|7.5|7.5"},
-        {"add", &WeekHoursForm::PostAddButton, 0, "54|5|7|1350.00", "7.5|7.5|7.5|7.5|7.5|7.5|7.5"},
+        {"add", &WeekHoursForm::postAddButton, 0, "54|5|7|1350.00", "7.5|7.5|7.5|7.5|7.5|7.5|7.5"},
         {"week 3", nullptr, 3, "10|1|2|250.00", "10|8|8|8|8|6|5"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WeekHoursForm form(*fixture.session, data());
-        form.ResetButton->click();
+        form.resetButton->click();
         setHours(1, {10, 8, 8, 8, 8, 6, 5});
-        form.VerwerkButton->click();
+        form.verwerkButton->click();
         fixture.prompt.queueInput(QStringLiteral("8"));
         (c.single ? form.*c.single : form.WeekButtons[c.week - 1])->click();
         EXPECT_EQ(paySheetLine(1, Quantities), QString::fromLatin1(c.quantities));
@@ -264,13 +264,13 @@ TEST_F(WeekHoursFormTest, TheHoursPerDayMustBeAWholeNumberAboveNought)
     };
     setHours(1, {10, 8, 8, 8, 8, 6, 5}, 16);
     WeekHoursForm form(*fixture.session, data());
-    form.VerwerkButton->click();
+    form.verwerkButton->click();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.value_or(QStringLiteral("cancel")).toStdString());
         ScriptedPrompt &prompt = fixture.prompt;
         const std::size_t before = prompt.shown().size();
         prompt.queueInput(c.typed);
-        form.PostReplaceButton->click();
+        form.postReplaceButton->click();
         ASSERT_GT(prompt.shown().size(), before);
         const Shown &box = prompt.shown()[before];
         EXPECT_EQ(box.caption, "Velder Lone");
@@ -288,12 +288,12 @@ TEST_F(WeekHoursFormTest, LeaveIsPostedInDaysForTheCompanysPeriod)
 {
     const QString reason = QString(50, u'a') + QString(10, u'b');
     WeekHoursForm form(*fixture.session, data());
-    form.ResetButton->click();
+    form.resetButton->click();
     setHours(1, {8, 8, 8, 8, 8, 4, 0}, 16, reason);
     setHours(2, {8, 8, 8, 8, 0, 4, 0});
-    form.VerwerkButton->click();
+    form.verwerkButton->click();
     fixture.prompt.queueInput(QStringLiteral("8"));
-    form.PostReplaceButton->click();
+    form.postReplaceButton->click();
     EXPECT_EQ(leaveRows(), (QStringList{"1|0|0|2|0|0|2025-03-01|2025-03-31|" + QString(50, u'a'),
                                         "2|0|0|0|0|1|2025-03-01|2025-03-31|"}));
 }
@@ -303,11 +303,11 @@ TEST_F(WeekHoursFormTest, ARowWithoutAPaySheetLineWritesOnlyItsLeaveAndIsNamed)
 {
     setHours(99, {8, 8, 8, 8, 8, 4, 0}, 8);
     WeekHoursForm form(*fixture.session, data());
-    form.VerwerkButton->click();
+    form.verwerkButton->click();
     ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {2}));
     const QString lineTwo = paySheetLine(2, Quantities + WeekThree);
     fixture.prompt.queueInput(QStringLiteral("8"));
-    form.PostReplaceButton->click();
+    form.postReplaceButton->click();
     EXPECT_EQ(paySheetLine(2, Quantities + WeekThree), lineTwo);
     EXPECT_EQ(leaveRows(), QStringList{"99|0|0|1|0|0|2025-03-01|2025-03-31|"});
     EXPECT_EQ(fixture.prompt.texts().last(), passedOverMessage({99}, false));
@@ -317,9 +317,9 @@ TEST_F(WeekHoursFormTest, ARowWithoutAPaySheetLineWritesOnlyItsLeaveAndIsNamed)
 TEST_F(WeekHoursFormTest, AFailureAfterTheFirstLineLeavesPaySheetAndLeaveFileAsBefore)
 {
     WeekHoursForm form(*fixture.session, data());
-    form.ResetButton->click();
+    form.resetButton->click();
     setHours(1, {10, 8, 8, 8, 8, 6, 5}, 16);
-    form.VerwerkButton->click();
+    form.verwerkButton->click();
     const QStringList before = {paySheetLine(1, Quantities), paySheetLine(2, Quantities)};
     int posts = 0;
     data().paySheet.setAfterPost([&posts](Table &) {
@@ -327,7 +327,7 @@ TEST_F(WeekHoursFormTest, AFailureAfterTheFirstLineLeavesPaySheetAndLeaveFileAsB
             throw Error(QStringLiteral("The disk is full."));
     });
     fixture.prompt.queueInput(QStringLiteral("8"));
-    form.PostReplaceButton->click();
+    form.postReplaceButton->click();
     EXPECT_EQ(posts, 2);
     EXPECT_EQ(fixture.prompt.texts().last(), "The disk is full.");
     EXPECT_EQ((QStringList{paySheetLine(1, Quantities), paySheetLine(2, Quantities)}), before);
@@ -338,11 +338,11 @@ TEST_F(WeekHoursFormTest, EnglishCaptions)
 {
     fixture.session->Eng = true;
     WeekHoursForm form(*fixture.session, data());
-    QStringList texts = {form.windowTitle(), form.VoltooiButton->text()};
+    QStringList texts = {form.windowTitle(), form.voltooiButton->text()};
     for (int page = 0; page < form.tabPages->count(); ++page)
         texts.append(form.tabPages->tabText(page));
     for (QPushButton *button :
-         {form.ResetButton, form.VerwerkButton, form.PostReplaceButton, form.PostAddButton})
+         {form.resetButton, form.verwerkButton, form.postReplaceButton, form.postAddButton})
         texts.append(button->text());
     EXPECT_EQ(texts, (QStringList{"Hours", "Done", "Time work", "Absent", "Setup", "Reset",
                                   "Process", "Post - Reset", "Post - Add"}));
@@ -353,11 +353,11 @@ TEST_F(WeekHoursFormTest, EnglishCaptions)
                 grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         return shown;
     };
-    EXPECT_EQ(titles(form.TydwerkGrid), (QStringList{"No", "Name", "Mo", "Tu", "We", "Th", "Fr",
+    EXPECT_EQ(titles(form.tydwerkGrid), (QStringList{"No", "Name", "Mo", "Tu", "We", "Th", "Fr",
                                                      "Sa", "Su", "N", "O1", "O2"}));
-    EXPECT_EQ(titles(form.AfwesigGrid),
+    EXPECT_EQ(titles(form.afwesigGrid),
               (QStringList{"No", "Name", "AWOL", "PL", "UL", "HL", "ML", "Reason"}));
-    EXPECT_EQ(titles(form.OpstelGrid), (QStringList{"Day", "Vacation", "Normal"}));
+    EXPECT_EQ(titles(form.opstelGrid), (QStringList{"Day", "Vacation", "Normal"}));
     EXPECT_EQ(form.WeekButtons.front()->text(), "Pos ure vir elke dag en verlof totale vir week1");
 }
 

@@ -100,7 +100,7 @@ TEST_F(ClockImportsTest, ADownloadIsBackedUpUnderTheSteppedCounter)
                                     logLine(5, 3, "7", Punched, "1")};
     downloadLog({"CH 5000A", punchLines[0], punchLines[1]});
     EXPECT_EQ(readAnsiLines(backupPath("20250312_8.dat")), punchLines);
-    EXPECT_EQ(form->EditCounter->text(), "8");
+    EXPECT_EQ(form->editCounter->text(), "8");
     EXPECT_EQ(punches().size(), 2);
     EXPECT_TRUE(prompt.texts().contains("Fill in the names?"));
     EXPECT_TRUE(prompt.texts().contains("Done"));
@@ -108,7 +108,7 @@ TEST_F(ClockImportsTest, ADownloadIsBackedUpUnderTheSteppedCounter)
     form->values().BackupCounter = 99;
     downloadLog(punchLines);
     EXPECT_TRUE(QFile::exists(backupPath("20250312_1.dat")));
-    EXPECT_EQ(form->EditCounter->text(), "1");
+    EXPECT_EQ(form->editCounter->text(), "1");
 
     // Loading a backup makes none and leaves the counter.
     prompt.queueFile(backupPath("20250312_8.dat"));

@@ -412,11 +412,11 @@ TEST_F(MobileClockFormTest, TheAppDownloadShowsTheNewNotificationsAndPunches)
     writeBytes(files.appFile(), "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n"
                                 "x,2,Botha P,y,A,2024/03/02,,,Leave,\r\n");
     auto form = openMobileForm();
-    const int before = form->NotificationsGrid->rowCount();
+    const int before = form->notificationsGrid->rowCount();
     form->runCommand(ClockCommand::DownloadMobileAppRecords);
-    ASSERT_EQ(form->NotificationsGrid->rowCount(), before + 1);
-    EXPECT_EQ(form->NotificationsGrid->item(before, 3)->text(), QStringLiteral("Leave"));
-    EXPECT_EQ(form->PunchGrid->model()->rowCount(), 1);
+    ASSERT_EQ(form->notificationsGrid->rowCount(), before + 1);
+    EXPECT_EQ(form->notificationsGrid->item(before, 3)->text(), QStringLiteral("Leave"));
+    EXPECT_EQ(form->punchGrid->model()->rowCount(), 1);
     EXPECT_TRUE(prompt.texts().last().startsWith("Done")) << prompt.texts().last().toStdString();
 }
 
@@ -439,8 +439,8 @@ TEST_F(MobileClockFormTest, TheDownloadedFileIsImportedAgainstTheMobileSetupTabs
     punches.first();
     EXPECT_EQ(punches.field("Magneetnr").asString(), "12");
     EXPECT_DOUBLE_EQ(punches.field("Distance").asFloat(), 0.5);
-    EXPECT_EQ(form->EditCounter->text(), "1");
-    EXPECT_EQ(form->PunchGrid->model()->rowCount(), 1);
+    EXPECT_EQ(form->editCounter->text(), "1");
+    EXPECT_EQ(form->punchGrid->model()->rowCount(), 1);
     EXPECT_EQ(prompt.texts().last(), "Done");
 }
 

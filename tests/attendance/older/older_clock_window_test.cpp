@@ -174,7 +174,7 @@ TEST_F(OlderClockWindowTest, AnUnreadableWindowBoundIsNamedAndStaysInTheFile)
     EXPECT_TRUE(prompt.texts().first().contains("V_IN1")) << prompt.texts().first().toStdString();
     EXPECT_EQ(window->findChild<QTimeEdit *>("V_IN1")->time(), QTime(7, 0));
     EXPECT_EQ(window->findChild<QLineEdit *>("ETETEE")->text(), "50");
-    EXPECT_EQ(window->EditCounter->text(), "4");
+    EXPECT_EQ(window->editCounter->text(), "4");
     EXPECT_EQ(window->values().PeriodBegin, QDate(2024, 3, 1));
     EXPECT_EQ(window->values().PeriodEnd, QDate(2024, 3, 31));
     for (const Table *table : std::initializer_list<const Table *>{
@@ -210,7 +210,7 @@ TEST_F(OlderClockWindowTest, TheClocksNameComesOnlyFromAnAcceptedDriverOfTheProg
         else
             QFile::remove(pklokIni());
         auto window = openWindow();
-        EXPECT_EQ(window->LabelClock->text(), entry.shown)
+        EXPECT_EQ(window->labelClock->text(), entry.shown)
             << (entry.setting ? entry.setting : "(none)");
     }
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
@@ -230,7 +230,7 @@ TEST_F(OlderClockWindowTest, AFlashDriveDownloadTakesTheMarkerLinesAsTheClockFor
     click(*window, "flashDriveButton");
     EXPECT_EQ(shownClockNumbers(*window), (QStringList{"12", "7"}));
     EXPECT_EQ(readAnsiLines(QDir(payroll.fixture.dataRoot).filePath("20250312_2.dat")), punchLines);
-    EXPECT_EQ(window->EditCounter->text(), "2");
+    EXPECT_EQ(window->editCounter->text(), "2");
     EXPECT_EQ(prompt.texts(), (QStringList{"Get 5000A Datafile", "Fill in the names?"}));
 
     prompt.queueFile(std::nullopt);
@@ -249,14 +249,14 @@ TEST_F(OlderClockWindowTest, FiltersHoldTheirValuesAndANumberSearchMovesOnlyToAN
     window->clockDataFilterCheck->click();
     EXPECT_EQ(shownClockNumbers(*window), (QStringList{"10000", "12"}));
 
-    window->ComboBoxWorkgroup->setCurrentText("O'Brien");
+    window->comboBoxWorkgroup->setCurrentText("O'Brien");
     window->workgroupFilterCheck->click();
     EXPECT_EQ(payroll.shownNumbers(), QList<int>{2});
     window->workgroupFilterCheck->click();
 
-    window->EditSearchNumber->setText("5");
+    window->editSearchNumber->setText("5");
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 5);
-    window->EditSearchNumber->setText("1x");
+    window->editSearchNumber->setText("1x");
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 5);
     EXPECT_EQ(window->findChild<QLabel *>("LabelNumber")->text(), "5");
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
@@ -278,21 +278,21 @@ TEST_F(OlderClockWindowTest, TheClockHistoryHoldsTheFilteredPunchesQuotedAndShow
     EXPECT_EQ(opener.opened, QStringList{path});
     EXPECT_FALSE(window->clockDataFilterCheck->isChecked());
     EXPECT_EQ(shownClockNumbers(*window), (QStringList{"12", "99999"}));
-    EXPECT_EQ(window->PunchGrid->model()->rowCount(), 2);
+    EXPECT_EQ(window->punchGrid->model()->rowCount(), 2);
 }
 
 TEST_F(OlderClockWindowTest, ATabClickDropsTheFiltersAndDetailOnlyChoosesAPrinter)
 {
     auto window = openWindow();
     EXPECT_EQ(window->findChild<QLabel *>("LabelNumber")->text(), "1");
-    window->ComboBoxWorkgroup->setCurrentText("Boord");
+    window->comboBoxWorkgroup->setCurrentText("Boord");
     window->workgroupFilterCheck->click();
-    window->ComboBoxStatus->setCurrentText("IN");
-    window->CheckBoxFiltered->click();
+    window->comboBoxStatus->setCurrentText("IN");
+    window->checkBoxFiltered->click();
     QTabBar *bar = window->tabPages->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     EXPECT_FALSE(window->workgroupFilterCheck->isChecked());
-    EXPECT_FALSE(window->CheckBoxFiltered->isChecked());
+    EXPECT_FALSE(window->checkBoxFiltered->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 5}));
     EXPECT_FALSE(data.clockDetails.filtered());
 
@@ -312,11 +312,11 @@ TEST_F(OlderClockWindowTest, ResettingTheCounterAsksFirst)
     auto window = openWindow();
     prompt.queueAnswer(Answer::No);
     window->resetCounter();
-    EXPECT_EQ(window->EditCounter->text(), "7");
+    EXPECT_EQ(window->editCounter->text(), "7");
     EXPECT_EQ(window->values().BackupCounter, 7);
     prompt.queueAnswer(Answer::Yes);
     window->resetCounter();
-    EXPECT_EQ(window->EditCounter->text(), "1");
+    EXPECT_EQ(window->editCounter->text(), "1");
     EXPECT_EQ(prompt.texts(),
               (QStringList{"Reset the backup counter?", "Reset the backup counter?"}));
     window.reset();
@@ -347,8 +347,8 @@ TEST_F(OlderClockWindowTest, ALaterCommandRunsItsHookOrSaysItIsNotAvailableYet)
 TEST_F(OlderClockWindowTest, ThePeriodsDaysAreDrawnBoldAndEditTableOpensDayAndDate)
 {
     auto window = openWindow();
-    QAbstractItemModel *days = window->DaysGrid->model();
-    auto *delegate = dynamic_cast<DayGridDelegate *>(window->DaysGrid->itemDelegate());
+    QAbstractItemModel *days = window->daysGrid->model();
+    auto *delegate = dynamic_cast<DayGridDelegate *>(window->daysGrid->itemDelegate());
     ASSERT_NE(delegate, nullptr);
     EXPECT_EQ(days->data(days->index(0, 1)).toString(), "2024/02/26");
     EXPECT_FALSE(delegate->drawnOption(days->index(0, 2)).font.bold());

@@ -29,9 +29,9 @@ TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
         punches.field("Status").setString(status);
         punches.post();
     }
-    const int group = window.ComboBoxWorkgroup->findText("Pakhuis");
+    const int group = window.comboBoxWorkgroup->findText("Pakhuis");
     ASSERT_GE(group, 0);
-    window.ComboBoxWorkgroup->setCurrentIndex(group);
+    window.comboBoxWorkgroup->setCurrentIndex(group);
     window.workgroupFilterCheck->click();
     ASSERT_TRUE(payroll.data.paySheet.filtered());
 

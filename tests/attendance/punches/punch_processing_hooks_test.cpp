@@ -28,7 +28,7 @@ TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
         punches.field("Status").setString(time.hour() < 12 ? "IN" : "OUT");
         punches.post();
     }
-    form->DateFrom->setDate(QDate(2024, 3, 1));
+    form->dateFrom->setDate(QDate(2024, 3, 1));
     const QString folder =
         payroll.fixture.payrollFolder + QStringLiteral("/program/Wages/PDFKlokDetail/");
     const struct {
@@ -54,7 +54,7 @@ TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
         EXPECT_TRUE(QFileInfo::exists(folder + QLatin1String(button.file))) << button.command;
         EXPECT_EQ(prompt.texts().last(), button.closing) << button.command;
         EXPECT_EQ(form->workgroupFilterCheck->isChecked(), !button.reset) << button.command;
-        EXPECT_TRUE(form->PunchGrid->updatesEnabled());
+        EXPECT_TRUE(form->punchGrid->updatesEnabled());
         payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {2});
         EXPECT_NEAR(payroll.data.paySheet.field("2M").asFloat(), 9 + 4.0 / 60, 1e-9)
             << button.command;

@@ -65,7 +65,7 @@ TEST(CorrectionHooksTest, TheCommandsAreAvailableAndRun)
     }
     form.runCommand(ClockCommand::RemoveDoubleClockings);
     EXPECT_EQ(punches.recordCount(), 1);
-    EXPECT_TRUE(form.PunchGrid->updatesEnabled());
+    EXPECT_TRUE(form.punchGrid->updatesEnabled());
 }
 
 } // namespace

@@ -83,38 +83,38 @@ TEST_F(RegisterFormTest, OpensOnTheRegisterAndKeepsItsSettingsInVerwerkIni)
         RegisterForm form(*fixture.session, data());
         EXPECT_EQ(form.windowTitle(), "Bywoningsregister");
         EXPECT_EQ(form.tabPages->tabText(form.tabPages->currentIndex()), "Register");
-        EXPECT_EQ(form.PeriodPanel->text(), "Huidige periode : 3 - 2026/03/01 tot 2026/03/31");
+        EXPECT_EQ(form.periodPanel->text(), "Huidige periode : 3 - 2026/03/01 tot 2026/03/31");
         EXPECT_EQ(prompt().texts(), QStringList{"Hulplêer kan nie gevind word nie!"});
-        EXPECT_TRUE(form.HelpText->toPlainText().isEmpty());
-        EXPECT_EQ(form.UrePerDagEdit->text(), "9");
-        EXPECT_TRUE(form.OmskakelBox->isChecked());
+        EXPECT_TRUE(form.helpText->toPlainText().isEmpty());
+        EXPECT_EQ(form.urePerDagEdit->text(), "9");
+        EXPECT_TRUE(form.omskakelBox->isChecked());
         EXPECT_EQ(form.week().recordCount(), 7);
-        form.UrePerDagEdit->setText(QStringLiteral("8.5"));
-        form.OmskakelBox->setChecked(false);
+        form.urePerDagEdit->setText(QStringLiteral("8.5"));
+        form.omskakelBox->setChecked(false);
     }
     const IniFile settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     EXPECT_EQ(settings.readString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG")), "8.5");
     EXPECT_FALSE(settings.readBool(QStringLiteral("REGISTER"), QStringLiteral("OMSKAKEL"), true));
     auto form = openForm();
-    EXPECT_EQ(form->HelpText->toPlainText(), "Hulp by die register");
-    EXPECT_EQ(form->UrePerDagEdit->text(), "8.5");
+    EXPECT_EQ(form->helpText->toPlainText(), "Hulp by die register");
+    EXPECT_EQ(form->urePerDagEdit->text(), "8.5");
 }
 
 TEST_F(RegisterFormTest, SetsUpThePeriodAndCreatesTheRegisterAfterItsWarnings)
 {
     auto form = openForm();
     answer({Answer::No});
-    form->VoerInButton->click();
+    form->voerInButton->click();
     EXPECT_EQ(rowsOf("RegPeriode"), 0);
     answer({Answer::Yes});
-    form->VoerInButton->click();
+    form->voerInButton->click();
     EXPECT_EQ(rowsOf("RegPeriode"), 31);
 
     answer({Answer::Yes, Answer::No});
-    form->SkepButton->click();
+    form->skepButton->click();
     EXPECT_EQ(rowsOf("RegInlees"), 0);
     answer({Answer::Yes, Answer::Yes});
-    form->SkepButton->click();
+    form->skepButton->click();
     EXPECT_EQ(rowsOf("RegInlees"), 3 * 31);
     EXPECT_EQ(prompt().texts().mid(prompt().texts().size() - 2),
               QStringList({"Verwyder huidige register en voer nuwe periode datums in ?",
@@ -137,9 +137,9 @@ TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsIt
 {
     setCurrentPeriod(7);
     auto form = openForm();
-    EXPECT_EQ(form->PeriodPanel->text(), QString());
+    EXPECT_EQ(form->periodPanel->text(), QString());
     answer({Answer::Yes});
-    form->VoerInButton->click();
+    form->voerInButton->click();
     EXPECT_EQ(rowsOf("RegPeriode"), 0);
 }
 
@@ -156,12 +156,12 @@ TEST_F(RegisterFormTest, ResetClearsTheLeaveOnlyAfterTheLastWarning)
     }
     auto form = openForm();
     answer({Answer::Yes, Answer::No});
-    form->ResetButton->click();
+    form->resetButton->click();
     entries->refresh();
     entries->first();
     EXPECT_DOUBLE_EQ(entries->field("SV").asFloat(), 8);
     answer({Answer::Yes, Answer::Yes});
-    form->ResetButton->click();
+    form->resetButton->click();
     EXPECT_EQ(prompt().texts().last(), "LAASTE WAARSKUWING. Maak verlof syfers skoon ?");
     entries->refresh();
     for (entries->first(); !entries->eof(); entries->next()) {
@@ -174,9 +174,9 @@ TEST_F(RegisterFormTest, ResetClearsTheLeaveOnlyAfterTheLastWarning)
 TEST_F(RegisterFormTest, ALeaveCarryWithoutHoursPerDaySaysSoAndWritesNothing)
 {
     auto form = openForm();
-    form->UrePerDagEdit->setText(QStringLiteral("x"));
+    form->urePerDagEdit->setText(QStringLiteral("x"));
     answer({Answer::Yes});
-    form->SpoedButton->click();
+    form->spoedButton->click();
     EXPECT_EQ(prompt().texts().last(), InvalidHoursPerDayMessage);
     const IniFile settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     EXPECT_FALSE(

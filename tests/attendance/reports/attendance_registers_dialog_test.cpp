@@ -33,9 +33,9 @@ protected:
 
     static void setDates(AttendanceRegistersDialog &window, const QDate &from, const QDate &to)
     {
-        window.AlternativeDates->setChecked(true);
-        window.DateFrom->setDate(from);
-        window.DateTo->setDate(to);
+        window.alternativeDates->setChecked(true);
+        window.dateFrom->setDate(from);
+        window.dateTo->setDate(to);
     }
 
     QStringList iniValues()
@@ -79,7 +79,7 @@ TEST_F(AttendanceRegistersTest, OpeningMakesBegindagIniAndOnlyDoneSavesIt)
         EXPECT_EQ(window->windowTitle(), "Bywoningsregisters");
         EXPECT_EQ(iniValues(), defaults);
         EXPECT_EQ(window->DayEdits[2]->text(), "Wen");
-        EXPECT_EQ(window->TimeOffEdit->text(), "13h00 to 14h00");
+        EXPECT_EQ(window->timeOffEdit->text(), "13h00 to 14h00");
         window->show();
         window->DayEdits[0]->setText(QStringLiteral("Maandag"));
         window->close(); // the title bar's box
@@ -88,8 +88,8 @@ TEST_F(AttendanceRegistersTest, OpeningMakesBegindagIniAndOnlyDoneSavesIt)
     auto window = openWindow();
     EXPECT_EQ(window->DayEdits[0]->text(), "Mon");
     window->DayEdits[0]->setText(QStringLiteral("Maandag"));
-    window->TimeWorkedEdit->clear();
-    window->DoneButton->click();
+    window->timeWorkedEdit->clear();
+    window->doneButton->click();
     EXPECT_EQ(window->result(), QDialog::Accepted);
     QStringList saved = defaults;
     saved[0] = QStringLiteral("Maandag");
@@ -101,9 +101,9 @@ TEST_F(AttendanceRegistersTest, OpeningMakesBegindagIniAndOnlyDoneSavesIt)
 TEST_F(AttendanceRegistersTest, PerWorkgroupPrintsTheGroupChosenInTheList)
 {
     auto window = openWindow();
-    window->WorkgroupList->setCurrentText(QStringLiteral("Pakhuis"));
-    window->WorkgroupOption->setChecked(true);
-    window->NameListButton->click();
+    window->workgroupList->setCurrentText(QStringLiteral("Pakhuis"));
+    window->workgroupOption->setChecked(true);
+    window->nameListButton->click();
     ASSERT_EQ(shown.size(), 1);
     ASSERT_EQ(shown[0].rows.size(), 1);
     EXPECT_EQ(shown[0].rows[0].value(1), "Cloete M");
@@ -115,16 +115,16 @@ TEST_F(AttendanceRegistersTest, PerWorkgroupPrintsTheGroupChosenInTheList)
 TEST_F(AttendanceRegistersTest, AGroupThatIsNoNumberIsSaidAndNothingPrints)
 {
     auto window = openWindow();
-    window->GroupOption->setChecked(true);
-    window->GroupEdit->setText(QStringLiteral("abc"));
-    window->WeeklyButton->click();
+    window->groupOption->setChecked(true);
+    window->groupEdit->setText(QStringLiteral("abc"));
+    window->weeklyButton->click();
     EXPECT_TRUE(shown.isEmpty());
     ASSERT_EQ(prompt().shown().size(), 1u);
     EXPECT_TRUE(prompt().shown()[0].text.contains(u"'abc'"))
         << prompt().texts().join(u'\n').toStdString();
-    window->GroupEdit->setText(QStringLiteral("2"));
+    window->groupEdit->setText(QStringLiteral("2"));
     prompt().queueAnswer(Answer::Yes);
-    window->WeeklyButton->click();
+    window->weeklyButton->click();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].definition.landscape);
     EXPECT_EQ(shown[0].rows.size(), 2);
@@ -137,9 +137,9 @@ TEST_F(AttendanceRegistersTest, TheWindowLeavesTheDataModulesViewsAsItFoundThem)
     payroll.data.workgroups.close();
     {
         auto window = openWindow();
-        window->TwoWeeklyButton->click();
+        window->twoWeeklyButton->click();
         setDates(*window, QDate(2026, 3, 1), QDate(2026, 3, 2));
-        window->PeriodButton->click();
+        window->periodButton->click();
     }
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(opener.opened.size(), 1);
@@ -153,7 +153,7 @@ TEST_F(AttendanceRegistersTest, PeriodWritesTheRegisterAsAWorkbook)
 {
     auto window = openWindow();
     setDates(*window, QDate(2026, 3, 1), QDate(2026, 3, 7));
-    window->PeriodButton->click();
+    window->periodButton->click();
     ASSERT_EQ(opener.opened.size(), 1) << prompt().texts().join(u'\n').toStdString();
     EXPECT_TRUE(prompt().shown().empty());
     const QJsonObject book = readWorkbook(opener.opened[0]);
@@ -211,7 +211,7 @@ TEST_F(AttendanceRegistersTest, PeriodTakesOneTo101DatesAndNeedsDates)
         SCOPED_TRACE(item.nrCell);
         auto window = openWindow(item.formats);
         setDates(*window, item.from, item.to);
-        window->PeriodButton->click();
+        window->periodButton->click();
         ASSERT_EQ(opener.opened.size(), 1);
         const QJsonObject cells = readWorkbook(opener.opened.takeFirst())[u"cells"].toObject();
         EXPECT_EQ(value(cells, QLatin1String(item.lastDay)).toString(),
@@ -236,7 +236,7 @@ TEST_F(AttendanceRegistersTest, PeriodTakesOneTo101DatesAndNeedsDates)
         auto window = openWindow();
         if (item.dates)
             setDates(*window, item.dates->from, item.dates->to);
-        window->PeriodButton->click();
+        window->periodButton->click();
         EXPECT_EQ(prompt().texts().mid(before), QStringList{item.message});
         EXPECT_TRUE(opener.opened.isEmpty());
         EXPECT_FALSE(QDir(exportsFolderPath()).exists());

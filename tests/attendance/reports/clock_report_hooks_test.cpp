@@ -24,8 +24,8 @@ TEST_F(ClockReportHooksTest, TheClockHistoryIsOpenedAndTheFilterIsOffAfterwards)
         punches.field("Magneetnr").setString(QString::fromLatin1(number));
         punches.post();
     }
-    form->EditFromClock->setText("10");
-    form->EditToClock->setText("20");
+    form->editFromClock->setText("10");
+    form->editToClock->setText("20");
     form->clockDataFilterCheck->click();
     ASSERT_EQ(punches.recordCount(), 1);
 

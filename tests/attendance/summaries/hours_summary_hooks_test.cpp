@@ -52,14 +52,14 @@ TEST_F(HoursSummaryHooksTest, SummarizeTakesTheDialogsDateWritesThePdfAndSaysDon
     payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {1});
     EXPECT_EQ(payroll.data.paySheet.field("Hoev1").asFloat(), 3 + 8);
     EXPECT_EQ(payroll.data.paySheet.field("Hoev2").asFloat(), 1);
-    EXPECT_EQ(form->WeekGrid->item(1, 1)->text(), "9"); // 2T of the first employee, shown
+    EXPECT_EQ(form->weekGrid->item(1, 1)->text(), "9"); // 2T of the first employee, shown
 }
 
 TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAgain)
 {
     prompt.queueAnswer(Answer::No);
     auto form = openForm();
-    form->DateFrom->setDate(QDate(2020, 1, 1));
+    form->dateFrom->setDate(QDate(2020, 1, 1));
     form->printWeekBox->setCurrentIndex(2);
     Table &days = payroll.data.paySheetHours;
     const auto holidays = [&days](int weekday) {
@@ -74,7 +74,7 @@ TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAga
     EXPECT_EQ(holidays(Qt::Friday), QList<bool>(6, true));
     EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, false));
     EXPECT_EQ(holidays(Qt::Monday), QList<bool>(6, false));
-    EXPECT_EQ(form->DateFrom->date(), payroll.session.now().date());
+    EXPECT_EQ(form->dateFrom->date(), payroll.session.now().date());
     EXPECT_EQ(form->printWeekBox->currentIndex(), 0);
 
     form->life().prepareShowing();
@@ -85,9 +85,9 @@ TEST_F(HoursSummaryHooksTest, ThePeriodsDaysAreBoldWithTheirHoursInSixCharacters
 {
     prompt.queueAnswer(Answer::No);
     auto form = openForm();
-    auto *delegate = dynamic_cast<DayGridDelegate *>(form->DaysGrid->itemDelegate());
+    auto *delegate = dynamic_cast<DayGridDelegate *>(form->daysGrid->itemDelegate());
     ASSERT_NE(delegate, nullptr);
-    QAbstractItemModel *model = form->DaysGrid->model();
+    QAbstractItemModel *model = form->daysGrid->model();
     ASSERT_EQ(model->index(3, 1).data().toString(), "2024/02/29");
     ASSERT_EQ(model->index(4, 1).data().toString(), "2024/03/01");
     for (int column : {2, 3, 4}) {

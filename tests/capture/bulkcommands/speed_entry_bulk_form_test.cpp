@@ -51,8 +51,8 @@ TEST_F(SpeedEntryBulkForm, ListThenMultiDismissalDismissesTheMarkedAndClearsTheF
     EXPECT_TRUE(form->payGroupCheck->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{4, 5}));
 
-    form->DiensStatus->setCurrentText("04 = Ontslaan");
-    form->EquityReason->setCurrentText("Misconduct");
+    form->diensStatus->setCurrentText("04 = Ontslaan");
+    form->equityReason->setCurrentText("Misconduct");
     payroll.prompt.queueAnswer(Answer::Yes);
     payroll.prompt.queueAnswer(Answer::Yes);
     button("multiDismissalButton")->click();

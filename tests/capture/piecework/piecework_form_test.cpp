@@ -60,9 +60,9 @@ protected:
             [this](const Report &report) { previewed << report.definition.title; });
     }
 
-    int shownBundles() { return form->BundleGrid->model()->rowCount(); }
+    int shownBundles() { return form->bundleGrid->model()->rowCount(); }
 
-    void next() { form->BundleNavigator->button(NavigatorButton::Next)->click(); }
+    void next() { form->bundleNavigator->button(NavigatorButton::Next)->click(); }
 
     BundleFixture bundles;
     RecordingDocumentOpener opener;
@@ -77,10 +77,10 @@ TEST_F(PieceworkFormTest, ShowsTheListAndHoldsTheDivisorWhileOpen)
     form->show();
     EXPECT_EQ(form->windowTitle(), "Piecework and Costing");
     EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_EQ(form->Caption->text(), "Bundle List");
+    EXPECT_EQ(form->captionLabel->text(), "Bundle List");
     EXPECT_EQ(bundles.fixture.session->DeeltalCalc, "8");
     EXPECT_EQ(shownBundles(), 2);
-    form->CloseButton->click();
+    form->closeButton->click();
     EXPECT_TRUE(bundles.fixture.session->DeeltalCalc.isEmpty());
 }
 
@@ -95,14 +95,14 @@ TEST_F(PieceworkFormTest, UploadAndDownloadReachTheFileServer)
     MemorySecretStore secrets;
     form->setExchange(ftp, secrets);
     form->show();
-    form->UploadButton->click();
+    form->uploadButton->click();
     EXPECT_EQ(bundles.prompt.texts(), QStringList{QStringLiteral("Done")});
     const QString quantities = PayrollFixture::PayrollName + "_PieceWork.txt";
     EXPECT_EQ(ftp.calls, (QStringList{"put PW_Payrolls.txt",
                                       "put " + PayrollFixture::PayrollName + "_Worklist.txt",
                                       "put " + PayrollFixture::PayrollName + "_WorkerList.txt"}));
     ftp.remote.insert(quantities, "x,2,0,y,7\r\n");
-    form->DownloadButton->click();
+    form->downloadButton->click();
     bundles.data.pieceworkBundles.locate({QStringLiteral("No")}, {2});
     EXPECT_EQ(bundles.lineValues("Qty"), "7|7|7");
     EXPECT_EQ(ftp.remote.value(quantities), QByteArray());
@@ -111,42 +111,42 @@ TEST_F(PieceworkFormTest, UploadAndDownloadReachTheFileServer)
 TEST_F(PieceworkFormTest, TheSecondFilterReplacesTheFirst)
 {
     form->show();
-    form->ShowPostedButton->click();
+    form->showPostedButton->click();
     EXPECT_EQ(shownBundles(), 1);
-    form->ShowNotPostedButton->click();
+    form->showNotPostedButton->click();
     ASSERT_EQ(shownBundles(), 1);
-    EXPECT_EQ(form->BundleGrid->model()->index(0, 0).data().toString(), "2");
-    form->RemoveFilterButton->click();
+    EXPECT_EQ(form->bundleGrid->model()->index(0, 0).data().toString(), "2");
+    form->removeFilterButton->click();
     EXPECT_EQ(shownBundles(), 2);
 }
 
 TEST_F(PieceworkFormTest, APostedBundleIsLockedAndTheNextOpenOneIsNot)
 {
     form->show();
-    form->Pages->setCurrentIndex(1);
-    EXPECT_EQ(form->Caption->text(), "Bundle");
-    EXPECT_EQ(form->NoValue->text(), "1");
-    const auto *lines = static_cast<GridModel *>(form->LineGrid->model());
+    form->pages->setCurrentIndex(1);
+    EXPECT_EQ(form->captionLabel->text(), "Bundle");
+    EXPECT_EQ(form->noValue->text(), "1");
+    const auto *lines = static_cast<GridModel *>(form->lineGrid->model());
     const QModelIndex qty = lines->index(0, 2);
     EXPECT_FALSE(lines->flags(qty).testFlag(Qt::ItemIsEditable));
     EXPECT_EQ(LineGridDelegate::cellColour(qty), QColor(Qt::lightGray));
-    for (QPushButton *button : {form->ShareButton, form->DeleteLineButton, form->HoursButton})
+    for (QPushButton *button : {form->shareButton, form->deleteLineButton, form->hoursButton})
         EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
-    for (QPushButton *button : {form->StdDevButton, form->RecalcButton, form->MinWageButton})
+    for (QPushButton *button : {form->stdDevButton, form->recalcButton, form->minWageButton})
         button->click();
     EXPECT_EQ(bundles.prompt.texts(), QStringList(3, "Bundle has been posted before."));
 
     next();
-    EXPECT_EQ(form->NoValue->text(), "2");
-    EXPECT_EQ(form->SheetScale->currentIndex(), 4);
+    EXPECT_EQ(form->noValue->text(), "2");
+    EXPECT_EQ(form->sheetScale->currentIndex(), 4);
     EXPECT_TRUE(lines->flags(lines->index(0, 2)).testFlag(Qt::ItemIsEditable));
     EXPECT_EQ(LineGridDelegate::cellColour(lines->index(0, 2)), QColor(Qt::yellow));
     EXPECT_EQ(LineGridDelegate::cellColour(lines->index(0, 3)), QColor(Qt::lightGray));
     EXPECT_TRUE(lines->flags(lines->index(0, 7)).testFlag(Qt::ItemIsEditable));
     EXPECT_FALSE(lines->flags(lines->index(0, 3)).testFlag(Qt::ItemIsEditable));
-    for (QPushButton *button : {form->ShareButton, form->DeleteLineButton, form->HoursButton})
+    for (QPushButton *button : {form->shareButton, form->deleteLineButton, form->hoursButton})
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
-    form->RecalcButton->click();
+    form->recalcButton->click();
     EXPECT_EQ(bundles.data.pieceworkBundles.field("TotQty").asFloat(), 120);
     // the figures show the new totals: 120 pieces, 120.00 cost, 24.0 man-hours
     QStringList shown;
@@ -159,13 +159,13 @@ TEST_F(PieceworkFormTest, APostedBundleIsLockedAndTheNextOpenOneIsNot)
 TEST_F(PieceworkFormTest, NoToTheScaleQuestionShowsTheStoredMethod)
 {
     form->show();
-    form->Pages->setCurrentIndex(1);
+    form->pages->setCurrentIndex(1);
     next();
     bundles.prompt.queueAnswer(Answer::No);
-    form->StatScale->setCurrentIndex(1);
-    emit form->StatScale->activated(1);
-    EXPECT_EQ(form->StatScale->currentIndex(), 4);
-    EXPECT_EQ(form->SheetScale->currentIndex(), 4);
+    form->statScale->setCurrentIndex(1);
+    emit form->statScale->activated(1);
+    EXPECT_EQ(form->statScale->currentIndex(), 4);
+    EXPECT_EQ(form->sheetScale->currentIndex(), 4);
     EXPECT_EQ(bundles.data.pieceworkBundles.field("SlidingScale").asInteger(), 4);
     EXPECT_EQ(bundles.prompt.texts(), QStringList({"Change sliding scale?"}));
     EXPECT_EQ(bundles.prompt.defaultAnswerOf("Change sliding scale?"), Answer::No);
@@ -174,24 +174,24 @@ TEST_F(PieceworkFormTest, NoToTheScaleQuestionShowsTheStoredMethod)
 TEST_F(PieceworkFormTest, ShareRefusesNoNumberThenDividesAndLeavingClosesThePanel)
 {
     form->show();
-    form->Pages->setCurrentIndex(1);
+    form->pages->setCurrentIndex(1);
     next();
-    form->ShareButton->click();
-    ASSERT_TRUE(form->SharePanel->isVisible());
-    form->ShareEdit->setText(QStringLiteral("abc"));
-    form->DivideButton->click();
+    form->shareButton->click();
+    ASSERT_TRUE(form->sharePanel->isVisible());
+    form->shareEdit->setText(QStringLiteral("abc"));
+    form->divideButton->click();
     EXPECT_EQ(bundles.prompt.texts(), QStringList({"The value entered is not a valid number."}));
-    EXPECT_TRUE(form->SharePanel->isVisible());
-    form->ShareEdit->setText(QStringLiteral("90"));
-    form->DivideButton->click();
-    EXPECT_FALSE(form->SharePanel->isVisible());
+    EXPECT_TRUE(form->sharePanel->isVisible());
+    form->shareEdit->setText(QStringLiteral("90"));
+    form->divideButton->click();
+    EXPECT_FALSE(form->sharePanel->isVisible());
     EXPECT_EQ(bundles.lineValues("Qty"), "30|30|30");
 
-    form->HoursButton->click();
-    form->ShareButton->click();
-    EXPECT_FALSE(form->HoursPanel->isVisible());
-    form->Pages->setCurrentIndex(0);
-    EXPECT_FALSE(form->SharePanel->isVisible());
+    form->hoursButton->click();
+    form->shareButton->click();
+    EXPECT_FALSE(form->hoursPanel->isVisible());
+    form->pages->setCurrentIndex(0);
+    EXPECT_FALSE(form->sharePanel->isVisible());
 }
 
 TEST_F(PieceworkFormTest, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPage)
@@ -203,9 +203,9 @@ TEST_F(PieceworkFormTest, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPag
     for (QComboBox *from : form->FromBoxes)
         EXPECT_EQ(from->currentText(), "3");
     EXPECT_EQ(form->ToBoxes[0]->currentText(), "1");
-    form->ReportPages->setCurrentIndex(3);
-    form->Pages->setCurrentIndex(2);
-    EXPECT_EQ(form->ReportHeading->text(), "Activities per Account Report");
+    form->reportPages->setCurrentIndex(3);
+    form->pages->setCurrentIndex(2);
+    EXPECT_EQ(form->reportHeading->text(), "Activities per Account Report");
     EXPECT_FALSE(form->PrintButtons[3]->isEnabled());
     form->ToBoxes[3]->setCurrentIndex(-1);
     form->CreateButtons[3]->click();
@@ -238,20 +238,20 @@ TEST_F(PieceworkFormTest, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
     form.reset(); // one form at a time over the data module's views
     form = newForm();
     form->show();
-    form->AddButton->click();
-    ASSERT_TRUE(form->AddPanel->isVisible()) << bundles.prompt.texts().join(u'/').toStdString();
-    EXPECT_EQ(form->NumberEdit->text(), "3");
-    form->Pages->setCurrentIndex(1);
-    form->Pages->setCurrentIndex(0);
-    EXPECT_FALSE(form->AddPanel->isVisible());
+    form->addButton->click();
+    ASSERT_TRUE(form->addPanel->isVisible()) << bundles.prompt.texts().join(u'/').toStdString();
+    EXPECT_EQ(form->numberEdit->text(), "3");
+    form->pages->setCurrentIndex(1);
+    form->pages->setCurrentIndex(0);
+    EXPECT_FALSE(form->addPanel->isVisible());
 
-    form->AddButton->click();
-    form->AddOk->click();
+    form->addButton->click();
+    form->addOk->click();
     EXPECT_EQ(bundles.prompt.texts(), QStringList({"No Workgroup selected"}));
-    for (QComboBox *box : {form->WorkgroupBox, form->ActivityBox, form->CostingBox, form->TypeBox})
+    for (QComboBox *box : {form->workgroupBox, form->activityBox, form->costingBox, form->typeBox})
         box->setCurrentIndex(0);
-    form->AddOk->click();
-    EXPECT_FALSE(form->AddPanel->isVisible());
+    form->addOk->click();
+    EXPECT_FALSE(form->addPanel->isVisible());
     EXPECT_EQ(shownBundles(), 3);
     EXPECT_EQ(bundles.data.pieceworkBundles.field("No").asInteger(), 3);
     EXPECT_EQ(bundles.data.pieceworkBundles.field("Type").asString(), "Piecework");
@@ -266,7 +266,7 @@ TEST_F(PieceworkFormTest, PostingStopsAtABundleWithLinesNeverRecalculatedAndShow
     bundle.post();
     form->show();
     bundles.prompt.queueAnswer(Answer::Yes);
-    form->PostAllButton->click();
+    form->postAllButton->click();
     EXPECT_EQ(bundles.prompt.texts(),
               QStringList({"Post all bundles for the current Pay Period?",
                            "Bundle 2 contains workers with no Qty. Please fix first."}));
@@ -298,8 +298,8 @@ TEST_F(PieceworkFormTest, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted
     form->ExportButtons[0]->click();
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened.value(0).endsWith(QStringLiteral("/Costing Account.xlsx")));
-    form->Pages->setCurrentIndex(1);
-    form->PrintSheetButton->click();
+    form->pages->setCurrentIndex(1);
+    form->printSheetButton->click();
     EXPECT_EQ(previewed, QStringList({"Labour Cost per Costing Account", "Bundle 1 Spreadsheet"}));
     EXPECT_TRUE(bundles.prompt.texts().isEmpty())
         << bundles.prompt.texts().join(u'/').toStdString();

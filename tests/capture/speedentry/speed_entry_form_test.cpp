@@ -73,7 +73,7 @@ TEST_F(SpeedEntryFormTest, OpensOnTheTabOfTheEntryAndTheKeysWalkTheTabsRound)
     EXPECT_EQ(shown.tabPages->currentIndex(), 0);
     QTest::keyClick(shown.workGroupCheck, Qt::Key_F4);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "5", "4", "3"}));
-    QTest::keyClick(shown.RekList, Qt::Key_F3);
+    QTest::keyClick(shown.rekList, Qt::Key_F3);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "3", "4", "5"}));
 }
 
@@ -88,7 +88,7 @@ TEST_F(SpeedEntryFormTest, FilterBoxesNarrowTheGridsAndClosingRestoresTheSheet)
     EXPECT_EQ(shown.grid("deductionsGrid")->model()->rowCount(), 5);
 
     shown.payStatusCheck->click();
-    shown.VoltooiButton->click();
+    shown.voltooiButton->click();
     EXPECT_FALSE(shown.payStatusCheck->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(payroll.data.paySheetHours.isActive());
@@ -140,7 +140,7 @@ TEST_F(SpeedEntryFormTest, PercentageIncreaseRaisesThePaySheetAndTheMasterFollow
             order = payroll.data.paySheet.indexName();
             window->everyoneButton->setChecked(true);
             window->processButton->click();
-            window->OKBtn->click();
+            window->okBtn->click();
         }
     });
     entry(shown.menuOf("tariffsGrid"), "Increase tariff1 - percentage wise")->trigger();
@@ -168,7 +168,7 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     payroll.session.Eng = true;
     SpeedEntryForm &shown = openForm(1);
     EXPECT_EQ(shown.tabPages->tabText(9), "Deductions");
-    EXPECT_EQ(shown.VoltooiButton->text(), "Exit");
+    EXPECT_EQ(shown.voltooiButton->text(), "Exit");
     EXPECT_EQ(title("deductionsGrid", 4), "Pensioen");
     EXPECT_EQ(title("deductionsGrid", 9), "Lening");
     shown.tabPages->setCurrentIndex(10);

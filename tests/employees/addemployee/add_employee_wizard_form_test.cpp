@@ -25,7 +25,7 @@ protected:
 
     static QString page(const AddEmployeeWizardForm &form)
     {
-        return form.NB->currentWidget()->objectName();
+        return form.nb->currentWidget()->objectName();
     }
 
     static void choose(QListWidget *list, const QString &text)
@@ -38,11 +38,11 @@ protected:
     // From the first page to the "Pos" page with a work group chosen.
     static void toJobPage(AddEmployeeWizardForm &form, bool several)
     {
-        form.HoevCheck->button(several ? 1 : 0)->click();
-        form.VolgendeButton->click();
-        choose(form.WerkspanList, "Pakhuis");
-        form.VolgendeButton->click();
-        form.VolgendeButton->click();
+        form.hoevCheck->button(several ? 1 : 0)->click();
+        form.volgendeButton->click();
+        choose(form.werkspanList, "Pakhuis");
+        form.volgendeButton->click();
+        form.volgendeButton->click();
         ASSERT_EQ(page(form), "Pos");
     }
 
@@ -62,23 +62,23 @@ TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
     AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.windowTitle(), "Add employee");
     EXPECT_EQ(page(form), "Hoeveel");
-    EXPECT_EQ(form.VolgendeButton->text(), "Next >");
-    EXPECT_FALSE(form.VorigeButton->isEnabled());
-    EXPECT_TRUE(form.ProgressBar->isHidden());
-    EXPECT_EQ(form.HoevCheck->checkedId(), 0);
-    EXPECT_EQ(form.LBS->checkedId(), 0);
-    EXPECT_EQ(form.WVF->checkedId(), 0);
-    EXPECT_EQ(form.Vakbond->checkedId(), 1);
-    EXPECT_EQ(form.SkillsDev->checkedId(), 0);
-    EXPECT_EQ(form.BetaalCombo->currentText(), "Kontantuitbetaling");
-    EXPECT_EQ(form.TaalCombo->currentText(), "Afrikaans");
-    EXPECT_EQ(form.IndiensPicker->date(), QDate::currentDate());
-    for (const QLineEdit *edit : {form.HoevEdit, form.TariefEdit, form.VerlofEdit})
+    EXPECT_EQ(form.volgendeButton->text(), "Next >");
+    EXPECT_FALSE(form.vorigeButton->isEnabled());
+    EXPECT_TRUE(form.progressBar->isHidden());
+    EXPECT_EQ(form.hoevCheck->checkedId(), 0);
+    EXPECT_EQ(form.lbs->checkedId(), 0);
+    EXPECT_EQ(form.wvf->checkedId(), 0);
+    EXPECT_EQ(form.vakbond->checkedId(), 1);
+    EXPECT_EQ(form.skillsDev->checkedId(), 0);
+    EXPECT_EQ(form.betaalCombo->currentText(), "Kontantuitbetaling");
+    EXPECT_EQ(form.taalCombo->currentText(), "Afrikaans");
+    EXPECT_EQ(form.indiensPicker->date(), QDate::currentDate());
+    for (const QLineEdit *edit : {form.hoevEdit, form.tariefEdit, form.verlofEdit})
         EXPECT_TRUE(edit->text().isEmpty());
-    ASSERT_EQ(form.WerkspanList->count(), 2);
-    EXPECT_EQ(form.WerkspanList->item(0)->text(), "Boord");
-    ASSERT_EQ(form.PosList->count(), 2);
-    EXPECT_EQ(form.PosList->item(0)->text(), "Voorman");
+    ASSERT_EQ(form.werkspanList->count(), 2);
+    EXPECT_EQ(form.werkspanList->item(0)->text(), "Boord");
+    ASSERT_EQ(form.posList->count(), 2);
+    EXPECT_EQ(form.posList->item(0)->text(), "Voorman");
     EXPECT_EQ(fixture.data->employees.indexName(), ByNumberIndex);
 
     form.show();
@@ -96,43 +96,43 @@ TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
 TEST_F(AddEmployeeWizardTest, EachPageStaysUntilItsChecksPassAndBackReturns)
 {
     AddEmployeeWizardForm form(*fixture.session, *fixture.data);
-    form.VolgendeButton->click();
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Werkspan");
-    EXPECT_TRUE(form.VorigeButton->isEnabled());
-    form.VolgendeButton->click();
+    EXPECT_TRUE(form.vorigeButton->isEnabled());
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Werkspan");
-    choose(form.WerkspanList, "Pakhuis");
-    form.VolgendeButton->click();
+    choose(form.werkspanList, "Pakhuis");
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Geregistreer");
-    form.VolgendeButton->click();
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Pos");
 
-    form.VolgendeButton->click();
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Pos");
-    choose(form.PosList, "Klerk");
-    EXPECT_EQ(form.HoevEdit->text(), "45");
-    EXPECT_EQ(form.TariefEdit->text(), "38.5");
-    form.BetaalCombo->setCurrentIndex(-1);
-    form.VolgendeButton->click();
+    choose(form.posList, "Klerk");
+    EXPECT_EQ(form.hoevEdit->text(), "45");
+    EXPECT_EQ(form.tariefEdit->text(), "38.5");
+    form.betaalCombo->setCurrentIndex(-1);
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Pos");
-    form.BetaalCombo->setCurrentText("Bankoorplasing");
-    form.VerlofEdit->setText("1x");
-    form.VolgendeButton->click();
+    form.betaalCombo->setCurrentText("Bankoorplasing");
+    form.verlofEdit->setText("1x");
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Pos");
-    form.VerlofEdit->setText("1.25");
-    form.VolgendeButton->click();
+    form.verlofEdit->setText("1.25");
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "EnkelNaam");
-    EXPECT_EQ(form.VolgendeButton->text(), "FINISH");
+    EXPECT_EQ(form.volgendeButton->text(), "FINISH");
 
-    form.VorigeButton->click();
+    form.vorigeButton->click();
     EXPECT_EQ(page(form), "Pos");
-    EXPECT_EQ(form.VolgendeButton->text(), "Next >");
-    EXPECT_EQ(form.VerlofEdit->text(), "1.25");
+    EXPECT_EQ(form.volgendeButton->text(), "Next >");
+    EXPECT_EQ(form.verlofEdit->text(), "1.25");
     for (const char *expected : {"Geregistreer", "Werkspan", "Hoeveel"}) {
-        form.VorigeButton->click();
+        form.vorigeButton->click();
         EXPECT_EQ(page(form), expected);
     }
-    EXPECT_FALSE(form.VorigeButton->isEnabled());
+    EXPECT_FALSE(form.vorigeButton->isEnabled());
 
     const std::vector<ShownKind> kinds{ShownKind::Warn, ShownKind::Warn, ShownKind::Warn,
                                        ShownKind::Error};
@@ -151,25 +151,25 @@ TEST_F(AddEmployeeWizardTest, TariffIsCheckedWhenItsFieldIsLeft)
 {
     AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, false);
-    choose(form.PosList, "Klerk");
+    choose(form.posList, "Klerk");
     const QString refusal = QStringLiteral("Tariff: '32,5,0' is not a valid amount");
 
-    form.TariefEdit->clear();
-    QTest::keyClicks(form.TariefEdit, "32,5,0");
-    QTest::keyClick(form.TariefEdit, Qt::Key_Return);
+    form.tariefEdit->clear();
+    QTest::keyClicks(form.tariefEdit, "32,5,0");
+    QTest::keyClick(form.tariefEdit, Qt::Key_Return);
     EXPECT_EQ(fixture.prompt.texts(), QStringList{refusal});
-    EXPECT_EQ(form.TariefEdit->text(), "32,5,0");
-    form.VolgendeButton->click();
+    EXPECT_EQ(form.tariefEdit->text(), "32,5,0");
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "Pos");
     EXPECT_EQ(fixture.prompt.texts(), QStringList({refusal, refusal}));
 
     for (const char *typed : {"32,50", "32.50"}) {
-        form.TariefEdit->clear();
-        QTest::keyClicks(form.TariefEdit, typed);
-        QTest::keyClick(form.TariefEdit, Qt::Key_Return);
+        form.tariefEdit->clear();
+        QTest::keyClicks(form.tariefEdit, typed);
+        QTest::keyClick(form.tariefEdit, Qt::Key_Return);
     }
     EXPECT_EQ(fixture.prompt.texts().size(), 2);
-    form.VolgendeButton->click();
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "EnkelNaam");
 }
 
@@ -180,17 +180,17 @@ TEST_F(AddEmployeeWizardTest, DateInServiceIsTakenAsTypedAndAnImpossibleOneRefus
     AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, false);
     const auto type = [&](const char *text) {
-        form.IndiensPicker->clear();
-        QTest::keyClicks(form.IndiensPicker, text);
-        QTest::keyClick(form.IndiensPicker, Qt::Key_Return);
+        form.indiensPicker->clear();
+        QTest::keyClicks(form.indiensPicker, text);
+        QTest::keyClick(form.indiensPicker, Qt::Key_Return);
     };
 
     type("31/02/2026");
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"31/02/2026 is not a date"});
-    EXPECT_EQ(form.IndiensPicker->text(), "31/02/2026");
+    EXPECT_EQ(form.indiensPicker->text(), "31/02/2026");
 
     type("15/03/2026");
-    EXPECT_EQ(form.IndiensPicker->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(form.indiensPicker->date(), QDate(2026, 3, 15));
     EXPECT_EQ(fixture.prompt.texts().size(), 1);
 }
 
@@ -198,21 +198,21 @@ TEST_F(AddEmployeeWizardTest, SingleEmployeeWithEmptyAmountsIsWrittenWithZeros)
 {
     AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, false);
-    choose(form.PosList, "Klerk");
-    form.HoevEdit->clear();
-    form.TariefEdit->clear();
-    form.VolgendeButton->click();
-    for (const QLineEdit *edit : {form.HoevEdit, form.TariefEdit, form.VerlofEdit})
+    choose(form.posList, "Klerk");
+    form.hoevEdit->clear();
+    form.tariefEdit->clear();
+    form.volgendeButton->click();
+    for (const QLineEdit *edit : {form.hoevEdit, form.tariefEdit, form.verlofEdit})
         EXPECT_EQ(edit->text(), "0");
     ASSERT_EQ(page(form), "EnkelNaam");
 
-    form.EnkelNaamEdit->setText("Smith J");
-    form.NommerEdit->setText("1");
-    form.VolgendeButton->click();
+    form.enkelNaamEdit->setText("Smith J");
+    form.nommerEdit->setText("1");
+    form.volgendeButton->click();
     EXPECT_EQ(page(form), "EnkelNaam");
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Number 1 already exists"}));
-    form.NommerEdit->clear();
-    form.VolgendeButton->click();
+    form.nommerEdit->clear();
+    form.volgendeButton->click();
 
     EXPECT_EQ(form.result(), QDialog::Accepted);
     auto master = fixture.openTable("AANSTEL");
@@ -232,39 +232,39 @@ TEST_F(AddEmployeeWizardTest, NameListTakesRowsRefusesANumberInUseAndRemovesOnAn
     AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     form.show();
     toJobPage(form, true);
-    choose(form.PosList, "Klerk");
-    form.VolgendeButton->click();
+    choose(form.posList, "Klerk");
+    form.volgendeButton->click();
     ASSERT_EQ(page(form), "Name");
-    EXPECT_FALSE(form.AddButton->isEnabled());
-    form.VolgendeButton->click();
+    EXPECT_FALSE(form.addButton->isEnabled());
+    form.volgendeButton->click();
 
-    QTest::keyClicks(form.NaamEdit, "1 Adams");
-    form.AddButton->click();
-    EXPECT_EQ(form.NaamList->topLevelItemCount(), 0);
-    EXPECT_EQ(form.NaamEdit->text(), "1 Adams");
-    EXPECT_EQ(form.NaamEdit->selectedText(), "1");
+    QTest::keyClicks(form.naamEdit, "1 Adams");
+    form.addButton->click();
+    EXPECT_EQ(form.naamList->topLevelItemCount(), 0);
+    EXPECT_EQ(form.naamEdit->text(), "1 Adams");
+    EXPECT_EQ(form.naamEdit->selectedText(), "1");
 
-    form.NaamEdit->setText("12 Smith J");
-    QTest::keyClick(form.NaamEdit, Qt::Key_Return);
-    EXPECT_TRUE(form.NaamEdit->text().isEmpty());
-    QTest::keyClicks(form.NaamEdit, "Botha P");
-    form.AddButton->click();
-    QTest::keyClicks(form.NaamEdit, "Venter B");
-    form.AddButton->click();
-    EXPECT_EQ(listRows(form.NaamList),
+    form.naamEdit->setText("12 Smith J");
+    QTest::keyClick(form.naamEdit, Qt::Key_Return);
+    EXPECT_TRUE(form.naamEdit->text().isEmpty());
+    QTest::keyClicks(form.naamEdit, "Botha P");
+    form.addButton->click();
+    QTest::keyClicks(form.naamEdit, "Venter B");
+    form.addButton->click();
+    EXPECT_EQ(listRows(form.naamList),
               QList<QStringList>({{"12", "Smith J"}, {"", "Botha P"}, {"", "Venter B"}}));
 
-    EXPECT_FALSE(form.RemoveButton->isEnabled());
-    form.NaamList->setCurrentItem(form.NaamList->topLevelItem(2));
-    ASSERT_TRUE(form.RemoveButton->isEnabled());
+    EXPECT_FALSE(form.removeButton->isEnabled());
+    form.naamList->setCurrentItem(form.naamList->topLevelItem(2));
+    ASSERT_TRUE(form.removeButton->isEnabled());
     fixture.prompt.queueAnswer(Answer::No);
-    form.RemoveButton->click();
-    EXPECT_EQ(form.NaamList->topLevelItemCount(), 3);
+    form.removeButton->click();
+    EXPECT_EQ(form.naamList->topLevelItemCount(), 3);
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.RemoveButton->click();
-    EXPECT_EQ(form.NaamList->topLevelItemCount(), 2);
+    form.removeButton->click();
+    EXPECT_EQ(form.naamList->topLevelItemCount(), 2);
 
-    form.VolgendeButton->click();
+    form.volgendeButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 3, 5, 12}));
@@ -278,20 +278,20 @@ TEST_F(AddEmployeeWizardTest, FailedFinishKeepsTheListAndWritesNoOne)
 {
     AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, true);
-    choose(form.PosList, "Klerk");
-    form.HoevEdit->setText("abc");
-    form.VolgendeButton->click();
+    choose(form.posList, "Klerk");
+    form.hoevEdit->setText("abc");
+    form.volgendeButton->click();
     ASSERT_EQ(page(form), "Name");
     for (const char *name : {"12 Smith J", "Botha P"}) {
-        form.NaamEdit->setText(name);
-        form.AddButton->click();
+        form.naamEdit->setText(name);
+        form.addButton->click();
     }
-    form.VolgendeButton->click();
+    form.volgendeButton->click();
 
     EXPECT_EQ(page(form), "Name");
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"'abc' is not a valid floating point value"}));
-    EXPECT_EQ(listRows(form.NaamList), QList<QStringList>({{"12", "Smith J"}, {"", "Botha P"}}));
-    EXPECT_TRUE(form.ProgressBar->isHidden());
+    EXPECT_EQ(listRows(form.naamList), QList<QStringList>({{"12", "Smith J"}, {"", "Botha P"}}));
+    EXPECT_TRUE(form.progressBar->isHidden());
     EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 5}));
 }
 

@@ -38,19 +38,19 @@ protected:
 
     void choosePayroll(const QString &name)
     {
-        const QList<QListWidgetItem *> found = form->PayrollList->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found = form->payrollList->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << qPrintable(name);
-        form->PayrollList->setCurrentItem(found.first());
-        form->NextButton->click();
+        form->payrollList->setCurrentItem(found.first());
+        form->nextButton->click();
     }
 
     void chooseEmployee(int number)
     {
-        const int row = form->EmployeeLookup->findText(QStringLiteral("Smith J"));
+        const int row = form->employeeLookup->findText(QStringLiteral("Smith J"));
         ASSERT_GE(row, 0);
-        form->EmployeeLookup->setCurrentIndex(row);
-        emit form->EmployeeLookup->activated(row);
-        EXPECT_EQ(form->NumberEdit->text(), QString::number(number));
+        form->employeeLookup->setCurrentIndex(row);
+        emit form->employeeLookup->activated(row);
+        EXPECT_EQ(form->numberEdit->text(), QString::number(number));
     }
 
     TransferPayrolls payrolls;
@@ -60,65 +60,65 @@ protected:
 TEST_F(EmployeeImportFormTest, OnlyOtherPayrollsMayBeChosen)
 {
     QStringList listed;
-    for (int row = 0; row < form->PayrollList->count(); ++row)
-        listed.append(form->PayrollList->item(row)->text());
+    for (int row = 0; row < form->payrollList->count(); ++row)
+        listed.append(form->payrollList->item(row)->text());
     EXPECT_EQ(listed, QStringList({"B", "Toetsplaas"}));
 
-    form->NextButton->click();
+    form->nextButton->click();
     choosePayroll(PayrollFixture::PayrollName);
 
     EXPECT_EQ(payrolls.fixture.prompt.texts(),
               QStringList({"Select a Payroll first.", "Can't select the same payroll."}));
-    EXPECT_EQ(form->PageControl->currentIndex(), 0);
-    EXPECT_TRUE(form->NextButton->isVisible());
+    EXPECT_EQ(form->pageControl->currentIndex(), 0);
+    EXPECT_TRUE(form->nextButton->isVisible());
 }
 
 TEST_F(EmployeeImportFormTest, BackClearsEveryChoice)
 {
     choosePayroll(SourceName);
-    ASSERT_EQ(form->PageControl->currentIndex(), 1);
-    EXPECT_FALSE(form->NextButton->isVisible());
-    EXPECT_FALSE(form->EmployeeControls->isVisible());
+    ASSERT_EQ(form->pageControl->currentIndex(), 1);
+    EXPECT_FALSE(form->nextButton->isVisible());
+    EXPECT_FALSE(form->employeeControls->isVisible());
     chooseEmployee(5);
-    EXPECT_TRUE(form->EmployeeControls->isVisible());
-    EXPECT_EQ(form->NameLabel->text(), "Smith J");
-    EXPECT_FALSE(form->ImportLeaveCheck->isVisible());
-    form->CreatePayslipCheck->setChecked(true);
-    form->ImportLeaveCheck->setChecked(true);
-    EXPECT_TRUE(form->ImportLeaveCheck->isVisible());
-    form->WorkgroupLookup->setCurrentText(QStringLiteral("Pakhuis"));
+    EXPECT_TRUE(form->employeeControls->isVisible());
+    EXPECT_EQ(form->chosenNameLabel->text(), "Smith J");
+    EXPECT_FALSE(form->importLeaveCheck->isVisible());
+    form->createPayslipCheck->setChecked(true);
+    form->importLeaveCheck->setChecked(true);
+    EXPECT_TRUE(form->importLeaveCheck->isVisible());
+    form->workgroupLookup->setCurrentText(QStringLiteral("Pakhuis"));
 
-    form->BackButton->click();
+    form->backButton->click();
 
-    EXPECT_EQ(form->PageControl->currentIndex(), 0);
-    EXPECT_TRUE(form->NextButton->isVisible());
-    EXPECT_FALSE(form->EmployeeControls->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->CreatePayslipCheck->isChecked());
-    EXPECT_FALSE(form->ImportLeaveCheck->isChecked());
-    EXPECT_EQ(form->NameLabel->text(), "");
-    EXPECT_EQ(form->NumberEdit->text(), "");
-    EXPECT_EQ(form->WorkgroupLookup->currentText(), "");
-    EXPECT_EQ(form->EmployeeLookup->count(), 0);
+    EXPECT_EQ(form->pageControl->currentIndex(), 0);
+    EXPECT_TRUE(form->nextButton->isVisible());
+    EXPECT_FALSE(form->employeeControls->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->createPayslipCheck->isChecked());
+    EXPECT_FALSE(form->importLeaveCheck->isChecked());
+    EXPECT_EQ(form->chosenNameLabel->text(), "");
+    EXPECT_EQ(form->numberEdit->text(), "");
+    EXPECT_EQ(form->workgroupLookup->currentText(), "");
+    EXPECT_EQ(form->employeeLookup->count(), 0);
     choosePayroll(SourceName);
-    EXPECT_EQ(form->EmployeeLookup->count(), 3);
-    EXPECT_EQ(form->EmployeeLookup->currentIndex(), -1);
+    EXPECT_EQ(form->employeeLookup->count(), 3);
+    EXPECT_EQ(form->employeeLookup->currentIndex(), -1);
 }
 
 TEST_F(EmployeeImportFormTest, ImportEmployeeMovesHimAndCloses)
 {
     choosePayroll(SourceName);
     chooseEmployee(5);
-    form->CheckNumberButton->click();
+    form->checkNumberButton->click();
     EXPECT_EQ(payrolls.fixture.prompt.texts(), QStringList{"Number is available"});
-    form->NumberEdit->setText(QStringLiteral("8"));
-    form->WorkgroupLookup->setCurrentText(QStringLiteral("Pakhuis"));
-    form->JobTitleLookup->setCurrentText(QStringLiteral("Foreman"));
-    form->TransferDatePicker->setDate(QDate(2024, 3, 1));
+    form->numberEdit->setText(QStringLiteral("8"));
+    form->workgroupLookup->setCurrentText(QStringLiteral("Pakhuis"));
+    form->jobTitleLookup->setCurrentText(QStringLiteral("Foreman"));
+    form->transferDatePicker->setDate(QDate(2024, 3, 1));
     for (QCheckBox *box :
-         {form->CreatePayslipCheck, form->ImportLeaveCheck, form->ImportAccountsCheck})
+         {form->createPayslipCheck, form->importLeaveCheck, form->importAccountsCheck})
         box->setChecked(true);
 
-    form->ImportButton->click();
+    form->importButton->click();
 
     EXPECT_EQ(payrolls.fixture.prompt.texts().last(), "Done");
     EXPECT_EQ(form->result(), QDialog::Accepted);
@@ -143,7 +143,7 @@ TEST_F(EmployeeImportFormTest, TheEmployeeFormsEntryOpensIt)
     QTimer::singleShot(0, [&opened] {
         if (auto *shown = dynamic_cast<EmployeeImportForm *>(QApplication::activeModalWidget())) {
             opened = shown->windowTitle();
-            shown->CancelButton->click();
+            shown->cancelButton->click();
         }
     });
 

@@ -126,16 +126,16 @@ protected:
 void fillSoundly(BlacklistForm &form)
 {
     const std::pair<QLineEdit *, const char *> boxes[] = {
-        {form.IDNommer, "ABCDEFGHIJK-!"}, // thirteen characters of any kind
-        {form.Van, "Adams"},
-        {form.Vollename, "John Peter"},
-        {form.Rede, "Diefstal van gereedskap"},
-        {form.Adreslyn1, "Posbus 12"},
-        {form.Adreslyn2, "Ceres"},
-        {form.Adreslyn3, "Wes-Kaap"},
-        {form.Poskode, "6835"},
-        {form.Kontak, "Jan Smit"},
-        {form.Selfoon, "0825550000"},
+        {form.idNommer, "ABCDEFGHIJK-!"}, // thirteen characters of any kind
+        {form.van, "Adams"},
+        {form.vollename, "John Peter"},
+        {form.rede, "Diefstal van gereedskap"},
+        {form.adreslyn1, "Posbus 12"},
+        {form.adreslyn2, "Ceres"},
+        {form.adreslyn3, "Wes-Kaap"},
+        {form.poskode, "6835"},
+        {form.kontak, "Jan Smit"},
+        {form.selfoon, "0825550000"},
     };
     for (const auto &[box, text] : boxes)
         box->setText(QString::fromUtf8(text));
@@ -150,14 +150,14 @@ TEST_F(BlacklistFormTest, PlaasOpLysRefusesInOrderThenListsWithTheCompanyDetails
         const char *text;
         const char *said;
     } refusals[] = {
-        {&BlacklistForm::IDNommer, "750101500908", "ID nommer se aantal syfers is verkeerd!"},
-        {&BlacklistForm::IDNommer, "75010150090871", "ID nommer se aantal syfers is verkeerd!"},
-        {&BlacklistForm::Van, "", "Persoon se van is nie ingevul nie - stel eers reg"},
-        {&BlacklistForm::Vollename, "", "Persoon se naam is nie ingevul nie - stel eers reg"},
-        {&BlacklistForm::Rede, "",
+        {&BlacklistForm::idNommer, "750101500908", "ID nommer se aantal syfers is verkeerd!"},
+        {&BlacklistForm::idNommer, "75010150090871", "ID nommer se aantal syfers is verkeerd!"},
+        {&BlacklistForm::van, "", "Persoon se van is nie ingevul nie - stel eers reg"},
+        {&BlacklistForm::vollename, "", "Persoon se naam is nie ingevul nie - stel eers reg"},
+        {&BlacklistForm::rede, "",
          "Rede vir plasing op Swartlys is nie ingevul nie - stel eers reg"},
-        {&BlacklistForm::Kontak, "", "Kontak persoon is nie ingevul nie - stel eers reg"},
-        {&BlacklistForm::IDNommer, "7501015009087", "Die betrokke persoon is reeds gelys"},
+        {&BlacklistForm::kontak, "", "Kontak persoon is nie ingevul nie - stel eers reg"},
+        {&BlacklistForm::idNommer, "7501015009087", "Die betrokke persoon is reeds gelys"},
     };
     const QStringList before = rows();
     for (const auto &c : refusals) {
@@ -165,18 +165,18 @@ TEST_F(BlacklistFormTest, PlaasOpLysRefusesInOrderThenListsWithTheCompanyDetails
         fillSoundly(form);
         // A wrong ID number is said before an empty surname.
         (form.*c.box)->setText(QString::fromUtf8(c.text));
-        if (c.box == &BlacklistForm::IDNommer && (form.*c.box)->text().size() != 13)
-            form.Van->clear();
+        if (c.box == &BlacklistForm::idNommer && (form.*c.box)->text().size() != 13)
+            form.van->clear();
         fixture.prompt.queueAnswer(Answer::Yes);
-        form.PlaasButton->click();
+        form.plaasButton->click();
         EXPECT_EQ(fixture.prompt.texts().last(), QString::fromUtf8(c.said));
         EXPECT_EQ(rows(), before);
-        EXPECT_FALSE(form.Adreslyn1->text().isEmpty());
+        EXPECT_FALSE(form.adreslyn1->text().isEmpty());
     }
 
     fillSoundly(form);
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.PlaasButton->click();
+    form.plaasButton->click();
 
     EXPECT_EQ(fixture.prompt.texts().last(),
               "Plaas bogenoemde persoon op die SWARTLYS - is u seker?");
@@ -184,10 +184,10 @@ TEST_F(BlacklistFormTest, PlaasOpLysRefusesInOrderThenListsWithTheCompanyDetails
               "ABCDEFGHIJK-!|Adams|John Peter|Diefstal van gereedskap|Posbus 12|Ceres|Wes-Kaap|"
               "6835|2026-12-14|Boland Vrugte|Jan Smit|0218701234|0218701235|0825550000|"
               "lone@boland.co.za");
-    for (QLineEdit *box : {form.IDNommer, form.Van, form.Vollename, form.Rede, form.Adreslyn1,
-                           form.Adreslyn2, form.Adreslyn3, form.Poskode})
+    for (QLineEdit *box : {form.idNommer, form.van, form.vollename, form.rede, form.adreslyn1,
+                           form.adreslyn2, form.adreslyn3, form.poskode})
         EXPECT_TRUE(box->text().isEmpty()) << box->text().toStdString();
-    EXPECT_EQ(QStringList({form.FirmaNaam->text(), form.Kontak->text(), form.Selfoon->text()}),
+    EXPECT_EQ(QStringList({form.firmaNaam->text(), form.kontak->text(), form.selfoon->text()}),
               QStringList({"Boland Vrugte", "Jan Smit", "0825550000"}));
 }
 
@@ -196,7 +196,7 @@ TEST_F(BlacklistFormTest, NothingIsListedWhenTheQuestionIsAnsweredNo)
     BlacklistForm form(session, opener);
     fillSoundly(form);
     fixture.prompt.queueAnswer(Answer::No);
-    form.PlaasButton->click();
+    form.plaasButton->click();
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList{"Plaas bogenoemde persoon op die SWARTLYS - is u seker?"});
     EXPECT_TRUE(rows().isEmpty());
@@ -207,8 +207,8 @@ TEST_F(BlacklistFormTest, BothExportsWriteTheRowsInKeyOrderInTheFilesOwnFormat)
     addTwoRows();
     BlacklistForm form(session, opener);
 
-    form.UitvoerButton->click();
-    form.ExcelButton->click();
+    form.uitvoerButton->click();
+    form.excelButton->click();
 
     const QByteArray expected =
         "7501015009087,Botha,Piet,Plaas 7,,,7646,Dronk,Ander Plaas,Koos,023,,,,2025/11/20\r\n"
@@ -286,7 +286,7 @@ TEST_F(BlacklistFormTest, TextsNeverRunAsFormulasAndComeBackWhole)
             {"DatumGelys", "2025-11-20"}});
     const QStringList before = rows();
     BlacklistForm form(session, opener);
-    form.ExcelButton->click();
+    form.excelButton->click();
 
     EXPECT_EQ(bytesOf(programFile("Afkeur.csv")).toStdString(),
               "7501015009087,\"'=HYPERLINK(\"\"http://x.co\"\")\",,,,,,'-1+cmd,,,"
@@ -356,9 +356,9 @@ TEST_F(BlacklistFormTest, CheckSaysWhetherTheExactIdIsListed)
         {"7501015009088", "Persoon is nie gelys nie"},
     };
     for (const auto &[id, result] : cases) {
-        form.ToetsID->setText(id);
-        form.CheckButton->click();
-        EXPECT_EQ(form.Uitslag->text(), result) << id;
+        form.toetsID->setText(id);
+        form.checkButton->click();
+        EXPECT_EQ(form.uitslag->text(), result) << id;
     }
 }
 
@@ -366,7 +366,7 @@ TEST_F(BlacklistFormTest, TheListPageEditsAndDeletesRowsOfTheWholeList)
 {
     addTwoRows();
     BlacklistForm form(session, opener);
-    QAbstractItemModel *grid = form.Grid->model();
+    QAbstractItemModel *grid = form.grid->model();
     QStringList titles;
     for (int column = 0; column < grid->columnCount(); ++column)
         titles.append(grid->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -375,11 +375,11 @@ TEST_F(BlacklistFormTest, TheListPageEditsAndDeletesRowsOfTheWholeList)
                                    "Telefoon", "Faksimilie", "Selfoon", "Epos"}));
     ASSERT_EQ(grid->rowCount(), 2);
 
-    form.Navigator->button(NavigatorButton::Last)->click();
+    form.navigator->button(NavigatorButton::Last)->click();
     EXPECT_TRUE(grid->setData(grid->index(1, 3), "Bedrog", Qt::EditRole));
-    form.Navigator->button(NavigatorButton::Post)->click();
-    form.Navigator->button(NavigatorButton::First)->click();
-    form.Navigator->button(NavigatorButton::Delete)->click();
+    form.navigator->button(NavigatorButton::Post)->click();
+    form.navigator->button(NavigatorButton::First)->click();
+    form.navigator->button(NavigatorButton::Delete)->click();
 
     ASSERT_EQ(rows().size(), 1);
     EXPECT_TRUE(rows().first().startsWith("8001015009087|Zoë|Anna Marie|Bedrog|"));
@@ -390,13 +390,13 @@ TEST_F(BlacklistFormTest, UitgangPostsTheCompanyDetailsAndTheFormShowsItsPages)
     addTwoRows();
     BlacklistForm form(session, opener);
     EXPECT_EQ(form.windowTitle(), "FormSwartlys");
-    EXPECT_EQ(form.Datum->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(form.datum->date(), QDate(2026, 12, 14));
     form.resize(900, 560);
     EXPECT_TRUE(form.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath("blacklist_form.png")));
 
-    form.Telefoon->setText("0219999999");
-    form.UitgangButton->click();
+    form.telefoon->setText("0219999999");
+    form.uitgangButton->click();
 
     auto company = fixture.openTable(QStringLiteral("Firma"), DatabaseKind::ProgramFolder);
     EXPECT_EQ(company->field("Telefoon").asString(), "0219999999");

@@ -35,8 +35,8 @@ TEST(TFormOntslagTest, OntslaanDismissesTheCurrentEmployeeWithTheChosenReasons)
     DismissalDialog dialog(*fixture.session, data);
     EXPECT_EQ(dialog.windowTitle(), "Ontslag");
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(dialog.Diensstatus->text(), "01 = Aktief");
-    EXPECT_TRUE(dialog.Diensstatus->isReadOnly());
+    EXPECT_EQ(dialog.diensstatus->text(), "01 = Aktief");
+    EXPECT_TRUE(dialog.diensstatus->isReadOnly());
     EXPECT_EQ(dialog.uifReasonList->count(), 17);
     EXPECT_EQ(dialog.uifReasonList->currentIndex(), -1);
     EXPECT_EQ(dialog.equityReasonList->count(), 6);

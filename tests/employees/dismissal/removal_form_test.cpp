@@ -45,17 +45,17 @@ TEST_F(RemovalFormTest, ShowsTheEmployeeAndEveryGroupTickedAndLocked)
         fixture.session->Eng = each.eng;
         RemovalForm form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(each.caption));
-        EXPECT_EQ(form.OKButton->text(), QString::fromUtf8(each.remove));
-        EXPECT_EQ(form.CancelButton->text(), QString::fromUtf8(each.cancel));
-        EXPECT_EQ(form.WarningPanel->text(), QString::fromUtf8(each.warning));
-        EXPECT_EQ(form.NaamEdit->text(), "Botha P");
-        EXPECT_EQ(form.NommerEdit->text(), "2");
-        EXPECT_FALSE(form.List->isEnabled());
-        ASSERT_EQ(form.List->topLevelItemCount(), 8);
-        EXPECT_EQ(form.List->topLevelItem(0)->text(0), QString::fromUtf8(each.firstGroup));
+        EXPECT_EQ(form.okButton->text(), QString::fromUtf8(each.remove));
+        EXPECT_EQ(form.cancelButton->text(), QString::fromUtf8(each.cancel));
+        EXPECT_EQ(form.warningPanel->text(), QString::fromUtf8(each.warning));
+        EXPECT_EQ(form.naamEdit->text(), "Botha P");
+        EXPECT_EQ(form.nommerEdit->text(), "2");
+        EXPECT_FALSE(form.list->isEnabled());
+        ASSERT_EQ(form.list->topLevelItemCount(), 8);
+        EXPECT_EQ(form.list->topLevelItem(0)->text(0), QString::fromUtf8(each.firstGroup));
         for (int item = 0; item < 8; ++item)
-            EXPECT_EQ(form.List->topLevelItem(item)->checkState(0), Qt::Checked);
-        EXPECT_EQ(form.BlinkTimer->interval(), 400);
+            EXPECT_EQ(form.list->topLevelItem(item)->checkState(0), Qt::Checked);
+        EXPECT_EQ(form.blinkTimer->interval(), 400);
     }
 }
 
@@ -63,17 +63,17 @@ TEST_F(RemovalFormTest, VerwyderRemovesHimAfterYesAndNoKeepsHim)
 {
     const QMap<QString, int> before = rowsOf(fixture, 2);
     RemovalForm form(*fixture.session, *fixture.data);
-    const QColor first = form.WarningPanel->palette().color(QPalette::Window);
+    const QColor first = form.warningPanel->palette().color(QPalette::Window);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return form.WarningPanel->palette().color(QPalette::Window) != first; }, 2000));
+        [&] { return form.warningPanel->palette().color(QPalette::Window) != first; }, 2000));
 
     fixture.prompt.queueAnswer(Answer::No);
-    form.OKButton->click();
+    form.okButton->click();
     EXPECT_EQ(rowsOf(fixture, 2), before);
     EXPECT_NE(form.result(), QDialog::Accepted);
 
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.OKButton->click();
+    form.okButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Verwyder persoon permanent - is u seker? ",
                                                    "Verwyder persoon permanent - is u seker? "}));
     EXPECT_EQ(rowsOf(fixture, 2), keptOf(before, removedTables()));

@@ -121,7 +121,7 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
             EXPECT_EQ(fixture.prompt.progresses().front()->steps, 1);
         }
         for (QPushButton *button :
-             {shown.IncreaseButton, shown.renumberAllButton, shown.renumberCurrentButton})
+             {shown.increaseButton, shown.renumberAllButton, shown.renumberCurrentButton})
             EXPECT_TRUE(button->isHidden());
         EXPECT_EQ(shown.windowTitle(), "VELDER LONE - EMPLOYEE INFORMATION");
     }
@@ -272,7 +272,7 @@ TEST_F(EmployeeFormTest, LeavingPostsWhatWasTypedAndOnlyExitCloses)
     shown.onlyActiveBox->setChecked(true);
     EXPECT_FALSE(shown.close());
     EXPECT_TRUE(shown.isVisible());
-    shown.ExitButton->click();
+    shown.exitButton->click();
     EXPECT_FALSE(shown.isVisible());
     EXPECT_EQ(storedEmployee(fixture, 1)->field("Handelsnaam").asString(), "Adamson");
     EXPECT_FALSE(data.employees.filtered());
@@ -406,7 +406,7 @@ TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
     shown.EquityFlags.front()->setCurrentIndex(1);
     trigger("protectEquityFlags");
     EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
-    shown.ExitButton->click();
+    shown.exitButton->click();
     EXPECT_TRUE(
         storedEmployee(fixture, 1)->field(shown.EquityFlags.front()->objectName()).asBool());
 }
@@ -495,7 +495,7 @@ TEST_F(EmployeeFormTest, EntryOpensTheFormOverItsTablesAndClosesThem)
         for (QWidget *window : QApplication::topLevelWidgets())
             if (auto *shown = dynamic_cast<EmployeeForm *>(window); shown && shown->isVisible()) {
                 seen = shown->ShowPayFileMessage;
-                shown->ExitButton->click();
+                shown->exitButton->click();
             }
     });
     fixture.session->PaySheetOpen = true;

@@ -97,10 +97,10 @@ TEST_F(EmployeeFormToolsTest, IncreaseCalculationRaisesTheMasterAndThePaySheetRo
         if (auto *window =
                 dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
             window->processButton->click();
-            window->OKBtn->click();
+            window->okBtn->click();
         }
     });
-    shown.IncreaseButton->click();
+    shown.increaseButton->click();
     EXPECT_FALSE(fixture.session->IncreaseFromPaySheet);
     EXPECT_EQ(storedEmployee(fixture, 1)->field("Uurtarief").asMoney(), rands("275"));
     EXPECT_EQ(storedPaySheetRow(fixture, 1)->field("Tarief1").asMoney(), rands("275"));
@@ -112,11 +112,11 @@ TEST_F(EmployeeFormToolsTest, SearchIdFindsTheWholeIdAndPersonalInfoAnIdHoldingT
     setIdNumber(1, QStringLiteral("7505050123083"));
     setIdNumber(2, QStringLiteral("8503155009087"));
     EmployeeForm &shown = openForm();
-    shown.NameListIdSearch->setText(QStringLiteral("8503155009087"));
+    shown.nameListIdSearch->setText(QStringLiteral("8503155009087"));
     EXPECT_EQ(current(), 2);
-    shown.NameListIdSearch->setText(QStringLiteral("850315"));
+    shown.nameListIdSearch->setText(QStringLiteral("850315"));
     EXPECT_EQ(current(), 5);
-    shown.IdSearch->setText(QStringLiteral("850315"));
+    shown.idSearch->setText(QStringLiteral("850315"));
     EXPECT_EQ(current(), 2);
 }
 

@@ -38,8 +38,8 @@ TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
         EXPECT_EQ(form.windowTitle(), "Zoem name");
         EXPECT_EQ(form.numberLabel->text(), "Soek nommer");
         EXPECT_EQ(form.nameLabel->text(), "Soek naam");
-        EXPECT_EQ(form.TerugButton->text(), "Terug");
-        EXPECT_TRUE(form.TerugButton->isDefault());
+        EXPECT_EQ(form.terugButton->text(), "Terug");
+        EXPECT_TRUE(form.terugButton->isDefault());
         EXPECT_EQ(form.removeSelectedButton->text(), "Multi Verwyder");
         EXPECT_EQ(fixture.data->employees.indexName(), "SNumeries");
         QAbstractItemModelTester tester(form.employeesGrid->model());
@@ -47,19 +47,19 @@ TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
         EXPECT_EQ(form.employeesGrid->model()->headerData(1, Qt::Horizontal).toString(),
                   "Van & voorletters");
 
-        QTest::keyClicks(form.NommerEdit, QStringLiteral("12"));
+        QTest::keyClicks(form.nommerEdit, QStringLiteral("12"));
         EXPECT_EQ(current(), 12);
-        EXPECT_EQ(form.NameLabel->text(), "Jacobs A");
+        EXPECT_EQ(form.chosenNameLabel->text(), "Jacobs A");
         EXPECT_EQ(form.employeesGrid->currentIndex().row(), fixture.data->employees.recNo());
-        QTest::keyClicks(form.NommerEdit, QStringLiteral("3"));
+        QTest::keyClicks(form.nommerEdit, QStringLiteral("3"));
         EXPECT_EQ(current(), 12);
 
-        QTest::keyClicks(form.NaamEdit, QStringLiteral("bot"));
+        QTest::keyClicks(form.naamEdit, QStringLiteral("bot"));
         EXPECT_EQ(current(), 2);
-        QTest::keyClicks(form.NaamEdit, QStringLiteral("x"));
+        QTest::keyClicks(form.naamEdit, QStringLiteral("x"));
         EXPECT_EQ(current(), 2);
-        EXPECT_EQ(form.NameLabel->text(), "Botha P");
-        form.TerugButton->click();
+        EXPECT_EQ(form.chosenNameLabel->text(), "Botha P");
+        form.terugButton->click();
         EXPECT_EQ(form.result(), QDialog::Accepted);
     }
     EXPECT_EQ(fixture.data->employees.indexName(), "Numeries");
@@ -87,12 +87,12 @@ TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
     EXPECT_EQ(form.windowTitle(), "Zoom Employee");
     EXPECT_EQ(form.numberLabel->text(), "Search number");
     EXPECT_EQ(form.nameLabel->text(), "Search name");
-    EXPECT_EQ(form.TerugButton->text(), "E&xit");
+    EXPECT_EQ(form.terugButton->text(), "E&xit");
     const QAbstractItemModel *model = form.employeesGrid->model();
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "No");
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Surname & Initials");
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Werksure");
-    EXPECT_TRUE(form.InstructionLabel->text().startsWith("Merk eers vooraf die name"));
+    EXPECT_TRUE(form.instructionLabel->text().startsWith("Merk eers vooraf die name"));
 }
 
 TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
@@ -117,7 +117,7 @@ TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
         EXPECT_EQ(rowsOf(fixture, number), keptOf(removedBefore, removedTables())) << number;
     EXPECT_EQ(rowsOf(fixture, 2), keptBefore);
     EXPECT_EQ(form.employeesGrid->model()->rowCount(), 1);
-    EXPECT_FALSE(form.ProgressLabel->isVisible());
+    EXPECT_FALSE(form.progressLabel->isVisible());
 }
 
 } // namespace

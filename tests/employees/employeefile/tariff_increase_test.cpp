@@ -75,7 +75,7 @@ protected:
             if (auto *window =
                     dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
                 use(*window);
-                window->OKBtn->click();
+                window->okBtn->click();
             }
         });
         runTariffIncrease(session, data, nullptr);

@@ -64,14 +64,14 @@ protected:
 TEST_F(InterviewForm, TheCalculatorShowsThePercentageAndWeightTotalOfTheJobTitle)
 {
     chooseJob("Klerk");
-    EXPECT_EQ(form->QuestionGrid->model()->rowCount(), 2);
-    EXPECT_EQ(form->AansoekerPunt->text(), "70.00");
-    EXPECT_EQ(form->WeightTotal->text(), "      3.00");
+    EXPECT_EQ(form->questionGrid->model()->rowCount(), 2);
+    EXPECT_EQ(form->aansoekerPunt->text(), "70.00");
+    EXPECT_EQ(form->weightTotal->text(), "      3.00");
 
     chooseJob("Bestuurder");
-    EXPECT_EQ(form->QuestionGrid->model()->rowCount(), 0);
-    EXPECT_EQ(form->AansoekerPunt->text(), "0.00");
-    EXPECT_EQ(form->WeightTotal->text(), "      0.00");
+    EXPECT_EQ(form->questionGrid->model()->rowCount(), 0);
+    EXPECT_EQ(form->aansoekerPunt->text(), "0.00");
+    EXPECT_EQ(form->weightTotal->text(), "      0.00");
 
     form->findChild<QPushButton *>(QStringLiteral("PrintButton"))->click();
     ASSERT_EQ(printed.size(), 1);
@@ -80,7 +80,7 @@ TEST_F(InterviewForm, TheCalculatorShowsThePercentageAndWeightTotalOfTheJobTitle
 
 TEST_F(InterviewForm, WhatIsTypedIsKeptWhenTheFormClosesWithoutTheCalculator)
 {
-    QTest::keyClicks(form->Aansoeker, QStringLiteral("Thandi Mokoena"));
+    QTest::keyClicks(form->aansoeker, QStringLiteral("Thandi Mokoena"));
     form->reject();
     EXPECT_EQ(stored("Aansoeker"), "Thandi Mokoena");
 }
@@ -89,11 +89,11 @@ TEST_F(InterviewForm, WhatCannotBeStoredKeepsTheFormOpen)
 {
     refuseRowChanges(*fixture.databases, fixture.payrollFolder, QStringLiteral("FIRMA"),
                      QStringLiteral("UPDATE"));
-    QTest::keyClicks(form->Aansoeker, QStringLiteral("Thandi Mokoena"));
+    QTest::keyClicks(form->aansoeker, QStringLiteral("Thandi Mokoena"));
     form->reject();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(fixture.prompt.shown().size(), 1u);
-    EXPECT_EQ(form->Aansoeker->text(), "Thandi Mokoena");
+    EXPECT_EQ(form->aansoeker->text(), "Thandi Mokoena");
 }
 
 } // namespace

@@ -40,9 +40,9 @@ TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
     EXPECT_EQ(dialog.windowTitle(), "VERTROULIKE INLIGTING TOV WERKNEMERS");
     EXPECT_EQ(dialog.pageTabs->count(), 4);
 
-    dialog.EmployeeGrid->setCurrentIndex(dialog.EmployeeGrid->model()->index(1, 0));
-    EXPECT_EQ(dialog.NoteGrid->model()->rowCount(), 2);
-    dialog.NoteGrid->setCurrentIndex(dialog.NoteGrid->model()->index(1, 1));
+    dialog.employeeGrid->setCurrentIndex(dialog.employeeGrid->model()->index(1, 0));
+    EXPECT_EQ(dialog.noteGrid->model()->rowCount(), 2);
+    dialog.noteGrid->setCurrentIndex(dialog.noteGrid->model()->index(1, 1));
     EXPECT_EQ(dialog.findChild<QPlainTextEdit *>(QStringLiteral("Debiete"))->toPlainText(),
               "Left early");
 

@@ -124,10 +124,10 @@ TEST_F(PersonnelRecordsDialogTest,
         EXPECT_EQ(shown.windowTitle(), c.caption);
         EXPECT_EQ(tabTitles(shown.pageTabs), c.pages);
         EXPECT_EQ(shown.pageTabs->currentIndex(), 4);
-        EXPECT_EQ(tabTitles(shown.LeaveTabs), c.leaveTabs);
+        EXPECT_EQ(tabTitles(shown.leaveTabs), c.leaveTabs);
         EXPECT_EQ(shown.findChild<QLabel *>(QStringLiteral("SummaryHeading"))->text(), c.heading);
-        EXPECT_EQ(shown.DoneButton->text(), c.done);
-        EXPECT_EQ(shown.LeaveGrid->model()->headerData(8, Qt::Horizontal).toString(),
+        EXPECT_EQ(shown.doneButton->text(), c.done);
+        EXPECT_EQ(shown.leaveGrid->model()->headerData(8, Qt::Horizontal).toString(),
                   c.eng ? "Reason for leave" : "VerlofRede");
 
         shown.pageTabs->setCurrentIndex(0);
@@ -139,22 +139,22 @@ TEST_F(PersonnelRecordsDialogTest, DetailGridsShowAndTakeTheChosenEmployeesRows)
 {
     PersonnelRecordsDialog &shown = openDialog();
     shown.pageTabs->setCurrentIndex(1);
-    QWidget *navigator = shown.DutiesGrid->parentWidget();
+    QWidget *navigator = shown.dutiesGrid->parentWidget();
     EXPECT_EQ(navigator->findChild<QToolButton *>(QStringLiteral("Insert"))->toolTip(),
               QStringLiteral("Voeg 'n reël by"));
     EXPECT_EQ(navigator->findChild<QToolButton *>(QStringLiteral("Refresh"))->toolTip(),
               QStringLiteral("Opdateer databasis"));
-    QAbstractItemModel *duties = shown.DutiesGrid->model();
+    QAbstractItemModel *duties = shown.dutiesGrid->model();
     ASSERT_EQ(duties->rowCount(), 1);
     EXPECT_EQ(duties->index(0, 0).data().toString(), "Sny");
 
     // The second employee, chosen on the employees page.
-    shown.EmployeeGrid->selectRow(1);
+    shown.employeeGrid->selectRow(1);
     ASSERT_EQ(duties->rowCount(), 1);
     EXPECT_EQ(duties->index(0, 0).data().toString(), "Spuit");
 
     navigator->findChild<QToolButton *>(QStringLiteral("Insert"))->click();
-    const int row = shown.DutiesGrid->currentIndex().row();
+    const int row = shown.dutiesGrid->currentIndex().row();
     ASSERT_EQ(row, 1);
     EXPECT_TRUE(duties->setData(duties->index(row, 0), QStringLiteral("Dra"), Qt::EditRole));
     EXPECT_TRUE(duties->setData(duties->index(row, 1), QStringLiteral("Weekliks"), Qt::EditRole));
@@ -177,8 +177,8 @@ TEST_F(PersonnelRecordsDialogTest, LeavePrintsTakeTheirOptionsAndCancelPrintsNot
 
     answerDialog = [](QDialog &options) {
         auto &workgroup = dynamic_cast<WorkgroupChoiceDialog &>(options);
-        workgroup.Werkspan->setCurrentText(QStringLiteral("Pakhuis"));
-        workgroup.OKBtn->click();
+        workgroup.werkspan->setCurrentText(QStringLiteral("Pakhuis"));
+        workgroup.okBtn->click();
         return options.result();
     };
     shown.findChild<QPushButton *>(QStringLiteral("StatementButton"))->click();
@@ -190,9 +190,9 @@ TEST_F(PersonnelRecordsDialogTest, LeavePrintsTakeTheirOptionsAndCancelPrintsNot
 
     answerDialog = [](QDialog &options) {
         auto &range = dynamic_cast<LeavePrintOptionsDialog &>(options);
-        range.BKlok->setText(QStringLiteral("1"));
-        range.EKlok->setText(QStringLiteral("1"));
-        range.PrintButton->click();
+        range.bKlok->setText(QStringLiteral("1"));
+        range.eKlok->setText(QStringLiteral("1"));
+        range.printButton->click();
         return options.result();
     };
     shown.findChild<QPushButton *>(QStringLiteral("DetailButton"))->click();
@@ -212,7 +212,7 @@ TEST_F(PersonnelRecordsDialogTest, TheDatesPopUpPutsTodayIntoTheCompanyRecord)
     shown.setDateToday(LeaveDateEnd::End);
     data.company.first();
     EXPECT_EQ(data.company.field("EPerDatum").asDate(), QDate(2026, 7, 15));
-    EXPECT_EQ(shown.EndDate->text(), "2026/07/15");
+    EXPECT_EQ(shown.endDate->text(), "2026/07/15");
     shown.setDateToday(LeaveDateEnd::Begin);
     data.company.first();
     EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2026, 7, 15));

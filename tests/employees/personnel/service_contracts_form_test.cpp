@@ -78,18 +78,18 @@ TEST_F(ServiceContractsFormTest, DutiesAndBenefitsFollowTheChosenEmployee)
     EXPECT_EQ(shown.windowTitle(), "Service contracts");
     EXPECT_EQ(shown.pageTabs->tabText(0), "Duties and responsibilities");
     EXPECT_EQ(shown.pageTabs->tabText(1), "Service contracts");
-    EXPECT_EQ(column(shown.EmployeesGrid), (QStringList{"Adams J", "Botha P", "Cloete M"}));
-    EXPECT_EQ(column(shown.DutiesGrid),
+    EXPECT_EQ(column(shown.employeesGrid), (QStringList{"Adams J", "Botha P", "Cloete M"}));
+    EXPECT_EQ(column(shown.dutiesGrid),
               (QStringList{"Pruning the vines", "Driving the tractor", "Locking the gate"}));
 
-    shown.Benefits->setPlainText(QStringLiteral("Housing and transport"));
-    choose(shown.EmployeesGrid, QStringLiteral("Botha P"));
-    EXPECT_TRUE(column(shown.DutiesGrid).isEmpty());
-    EXPECT_TRUE(shown.Benefits->toPlainText().isEmpty());
+    shown.benefits->setPlainText(QStringLiteral("Housing and transport"));
+    choose(shown.employeesGrid, QStringLiteral("Botha P"));
+    EXPECT_TRUE(column(shown.dutiesGrid).isEmpty());
+    EXPECT_TRUE(shown.benefits->toPlainText().isEmpty());
 
-    choose(shown.EmployeesGrid, QStringLiteral("Adams J"));
-    EXPECT_EQ(column(shown.DutiesGrid).size(), 3);
-    EXPECT_EQ(shown.Benefits->toPlainText(), "Housing and transport");
+    choose(shown.employeesGrid, QStringLiteral("Adams J"));
+    EXPECT_EQ(column(shown.dutiesGrid).size(), 3);
+    EXPECT_EQ(shown.benefits->toPlainText(), "Housing and transport");
     EXPECT_TRUE(fixture.prompt.texts().isEmpty())
         << fixture.prompt.texts().join('\n').toStdString();
 }
@@ -97,12 +97,12 @@ TEST_F(ServiceContractsFormTest, DutiesAndBenefitsFollowTheChosenEmployee)
 TEST_F(ServiceContractsFormTest, ADutyAddedIsStoredWhenTheFormCloses)
 {
     ServiceContractsForm &shown = openForm();
-    choose(shown.EmployeesGrid, QStringLiteral("Botha P"));
-    auto *model = static_cast<GridModel *>(shown.DutiesGrid->model());
+    choose(shown.employeesGrid, QStringLiteral("Botha P"));
+    auto *model = static_cast<GridModel *>(shown.dutiesGrid->model());
     const int row = model->appendRow();
-    typeInto(shown.DutiesGrid, row, 0, QStringLiteral("Packing boxes"));
+    typeInto(shown.dutiesGrid, row, 0, QStringLiteral("Packing boxes"));
 
-    shown.DoneButton->click();
+    shown.doneButton->click();
     form.reset();
 
     data.dutiesPerformed.open();
@@ -120,16 +120,16 @@ TEST_F(ServiceContractsFormTest, ANewTypeGetsTheStandardLanguagesWhichStayAsThey
 {
     ServiceContractsForm &shown = openForm();
     shown.pageTabs->setCurrentIndex(1);
-    auto *types = static_cast<GridModel *>(shown.TypesGrid->model());
+    auto *types = static_cast<GridModel *>(shown.typesGrid->model());
     const int row = types->appendRow();
-    typeInto(shown.TypesGrid, row, 0, QStringLiteral("Seasonal"));
-    press(navigatorOf(shown.TypesGrid), NavigatorButton::Post);
-    choose(shown.TypesGrid, QStringLiteral("Seasonal"));
-    EXPECT_EQ(column(shown.LanguagesGrid), (QStringList{"Afrikaans", "Engels", "Tswana"}));
+    typeInto(shown.typesGrid, row, 0, QStringLiteral("Seasonal"));
+    press(navigatorOf(shown.typesGrid), NavigatorButton::Post);
+    choose(shown.typesGrid, QStringLiteral("Seasonal"));
+    EXPECT_EQ(column(shown.languagesGrid), (QStringList{"Afrikaans", "Engels", "Tswana"}));
 
-    choose(shown.LanguagesGrid, QStringLiteral("Engels"));
-    typeInto(shown.LanguagesGrid, 1, 0, QStringLiteral("English"));
-    press(navigatorOf(shown.LanguagesGrid), NavigatorButton::Post);
+    choose(shown.languagesGrid, QStringLiteral("Engels"));
+    typeInto(shown.languagesGrid, 1, 0, QStringLiteral("English"));
+    press(navigatorOf(shown.languagesGrid), NavigatorButton::Post);
 
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList{"Die Engelse dienskontrak se taal kan nie verander word nie"});
@@ -138,16 +138,16 @@ TEST_F(ServiceContractsFormTest, ANewTypeGetsTheStandardLanguagesWhichStayAsThey
 TEST_F(ServiceContractsFormTest, WithoutALanguageTheParagraphCannotBeTyped)
 {
     ServiceContractsForm &shown = openForm();
-    choose(shown.TypesGrid, QStringLiteral("Casual"));
+    choose(shown.typesGrid, QStringLiteral("Casual"));
     for (int language = 0; language < 3; ++language) {
-        choose(shown.LanguagesGrid, column(shown.LanguagesGrid).value(0));
-        press(navigatorOf(shown.LanguagesGrid), NavigatorButton::Delete);
+        choose(shown.languagesGrid, column(shown.languagesGrid).value(0));
+        press(navigatorOf(shown.languagesGrid), NavigatorButton::Delete);
     }
-    ASSERT_TRUE(column(shown.LanguagesGrid).isEmpty());
+    ASSERT_TRUE(column(shown.languagesGrid).isEmpty());
 
-    EXPECT_TRUE(shown.Paragraph->isReadOnly());
-    shown.Paragraph->setPlainText(QStringLiteral("Typed without a language"));
-    shown.DoneButton->click();
+    EXPECT_TRUE(shown.paragraph->isReadOnly());
+    shown.paragraph->setPlainText(QStringLiteral("Typed without a language"));
+    shown.doneButton->click();
     form.reset();
     data.contractParagraphs.open();
     data.contractParagraphs.clearMasterSource();
@@ -161,20 +161,20 @@ TEST_F(ServiceContractsFormTest, PrintTakesTheTypedDateAndTheChosenLanguage)
 {
     ServiceContractsForm &shown = openForm();
     shown.pageTabs->setCurrentIndex(1);
-    choose(shown.TypesGrid, QStringLiteral("Permanent"));
-    choose(shown.LanguagesGrid, QStringLiteral("Engels"));
-    EXPECT_EQ(column(shown.ParagraphsGrid, 1),
+    choose(shown.typesGrid, QStringLiteral("Permanent"));
+    choose(shown.languagesGrid, QStringLiteral("Engels"));
+    EXPECT_EQ(column(shown.paragraphsGrid, 1),
               (QStringList{"Termination", "Hours of work", "Leave"}));
-    choose(shown.ParagraphsGrid, QStringLiteral("1"));
-    EXPECT_EQ(shown.Paragraph->toPlainText(), "Work starts at seven.");
-    EXPECT_EQ(shown.DayEdit->text(), "1ste");
-    EXPECT_EQ(shown.MonthEdit->text(), "Maart");
-    EXPECT_EQ(shown.YearEdit->text(), "2006");
-    shown.DayEdit->setText(QStringLiteral("15th"));
-    shown.MonthEdit->setText(QStringLiteral("June"));
-    shown.YearEdit->setText(QStringLiteral("2025"));
+    choose(shown.paragraphsGrid, QStringLiteral("1"));
+    EXPECT_EQ(shown.paragraph->toPlainText(), "Work starts at seven.");
+    EXPECT_EQ(shown.dayEdit->text(), "1ste");
+    EXPECT_EQ(shown.monthEdit->text(), "Maart");
+    EXPECT_EQ(shown.yearEdit->text(), "2006");
+    shown.dayEdit->setText(QStringLiteral("15th"));
+    shown.monthEdit->setText(QStringLiteral("June"));
+    shown.yearEdit->setText(QStringLiteral("2025"));
 
-    shown.PrintButton->click();
+    shown.printButton->click();
 
     ASSERT_EQ(printed.size(), 1);
     QStringList texts;

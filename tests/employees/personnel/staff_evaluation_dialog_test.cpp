@@ -43,18 +43,18 @@ TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
     EXPECT_EQ(dialog->windowTitle(), "Evaluation of employees");
     EXPECT_EQ(dialog->pageTabs->currentIndex(), 0);
     EXPECT_EQ(dialog->pageTabs->tabText(1), "Evaluation");
-    EXPECT_EQ(dialog->ProjectGrid->model()->rowCount(), 1);
+    EXPECT_EQ(dialog->projectGrid->model()->rowCount(), 1);
     dialog->staff.locate({QStringLiteral("Nommer")}, {2});
-    dialog->EmployeeGrid->selectRow(dialog->staff.recNo());
+    dialog->employeeGrid->selectRow(dialog->staff.recNo());
     dialog->findChild<QPushButton *>(QStringLiteral("CalculatorButton"))->click();
 
-    QAbstractItemModel *projects = dialog->ProjectGrid->model();
+    QAbstractItemModel *projects = dialog->projectGrid->model();
     ASSERT_EQ(projects->rowCount(), 2);
     EXPECT_EQ(projects->index(0, 4).data().toString(), "6.00");
-    dialog->ProjectGrid->setCurrentIndex(projects->index(1, 0));
-    EXPECT_EQ(dialog->QualityGrid->model()->index(0, 0).data().toString(),
+    dialog->projectGrid->setCurrentIndex(projects->index(1, 0));
+    EXPECT_EQ(dialog->qualityGrid->model()->index(0, 0).data().toString(),
               "Netheid " + projects->index(1, 0).data().toString());
-    QAbstractItemModel *employees = dialog->EmployeeGrid->model();
+    QAbstractItemModel *employees = dialog->employeeGrid->model();
     EXPECT_EQ(employees->index(0, 2).data().toString(), "80.00");
 
     dialog.reset();
@@ -80,7 +80,7 @@ TEST(StaffEvaluationDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
         StaffEvaluationDialog dialog(*fixture.session);
         dialog.show();
         dialog.pageTabs->setCurrentIndex(1);
-        QAbstractItemModel *projects = dialog.ProjectGrid->model();
+        QAbstractItemModel *projects = dialog.projectGrid->model();
         ASSERT_TRUE(projects->setData(projects->index(0, 4), QStringLiteral("6.5")));
         dialog.reject();
     }

@@ -42,19 +42,19 @@ TEST_F(WorkforcePlanningDialogTest, CalculatorsFillTheTotalBoxesAndTheGrids)
     EXPECT_EQ(shown.windowTitle(), "Mannekrag Beplanning");
 
     press("ActivitiesCalculator");
-    EXPECT_EQ(shown.PlannedHours->text(), "    65.0");
-    EXPECT_EQ(shown.ActivitiesGrid->model()->index(0, 7).data().toString(), "30.77");
+    EXPECT_EQ(shown.plannedHours->text(), "    65.0");
+    EXPECT_EQ(shown.activitiesGrid->model()->index(0, 7).data().toString(), "30.77");
 
     press("JobTitlesCalculator");
-    EXPECT_EQ(shown.PlannedCost->text(), "     1732.50");
-    EXPECT_EQ(shown.CostInService->text(), "     3465.00");
-    EXPECT_EQ(shown.PlannedMembers->text(), "    1.00");
-    EXPECT_EQ(shown.MembersInService->text(), "    2.00");
+    EXPECT_EQ(shown.plannedCost->text(), "     1732.50");
+    EXPECT_EQ(shown.costInService->text(), "     3465.00");
+    EXPECT_EQ(shown.plannedMembers->text(), "    1.00");
+    EXPECT_EQ(shown.membersInService->text(), "    2.00");
 
     press("DepartmentsCalculator");
-    EXPECT_EQ(shown.DepartmentPlannedCost->text(), "     2932.50");
-    EXPECT_EQ(shown.DepartmentCostInService->text(), "     3465.00");
-    EXPECT_EQ(shown.DepartmentsGrid->model()->index(0, 5).data().toString(), "1");
+    EXPECT_EQ(shown.departmentPlannedCost->text(), "     2932.50");
+    EXPECT_EQ(shown.departmentCostInService->text(), "     3465.00");
+    EXPECT_EQ(shown.departmentsGrid->model()->index(0, 5).data().toString(), "1");
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 
@@ -72,21 +72,21 @@ TEST_F(WorkforcePlanningDialogTest, ATitleWithoutHoursIsShownAndTheBoxesStayEmpt
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList{"Job title 'Foreman' has no hours per period - planned members cannot "
                           "be worked out"});
-    EXPECT_TRUE(shown.DepartmentPlannedCost->text().isEmpty());
+    EXPECT_TRUE(shown.departmentPlannedCost->text().isEmpty());
 }
 
 TEST_F(WorkforcePlanningDialogTest, LookUpsSetTheCurrentActivitysJobAndDepartment)
 {
     WorkforcePlanningDialog &shown = openDialog();
-    shown.ActivitiesGrid->setCurrentIndex(shown.ActivitiesGrid->model()->index(0, 0));
-    EXPECT_EQ(shown.Posnaam->currentText(), "Foreman");
-    EXPECT_EQ(shown.Departement->currentText(), "Field");
+    shown.activitiesGrid->setCurrentIndex(shown.activitiesGrid->model()->index(0, 0));
+    EXPECT_EQ(shown.posnaam->currentText(), "Foreman");
+    EXPECT_EQ(shown.departement->currentText(), "Field");
 
-    shown.Posnaam->setCurrentIndex(shown.Posnaam->findText(QStringLiteral("Labourer")));
-    emit shown.Posnaam->activated(shown.Posnaam->currentIndex());
-    shown.Departement->setCurrentIndex(shown.Departement->findText(QStringLiteral("Office")));
-    emit shown.Departement->activated(shown.Departement->currentIndex());
-    shown.ActivitiesGrid->parentWidget()->findChild<QToolButton *>(QStringLiteral("Post"))->click();
+    shown.posnaam->setCurrentIndex(shown.posnaam->findText(QStringLiteral("Labourer")));
+    emit shown.posnaam->activated(shown.posnaam->currentIndex());
+    shown.departement->setCurrentIndex(shown.departement->findText(QStringLiteral("Office")));
+    emit shown.departement->activated(shown.departement->currentIndex());
+    shown.activitiesGrid->parentWidget()->findChild<QToolButton *>(QStringLiteral("Post"))->click();
 
     auto activities = fixture.openTable(QStringLiteral("AKTIWIT"));
     ASSERT_TRUE(activities->locate({QStringLiteral("Aktiwiteit")}, {QStringLiteral("Plant")}));

@@ -83,7 +83,7 @@ protected:
         for (int group = 0; group < 3; ++group)
             texts << window.Male[group]->text() << window.Female[group]->text()
                   << window.SubTot[group]->text();
-        return texts << window.TotMale->text() << window.TotFemale->text() << window.Total->text();
+        return texts << window.totMale->text() << window.totFemale->text() << window.total->text();
     }
 
     PayrollFixture fixture;

@@ -32,10 +32,10 @@ protected:
 
     void addField(const QString &name)
     {
-        const auto found = window->FieldList->findItems(name, Qt::MatchExactly);
+        const auto found = window->fieldList->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        window->FieldList->setCurrentItem(found.first());
-        window->AddButton->click();
+        window->fieldList->setCurrentItem(found.first());
+        window->addButton->click();
     }
 
     void trigger(const char *name)
@@ -54,13 +54,13 @@ TEST_F(CustomReportDesignerTest, RenamedColumnMovedFirstHeadsThePreview)
     addField("Nr");
     addField("Full Name");
     addField("Department");
-    window->ColumnGrid->item(2, 1)->setText(QStringLiteral("Dept"));
-    window->UpButton->click();
-    window->UpButton->click();
+    window->columnGrid->item(2, 1)->setText(QStringLiteral("Dept"));
+    window->upButton->click();
+    window->upButton->click();
     const QDir shots(QCoreApplication::applicationDirPath());
     EXPECT_TRUE(window->grab().save(shots.filePath(QStringLiteral("report_designer.png"))));
 
-    window->pageTabs->setCurrentWidget(window->PreviewTab);
+    window->pageTabs->setCurrentWidget(window->previewTab);
 
     ASSERT_TRUE(window->preparedReport().has_value());
     const ReportDefinition &definition = window->preparedReport()->definition;
@@ -68,8 +68,8 @@ TEST_F(CustomReportDesignerTest, RenamedColumnMovedFirstHeadsThePreview)
     EXPECT_EQ(definition.columns.at(0).caption, "Dept");
     EXPECT_EQ(definition.columns.at(1).caption, "Nr");
     EXPECT_EQ(window->preparedReport()->rows.size(), 3);
-    ASSERT_NE(window->Preview, nullptr);
-    EXPECT_TRUE(window->Preview->isVisible());
+    ASSERT_NE(window->previewPages, nullptr);
+    EXPECT_TRUE(window->previewPages->isVisible());
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
     EXPECT_TRUE(window->grab().save(shots.filePath(QStringLiteral("report_preview.png"))));
 }
@@ -77,16 +77,16 @@ TEST_F(CustomReportDesignerTest, RenamedColumnMovedFirstHeadsThePreview)
 TEST_F(CustomReportDesignerTest, ColumnsWiderThanThePageAreNotPreviewed)
 {
     addField("Full Name");
-    window->ColumnGrid->item(0, 2)->setText(QStringLiteral("195"));
+    window->columnGrid->item(0, 2)->setText(QStringLiteral("195"));
 
-    window->pageTabs->setCurrentWidget(window->PreviewTab);
+    window->pageTabs->setCurrentWidget(window->previewTab);
 
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList{"The columns are 195 mm wide, but the portrait page has room for "
                           "190 mm: narrow them or turn the page."});
-    EXPECT_EQ(window->Preview, nullptr);
+    EXPECT_EQ(window->previewPages, nullptr);
     EXPECT_FALSE(window->preparedReport().has_value());
-    EXPECT_EQ(window->pageTabs->currentWidget(), window->DesignerTab);
+    EXPECT_EQ(window->pageTabs->currentWidget(), window->designerTab);
 }
 
 TEST_F(CustomReportDesignerTest, DesignSavedFromTheMenuOpensAgain)
@@ -95,14 +95,14 @@ TEST_F(CustomReportDesignerTest, DesignSavedFromTheMenuOpensAgain)
     const QString path = folder.filePath(QStringLiteral("list"));
     addField("Nr");
     addField("Tariff");
-    window->TitleEdit->setText(QStringLiteral("Tariffs"));
-    window->LandscapeButton->setChecked(true);
+    window->titleEdit->setText(QStringLiteral("Tariffs"));
+    window->landscapeButton->setChecked(true);
     const CustomReportTemplate designed = window->design();
     fixture.prompt.queueFile(path);
     trigger("saveAs");
 
     trigger("newReport");
-    EXPECT_EQ(window->ColumnGrid->rowCount(), 0);
+    EXPECT_EQ(window->columnGrid->rowCount(), 0);
     fixture.prompt.queueFile(path + TemplateExtension);
     trigger("openDesign");
     EXPECT_EQ(window->design(), designed);

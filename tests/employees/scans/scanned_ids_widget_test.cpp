@@ -55,7 +55,7 @@ protected:
 
     void trigger(const QString &entry)
     {
-        for (QAction *action : form->ScanPage->ScanMenu->actions())
+        for (QAction *action : form->scanPage->scanMenu->actions())
             if (action->text() == entry) {
                 action->trigger();
                 return;
@@ -75,12 +75,12 @@ TEST_F(ScanPageTest, ShowFillsTheChoicesAndThePageShowsTheListAndItsMenu)
 {
     addScanRows(fixture, {{"Dlamini", "Thabo Sipho", "M", "9103075800085", 10, "Thabo"}});
     data.idScans.refresh();
-    ScannedIdsWidget &page = *openForm().ScanPage;
+    ScannedIdsWidget &page = *openForm().scanPage;
     EXPECT_EQ(form->pageTabs->tabText(form->pageTabs->indexOf(&page)), "ID_Scan");
     EXPECT_TRUE(page.findChild<QPlainTextEdit *>()->toPlainText().startsWith(
         "PROCEDURE TO SCAN SMART ID AND IMPORT DATA TO ENROLL"));
 
-    QAbstractItemModel *grid = page.TableScanGrid->model();
+    QAbstractItemModel *grid = page.tableScanGrid->model();
     QStringList titles;
     for (int column = 0; column < grid->columnCount(); ++column)
         titles.append(grid->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -91,7 +91,7 @@ TEST_F(ScanPageTest, ShowFillsTheChoicesAndThePageShowsTheListAndItsMenu)
     EXPECT_TRUE(grid->flags(grid->index(0, 0)) & Qt::ItemIsEditable);
 
     QStringList entries;
-    for (QAction *action : page.ScanMenu->actions())
+    for (QAction *action : page.scanMenu->actions())
         entries.append(action->text());
     EXPECT_EQ(entries,
               QStringList({"Import Scanned Data File", "Find those who are already enrolled",
@@ -100,19 +100,19 @@ TEST_F(ScanPageTest, ShowFillsTheChoicesAndThePageShowsTheListAndItsMenu)
                            "Enroll List to VELDER LONE", "Clear Table"}));
 
     QStringList groups;
-    for (int row = 0; row < page.WerkspanList->count(); ++row)
-        groups.append(page.WerkspanList->item(row)->text());
+    for (int row = 0; row < page.werkspanList->count(); ++row)
+        groups.append(page.werkspanList->item(row)->text());
     EXPECT_EQ(groups.size(), 2);
     EXPECT_TRUE(groups.contains("Pakhuis") && groups.contains("Boord"));
-    EXPECT_EQ(page.PosList->count(), 1);
-    EXPECT_EQ(page.BetaalCombo->currentText(), "Kontantuitbetaling");
-    EXPECT_EQ(page.TaalCombo->currentText(), "Afrikaans");
-    EXPECT_EQ(page.IndiensPicker->date(), Today.date());
+    EXPECT_EQ(page.posList->count(), 1);
+    EXPECT_EQ(page.betaalCombo->currentText(), "Kontantuitbetaling");
+    EXPECT_EQ(page.taalCombo->currentText(), "Afrikaans");
+    EXPECT_EQ(page.indiensPicker->date(), Today.date());
     const std::pair<QButtonGroup *, const char *> registrations[] = {
-        {page.LBS, "Geregistreer"},
-        {page.WVF, "Geregistreer"},
-        {page.Vakbond, "Ongeregistreer"},
-        {page.SkillsDev, "Geregistreer"}};
+        {page.lbs, "Geregistreer"},
+        {page.wvf, "Geregistreer"},
+        {page.vakbond, "Ongeregistreer"},
+        {page.skillsDev, "Geregistreer"}};
     for (const auto &[group, checked] : registrations)
         EXPECT_EQ(group->checkedButton()->text(), checked);
 }
@@ -121,12 +121,12 @@ TEST_F(ScanPageTest, EnrollingThroughTheMenuWritesTheListWithoutPayFileMessages)
 {
     addScanRows(fixture, {{"Dlamini", "Thabo Sipho", "M", "9103075800085", 10}});
     data.idScans.refresh();
-    ScannedIdsWidget &page = *openForm().ScanPage;
-    page.WerkspanList->findItems("Pakhuis", Qt::MatchExactly).first()->setSelected(true);
-    page.PosList->item(0)->setSelected(true);
-    EXPECT_EQ(page.HoevEdit->text(), "45");
-    EXPECT_EQ(page.TariefEdit->text(), "38.5");
-    page.VerlofEdit->setText(QStringLiteral("1.25"));
+    ScannedIdsWidget &page = *openForm().scanPage;
+    page.werkspanList->findItems("Pakhuis", Qt::MatchExactly).first()->setSelected(true);
+    page.posList->item(0)->setSelected(true);
+    EXPECT_EQ(page.hoevEdit->text(), "45");
+    EXPECT_EQ(page.tariefEdit->text(), "38.5");
+    page.verlofEdit->setText(QStringLiteral("1.25"));
     for (int answer = 0; answer < 2; ++answer)
         fixture.prompt.queueAnswer(Answer::Yes);
     trigger(QStringLiteral("Enroll List to VELDER LONE"));
@@ -141,18 +141,18 @@ TEST_F(ScanPageTest, EnrollingThroughTheMenuWritesTheListWithoutPayFileMessages)
     EXPECT_EQ(employee->field("Van & voorletters").asString(), "Dlamini TS");
     EXPECT_EQ(employee->field("Betaalmetode").asString(), "Kontantuitbetaling");
     EXPECT_EQ(employee->field("Taalvoorkeur").asString(), "Afrikaans");
-    EXPECT_EQ(page.TableScanGrid->model()->rowCount(), 1);
-    EXPECT_EQ(page.TableScanGrid->model()->data(page.TableScanGrid->model()->index(0, 7)),
+    EXPECT_EQ(page.tableScanGrid->model()->rowCount(), 1);
+    EXPECT_EQ(page.tableScanGrid->model()->data(page.tableScanGrid->model()->index(0, 7)),
               "Available");
 }
 
 TEST_F(ScanPageTest, BiometricButtonsStartTheProgramAndShowTheLoadedImages)
 {
     openForm();
-    FingerprintsWidget &biometric = *form->Biometric;
+    FingerprintsWidget &biometric = *form->biometric;
     for (int answer = 0; answer < 2; ++answer)
         fixture.prompt.queueAnswer(Answer::Yes);
-    biometric.AssignButton->click();
+    biometric.assignButton->click();
     EXPECT_EQ(launcher->calls(), (std::vector<LaunchCall>{{false, EnrolmentProgram, {}, {}}}));
 
     QImage finger(8, 8, QImage::Format_RGB32);
@@ -166,11 +166,11 @@ TEST_F(ScanPageTest, BiometricButtonsStartTheProgramAndShowTheLoadedImages)
     handOver->field("Print1").setString(QStringLiteral("template"));
     handOver->field("Image3").setBytes(png);
     handOver->post();
-    biometric.LoadButton->click();
+    biometric.loadButton->click();
     EXPECT_FALSE(biometric.Images[2]->pixmap().isNull());
     EXPECT_TRUE(biometric.Images[0]->pixmap().isNull());
 
-    biometric.FindButton->click();
+    biometric.findButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), programMissing(FinderProgram).message());
 }
 

@@ -31,7 +31,7 @@ protected:
         return form;
     }
 
-    static QString page(const BackupForm &form) { return form.NB->currentWidget()->objectName(); }
+    static QString page(const BackupForm &form) { return form.nb->currentWidget()->objectName(); }
 
     static void tick(QTreeWidget *list, const QString &name)
     {
@@ -43,12 +43,12 @@ protected:
     // From the start page to the backup page with the payrolls ticked.
     void chooseBackup(BackupForm &form, const QStringList &payrolls)
     {
-        form.VoortButton->click();
-        form.VoortButton->click();
+        form.voortButton->click();
+        form.voortButton->click();
         for (const QString &payroll : payrolls)
-            tick(form.StelselList, payroll);
-        form.VoortButton->click();
-        form.VoortButton->click();
+            tick(form.stelselList, payroll);
+        form.voortButton->click();
+        form.voortButton->click();
         ASSERT_EQ(page(form), "BackupPage");
     }
 
@@ -64,40 +64,40 @@ TEST_F(BackupFormTest, PagesAndButtonsFollowTheChoices)
     auto form = openForm();
     EXPECT_EQ(form->windowTitle(), "Backup/Restore");
     EXPECT_EQ(page(*form), "StartPage");
-    EXPECT_EQ(form->VoortButton->text(), "Next");
-    EXPECT_FALSE(form->TerugButton->isEnabled());
-    EXPECT_FALSE(form->DiskList->isEnabled());
-    ASSERT_EQ(form->StelselList->topLevelItemCount(), 1);
-    EXPECT_EQ(form->StelselList->topLevelItem(0)->text(0), PayrollFixture::PayrollName);
+    EXPECT_EQ(form->voortButton->text(), "Next");
+    EXPECT_FALSE(form->terugButton->isEnabled());
+    EXPECT_FALSE(form->diskList->isEnabled());
+    ASSERT_EQ(form->stelselList->topLevelItemCount(), 1);
+    EXPECT_EQ(form->stelselList->topLevelItem(0)->text(0), PayrollFixture::PayrollName);
 
-    form->VoortButton->click();
+    form->voortButton->click();
     EXPECT_EQ(page(*form), "KeusePage");
-    EXPECT_EQ(form->VoortButton->text(), "Continue");
-    EXPECT_FALSE(form->TerugButton->isEnabled());
-    form->VoortButton->click();
-    form->VoortButton->click();
+    EXPECT_EQ(form->voortButton->text(), "Continue");
+    EXPECT_FALSE(form->terugButton->isEnabled());
+    form->voortButton->click();
+    form->voortButton->click();
     EXPECT_EQ(page(*form), "StelselPage");
-    EXPECT_TRUE(form->TerugButton->isEnabled());
+    EXPECT_TRUE(form->terugButton->isEnabled());
 
-    tick(form->StelselList, PayrollFixture::PayrollName);
-    form->VoortButton->click();
-    form->DriveChoice->setChecked(true);
-    EXPECT_TRUE(form->DiskList->isEnabled());
-    form->VoortButton->click();
+    tick(form->stelselList, PayrollFixture::PayrollName);
+    form->voortButton->click();
+    form->driveChoice->setChecked(true);
+    EXPECT_TRUE(form->diskList->isEnabled());
+    form->voortButton->click();
     EXPECT_EQ(page(*form), "WaarPage");
-    form->DiskList->setCurrentRow(0);
-    form->VoortButton->click();
+    form->diskList->setCurrentRow(0);
+    form->voortButton->click();
     EXPECT_EQ(page(*form), "BackupPage");
-    EXPECT_EQ(form->VoortButton->text(), "Finish");
+    EXPECT_EQ(form->voortButton->text(), "Finish");
 
-    form->TerugButton->click();
-    form->TerugButton->click();
+    form->terugButton->click();
+    form->terugButton->click();
     EXPECT_EQ(page(*form), "StelselPage");
-    form->TerugButton->click();
-    form->RestoreChoice->setChecked(true);
-    form->VoortButton->click();
+    form->terugButton->click();
+    form->restoreChoice->setChecked(true);
+    form->voortButton->click();
     EXPECT_EQ(page(*form), "WaarPage");
-    form->TerugButton->click();
+    form->terugButton->click();
     EXPECT_EQ(page(*form), "KeusePage");
 
     fixture.prompt.queueAnswer(Answer::No);
@@ -119,24 +119,24 @@ TEST_F(BackupFormTest, RestoreThroughTheWizardBringsThePayrollBack)
         auto form = openForm();
         chooseBackup(*form, {PayrollFixture::PayrollName});
         fixture.prompt.queueAnswer(Answer::No);
-        form->VoortButton->click();
+        form->voortButton->click();
     }
     fixture.openTable(QStringLiteral("AANSTEL"))->deleteRecord();
     ASSERT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 2);
 
     auto form = openForm();
-    form->VoortButton->click();
-    form->RestoreChoice->setChecked(true);
-    form->VoortButton->click();
-    form->VoortButton->click();
+    form->voortButton->click();
+    form->restoreChoice->setChecked(true);
+    form->voortButton->click();
+    form->voortButton->click();
     ASSERT_EQ(page(*form), "BackupsPage");
-    ASSERT_EQ(form->BackupList->topLevelItemCount(), 1);
-    EXPECT_FALSE(form->BackupList->topLevelItem(0)->text(1).isEmpty());
-    tick(form->BackupList, "Toetsplaas.ZIP");
-    form->VoortButton->click();
+    ASSERT_EQ(form->backupList->topLevelItemCount(), 1);
+    EXPECT_FALSE(form->backupList->topLevelItem(0)->text(1).isEmpty());
+    tick(form->backupList, "Toetsplaas.ZIP");
+    form->voortButton->click();
     ASSERT_EQ(page(*form), "RestorePage");
     fixture.prompt.queueAnswer(Answer::Yes);
-    form->VoortButton->click();
+    form->voortButton->click();
 
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
     EXPECT_EQ(results, (QList<int>{QDialog::Accepted, QDialog::Accepted}));
@@ -165,13 +165,13 @@ TEST_F(BackupFormTest, MailToSupportAttachesTheLastTickedPayrollsArchive)
     auto form = openForm();
     chooseBackup(*form, {PayrollFixture::PayrollName, "Tweede"});
     fixture.prompt.queueAnswer(Answer::Yes);
-    form->VoortButton->click();
+    form->voortButton->click();
     ASSERT_EQ(page(*form), "StuurEpos");
     form->senderNameEdit->setText("Jan");
     form->problemMemo->setPlainText("Payslips wrong");
-    form->VoortButton->click();
+    form->voortButton->click();
     EXPECT_EQ(page(*form), "EposBoodskap");
-    form->VoortButton->click();
+    form->voortButton->click();
 
     ASSERT_EQ(transport.sends().size(), 2u);
     EXPECT_EQ(transport.sends()[0].message.attachmentPath,

@@ -79,7 +79,7 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
          }},
         {"Wagwoord", true, false, true,
          [&] {
-             wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
+             wizard.wagwoord->setText(QStringLiteral("Geheim1"));
              wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
              wizard.userNameEdit->setText(QStringLiteral("Sarie"));
          }},
@@ -93,8 +93,8 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
         EXPECT_EQ(wizard.pageTabs->tabText(wizard.pageTabs->currentIndex()), expected.tab);
         EXPECT_EQ(wizard.backButton->isEnabled(), expected.back);
         EXPECT_EQ(wizard.nextButton->isEnabled(), expected.next);
-        EXPECT_EQ(wizard.OKBtn->isEnabled(), expected.accept);
-        EXPECT_TRUE(wizard.CancelBtn->isEnabled());
+        EXPECT_EQ(wizard.okBtn->isEnabled(), expected.accept);
+        EXPECT_TRUE(wizard.cancelBtn->isEnabled());
         expected.fill();
         wizard.nextButton->click();
     }
@@ -102,11 +102,11 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
     EXPECT_EQ(wizard.page(), 6);
     wizard.nextButton->click();
 
-    wizard.OKBtn->click();
+    wizard.okBtn->click();
 
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Nuwe stelsel is suksesvol geskep"});
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
-    EXPECT_EQ(wizard.StatusLabel->text(), "");
+    EXPECT_EQ(wizard.statusLabel->text(), "");
     EXPECT_EQ(closed, 1);
     ASSERT_TRUE(payrollFolders(fixture.dataRoot).contains("LONE2027"));
     Table firma(*fixture.databases, QStringLiteral("FIRMA"));
@@ -141,16 +141,16 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
     const QString tradingName = QStringLiteral("Karoo Vrugte (Edms) Bpk");
     CreatePayrollDialog wizard(*fixture.session, [] {});
     wizard.payrollNameEdit->setText(QStringLiteral("KAROO27"));
-    EXPECT_EQ(wizard.TradingName->maxLength(), 70);
-    wizard.TradingName->setText(tradingName);
+    EXPECT_EQ(wizard.tradingName->maxLength(), 70);
+    wizard.tradingName->setText(tradingName);
     while (wizard.page() < CreatePayrollDialog::PageCount)
         wizard.nextButton->click();
     wizard.firstDayEdit->setDate(QDate(2027, 3, 1));
     wizard.lastDayEdit->setDate(QDate(2027, 3, 31));
-    wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
+    wizard.wagwoord->setText(QStringLiteral("Geheim1"));
     wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
     wizard.userNameEdit->setText(QStringLiteral("Sarie"));
-    wizard.OKBtn->click();
+    wizard.okBtn->click();
     ASSERT_EQ(wizard.result(), QDialog::Accepted);
 
     const QString folder = QDir(fixture.dataRoot).filePath(QStringLiteral("KAROO27"));
@@ -176,8 +176,8 @@ TEST_F(SkepDialogTest, EnglishChangesOnlyItsOwnTexts)
     fixture.session->Eng = true;
     CreatePayrollDialog wizard(*fixture.session, [] {});
     EXPECT_EQ(wizard.windowTitle(), "Create a new company");
-    EXPECT_EQ(wizard.OKBtn->text(), "OK");
-    EXPECT_EQ(wizard.CancelBtn->text(), "Cancel");
+    EXPECT_EQ(wizard.okBtn->text(), "OK");
+    EXPECT_EQ(wizard.cancelBtn->text(), "Cancel");
     EXPECT_EQ(wizard.backButton->text(), "Terug");
     EXPECT_EQ(wizard.nextButton->text(), "Volgende");
     EXPECT_EQ(wizard.pageTabs->tabText(0), "Loonstelsel");
@@ -202,9 +202,9 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
         CreatePayrollDialog wizard(*fixture.session, [] {});
         fixture.prompt.queueFile(picture);
         wizard.browseLogoButton->click();
-        EXPECT_FALSE(wizard.DBFirmaLogo->pixmap().isNull());
+        EXPECT_FALSE(wizard.dbFirmaLogo->pixmap().isNull());
         wizard.findChild<QLineEdit *>("Adreslyn1")->setText(QStringLiteral("Posbus 12"));
-        wizard.CancelBtn->click();
+        wizard.cancelBtn->click();
         EXPECT_EQ(wizard.result(), QDialog::Rejected);
     }
     auto company = templateCompany();
@@ -216,7 +216,7 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
     fixture.prompt.queueAnswer(Answer::Yes);
     wizard.clearLogoButton->click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Is u seker ?");
-    EXPECT_TRUE(wizard.DBFirmaLogo->pixmap().isNull());
+    EXPECT_TRUE(wizard.dbFirmaLogo->pixmap().isNull());
     company->refresh();
     EXPECT_TRUE(company->field("FirmaLogo").isNull());
 }
@@ -268,11 +268,11 @@ TEST_F(SkepDialogTest, TheLastPayrollsParticularsStartEmptyAndTypedNumbersAreChe
     EXPECT_EQ(wizard.findChild<QComboBox *>("Bankier")->currentText(), QString());
     EXPECT_EQ(wizard.findChild<QComboBox *>("BelastingTabelle")->currentText(), "R.S.A.");
 
-    wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
+    wizard.wagwoord->setText(QStringLiteral("Geheim1"));
     wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
     while (wizard.page() < CreatePayrollDialog::PageCount)
         wizard.nextButton->click();
-    wizard.OKBtn->click();
+    wizard.okBtn->click();
 
     const QString sdlFault =
         QStringLiteral("Die SDL-verwysingsnommer \"L12345678\" moet L wees, gevolg deur 9 syfers.");
@@ -284,7 +284,7 @@ TEST_F(SkepDialogTest, TheLastPayrollsParticularsStartEmptyAndTypedNumbersAreChe
     wizard.findChild<QLineEdit *>("SDLRefNo")->setText(QStringLiteral("L123456784"));
     while (wizard.page() < CreatePayrollDialog::PageCount)
         wizard.nextButton->click();
-    wizard.OKBtn->click();
+    wizard.okBtn->click();
     ASSERT_EQ(closed, 1);
     Table firma(*fixture.databases, QStringLiteral("FIRMA"));
     firma.setDatabaseFolder(QDir(fixture.dataRoot).filePath("LONE2027"));

@@ -21,9 +21,9 @@ protected:
     static QStringList marked(const TableCheckerForm &form)
     {
         QStringList tables;
-        for (int row = 0; row < form.Errors->topLevelItemCount(); ++row)
-            if (form.Errors->topLevelItem(row)->text(1) == "Error")
-                tables.append(form.Errors->topLevelItem(row)->text(0));
+        for (int row = 0; row < form.errors->topLevelItemCount(); ++row)
+            if (form.errors->topLevelItem(row)->text(1) == "Error")
+                tables.append(form.errors->topLevelItem(row)->text(0));
         return tables;
     }
 
@@ -44,13 +44,13 @@ TEST_F(TableCheckerFormTest, ChoosingAPayrollNamesItAndFillsItsPath)
 {
     auto form = openForm();
     EXPECT_EQ(form->windowTitle(), "Key Violation Checker");
-    EXPECT_EQ(form->PathEdit->text(), fixture.dataRoot + "/");
-    ASSERT_EQ(form->StelList->topLevelItemCount(), 1);
-    EXPECT_EQ(form->StelList->topLevelItem(0)->text(1), "Toetsplaas Boerdery");
+    EXPECT_EQ(form->pathEdit->text(), fixture.dataRoot + "/");
+    ASSERT_EQ(form->stelList->topLevelItemCount(), 1);
+    EXPECT_EQ(form->stelList->topLevelItem(0)->text(1), "Toetsplaas Boerdery");
 
-    choose(form->StelList, PayrollFixture::PayrollName);
+    choose(form->stelList, PayrollFixture::PayrollName);
     EXPECT_EQ(stelsels, QStringList{PayrollFixture::PayrollName});
-    EXPECT_EQ(form->PathEdit->text(), fixture.payrollFolder);
+    EXPECT_EQ(form->pathEdit->text(), fixture.payrollFolder);
 }
 
 TEST_F(TableCheckerFormTest, CheckMarksTheDamagedTableAndFixMendsTheChosenOne)
@@ -59,20 +59,20 @@ TEST_F(TableCheckerFormTest, CheckMarksTheDamagedTableAndFixMendsTheChosenOne)
     release();
     ASSERT_NO_FATAL_FAILURE(damageLeaf(payrollDatabase(fixture), "Trsaksie", Leaf::Middle));
     auto form = openForm();
-    choose(form->StelList, PayrollFixture::PayrollName);
+    choose(form->stelList, PayrollFixture::PayrollName);
 
-    form->CheckButton->click();
-    EXPECT_EQ(form->PathEdit->text(), fixture.payrollFolder + "/");
-    EXPECT_GT(form->Errors->topLevelItemCount(), 1);
+    form->checkButton->click();
+    EXPECT_EQ(form->pathEdit->text(), fixture.payrollFolder + "/");
+    EXPECT_GT(form->errors->topLevelItemCount(), 1);
     EXPECT_EQ(marked(*form), QStringList{"Trsaksie"});
 
     form->fixButton->click();
-    form->CheckButton->click();
+    form->checkButton->click();
     EXPECT_EQ(marked(*form), QStringList{"Trsaksie"}) << "Fix without a chosen table does nothing";
 
-    choose(form->Errors, "Trsaksie");
+    choose(form->errors, "Trsaksie");
     form->fixButton->click();
-    form->CheckButton->click();
+    form->checkButton->click();
     EXPECT_TRUE(marked(*form).isEmpty());
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 0);
 }
@@ -88,9 +88,9 @@ TEST_F(TableCheckerFormTest, FailedFixShowsTheDatabaseErrorWhereRenumberingMends
     }
     release();
     auto form = openForm();
-    choose(form->StelList, PayrollFixture::PayrollName);
-    form->CheckButton->click();
-    choose(form->Errors, "Trsaksie");
+    choose(form->stelList, PayrollFixture::PayrollName);
+    form->checkButton->click();
+    choose(form->errors, "Trsaksie");
     form->fixButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"UNIQUE constraint failed: Trsaksie.Nr"});
 

@@ -11,7 +11,7 @@ TEST(UpgradeStatusForm, ShowsTheFolderAndTheTableWhileAStepRuns)
 {
     UpgradeStatusForm form;
     EXPECT_EQ(form.windowTitle(), "Upgrade");
-    EXPECT_EQ(form.Heading->text(), "UPGRADING VELDER LONE DATAFILES ...");
+    EXPECT_EQ(form.heading->text(), "UPGRADING VELDER LONE DATAFILES ...");
     EXPECT_FALSE(form.isVisible());
 
     form.beginStep(2);

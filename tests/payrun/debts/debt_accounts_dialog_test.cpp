@@ -95,10 +95,10 @@ TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
         EXPECT_EQ(session.DialogKind, 1);
         EXPECT_EQ(dialog.windowTitle(), "Accounts");
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(dialog.Tabs->currentWidget(), dialog.Transaksies);
-        EXPECT_EQ(dialog.TransactionGrid->model()->rowCount(), 2);
-        EXPECT_EQ(dialog.TransactionGrid->model()->index(1, 5).data().toString(), "800.00");
-        EXPECT_EQ(dialog.Transaksies->findChildren<QLineEdit *>().last()->text(), "Adams J");
+        EXPECT_EQ(dialog.tabs->currentWidget(), dialog.transaksies);
+        EXPECT_EQ(dialog.transactionGrid->model()->rowCount(), 2);
+        EXPECT_EQ(dialog.transactionGrid->model()->index(1, 5).data().toString(), "800.00");
+        EXPECT_EQ(dialog.transaksies->findChildren<QLineEdit *>().last()->text(), "Adams J");
         EXPECT_FALSE(dialog.clearButton->isVisibleTo(&dialog));
         const QDir folder(QCoreApplication::applicationDirPath());
         EXPECT_TRUE(dialog.grab().save(folder.filePath("debt_accounts.png")));
@@ -118,13 +118,13 @@ TEST_F(DebtDialogTest, TheLoanButtonShowsThePaySheetsEmployee)
     addLoan(2, {{QDate(2025, 1, 31), "500.00", "0"}});
     PaySheetForm &shown = openForm();
     shown.moveEmployee([this] { data.paySheet.next(); });
-    ASSERT_EQ(shown.Nommer->text(), "2");
+    ASSERT_EQ(shown.nommer->text(), "2");
     QStringList seen;
     QTimer::singleShot(0, [&] {
-        const QList<QLineEdit *> edits = dialog.Transaksies->findChildren<QLineEdit *>();
+        const QList<QLineEdit *> edits = dialog.transaksies->findChildren<QLineEdit *>();
         for (QLineEdit *numberAndName : edits.mid(edits.size() - 2))
             seen.append(numberAndName->text());
-        seen.append(QString::number(dialog.TransactionGrid->model()->rowCount()));
+        seen.append(QString::number(dialog.transactionGrid->model()->rowCount()));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     shown.findChild<QToolButton *>("debtButton3")->click();
@@ -167,15 +167,15 @@ TEST_F(DebtDialogTest, TheCleanUpFormStartsEmptyAndTheDateFollowsItsBox)
     data.paySheet.open();
     DebtCleanupDialog form(session, data);
     EXPECT_EQ(form.windowTitle(), "Konsolideer/Verwyder Transaksies");
-    EXPECT_EQ(form.DatumEdit->date(), QDate(2025, 3, 15));
-    EXPECT_FALSE(form.DatumEdit->isEnabled());
-    form.DatumCheck->setChecked(true);
-    EXPECT_TRUE(form.DatumEdit->isEnabled());
+    EXPECT_EQ(form.datumEdit->date(), QDate(2025, 3, 15));
+    EXPECT_FALSE(form.datumEdit->isEnabled());
+    form.datumCheck->setChecked(true);
+    EXPECT_TRUE(form.datumEdit->isEnabled());
     for (QComboBox *lookUp :
-         {form.BRekeningEdit, form.ERekeningEdit, form.BWerknemer, form.EWerknemer})
+         {form.bRekeningEdit, form.eRekeningEdit, form.bWerknemer, form.eWerknemer})
         EXPECT_EQ(lookUp->currentIndex(), -1);
-    EXPECT_EQ(form.BRekeningEdit->count(), 20);
-    EXPECT_EQ(form.BWerknemer->itemText(1), "2  Botha P");
+    EXPECT_EQ(form.bRekeningEdit->count(), 20);
+    EXPECT_EQ(form.bWerknemer->itemText(1), "2  Botha P");
     // An empty look-up says so and keeps the form open.
     form.goOnButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts(),

@@ -74,13 +74,13 @@ protected:
         QObject::connect(timer, &QTimer::timeout, [this, &form, code] {
             if (auto *box = dynamic_cast<PasswordInputForm *>(QApplication::activeModalWidget())) {
                 codeBoxes.append(
-                    box->windowTitle() + u'|' + box->Prompt->text() + u'|' +
-                    (box->Edit->echoMode() == QLineEdit::Password ? "masked" : "plain"));
-                QTest::keyClicks(box->Edit, code);
-                box->OkButton->click();
+                    box->windowTitle() + u'|' + box->promptLabel->text() + u'|' +
+                    (box->edit->echoMode() == QLineEdit::Password ? "masked" : "plain"));
+                QTest::keyClicks(box->edit, code);
+                box->okButton->click();
             }
-            if (form.ProgressPanel->isVisible()) {
-                panelCoveredForm.append(form.ProgressPanel->geometry() == form.rect());
+            if (form.progressPanel->isVisible()) {
+                panelCoveredForm.append(form.progressPanel->geometry() == form.rect());
                 // neither Escape nor closing ends the form halfway through the step
                 QTest::keyClick(&form, Qt::Key_Escape);
                 form.close();
@@ -136,8 +136,8 @@ TEST_F(PaysheetHistoryFormTest, MenusAskFirstAndClosingRestoresTheCompanysDates)
     EXPECT_EQ(fixture.prompt.texts().last(), "Invalid code!");
     EXPECT_EQ(historyRows(), 0);
 
-    form.PeriodLookup->setCurrentIndex(0);
-    emit form.PeriodLookup->activated(0);
+    form.periodLookup->setCurrentIndex(0);
+    emit form.periodLookup->activated(0);
     form.periodCheck->click();
     EXPECT_EQ(data.company.field("EPerDatum").asDate(), QDate(2026, 3, 31));
     trigger(form, "Exit");
@@ -163,8 +163,8 @@ TEST_F(PaysheetHistoryFormTest, RebuildShowsItsProgressAcrossTheForm)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.rebuildProgress->maximum(), 1);
     EXPECT_EQ(form.rebuildProgress->value(), 1);
-    EXPECT_FALSE(form.ProgressPanel->isVisible());
-    EXPECT_NE(form.ProgressPanel->geometry(), form.rect());
+    EXPECT_FALSE(form.progressPanel->isVisible());
+    EXPECT_NE(form.progressPanel->geometry(), form.rect());
 }
 
 TEST_F(PaysheetHistoryFormTest, BetaalColumnIsYellow)
@@ -172,13 +172,13 @@ TEST_F(PaysheetHistoryFormTest, BetaalColumnIsYellow)
     PaysheetHistoryForm form(data, opener, nullptr, [](const Report &) {});
     form.resize(1400, 400);
     form.show();
-    QAbstractItemModel &model = *form.Grid->model();
-    form.Grid->clearSelection(); // the current row is shown in the selection's colour
-    const QImage grid = form.Grid->viewport()->grab().toImage();
+    QAbstractItemModel &model = *form.grid->model();
+    form.grid->clearSelection(); // the current row is shown in the selection's colour
+    const QImage grid = form.grid->viewport()->grab().toImage();
     for (int column = 0; column < model.columnCount(); ++column) {
         const QString field = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         SCOPED_TRACE(field.toStdString());
-        const QRect cell = form.Grid->visualRect(model.index(0, column));
+        const QRect cell = form.grid->visualRect(model.index(0, column));
         if (!grid.rect().contains(cell))
             continue;
         const QColor shown = grid.pixelColor(cell.right() - 2, cell.center().y());

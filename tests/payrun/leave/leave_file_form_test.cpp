@@ -102,26 +102,26 @@ TEST_F(LeaveFileFormTest, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDat
     leave->post();
     LeaveFileForm &shown = openForm(QStringLiteral("2"));
     EXPECT_EQ(shownEmployee(), 2);
-    EXPECT_EQ(shown.LeaveGrid->model()->rowCount(), 0);
+    EXPECT_EQ(shown.leaveGrid->model()->rowCount(), 0);
     QTest::keyClicks(shown.searchEdit, QStringLiteral("abc"));
     EXPECT_EQ(shownEmployee(), 2);
     shown.searchEdit->clear();
     QTest::keyClicks(shown.searchEdit, QStringLiteral("5"));
     EXPECT_EQ(shownEmployee(), 5);
     // The grid shows the employee's own rows, read-only until "Redigeer".
-    ASSERT_EQ(shown.LeaveGrid->model()->rowCount(), 1);
-    EXPECT_EQ(shown.LeaveGrid->model()->index(0, 0).data().toString(), "2024/03/05");
-    EXPECT_EQ(shown.LeaveGrid->model()->headerData(3, Qt::Horizontal).toString(), "PL");
-    EXPECT_FALSE(shown.LeaveGrid->model()->flags(shown.LeaveGrid->model()->index(0, 0)) &
+    ASSERT_EQ(shown.leaveGrid->model()->rowCount(), 1);
+    EXPECT_EQ(shown.leaveGrid->model()->index(0, 0).data().toString(), "2024/03/05");
+    EXPECT_EQ(shown.leaveGrid->model()->headerData(3, Qt::Horizontal).toString(), "PL");
+    EXPECT_FALSE(shown.leaveGrid->model()->flags(shown.leaveGrid->model()->index(0, 0)) &
                  Qt::ItemIsEditable);
     shown.editLeave();
-    EXPECT_TRUE(shown.LeaveGrid->model()->flags(shown.LeaveGrid->model()->index(0, 0)) &
+    EXPECT_TRUE(shown.leaveGrid->model()->flags(shown.leaveGrid->model()->index(0, 0)) &
                 Qt::ItemIsEditable);
     EXPECT_EQ(shown.payoutAccountBox->count(), 7);
     EXPECT_TRUE(shown.payoutAccountBox->itemText(0).startsWith(QStringLiteral("Acc 4: ")));
     EXPECT_TRUE(shown.grab().save(folder.filePath(QStringLiteral("leave_file.png"))));
 
-    shown.CloseButton->click();
+    shown.closeButton->click();
     EXPECT_EQ(companyDates(), std::pair(QDate(2025, 3, 1), QDate(2025, 3, 31)));
     EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }
@@ -129,8 +129,8 @@ TEST_F(LeaveFileFormTest, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDat
 TEST_F(LeaveFileFormTest, SummaryOfAWorkGroupPrintsOnlyItsEmployeesAndTheLegend)
 {
     LeaveFileForm &shown = openForm(QStringLiteral("1"));
-    shown.PerWorkgroup->setChecked(true);
-    shown.WorkgroupList->setCurrentText(QStringLiteral("O'Brien"));
+    shown.perWorkgroup->setChecked(true);
+    shown.workgroupList->setCurrentText(QStringLiteral("O'Brien"));
     shown.findChild<QPushButton *>(QStringLiteral("printSummaryButton"))->click();
 
     ASSERT_EQ(previewed.size(), 1);
@@ -158,9 +158,9 @@ TEST_F(LeaveFileFormTest, SummarisedTotalsForAllDatesLeaveTheWorkingDatesAsTheyW
     }
     answerDialog = [](QDialog &dialog) {
         auto &options = dynamic_cast<LeaveOptionsDialog &>(dialog);
-        options.AllDates->setChecked(true);
-        options.AllWorkgroups->setChecked(true);
-        options.OKBtn->click();
+        options.allDates->setChecked(true);
+        options.allWorkgroups->setChecked(true);
+        options.okBtn->click();
         return dialog.result();
     };
     LeaveFileForm &shown = openForm(QStringLiteral("1"));

@@ -65,7 +65,7 @@ protected:
         form.show();
         QApplication::setActiveWindow(&form);
         for (const QString &credit : typed) {
-            typeAndLeave(form.MedicalTaxCredit, credit);
+            typeAndLeave(form.medicalTaxCredit, credit);
             form.moveShown(&Table::next);
         }
         form.close();

@@ -120,13 +120,13 @@ TEST_F(PastPeriodsFormTest, NavigationMovesWithinThePaySheetAndStopsAtItsEnds)
     };
     for (const auto &each : cases) {
         trigger(QString::fromLatin1(each.item));
-        EXPECT_EQ(shown.Nommer->text(), each.shows) << each.item;
+        EXPECT_EQ(shown.nommer->text(), each.shows) << each.item;
     }
     // Page keys in the search fields and the totals move too.
-    QTest::keyClick(shown.SearchName, Qt::Key_PageDown);
-    EXPECT_EQ(shown.Nommer->text(), "2");
+    QTest::keyClick(shown.searchName, Qt::Key_PageDown);
+    EXPECT_EQ(shown.nommer->text(), "2");
     QTest::keyClick(shown.findChild<QLabel *>("Netto"), Qt::Key_PageUp);
-    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(shown.nommer->text(), "1");
 }
 
 TEST_F(PastPeriodsFormTest, SearchFieldsMoveThePaySheetWhileTyping)
@@ -137,9 +137,9 @@ TEST_F(PastPeriodsFormTest, SearchFieldsMoveThePaySheetWhileTyping)
         const char *typed;
         const char *shows; // standing on employee 2 before
     } cases[] = {
-        {&PaySheetForm::SearchNumber, "5", "5"}, {&PaySheetForm::SearchNumber, "x5", "2"},
-        {&PaySheetForm::SearchNumber, "9", "2"}, {&PaySheetForm::SearchName, "loet", "5"},
-        {&PaySheetForm::SearchName, "zzz", "1"},
+        {&PaySheetForm::searchNumber, "5", "5"}, {&PaySheetForm::searchNumber, "x5", "2"},
+        {&PaySheetForm::searchNumber, "9", "2"}, {&PaySheetForm::searchName, "loet", "5"},
+        {&PaySheetForm::searchName, "zzz", "1"},
     };
     for (const auto &each : cases) {
         shown.moveEmployee([this] { data.paySheet.findKey({2}); });
@@ -147,7 +147,7 @@ TEST_F(PastPeriodsFormTest, SearchFieldsMoveThePaySheetWhileTyping)
         field->clear();
         shown.moveEmployee([this] { data.paySheet.findKey({2}); });
         QTest::keyClicks(field, QString::fromLatin1(each.typed));
-        EXPECT_EQ(shown.Nommer->text(), each.shows) << each.typed;
+        EXPECT_EQ(shown.nommer->text(), each.shows) << each.typed;
     }
 }
 
@@ -158,12 +158,12 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     const QStringList before = storedRows();
     const auto difference = [&] { return shown.findChild<QLabel *>("Difference"); };
     EXPECT_TRUE(difference()->isHidden());
-    shown.PreviousPeriod->click();
+    shown.previousPeriod->click();
     trigger("VorigePeriode");
     EXPECT_TRUE(session.ViewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "3");
     EXPECT_EQ(periodStrip(), (QStringList{"3", "2025-01-01", "2025-01-31"}));
-    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(shown.nommer->text(), "1");
     EXPECT_EQ(quantity()->text(), "3");
     EXPECT_TRUE(quantity()->isReadOnly());
     // Neither typing nor a change slipped into the editor reaches a table.
@@ -175,8 +175,8 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_FALSE(action("VERWERK/PROCESS")->isEnabled());
     EXPECT_FALSE(action("EXIT")->isEnabled());
     EXPECT_TRUE(action("Rebuild History from Paysheets")->isEnabled());
-    EXPECT_FALSE(shown.CloseButton->isEnabled());
-    EXPECT_FALSE(shown.DisplayTaxCodes->isEnabled());
+    EXPECT_FALSE(shown.closeButton->isEnabled());
+    EXPECT_FALSE(shown.displayTaxCodes->isEnabled());
     EXPECT_FALSE(shown.processButton->isEnabled());
     EXPECT_TRUE(difference()->isHidden());
     EXPECT_TRUE(shown.findChild<QPushButton *>("oldPayslipsButton")->isEnabled());
@@ -189,14 +189,14 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     // and the form's activation leaves it be.
     shown.chooseCode(1);
     trigger("SETUP");
-    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+    EXPECT_EQ(shown.front->currentWidget(), shown.sheetPage);
     QEvent activation(QEvent::WindowActivate);
     QApplication::sendEvent(&shown, &activation);
     EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Error), 0);
-    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(shown.nommer->text(), "1");
     EXPECT_EQ(quantity()->text(), "3");
 
-    shown.NextPeriod->click();
+    shown.nextPeriod->click();
     EXPECT_EQ(shownPeriod(), "4");
     EXPECT_EQ(quantity()->text(), "4");
     EXPECT_EQ(periodStrip().first(), "4");
@@ -204,12 +204,12 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_FALSE(session.ViewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "5");
     EXPECT_EQ(periodStrip().first(), "5");
-    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(shown.nommer->text(), "1");
     EXPECT_FALSE(quantity()->isReadOnly());
-    EXPECT_TRUE(shown.Nommer->isReadOnly()); // read-only on the pay sheet too
+    EXPECT_TRUE(shown.nommer->isReadOnly()); // read-only on the pay sheet too
     EXPECT_TRUE(action("VERWERK/PROCESS")->isEnabled());
     EXPECT_FALSE(action("Rebuild History from Paysheets")->isEnabled());
-    EXPECT_TRUE(shown.CloseButton->isEnabled());
+    EXPECT_TRUE(shown.closeButton->isEnabled());
     EXPECT_TRUE(shown.processButton->isEnabled());
     EXPECT_FALSE(difference()->isHidden());
     EXPECT_FALSE(shown.findChild<QPushButton *>("oldPayslipsButton")->isEnabled());
@@ -236,10 +236,10 @@ TEST_F(PastPeriodsFormTest, AnEmployeeWithoutAPostedRowShowsThePeriodsFirst)
         const char *employee;
     } steps[] = {{"4", "2"}, {"3", "1"}, {"2", "1"}, {"1", "1"}, {"1", "1"}};
     for (const auto &step : steps) {
-        shown.PreviousPeriod->click();
+        shown.previousPeriod->click();
         EXPECT_TRUE(session.ViewingPastPeriod);
         EXPECT_EQ(shownPeriod(), step.period);
-        EXPECT_EQ(shown.Nommer->text(), step.employee) << step.period;
+        EXPECT_EQ(shown.nommer->text(), step.employee) << step.period;
         EXPECT_EQ(quantity()->text(), step.period);
     }
     // Closing ends the look back.
@@ -252,8 +252,8 @@ TEST_F(PastPeriodsFormTest, TheFirstPeriodHasNothingToLookBackAt)
 {
     postPeriodsBefore(1);
     PaySheetForm &shown = openForm();
-    shown.PreviousPeriod->click();
-    shown.NextPeriod->click();
+    shown.previousPeriod->click();
+    shown.nextPeriod->click();
     EXPECT_FALSE(session.ViewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "1");
     EXPECT_FALSE(quantity()->isReadOnly());
@@ -278,16 +278,16 @@ TEST_F(PastPeriodsFormTest, AfterTheExcursionTheStatusListsAndLeaveHoursServeThe
         paySheet->post();
     }
     PaySheetForm &shown = openForm();
-    EXPECT_EQ(shown.LeaveHours->text(), "12");
-    shown.PreviousPeriod->click();
-    EXPECT_FALSE(shown.LeaveHours->isEnabled());
-    shown.NextPeriod->click();
-    EXPECT_EQ(shown.LeaveHours->text(), data.paySheet.field("LeaveHrs").asString());
-    EXPECT_NE(shown.LeaveHours->text(), "12");
+    EXPECT_EQ(shown.leaveHours->text(), "12");
+    shown.previousPeriod->click();
+    EXPECT_FALSE(shown.leaveHours->isEnabled());
+    shown.nextPeriod->click();
+    EXPECT_EQ(shown.leaveHours->text(), data.paySheet.field("LeaveHrs").asString());
+    EXPECT_NE(shown.leaveHours->text(), "12");
 
     const char *const statuses[] = {"LBS", "WVF", "Vakbond"};
     for (const char *status : statuses)
-        shown.WorkerSetup->findChild<QComboBox *>(status)->setCurrentText("Ongeregistreer");
+        shown.workerSetup->findChild<QComboBox *>(status)->setCurrentText("Ongeregistreer");
     trigger("Volgende werknemer = Page Down");
     auto paySheet = payroll.fixture.openTable("BSTAAT");
     ASSERT_TRUE(paySheet->findKey({1}));
@@ -300,17 +300,17 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     postPeriodsBefore(CurrentPeriod);
     PaySheetForm &shown = openForm();
     trigger("SETUP");
-    PayPeriodsPage &page = *shown.PeriodsPage;
+    PayPeriodsPage &page = *shown.periodsPage;
     ASSERT_TRUE(page.isVisible());
     EXPECT_EQ(page.model()->rowCount(), CurrentPeriod);
     const auto locked = [&page] {
-        return !page.deletePeriodButton->isEnabled() && !page.PayFrequency->isEnabled() &&
-               !page.CurrentPeriod->isEnabled() && !page.model()->editable();
+        return !page.deletePeriodButton->isEnabled() && !page.payFrequency->isEnabled() &&
+               !page.currentPeriod->isEnabled() && !page.model()->editable();
     };
     EXPECT_TRUE(locked());
-    page.Redigeer->click();
+    page.redigeer->click();
     EXPECT_TRUE(page.deletePeriodButton->isEnabled());
-    EXPECT_TRUE(page.PayFrequency->isEnabled());
+    EXPECT_TRUE(page.payFrequency->isEnabled());
     EXPECT_TRUE(page.model()->editable());
 
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
@@ -318,12 +318,12 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     EXPECT_EQ(payroll.fixture.prompt.texts().last(), "Voeg volgende periode by ?");
     EXPECT_EQ(page.model()->rowCount(), CurrentPeriod + 1);
     QStringList tools;
-    for (QAction *tool : page.GridMenu->actions())
+    for (QAction *tool : page.gridMenu->actions())
         tools.append(tool->text());
     EXPECT_EQ(tools,
               QStringList({"Begindatum van periode is vandag", "Einddatum van periode is vandag",
                            "Wysig \"opdateer\" status.", "Wysig syfers reeds gepos", "EMP Post"}));
-    page.GridMenu->actions().last()->trigger();
+    page.gridMenu->actions().last()->trigger();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               "EMP Post: this function is not available yet.");
 
@@ -341,13 +341,13 @@ TEST_F(PastPeriodsFormTest, EmpPostTakesTheHighlightedPeriodsInTheOrderChosen)
     hooks.empPost = [&posted](QWidget *, const QList<int> &periods) { posted.append(periods); };
     PaySheetForm &shown = openForm();
     trigger("SETUP");
-    PayPeriodsPage &page = *shown.PeriodsPage;
-    QItemSelectionModel *selection = page.Grid->selectionModel();
+    PayPeriodsPage &page = *shown.periodsPage;
+    QItemSelectionModel *selection = page.periodsGrid->selectionModel();
     selection->clearSelection();
     for (int row : {3, 0, 1})
         selection->select(page.model()->index(row, 0),
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    page.GridMenu->actions().last()->trigger();
+    page.gridMenu->actions().last()->trigger();
     selection->clearSelection();
     page.postToEmp201();
     EXPECT_EQ(posted, QList<QList<int>>({{4, 1, 2}, {}}));
@@ -358,8 +358,8 @@ TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheC
     postPeriodsBefore(CurrentPeriod);
     PaySheetForm &shown = openForm();
     trigger("SETUP");
-    PayPeriodsPage &page = *shown.PeriodsPage;
-    page.Redigeer->click();
+    PayPeriodsPage &page = *shown.periodsPage;
+    page.redigeer->click();
     const auto companyDates = [this] {
         auto company = payroll.fixture.openTable("FIRMA");
         company->first();
@@ -379,13 +379,13 @@ TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheC
         data.periods.edit();
         data.periods.field("Einddatum").setDate(each.end);
         data.periods.post();
-        page.Grid->setFocus();
-        page.Redigeer->setFocus();
+        page.periodsGrid->setFocus();
+        page.redigeer->setFocus();
         EXPECT_EQ(companyDates(), each.company) << each.period;
     }
-    const int fourth = page.CurrentPeriod->findData(4);
-    page.CurrentPeriod->setCurrentIndex(fourth);
-    emit page.CurrentPeriod->activated(fourth);
+    const int fourth = page.currentPeriod->findData(4);
+    page.currentPeriod->setCurrentIndex(fourth);
+    emit page.currentPeriod->activated(fourth);
     EXPECT_EQ(companyDates(), std::pair(QDate(2025, 2, 1), QDate(2025, 2, 28)));
 }
 
@@ -394,7 +394,7 @@ TEST_F(PastPeriodsFormTest, SecondUpdatePageMakesAnUpdatedPeriodCurrentWithItsDa
     postPeriodsBefore(CurrentPeriod);
     PaySheetForm &shown = openForm();
     shown.showFunctionPage("Two or more updates to the same period");
-    QComboBox *list = shown.UpdatePeriods;
+    QComboBox *list = shown.updatePeriods;
     EXPECT_EQ(list->count(), CurrentPeriod);
     EXPECT_EQ(list->currentText(), "5");
     const auto company = [this] {
@@ -434,7 +434,7 @@ TEST_F(PastPeriodsFormTest, PeriodsPageAndPastViewRendered)
     trigger("SETUP");
     EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_periods_page.png")));
     shown.findChild<QPushButton *>("PanelBack")->click();
-    shown.PreviousPeriod->click();
+    shown.previousPeriod->click();
     EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_past_period.png")));
 }
 

@@ -27,8 +27,8 @@ TEST_F(PaySheetClockMenus, TheClockFormsAndTheAllocationOpenOrSayNotAvailable)
     const auto triggerAll = [this] {
         entry("clock5000A")->trigger();
         entry("clock5000B")->trigger();
-        menuEntry(form->AfrikaansProcedures, "Doen Arbeidtoedeling")->trigger();
-        menuEntry(form->EnglishProcedures, "Costing")->trigger();
+        menuEntry(form->afrikaansProcedures, "Doen Arbeidtoedeling")->trigger();
+        menuEntry(form->englishProcedures, "Costing")->trigger();
     };
     openForm();
     triggerAll();
@@ -117,13 +117,13 @@ TEST_F(PaySheetClockMenus, TheClockingEntriesStartTheProgramOrShowThatItIsMissin
 
     launcher.provide(ClockingProgram);
     prompt.queueAnswer(Answer::Yes);
-    menuEntry(form->AfrikaansProcedures, "Opsie3 : Biometriese Vorsel klok")->trigger();
+    menuEntry(form->afrikaansProcedures, "Opsie3 : Biometriese Vorsel klok")->trigger();
     prompt.queueAnswer(Answer::No);
-    menuEntry(form->EnglishProcedures, "Option3 : Biometric Vorsel clock")->trigger();
+    menuEntry(form->englishProcedures, "Option3 : Biometric Vorsel clock")->trigger();
     const std::vector<LaunchCall> started = {{false, "VorselC.exe", {}, {}}};
     EXPECT_EQ(launcher.calls(), started);
 
-    for (QMenu *menu : {form->AfrikaansProcedures, form->EnglishProcedures}) {
+    for (QMenu *menu : {form->afrikaansProcedures, form->englishProcedures}) {
         QAction *cash = menuEntry(menu, "Biometriese Kontant Ontvangserkenning");
         if (!cash)
             cash = menuEntry(menu, "Biometric Cash Receipt Acknowledgement");

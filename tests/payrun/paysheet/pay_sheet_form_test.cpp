@@ -44,7 +44,7 @@ protected:
     // A double-click on a row of the code list whose domestic code is `code`.
     void pickCode(const QString &code)
     {
-        QTableWidget *grid = form->CodePanel->Grid;
+        QTableWidget *grid = form->codePanel->grid;
         for (int row = 0; row < grid->rowCount(); ++row)
             if (grid->item(row, 0)->text() == code) {
                 emit grid->cellDoubleClicked(row, 0);
@@ -101,13 +101,13 @@ TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)
         QTest::keyClick(from, each.key);
         ASSERT_NE(shown.focusWidget(), nullptr);
         EXPECT_EQ(shown.focusWidget(), shown.entryField(each.to));
-        EXPECT_EQ(shown.Nommer->text(), each.employee);
+        EXPECT_EQ(shown.nommer->text(), each.employee);
     }
     // A description and the accounts-differ list page too.
     QTest::keyClick(shown.Descriptions[0], Qt::Key_PageDown);
-    EXPECT_EQ(shown.Nommer->text(), "2");
-    QTest::keyClick(shown.Opstelling, Qt::Key_PageDown);
-    EXPECT_EQ(shown.Nommer->text(), "5");
+    EXPECT_EQ(shown.nommer->text(), "2");
+    QTest::keyClick(shown.opstelling, Qt::Key_PageDown);
+    EXPECT_EQ(shown.nommer->text(), "5");
 }
 
 TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)
@@ -132,7 +132,7 @@ TEST_F(PaySheetFormTest, LeavingTypedHoursShowsTheLineAmountAndGrossAtOnce)
     shown.entryField({LineColumn::Rate, 1})->setFocus();
     EXPECT_EQ(shown.findChild<QLabel *>("Bedr1")->text(), "212.50");
     EXPECT_EQ(shown.findChild<QLabel *>("TotVerd")->text(), "212.50");
-    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(shown.nommer->text(), "1");
 }
 
 // Hours typed into an empty cell while another computer posts the payroll:
@@ -218,10 +218,10 @@ TEST_F(PaySheetFormTest, AccountBoxesFollowTheAccountEditorAfterActivation)
             auto *editor = qobject_cast<AccountEditorDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(editor, nullptr);
             const int position =
-                editor->PaymentList->findText(QString::fromLatin1(each.kind), Qt::MatchContains);
-            editor->PaymentList->setCurrentIndex(position);
-            emit editor->PaymentList->activated(position);
-            editor->SaveButton->click();
+                editor->paymentList->findText(QString::fromLatin1(each.kind), Qt::MatchContains);
+            editor->paymentList->setCurrentIndex(position);
+            emit editor->paymentList->activated(position);
+            editor->saveButton->click();
         });
         shown.openAccountSetup(3);
         activate();
@@ -237,8 +237,8 @@ TEST_F(PaySheetFormTest, DescriptionDoubleClickOpensItsAccount)
     QTimer::singleShot(0, [&opened] {
         auto *editor = qobject_cast<AccountEditorDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
-        opened = editor->Beskrywing->text();
-        editor->CancelButton->click();
+        opened = editor->beskrywing->text();
+        editor->cancelButton->click();
     });
     QTest::mouseDClick(shown.Descriptions[12], Qt::LeftButton);
     EXPECT_EQ(session.DialogKind, 13);
@@ -250,29 +250,29 @@ TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
     PaySheetForm &shown = openForm();
     shown.findChild<QToolButton *>("codeButton12")->click();
     EXPECT_EQ(session.SelectedCodeLine, 12);
-    EXPECT_EQ(shown.Front->currentWidget(), shown.CodePanel);
+    EXPECT_EQ(shown.front->currentWidget(), shown.codePanel);
     pickCode("3601");
     EXPECT_EQ(storedCode(1, "Kode12"), "3601");
-    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+    EXPECT_EQ(shown.front->currentWidget(), shown.sheetPage);
 
     shown.findChild<QToolButton *>("codeButton3")->click();
-    shown.CodePanel->Foreign->setChecked(true);
+    shown.codePanel->foreignButton->setChecked(true);
     pickCode("3601");
     EXPECT_EQ(storedCode(1, "Kode03"), "3651");
 
     shown.findChild<QToolButton *>("codeButton11")->click();
     EXPECT_EQ(session.SelectedCodeLine, 11);
     const QString before = storedCode(1, "Kode11");
-    shown.CodePanel->CancelButton->click();
+    shown.codePanel->cancelButton->click();
     EXPECT_EQ(storedCode(1, "Kode11"), before);
-    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+    EXPECT_EQ(shown.front->currentWidget(), shown.sheetPage);
 }
 
 TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
 {
     PaySheetForm &shown = openForm();
     EXPECT_TRUE(session.PaySheetOpen);
-    shown.ClockingBox->setChecked(true);
+    shown.clockingBox->setChecked(true);
     shown.PayslipBalanceBoxes[2]->setChecked(true);
     shown.close();
     EXPECT_FALSE(session.PaySheetOpen);
@@ -289,11 +289,11 @@ TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
 {
     session.DeductionReport = true;
     PaySheetForm &shown = openForm();
-    EXPECT_EQ(shown.Front->currentWidget(), shown.functionPanel->parentWidget());
+    EXPECT_EQ(shown.front->currentWidget(), shown.functionPanel->parentWidget());
     EXPECT_EQ(shown.functionPanel->tabText(shown.functionPanel->currentIndex()),
               "Rekening uitdrukke");
     shown.findChild<QPushButton *>("PanelBack")->click();
-    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+    EXPECT_EQ(shown.front->currentWidget(), shown.sheetPage);
 }
 
 TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
@@ -301,8 +301,8 @@ TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
     session.Eng = true;
     PaySheetForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "Do Wages");
-    EXPECT_EQ(shown.ClockingBox->text(), "Clocking system present");
-    EXPECT_EQ(shown.CodePanel->CancelButton->text(), "Cancel");
+    EXPECT_EQ(shown.clockingBox->text(), "Clocking system present");
+    EXPECT_EQ(shown.codePanel->cancelButton->text(), "Cancel");
     EXPECT_EQ(shown.findChild<QPushButton *>("addPeriodButton")->text(), "Increment period");
     EXPECT_EQ(shown.findChild<QPushButton *>("deletePeriodButton")->text(), "Remove period");
     QStringList tabTexts;
@@ -314,7 +314,7 @@ TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
     EXPECT_TRUE(shown.entryField({LineColumn::Rate, 1})->isVisible());
     const QDir folder(QCoreApplication::applicationDirPath());
     EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_amounts.png")));
-    shown.DisplayTaxCodes->click();
+    shown.displayTaxCodes->click();
     EXPECT_TRUE(shown.showsTaxCodes());
     EXPECT_FALSE(shown.entryField({LineColumn::Rate, 1})->isVisible());
     EXPECT_TRUE(shown.findChild<QLineEdit *>("Kode01")->isVisible());
@@ -324,7 +324,7 @@ TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
 TEST_F(PaySheetFormTest, EntriesNotBuiltHereSayTheyAreNotAvailableYet)
 {
     PaySheetForm &shown = openForm();
-    for (QAction *action : shown.AfrikaansProcedures->actions())
+    for (QAction *action : shown.afrikaansProcedures->actions())
         if (action->text() == "Buite koevert transaksies")
             action->trigger();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
@@ -349,7 +349,7 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
     const char *names[] = {"onePayslipPerPage",  "twoPayslipsPerPage",   "a5Payslip",
                            "a5PieceworkPayslip", "payslipWithPiecework", "dotMatrixDirectPrint",
                            "dotMatrixPayslip"};
-    QMenu *const menus[] = {shown.ReportMenu, shown.AfrikaansProcedures, shown.EnglishProcedures};
+    QMenu *const menus[] = {shown.reportMenu, shown.afrikaansProcedures, shown.englishProcedures};
     for (int kind = 0; kind < 7; ++kind)
         for (QMenu *menu : menus) {
             QAction *entry = menu->findChild<QAction *>(QString::fromLatin1(names[kind]));
@@ -368,7 +368,7 @@ TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)
     PaySheetForm &shown = openForm();
     const std::pair<const char *, const char *> entries[] = {{"emailPdfPayslips", "email"},
                                                              {"createPdfPayslips", "create"}};
-    for (QMenu *menu : {shown.ReportMenu, shown.AfrikaansProcedures, shown.EnglishProcedures})
+    for (QMenu *menu : {shown.reportMenu, shown.afrikaansProcedures, shown.englishProcedures})
         for (const auto &[name, mode] : entries) {
             QAction *entry = menu->findChild<QAction *>(QString::fromLatin1(name));
             ASSERT_TRUE(entry) << name;
@@ -388,8 +388,8 @@ TEST_F(PaySheetFormTest, TheTextPrintEntriesAreHiddenAndTheReprintIsASpecialFunc
     hooks.textSheetReprint = [&ran](QWidget *) { ran.append(QStringLiteral("reprint")); };
     PaySheetForm &shown = openForm();
     const std::tuple<QMenu *, const char *, bool, const char *> entries[] = {
-        {shown.AfrikaansProcedures, "payEnvelopes", false, "envelopes"},
-        {shown.EnglishProcedures, "payEnvelopes", false, "envelopes"},
+        {shown.afrikaansProcedures, "payEnvelopes", false, "envelopes"},
+        {shown.englishProcedures, "payEnvelopes", false, "envelopes"},
         {nullptr, "reprintA5TextSheets", true, "reprint"}};
     for (const auto &[menu, handler, visible, hook] : entries) {
         QObject *owner = menu ? static_cast<QObject *>(menu) : &shown;
@@ -415,7 +415,7 @@ TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
         data.employees.post();
     };
     PaySheetForm &shown = openForm();
-    for (QAction *action : shown.EnglishProcedures->actions())
+    for (QAction *action : shown.englishProcedures->actions())
         if (action->text() == "View personnel file")
             action->trigger();
     EXPECT_EQ(storedCode(1, "Posnaam"), "Voorman");
@@ -445,10 +445,10 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
     for (QAction *action : shown.findChildren<QAction *>())
         if (action->text() == QStringLiteral("SPOED/SPEED"))
             action->trigger();
-    for (QAction *action : shown.EnglishProcedures->actions())
+    for (QAction *action : shown.englishProcedures->actions())
         if (action->text() == QStringLiteral("Speed entries and Leave"))
             action->trigger();
-    for (QAction *action : shown.AfrikaansProcedures->actions())
+    for (QAction *action : shown.afrikaansProcedures->actions())
         if (action->text() == QStringLiteral("Spoed inskrywings = doen lone en verlof")) {
             EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F4));
             action->trigger();
@@ -472,12 +472,12 @@ TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)
                  {"Bywoningsregister uitdrukke vir invul", "Adams J"}};
     for (const auto &each : cases) {
         shown.moveEmployee([this] { data.paySheet.findKey({2}); });
-        for (QAction *action : shown.AfrikaansProcedures->actions())
+        for (QAction *action : shown.afrikaansProcedures->actions())
             if (action->text() == each.caption)
                 action->trigger();
         EXPECT_TRUE(data.paySheet.isActive()) << each.caption;
         EXPECT_TRUE(data.company.isActive()) << each.caption;
-        EXPECT_EQ(shown.Naam->text(), each.shows) << each.caption;
+        EXPECT_EQ(shown.naam->text(), each.shows) << each.caption;
     }
 }
 

@@ -36,10 +36,10 @@ protected:
     ReferenceTableWidget &addOn(const char *page, const QStringList &texts)
     {
         auto &editor = *static_cast<ReferenceTableWidget *>(setupPage(page));
-        editor.AddButton->click();
+        editor.addButton->click();
         for (int field = 0; field < texts.size(); ++field)
             static_cast<QLineEdit *>(editor.AddInputs[field])->setText(texts[field]);
-        editor.AddPanelAdd->click();
+        editor.addPanelAdd->click();
         return editor;
     }
 
@@ -56,7 +56,7 @@ protected:
 
     QWidget *panelPage() const
     {
-        return form->Front->currentWidget() == form->SheetPage
+        return form->front->currentWidget() == form->sheetPage
                    ? nullptr
                    : form->functionPanel->currentWidget();
     }
@@ -79,7 +79,7 @@ TEST_F(PaySheetSetupTablesTest, EachTablePageStoresTheRowItAdds)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page);
         ReferenceTableWidget &editor = addOn(c.page, c.texts);
-        EXPECT_EQ(firstColumn(editor.Grid), QStringList{c.texts[0]});
+        EXPECT_EQ(firstColumn(editor.grid), QStringList{c.texts[0]});
         EXPECT_TRUE(storedIn(c.table, c.field, c.texts[0]));
     }
     EXPECT_EQ(prompt().texts(), QStringList());
@@ -132,10 +132,10 @@ TEST_F(PaySheetSetupTablesTest, PagesGoOnAfterTheEmployeeFileUsedTheirTables)
         data.departments.post();
     });
 
-    EXPECT_EQ(firstColumn(static_cast<ReferenceTableWidget *>(setupPage("Departemente"))->Grid),
+    EXPECT_EQ(firstColumn(static_cast<ReferenceTableWidget *>(setupPage("Departemente"))->grid),
               QStringList{"Kantoor"});
     ReferenceTableWidget &titles = addOn("Poste", {"Drywer", "9", "30.00"});
-    EXPECT_EQ(firstColumn(titles.Grid), QStringList({"Pakker", "Drywer"}));
+    EXPECT_EQ(firstColumn(titles.grid), QStringList({"Pakker", "Drywer"}));
     EXPECT_TRUE(storedIn("POSNAAM", "Posbenaming", "Drywer"));
     EXPECT_EQ(prompt().texts(), QStringList());
 }
@@ -147,18 +147,18 @@ TEST_F(PaySheetSetupTablesTest, MandatorySetupIsStoredOnLeavingAndTheTimeCardKep
     saveTimeCardUsed(session.PayrollFolder, false);
     openForm();
     MandatorySetupWidget &page = mandatory();
-    page.RoundingOff->setCurrentText("05c");
-    page.TimeCardUsed->setChecked(true);
-    EXPECT_TRUE(form->ClockingBox->isChecked());
+    page.roundingOff->setCurrentText("05c");
+    page.timeCardUsed->setChecked(true);
+    EXPECT_TRUE(form->clockingBox->isChecked());
     setupPage("Periodes");
 
     auto company = payroll.fixture.openTable("FIRMA");
     EXPECT_EQ(company->field("Afronding").asString(), "05c");
     EXPECT_EQ(data.company.field("Afronding").asString(), "05c");
 
-    form->ClockingBox->setChecked(false);
-    EXPECT_FALSE(page.TimeCardUsed->isChecked());
-    mandatory().TimeCardUsed->setChecked(true);
+    form->clockingBox->setChecked(false);
+    EXPECT_FALSE(page.timeCardUsed->isChecked());
+    mandatory().timeCardUsed->setChecked(true);
     form->close();
     EXPECT_TRUE(readTimeCardUsed(session.PayrollFolder));
     EXPECT_EQ(prompt().texts(), QStringList());
@@ -169,7 +169,7 @@ TEST_F(PaySheetSetupTablesTest, MandatorySetupIsStoredOnLeavingAndTheTimeCardKep
 TEST_F(PaySheetSetupTablesTest, ARefusedTaxYearKeepsTheClerkOnTheMandatoryPage)
 {
     openForm();
-    mandatory().TaxYear->setCurrentText("2O26");
+    mandatory().taxYear->setCurrentText("2O26");
     const auto leaveBy = {
         +[](PaySheetForm &shown) { shown.findChild<QPushButton *>("PanelBack")->click(); },
         +[](PaySheetForm &shown) { shown.showFunctionPage(QStringLiteral("Evaluering")); },
@@ -185,11 +185,11 @@ TEST_F(PaySheetSetupTablesTest, ARefusedTaxYearKeepsTheClerkOnTheMandatoryPage)
                   QStringList{"'2O26' is not a valid floating point value"});
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(panelPage(), form->functionPanel->findChild<QTabWidget *>("Opstelling"));
-        EXPECT_TRUE(form->MandatorySetup->isVisible());
-        EXPECT_EQ(form->MandatorySetup->TaxYear->currentText(), "2O26");
+        EXPECT_TRUE(form->mandatorySetup->isVisible());
+        EXPECT_EQ(form->mandatorySetup->taxYear->currentText(), "2O26");
     }
 
-    form->MandatorySetup->TaxYear->setCurrentText("2026");
+    form->mandatorySetup->taxYear->setCurrentText("2026");
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(payroll.fixture.openTable("FIRMA")->field("Belastingjaar").asInteger(), 2026);

@@ -60,7 +60,7 @@ protected:
         return form->functionPanel->findChild<QComboBox *>(QString::fromLatin1(field));
     }
 
-    bool photoShown() { return !form->Photo->pixmap().isNull(); }
+    bool photoShown() { return !form->photo->pixmap().isNull(); }
 
     void trigger(const char *action)
     {
@@ -93,15 +93,15 @@ TEST_F(PaySheetSidePagesTest, PhotoFollowsThePaySheetAndPageKeysStopAtTheEnds)
         {Qt::Key_PageUp, "2", true},
     };
     for (const auto &each : cases) {
-        QTest::keyClick(shown.Photo, Qt::Key(each.key));
-        EXPECT_EQ(shown.Nommer->text(), each.employee);
+        QTest::keyClick(shown.photo, Qt::Key(each.key));
+        EXPECT_EQ(shown.nommer->text(), each.employee);
         EXPECT_EQ(photoShown(), each.photo) << each.employee;
     }
     pressSide(NavigatorButton::Prior, QStringLiteral("Werknemer"));
-    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(shown.nommer->text(), "1");
     EXPECT_FALSE(photoShown());
     pressSide(NavigatorButton::Next, QStringLiteral("Werknemer"));
-    EXPECT_EQ(shown.Nommer->text(), "2");
+    EXPECT_EQ(shown.nommer->text(), "2");
     EXPECT_TRUE(photoShown());
 }
 
@@ -135,7 +135,7 @@ TEST_F(PaySheetSidePagesTest, RemovingThePhotoAsksInTheSessionsLanguage)
     };
     PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Werknemer"));
-    QTest::keyClick(shown.Photo, Qt::Key_PageDown);
+    QTest::keyClick(shown.photo, Qt::Key_PageDown);
     for (const auto &each : cases) {
         session.Eng = each.english;
         payroll.fixture.prompt.queueAnswer(each.answer);
@@ -157,7 +157,7 @@ TEST_F(PaySheetSidePagesTest, RatingsLoadWithTheEmployeeAndAChoiceIsStoredOnceUn
     EXPECT_EQ(conduct->itemText(5), "Goed");
     EXPECT_NE(ability->currentIndex(), 4);
     pressSide(NavigatorButton::Next, QStringLiteral("Evaluering"));
-    EXPECT_EQ(shown.Nommer->text(), "2");
+    EXPECT_EQ(shown.nommer->text(), "2");
     EXPECT_EQ(ability->currentText(), "Bogemiddeld");
     EXPECT_FALSE(conduct->isEnabled());
 
@@ -176,7 +176,7 @@ TEST_F(PaySheetSidePagesTest, RatingsLoadWithTheEmployeeAndAChoiceIsStoredOnceUn
     pressSide(NavigatorButton::Prior, QStringLiteral("Werknemer"));
     shown.showFunctionPage(QStringLiteral("Evaluering"));
     EXPECT_FALSE(conduct->isEnabled());
-    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(shown.nommer->text(), "1");
     EXPECT_NE(ability->currentIndex(), 4);
 }
 
@@ -257,12 +257,12 @@ TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnce
 TEST_F(PaySheetSidePagesTest, RedigeerOpensTheNameForTypingAndTheNameIsStored)
 {
     PaySheetForm &shown = openForm();
-    EXPECT_TRUE(shown.Naam->isReadOnly());
-    shown.Naam->findChild<QAction *>("EditName")->trigger();
-    ASSERT_FALSE(shown.Naam->isReadOnly());
-    shown.Naam->setText(QStringLiteral("Nuwe Naam"));
+    EXPECT_TRUE(shown.naam->isReadOnly());
+    shown.naam->findChild<QAction *>("EditName")->trigger();
+    ASSERT_FALSE(shown.naam->isReadOnly());
+    shown.naam->setText(QStringLiteral("Nuwe Naam"));
     shown.moveShown(&Table::next);
-    EXPECT_FALSE(shown.Naam->isReadOnly());
+    EXPECT_FALSE(shown.naam->isReadOnly());
     auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
     paySheet->locate({QStringLiteral("Nommer")}, {1});
     EXPECT_EQ(paySheet->field("Naam").asString(), "Nuwe Naam");
@@ -277,9 +277,9 @@ TEST_F(PaySheetSidePagesTest, HelpShowsThePagesHelpTextAndHidesItAgain)
     };
     for (const auto &[tab, phrase] : cases) {
         int index = 0;
-        while (shown.LowerPages->tabText(index) != QLatin1String(tab))
+        while (shown.lowerPages->tabText(index) != QLatin1String(tab))
             ++index;
-        QWidget *page = shown.LowerPages->widget(index);
+        QWidget *page = shown.lowerPages->widget(index);
         auto *text = page->findChild<QLabel *>("HelpText");
         EXPECT_TRUE(text->isHidden()) << tab;
         page->findChild<QPushButton *>("Help")->click();

@@ -35,13 +35,13 @@ protected:
         for (QAction *action : shown.findChildren<QAction *>())
             if (action->text() == "SETUP")
                 action->trigger();
-        return *shown.PeriodsPage;
+        return *shown.periodsPage;
     }
 
     void unlock(PayPeriodsPage &page, std::optional<QString> code)
     {
         payroll.fixture.prompt.queueInput(std::move(code));
-        for (QAction *tool : page.GridMenu->actions())
+        for (QAction *tool : page.gridMenu->actions())
             if (tool->text() == "Wysig syfers reeds gepos")
                 tool->trigger();
         const std::vector<Shown> &shown = payroll.fixture.prompt.shown();
@@ -98,7 +98,7 @@ TEST_F(PostedFiguresUnlockTest, RightCodeOpensThePostedFigures)
         {"another page", [&] { panel.setCurrentIndex(panel.currentIndex() == 0 ? 1 : 0); }},
         {"Redigeer, then Terug",
          [&] {
-             page.Redigeer->click();
+             page.redigeer->click();
              page.window()->findChild<QPushButton *>("PanelBack")->click();
          }},
     };

@@ -194,19 +194,19 @@ TEST_F(AnnualBonus, TheFormStartsOnTheFirstPeriodOnly)
 {
     AnnualBonusForm form(data);
     form.show();
-    const std::pair<QComboBox *, const char *> initial[] = {{form.VanList, "1 - Normal time"},
-                                                            {form.NaList, "1 - Normal time"},
-                                                            {form.BWerknemer, "1 - Adams J"},
-                                                            {form.EWerknemer, "5 - Cloete M"},
-                                                            {form.BWerkspan, "A"},
-                                                            {form.EWerkspan, "Z"}};
+    const std::pair<QComboBox *, const char *> initial[] = {{form.vanList, "1 - Normal time"},
+                                                            {form.naList, "1 - Normal time"},
+                                                            {form.bWerknemer, "1 - Adams J"},
+                                                            {form.eWerknemer, "5 - Cloete M"},
+                                                            {form.bWerkspan, "A"},
+                                                            {form.eWerkspan, "Z"}};
     for (const auto &[list, item] : initial)
         EXPECT_EQ(list->currentText(), item) << list->objectName().toStdString();
-    EXPECT_EQ(form.BPerList->currentIndex(), 0);
-    EXPECT_EQ(form.EPerList->currentIndex(), 0);
-    EXPECT_TRUE(form.TariefEdit->text().isEmpty());
-    form.NaList->setCurrentIndex(8);
-    form.TariefEdit->setText(QStringLiteral("150"));
+    EXPECT_EQ(form.bPerList->currentIndex(), 0);
+    EXPECT_EQ(form.ePerList->currentIndex(), 0);
+    EXPECT_TRUE(form.tariefEdit->text().isEmpty());
+    form.naList->setCurrentIndex(8);
+    form.tariefEdit->setText(QStringLiteral("150"));
     EXPECT_TRUE(form.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("annual_bonus.png"))));
     form.calculateButton->click();
@@ -228,7 +228,7 @@ TEST(AnnualBonusLists, EmptyListsSayWhatIsMissingAndChangeNothing)
                          QDate(2025, 1, 31));
         fixture.data->paySheet.open();
         AnnualBonusForm form(*fixture.data);
-        form.TariefEdit->setText(QStringLiteral("150"));
+        form.tariefEdit->setText(QStringLiteral("150"));
         form.calculateButton->click();
         EXPECT_EQ(fixture.prompt.texts(), QStringList{"Geen betaalstate of periodes nie"});
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));

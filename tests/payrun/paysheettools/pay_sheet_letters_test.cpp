@@ -52,13 +52,13 @@ protected:
     {
         PaySheetForm &shown = openForm();
         shown.showFunctionPage(QStringLiteral("Admin"));
-        shown.functionPanel->findChild<QTabWidget *>("Admin")->setCurrentWidget(shown.Letters);
-        return *shown.Letters;
+        shown.functionPanel->findChild<QTabWidget *>("Admin")->setCurrentWidget(shown.letters);
+        return *shown.letters;
     }
 
     QLineEdit *field(const char *name)
     {
-        return form->Letters->findChild<QLineEdit *>(QString::fromLatin1(name));
+        return form->letters->findChild<QLineEdit *>(QString::fromLatin1(name));
     }
 
     int storedLetters(int employee)
@@ -88,20 +88,20 @@ TEST_F(PaySheetLettersTest, TheCornersTurnTheLettersAndOnlyATypedNewLetterIsStor
         {{10, 340}, "REF-2", Qt::PointingHandCursor}, // the untouched new letter is dropped
     };
     for (const auto &each : clicks) {
-        QMouseEvent move(QEvent::MouseMove, each.at, letters.Paper->mapToGlobal(each.at),
+        QMouseEvent move(QEvent::MouseMove, each.at, letters.paper->mapToGlobal(each.at),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(letters.Paper, &move);
-        EXPECT_EQ(letters.Paper->cursor().shape(), each.cursor) << each.at.x();
-        QTest::mouseClick(letters.Paper, Qt::LeftButton, {}, each.at);
+        QCoreApplication::sendEvent(letters.paper, &move);
+        EXPECT_EQ(letters.paper->cursor().shape(), each.cursor) << each.at.x();
+        QTest::mouseClick(letters.paper, Qt::LeftButton, {}, each.at);
         EXPECT_EQ(field("Verwysing")->text(), each.shown) << each.at.x() << "," << each.at.y();
     }
     EXPECT_EQ(storedLetters(1), 2);
 
     // A new letter typed on is stored for the employee shown when the page turns.
-    QTest::mouseClick(letters.Paper, Qt::LeftButton, {}, {720, 350});
+    QTest::mouseClick(letters.paper, Qt::LeftButton, {}, {720, 350});
     field("Verwysing")->setText("REF-3");
     letters.findChild<QPlainTextEdit *>("Brief")->setPlainText("Welkom by die span.");
-    QTest::mouseClick(letters.Paper, Qt::LeftButton, {}, {10, 340});
+    QTest::mouseClick(letters.paper, Qt::LeftButton, {}, {10, 340});
     EXPECT_EQ(field("Verwysing")->text(), "REF-2");
     EXPECT_EQ(storedLetters(1), 3);
     EXPECT_EQ(storedLetters(2), 1);
@@ -119,7 +119,7 @@ TEST_F(PaySheetLettersTest, PrintLetterPutsTheLetterOnTheCompanysLetterhead)
     LettersPage &letters = showLetters();
     const QString pdf = QDir(payroll.fixture.root.path()).filePath("brief.pdf");
     letters.preview = [&pdf](const Report &letter) { writeReportPdf(letter, pdf); };
-    letters.PrintLetter->click();
+    letters.printLetter->click();
     const QString text = pdfText(pdf);
     for (const char *expected :
          {"Toetsplaas Boerdery", "Posbus 12", "Tel No: 021 555 0101", "Fax No: 021 555 0102",

@@ -30,7 +30,7 @@ TEST_F(PaySheetUpdateTest, CancelOnTheWarningPostsNothingAndKeepsTheSheetOpen)
         if (!warning)
             return;
         warned = warning->windowTitle();
-        warning->CancelButton->click();
+        warning->cancelButton->click();
     });
     shown.findChild<QPushButton *>(QStringLiteral("UpdatePeriod"))->click();
 

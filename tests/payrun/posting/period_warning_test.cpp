@@ -65,7 +65,7 @@ TEST_F(PeriodWarningTest, ListsTheUnpaidPaySheetsWhateverTheFilter)
 
     PeriodWarningForm form(warning, true);
     EXPECT_EQ(form.unpaidPaySheets->toPlainText(), "2 Botha P\n4 Jones B\n5 Cloete M");
-    EXPECT_EQ(form.OKButton->text(), "OK");
+    EXPECT_EQ(form.okButton->text(), "OK");
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form.blinkTimer->interval(), 300);
     const bool white = form.bannerIsWhite();
@@ -82,10 +82,10 @@ TEST_F(PeriodWarningTest, PeriodWithoutItsRowShowsFoutAndStillOffersToGoOn)
 {
     const PeriodWarning warning = periodWarningOf(*fixture.data);
     PeriodWarningForm form(warning, false);
-    EXPECT_EQ(form.BeginDate->text(), "Fout!");
-    EXPECT_EQ(form.EndDate->text(), "Fout!");
-    EXPECT_EQ(form.OKButton->text(), "Gaan Voort");
-    EXPECT_TRUE(form.OKButton->isEnabled());
+    EXPECT_EQ(form.beginDate->text(), "Fout!");
+    EXPECT_EQ(form.endDate->text(), "Fout!");
+    EXPECT_EQ(form.okButton->text(), "Gaan Voort");
+    EXPECT_TRUE(form.okButton->isEnabled());
 }
 
 // The captions of the warning in the program's language.

@@ -42,12 +42,12 @@ public:
         open();
         chooseRanges(1, 6, "A", "Z");
         for (const P page : {P::ETIHours, P::LeaveHrs, P::Keuse, P::Verwerk, P::Verslae}) {
-            wizard->NextButton->click();
+            wizard->nextButton->click();
             ASSERT_EQ(wizard->currentPage(), page);
         }
-        wizard->NextButton->click();
-        ASSERT_EQ(wizard->NextButton->text(), "VOLTOOI");
-        wizard->NextButton->click();
+        wizard->nextButton->click();
+        ASSERT_EQ(wizard->nextButton->text(), "VOLTOOI");
+        wizard->nextButton->click();
         closeAndFree();
     }
 

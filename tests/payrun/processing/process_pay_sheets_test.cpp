@@ -317,8 +317,8 @@ TEST_F(ProcessingPayroll, WithoutARoundingTheRunWaitsForMandatorySetup)
     DataModule &data = *fixture.data;
     {
         MandatorySetupForm setup(*fixture.session, data);
-        EXPECT_EQ(setup.Settings->RoundingOff->currentText(), QString());
-        setup.Settings->RoundingOff->setCurrentText(QStringLiteral("01c"));
+        EXPECT_EQ(setup.settings->roundingOff->currentText(), QString());
+        setup.settings->roundingOff->setCurrentText(QStringLiteral("01c"));
         setup.accept();
     }
     const ScopedOpen company(data.company); // as the pay sheet holds it

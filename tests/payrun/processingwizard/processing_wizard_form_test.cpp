@@ -21,8 +21,8 @@ namespace {
 
 class ProcessingWizardTest : public testing::Test, public WizardPayroll {
 protected:
-    void next() { wizard->NextButton->click(); }
-    void back() { wizard->BackButton->click(); }
+    void next() { wizard->nextButton->click(); }
+    void back() { wizard->backButton->click(); }
 
     // Opsies -> ETIHours -> LeaveHrs -> Keuse.
     void walkToChoices()
@@ -55,11 +55,11 @@ TEST_F(ProcessingWizardTest, PageChainFollowsTheBonusTick)
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.from) * 100 + c.bonus * 10 + c.isNext);
-        wizard->Notebook->setCurrentWidget(wizard->Pages[int(c.from)]);
+        wizard->notebook->setCurrentWidget(wizard->Pages[int(c.from)]);
         wizard->bonusCheck->setChecked(c.bonus);
         c.isNext ? next() : back();
         EXPECT_EQ(page(), c.to);
-        EXPECT_EQ(wizard->BackButton->isEnabled(), c.to != P::Opsies);
+        EXPECT_EQ(wizard->backButton->isEnabled(), c.to != P::Opsies);
     }
     EXPECT_TRUE(prompt.shown().empty());
 }
@@ -74,13 +74,13 @@ TEST_F(ProcessingWizardTest, BackAfterTheReportsRestoresNextAndStays)
     for (const Case &c : {Case{false, "VOLTOOI", "Volgende >"}, Case{true, "FINISH", "Next >"}}) {
         session.Eng = c.eng;
         open();
-        wizard->Notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
+        wizard->notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
         next();
         EXPECT_EQ(page(), P::Verslae);
-        EXPECT_EQ(wizard->NextButton->text(), c.finish);
+        EXPECT_EQ(wizard->nextButton->text(), c.finish);
         back();
         EXPECT_EQ(page(), P::Verslae);
-        EXPECT_EQ(wizard->NextButton->text(), c.next);
+        EXPECT_EQ(wizard->nextButton->text(), c.next);
         next();
         next(); // FINISH closes
         EXPECT_FALSE(wizard->isVisible());
@@ -147,10 +147,10 @@ TEST_F(ProcessingWizardTest, OptionsAreKeptAtEveryMoveAndShownByTheNextWizard)
     closeAndFree();
 
     open();
-    EXPECT_EQ(wizard->BKlok->currentText(), "2 - Werker 2");
-    EXPECT_EQ(wizard->EKlok->currentText(), "5 - Werker 5");
-    EXPECT_EQ(wizard->BWspan->currentText(), "B");
-    EXPECT_EQ(wizard->EWspan->currentText(), "O'Brien");
+    EXPECT_EQ(wizard->bKlok->currentText(), "2 - Werker 2");
+    EXPECT_EQ(wizard->eKlok->currentText(), "5 - Werker 5");
+    EXPECT_EQ(wizard->bWspan->currentText(), "B");
+    EXPECT_EQ(wizard->eWspan->currentText(), "O'Brien");
     EXPECT_TRUE(wizard->bonusCheck->isChecked());
     EXPECT_TRUE(wizard->leaveFromHoursCheck->isChecked());
     EXPECT_FALSE(wizard->convertToDaysCheck->isChecked());
@@ -218,7 +218,7 @@ TEST_F(ProcessingWizardTest, EditsThatAreNoNumberKeepThePage)
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        wizard->Notebook->setCurrentWidget(wizard->Pages[int(c.page)]);
+        wizard->notebook->setCurrentWidget(wizard->Pages[int(c.page)]);
         (c.page == P::Bonus ? wizard->bonusFormulaGroup : wizard->etiHoursGroup)
             ->button(c.choice)
             ->click();
@@ -257,7 +257,7 @@ TEST_F(ProcessingWizardTest, SelectionHoldsThePaidRowsWithinBothRanges)
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.first * 10 + c.last);
-        wizard->Notebook->setCurrentWidget(wizard->Pages[int(P::Opsies)]);
+        wizard->notebook->setCurrentWidget(wizard->Pages[int(P::Opsies)]);
         wizard->uifCheck->setChecked(true);
         wizard->payeCheck->setChecked(true);
         chooseRanges(c.first, c.last, c.firstTeam, c.lastTeam);
@@ -290,8 +290,8 @@ TEST_F(ProcessingWizardTest, WorkGroupsAreListedInTheOrderTheRangeCompares)
     }
     open();
     QStringList listed;
-    for (int item = 0; item < wizard->BWspan->count(); ++item)
-        listed.append(wizard->BWspan->itemText(item));
+    for (int item = 0; item < wizard->bWspan->count(); ++item)
+        listed.append(wizard->bWspan->itemText(item));
     EXPECT_EQ(listed, (QStringList{"A", "B", "O'Brien", "Z", "bou"}));
     chooseRanges(1, 6, "A", "Z");
     next();
@@ -348,8 +348,8 @@ TEST_F(ProcessingWizardTest, TheWorkGroupRangeIsKeptByName)
         c.change();
 
         open();
-        EXPECT_EQ(wizard->BWspan->currentText(), c.first);
-        EXPECT_EQ(wizard->EWspan->currentText(), c.last);
+        EXPECT_EQ(wizard->bWspan->currentText(), c.first);
+        EXPECT_EQ(wizard->eWspan->currentText(), c.last);
         EXPECT_EQ(wizard->teamRangeNotice->isVisible(), !c.notice.isEmpty());
         EXPECT_EQ(wizard->teamRangeNotice->text(), c.notice);
         next();
@@ -388,7 +388,7 @@ TEST_F(ProcessingWizardTest, ARunThatProcessesNobodyIsAnError)
         ASSERT_FALSE(prompt.shown().empty());
         EXPECT_EQ(prompt.shown().back().kind, ShownKind::Error);
         EXPECT_EQ(prompt.shown().back().text, c.error);
-        EXPECT_FALSE(wizard->NextButton->isEnabled());
+        EXPECT_FALSE(wizard->nextButton->isEnabled());
         EXPECT_FALSE(readProcessingRecord(payroll.fixture.payrollFolder));
         closeAndFree();
     }
@@ -414,8 +414,8 @@ TEST_F(ProcessingWizardTest, EveryArrivalOnVerwerkAppliesTheSelectionAfresh)
     next();
     ASSERT_EQ(page(), P::Verwerk);
     EXPECT_EQ(paySheetNumbers(), (QList<int>{2, 4, 5}));
-    EXPECT_TRUE(wizard->NextButton->isEnabled());
-    EXPECT_TRUE(wizard->CancelButton->isEnabled());
+    EXPECT_TRUE(wizard->nextButton->isEnabled());
+    EXPECT_TRUE(wizard->cancelButton->isEnabled());
 }
 
 TEST_F(ProcessingWizardTest, ArrivalOnVerwerkProcessesOnlyTheSelectedPaySheets)
@@ -506,9 +506,9 @@ TEST_F(ProcessingWizardTest, AFailedProcessingKeepsThePageWithoutNext)
         ASSERT_EQ(prompt.count(ShownKind::Error), errors + 1);
         EXPECT_TRUE(prompt.shown().back().text.contains(c.error))
             << prompt.shown().back().text.toStdString();
-        EXPECT_FALSE(wizard->NextButton->isEnabled());
-        EXPECT_TRUE(wizard->BackButton->isEnabled());
-        EXPECT_TRUE(wizard->CancelButton->isEnabled());
+        EXPECT_FALSE(wizard->nextButton->isEnabled());
+        EXPECT_TRUE(wizard->backButton->isEnabled());
+        EXPECT_TRUE(wizard->cancelButton->isEnabled());
         next();
         EXPECT_EQ(page(), P::Verwerk);
         EXPECT_TRUE(reports.isEmpty());
@@ -517,11 +517,11 @@ TEST_F(ProcessingWizardTest, AFailedProcessingKeepsThePageWithoutNext)
 
         c.mend();
         back();
-        EXPECT_TRUE(wizard->NextButton->isEnabled());
+        EXPECT_TRUE(wizard->nextButton->isEnabled());
         next();
         ASSERT_EQ(page(), P::Verwerk);
         EXPECT_EQ(prompt.count(ShownKind::Error), errors + 1);
-        EXPECT_TRUE(wizard->NextButton->isEnabled());
+        EXPECT_TRUE(wizard->nextButton->isEnabled());
         EXPECT_TRUE(readProcessingRecord(folder));
         closeAndFree();
     }
@@ -532,7 +532,7 @@ TEST_F(ProcessingWizardTest, SkillsAccountsDefaultToTheEarningsAndTheSkillsFormS
     payrollFile("skills.ini").writeString("SkillSPer", "PER", "2");
     open();
     for (int item = 0; item < 20; ++item)
-        EXPECT_EQ(wizard->RekList->item(item)->checkState() == Qt::Checked, item < 10) << item;
+        EXPECT_EQ(wizard->rekList->item(item)->checkState() == Qt::Checked, item < 10) << item;
     EXPECT_TRUE(wizard->runOptions().sdlAccounts[9]);
     EXPECT_FALSE(wizard->runOptions().sdlAccounts[10]);
     closeAndFree();
@@ -544,12 +544,12 @@ TEST_F(ProcessingWizardTest, SkillsAccountsDefaultToTheEarningsAndTheSkillsFormS
 
     {
         SkillsForm form(session, data);
-        ASSERT_EQ(form.RekList->topLevelItemCount(), 10);
+        ASSERT_EQ(form.rekList->topLevelItemCount(), 10);
         for (int item = 0; item < 10; ++item)
-            EXPECT_EQ(form.RekList->topLevelItem(item)->checkState(0), Qt::Checked);
+            EXPECT_EQ(form.rekList->topLevelItem(item)->checkState(0), Qt::Checked);
         EXPECT_EQ(form.percentageEdit->text(), "1");
         form.percentageEdit->setText("5");
-        form.RekList->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        form.rekList->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
         form.cancelButton->click();
     }
     EXPECT_EQ(skills.readString("ALGEMEEN", "PERSENTASIE"), "5");
@@ -571,10 +571,10 @@ TEST_F(ProcessingWizardTest, CancelAsksAndNoKeepsTheWizard)
         session.Eng = c.eng;
         open();
         prompt.queueAnswer(Answer::No);
-        wizard->CancelButton->click();
+        wizard->cancelButton->click();
         EXPECT_TRUE(wizard->isVisible());
         prompt.queueAnswer(Answer::Yes);
-        wizard->CancelButton->click();
+        wizard->cancelButton->click();
         EXPECT_FALSE(wizard->isVisible());
         EXPECT_EQ(prompt.shown().back().text, c.question);
         EXPECT_EQ(prompt.shown().back().question, QuestionKind::Confirmation);
@@ -591,7 +591,7 @@ TEST_F(ProcessingWizardTest, EveryPageRendered)
     EXPECT_EQ(wizard->uifCalculationLabel->text(), "UIF and formulas");
     const QDir folder(QCoreApplication::applicationDirPath());
     for (QWidget *shown : wizard->Pages) {
-        wizard->Notebook->setCurrentWidget(shown);
+        wizard->notebook->setCurrentWidget(shown);
         EXPECT_TRUE(wizard->grab().save(
             folder.filePath(QStringLiteral("wizard_%1.png").arg(shown->objectName()))));
     }

@@ -69,9 +69,9 @@ protected:
         if (choose)
             choose(*wizard);
         chooseRanges(first, last, firstTeam, lastTeam);
-        wizard->NextButton->click();
-        wizard->Notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
-        wizard->NextButton->click();
+        wizard->nextButton->click();
+        wizard->notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
+        wizard->nextButton->click();
     }
 
     // The hand-over's run of the company's current period.
@@ -184,7 +184,7 @@ TEST_F(RunReportsTest, ReportsComeInTheirOrderAndLeaveTheHandOverFile)
     ASSERT_NE(payeLine, summary.rows.end());
     EXPECT_FALSE(payeLine->value(0).isEmpty());
     EXPECT_EQ(payeLine->value(1), QStringLiteral("0.00"));
-    EXPECT_EQ(wizard->NextButton->text(), QStringLiteral("VOLTOOI"));
+    EXPECT_EQ(wizard->nextButton->text(), QStringLiteral("VOLTOOI"));
     expectPaySheetRestored();
 }
 
@@ -242,7 +242,7 @@ TEST_F(RunReportsTest, AFolderInTheWayOfTheHandOverFileEndsTheReports)
                                QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"EMP_Detail.dat"});
     EXPECT_EQ(page(), P::Verslae);
-    EXPECT_NE(wizard->NextButton->text(), QStringLiteral("VOLTOOI"));
+    EXPECT_NE(wizard->nextButton->text(), QStringLiteral("VOLTOOI"));
     expectPaySheetRestored();
 }
 
@@ -408,8 +408,8 @@ TEST_F(RunReportsTest, BackAndNextKeepTheRunsSelection)
         button->click();
         ASSERT_EQ(page(), expected);
     };
-    QPushButton *next = wizard->NextButton;
-    QPushButton *back = wizard->BackButton;
+    QPushButton *next = wizard->nextButton;
+    QPushButton *back = wizard->backButton;
     for (P expected : {P::ETIHours, P::LeaveHrs, P::Keuse, P::Verwerk, P::Verslae})
         go(next, expected);
     go(next, P::Verslae); // the reports

@@ -36,7 +36,7 @@ TEST_F(TaxAdjustmentFormTest, CalculatesAndShowsItsReport)
     EXPECT_EQ(paye().first(), QStringLiteral("1|405.00"));
     ASSERT_TRUE(form.reportButton->isEnabled());
     form.reportButton->click();
-    EXPECT_EQ(form.ReportMemo->toPlainText(), report().join(u'\n'));
+    EXPECT_EQ(form.reportMemo->toPlainText(), report().join(u'\n'));
     form.backButton->click();
     EXPECT_EQ(fixture.data->paySheet.field("Nommer").asInteger(), 1);
 }

@@ -70,13 +70,13 @@ protected:
     BankTransfersWidget &showBankPage()
     {
         QMenu *procedures =
-            payroll.session.Eng ? form->EnglishProcedures : form->AfrikaansProcedures;
+            payroll.session.Eng ? form->englishProcedures : form->afrikaansProcedures;
         const QString entry = payroll.session.Eng ? QStringLiteral("Electronic bank transfers")
                                                   : QStringLiteral("Elektroniese bank oorplasing");
         for (QAction *action : procedures->actions())
             if (action->text() == entry)
                 action->trigger();
-        EXPECT_EQ(form->Front->currentWidget(), form->functionPanel->parentWidget());
+        EXPECT_EQ(form->front->currentWidget(), form->functionPanel->parentWidget());
         auto *page = dynamic_cast<BankTransfersWidget *>(form->functionPanel->currentWidget());
         if (!page)
             throw std::runtime_error("the bank page is not shown");
@@ -107,15 +107,15 @@ TEST_F(BankPageTest, TheMenuEntryShowsTheSubPagesWithTheirFirstTexts)
     EXPECT_EQ(page.tabText(2), QStringLiteral("ABSA Bank - Cashfocus"));
     EXPECT_EQ(page.tabText(13), QStringLiteral("Banke"));
 
-    const TransferBoxes &cats = page.CatsPage->Boxes;
-    EXPECT_EQ(cats.ActionDate->date(), QDate(2025, 3, 15));
+    const TransferBoxes &cats = page.catsPage->Boxes;
+    EXPECT_EQ(cats.actionDateEdit->date(), QDate(2025, 3, 15));
     // The period being paid ends on 31 March, whatever today's month.
-    EXPECT_EQ(cats.BatchDescription->text(), QStringLiteral("March transfers"));
-    EXPECT_EQ(cats.EmployeeReference->text(), QStringLiteral("Salary / Wage"));
-    EXPECT_EQ(cats.CompanyReference->text(), QString());
-    EXPECT_EQ(cats.FileName->text(), QStringLiteral("Cats.txt"));
-    EXPECT_EQ(page.CatsPage->PispCode->text(), QStringLiteral("XX"));
-    const DomesticBoxes domestic = page.DomesticPage->boxes();
+    EXPECT_EQ(cats.batchDescriptionEdit->text(), QStringLiteral("March transfers"));
+    EXPECT_EQ(cats.employeeReferenceEdit->text(), QStringLiteral("Salary / Wage"));
+    EXPECT_EQ(cats.companyReferenceEdit->text(), QString());
+    EXPECT_EQ(cats.fileNameEdit->text(), QStringLiteral("Cats.txt"));
+    EXPECT_EQ(page.catsPage->pispCode->text(), QStringLiteral("XX"));
+    const DomesticBoxes domestic = page.domesticPage->boxes();
     EXPECT_EQ(domestic.fileName, QStringLiteral("Domestic.txt"));
     EXPECT_EQ(domestic.companyCode, QStringLiteral("ABCD"));
     EXPECT_EQ(domestic.testOrLive, QString());
@@ -128,19 +128,19 @@ TEST_F(BankPageTest, TheWalletSetupEditsTheCurrentEmployeeAndTheCardPagesHaveThe
     SmartCardPageWidget *smartCard = subPage<SmartCardPageWidget>(page);
     ASSERT_NE(smartCard, nullptr);
     page.setCurrentWidget(smartCard);
-    EXPECT_TRUE(smartCard->Employee->text().startsWith(QStringLiteral("11 ")));
+    EXPECT_TRUE(smartCard->employee->text().startsWith(QStringLiteral("11 ")));
     QComboBox *line2 = smartCard->Wallets[1];
     ASSERT_EQ(line2->count(), 10);
     EXPECT_EQ(line2->itemText(0), QString());
     EXPECT_EQ(line2->itemText(9), QStringLiteral("Pension Wallet"));
     line2->setCurrentIndex(2);
     emit line2->activated(2);
-    smartCard->Navigator->button(NavigatorButton::Next)->click();
-    EXPECT_TRUE(smartCard->Employee->text().startsWith(QStringLiteral("12 ")));
+    smartCard->navigator->button(NavigatorButton::Next)->click();
+    EXPECT_TRUE(smartCard->employee->text().startsWith(QStringLiteral("12 ")));
     auto master = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
     master->locate({QStringLiteral("Nommer")}, {11});
     EXPECT_EQ(master->field("Verw12").asString(), QStringLiteral("Fuel Wallet"));
-    EXPECT_EQ(smartCard->FileName->text(), QStringLiteral("SmartCard"));
+    EXPECT_EQ(smartCard->fileName->text(), QStringLiteral("SmartCard"));
 
     const ProcardBoxes procard = subPage<ProcardPageWidget>(page)->boxes();
     EXPECT_EQ(procard.description, QString());
@@ -156,7 +156,7 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
     payroll.session.Eng = true;
     BankTransfersWidget &page = openBankPage();
     EXPECT_EQ(page.tabText(13), QStringLiteral("Bank"));
-    CatsPageWidget &cats = *page.CatsPage;
+    CatsPageWidget &cats = *page.catsPage;
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     cats.createCatsFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
@@ -164,9 +164,9 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
                   "Filename and/or bankstatement descriptions is not completed. Please complete"));
     EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("Cats.txt"))));
 
-    QTest::keyClicks(cats.Boxes.CompanyReference, QStringLiteral("MARCH SALARIES"));
+    QTest::keyClicks(cats.Boxes.companyReferenceEdit, QStringLiteral("MARCH SALARIES"));
     form->moveEmployee([this] { payroll.data.paySheet.last(); });
-    ASSERT_EQ(form->Nommer->text(), QStringLiteral("15"));
+    ASSERT_EQ(form->nommer->text(), QStringLiteral("15"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     cats.createCatsFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().at(payroll.fixture.prompt.texts().size() - 2),
@@ -176,9 +176,9 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
               QStringLiteral("File created successfully\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Cats.txt"))));
     EXPECT_EQ(fileBytes(payroll.file(QStringLiteral("Cats.txt"))).count("\r\n"), 6);
-    EXPECT_EQ(cats.Boxes.TransactionCount->text(), QStringLiteral("3"));
-    EXPECT_EQ(cats.Boxes.AmountInCents->text(), QStringLiteral("1123457"));
-    EXPECT_EQ(form->Nommer->text(), QStringLiteral("11"));
+    EXPECT_EQ(cats.Boxes.transactionCountEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(cats.Boxes.amountInCentsEdit->text(), QStringLiteral("1123457"));
+    EXPECT_EQ(form->nommer->text(), QStringLiteral("11"));
 }
 
 TEST_F(BankPageTest, TheSubPagesWriteTheirFilesWhileThePaySheetIsModal)
@@ -210,37 +210,37 @@ TEST_F(BankPageTest, TheSubPagesWriteTheirFilesWhileThePaySheetIsModal)
 
 TEST_F(BankPageTest, TheDomesticFileWaitsForTestOrLive)
 {
-    DomesticPageWidget &domestic = *openBankPage().DomesticPage;
-    QTest::keyClicks(domestic.Boxes.CompanyReference, QStringLiteral("MARCH SALARIES"));
+    DomesticPageWidget &domestic = *openBankPage().domesticPage;
+    QTest::keyClicks(domestic.Boxes.companyReferenceEdit, QStringLiteral("MARCH SALARIES"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     domestic.createDomesticFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("Die l\u00EAernaam of bankstaat beskrywings is leeg. Stel eers reg."));
     EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("Domestic.txt"))));
 
-    domestic.TestOrLive->setCurrentText(QStringLiteral("TEST"));
+    domestic.testOrLive->setCurrentText(QStringLiteral("TEST"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     domestic.createDomesticFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Domestic.txt"))));
-    EXPECT_EQ(domestic.Boxes.TransactionCount->text(), QStringLiteral("3"));
+    EXPECT_EQ(domestic.Boxes.transactionCountEdit->text(), QStringLiteral("3"));
     EXPECT_TRUE(fileBytes(payroll.file(QStringLiteral("Domestic.txt"))).startsWith("*ABCD"));
 }
 
 TEST_F(BankPageTest, TheKeptBoxesAreReadBackWhenThePaySheetOpensAgain)
 {
     BankTransfersWidget &first = openBankPage();
-    EXPECT_EQ(first.FnbPage->UserCode->text(), QStringLiteral("4055"));
-    EXPECT_EQ(first.FnbPage->CreationDate->text(), QString());
-    EXPECT_EQ(first.FnbPage->OwnReference->text(), QString());
-    EXPECT_EQ(first.FnbPage->TypeOfService->currentIndex(), -1);
-    EXPECT_EQ(first.CashfocusPage->Description->text(), QStringLiteral("Salary/Wage"));
-    EXPECT_EQ(first.CashfocusPage->FileName->text(), QStringLiteral("Cashfocus.txt"));
-    first.FnbPage->UserCode->clear();
-    QTest::keyClicks(first.FnbPage->UserCode, QStringLiteral("7788"));
-    first.CashfocusPage->Description->setText(QStringLiteral("March wages"));
-    first.CashfocusPage->FileName->setText(QStringLiteral("Absa.txt"));
+    EXPECT_EQ(first.fnbPage->userCode->text(), QStringLiteral("4055"));
+    EXPECT_EQ(first.fnbPage->creationDate->text(), QString());
+    EXPECT_EQ(first.fnbPage->ownReference->text(), QString());
+    EXPECT_EQ(first.fnbPage->typeOfService->currentIndex(), -1);
+    EXPECT_EQ(first.cashfocusPage->description->text(), QStringLiteral("Salary/Wage"));
+    EXPECT_EQ(first.cashfocusPage->fileName->text(), QStringLiteral("Cashfocus.txt"));
+    first.fnbPage->userCode->clear();
+    QTest::keyClicks(first.fnbPage->userCode, QStringLiteral("7788"));
+    first.cashfocusPage->description->setText(QStringLiteral("March wages"));
+    first.cashfocusPage->fileName->setText(QStringLiteral("Absa.txt"));
     form->close();
     form.reset();
 
@@ -248,29 +248,29 @@ TEST_F(BankPageTest, TheKeptBoxesAreReadBackWhenThePaySheetOpensAgain)
     EXPECT_EQ(reset.readString(QStringLiteral("FNBCAPTURE"), QStringLiteral("CLIENTCODE")),
               QStringLiteral("7788"));
     BankTransfersWidget &again = openBankPage();
-    EXPECT_EQ(again.FnbPage->UserCode->text(), QStringLiteral("7788"));
-    EXPECT_EQ(again.CashfocusPage->Description->text(), QStringLiteral("March wages"));
-    EXPECT_EQ(again.CashfocusPage->FileName->text(), QStringLiteral("Absa.txt"));
+    EXPECT_EQ(again.fnbPage->userCode->text(), QStringLiteral("7788"));
+    EXPECT_EQ(again.cashfocusPage->description->text(), QStringLiteral("March wages"));
+    EXPECT_EQ(again.cashfocusPage->fileName->text(), QStringLiteral("Absa.txt"));
 }
 
 TEST_F(BankPageTest, TheBankWindhoekBoxesAreKeptInThePayrollFolder)
 {
     EpacXmlPageWidget *first = subPage<EpacXmlPageWidget>(openBankPage());
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->FileName->text(), QString());
-    EXPECT_EQ(first->BatchBooking->currentIndex(), 0);
+    EXPECT_EQ(first->fileName->text(), QString());
+    EXPECT_EQ(first->batchBooking->currentIndex(), 0);
     const struct {
         QLineEdit *box;
         const char *key;
         const char *text;
-    } typed[] = {{first->FileName, "2", "SalaryAug2019"},
-                 {first->SourceReference, "3", "AUG"},
-                 {first->BicCode, "4", "BWLINANX"},
-                 {first->EmployeeReference, "5", "Salary"},
-                 {first->OwnReference, "7", "Toetsplaas"}};
+    } typed[] = {{first->fileName, "2", "SalaryAug2019"},
+                 {first->sourceReference, "3", "AUG"},
+                 {first->bicCode, "4", "BWLINANX"},
+                 {first->employeeReference, "5", "Salary"},
+                 {first->ownReference, "7", "Toetsplaas"}};
     for (const auto &each : typed)
         QTest::keyClicks(each.box, QString::fromLatin1(each.text));
-    first->BatchBooking->setCurrentIndex(1);
+    first->batchBooking->setCurrentIndex(1);
     form->findChild<QPushButton *>(QStringLiteral("PanelBack"))->click();
 
     const IniFile kept(payroll.file(QStringLiteral("BankWindhoek.ini")));
@@ -280,15 +280,15 @@ TEST_F(BankPageTest, TheBankWindhoekBoxesAreKeptInThePayrollFolder)
             << each.key;
     EXPECT_EQ(kept.readInteger(QStringLiteral("Combobox"), QStringLiteral("1"), 0), 1);
 
-    first->FileName->setText(QStringLiteral("SalarySep2019"));
+    first->fileName->setText(QStringLiteral("SalarySep2019"));
     form->close();
     form.reset();
     EXPECT_FALSE(QFile::exists(QDir(payroll.fixture.programFolder)
                                    .filePath(QStringLiteral("Toetsplaas/BankWindhoek.ini"))));
     EpacXmlPageWidget *again = subPage<EpacXmlPageWidget>(openBankPage());
-    EXPECT_EQ(again->FileName->text(), QStringLiteral("SalarySep2019"));
-    EXPECT_EQ(again->BicCode->text(), QStringLiteral("BWLINANX"));
-    EXPECT_EQ(again->BatchBooking->currentIndex(), 1);
+    EXPECT_EQ(again->fileName->text(), QStringLiteral("SalarySep2019"));
+    EXPECT_EQ(again->bicCode->text(), QStringLiteral("BWLINANX"));
+    EXPECT_EQ(again->batchBooking->currentIndex(), 1);
 }
 
 TEST_F(BankPageTest, TheCapitecFileShowsItsContraInTheCatsCount)
@@ -299,23 +299,23 @@ TEST_F(BankPageTest, TheCapitecFileShowsItsContraInTheCatsCount)
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Capitec.txt"))));
-    EXPECT_EQ(page.CatsPage->Boxes.TransactionCount->text(), QStringLiteral("4"));
-    EXPECT_EQ(page.CatsPage->Boxes.AmountInCents->text(), QStringLiteral("1123457"));
+    EXPECT_EQ(page.catsPage->Boxes.transactionCountEdit->text(), QStringLiteral("4"));
+    EXPECT_EQ(page.catsPage->Boxes.amountInCentsEdit->text(), QStringLiteral("1123457"));
 }
 
 TEST_F(BankPageTest, CheckDMarksEveryStepAndCheckAFillsTheBar)
 {
-    CashfocusPageWidget &absa = *openBankPage().CashfocusPage;
-    absa.ButtonX->click();
+    CashfocusPageWidget &absa = *openBankPage().cashfocusPage;
+    absa.buttonX->click();
     const QStringList texts = payroll.fixture.prompt.texts();
     EXPECT_EQ(texts.mid(texts.size() - 12), CheckStepMarks);
-    EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 6);
+    EXPECT_EQ(absa.memo->toPlainText().split(u'\n').size(), 6);
 
     absa.checkAButton->click();
-    EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 3);
-    EXPECT_FALSE(absa.Progress->isHidden());
-    EXPECT_EQ(absa.Progress->value(), 5);
-    EXPECT_EQ(absa.Progress->maximum(), 5);
+    EXPECT_EQ(absa.memo->toPlainText().split(u'\n').size(), 3);
+    EXPECT_FALSE(absa.progress->isHidden());
+    EXPECT_EQ(absa.progress->value(), 5);
+    EXPECT_EQ(absa.progress->maximum(), 5);
 }
 
 } // namespace

@@ -100,8 +100,8 @@ TEST_F(PdfPayslipsTest, FormShowsItsModeAndTheLoadingCaptionCycles)
         EXPECT_EQ(shown->windowTitle(), c.caption);
         EXPECT_EQ(shown->size(), c.size);
         for (QWidget *field :
-             {static_cast<QWidget *>(shown->SubjectLabel),
-              static_cast<QWidget *>(shown->subjectEdit), static_cast<QWidget *>(shown->BodyLabel),
+             {static_cast<QWidget *>(shown->subjectLabel),
+              static_cast<QWidget *>(shown->subjectEdit), static_cast<QWidget *>(shown->bodyLabel),
               static_cast<QWidget *>(shown->bodyMemo)})
             EXPECT_EQ(!field->isHidden(), c.mailFields) << c.caption;
         EXPECT_EQ(shown->sendButton->text(), c.button);

@@ -54,19 +54,19 @@ protected:
 TEST_F(PrintOptionsTest, WithoutTheFileOnlyDelNettoIsOnAndClosingStoresTheControls)
 {
     auto dialog = showDialog();
-    EXPECT_FALSE(dialog->DirekCheck->isChecked());
-    EXPECT_FALSE(dialog->BalancesCheck->isChecked());
-    EXPECT_FALSE(dialog->SignatureCheck->isChecked());
-    EXPECT_TRUE(dialog->NetCheck->isChecked());
-    EXPECT_FALSE(dialog->JtdCheck->isChecked());
-    EXPECT_EQ(dialog->BandHeightEdit->text(), u"22");
+    EXPECT_FALSE(dialog->direkCheck->isChecked());
+    EXPECT_FALSE(dialog->balancesCheck->isChecked());
+    EXPECT_FALSE(dialog->signatureCheck->isChecked());
+    EXPECT_TRUE(dialog->netCheck->isChecked());
+    EXPECT_FALSE(dialog->jtdCheck->isChecked());
+    EXPECT_EQ(dialog->bandHeightEdit->text(), u"22");
 
-    dialog->BalancesCheck->setChecked(true);
-    dialog->NetCheck->setChecked(false);
-    dialog->BandHeightEdit->setText(QStringLiteral("30"));
-    dialog->PayGroupsCheck->click();
-    dialog->StartGroupEdit->setText(QStringLiteral("2"));
-    dialog->EndGroupEdit->setText(QStringLiteral("3"));
+    dialog->balancesCheck->setChecked(true);
+    dialog->netCheck->setChecked(false);
+    dialog->bandHeightEdit->setText(QStringLiteral("30"));
+    dialog->payGroupsCheck->click();
+    dialog->startGroupEdit->setText(QStringLiteral("2"));
+    dialog->endGroupEdit->setText(QStringLiteral("3"));
     dialog->close();
 
     const IniFile file = processFile();
@@ -92,27 +92,27 @@ TEST_F(PrintOptionsTest, PrintDirectlyShowsOnlyForTheTextFormats)
     for (const auto &[format, shown] : cases) {
         setFormat(QString::fromLatin1(format));
         auto dialog = showDialog();
-        EXPECT_EQ(dialog->DirekCheck->isVisible(), shown) << format;
+        EXPECT_EQ(dialog->direkCheck->isVisible(), shown) << format;
     }
     setFormat(QStringLiteral("A4 Loonstaat"));
     auto dialog = showDialog();
-    dialog->KoevertList->setCurrentText(QStringLiteral("A6 Teksstaat"));
-    EXPECT_TRUE(dialog->DirekCheck->isVisible());
-    dialog->KoevertList->setCurrentText(QStringLiteral("URB Formaat"));
-    EXPECT_FALSE(dialog->DirekCheck->isVisible());
+    dialog->koevertList->setCurrentText(QStringLiteral("A6 Teksstaat"));
+    EXPECT_TRUE(dialog->direkCheck->isVisible());
+    dialog->koevertList->setCurrentText(QStringLiteral("URB Formaat"));
+    EXPECT_FALSE(dialog->direkCheck->isVisible());
 }
 
 TEST_F(PrintOptionsTest, PayGroupsTickedOrClearedEmptyBothEdits)
 {
     auto dialog = showDialog();
-    EXPECT_FALSE(dialog->StartGroupEdit->isEnabled());
+    EXPECT_FALSE(dialog->startGroupEdit->isEnabled());
     for (const bool ticked : {true, false, true}) {
-        dialog->StartGroupEdit->setText(QStringLiteral("4"));
-        dialog->EndGroupEdit->setText(QStringLiteral("5"));
-        dialog->PayGroupsCheck->click();
-        EXPECT_EQ(dialog->StartGroupEdit->isEnabled(), ticked);
-        EXPECT_TRUE(dialog->StartGroupEdit->text().isEmpty());
-        EXPECT_TRUE(dialog->EndGroupEdit->text().isEmpty());
+        dialog->startGroupEdit->setText(QStringLiteral("4"));
+        dialog->endGroupEdit->setText(QStringLiteral("5"));
+        dialog->payGroupsCheck->click();
+        EXPECT_EQ(dialog->startGroupEdit->isEnabled(), ticked);
+        EXPECT_TRUE(dialog->startGroupEdit->text().isEmpty());
+        EXPECT_TRUE(dialog->endGroupEdit->text().isEmpty());
     }
 }
 
@@ -129,11 +129,11 @@ TEST_F(PrintOptionsTest, AcceptGivesTheOptionRow)
     for (const Case &c : cases) {
         auto dialog = showDialog();
         if (c.used)
-            dialog->PayGroupsCheck->click();
-        dialog->StartGroupEdit->setText(QString::fromLatin1(c.first));
-        dialog->EndGroupEdit->setText(QString::fromLatin1(c.last));
-        dialog->LeaveCheck->setChecked(true);
-        dialog->AcceptButton->click();
+            dialog->payGroupsCheck->click();
+        dialog->startGroupEdit->setText(QString::fromLatin1(c.first));
+        dialog->endGroupEdit->setText(QString::fromLatin1(c.last));
+        dialog->leaveCheck->setChecked(true);
+        dialog->acceptButton->click();
         ASSERT_TRUE(dialog->options());
         EXPECT_EQ(dialog->options()->BeginBetaalGroep, c.begin);
         EXPECT_EQ(dialog->options()->EindBetaalGroep, c.end);
@@ -146,10 +146,10 @@ TEST_F(PrintOptionsTest, AcceptGivesTheOptionRow)
 TEST_F(PrintOptionsTest, APayGroupThatIsNoNumberKeepsTheDialogOpenAndIsNeverStoredInUse)
 {
     auto dialog = showDialog();
-    dialog->PayGroupsCheck->click();
-    dialog->StartGroupEdit->setText(QStringLiteral("x"));
-    dialog->EndGroupEdit->setText(QStringLiteral("3"));
-    dialog->AcceptButton->click();
+    dialog->payGroupsCheck->click();
+    dialog->startGroupEdit->setText(QStringLiteral("x"));
+    dialog->endGroupEdit->setText(QStringLiteral("3"));
+    dialog->acceptButton->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->options());
     EXPECT_EQ(fixture.prompt.texts(),
@@ -185,7 +185,7 @@ TEST_F(PrintOptionsTest, PayslipsPrintOnlyAfterAccept)
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<PrintOptionsDialog *>(window);
                     dialog && dialog->isVisible())
-                    accept ? dialog->AcceptButton->click() : void(dialog->close());
+                    accept ? dialog->acceptButton->click() : void(dialog->close());
         });
     };
     for (const bool accept : {false, true}) {

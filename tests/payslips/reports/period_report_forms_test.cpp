@@ -45,10 +45,10 @@ TEST_F(PeriodReportFormsTest, OptionsEnableTheBoxesOfTheReportAndSearchByWholeNu
     payroll.setCompany("BKlok", 1);
     auto form = showOptions(4);
     EXPECT_EQ(form->windowTitle(), u"Report options");
-    EXPECT_TRUE(form->DBLookupComboBox1->isEnabled());
+    EXPECT_TRUE(form->dbLookupComboBox1->isEnabled());
     EXPECT_TRUE(form->firstEmployeeSearchEdit->isEnabled());
-    EXPECT_TRUE(form->DBLookupComboBox5->isEnabled());
-    EXPECT_FALSE(form->DBLookupComboBox6->isEnabled());
+    EXPECT_TRUE(form->dbLookupComboBox5->isEnabled());
+    EXPECT_FALSE(form->dbLookupComboBox6->isEnabled());
 
     form->firstEmployeeSearchEdit->setText(QStringLiteral("12a"));
     EXPECT_EQ(company("BKlok"), 1);
@@ -57,7 +57,7 @@ TEST_F(PeriodReportFormsTest, OptionsEnableTheBoxesOfTheReportAndSearchByWholeNu
 
     auto mainSummary = showOptions(1);
     EXPECT_FALSE(mainSummary->firstEmployeeSearchEdit->isEnabled());
-    EXPECT_FALSE(mainSummary->DBLookupComboBox5->isEnabled());
+    EXPECT_FALSE(mainSummary->dbLookupComboBox5->isEnabled());
 }
 
 TEST_F(PeriodReportFormsTest, GenerateHandsTheChosenReportToThePreview)

@@ -64,7 +64,7 @@ protected:
     // The text of a list grid's cell.
     static QString cell(const ListGrid *grid, int row, int column)
     {
-        const QTableWidgetItem *item = grid->Grid->item(row, column);
+        const QTableWidgetItem *item = grid->grid->item(row, column);
         return item ? item->text() : QStringLiteral("<none>");
     }
 
@@ -162,16 +162,16 @@ TEST_F(Emp201FormTest, AnnualPagesTakeTheYearOfTheirPicker)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     form->annualReportYearPicker->setDate(QDate(2024, 6, 15));
     form->generateAnnualReportButton->click();
-    ASSERT_EQ(form->annualReportGrid->Grid->rowCount(), 12);
+    ASSERT_EQ(form->annualReportGrid->grid->rowCount(), 12);
     EXPECT_EQ(cell(form->annualReportGrid, 0, 0), "Mar");
     EXPECT_EQ(cell(form->annualReportGrid, 0, 1), "200.00");  // UIF
     EXPECT_EQ(cell(form->annualReportGrid, 1, 2), "250.00");  // UIF_Declared of April
     EXPECT_EQ(cell(form->annualReportGrid, 1, 3), "50.00");   // UIF_Difference
     EXPECT_EQ(cell(form->annualReportGrid, 1, 17), "250.00"); // TotalPayable
     EXPECT_EQ(cell(form->annualReportGrid, 11, 0), "Feb");
-    form->annualReportGrid->Navigator->button(NavigatorButton::Last)->click();
-    form->annualReportGrid->Navigator->button(NavigatorButton::Prior)->click();
-    EXPECT_EQ(form->annualReportGrid->Grid->currentRow(), 10);
+    form->annualReportGrid->navigator->button(NavigatorButton::Last)->click();
+    form->annualReportGrid->navigator->button(NavigatorButton::Prior)->click();
+    EXPECT_EQ(form->annualReportGrid->grid->currentRow(), 10);
 
     form->annualSummaryYearPicker->setDate(QDate(2025, 1, 1));
     form->generateAnnualSummaryButton->click();

@@ -95,7 +95,7 @@ TEST_F(EmpMonthDialogsTest, HandOverFileDecidesWhatTheMonthDialogShowsAndHandsOn
             QTimer::singleShot(0, [&shown] {
                 auto *form = dynamic_cast<EmpMonthDialog *>(QApplication::activeModalWidget());
                 ASSERT_NE(form, nullptr);
-                shown = {form->Sdl->text(), form->Uif->text(), form->Paye->text()};
+                shown = {form->sdl->text(), form->uif->text(), form->paye->text()};
                 form->monthCombo->setCurrentText(QStringLiteral("Mar"));
                 form->okayButton->click();
             });
@@ -124,7 +124,7 @@ TEST_F(EmpMonthDialogsTest, MonthIsRequiredTheCloseBoxCancelsAndAnotherYearWarns
         QLabel *label;
         const char *text;
     } shown[] = {
-        {form.BeginDate, "2024/03/01"}, {form.EndDate, "2024/03/31"}, {form.Payroll, "Toetsplaas"}};
+        {form.beginDate, "2024/03/01"}, {form.endDate, "2024/03/31"}, {form.payroll, "Toetsplaas"}};
     for (const auto &each : shown)
         EXPECT_EQ(each.label->text(), each.text);
     EXPECT_EQ(form.monthCombo->currentIndex(), -1);

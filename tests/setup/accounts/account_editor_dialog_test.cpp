@@ -36,8 +36,8 @@ TEST_F(RekOpstel, AccountsElevenAndTwelveAreSetRightEvenWhenCancelled)
     for (int account : {11, 12}) {
         fixture.session->DialogKind = account;
         AccountEditorDialog editor(*fixture.session, data);
-        EXPECT_TRUE(editor.Taxable->isReadOnly());
-        editor.CancelButton->click();
+        EXPECT_TRUE(editor.taxable->isReadOnly());
+        editor.cancelButton->click();
         EXPECT_FALSE(editor.SaveOnClose);
     }
     EXPECT_EQ(accountText(data, 11, "Kode"), "4102");
@@ -55,15 +55,15 @@ TEST_F(RekOpstel, SavingCopiesTheAccountIntoRowsThatFollowTheAccounts)
     fixture.session->DialogKind = 5;
     AccountEditorDialog editor(*fixture.session, data);
     editor.show();
-    EXPECT_EQ(editor.Reserved->text(), "");
-    editor.Beskrywing->setText(QStringLiteral("Vakansiegeld"));
-    editor.PaymentList->setCurrentIndex(2);
-    emit editor.PaymentList->activated(2);
-    editor.Zoem->click();
-    editor.Picker->Foreign->setChecked(true);
-    pickCode(*editor.Picker, QStringLiteral("3601"));
-    EXPECT_EQ(editor.Code->text(), "3651");
-    editor.SaveButton->click();
+    EXPECT_EQ(editor.reserved->text(), "");
+    editor.beskrywing->setText(QStringLiteral("Vakansiegeld"));
+    editor.paymentList->setCurrentIndex(2);
+    emit editor.paymentList->activated(2);
+    editor.zoem->click();
+    editor.picker->foreignButton->setChecked(true);
+    pickCode(*editor.picker, QStringLiteral("3601"));
+    EXPECT_EQ(editor.codeEdit->text(), "3651");
+    editor.saveButton->click();
 
     EXPECT_TRUE(editor.SaveOnClose);
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 2); // back on its employee

@@ -28,14 +28,14 @@ TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
 {
     payrollFile("skills.ini").writeBool("REKENINGE", "REK12", true);
     SdlSetupForm form(*fixture.session, *fixture.data);
-    EXPECT_EQ(form.SkillsPercent->text(), "1");
+    EXPECT_EQ(form.skillsPercent->text(), "1");
     for (QCheckBox *box : form.Accounts)
         EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(form.Accounts[1]->text(), "Overtime");
 
-    form.SkillsPercent->setText(QStringLiteral("1,5"));
+    form.skillsPercent->setText(QStringLiteral("1,5"));
     form.Accounts[2]->setChecked(false);
-    form.SaveButton->click();
+    form.saveButton->click();
 
     const IniFile skills = payrollFile("skills.ini");
     EXPECT_EQ(skills.readString("SkillSPer", "PER"), "1,5");
@@ -48,11 +48,11 @@ TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
 TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBack)
 {
     EtiCalcSetupForm form(*fixture.session, *fixture.data);
-    EXPECT_EQ(form.EtiHours->checkedId(), 2);
-    EXPECT_EQ(form.HoursPerDay->text(), "9");
+    EXPECT_EQ(form.etiHours->checkedId(), 2);
+    EXPECT_EQ(form.hoursPerDay->text(), "9");
     form.Accounts[0]->setChecked(true);
-    form.PieceWHrs->setChecked(true);
-    form.SaveButton->click();
+    form.pieceWHrs->setChecked(true);
+    form.saveButton->click();
 
     EXPECT_EQ(payrollFile("RESET.INI").readString("RESET", "DEELTAL"), "9");
     EXPECT_EQ(payrollFile("PieceWorkSetup.ini").readString("ETICol", "Option"), "2");

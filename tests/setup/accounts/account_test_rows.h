@@ -53,9 +53,9 @@ inline QString accountText(DataModule &data, int account, const char *field)
 // Double-clicks the row of `code` in a code picker.
 inline void pickCode(PickerPanel &picker, const QString &code)
 {
-    const auto found = picker.Grid->findItems(code, Qt::MatchExactly);
+    const auto found = picker.grid->findItems(code, Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << code.toStdString();
-    emit picker.Grid->cellDoubleClicked(found.front()->row(), 0);
+    emit picker.grid->cellDoubleClicked(found.front()->row(), 0);
 }
 
 } // namespace velder

@@ -44,7 +44,7 @@ TEST_F(AccountForms, KindListMapsItsPlacesAndKeepsAKindItLacks)
         form.Kinds[c.account - 1]->setCurrentIndex(c.chosen);
     }
     EXPECT_EQ(form.Kinds[13]->itemText(0), "Cash deduction");
-    form.SaveButton->click();
+    form.saveButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     for (const auto &c : cases)
         EXPECT_EQ(accountText(data, c.account, "Natura"), QString::number(c.stored)) << c.account;
@@ -68,7 +68,7 @@ TEST_F(AccountForms, ResetListsOfferEachAccountItsModesAndKeepOthers)
     EXPECT_EQ(form.Modes[11]->currentIndex(), -1);
     EXPECT_EQ(form.Modes[12]->currentIndex(), 3); // the fixture's loan
     form.Modes[0]->setCurrentIndex(6);
-    form.ApplyButton->click();
+    form.applyButton->click();
 
     EXPECT_EQ(accountText(data, 1, "Vaste"), "6");
     EXPECT_EQ(accountText(data, 2, "Vaste"), "6");
@@ -97,13 +97,13 @@ TEST_F(CodePicker, ForeignCodeIsThePickedCodePlusFiftyAndCancelStoresNothing)
     EXPECT_FALSE(form.Percentages[12]->isReadOnly());
 
     form.PickButtons[0]->click();
-    ASSERT_TRUE(form.Picker->isVisible());
-    form.Picker->Foreign->setChecked(true);
-    pickCode(*form.Picker, QStringLiteral("3601"));
-    EXPECT_FALSE(form.Picker->isVisible());
+    ASSERT_TRUE(form.picker->isVisible());
+    form.picker->foreignButton->setChecked(true);
+    pickCode(*form.picker, QStringLiteral("3601"));
+    EXPECT_FALSE(form.picker->isVisible());
     EXPECT_EQ(form.Codes[0]->text(), "3651");
 
-    form.CancelButton->click();
+    form.cancelButton->click();
     EXPECT_EQ(accountText(data, 1, "Kode"), "3601");
 }
 
@@ -112,11 +112,11 @@ TEST_F(CodePicker, PickedAndClearedCodesAreSavedWithThePercentages)
     PayeSetupForm form(*fixture.session, data);
     form.show();
     form.PickButtons[7]->click();
-    pickCode(*form.Picker, QStringLiteral("3805"));
+    pickCode(*form.picker, QStringLiteral("3805"));
     form.PickButtons[13]->click();
-    form.Picker->ClearButton->click();
+    form.picker->clearButton->click();
     form.Percentages[7]->setText(QStringLiteral("50"));
-    form.SaveButton->click();
+    form.saveButton->click();
 
     EXPECT_EQ(accountText(data, 8, "Kode"), "3805");
     EXPECT_EQ(accountText(data, 8, "Bel"), "50");
@@ -132,13 +132,13 @@ TEST_F(AccountForms, MethodPickersStoreModesAndKindsByNumber)
     const auto pickRow = [&](int button, PickerPanel *picker, int row) {
         form.findChild<QToolButton *>(QStringLiteral("pickButton%1").arg(button))->click();
         ASSERT_TRUE(picker->isVisible()) << button;
-        emit picker->Grid->cellDoubleClicked(row, 0);
+        emit picker->grid->cellDoubleClicked(row, 0);
     };
-    pickRow(11, form.KindPicker, 1);   // kind of account 1: the second row, in kind
-    pickRow(31, form.KindPicker, 0);   // kind of account 11: the first row, money
-    pickRow(22, form.MethodPicker, 5); // method of account 12
+    pickRow(11, form.kindPicker, 1);   // kind of account 1: the second row, in kind
+    pickRow(31, form.kindPicker, 0);   // kind of account 11: the first row, money
+    pickRow(22, form.methodPicker, 5); // method of account 12
     EXPECT_EQ(form.Kinds[0]->text(), "0");
-    form.SaveButton->click();
+    form.saveButton->click();
 
     EXPECT_EQ(accountText(data, 1, "Natura"), "0");
     EXPECT_EQ(accountText(data, 11, "Natura"), "1");
@@ -150,7 +150,7 @@ TEST_F(AccountForms, MethodBoxThatIsNoNumberStopsTheSave)
     setAccountField(data, 15, "Vaste", QVariant());
     MethodSetupForm form(*fixture.session, data);
     form.Methods[0]->setText(QStringLiteral("3")); // as a pick would
-    form.SaveButton->click();
+    form.saveButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"'' is not a valid integer value"}));
     EXPECT_NE(form.result(), QDialog::Accepted);
     EXPECT_EQ(accountText(data, 1, "Vaste"), "1");

@@ -39,10 +39,10 @@ TEST(AccountSetupHub, StaysVisibleBeneathAnEditorAndOpenAfterwards)
             shownMeanwhile = editor && hub->isVisible();
             editorOverHub = editor && editor->parentWidget() == hub;
             if (editor)
-                editor->CancelButton->click();
+                editor->cancelButton->click();
             QTimer::singleShot(0, [&, hub] {
                 hubShownAfterwards = hub->isVisible();
-                hub->CloseButton->click();
+                hub->closeButton->click();
             });
         });
         hub->Buttons[2]->click();

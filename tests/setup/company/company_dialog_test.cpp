@@ -66,7 +66,7 @@ protected:
 
     template <typename Editor> Editor *editor(const char *field)
     {
-        return dialog->Company->findChild<Editor *>(QString::fromLatin1(field));
+        return dialog->company->findChild<Editor *>(QString::fromLatin1(field));
     }
 
     static void press(NavigatorWidget *navigator, NavigatorButton button)
@@ -101,15 +101,15 @@ TEST_F(CompanyDialogTest, OpensOnTheStoredSettingsAndClosesTheTablesWithIt)
     write("CoustomEmail.ini", "Email", "Method", "2");
     secrets.write(QStringLiteral("CoustomEmail/Password"), QStringLiteral("bediener-wagwoord"));
     open();
-    dialog->pageTabs->setCurrentWidget(dialog->Mail);
+    dialog->pageTabs->setCurrentWidget(dialog->mailPage);
 
     EXPECT_EQ(dialog->windowTitle(), "OPSTELLING");
-    EXPECT_EQ(dialog->UploadFolder->text(), "toetsplaas-01");
-    EXPECT_EQ(dialog->Mail->MethodList->currentText(), "Custom Email");
-    EXPECT_EQ(dialog->Mail->TlsList->currentText(), "sslvTLSv1_2");
-    EXPECT_EQ(dialog->Mail->CustomPassword->text(), "bediener-wagwoord");
-    EXPECT_EQ(dialog->Mail->CustomPassword->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(dialog->Mail->SupportMailbox->text(), MailSettings::DefaultSupportMailbox);
+    EXPECT_EQ(dialog->uploadFolder->text(), "toetsplaas-01");
+    EXPECT_EQ(dialog->mailPage->methodList->currentText(), "Custom Email");
+    EXPECT_EQ(dialog->mailPage->tlsList->currentText(), "sslvTLSv1_2");
+    EXPECT_EQ(dialog->mailPage->customPassword->text(), "bediener-wagwoord");
+    EXPECT_EQ(dialog->mailPage->customPassword->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog->mailPage->supportMailbox->text(), MailSettings::DefaultSupportMailbox);
     QLineEdit *name = editor<QLineEdit>("FirmaNaam");
     EXPECT_EQ(name->text(), "Toetsplaas Boerdery");
     EXPECT_TRUE(name->isReadOnly());
@@ -123,8 +123,8 @@ TEST_F(CompanyDialogTest, OpensOnTheStoredSettingsAndClosesTheTablesWithIt)
     fixture.session->Eng = true;
     open();
     EXPECT_EQ(dialog->windowTitle(), "Setup");
-    EXPECT_EQ(dialog->CloseButton->text(), "Done");
-    EXPECT_EQ(dialog->Company->BrowseLogoButton->text(), "Browse photo");
+    EXPECT_EQ(dialog->closeButton->text(), "Done");
+    EXPECT_EQ(dialog->company->browseLogoButton->text(), "Browse photo");
 }
 
 // The new-payroll wizard and the company dialog offer the same banks, and the
@@ -162,16 +162,16 @@ TEST_F(CompanyDialogTest, OnlyTheSettingsPagesReachForThePasswordStore)
     } store;
     store.MemorySecretStore::write(FileServerPasswordKey, QStringLiteral("lêer-wagwoord"));
     openOn(store);
-    dialog->CloseButton->click();
+    dialog->closeButton->click();
     EXPECT_EQ(store.reads, 0);
     EXPECT_EQ(store.writes, 0);
 
     openOn(store);
-    dialog->pageTabs->setCurrentWidget(dialog->Upload);
+    dialog->pageTabs->setCurrentWidget(dialog->upload);
     EXPECT_GT(store.reads, 0);
-    EXPECT_EQ(dialog->Upload->ServerPassword->text(), QStringLiteral("lêer-wagwoord"));
-    dialog->Upload->ServerPassword->setText(QStringLiteral("nuwe-wagwoord"));
-    dialog->CloseButton->click();
+    EXPECT_EQ(dialog->upload->serverPassword->text(), QStringLiteral("lêer-wagwoord"));
+    dialog->upload->serverPassword->setText(QStringLiteral("nuwe-wagwoord"));
+    dialog->closeButton->click();
     EXPECT_EQ(store.MemorySecretStore::read(FileServerPasswordKey),
               QStringLiteral("nuwe-wagwoord"));
 }
@@ -179,19 +179,19 @@ TEST_F(CompanyDialogTest, OnlyTheSettingsPagesReachForThePasswordStore)
 TEST_F(CompanyDialogTest, ClosingWritesEverySettingButNoPassword)
 {
     open();
-    dialog->pageTabs->setCurrentWidget(dialog->Mail);
-    dialog->pageTabs->setCurrentWidget(dialog->Upload);
-    MailSetupWidget &mail = *dialog->Mail;
-    dialog->UploadFolder->setText(QStringLiteral("toetsplaas-01"));
-    mail.GmailUser->setText(QStringLiteral("boer@example.org"));
-    mail.GmailPassword->setText(QStringLiteral("app-wagwoord"));
-    mail.Server->setText(QStringLiteral("smtp.velder.test"));
-    mail.CustomPassword->setText(QStringLiteral("bediener-wagwoord"));
-    mail.UifMailbox->setText(QStringLiteral("uif@labour.test"));
-    dialog->Upload->ServerHost->setText(QStringLiteral("ftp.velder.test"));
-    dialog->Upload->ServerAccount->setText(QStringLiteral("plaas-01"));
-    dialog->Upload->ServerPassword->setText(QStringLiteral("lêer-wagwoord"));
-    dialog->CloseButton->click();
+    dialog->pageTabs->setCurrentWidget(dialog->mailPage);
+    dialog->pageTabs->setCurrentWidget(dialog->upload);
+    MailSetupWidget &mail = *dialog->mailPage;
+    dialog->uploadFolder->setText(QStringLiteral("toetsplaas-01"));
+    mail.gmailUser->setText(QStringLiteral("boer@example.org"));
+    mail.gmailPassword->setText(QStringLiteral("app-wagwoord"));
+    mail.server->setText(QStringLiteral("smtp.velder.test"));
+    mail.customPassword->setText(QStringLiteral("bediener-wagwoord"));
+    mail.uifMailbox->setText(QStringLiteral("uif@labour.test"));
+    dialog->upload->serverHost->setText(QStringLiteral("ftp.velder.test"));
+    dialog->upload->serverAccount->setText(QStringLiteral("plaas-01"));
+    dialog->upload->serverPassword->setText(QStringLiteral("lêer-wagwoord"));
+    dialog->closeButton->click();
 
     EXPECT_EQ(setting("Upload.ini", "Upload", "Folder"), "toetsplaas-01");
     EXPECT_EQ(setting("Method.ini", "Email", "Method"), "-1");
@@ -213,10 +213,10 @@ TEST_F(CompanyDialogTest, ClosingWritesEverySettingButNoPassword)
     EXPECT_EQ(secrets.read(FileServerPasswordKey), QStringLiteral("lêer-wagwoord"));
     // Opened again, the page shows what was kept.
     open();
-    dialog->pageTabs->setCurrentWidget(dialog->Upload);
-    EXPECT_EQ(dialog->Upload->ServerHost->text(), "ftp.velder.test");
-    EXPECT_EQ(dialog->Upload->ServerPassword->text(), QStringLiteral("lêer-wagwoord"));
-    EXPECT_FALSE(dialog->Upload->PlainFtp->isChecked());
+    dialog->pageTabs->setCurrentWidget(dialog->upload);
+    EXPECT_EQ(dialog->upload->serverHost->text(), "ftp.velder.test");
+    EXPECT_EQ(dialog->upload->serverPassword->text(), QStringLiteral("lêer-wagwoord"));
+    EXPECT_FALSE(dialog->upload->plainFtp->isChecked());
 }
 
 // A computer without a password store: nothing of the store shows on opening,
@@ -225,15 +225,15 @@ TEST_F(CompanyDialogTest, WithoutAPasswordStoreATypedPasswordIsSaidOnceNotToBeKe
 {
     AbsentSecretStore absent;
     openOn(absent);
-    dialog->pageTabs->setCurrentWidget(dialog->Mail);
+    dialog->pageTabs->setCurrentWidget(dialog->mailPage);
     EXPECT_EQ(fixture.prompt.texts(), QStringList());
-    EXPECT_EQ(dialog->Mail->GmailPassword->text(), QString());
+    EXPECT_EQ(dialog->mailPage->gmailPassword->text(), QString());
 
-    dialog->Mail->GmailUser->setText(QStringLiteral("boer@example.org"));
-    dialog->Mail->GmailPassword->setText(QStringLiteral("app-wagwoord"));
-    dialog->Mail->CustomPassword->setText(QStringLiteral("bediener-wagwoord"));
-    dialog->UploadFolder->setText(QStringLiteral("toetsplaas-01"));
-    dialog->CloseButton->click();
+    dialog->mailPage->gmailUser->setText(QStringLiteral("boer@example.org"));
+    dialog->mailPage->gmailPassword->setText(QStringLiteral("app-wagwoord"));
+    dialog->mailPage->customPassword->setText(QStringLiteral("bediener-wagwoord"));
+    dialog->uploadFolder->setText(QStringLiteral("toetsplaas-01"));
+    dialog->closeButton->click();
 
     EXPECT_EQ(fixture.prompt.texts(), QStringList{PasswordNotKeptText});
     EXPECT_EQ(fixture.prompt.count(ShownKind::Warn), 1);
@@ -242,32 +242,32 @@ TEST_F(CompanyDialogTest, WithoutAPasswordStoreATypedPasswordIsSaidOnceNotToBeKe
 
     // Nothing typed: closing says nothing.
     openOn(absent);
-    dialog->CloseButton->click();
+    dialog->closeButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{PasswordNotKeptText});
 }
 
 TEST_F(CompanyDialogTest, EachNavigatorPostsAndCancelsItsOwnRecord)
 {
     open();
-    CompanyRecordWidget &page = *dialog->Company;
+    CompanyRecordWidget &page = *dialog->company;
     editor<QLineEdit>("LBSnommer")->setText(QStringLiteral("7230767891"));
     editor<QComboBox>("Diplomatic")->setCurrentText(QStringLiteral("N"));
     editor<QLineEdit>("Adreslyn1")->setText(QStringLiteral("12"));
-    press(page.CompanyNavigator, NavigatorButton::Post);
+    press(page.companyNavigator, NavigatorButton::Post);
 
     const auto company = stored("FIRMA");
     EXPECT_EQ(company->field("LBSnommer").asString(), "7230767891");
     EXPECT_EQ(company->field("Diplomatic").asString(), "N");
     EXPECT_TRUE(stored("Skepper")->isEmpty());
 
-    press(page.CreatorNavigator, NavigatorButton::Post);
+    press(page.creatorNavigator, NavigatorButton::Post);
     EXPECT_EQ(stored("Skepper")->field("Adreslyn1").asString(), "12");
 
     editor<QLineEdit>("Telefoon")->setText(QStringLiteral("021 555 0101"));
-    press(page.RestNavigator, NavigatorButton::Cancel);
+    press(page.restNavigator, NavigatorButton::Cancel);
     EXPECT_EQ(editor<QLineEdit>("Telefoon")->text(), QString());
     editor<QLineEdit>("TradeClass")->setText(QStringLiteral("twaalf"));
-    press(page.RestNavigator, NavigatorButton::Post);
+    press(page.restNavigator, NavigatorButton::Post);
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
     EXPECT_TRUE(stored("FIRMA")->field("TradeClass").isNull());
 }
@@ -299,7 +299,7 @@ TEST_F(CompanyDialogTest, LeavingKeepsTheTypingUnlessThePersonDropsIt)
             fixture.prompt.queueAnswer(*c.answer);
             dialog->close();
         } else {
-            dialog->CloseButton->click();
+            dialog->closeButton->click();
         }
 
         EXPECT_FALSE(dialog->isVisible());
@@ -322,7 +322,7 @@ TEST_F(CompanyDialogTest, LeavingKeepsTheTypingUnlessThePersonDropsIt)
 TEST_F(CompanyDialogTest, ARefusedPostKeepsTheDialogOpenOnWhatWasTyped)
 {
     const std::function<void()> leave[] = {
-        [this] { dialog->CloseButton->click(); },
+        [this] { dialog->closeButton->click(); },
         [this] {
             fixture.prompt.queueAnswer(Answer::Yes);
             dialog->close();
@@ -367,19 +367,19 @@ TEST_F(CompanyDialogTest, AWrongNumberIsNeverStored)
         dialog.reset();
         const QVariant before = stored("FIRMA")->field(c.field).storedValue();
         open().show();
-        dialog->Company->InnerTabs->setCurrentIndex(c.tab);
+        dialog->company->innerTabs->setCurrentIndex(c.tab);
         QLineEdit *edit = editor<QLineEdit>(c.field);
         const qsizetype shownBefore = fixture.prompt.texts().size();
 
         typeAndLeave(edit, QString::fromLatin1(c.wrong));
-        dialog->CloseButton->click();
+        dialog->closeButton->click();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
                   QStringList(2, QString::fromUtf8(c.fault)));
         EXPECT_EQ(stored("FIRMA")->field(c.field).storedValue(), before);
 
         typeAndLeave(edit, QString::fromLatin1(c.right));
-        dialog->CloseButton->click();
+        dialog->closeButton->click();
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(stored("FIRMA")->field(c.field).storedValue(),
                   QVariant(QString::fromLatin1(c.right)));
@@ -392,7 +392,7 @@ TEST_F(CompanyDialogTest, AWrongNumberIsNeverStored)
     company->field("LBSnommer").setString(QStringLiteral("7230767892"));
     company->post();
     open().show();
-    dialog->CloseButton->click();
+    dialog->closeButton->click();
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -418,7 +418,7 @@ TEST_F(CompanyDialogTest, TheUifNumberIsCheckedWhereItIsTyped)
         company->post();
         const qsizetype shownBefore = fixture.prompt.texts().size();
         open().show();
-        dialog->Company->InnerTabs->setCurrentIndex(1);
+        dialog->company->innerTabs->setCurrentIndex(1);
         QLineEdit *uifNumber = editor<QLineEdit>("WVFNommer");
         typeAndLeave(uifNumber, QString::fromLatin1(c.typed));
         EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
@@ -432,17 +432,17 @@ TEST_F(CompanyDialogTest, LogoIsStoredAndClearedOnTheCompanyRow)
     open();
     const QString bitmap = picture("logo.bmp");
     fixture.prompt.queueFile(bitmap);
-    dialog->Company->BrowseLogoButton->click();
+    dialog->company->browseLogoButton->click();
     QFile file(bitmap);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored("FIRMA")->field("FirmaLogo").asBytes(), file.readAll());
-    EXPECT_FALSE(dialog->Company->LogoView->pixmap().isNull());
+    EXPECT_FALSE(dialog->company->logoView->pixmap().isNull());
 
     fixture.prompt.queueAnswer(Answer::No);
-    dialog->Company->ClearLogoButton->click();
+    dialog->company->clearLogoButton->click();
     EXPECT_FALSE(stored("FIRMA")->field("FirmaLogo").isNull());
     fixture.prompt.queueAnswer(Answer::Yes);
-    dialog->Company->ClearLogoButton->click();
+    dialog->company->clearLogoButton->click();
     EXPECT_TRUE(stored("FIRMA")->field("FirmaLogo").isNull());
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Kies Firma Logo...", "Is u seker ?", "Is u seker ?"}));
@@ -451,40 +451,40 @@ TEST_F(CompanyDialogTest, LogoIsStoredAndClearedOnTheCompanyRow)
 TEST_F(CompanyDialogTest, SignatureImportIsCopiedAndRecordedAndClearRemovesIt)
 {
     open();
-    SignatureWidget &signature = *dialog->Company->Signature;
+    SignatureWidget &signature = *dialog->company->signature;
     const QString settings = QDir(fixture.programFolder)
                                  .filePath(PayrollFixture::PayrollName + "/SignatureSettings.ini");
     const QString copy = QDir(fixture.programFolder)
                              .filePath(PayrollFixture::PayrollName + "/EmployerSignature.png");
-    signature.UseSignature->setChecked(true);
+    signature.useSignature->setChecked(true);
     fixture.prompt.queueFile(picture("handtekening.png"));
-    signature.ImportButton->click();
+    signature.importButton->click();
 
     EXPECT_TRUE(QFile::exists(copy));
-    EXPECT_FALSE(signature.Picture->pixmap().isNull());
+    EXPECT_FALSE(signature.pictureLabel->pixmap().isNull());
     EXPECT_EQ(IniFile(settings).readString("Signature", "Path"), copy);
     EXPECT_EQ(IniFile(settings).readString("Signature", "UseSignature"), "1");
 
     dialog.reset();
     open();
-    EXPECT_TRUE(dialog->Company->Signature->UseSignature->isChecked());
-    EXPECT_FALSE(dialog->Company->Signature->Picture->pixmap().isNull());
-    dialog->Company->Signature->ClearButton->click();
+    EXPECT_TRUE(dialog->company->signature->useSignature->isChecked());
+    EXPECT_FALSE(dialog->company->signature->pictureLabel->pixmap().isNull());
+    dialog->company->signature->clearButton->click();
     EXPECT_EQ(IniFile(settings).readString("Signature", "Path", "(none)"), "(none)");
     EXPECT_EQ(IniFile(settings).readString("Signature", "UseSignature"), "0");
-    EXPECT_FALSE(dialog->Company->Signature->UseSignature->isChecked());
-    EXPECT_TRUE(dialog->Company->Signature->Picture->pixmap().isNull());
+    EXPECT_FALSE(dialog->company->signature->useSignature->isChecked());
+    EXPECT_TRUE(dialog->company->signature->pictureLabel->pixmap().isNull());
 }
 
 TEST_F(CompanyDialogTest, TestMailSendsTheTypedAccountNotTheStoredOne)
 {
     write("Gmail.ini", "Email", "Username", "gestoor@example.org");
     open();
-    dialog->Mail->GmailUser->setText(QStringLiteral("getik@example.org"));
-    dialog->Mail->GmailPassword->setText(QStringLiteral("app-wagwoord"));
-    dialog->Mail->GmailTestButton->click();
-    dialog->Mail->TlsList->setCurrentIndex(0);
-    dialog->Mail->CustomTestButton->click();
+    dialog->mailPage->gmailUser->setText(QStringLiteral("getik@example.org"));
+    dialog->mailPage->gmailPassword->setText(QStringLiteral("app-wagwoord"));
+    dialog->mailPage->gmailTestButton->click();
+    dialog->mailPage->tlsList->setCurrentIndex(0);
+    dialog->mailPage->customTestButton->click();
 
     ASSERT_EQ(transport.sends().size(), 2u);
     EXPECT_EQ(transport.sends()[0].userName, "getik@example.org");
@@ -508,14 +508,14 @@ TEST_F(CompanyDialogTest, RawTableEditorOpensOnlyForLevelFiveWithTheExactPasswor
         SCOPED_TRACE(c.typed ? c.typed : "level 4");
         fixture.session->AccessLevel = c.level;
         open();
-        TableEditorWidget &tables = *dialog->Tables;
-        EXPECT_EQ(tables.EditButton->isEnabled(), c.typed != nullptr);
+        TableEditorWidget &tables = *dialog->tables;
+        EXPECT_EQ(tables.editButton->isEnabled(), c.typed != nullptr);
         if (c.typed) {
             fixture.prompt.queueInput(QString::fromLatin1(c.typed));
-            tables.EditButton->click();
+            tables.editButton->click();
         }
         EXPECT_EQ(tables.unlocked(), c.unlocks);
-        EXPECT_EQ(tables.TableList->isEnabled(), c.unlocks);
+        EXPECT_EQ(tables.tableList->isEnabled(), c.unlocks);
     }
     EXPECT_EQ(fixture.prompt.shown().front().caption, "Password Dialog");
     EXPECT_EQ(fixture.prompt.shown().front().text, "Enter password:");
@@ -524,28 +524,28 @@ TEST_F(CompanyDialogTest, RawTableEditorOpensOnlyForLevelFiveWithTheExactPasswor
 TEST_F(CompanyDialogTest, RawTableEditsPassTheRecordRulesAndLeavingThePageLocksIt)
 {
     open();
-    TableEditorWidget &tables = *dialog->Tables;
+    TableEditorWidget &tables = *dialog->tables;
     dialog->pageTabs->setCurrentWidget(&tables);
     fixture.prompt.queueInput(QStringLiteral("MOLVADE"));
-    tables.EditButton->click();
-    const int firma = tables.TableList->findText(QStringLiteral("Firma"));
-    tables.TableList->setCurrentIndex(firma);
-    emit tables.TableList->activated(firma);
+    tables.editButton->click();
+    const int firma = tables.tableList->findText(QStringLiteral("Firma"));
+    tables.tableList->setCurrentIndex(firma);
+    emit tables.tableList->activated(firma);
 
     GridModel &grid = *tables.model();
     int column = 0;
     while (grid.headerData(column, Qt::Horizontal, Qt::DisplayRole) != "BelastingTabelle")
         ++column;
     ASSERT_TRUE(grid.setData(grid.index(0, column), QString(), Qt::EditRole));
-    press(tables.Navigator, NavigatorButton::Post);
+    press(tables.navigator, NavigatorButton::Post);
     EXPECT_EQ(stored("FIRMA")->field("BelastingTabelle").asString(), "R.S.A.");
 
     dialog->pageTabs->setCurrentIndex(0);
     EXPECT_FALSE(tables.unlocked());
-    EXPECT_EQ(tables.TableList->currentIndex(), -1);
-    EXPECT_FALSE(tables.TableList->isEnabled());
-    EXPECT_FALSE(tables.Navigator->button(NavigatorButton::Post)->isEnabled());
-    EXPECT_TRUE(tables.Navigator->button(NavigatorButton::Next)->isEnabled());
+    EXPECT_EQ(tables.tableList->currentIndex(), -1);
+    EXPECT_FALSE(tables.tableList->isEnabled());
+    EXPECT_FALSE(tables.navigator->button(NavigatorButton::Post)->isEnabled());
+    EXPECT_TRUE(tables.navigator->button(NavigatorButton::Next)->isEnabled());
 }
 
 } // namespace

@@ -25,13 +25,13 @@ TEST(EnvelopeLayout, ChoiceIsStoredByOkAndByTheCloseBox)
     for (bool byOk : {true, false}) {
         {
             EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
-            ASSERT_EQ(form.From->count(), 2);
-            EXPECT_EQ(form.From->itemText(0), "1  Anna");
-            form.Layout->setCurrentText(byOk ? "A4 Loonstaat" : "2Koeverte op A4");
-            form.From->setCurrentIndex(1);
-            form.To->setCurrentIndex(0);
+            ASSERT_EQ(form.from->count(), 2);
+            EXPECT_EQ(form.from->itemText(0), "1  Anna");
+            form.layoutList->setCurrentText(byOk ? "A4 Loonstaat" : "2Koeverte op A4");
+            form.from->setCurrentIndex(1);
+            form.to->setCurrentIndex(0);
             if (byOk) {
-                form.OkButton->click();
+                form.okButton->click();
             } else {
                 form.show();
                 form.close();
@@ -54,7 +54,7 @@ TEST(EnvelopeLayout, TitleAndLayoutLabelInTheProgramsLanguage)
         EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), title);
         const auto *rows = static_cast<QFormLayout *>(form.layout());
-        const auto *caption = qobject_cast<QLabel *>(rows->labelForField(form.Layout));
+        const auto *caption = qobject_cast<QLabel *>(rows->labelForField(form.layoutList));
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->text(), label);
     }
@@ -69,17 +69,17 @@ TEST(EnvelopeLayout, EnglishListStoresTheLayoutsOwnName)
     {
         EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
         QStringList shown;
-        for (int item = 0; item < form.Layout->count(); ++item)
-            shown.append(form.Layout->itemText(item));
+        for (int item = 0; item < form.layoutList->count(); ++item)
+            shown.append(form.layoutList->itemText(item));
         EXPECT_EQ(shown, QStringList({"A5 Pay envelope", "A4 Pay envelope", "A4 Wage sheet",
                                       "A4 Pay sheet", "2 Envelopes on A4"}));
-        form.Layout->setCurrentText("A4 Wage sheet");
-        form.OkButton->click();
+        form.layoutList->setCurrentText("A4 Wage sheet");
+        form.okButton->click();
     }
     auto company = fixture.openTable("FIRMA");
     EXPECT_EQ(company->field("Koevert").asString(), "A4 Loonstaat");
     EnvelopeLayoutDialog again(*fixture.session, *fixture.data);
-    EXPECT_EQ(again.Layout->currentText(), "A4 Wage sheet");
+    EXPECT_EQ(again.layoutList->currentText(), "A4 Wage sheet");
 }
 
 } // namespace

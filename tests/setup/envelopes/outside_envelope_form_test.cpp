@@ -23,20 +23,20 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
         fixture.data->paySheet.post();
     }
     OutsideEnvelopeForm form(*fixture.session, *fixture.data);
-    EXPECT_EQ(form.AccountGrid->model()->rowCount(), 10);
+    EXPECT_EQ(form.accountGrid->model()->rowCount(), 10);
     EXPECT_EQ(form.currentAccount(), 11);
-    form.AccountGrid->setCurrentIndex(form.AccountGrid->model()->index(6, 0));
+    form.accountGrid->setCurrentIndex(form.accountGrid->model()->index(6, 0));
     EXPECT_EQ(form.currentAccount(), 17);
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.AddNamesButton->click();
-    EXPECT_EQ(form.BatchGrid->model()->rowCount(), 2);
+    form.addNamesButton->click();
+    EXPECT_EQ(form.batchGrid->model()->rowCount(), 2);
 
     form.show();
     fixture.prompt.queueAnswer(Answer::No);
-    form.DoneButton->click();
+    form.doneButton->click();
     EXPECT_TRUE(form.isVisible());
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.DoneButton->click();
+    form.doneButton->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Add names to current account ?",
@@ -48,8 +48,8 @@ TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)
 {
     PayrollFixture fixture;
     OutsideEnvelopeForm form(*fixture.session, *fixture.data);
-    form.PayGroup->setText("abc");
-    form.PayGroupBox->setChecked(true);
+    form.payGroup->setText("abc");
+    form.payGroupBox->setChecked(true);
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"'abc' is not a valid pay group number"}));
     EXPECT_FALSE(fixture.data->paySheet.filtered());
 }

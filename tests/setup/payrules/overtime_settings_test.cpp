@@ -44,10 +44,10 @@ TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
     } cases[] = {{2, "195", "Period"}, {1, "8", "Day"}, {0, "1", "Hour"}, {-1, "", "Hour"}};
     for (const auto &c : cases) {
         OvertimeCalcForm form(*fixture.session, data);
-        form.TimeWorkPaidPer->setCurrentIndex(c.basis);
-        form.HoursPerDay->setText("8");
-        form.HoursPerPeriod->setText("195");
-        form.SaveButton->click();
+        form.timeWorkPaidPer->setCurrentIndex(c.basis);
+        form.hoursPerDay->setText("8");
+        form.hoursPerPeriod->setText("195");
+        form.saveButton->click();
         const IniFile reset = settingsFile("RESET.INI");
         EXPECT_EQ(reset.readString("RESET", "DEELTAL"), c.factor);
         EXPECT_EQ(reset.readString("OverTimeCalc", "TimeWorkPaidPer"), c.unitOfAccount1);
@@ -67,8 +67,8 @@ TEST_F(SettingsForms, OvertimeRatesAreStoredBySaveAndDroppedByCancel)
     } cases[] = {{false, 1.5}, {true, 1.75}};
     for (const auto &c : cases) {
         OvertimeCalcForm form(*fixture.session, data);
-        form.NormalRate->setText("1.75");
-        (c.save ? form.SaveButton : form.CancelButton)->click();
+        form.normalRate->setText("1.75");
+        (c.save ? form.saveButton : form.cancelButton)->click();
         auto company = fixture.openTable("FIRMA");
         EXPECT_DOUBLE_EQ(company->field("Oortydtarief1").asFloat(), c.stored);
     }
@@ -80,10 +80,10 @@ TEST_F(SettingsForms, OvertimeFormShowsTheStoredSettings)
     reset.writeString("OverTimeCalc", "TimeWorkPaidPer", "Day");
     reset.writeString("RESET", "DEELTAL", "7.5");
     OvertimeCalcForm form(*fixture.session, data);
-    EXPECT_EQ(form.TimeWorkPaidPer->currentText(), "Day");
-    EXPECT_EQ(form.Factor->text(), "7.5");
-    EXPECT_EQ(form.HoursPerDay->text(), "9");
-    EXPECT_EQ(form.HoursPerPeriod->text(), "195");
+    EXPECT_EQ(form.timeWorkPaidPer->currentText(), "Day");
+    EXPECT_EQ(form.factor->text(), "7.5");
+    EXPECT_EQ(form.hoursPerDay->text(), "9");
+    EXPECT_EQ(form.hoursPerPeriod->text(), "195");
 }
 
 TEST_F(SettingsForms, TimeCardIsUsedForAnythingButNee)
@@ -99,7 +99,7 @@ TEST_F(SettingsForms, TimeCardIsUsedForAnythingButNee)
         if (!c.stored.isEmpty())
             reset.writeString("RESET", "KLOKKAART", c.stored);
         MandatorySetupForm form(*fixture.session, data);
-        EXPECT_EQ(form.Settings->TimeCardUsed->isChecked(), c.ticked) << c.stored.toStdString();
+        EXPECT_EQ(form.settings->timeCardUsed->isChecked(), c.ticked) << c.stored.toStdString();
         form.reject();
         EXPECT_EQ(reset.readString("RESET", "KLOKKAART"), c.afterClosing);
     }
@@ -109,8 +109,8 @@ TEST_F(SettingsForms, MandatoryCloseStoresTheCompanyChoices)
 {
     {
         MandatorySetupForm form(*fixture.session, data);
-        form.Settings->BiggestChange->setCurrentText("R50");
-        form.Settings->TaxTables->setCurrentText("Namibia");
+        form.settings->biggestChange->setCurrentText("R50");
+        form.settings->taxTables->setCurrentText("Namibia");
         form.show();
         form.close();
     }
@@ -123,19 +123,19 @@ TEST_F(SettingsForms, MandatoryWithAnInvalidTaxYearStaysOpenOnTheChoices)
 {
     MandatorySetupForm form(*fixture.session, data);
     form.show();
-    form.Settings->BiggestChange->setCurrentText("R50");
-    form.Settings->TaxTables->setCurrentText("Namibia");
-    form.Settings->TaxYear->setCurrentText("2O26");
+    form.settings->biggestChange->setCurrentText("R50");
+    form.settings->taxTables->setCurrentText("Namibia");
+    form.settings->taxYear->setCurrentText("2O26");
     form.close();
 
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"'2O26' is not a valid floating point value"});
-    EXPECT_EQ(form.Settings->BiggestChange->currentText(), "R50");
-    EXPECT_EQ(form.Settings->TaxTables->currentText(), "Namibia");
-    EXPECT_EQ(form.Settings->TaxYear->currentText(), "2O26");
+    EXPECT_EQ(form.settings->biggestChange->currentText(), "R50");
+    EXPECT_EQ(form.settings->taxTables->currentText(), "Namibia");
+    EXPECT_EQ(form.settings->taxYear->currentText(), "2O26");
     EXPECT_NE(fixture.openTable("FIRMA")->field("Kleingeld_grootste").asString(), "R50");
 
-    form.Settings->TaxYear->setCurrentText("2026");
+    form.settings->taxYear->setCurrentText("2026");
     form.close();
     EXPECT_FALSE(form.isVisible());
     const auto company = fixture.openTable("FIRMA");
@@ -148,23 +148,23 @@ TEST_F(SettingsForms, LeaveDefaultsWithoutPieceWorkFile)
     LeaveSetupForm form(*fixture.session, data);
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(form.HoursWorked[i]->isChecked(), i < 3 || i == 10) << i;
-    EXPECT_FALSE(form.HourPerHoursWorked->isChecked());
-    EXPECT_EQ(form.LeaveFactor->text(), "17");
-    EXPECT_TRUE(form.ConvertToDays->isChecked());
+    EXPECT_FALSE(form.hourPerHoursWorked->isChecked());
+    EXPECT_EQ(form.leaveFactor->text(), "17");
+    EXPECT_TRUE(form.convertToDays->isChecked());
 }
 
 TEST_F(SettingsForms, LeaveMethodsExcludeEachOther)
 {
     LeaveSetupForm form(*fixture.session, data);
-    form.HourPerHoursWorked->setChecked(true);
-    EXPECT_FALSE(form.ConversionPanel->isHidden());
-    form.LeaveIsIncrement->setChecked(true);
-    EXPECT_FALSE(form.HourPerHoursWorked->isChecked());
-    EXPECT_TRUE(form.ConversionPanel->isHidden());
-    form.HourPerHoursWorked->setChecked(true);
-    EXPECT_FALSE(form.LeaveIsIncrement->isChecked());
-    form.ConvertToDays->setChecked(false);
-    EXPECT_FALSE(form.HoursPerDay->isEnabled());
+    form.hourPerHoursWorked->setChecked(true);
+    EXPECT_FALSE(form.conversionPanel->isHidden());
+    form.leaveIsIncrement->setChecked(true);
+    EXPECT_FALSE(form.hourPerHoursWorked->isChecked());
+    EXPECT_TRUE(form.conversionPanel->isHidden());
+    form.hourPerHoursWorked->setChecked(true);
+    EXPECT_FALSE(form.leaveIsIncrement->isChecked());
+    form.convertToDays->setChecked(false);
+    EXPECT_FALSE(form.hoursPerDay->isEnabled());
 }
 
 TEST_F(SettingsForms, LeaveOkWritesBothFilesAndCancelNothing)
@@ -178,8 +178,8 @@ TEST_F(SettingsForms, LeaveOkWritesBothFilesAndCancelNothing)
     LeaveSetupForm form(*fixture.session, data);
     form.HoursWorked[4]->setChecked(true);
     form.HoursWorked[10]->setChecked(false);
-    form.HourPerHoursWorked->setChecked(true);
-    form.LeaveFactor->setText("20");
+    form.hourPerHoursWorked->setChecked(true);
+    form.leaveFactor->setText("20");
     form.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     const IniFile pieceWork = settingsFile("PieceWorkSetup.ini");
     EXPECT_TRUE(pieceWork.readBool("PieceWork", "6", false));

@@ -29,17 +29,17 @@ TEST(PeriodeVerwyderFormTest, AanvaarDeletesTheChosenPeriodsTickedParts)
     DeletePeriodForm dialog(*fixture.session, *fixture.data);
     EXPECT_EQ(dialog.windowTitle(), "Verwyder 'n periode");
     EXPECT_EQ(dialog.chooseLabel->text(), "Selekteer die periode wat verwyder moet word");
-    ASSERT_EQ(dialog.PeriodeCombo->count(), 3);
-    EXPECT_EQ(dialog.PeriodeCombo->currentIndex(), 2);
-    EXPECT_TRUE(dialog.PeriodeCombo->currentText().startsWith("3 - "));
+    ASSERT_EQ(dialog.periodeCombo->count(), 3);
+    EXPECT_EQ(dialog.periodeCombo->currentIndex(), 2);
+    EXPECT_TRUE(dialog.periodeCombo->currentText().startsWith("3 - "));
     for (const QCheckBox *box :
-         {dialog.TransaksiesBox, dialog.BetaalgeskiedenisBox, dialog.VerlofBox})
+         {dialog.transaksiesBox, dialog.betaalgeskiedenisBox, dialog.verlofBox})
         EXPECT_TRUE(box->isChecked());
 
-    dialog.PeriodeCombo->setCurrentIndex(1);
-    dialog.VerlofBox->setChecked(false);
+    dialog.periodeCombo->setCurrentIndex(1);
+    dialog.verlofBox->setChecked(false);
     fixture.prompt.queueAnswer(Answer::Yes);
-    dialog.AanvaarButton->click();
+    dialog.aanvaarButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     auto periods = fixture.openTable(QStringLiteral("PERIODES"));
     QList<qint64> left;

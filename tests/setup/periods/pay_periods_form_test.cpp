@@ -22,7 +22,7 @@ protected:
 
     QString cell(int row, int column) const
     {
-        return form.Grid->model()->index(row, column).data().toString();
+        return form.grid->model()->index(row, column).data().toString();
     }
 
     PayrollFixture fixture;
@@ -32,51 +32,51 @@ protected:
 TEST_F(PayPeriodsFormTest, TypingAStartDateMakesTheFirstPeriod)
 {
     EXPECT_EQ(form.windowTitle(), "Pay Periods");
-    form.EditDatesButton->click();
-    EXPECT_TRUE(form.DatesPanel->isVisible());
-    typeAndLeave(form.StartDate, QStringLiteral("2026/03/01"));
-    ASSERT_EQ(form.Grid->model()->rowCount(), 1);
+    form.editDatesButton->click();
+    EXPECT_TRUE(form.datesPanel->isVisible());
+    typeAndLeave(form.startDate, QStringLiteral("2026/03/01"));
+    ASSERT_EQ(form.grid->model()->rowCount(), 1);
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 1), "2026/03/01");
     EXPECT_EQ(cell(0, 3), "NEE");
-    EXPECT_EQ(form.Grid->model()->headerData(3, Qt::Horizontal).toString(), "Updated");
+    EXPECT_EQ(form.grid->model()->headerData(3, Qt::Horizontal).toString(), "Updated");
 }
 
 TEST_F(PayPeriodsFormTest, OnePanelAtATime)
 {
-    form.HelpButton->click();
-    form.SetPayPeriodButton->click();
-    EXPECT_FALSE(form.HelpPanel->isVisible());
-    EXPECT_TRUE(form.PayPeriodPanel->isVisible());
-    EXPECT_EQ(form.PayPeriodList->currentText(), "Maandeliks");
-    form.SetCurrentPeriodButton->click();
-    EXPECT_FALSE(form.PayPeriodPanel->isVisible());
-    EXPECT_EQ(form.CurrentPeriodList->maxVisibleItems(), 12);
+    form.helpButton->click();
+    form.setPayPeriodButton->click();
+    EXPECT_FALSE(form.helpPanel->isVisible());
+    EXPECT_TRUE(form.payPeriodPanel->isVisible());
+    EXPECT_EQ(form.payPeriodList->currentText(), "Maandeliks");
+    form.setCurrentPeriodButton->click();
+    EXPECT_FALSE(form.payPeriodPanel->isVisible());
+    EXPECT_EQ(form.currentPeriodList->maxVisibleItems(), 12);
 }
 
 TEST_F(PayPeriodsFormTest, TheGridUnlocksOnlyForTheTechniciansCode)
 {
-    typeAndLeave(form.StartDate, QStringLiteral("2026/03/01"));
+    typeAndLeave(form.startDate, QStringLiteral("2026/03/01"));
     fixture.prompt.queueInput(QStringLiteral("0000"));
-    form.EditTableButton->click();
+    form.editTableButton->click();
     EXPECT_FALSE(form.model()->editable());
     fixture.prompt.queueInput(QStringLiteral("1357"));
-    form.EditTableButton->click();
+    form.editTableButton->click();
     ASSERT_TRUE(form.model()->editable());
-    form.Grid->model()->setData(form.Grid->model()->index(0, 2), "2026/03/30", Qt::EditRole);
+    form.grid->model()->setData(form.grid->model()->index(0, 2), "2026/03/30", Qt::EditRole);
     EXPECT_EQ(fixture.openTable(QStringLiteral("PERIODES"))->field("Einddatum").asDate(),
               QDate(2026, 3, 30));
-    form.Grid->model()->setData(form.Grid->model()->index(0, 2), "30 March", Qt::EditRole);
+    form.grid->model()->setData(form.grid->model()->index(0, 2), "30 March", Qt::EditRole);
     EXPECT_EQ(fixture.prompt.texts().back(), "'30 March' is not a valid date value");
     EXPECT_EQ(cell(0, 2), "2026/03/30");
 }
 
 TEST_F(PayPeriodsFormTest, LeavingDropsAnUnpostedFrequency)
 {
-    form.SetPayPeriodButton->click();
-    form.PayPeriodList->setCurrentIndex(form.PayPeriodList->findText("Weekliks"));
-    emit form.PayPeriodList->activated(form.PayPeriodList->currentIndex());
-    form.CloseButton->click();
+    form.setPayPeriodButton->click();
+    form.payPeriodList->setCurrentIndex(form.payPeriodList->findText("Weekliks"));
+    emit form.payPeriodList->activated(form.payPeriodList->currentIndex());
+    form.closeButton->click();
     EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("BetaalPeriode").asString(),
               "Maandeliks");
 }

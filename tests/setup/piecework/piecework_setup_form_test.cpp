@@ -17,26 +17,26 @@ TEST(PieceworkSetupForm, AddPanelWarnsThenStoresAndDeleteAsksByName)
 {
     PayrollFixture fixture;
     PieceworkSetupForm form(*fixture.session, *fixture.data);
-    EXPECT_EQ(form.Title->text(), "Activities");
-    form.DeleteActivityButton->click(); // an empty table asks nothing
+    EXPECT_EQ(form.title->text(), "Activities");
+    form.deleteActivityButton->click(); // an empty table asks nothing
     form.show();
-    form.AddActivityButton->click();
+    form.addActivityButton->click();
     form.ActivityEdits[0]->setText("Snoei");
     form.ActivityEdits[1]->setText("2.5");
-    form.ActivityAddOk->click();
+    form.activityAddOk->click();
     EXPECT_EQ(form.ActivityEdits[0]->text(), "Snoei");
-    EXPECT_TRUE(form.ActivityAddPanel->isVisible());
-    form.ActivityAccount->setCurrentIndex(9);
-    form.ActivityScale->setCurrentIndex(0);
-    form.ActivityAddOk->click();
-    EXPECT_FALSE(form.ActivityAddPanel->isVisible());
+    EXPECT_TRUE(form.activityAddPanel->isVisible());
+    form.activityAccount->setCurrentIndex(9);
+    form.activityScale->setCurrentIndex(0);
+    form.activityAddOk->click();
+    EXPECT_FALSE(form.activityAddPanel->isVisible());
     EXPECT_TRUE(form.ActivityEdits[0]->text().isEmpty());
-    ASSERT_EQ(form.ActivityGrid->model()->rowCount(), 1);
+    ASSERT_EQ(form.activityGrid->model()->rowCount(), 1);
     EXPECT_EQ(fixture.data->costingActivities.field("Account").asInteger(), 10);
 
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.DeleteActivityButton->click();
-    EXPECT_EQ(form.ActivityGrid->model()->rowCount(), 0);
+    form.deleteActivityButton->click();
+    EXPECT_EQ(form.activityGrid->model()->rowCount(), 0);
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Select an Account to link to the Activity.",
                                                    "Delete Activity : SNOEI"}));
 }

@@ -52,25 +52,25 @@ TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
 {
     JobTitlesForm form(fixture.prompt, *fixture.data);
     form.show();
-    ReferenceTableWidget &editor = *form.Editor;
+    ReferenceTableWidget &editor = *form.editor;
     EXPECT_EQ(form.windowTitle(), "Job Titles");
-    editor.AddButton->click();
-    ASSERT_TRUE(editor.AddPanel->isVisible());
+    editor.addButton->click();
+    ASSERT_TRUE(editor.addPanel->isVisible());
 
     fill(editor.AddInputs, {"Packer", "8", "abc", "Packs"});
-    editor.AddPanelAdd->click();
+    editor.addPanelAdd->click();
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Daily or Hourly rate: 'abc' is not a valid amount\nVerify the "
                            "figures in the second and third fields."}));
-    EXPECT_TRUE(editor.AddPanel->isVisible());
+    EXPECT_TRUE(editor.addPanel->isVisible());
     EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[2])->text(), "abc");
 
     type(editor.AddInputs[2], "25.5");
-    editor.AddPanelAdd->click();
-    EXPECT_FALSE(editor.AddPanel->isVisible());
+    editor.addPanelAdd->click();
+    EXPECT_FALSE(editor.addPanel->isVisible());
     EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[0])->text(), "");
-    EXPECT_EQ(gridColumn(editor.Grid, 0), QStringList({"Packer"}));
-    EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"25.50"}));
+    EXPECT_EQ(gridColumn(editor.grid, 0), QStringList({"Packer"}));
+    EXPECT_EQ(gridColumn(editor.grid, 2), QStringList({"25.50"}));
 }
 
 // Amounts as South Africans type them, in the job title's rate: what the
@@ -92,13 +92,13 @@ TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
     };
     JobTitlesForm form(fixture.prompt, *fixture.data);
     form.show();
-    ReferenceTableWidget &editor = *form.Editor;
+    ReferenceTableWidget &editor = *form.editor;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         const qsizetype shownBefore = fixture.prompt.texts().size();
-        editor.AddButton->click();
+        editor.addButton->click();
         fill(editor.AddInputs, {QString::fromLatin1(c.typed), "8", QString::fromLatin1(c.typed)});
-        editor.AddPanelAdd->click();
+        editor.addPanelAdd->click();
         if (c.stored) {
             EXPECT_EQ(fixture.prompt.texts().size(), shownBefore);
             auto titles = fixture.openTable(QStringLiteral("POSNAAM"));
@@ -109,18 +109,18 @@ TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
             EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
                       QStringList{QString::fromLatin1(c.message) +
                                   "\nVerify the figures in the second and third fields."});
-            EXPECT_TRUE(editor.AddPanel->isVisible());
-            editor.AddPanelCancel->click();
+            EXPECT_TRUE(editor.addPanel->isVisible());
+            editor.addPanelCancel->click();
         }
     }
-    EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"45.50", "45.50", "1234.50", "1234.50"}));
+    EXPECT_EQ(gridColumn(editor.grid, 2), QStringList({"45.50", "45.50", "1234.50", "1234.50"}));
 }
 
 TEST_F(ReferenceFormsTest, JobTitlesShowTheirColumnTitlesWhole)
 {
     JobTitlesForm form(fixture.prompt, *fixture.data);
     form.show();
-    const QHeaderView *titles = form.Editor->Grid->horizontalHeader();
+    const QHeaderView *titles = form.editor->grid->horizontalHeader();
     ASSERT_EQ(titles->count(), 4);
     for (int column = 0; column < titles->count(); ++column)
         EXPECT_GE(titles->sectionSize(column), titles->sectionSizeHint(column))
@@ -131,14 +131,14 @@ TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
 {
     {
         JobTitlesForm form(fixture.prompt, *fixture.data);
-        ReferenceTableWidget &editor = *form.Editor;
-        editor.AddButton->click();
+        ReferenceTableWidget &editor = *form.editor;
+        editor.addButton->click();
         fill(editor.AddInputs, {"Packer", "8", "25", ""});
-        editor.AddPanelAdd->click();
-        editor.EditButton->click();
+        editor.addPanelAdd->click();
+        editor.editButton->click();
         EXPECT_EQ(static_cast<QLineEdit *>(editor.EditInputs[0])->text(), "Packer");
         type(editor.EditInputs[0], "Checker");
-        form.CloseButton->click();
+        form.closeButton->click();
     }
     EXPECT_FALSE(fixture.data->jobTitles.isActive());
     EXPECT_EQ(fixture.openTable(QStringLiteral("POSNAAM"))->field("Posbenaming").asString(),
@@ -150,16 +150,16 @@ TEST_F(ReferenceFormsTest, GeneralSetupHasATabPerTableWithItsNotes)
     GeneralSetupForm form(fixture.prompt, *fixture.data);
     EXPECT_EQ(form.windowTitle(), "General Setup");
     const QStringList tabs = {"Work Groups", "Banks", "Grades", "Departments"};
-    ASSERT_EQ(form.PageControl->count(), tabs.size());
+    ASSERT_EQ(form.pageControl->count(), tabs.size());
     for (int tab = 0; tab < tabs.size(); ++tab)
-        EXPECT_EQ(form.PageControl->tabText(tab), tabs[tab]);
+        EXPECT_EQ(form.pageControl->tabText(tab), tabs[tab]);
     QStringList notes;
     for (const QLabel *label :
-         form.PageControl->widget(2)->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+         form.pageControl->widget(2)->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         notes.append(label->text());
     EXPECT_EQ(notes, QStringList({"Optional field.", "Grade your Workers. Examples: Schooled, "
                                                      "Unschooled, Half Schooled"}));
-    EXPECT_EQ(form.Editors[2]->Grid->model()->headerData(1, Qt::Horizontal).toString(),
+    EXPECT_EQ(form.Editors[2]->grid->model()->headerData(1, Qt::Horizontal).toString(),
               "Description");
 }
 
@@ -168,16 +168,16 @@ TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
     GeneralSetupForm form(fixture.prompt, *fixture.data);
     ReferenceTableWidget &groups = *form.Editors[0];
     for (const char *name : {"Pakhuis", "Boord", "Kantoor"}) {
-        groups.AddButton->click();
+        groups.addButton->click();
         type(groups.AddInputs[0], QString::fromLatin1(name));
-        groups.AddPanelAdd->click();
+        groups.addPanelAdd->click();
     }
-    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Kantoor", "Pakhuis"}));
-    groups.Grid->selectRow(1);
+    EXPECT_EQ(gridColumn(groups.grid, 0), QStringList({"Boord", "Kantoor", "Pakhuis"}));
+    groups.grid->selectRow(1);
     fixture.prompt.queueAnswer(Answer::Yes);
-    groups.DeleteButton->click();
+    groups.deleteButton->click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Delete Work Group : KANTOOR");
-    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Pakhuis"}));
+    EXPECT_EQ(gridColumn(groups.grid, 0), QStringList({"Boord", "Pakhuis"}));
 }
 
 // Enter in a panel's line adds or posts the row and leaves the form open.
@@ -186,17 +186,17 @@ TEST_F(ReferenceFormsTest, EnterAddsAWorkGroupAndPostsAnEditedOne)
     GeneralSetupForm form(fixture.prompt, *fixture.data);
     form.show();
     ReferenceTableWidget &groups = *form.Editors[0];
-    groups.AddButton->click();
+    groups.addButton->click();
     QTest::keyClicks(groups.AddInputs[0], "Boord");
     QTest::keyClick(groups.AddInputs[0], Qt::Key_Return);
-    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord"}));
-    EXPECT_FALSE(groups.AddPanel->isVisible());
+    EXPECT_EQ(gridColumn(groups.grid, 0), QStringList({"Boord"}));
+    EXPECT_FALSE(groups.addPanel->isVisible());
 
-    groups.EditButton->click();
+    groups.editButton->click();
     type(groups.EditInputs[0], "Boorde");
     QTest::keyClick(groups.EditInputs[0], Qt::Key_Enter);
-    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boorde"}));
-    EXPECT_FALSE(groups.EditPanel->isVisible());
+    EXPECT_EQ(gridColumn(groups.grid, 0), QStringList({"Boorde"}));
+    EXPECT_FALSE(groups.editPanel->isVisible());
     EXPECT_TRUE(form.isVisible());
 }
 

@@ -30,11 +30,11 @@ TEST_F(LoginDialogTest, AlwaysEnglishWithAMaskedTenCharacterPassword)
     LoginDialog dialog(*fixture.session, users());
     EXPECT_EQ(dialog.windowTitle(), "Security");
     EXPECT_EQ(dialog.passwordLabel->text(), "Password:");
-    EXPECT_EQ(dialog.OKBtn->text(), "OK");
-    EXPECT_EQ(dialog.CancelBtn->text(), "Cancel");
-    EXPECT_TRUE(dialog.OKBtn->isDefault());
-    EXPECT_EQ(dialog.Wagwoord->maxLength(), 10);
-    EXPECT_EQ(dialog.Wagwoord->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.okBtn->text(), "OK");
+    EXPECT_EQ(dialog.cancelBtn->text(), "Cancel");
+    EXPECT_TRUE(dialog.okBtn->isDefault());
+    EXPECT_EQ(dialog.wagwoord->maxLength(), 10);
+    EXPECT_EQ(dialog.wagwoord->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dialog.tag(), 0);
 }
 
@@ -45,15 +45,15 @@ TEST_F(LoginDialogTest, WrongPasswordKeepsTheDialogOpenUntilARightOne)
     LoginDialog dialog(*fixture.session, users());
     dialog.open();
 
-    dialog.Wagwoord->setText(QStringLiteral("verkeerd"));
-    dialog.OKBtn->click();
+    dialog.wagwoord->setText(QStringLiteral("verkeerd"));
+    dialog.okBtn->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.tag(), 2);
-    EXPECT_EQ(dialog.Wagwoord->text(), "");
+    EXPECT_EQ(dialog.wagwoord->text(), "");
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Ongeldige wagwoord"});
 
-    dialog.Wagwoord->setText(PayrollFixture::UserPassword);
-    dialog.OKBtn->click();
+    dialog.wagwoord->setText(PayrollFixture::UserPassword);
+    dialog.okBtn->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.tag(), 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -69,7 +69,7 @@ TEST_F(LoginDialogTest, TagTellsHowTheDialogWasLeft)
         std::function<void(LoginDialog &)> leave;
         int tag;
     } cases[] = {
-        {"Cancel", false, [](LoginDialog &d) { d.CancelBtn->click(); }, 2},
+        {"Cancel", false, [](LoginDialog &d) { d.cancelBtn->click(); }, 2},
         {"Esc", false,
          [](LoginDialog &d) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -84,8 +84,8 @@ TEST_F(LoginDialogTest, TagTellsHowTheDialogWasLeft)
         LoginDialog dialog(*fixture.session, users());
         dialog.open();
         if (c.failFirst) {
-            dialog.Wagwoord->setText(QStringLiteral("verkeerd"));
-            dialog.OKBtn->click();
+            dialog.wagwoord->setText(QStringLiteral("verkeerd"));
+            dialog.okBtn->click();
         }
         c.leave(dialog);
         EXPECT_FALSE(dialog.isVisible());
@@ -142,7 +142,7 @@ TEST_F(LoginDialogTest, ChangePasswordsLoginShowsTheNewUserOnTheMainWindow)
         for (QWidget *window : QApplication::topLevelWidgets())
             if (auto *users = qobject_cast<UsersWindow *>(window); users && users->isVisible())
                 loginShown =
-                    answerLogin(QStringLiteral("klerk1"), [users] { users->OkButton->click(); });
+                    answerLogin(QStringLiteral("klerk1"), [users] { users->okButton->click(); });
     });
     mainForm.findChild<QPushButton *>(QStringLiteral("WagwoordButton"))->click();
 

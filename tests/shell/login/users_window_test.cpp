@@ -28,7 +28,8 @@ protected:
 
     void press(const char *navigatorButton)
     {
-        window.Navigator->findChild<QToolButton *>(QString::fromLatin1(navigatorButton))->click();
+        window.usersNavigator->findChild<QToolButton *>(QString::fromLatin1(navigatorButton))
+            ->click();
     }
 
     PayrollFixture fixture;
@@ -40,27 +41,27 @@ protected:
 TEST_F(UsersWindowTest, EnglishTextsAndNoCloseButton)
 {
     EXPECT_EQ(window.windowTitle(), "User access levels");
-    EXPECT_EQ(window.LevelLabel->text(), "Zoom to access levels");
-    EXPECT_EQ(window.OkButton->text(), "OK");
+    EXPECT_EQ(window.levelLabel->text(), "Zoom to access levels");
+    EXPECT_EQ(window.okButton->text(), "OK");
     EXPECT_EQ(window.toolTip(), "Die hoogste toegangsvlak is 5 en die laagste is 1.");
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    const QHeaderView *header = window.Grid->horizontalHeader();
+    const QHeaderView *header = window.grid->horizontalHeader();
     QStringList titles;
     for (int column = 0; column < header->count(); ++column)
         titles.append(header->model()->headerData(column, Qt::Horizontal).toString());
     EXPECT_EQ(titles, QStringList({"User", "Password", "Access"}));
-    EXPECT_EQ(window.LevelList->count(), 5);
-    EXPECT_EQ(window.LevelList->maxVisibleItems(), 5);
-    EXPECT_EQ(window.LevelList->currentData(), 5); // the fixture's user
+    EXPECT_EQ(window.levelList->count(), 5);
+    EXPECT_EQ(window.levelList->maxVisibleItems(), 5);
+    EXPECT_EQ(window.levelList->currentData(), 5); // the fixture's user
 }
 
 TEST_F(UsersWindowTest, SpeedButtonTogglesTheHelp)
 {
     window.show();
-    EXPECT_FALSE(window.HelpMemo->isVisible());
-    window.HelpButton->click();
-    EXPECT_TRUE(window.HelpMemo->isVisible());
-    const QString help = window.HelpMemo->toPlainText();
+    EXPECT_FALSE(window.helpMemo->isVisible());
+    window.helpButton->click();
+    EXPECT_TRUE(window.helpMemo->isVisible());
+    const QString help = window.helpMemo->toPlainText();
     EXPECT_TRUE(help.startsWith("Die hoogste toegangsvlak is 5 en die laagste is 1."));
     for (const char *level :
          {"Vlak 5: Program opsteller (alle toegang)", "Vlak 4: Personeelbestuurder",
@@ -68,8 +69,8 @@ TEST_F(UsersWindowTest, SpeedButtonTogglesTheHelp)
           "'n nuwe gebruiker \"Gebruiker5\"", "geen twee gebruikers mag dieselfde wagwoord hê"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(level))) << level;
     EXPECT_FALSE(help.contains("Qox"));
-    window.HelpButton->click();
-    EXPECT_FALSE(window.HelpMemo->isVisible());
+    window.helpButton->click();
+    EXPECT_FALSE(window.helpMemo->isVisible());
 }
 
 TEST_F(UsersWindowTest, LevelListSetsTheCurrentUsersLevel)
@@ -77,8 +78,8 @@ TEST_F(UsersWindowTest, LevelListSetsTheCurrentUsersLevel)
     press("Insert");
     GridModel &model = *window.model();
     model.setData(model.index(1, UsersGrid::UserColumn), "Klerk", Qt::EditRole);
-    window.LevelList->setCurrentIndex(window.LevelList->findData(2));
-    emit window.LevelList->activated(window.LevelList->currentIndex());
+    window.levelList->setCurrentIndex(window.levelList->findData(2));
+    emit window.levelList->activated(window.levelList->currentIndex());
     press("Post");
     auto users = fixture.openTable(QStringLiteral("WAGWOORD"));
     users->last();
@@ -89,7 +90,7 @@ TEST_F(UsersWindowTest, LevelListSetsTheCurrentUsersLevel)
 TEST_F(UsersWindowTest, OkWithoutALevelFiveUserAddsTheDefaultAdministratorThenAsksTheLogin)
 {
     press("Delete");
-    EXPECT_TRUE(answerLogin(QStringLiteral("Qox"), [&] { window.OkButton->click(); }));
+    EXPECT_TRUE(answerLogin(QStringLiteral("Qox"), [&] { window.okButton->click(); }));
 
     auto users = fixture.openTable(QStringLiteral("WAGWOORD"));
     ASSERT_EQ(users->recordCount(), 1);
@@ -106,7 +107,7 @@ TEST_F(UsersWindowTest, OkWithoutALevelFiveUserAddsTheDefaultAdministratorThenAs
 
 TEST_F(UsersWindowTest, RefusedLoginOnLeavingClosesThePayroll)
 {
-    EXPECT_TRUE(answerLogin(std::nullopt, [&] { window.OkButton->click(); }));
+    EXPECT_TRUE(answerLogin(std::nullopt, [&] { window.okButton->click(); }));
     EXPECT_EQ(payrollClosed, 1);
     EXPECT_EQ(userShown, 0);
     EXPECT_EQ(fixture.openTable(QStringLiteral("WAGWOORD"))->recordCount(), 1);

@@ -194,18 +194,18 @@ TEST_F(MainWindowTest, StatusPanelIsWrittenOnlyWhenItsValueChanges)
 
 TEST_F(MainWindowTest, ReportsMenuAppearsWithTheFirstPayrollAndStays)
 {
-    QAction *reports = form.ReportsMenu->menuAction();
+    QAction *reports = form.reportsMenu->menuAction();
     EXPECT_FALSE(reports->isVisible());
-    EXPECT_TRUE(form.MainPanel->isVisible());
+    EXPECT_TRUE(form.mainPanel->isVisible());
 
     form.showPayrollFace(PayrollFixture::PayrollName);
-    EXPECT_TRUE(form.ButtonPanel->isVisible());
-    EXPECT_FALSE(form.MainPanel->isVisible());
+    EXPECT_TRUE(form.buttonPanel->isVisible());
+    EXPECT_FALSE(form.mainPanel->isVisible());
     EXPECT_EQ(form.payrollNameLabel->text(), PayrollFixture::PayrollName);
     EXPECT_TRUE(reports->isVisible());
 
     press("mainMenuButton"); // "&Back to MAIN MENU"
-    EXPECT_TRUE(form.MainPanel->isVisible());
+    EXPECT_TRUE(form.mainPanel->isVisible());
     EXPECT_TRUE(reports->isVisible());
     EXPECT_TRUE(fixture.prompt.shown().empty());
 }

@@ -125,8 +125,8 @@ protected:
         if (bar->actions().contains(action))
             return clickThroughWindow(bar, bar->actionGeometry(action).center());
         // The menu opens on the click and stays up for the click on its item.
-        if (form.ReportsMenu->actions().contains(action))
-            clickThroughWindow(bar, bar->actionGeometry(form.ReportsMenu->menuAction()).center());
+        if (form.reportsMenu->actions().contains(action))
+            clickThroughWindow(bar, bar->actionGeometry(form.reportsMenu->menuAction()).center());
         else
             clickThroughWindow(form.findChild<QPushButton *>("reportsButton")); // "Reports"
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -140,8 +140,8 @@ protected:
         const auto chooseAndOpen = [](QWidget *window) {
             auto *dialog = qobject_cast<OpenPayrollDialog *>(window);
             ASSERT_NE(dialog, nullptr);
-            dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
-            openAndClose([dialog] { clickThroughWindow(dialog->OKButton); }, {signIn}, {});
+            dialog->stelList->setCurrentItem(dialog->stelList->topLevelItem(0));
+            openAndClose([dialog] { clickThroughWindow(dialog->okButton); }, {signIn}, {});
         };
         openAndClose([this] { press("selectPayrollButton"); }, {chooseAndOpen}, {});
         ASSERT_TRUE(run.mainForm->payrollFaceShown());
@@ -151,8 +151,8 @@ protected:
     {
         auto *login = qobject_cast<LoginDialog *>(window);
         ASSERT_NE(login, nullptr);
-        QTest::keyClicks(login->Wagwoord, PayrollFixture::UserPassword);
-        clickThroughWindow(login->OKBtn);
+        QTest::keyClicks(login->wagwoord, PayrollFixture::UserPassword);
+        clickThroughWindow(login->okBtn);
     }
 
     // A click on the tab that shows `page`.

@@ -64,11 +64,11 @@ TEST_F(StartupTest, OnlyTheFirstArgumentSwitchesToEnglishInAnyCase)
 TEST(SplashTest, GaugeRunsFromZeroToAHundredInSteps)
 {
     SplashForm splash(false);
-    EXPECT_EQ(splash.Progress->minimum(), 0);
-    EXPECT_EQ(splash.Progress->maximum(), 100);
-    EXPECT_EQ(splash.Progress->value(), 0);
+    EXPECT_EQ(splash.progress->minimum(), 0);
+    EXPECT_EQ(splash.progress->maximum(), 100);
+    EXPECT_EQ(splash.progress->value(), 0);
     splash.advanceSplashGauge();
-    EXPECT_EQ(splash.Progress->value(), 20);
+    EXPECT_EQ(splash.progress->value(), 20);
 }
 
 TEST_F(StartupTest, DataRootIsTheWorkingDirectoryWithoutItsTrailingSeparator)

@@ -43,13 +43,13 @@ TEST_F(UitwisDialogTest, EnglishTextsAndDeleteWaitsForAChoice)
     EXPECT_EQ(dialog.warningLabel->text(),
               "WARNING:  After the company is deleted, it can no longer be "
               "opened and all data will be lost");
-    EXPECT_EQ(dialog.OKButton->text(), "Delete");
-    EXPECT_EQ(dialog.CancelButton->text(), "Cancel");
+    EXPECT_EQ(dialog.okButton->text(), "Delete");
+    EXPECT_EQ(dialog.cancelButton->text(), "Cancel");
     EXPECT_EQ(dialog.warningPanel->text(), "WAARSKUWING");
     EXPECT_EQ(dialog.blinkTimer->interval(), 400);
-    EXPECT_FALSE(dialog.OKButton->isEnabled());
+    EXPECT_FALSE(dialog.okButton->isEnabled());
     choosePayroll(dialog);
-    EXPECT_TRUE(dialog.OKButton->isEnabled());
+    EXPECT_TRUE(dialog.okButton->isEnabled());
 }
 
 TEST_F(UitwisDialogTest, ThePayrollsOwnLoginConfirmsTheDeletion)
@@ -57,7 +57,7 @@ TEST_F(UitwisDialogTest, ThePayrollsOwnLoginConfirmsTheDeletion)
     DeletePayrollDialog dialog(*fixture.session);
     choosePayroll(dialog);
     fixture.prompt.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(answerLogin(PayrollFixture::UserPassword, [&] { dialog.OKButton->click(); }));
+    EXPECT_TRUE(answerLogin(PayrollFixture::UserPassword, [&] { dialog.okButton->click(); }));
 
     EXPECT_FALSE(QFileInfo::exists(fixture.payrollFolder));
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Delete 'Toetsplaas' permanently?",
@@ -70,7 +70,7 @@ TEST_F(UitwisDialogTest, ACancelledLoginKeepsEverything)
     DeletePayrollDialog dialog(*fixture.session);
     choosePayroll(dialog);
     fixture.prompt.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(answerLogin(std::nullopt, [&] { dialog.OKButton->click(); }));
+    EXPECT_TRUE(answerLogin(std::nullopt, [&] { dialog.okButton->click(); }));
 
     EXPECT_TRUE(QFileInfo::exists(QDir(fixture.payrollFolder).filePath("PDFPayslips/1.pdf")));
     EXPECT_TRUE(QFileInfo::exists(QDir(fixture.payrollFolder).filePath("Vrae.ini")));
@@ -87,7 +87,7 @@ TEST_F(UitwisDialogTest, TheOpenPayrollIsClosedBeforeTheDialogShows)
             if (auto *dialog = qobject_cast<DeletePayrollDialog *>(window);
                 dialog && dialog->isVisible()) {
                 closedWhenShown = closed;
-                dialog->CancelButton->click();
+                dialog->cancelButton->click();
             }
         }
     });

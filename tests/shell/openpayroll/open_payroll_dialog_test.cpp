@@ -61,8 +61,8 @@ protected:
     // Chooses the test payroll and presses "Open", answering the login.
     static bool open(OpenPayrollDialog &dialog, const std::optional<QString> &password)
     {
-        dialog.StelList->setCurrentItem(dialog.StelList->topLevelItem(0));
-        return answerLogin(password, [&dialog] { dialog.OKButton->click(); });
+        dialog.stelList->setCurrentItem(dialog.stelList->topLevelItem(0));
+        return answerLogin(password, [&dialog] { dialog.okButton->click(); });
     }
 
     void expectClosed()
@@ -101,13 +101,13 @@ TEST_F(OpenPayrollDialogTest, ListsOnlyPayrollFoldersWithTheirCompanyName)
 
     const auto dialog = showDialog();
     EXPECT_EQ(dialog->windowTitle(), "Open");
-    EXPECT_EQ(rows(dialog->StelList), (QStringList{"Toetsplaas|Toetsplaas Boerdery", "Tweede|"}));
-    EXPECT_FALSE(dialog->OKButton->isEnabled());
+    EXPECT_EQ(rows(dialog->stelList), (QStringList{"Toetsplaas|Toetsplaas Boerdery", "Tweede|"}));
+    EXPECT_FALSE(dialog->okButton->isEnabled());
     EXPECT_FALSE(dialog->showBackupsButton->isEnabled());
 
-    dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(1));
+    dialog->stelList->setCurrentItem(dialog->stelList->topLevelItem(1));
     EXPECT_EQ(dialog->selectedPayrollLabel->text(), "Tweede");
-    EXPECT_TRUE(dialog->OKButton->isEnabled());
+    EXPECT_TRUE(dialog->okButton->isEnabled());
     EXPECT_TRUE(dialog->showBackupsButton->isEnabled());
 }
 
@@ -232,7 +232,7 @@ TEST_F(OpenPayrollDialogTest, TheProgramsSelectEntryClosesThePayrollAndShowsTheD
             if (auto *dialog = qobject_cast<OpenPayrollDialog *>(window);
                 dialog && dialog->isVisible()) {
                 shown = true;
-                dialog->CancelButton->click();
+                dialog->cancelButton->click();
             }
     });
 
@@ -263,14 +263,14 @@ protected:
 TEST_F(PayrollBackupsTest, ShowBackupsListsThePayrollsZFilesOnly)
 {
     const auto dialog = showDialog();
-    dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
+    dialog->stelList->setCurrentItem(dialog->stelList->topLevelItem(0));
     dialog->showBackupsButton->click();
 
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     EXPECT_EQ(rows(dialog->backupsList),
               (QStringList{"toetsplaas.z01|" + today, "Toetsplaas.ZIP|" + today}));
     EXPECT_TRUE(dialog->backupsPanel->isVisible());
-    EXPECT_FALSE(dialog->OKButton->isEnabled());
+    EXPECT_FALSE(dialog->okButton->isEnabled());
     EXPECT_FALSE(dialog->restoreButton->isEnabled());
 }
 
@@ -290,7 +290,7 @@ TEST_F(PayrollBackupsTest, RestoreAsksTwiceAndRestoresEachTickedArchive)
     };
     fixture.openTable("AANSTEL")->deleteRecord();
     const auto dialog = showDialog();
-    dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
+    dialog->stelList->setCurrentItem(dialog->stelList->topLevelItem(0));
     dialog->showBackupsButton->click();
     for (int row = 0; row < dialog->backupsList->topLevelItemCount(); ++row)
         dialog->backupsList->topLevelItem(row)->setCheckState(0, Qt::Checked);

@@ -60,10 +60,10 @@ public:
         open();
         chooseRanges(1, 6, QStringLiteral("A"), QStringLiteral("Z"));
         for (int step = 0; step < 3; ++step)
-            wizard->NextButton->click();
+            wizard->nextButton->click();
         EXPECT_EQ(page(), P::Keuse);
         EXPECT_TRUE(wizard->payeCheck->isChecked());
-        wizard->NextButton->click();
+        wizard->nextButton->click();
         return page() == P::Verwerk;
     }
 

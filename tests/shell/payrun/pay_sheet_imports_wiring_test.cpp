@@ -48,7 +48,7 @@ TEST_F(PaySheetImportsWiring, ImportEarningsShowsTheEmployeeItWasOnWithHisNewQua
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     payroll.fixture.prompt.queueFile(path);
     trigger("importEarnings");
-    EXPECT_EQ(sheet.Nommer->text(), "1");
+    EXPECT_EQ(sheet.nommer->text(), "1");
     EXPECT_EQ(shownQuantity(1), "8.5");
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               "Successfully transferred\n2 lines applied, 0 lines skipped.");
@@ -61,7 +61,7 @@ TEST_F(PaySheetImportsWiring, PackingTrackerLeavesThePaySheetOnItsFirstRow)
     data.paySheet.last();
     sheet.showCurrent();
     trigger("packingTrackerImport");
-    EXPECT_EQ(sheet.Nommer->text(), "1");
+    EXPECT_EQ(sheet.nommer->text(), "1");
     EXPECT_EQ(shownQuantity(5), "10");
     EXPECT_EQ(payroll.fixture.prompt.texts().last(), "Data imported successfully");
 }

@@ -126,7 +126,7 @@ TEST_F(PaySheetSideFormsTest, TariffAdjustmentRaisesTheRateTypedOnThePaySheet)
         if (auto *window =
                 dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
             window->processButton->click();
-            window->OKBtn->click();
+            window->okBtn->click();
         }
     });
     for (QAction *action : sheet.findChildren<QAction *>())

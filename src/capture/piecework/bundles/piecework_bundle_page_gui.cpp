@@ -95,30 +95,30 @@ QComboBox *scaleSelector(QWidget *page)
 QWidget *PieceworkForm::bundlePage()
 {
     auto *page = new QWidget(this);
-    NoValue = new QLabel(page);
-    WorkgroupValue = new QLabel(page);
-    ActivityValue = new QLabel(page);
-    CostingValue = new QLabel(page);
-    BundleNavigator = makeBundleNavigator(page);
+    noValue = new QLabel(page);
+    workgroupValue = new QLabel(page);
+    activityValue = new QLabel(page);
+    costingValue = new QLabel(page);
+    bundleNavigator = makeBundleNavigator(page);
     auto *strip = new QHBoxLayout;
-    const std::pair<const char *, QLabel *> values[] = {{"Bundle No:", NoValue},
-                                                        {"Workgroup:", WorkgroupValue},
-                                                        {"Activity:", ActivityValue},
-                                                        {"Costing Account:", CostingValue}};
+    const std::pair<const char *, QLabel *> values[] = {{"Bundle No:", noValue},
+                                                        {"Workgroup:", workgroupValue},
+                                                        {"Activity:", activityValue},
+                                                        {"Costing Account:", costingValue}};
     for (const auto &[caption, value] : values) {
         strip->addWidget(new QLabel(QLatin1String(caption), page));
         strip->addWidget(value);
         strip->addSpacing(16);
     }
     strip->addStretch();
-    strip->addWidget(BundleNavigator);
-    BundlePages = new QTabWidget(page);
-    BundlePages->addTab(spreadsheetPage(), QStringLiteral("Spreadsheet"));
-    BundlePages->addTab(statisticsPage(), QStringLiteral("Stat + Recalc"));
-    connect(BundlePages, &QTabWidget::currentChanged, this, [this] { showBundle(); });
+    strip->addWidget(bundleNavigator);
+    bundlePages = new QTabWidget(page);
+    bundlePages->addTab(spreadsheetPage(), QStringLiteral("Spreadsheet"));
+    bundlePages->addTab(statisticsPage(), QStringLiteral("Stat + Recalc"));
+    connect(bundlePages, &QTabWidget::currentChanged, this, [this] { showBundle(); });
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(strip);
-    layout->addWidget(BundlePages);
+    layout->addWidget(bundlePages);
     return page;
 }
 
@@ -126,27 +126,27 @@ QWidget *PieceworkForm::spreadsheetPage()
 {
     auto *page = new QWidget(this);
     lineModel_->setTable(&data_.pieceworkBundleLines, lineColumns());
-    LineGrid = new QTableView(page);
-    showGridModel(LineGrid, lineModel_);
-    LineGrid->setItemDelegate(new LineGridDelegate(LineGrid));
-    connect(LineGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    lineGrid = new QTableView(page);
+    showGridModel(lineGrid, lineModel_);
+    lineGrid->setItemDelegate(new LineGridDelegate(lineGrid));
+    connect(lineGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 showingErrors(session_.prompt, [this, current] {
                     data_.pieceworkBundleLines.setRecNo(current.row());
                 });
             });
     auto *buttons = new QHBoxLayout;
-    DeleteLineButton = pushButton(QStringLiteral("Delete"), buttons, page);
-    ShareButton = pushButton(QStringLiteral("Share Total Qty"), buttons, page);
-    HoursButton = pushButton(QStringLiteral("Enter Hrs Worked"), buttons, page);
-    PrintSheetButton = pushButton(QStringLiteral("Print Spreadsheet"), buttons, page);
-    ApplyScaleButton = pushButton(QStringLiteral("Apply Scale"), buttons, page);
-    MinWageButton = pushButton(QStringLiteral("Apply MinWage"), buttons, page);
+    deleteLineButton = pushButton(QStringLiteral("Delete"), buttons, page);
+    shareButton = pushButton(QStringLiteral("Share Total Qty"), buttons, page);
+    hoursButton = pushButton(QStringLiteral("Enter Hrs Worked"), buttons, page);
+    printSheetButton = pushButton(QStringLiteral("Print Spreadsheet"), buttons, page);
+    applyScaleButton = pushButton(QStringLiteral("Apply Scale"), buttons, page);
+    minWageButton = pushButton(QStringLiteral("Apply MinWage"), buttons, page);
     buttons->addWidget(new QLabel(QStringLiteral("Sliding Scale: "), page));
-    SheetScale = scaleSelector(page);
-    buttons->addWidget(SheetScale);
+    sheetScale = scaleSelector(page);
+    buttons->addWidget(sheetScale);
     buttons->addStretch();
-    connect(PrintSheetButton, &QPushButton::clicked, this, [this] {
+    connect(printSheetButton, &QPushButton::clicked, this, [this] {
         if (postTyping() && !data_.pieceworkBundles.isEmpty())
             showingErrors(session_.prompt, [this] { preview_(bundleSheetReport(data_)); });
     });
@@ -161,36 +161,36 @@ QWidget *PieceworkForm::spreadsheetPage()
                 {"Man Hours: ", "ManHours"},
                 {"Avg Tariff: ", "AvgTariff"}},
                page);
-    SharePanel = fillPanel(QStringLiteral("Divide the amount between the workers: "),
-                           QStringLiteral("Divide"), ShareEdit, DivideButton, page);
-    HoursPanel = fillPanel(QStringLiteral("Enter the HrsWorked for all: "), QStringLiteral("Enter"),
-                           HoursEdit, EnterButton, page);
-    connect(DeleteLineButton, &QPushButton::clicked, this, [this] {
+    sharePanel = fillPanel(QStringLiteral("Divide the amount between the workers: "),
+                           QStringLiteral("Divide"), shareEdit, divideButton, page);
+    hoursPanel = fillPanel(QStringLiteral("Enter the HrsWorked for all: "), QStringLiteral("Enter"),
+                           hoursEdit, enterButton, page);
+    connect(deleteLineButton, &QPushButton::clicked, this, [this] {
         if (postTyping())
             showingErrors(session_.prompt, [this] { deleteBundleLine(session_.prompt, data_); });
         lineModel_->reload();
     });
-    connect(ShareButton, &QPushButton::clicked, this, [this] {
-        HoursPanel->hide();
-        SharePanel->show();
+    connect(shareButton, &QPushButton::clicked, this, [this] {
+        hoursPanel->hide();
+        sharePanel->show();
     });
-    connect(HoursButton, &QPushButton::clicked, this, [this] {
-        SharePanel->hide();
-        HoursPanel->show();
+    connect(hoursButton, &QPushButton::clicked, this, [this] {
+        sharePanel->hide();
+        hoursPanel->show();
     });
-    connect(DivideButton, &QPushButton::clicked, this,
-            [this] { fillLines(ShareEdit, SharePanel, shareTotalQty); });
-    connect(EnterButton, &QPushButton::clicked, this,
-            [this] { fillLines(HoursEdit, HoursPanel, enterHoursWorked); });
-    connect(ApplyScaleButton, &QPushButton::clicked, this,
+    connect(divideButton, &QPushButton::clicked, this,
+            [this] { fillLines(shareEdit, sharePanel, shareTotalQty); });
+    connect(enterButton, &QPushButton::clicked, this,
+            [this] { fillLines(hoursEdit, hoursPanel, enterHoursWorked); });
+    connect(applyScaleButton, &QPushButton::clicked, this,
             [this] { workOnBundle(recalculateBundle); });
-    connect(MinWageButton, &QPushButton::clicked, this, [this] { workOnBundle(applyMinimumWage); });
-    connect(SheetScale, &QComboBox::activated, this, &PieceworkForm::scaleChosen);
+    connect(minWageButton, &QPushButton::clicked, this, [this] { workOnBundle(applyMinimumWage); });
+    connect(sheetScale, &QComboBox::activated, this, &PieceworkForm::scaleChosen);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(LineGrid);
+    layout->addWidget(lineGrid);
     layout->addLayout(buttons);
-    layout->addWidget(SharePanel);
-    layout->addWidget(HoursPanel);
+    layout->addWidget(sharePanel);
+    layout->addWidget(hoursPanel);
     layout->addLayout(figures);
     return page;
 }
@@ -232,7 +232,7 @@ void PieceworkForm::fillLines(QLineEdit *edit, QWidget *panel,
 
 void PieceworkForm::closeFillPanels()
 {
-    for (auto [panel, edit] : {std::pair{SharePanel, ShareEdit}, {HoursPanel, HoursEdit}}) {
+    for (auto [panel, edit] : {std::pair{sharePanel, shareEdit}, {hoursPanel, hoursEdit}}) {
         panel->hide();
         edit->clear();
     }
@@ -249,8 +249,8 @@ QWidget *PieceworkForm::statisticsPage()
                 {"Quantity Avg: ", "AvgQty"},
                 {"Quantity Tot: ", "TotQty"}},
                page);
-    StdDevButton = new QPushButton(QStringLiteral("Standard Deviation"), page);
-    grid->addWidget(StdDevButton, 1, 0);
+    stdDevButton = new QPushButton(QStringLiteral("Standard Deviation"), page);
+    grid->addWidget(stdDevButton, 1, 0);
     addFigures(figures_, grid, 2,
                {{"Avg: ", "Std_Avg"},
                 {"Lower Limit: ", "Std_LowerLimit"},
@@ -258,8 +258,8 @@ QWidget *PieceworkForm::statisticsPage()
                 {"% Within: ", "Std_PercentWithin"}},
                page);
     grid->addWidget(new QLabel(QStringLiteral("Sliding Scale: "), page), 3, 0);
-    StatScale = scaleSelector(page);
-    grid->addWidget(StatScale, 3, 1, 1, 3);
+    statScale = scaleSelector(page);
+    grid->addWidget(statScale, 3, 1, 1, 3);
     addFigures(figures_, grid, 4,
                {{"Low tariff: ", "SS_LowTariff"},
                 {"Lower Limit: ", "SS_LowerLimit"},
@@ -268,8 +268,8 @@ QWidget *PieceworkForm::statisticsPage()
                page);
     grid->addWidget(new QLabel(QStringLiteral("Group Qty: "), page), 5, 0);
     grid->addWidget(figures_.lineEdit(QStringLiteral("SS_GroupQty"), page), 5, 1);
-    RecalcButton = new QPushButton(QStringLiteral("Recalc Qty/Tariff"), page);
-    grid->addWidget(RecalcButton, 6, 0);
+    recalcButton = new QPushButton(QStringLiteral("Recalc Qty/Tariff"), page);
+    grid->addWidget(recalcButton, 6, 0);
     const char *const levels[][3] = {
         {"Lower Limit: ", "NW_LowerLimit", "NW_LowerLimitPercent"},
         {"Between Limit: ", "NW_BetweenLimit", "NW_BetweenLimitPercent"},
@@ -285,10 +285,10 @@ QWidget *PieceworkForm::statisticsPage()
     }
     addFigures(figures_, grid, row, {{"Total Labour Cost: ", "Cost"}}, page);
     grid->setColumnStretch(10, 1);
-    connect(StdDevButton, &QPushButton::clicked, this,
+    connect(stdDevButton, &QPushButton::clicked, this,
             [this] { workOnBundle(workOutStandardDeviation); });
-    connect(RecalcButton, &QPushButton::clicked, this, [this] { workOnBundle(recalculateBundle); });
-    connect(StatScale, &QComboBox::activated, this, &PieceworkForm::scaleChosen);
+    connect(recalcButton, &QPushButton::clicked, this, [this] { workOnBundle(recalculateBundle); });
+    connect(statScale, &QComboBox::activated, this, &PieceworkForm::scaleChosen);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grid);
     layout->addStretch();

@@ -78,36 +78,36 @@ QWidget *PieceworkForm::listPage()
 {
     auto *page = new QWidget(this);
     bundleModel_->setTable(&data_.pieceworkBundles, bundleColumns());
-    BundleGrid = new RecordGridWidget(
+    bundleGrid = new RecordGridWidget(
         bundleModel_, data_.pieceworkBundles,
         [this](int row) {
             showingErrors(session_.prompt, [this, row] { data_.pieceworkBundles.setRecNo(row); });
         },
         page);
-    ListNavigator = makeBundleNavigator(page);
+    listNavigator = makeBundleNavigator(page);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ListNavigator);
-    DownloadButton = pushButton(QStringLiteral("Download Data"), buttons, page);
-    UploadButton = pushButton(QStringLiteral("Upload Data"), buttons, page);
-    AddButton = pushButton(QStringLiteral("Add"), buttons, page);
-    DeleteButton = pushButton(QStringLiteral("Delete"), buttons, page);
-    ShowPostedButton = pushButton(QStringLiteral("Show only Posted"), buttons, page);
-    ShowNotPostedButton = pushButton(QStringLiteral("Show only Not Posted"), buttons, page);
-    RemoveFilterButton = pushButton(QStringLiteral("Remove Filter"), buttons, page);
-    PostAllButton = pushButton(QStringLiteral("Post All Bundles"), buttons, page);
+    buttons->addWidget(listNavigator);
+    downloadButton = pushButton(QStringLiteral("Download Data"), buttons, page);
+    uploadButton = pushButton(QStringLiteral("Upload Data"), buttons, page);
+    addButton = pushButton(QStringLiteral("Add"), buttons, page);
+    deleteButton = pushButton(QStringLiteral("Delete"), buttons, page);
+    showPostedButton = pushButton(QStringLiteral("Show only Posted"), buttons, page);
+    showNotPostedButton = pushButton(QStringLiteral("Show only Not Posted"), buttons, page);
+    removeFilterButton = pushButton(QStringLiteral("Remove Filter"), buttons, page);
+    postAllButton = pushButton(QStringLiteral("Post All Bundles"), buttons, page);
     buttons->addStretch();
-    connect(DownloadButton, &QPushButton::clicked, this,
+    connect(downloadButton, &QPushButton::clicked, this,
             [this] { exchangeData(downloadPiecework); });
-    connect(UploadButton, &QPushButton::clicked, this, [this] { exchangeData(uploadPiecework); });
-    connect(PostAllButton, &QPushButton::clicked, this, [this] {
+    connect(uploadButton, &QPushButton::clicked, this, [this] { exchangeData(uploadPiecework); });
+    connect(postAllButton, &QPushButton::clicked, this, [this] {
         if (postTyping())
             showingErrors(session_.prompt, [this] { postAllBundles(session_.prompt, data_); });
         showBundles();
     });
     const std::pair<QPushButton *, BundleFilter> filters[] = {
-        {ShowPostedButton, BundleFilter::Posted},
-        {ShowNotPostedButton, BundleFilter::NotPosted},
-        {RemoveFilterButton, BundleFilter::All}};
+        {showPostedButton, BundleFilter::Posted},
+        {showNotPostedButton, BundleFilter::NotPosted},
+        {removeFilterButton, BundleFilter::All}};
     for (const auto &[button, filter] : filters)
         connect(button, &QPushButton::clicked, this, [this, filter = filter] {
             showingErrors(session_.prompt, [this, filter = filter] {
@@ -115,13 +115,13 @@ QWidget *PieceworkForm::listPage()
             });
             showBundles();
         });
-    connect(AddButton, &QPushButton::clicked, this, &PieceworkForm::openAddPanel);
-    connect(DeleteButton, &QPushButton::clicked, this, [this] {
+    connect(addButton, &QPushButton::clicked, this, &PieceworkForm::openAddPanel);
+    connect(deleteButton, &QPushButton::clicked, this, [this] {
         showingErrors(session_.prompt, [this] { deleteBundle(session_.prompt, data_); });
         showBundles();
     });
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(BundleGrid);
+    layout->addWidget(bundleGrid);
     layout->addLayout(buttons);
     layout->addWidget(makeAddPanel(page));
     return page;
@@ -129,51 +129,51 @@ QWidget *PieceworkForm::listPage()
 
 QWidget *PieceworkForm::makeAddPanel(QWidget *page)
 {
-    AddPanel = new QWidget(page);
-    auto *form = new QFormLayout(AddPanel);
+    addPanel = new QWidget(page);
+    auto *form = new QFormLayout(addPanel);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    NumberEdit = new QLineEdit(AddPanel);
-    NumberEdit->setValidator(new QIntValidator(0, 999999999, NumberEdit));
-    PeriodEdit = new QLineEdit(AddPanel);
-    PeriodEdit->setReadOnly(true);
-    WorkgroupBox = new QComboBox(AddPanel);
-    ActivityBox = new QComboBox(AddPanel);
-    CostingBox = new QComboBox(AddPanel);
-    DateEdit = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("dd/MM/yyyy"), AddPanel);
-    WeekEdit = new QLineEdit(AddPanel);
-    WeekEdit->setValidator(new QIntValidator(0, 99, WeekEdit));
-    TypeBox = new QComboBox(AddPanel);
-    TypeBox->addItems({PieceworkType, TimeworkType});
-    AddScale = new QComboBox(AddPanel);
-    AddScale->addItems(slidingScaleMethods());
-    for (QComboBox *box : {WorkgroupBox, ActivityBox, CostingBox, TypeBox, AddScale}) {
+    numberEdit = new QLineEdit(addPanel);
+    numberEdit->setValidator(new QIntValidator(0, 999999999, numberEdit));
+    periodEdit = new QLineEdit(addPanel);
+    periodEdit->setReadOnly(true);
+    workgroupBox = new QComboBox(addPanel);
+    activityBox = new QComboBox(addPanel);
+    costingBox = new QComboBox(addPanel);
+    dateEdit = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("dd/MM/yyyy"), addPanel);
+    weekEdit = new QLineEdit(addPanel);
+    weekEdit->setValidator(new QIntValidator(0, 99, weekEdit));
+    typeBox = new QComboBox(addPanel);
+    typeBox->addItems({PieceworkType, TimeworkType});
+    addScale = new QComboBox(addPanel);
+    addScale->addItems(slidingScaleMethods());
+    for (QComboBox *box : {workgroupBox, activityBox, costingBox, typeBox, addScale}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(30);
     }
-    form->addRow(QStringLiteral("Bundle No: "), NumberEdit);
-    form->addRow(QStringLiteral("Period: "), PeriodEdit);
-    form->addRow(QStringLiteral("Workgroup: "), WorkgroupBox);
-    form->addRow(QStringLiteral("Activity: "), ActivityBox);
-    form->addRow(QStringLiteral("Costing Account: "), CostingBox);
-    form->addRow(QStringLiteral("Date: "), DateEdit);
-    form->addRow(QStringLiteral("Week No: "), WeekEdit);
-    form->addRow(QStringLiteral("Piece or Timework: "), TypeBox);
-    form->addRow(QStringLiteral("Sliding Scale: "), AddScale);
+    form->addRow(QStringLiteral("Bundle No: "), numberEdit);
+    form->addRow(QStringLiteral("Period: "), periodEdit);
+    form->addRow(QStringLiteral("Workgroup: "), workgroupBox);
+    form->addRow(QStringLiteral("Activity: "), activityBox);
+    form->addRow(QStringLiteral("Costing Account: "), costingBox);
+    form->addRow(QStringLiteral("Date: "), dateEdit);
+    form->addRow(QStringLiteral("Week No: "), weekEdit);
+    form->addRow(QStringLiteral("Piece or Timework: "), typeBox);
+    form->addRow(QStringLiteral("Sliding Scale: "), addScale);
     auto *buttons = new QHBoxLayout;
-    AddOk = pushButton(QStringLiteral("Add"), buttons, AddPanel);
-    AddCancel = pushButton(QStringLiteral("Cancel"), buttons, AddPanel);
+    addOk = pushButton(QStringLiteral("Add"), buttons, addPanel);
+    addCancel = pushButton(QStringLiteral("Cancel"), buttons, addPanel);
     buttons->addStretch();
     form->addRow(buttons);
-    AddPanel->hide();
-    connect(ActivityBox, &QComboBox::activated, this, [this] {
+    addPanel->hide();
+    connect(activityBox, &QComboBox::activated, this, [this] {
         showingErrors(session_.prompt, [this] {
-            chooseActivity(data_, newBundle_, ActivityBox->currentText());
-            AddScale->setCurrentIndex(newBundle_.slidingScale);
+            chooseActivity(data_, newBundle_, activityBox->currentText());
+            addScale->setCurrentIndex(newBundle_.slidingScale);
         });
     });
-    connect(AddOk, &QPushButton::clicked, this, &PieceworkForm::storeNewBundle);
-    connect(AddCancel, &QPushButton::clicked, this, &PieceworkForm::closeAddPanel);
-    return AddPanel;
+    connect(addOk, &QPushButton::clicked, this, &PieceworkForm::storeNewBundle);
+    connect(addCancel, &QPushButton::clicked, this, &PieceworkForm::closeAddPanel);
+    return addPanel;
 }
 
 void PieceworkForm::openAddPanel()
@@ -182,36 +182,36 @@ void PieceworkForm::openAddPanel()
         filterBundles(data_.pieceworkBundles, BundleFilter::All);
         data_.pieceworkBundles.refresh();
         newBundle_ = startNewBundle(data_, session_.now().date());
-        NumberEdit->setText(newBundle_.number);
-        PeriodEdit->setText(QString::number(newBundle_.period));
+        numberEdit->setText(newBundle_.number);
+        periodEdit->setText(QString::number(newBundle_.period));
         const std::pair<QComboBox *, QStringList> lists[] = {
-            {WorkgroupBox, valuesOf(data_.workgroups, QStringLiteral("Werkspan"))},
-            {ActivityBox, valuesOf(data_.costingActivities, QStringLiteral("Activity"))},
-            {CostingBox, valuesOf(data_.costingAccounts, QStringLiteral("CostingAccount"))}};
+            {workgroupBox, valuesOf(data_.workgroups, QStringLiteral("Werkspan"))},
+            {activityBox, valuesOf(data_.costingActivities, QStringLiteral("Activity"))},
+            {costingBox, valuesOf(data_.costingAccounts, QStringLiteral("CostingAccount"))}};
         for (const auto &[box, values] : lists) {
             box->clear();
             box->addItems(values);
             box->setCurrentIndex(-1);
         }
-        DateEdit->setDate(newBundle_.date);
-        WeekEdit->clear();
-        TypeBox->setCurrentIndex(-1);
-        AddScale->setCurrentIndex(-1);
-        AddPanel->show();
+        dateEdit->setDate(newBundle_.date);
+        weekEdit->clear();
+        typeBox->setCurrentIndex(-1);
+        addScale->setCurrentIndex(-1);
+        addPanel->show();
     });
     showBundles();
 }
 
 void PieceworkForm::storeNewBundle()
 {
-    newBundle_.number = NumberEdit->text();
-    newBundle_.workgroup = WorkgroupBox->currentText();
-    newBundle_.activity = ActivityBox->currentText();
-    newBundle_.costingAccount = CostingBox->currentText();
-    newBundle_.date = DateEdit->date();
-    newBundle_.weekNo = WeekEdit->text();
-    newBundle_.type = TypeBox->currentText();
-    newBundle_.slidingScale = AddScale->currentIndex();
+    newBundle_.number = numberEdit->text();
+    newBundle_.workgroup = workgroupBox->currentText();
+    newBundle_.activity = activityBox->currentText();
+    newBundle_.costingAccount = costingBox->currentText();
+    newBundle_.date = dateEdit->date();
+    newBundle_.weekNo = weekEdit->text();
+    newBundle_.type = typeBox->currentText();
+    newBundle_.slidingScale = addScale->currentIndex();
     showingErrors(session_.prompt, [this] {
         if (const auto warning = addBundle(data_, newBundle_)) {
             session_.prompt.warn(*warning);
@@ -224,12 +224,12 @@ void PieceworkForm::storeNewBundle()
 
 void PieceworkForm::closeAddPanel()
 {
-    AddPanel->hide();
-    for (QLineEdit *edit : {NumberEdit, PeriodEdit, WeekEdit})
+    addPanel->hide();
+    for (QLineEdit *edit : {numberEdit, periodEdit, weekEdit})
         edit->clear();
-    for (QComboBox *box : {WorkgroupBox, ActivityBox, CostingBox, TypeBox, AddScale})
+    for (QComboBox *box : {workgroupBox, activityBox, costingBox, typeBox, addScale})
         box->setCurrentIndex(-1);
-    DateEdit->setDate(QDate());
+    dateEdit->setDate(QDate());
     newBundle_ = NewBundle();
 }
 

@@ -89,13 +89,13 @@ void keepInStep(const std::array<QComboBox *, 4> &selectors)
 QWidget *PieceworkForm::reportPage()
 {
     auto *page = new QWidget(this);
-    ReportHeading = new QLabel(page);
-    QFont font = ReportHeading->font();
+    reportHeading = new QLabel(page);
+    QFont font = reportHeading->font();
     font.setBold(true);
-    ReportHeading->setFont(font);
-    ReportPages = new QTabWidget(page);
+    reportHeading->setFont(font);
+    reportPages = new QTabWidget(page);
     for (int subject = 0; subject < int(std::size(ReportSubjects)); ++subject)
-        ReportPages->addTab(reportSubPage(subject), QLatin1String(ReportSubjects[subject]));
+        reportPages->addTab(reportSubPage(subject), QLatin1String(ReportSubjects[subject]));
     QStringList periods;
     Table &periodRows = data_.periods;
     for (periodRows.first(); !periodRows.eof(); periodRows.next())
@@ -107,10 +107,10 @@ QWidget *PieceworkForm::reportPage()
         selector->addItems(periods);
     keepInStep(FromBoxes);
     keepInStep(ToBoxes);
-    connect(ReportPages, &QTabWidget::currentChanged, this, &PieceworkForm::showHeading);
+    connect(reportPages, &QTabWidget::currentChanged, this, &PieceworkForm::showHeading);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(ReportHeading);
-    layout->addWidget(ReportPages);
+    layout->addWidget(reportHeading);
+    layout->addWidget(reportPages);
     return page;
 }
 
@@ -146,12 +146,12 @@ QWidget *PieceworkForm::reportSubPage(int subject)
     if (subject == AccountsSubject) {
         SummaryGrids[subject] =
             summaryGrid({QStringLiteral("CostingAccount"), QStringLiteral("TotalCost")}, page);
-        AccountActivityGrid = summaryGrid(gridCaptions(1), page);
+        accountActivityGrid = summaryGrid(gridCaptions(1), page);
         connect(SummaryGrids[subject], &QTableWidget::currentCellChanged, this,
                 [this](int row) { showAccountActivities(row); });
         auto *grids = new QHBoxLayout;
         grids->addWidget(SummaryGrids[subject]);
-        grids->addWidget(AccountActivityGrid);
+        grids->addWidget(accountActivityGrid);
         layout->addLayout(grids);
     } else {
         SummaryGrids[subject] = summaryGrid(gridCaptions(subject), page);
@@ -162,7 +162,7 @@ QWidget *PieceworkForm::reportSubPage(int subject)
 
 void PieceworkForm::showHeading()
 {
-    ReportHeading->setText(ReportPages->tabText(ReportPages->currentIndex()) +
+    reportHeading->setText(reportPages->tabText(reportPages->currentIndex()) +
                            QStringLiteral(" Report"));
 }
 
@@ -212,7 +212,7 @@ void PieceworkForm::showAccountActivities(int account)
     if (account >= 0 && account < accountSummary_.size())
         for (const LabourCostRow &row : accountSummary_[account].activities)
             rows << gridTexts(row, true);
-    fillGrid(AccountActivityGrid, rows);
+    fillGrid(accountActivityGrid, rows);
 }
 
 bool PieceworkForm::summaryEmpty(int subject) const

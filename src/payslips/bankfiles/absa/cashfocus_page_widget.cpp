@@ -24,21 +24,21 @@ CashfocusPageWidget::CashfocusPageWidget(Session &session, DataModule &data,
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     auto *form = new QFormLayout;
-    Description = addKeyBox(form, this, QStringLiteral("Description"),
+    description = addKeyBox(form, this, QStringLiteral("Description"),
                             QStringLiteral("Bankstaat beskrywing"), keys.bankStatement);
-    FileName = addKeyBox(form, this, QStringLiteral("FileName"), QStringLiteral("L\u00EAer naam"),
+    fileName = addKeyBox(form, this, QStringLiteral("FileName"), QStringLiteral("L\u00EAer naam"),
                          keys.cashfocusFile);
     left->addLayout(form);
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setFont(QFont(QStringLiteral("Courier New")));
-    left->addWidget(Memo, 1);
-    Progress = new QProgressBar(this);
-    Progress->setObjectName(QStringLiteral("Progress"));
-    Progress->hide();
-    left->addWidget(Progress);
+    memo = new QPlainTextEdit(this);
+    memo->setObjectName(QStringLiteral("Memo"));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setFont(QFont(QStringLiteral("Courier New")));
+    left->addWidget(memo, 1);
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("Progress"));
+    progress->hide();
+    left->addWidget(progress);
     layout->addLayout(left, 1);
 
     const auto writer = [this, &session, &data](AbsaFileKind kind) {
@@ -56,11 +56,11 @@ CashfocusPageWidget::CashfocusPageWidget(Session &session, DataModule &data,
     checkCButton = addStepButton(this, QStringLiteral("checkCButton"), QStringLiteral("CheckC"),
                                  moveSheet, [this] { checkCurrent(false); });
     checkCButton->setToolTip(QStringLiteral("Check current employee"));
-    ButtonX = addStepButton(this, QStringLiteral("ButtonX"), QStringLiteral("CheckD"), moveSheet,
+    buttonX = addStepButton(this, QStringLiteral("ButtonX"), QStringLiteral("CheckD"), moveSheet,
                             [this] { checkCurrent(true); });
     auto *buttons = new QVBoxLayout;
     for (QPushButton *each :
-         {createCashfocusFileButton, businessIntegratorButton, checkAButton, checkCButton, ButtonX})
+         {createCashfocusFileButton, businessIntegratorButton, checkAButton, checkCButton, buttonX})
         buttons->addWidget(each);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -68,18 +68,18 @@ CashfocusPageWidget::CashfocusPageWidget(Session &session, DataModule &data,
 
 CashfocusBoxes CashfocusPageWidget::boxes() const
 {
-    return {Description->text(), FileName->text()};
+    return {description->text(), fileName->text()};
 }
 
 void CashfocusPageWidget::checkAll()
 {
-    Memo->clear();
-    Progress->setRange(0, int(paySheetRowCount(data_)));
-    Progress->setValue(0);
-    Progress->show();
+    memo->clear();
+    progress->setRange(0, int(paySheetRowCount(data_)));
+    progress->setValue(0);
+    progress->show();
     for (const QString &line : cashfocusCheckAll(session_, data_, boxes()))
-        Memo->appendPlainText(line);
-    Progress->setValue(Progress->maximum());
+        memo->appendPlainText(line);
+    progress->setValue(progress->maximum());
 }
 
 void CashfocusPageWidget::checkCurrent(bool marked)
@@ -88,7 +88,7 @@ void CashfocusPageWidget::checkCurrent(bool marked)
     for (qsizetype index = 0; index < lines.size(); ++index) {
         if (marked)
             session_.prompt.inform(CheckStepMarks.value(2 * index));
-        Memo->appendPlainText(lines[index]);
+        memo->appendPlainText(lines[index]);
         if (marked)
             session_.prompt.inform(CheckStepMarks.value(2 * index + 1));
     }

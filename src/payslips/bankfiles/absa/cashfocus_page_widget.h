@@ -19,15 +19,15 @@ public:
 
     CashfocusBoxes boxes() const;
 
-    QLineEdit *Description; // "Bankstaat beskrywing"
-    QLineEdit *FileName;    // "Lêer naam"
-    QPlainTextEdit *Memo;
-    QProgressBar *Progress;
+    QLineEdit *description; // "Bankstaat beskrywing"
+    QLineEdit *fileName;    // "Lêer naam"
+    QPlainTextEdit *memo;
+    QProgressBar *progress;
     QPushButton *createCashfocusFileButton; // "Create Cashfocus file"
     QPushButton *businessIntegratorButton;  // "Business Integrator Online"
     QPushButton *checkAButton;              // "CheckA"
     QPushButton *checkCButton;              // "CheckC"
-    QPushButton *ButtonX;                   // "CheckD"
+    QPushButton *buttonX;                   // "CheckD"
 
 private:
     void checkAll();

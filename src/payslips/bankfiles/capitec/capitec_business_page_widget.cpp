@@ -12,14 +12,14 @@ CapitecBusinessPageWidget::CapitecBusinessPageWidget(Session &session, DataModul
     : QWidget(parent)
 {
     QFormLayout *form = addPageForm(this);
-    WorkerStatement = addBox(form, this, QStringLiteral("WorkerStatement"),
+    workerStatement = addBox(form, this, QStringLiteral("WorkerStatement"),
                              QStringLiteral("Worker statement :"), QStringLiteral("SALARY"));
-    EmployerReference =
+    employerReference =
         addBox(form, this, QStringLiteral("EmployerReference"),
                QStringLiteral("Employer Reference :"), QStringLiteral("MAY SALARIES"));
-    for (QLineEdit *box : {WorkerStatement, EmployerReference})
+    for (QLineEdit *box : {workerStatement, employerReference})
         box->setMaxLength(CapitecBusinessTextLength);
-    FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
+    fileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
                       QStringLiteral("CapitecBusiness.txt"));
     createBatchFileButton = addStepButton(
         this, QStringLiteral("createBatchFileButton"),
@@ -30,7 +30,7 @@ CapitecBusinessPageWidget::CapitecBusinessPageWidget(Session &session, DataModul
 
 CapitecBusinessBoxes CapitecBusinessPageWidget::boxes() const
 {
-    return {WorkerStatement->text(), EmployerReference->text(), FileName->text()};
+    return {workerStatement->text(), employerReference->text(), fileName->text()};
 }
 
 } // namespace velder

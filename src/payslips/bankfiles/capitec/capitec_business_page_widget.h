@@ -14,9 +14,9 @@ public:
 
     CapitecBusinessBoxes boxes() const;
 
-    QLineEdit *WorkerStatement;
-    QLineEdit *EmployerReference;
-    QLineEdit *FileName;
+    QLineEdit *workerStatement;
+    QLineEdit *employerReference;
+    QLineEdit *fileName;
     QPushButton *createBatchFileButton; // "Create Capitec Batch Payment File"
 };
 

@@ -17,22 +17,22 @@ CapitecPageWidget::CapitecPageWidget(Session &session, DataModule &data,
     : QWidget(parent)
 {
     QFormLayout *form = addPageForm(this);
-    SendDate = addDateTimeBox(form, this, QStringLiteral("SendDate"),
+    sendDate = addDateTimeBox(form, this, QStringLiteral("SendDate"),
                               QStringLiteral("File send date :"), session.now());
-    ActionDate = addDateBox(form, this, QStringLiteral("ActionDate"),
+    actionDate = addDateBox(form, this, QStringLiteral("ActionDate"),
                             QStringLiteral("Action date :"), session.now().date());
-    CycleNumber = addBox(form, this, QStringLiteral("CycleNumber"),
+    cycleNumber = addBox(form, this, QStringLiteral("CycleNumber"),
                          QStringLiteral("File cycle number :"), QStringLiteral("1"));
     form->addRow(new QLabel(QStringLiteral("Ascending, file submission sequential cycle number "
                                            "starting with 1"),
                             this));
-    Description =
+    description =
         addBox(form, this, QStringLiteral("Description"),
                QStringLiteral("Description worker statement :"), QStringLiteral("SALARY"));
-    EmployerReference =
+    employerReference =
         addBox(form, this, QStringLiteral("EmployerReference"),
                QStringLiteral("Employer Reference :"), QStringLiteral("MAY SALARIES"));
-    FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
+    fileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
                       QStringLiteral("Capitec.txt"));
     createImportFileButton = addStepButton(
         this, QStringLiteral("createImportFileButton"),
@@ -45,8 +45,8 @@ CapitecPageWidget::CapitecPageWidget(Session &session, DataModule &data,
 
 CapitecBoxes CapitecPageWidget::boxes() const
 {
-    return {SendDate->dateTime(), ActionDate->date(),        CycleNumber->text(),
-            Description->text(),  EmployerReference->text(), FileName->text()};
+    return {sendDate->dateTime(), actionDate->date(),        cycleNumber->text(),
+            description->text(),  employerReference->text(), fileName->text()};
 }
 
 } // namespace velder

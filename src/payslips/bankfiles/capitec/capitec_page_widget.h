@@ -18,12 +18,12 @@ public:
 
     CapitecBoxes boxes() const;
 
-    QDateTimeEdit *SendDate;
-    QDateEdit *ActionDate;
-    QLineEdit *CycleNumber;
-    QLineEdit *Description;
-    QLineEdit *EmployerReference;
-    QLineEdit *FileName;
+    QDateTimeEdit *sendDate;
+    QDateEdit *actionDate;
+    QLineEdit *cycleNumber;
+    QLineEdit *description;
+    QLineEdit *employerReference;
+    QLineEdit *fileName;
     QPushButton *createImportFileButton; // "Create Capitec Import file"
 };
 

@@ -13,24 +13,24 @@ EWalletPageWidget::EWalletPageWidget(Session &session, DataModule &data,
     : QWidget(parent)
 {
     QFormLayout *form = addPageForm(this);
-    PayToCellphone = new QComboBox(this);
-    PayToCellphone->setObjectName(QStringLiteral("PayToCellphone"));
-    PayToCellphone->addItems({QStringLiteral("Y"), QStringLiteral("N")});
-    form->addRow(QStringLiteral("Pay to Cellphone"), PayToCellphone);
-    PinMailerNumber = addBox(form, this, QStringLiteral("PinMailerNumber"),
+    payToCellphone = new QComboBox(this);
+    payToCellphone->setObjectName(QStringLiteral("PayToCellphone"));
+    payToCellphone->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+    form->addRow(QStringLiteral("Pay to Cellphone"), payToCellphone);
+    pinMailerNumber = addBox(form, this, QStringLiteral("PinMailerNumber"),
                              QStringLiteral("Pin Mailer Number"), QStringLiteral("12345"));
     const QString csvNote = QStringLiteral("The file extention must be .csv");
-    ProFileName = addBox(form, this, QStringLiteral("ProFileName"), QStringLiteral("Pro File name"),
+    proFileName = addBox(form, this, QStringLiteral("ProFileName"), QStringLiteral("Pro File name"),
                          QStringLiteral("ProFile.csv"));
     form->addRow(new QLabel(csvNote, this));
-    PaymentFileName = addBox(form, this, QStringLiteral("PaymentFileName"),
+    paymentFileName = addBox(form, this, QStringLiteral("PaymentFileName"),
                              QStringLiteral("Payment File name"), QStringLiteral("WagesJul14.csv"));
     form->addRow(new QLabel(csvNote, this));
-    CompanyReference = addBox(form, this, QStringLiteral("CompanyReference"),
+    companyReference = addBox(form, this, QStringLiteral("CompanyReference"),
                               QStringLiteral("Company Reference"), {});
-    RecipientReference = addBox(form, this, QStringLiteral("RecipientReference"),
+    recipientReference = addBox(form, this, QStringLiteral("RecipientReference"),
                                 QStringLiteral("Recipient Reference"), {});
-    Subject = addBox(form, this, QStringLiteral("Subject"), QStringLiteral("Subject"), {});
+    subject = addBox(form, this, QStringLiteral("Subject"), QStringLiteral("Subject"), {});
     form->addRow(new QLabel(
         QStringLiteral("Pin number for cellphone = Bank Account number = card number"), this));
     createProFileButton = addStepButton(
@@ -44,8 +44,8 @@ EWalletPageWidget::EWalletPageWidget(Session &session, DataModule &data,
 
 EWalletBoxes EWalletPageWidget::boxes() const
 {
-    return {PayToCellphone->currentText(), PinMailerNumber->text(),  ProFileName->text(),
-            PaymentFileName->text(),       CompanyReference->text(), RecipientReference->text()};
+    return {payToCellphone->currentText(), pinMailerNumber->text(),  proFileName->text(),
+            paymentFileName->text(),       companyReference->text(), recipientReference->text()};
 }
 
 } // namespace velder

@@ -16,13 +16,13 @@ public:
 
     EWalletBoxes boxes() const;
 
-    QComboBox *PayToCellphone;        // "Pay to Cellphone": "Y", "N"
-    QLineEdit *PinMailerNumber;       // "Pin Mailer Number"
-    QLineEdit *ProFileName;           // "Pro File name"
-    QLineEdit *PaymentFileName;       // "Payment File name"
-    QLineEdit *CompanyReference;      // "Company Reference"
-    QLineEdit *RecipientReference;    // "Recipient Reference"
-    QLineEdit *Subject;               // "Subject", written to no file
+    QComboBox *payToCellphone;        // "Pay to Cellphone": "Y", "N"
+    QLineEdit *pinMailerNumber;       // "Pin Mailer Number"
+    QLineEdit *proFileName;           // "Pro File name"
+    QLineEdit *paymentFileName;       // "Payment File name"
+    QLineEdit *companyReference;      // "Company Reference"
+    QLineEdit *recipientReference;    // "Recipient Reference"
+    QLineEdit *subject;               // "Subject", written to no file
     QPushButton *createProFileButton; // "eWallet Create Pro File"
     QPushButton *paymentFileButton;   // "Payment File"
 };

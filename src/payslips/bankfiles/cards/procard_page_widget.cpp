@@ -12,9 +12,9 @@ ProcardPageWidget::ProcardPageWidget(Session &session, DataModule &data,
     : QWidget(parent)
 {
     QFormLayout *form = addPageForm(this);
-    Description = addBox(form, this, QStringLiteral("Description"),
+    description = addBox(form, this, QStringLiteral("Description"),
                          QStringLiteral("Employee bank statement description"), {});
-    FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name"),
+    fileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name"),
                       QStringLiteral("WagesJul14.csv"));
     form->addRow(new QLabel(QStringLiteral("The file extention must be .csv"), this));
     payrollFileButton = addStepButton(
@@ -28,7 +28,7 @@ ProcardPageWidget::ProcardPageWidget(Session &session, DataModule &data,
 
 ProcardBoxes ProcardPageWidget::boxes() const
 {
-    return {Description->text(), FileName->text()};
+    return {description->text(), fileName->text()};
 }
 
 } // namespace velder

@@ -14,8 +14,8 @@ public:
 
     ProcardBoxes boxes() const;
 
-    QLineEdit *Description;         // "Employee bank statement description"
-    QLineEdit *FileName;            // "File name"
+    QLineEdit *description;         // "Employee bank statement description"
+    QLineEdit *fileName;            // "File name"
     QPushButton *payrollFileButton; // "Create Procard Payroll File"
     QPushButton *holderFileButton;  // "Create Procard Holder File"
 };

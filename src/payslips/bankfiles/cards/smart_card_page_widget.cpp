@@ -29,8 +29,8 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    Employee = new QLabel(page);
-    layout->addWidget(Employee);
+    employee = new QLabel(page);
+    layout->addWidget(employee);
     auto *form = new QFormLayout;
     QStringList choices{QString()};
     for (const QString &wallet : WalletNames)
@@ -47,7 +47,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
         Wallets[line] = wallet;
     }
     layout->addLayout(form);
-    Navigator = movingNavigator(
+    navigator = movingNavigator(
         data.paySheet, session.prompt, [this] { showCurrentEmployee(); }, page,
         [this, &session] {
             return showingErrors(session.prompt, [this] {
@@ -55,7 +55,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
                     master_.post();
             });
         });
-    layout->addWidget(Navigator);
+    layout->addWidget(navigator);
     transferSetupButton =
         new QPushButton(QStringLiteral("Transfer current setup to all employees"), page);
     transferSetupButton->setObjectName(QStringLiteral("transferSetupButton"));
@@ -77,7 +77,7 @@ QWidget *SmartCardPageWidget::exportPage(Session &session, DataModule &data,
 {
     auto *page = new QWidget(this);
     QFormLayout *form = addPageForm(page);
-    FileName = addBox(form, page, QStringLiteral("FileName"), QStringLiteral("Filename"),
+    fileName = addBox(form, page, QStringLiteral("FileName"), QStringLiteral("Filename"),
                       QStringLiteral("SmartCard"));
     auto *extension = new QLineEdit(QStringLiteral("csv"), page);
     extension->setReadOnly(true);
@@ -85,7 +85,7 @@ QWidget *SmartCardPageWidget::exportPage(Session &session, DataModule &data,
     createExportFileButton = addStepButton(
         page, QStringLiteral("createExportFileButton"),
         QStringLiteral("Create Smart Card export file"), moveSheet,
-        [this, &session, &data] { writeSmartCardFile(session, data, FileName->text()); });
+        [this, &session, &data] { writeSmartCardFile(session, data, fileName->text()); });
     addButtonColumn(page, {createExportFileButton});
     return page;
 }
@@ -97,7 +97,7 @@ void SmartCardPageWidget::showCurrentEmployee()
                             data_.employees.findKey({paySheet.field("Nommer").asInteger()});
     master_.setReadOnly(!onEmployee);
     master_.read();
-    Employee->setText(onEmployee ? QStringLiteral("%1  %2 %3")
+    employee->setText(onEmployee ? QStringLiteral("%1  %2 %3")
                                        .arg(data_.employees.field("Nommer").asInteger())
                                        .arg(data_.employees.field("Volle voorname").asString(),
                                             data_.employees.field("Handelsnaam").asString())

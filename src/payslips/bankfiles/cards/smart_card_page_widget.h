@@ -21,12 +21,12 @@ public:
     SmartCardPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                         QWidget *parent = nullptr);
 
-    QLabel *Employee; // number, full first names and surname
+    QLabel *employee; // number, full first names and surname
     // "Deduction 1" to "Deduction 10", bound to Verw11..Verw20.
     std::array<QComboBox *, 10> Wallets;
-    NavigatorWidget *Navigator;          // over the pay sheet
+    NavigatorWidget *navigator;          // over the pay sheet
     QPushButton *transferSetupButton;    // "Transfer current setup to all employees"
-    QLineEdit *FileName;                 // "Filename", without its ".csv"
+    QLineEdit *fileName;                 // "Filename", without its ".csv"
     QPushButton *createExportFileButton; // "Create Smart Card export file"
 
 protected:

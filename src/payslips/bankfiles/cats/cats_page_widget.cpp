@@ -25,13 +25,13 @@ CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPayShe
     Boxes = addTransferBoxes(form, this, session.now().date(),
                              currentBatchDescription(data, session.now().date()),
                              QStringLiteral("Cats.txt"));
-    Boxes.CompanyReference->setObjectName(QStringLiteral("companyReferenceEdit"));
+    Boxes.companyReferenceEdit->setObjectName(QStringLiteral("companyReferenceEdit"));
     form->addRow(new QLabel(QStringLiteral("# - Required for NAMPAY"), this));
-    PispCode = addBox(form, this, QStringLiteral("PispCode"), QStringLiteral("#PISP Code"),
+    pispCode = addBox(form, this, QStringLiteral("PispCode"), QStringLiteral("#PISP Code"),
                       QStringLiteral("XX"));
-    ShortName = addBox(form, this, QStringLiteral("ShortName"),
+    shortName = addBox(form, this, QStringLiteral("ShortName"),
                        QStringLiteral("#Registered Short Name"), QStringLiteral("SHORTN"));
-    TrackingPeriod = addBox(form, this, QStringLiteral("TrackingPeriod"),
+    trackingPeriod = addBox(form, this, QStringLiteral("TrackingPeriod"),
                             QStringLiteral("#Tracking Period (01 - 14)"), QStringLiteral("01"));
     layout->addLayout(form, 1);
 
@@ -67,14 +67,14 @@ CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPayShe
 
 CatsBoxes CatsPageWidget::boxes() const
 {
-    return {Boxes.ActionDate->date(),
-            Boxes.BatchDescription->text(),
-            Boxes.EmployeeReference->text(),
-            Boxes.CompanyReference->text(),
-            Boxes.FileName->text(),
-            PispCode->text(),
-            ShortName->text(),
-            TrackingPeriod->text()};
+    return {Boxes.actionDateEdit->date(),
+            Boxes.batchDescriptionEdit->text(),
+            Boxes.employeeReferenceEdit->text(),
+            Boxes.companyReferenceEdit->text(),
+            Boxes.fileNameEdit->text(),
+            pispCode->text(),
+            shortName->text(),
+            trackingPeriod->text()};
 }
 
 QPushButton *CatsPageWidget::button(const QString &name, const QString &caption,

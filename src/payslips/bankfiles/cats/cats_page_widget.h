@@ -27,9 +27,9 @@ public:
     CatsBoxes boxes() const;
 
     TransferBoxes Boxes;
-    QLineEdit *PispCode;
-    QLineEdit *ShortName;
-    QLineEdit *TrackingPeriod;
+    QLineEdit *pispCode;
+    QLineEdit *shortName;
+    QLineEdit *trackingPeriod;
     QPushButton *createCatsFileButton;        // "Create Cats file"
     QPushButton *createNampayButton;          // "Create NAMPAY SSVS"
     QPushButton *createMasterFileButton;      // "Create Master File"

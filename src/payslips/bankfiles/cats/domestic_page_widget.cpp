@@ -39,22 +39,22 @@ DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data,
     Boxes = addTransferBoxes(form, this, session.now().date(),
                              currentBatchDescription(data, session.now().date()),
                              QStringLiteral("Domestic.txt"));
-    CompanyCode = addBox(form, this, QStringLiteral("CompanyCode"),
+    companyCode = addBox(form, this, QStringLiteral("CompanyCode"),
                          QStringLiteral("Company Code (Only 4 characters - compalsary)"),
                          QStringLiteral("ABCD"));
-    EntryClass =
+    entryClass =
         addBox(form, this, QStringLiteral("EntryClass"),
                QStringLiteral("Entry Class (Only 2 digits - compalsary)"), QStringLiteral("01"));
-    BatchNumber = addBox(form, this, QStringLiteral("BatchNumber"), QStringLiteral("Batch number"),
+    batchNumber = addBox(form, this, QStringLiteral("BatchNumber"), QStringLiteral("Batch number"),
                          QStringLiteral("01"));
-    TestOrLive = list(form, this, QStringLiteral("TestOrLive"), QStringLiteral("TEST / LIVE"),
+    testOrLive = list(form, this, QStringLiteral("TestOrLive"), QStringLiteral("TEST / LIVE"),
                       {QStringLiteral("TEST"), QStringLiteral("LIVE")}, -1);
-    PaymentMethod = addBox(form, this, QStringLiteral("PaymentMethod"),
+    paymentMethod = addBox(form, this, QStringLiteral("PaymentMethod"),
                            QStringLiteral("Payment method"), QStringLiteral("1"));
-    RtgsIndicator = list(form, this, QStringLiteral("RtgsIndicator"),
+    rtgsIndicator = list(form, this, QStringLiteral("RtgsIndicator"),
                          QStringLiteral("RTGS indicator (Y or Space)"),
                          {QStringLiteral(" "), QStringLiteral("Y")}, 0);
-    AccountType = addBox(form, this, QStringLiteral("AccountType"), QStringLiteral("Account Type"),
+    accountType = addBox(form, this, QStringLiteral("AccountType"), QStringLiteral("Account Type"),
                          QStringLiteral("1"));
     layout->addLayout(form, 1);
 
@@ -75,18 +75,18 @@ DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data,
 
 DomesticBoxes DomesticPageWidget::boxes() const
 {
-    return {Boxes.ActionDate->date(),
-            Boxes.BatchDescription->text(),
-            Boxes.EmployeeReference->text(),
-            Boxes.CompanyReference->text(),
-            Boxes.FileName->text(),
-            CompanyCode->text(),
-            EntryClass->text(),
-            BatchNumber->text(),
-            TestOrLive->currentText(),
-            PaymentMethod->text(),
-            RtgsIndicator->currentText(),
-            AccountType->text()};
+    return {Boxes.actionDateEdit->date(),
+            Boxes.batchDescriptionEdit->text(),
+            Boxes.employeeReferenceEdit->text(),
+            Boxes.companyReferenceEdit->text(),
+            Boxes.fileNameEdit->text(),
+            companyCode->text(),
+            entryClass->text(),
+            batchNumber->text(),
+            testOrLive->currentText(),
+            paymentMethod->text(),
+            rtgsIndicator->currentText(),
+            accountType->text()};
 }
 
 } // namespace velder

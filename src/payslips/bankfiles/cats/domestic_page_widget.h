@@ -17,13 +17,13 @@ public:
     DomesticBoxes boxes() const;
 
     TransferBoxes Boxes;
-    QLineEdit *CompanyCode;
-    QLineEdit *EntryClass;
-    QLineEdit *BatchNumber;
-    QComboBox *TestOrLive; // nothing chosen until the person chooses
-    QLineEdit *PaymentMethod;
-    QComboBox *RtgsIndicator; // a blank or "Y"; starts on the blank
-    QLineEdit *AccountType;
+    QLineEdit *companyCode;
+    QLineEdit *entryClass;
+    QLineEdit *batchNumber;
+    QComboBox *testOrLive; // nothing chosen until the person chooses
+    QLineEdit *paymentMethod;
+    QComboBox *rtgsIndicator; // a blank or "Y"; starts on the blank
+    QLineEdit *accountType;
     QPushButton *createDomesticFileButton; // "Create Domestic file"
 };
 

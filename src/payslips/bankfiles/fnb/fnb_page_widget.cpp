@@ -18,31 +18,31 @@ FnbPageWidget::FnbPageWidget(Session &session, DataModule &data, const RunOverPa
 {
     auto *layout = new QHBoxLayout(this);
     auto *form = new QFormLayout;
-    UserCode = addKeyBox(form, this, QStringLiteral("UserCode"),
+    userCode = addKeyBox(form, this, QStringLiteral("UserCode"),
                          QStringLiteral("Clients User Code (4 characters): "), keys.fnbClientCode);
-    CreationDate = addBox(form, this, QStringLiteral("CreationDate"),
+    creationDate = addBox(form, this, QStringLiteral("CreationDate"),
                           QStringLiteral("Creation date (yymmdd) :"), {});
-    FirstActionDate = addBox(form, this, QStringLiteral("FirstActionDate"),
+    firstActionDate = addBox(form, this, QStringLiteral("FirstActionDate"),
                              QStringLiteral("First action date (yymmdd) :"), {});
-    LastActionDate = addBox(form, this, QStringLiteral("LastActionDate"),
+    lastActionDate = addBox(form, this, QStringLiteral("LastActionDate"),
                             QStringLiteral("Last action date (yymmdd) :"), {});
-    Generation =
+    generation =
         addBox(form, this, QStringLiteral("Generation"),
                QStringLiteral("Generation nr (0001 to 9999 or TEST) :"), QStringLiteral("0001"));
-    EntryClass = addBox(form, this, QStringLiteral("EntryClass"),
+    entryClass = addBox(form, this, QStringLiteral("EntryClass"),
                         QStringLiteral("AccountType / Entry class :\nOnly 2 characters for "
                                        "Enterprise, ie : 21\nOnly 1 Character for ACB Layout"),
                         QStringLiteral("1"));
-    OwnReference =
+    ownReference =
         addBox(form, this, QStringLiteral("OwnReference"), QStringLiteral("Own Reference :"), {});
-    RecipientReference = addBox(form, this, QStringLiteral("RecipientReference"),
+    recipientReference = addBox(form, this, QStringLiteral("RecipientReference"),
                                 QStringLiteral("Recipient Reference :"), {});
-    TypeOfService = new QComboBox(this);
-    TypeOfService->setObjectName(QStringLiteral("TypeOfService"));
-    TypeOfService->addItems(FnbServices);
-    TypeOfService->setCurrentIndex(-1);
-    form->addRow(QStringLiteral("Type of service :"), TypeOfService);
-    FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
+    typeOfService = new QComboBox(this);
+    typeOfService->setObjectName(QStringLiteral("TypeOfService"));
+    typeOfService->addItems(FnbServices);
+    typeOfService->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("Type of service :"), typeOfService);
+    fileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
                       QStringLiteral("FNB_salaries.txt"));
     layout->addLayout(form, 1);
 
@@ -69,10 +69,10 @@ FnbPageWidget::FnbPageWidget(Session &session, DataModule &data, const RunOverPa
 
 FnbBoxes FnbPageWidget::boxes() const
 {
-    return {UserCode->text(),       CreationDate->text(),       FirstActionDate->text(),
-            LastActionDate->text(), Generation->text(),         EntryClass->text(),
-            OwnReference->text(),   RecipientReference->text(), TypeOfService->currentText(),
-            FileName->text()};
+    return {userCode->text(),       creationDate->text(),       firstActionDate->text(),
+            lastActionDate->text(), generation->text(),         entryClass->text(),
+            ownReference->text(),   recipientReference->text(), typeOfService->currentText(),
+            fileName->text()};
 }
 
 } // namespace velder

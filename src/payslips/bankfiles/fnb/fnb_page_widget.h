@@ -18,16 +18,16 @@ public:
 
     FnbBoxes boxes() const;
 
-    QLineEdit *UserCode;
-    QLineEdit *CreationDate;
-    QLineEdit *FirstActionDate;
-    QLineEdit *LastActionDate;
-    QLineEdit *Generation;
-    QLineEdit *EntryClass; // the entry class, or the ACB file's account type
-    QLineEdit *OwnReference;
-    QLineEdit *RecipientReference;
-    QComboBox *TypeOfService; // nothing chosen until the person chooses
-    QLineEdit *FileName;
+    QLineEdit *userCode;
+    QLineEdit *creationDate;
+    QLineEdit *firstActionDate;
+    QLineEdit *lastActionDate;
+    QLineEdit *generation;
+    QLineEdit *entryClass; // the entry class, or the ACB file's account type
+    QLineEdit *ownReference;
+    QLineEdit *recipientReference;
+    QComboBox *typeOfService; // nothing chosen until the person chooses
+    QLineEdit *fileName;
     QPushButton *pacsFileButton;       // "Create FNB offline capture Import file  in PACS"
     QPushButton *enterpriseFileButton; // "Create FNB offline capture Import file - Enterprise"
     QPushButton *acbFileButton;        // "ACB File - Online Banking Enterprise"

@@ -18,16 +18,16 @@ BankWindhoekPageWidget::BankWindhoekPageWidget(Session &session, DataModule &dat
 {
     QFormLayout *form = addPageForm(this);
     form->addRow(new QLabel(QStringLiteral("Bureau Version 3 - Can be uploaded with EPac"), this));
-    UserCode = addBox(form, this, QStringLiteral("UserCode"), QStringLiteral("User Code"),
+    userCode = addBox(form, this, QStringLiteral("UserCode"), QStringLiteral("User Code"),
                       QStringLiteral("7000"));
     const QDate today = session.now().date();
-    CreationDate = addDateBox(form, this, QStringLiteral("CreationDate"),
+    creationDate = addDateBox(form, this, QStringLiteral("CreationDate"),
                               QStringLiteral("Creation Date"), today);
-    PaymentDate = addDateBox(form, this, QStringLiteral("PaymentDate"),
+    paymentDate = addDateBox(form, this, QStringLiteral("PaymentDate"),
                              QStringLiteral("Payment Date"), today);
-    Reference = addBox(form, this, QStringLiteral("Reference"),
+    reference = addBox(form, this, QStringLiteral("Reference"),
                        QStringLiteral("Reference on Worker Statement"), {});
-    FileName = addBox(form, this, QStringLiteral("FileName"),
+    fileName = addBox(form, this, QStringLiteral("FileName"),
                       QStringLiteral("Filename : eg SalaryAug2019"), {});
     createEpacFileButton = addStepButton(
         this, QStringLiteral("createEpacFileButton"), QStringLiteral("Create EPAC import file"),
@@ -40,8 +40,8 @@ BankWindhoekPageWidget::BankWindhoekPageWidget(Session &session, DataModule &dat
 
 EpacBoxes BankWindhoekPageWidget::boxes() const
 {
-    return {UserCode->text(), CreationDate->date(), PaymentDate->date(), Reference->text(),
-            FileName->text()};
+    return {userCode->text(), creationDate->date(), paymentDate->date(), reference->text(),
+            fileName->text()};
 }
 
 } // namespace velder

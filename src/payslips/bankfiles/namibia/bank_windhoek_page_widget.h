@@ -16,11 +16,11 @@ public:
 
     EpacBoxes boxes() const;
 
-    QLineEdit *UserCode;
-    QDateEdit *CreationDate;
-    QDateEdit *PaymentDate;
-    QLineEdit *Reference;
-    QLineEdit *FileName;
+    QLineEdit *userCode;
+    QDateEdit *creationDate;
+    QDateEdit *paymentDate;
+    QLineEdit *reference;
+    QLineEdit *fileName;
     QPushButton *createEpacFileButton; // "Create EPAC import file"
 };
 

@@ -17,31 +17,31 @@ EpacXmlPageWidget::EpacXmlPageWidget(Session &session, DataModule &data,
     : QWidget(parent)
 {
     QFormLayout *form = addPageForm(this);
-    CreationDate = addDateTimeBox(form, this, QStringLiteral("CreationDate"),
+    creationDate = addDateTimeBox(form, this, QStringLiteral("CreationDate"),
                                   QStringLiteral("Creation Date"), session.now());
-    PaymentDate = addDateBox(form, this, QStringLiteral("PaymentDate"),
+    paymentDate = addDateBox(form, this, QStringLiteral("PaymentDate"),
                              QStringLiteral("Payment Date"), session.now().date());
     std::array<QString, 5> &kept = *keys.bankWindhoekEdits;
-    FileName = addKeyBox(form, this, QStringLiteral("fileNameEdit"),
+    fileName = addKeyBox(form, this, QStringLiteral("fileNameEdit"),
                          QStringLiteral("Filename : eg SalaryAug2019"), &kept[0]);
-    SourceReference = addKeyBox(form, this, QStringLiteral("sourceReferenceEdit"),
+    sourceReference = addKeyBox(form, this, QStringLiteral("sourceReferenceEdit"),
                                 QStringLiteral("Source Ref (TxId):"), &kept[1]);
-    BicCode =
+    bicCode =
         addKeyBox(form, this, QStringLiteral("bicCodeEdit"), QStringLiteral("BIC Code:"), &kept[2]);
-    EmployeeReference = addKeyBox(form, this, QStringLiteral("employeeReferenceEdit"),
+    employeeReference = addKeyBox(form, this, QStringLiteral("employeeReferenceEdit"),
                                   QStringLiteral("Employee Bank Ref:"), &kept[3]);
-    OwnReference = addKeyBox(form, this, QStringLiteral("ownReferenceEdit"),
+    ownReference = addKeyBox(form, this, QStringLiteral("ownReferenceEdit"),
                              QStringLiteral("Own Ref:"), &kept[4]);
-    BatchBooking = new QComboBox(this);
-    BatchBooking->setObjectName(QStringLiteral("batchBookingList"));
-    BatchBooking->addItems({QStringLiteral("Single"), QStringLiteral("Consolidated")});
+    batchBooking = new QComboBox(this);
+    batchBooking->setObjectName(QStringLiteral("batchBookingList"));
+    batchBooking->addItems({QStringLiteral("Single"), QStringLiteral("Consolidated")});
     int *booking = keys.bankWindhoekBooking;
-    if (*booking < 0 || *booking >= BatchBooking->count())
+    if (*booking < 0 || *booking >= batchBooking->count())
         *booking = 0;
-    BatchBooking->setCurrentIndex(*booking);
-    connect(BatchBooking, &QComboBox::currentIndexChanged, this,
+    batchBooking->setCurrentIndex(*booking);
+    connect(batchBooking, &QComboBox::currentIndexChanged, this,
             [booking](int index) { *booking = index; });
-    form->addRow(QStringLiteral("Btchbookg:"), BatchBooking);
+    form->addRow(QStringLiteral("Btchbookg:"), batchBooking);
     createEpacFileButton = addStepButton(
         this, QStringLiteral("createEpacFileButton"), QStringLiteral("Create EPAC import file"),
         moveSheet, [this, &session, &data] { writeEpacXmlFile(session, data, boxes()); });
@@ -50,10 +50,10 @@ EpacXmlPageWidget::EpacXmlPageWidget(Session &session, DataModule &data,
 
 EpacXmlBoxes EpacXmlPageWidget::boxes() const
 {
-    return {CreationDate->dateTime(), PaymentDate->date(),
-            FileName->text(),         SourceReference->text(),
-            BicCode->text(),          EmployeeReference->text(),
-            OwnReference->text(),     BatchBooking->currentIndex()};
+    return {creationDate->dateTime(), paymentDate->date(),
+            fileName->text(),         sourceReference->text(),
+            bicCode->text(),          employeeReference->text(),
+            ownReference->text(),     batchBooking->currentIndex()};
 }
 
 } // namespace velder

@@ -20,14 +20,14 @@ public:
 
     EpacXmlBoxes boxes() const;
 
-    QDateTimeEdit *CreationDate;
-    QDateEdit *PaymentDate;
-    QLineEdit *FileName;
-    QLineEdit *SourceReference;
-    QLineEdit *BicCode;
-    QLineEdit *EmployeeReference;
-    QLineEdit *OwnReference;
-    QComboBox *BatchBooking;           // "Single", "Consolidated"
+    QDateTimeEdit *creationDate;
+    QDateEdit *paymentDate;
+    QLineEdit *fileName;
+    QLineEdit *sourceReference;
+    QLineEdit *bicCode;
+    QLineEdit *employeeReference;
+    QLineEdit *ownReference;
+    QComboBox *batchBooking;           // "Single", "Consolidated"
     QPushButton *createEpacFileButton; // "Create EPAC import file"
 };
 

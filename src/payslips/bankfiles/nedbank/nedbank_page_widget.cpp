@@ -15,13 +15,13 @@ NedbankPageWidget::NedbankPageWidget(Session &session, DataModule &data,
     const auto note = [this, form](const char *text) {
         form->addRow(new QLabel(QString::fromLatin1(text), this));
     };
-    FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name"),
+    fileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name"),
                       QStringLiteral("Nedbank.csv"));
     note("The file extention must be .csv");
-    CompanyDescription = addBox(form, this, QStringLiteral("CompanyDescription"),
+    companyDescription = addBox(form, this, QStringLiteral("CompanyDescription"),
                                 QStringLiteral("Company bank statement description"), {});
     note("If the description is empty, the name of the employee will be used.");
-    EmployeeDescription =
+    employeeDescription =
         addBox(form, this, QStringLiteral("EmployeeDescription"),
                QStringLiteral("Employee bank statement description"), QStringLiteral("Salary"));
     note("If the description is empty, the name of the company will be used.");
@@ -33,7 +33,7 @@ NedbankPageWidget::NedbankPageWidget(Session &session, DataModule &data,
 
 NedbankBoxes NedbankPageWidget::boxes() const
 {
-    return {FileName->text(), CompanyDescription->text(), EmployeeDescription->text()};
+    return {fileName->text(), companyDescription->text(), employeeDescription->text()};
 }
 
 } // namespace velder

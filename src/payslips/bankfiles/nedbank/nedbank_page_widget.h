@@ -14,9 +14,9 @@ public:
 
     NedbankBoxes boxes() const;
 
-    QLineEdit *FileName;
-    QLineEdit *CompanyDescription;
-    QLineEdit *EmployeeDescription;
+    QLineEdit *fileName;
+    QLineEdit *companyDescription;
+    QLineEdit *employeeDescription;
     QPushButton *createCsvFileButton; // "Create Nedbank CSV file"
 };
 

@@ -25,13 +25,13 @@ PayAccSysPageWidget::PayAccSysPageWidget(Session &session, DataModule &data,
     Boxes = addTransferBoxes(form, this, session.now().date(),
                              currentBatchDescription(data, session.now().date()),
                              QStringLiteral("PayAccSys.csv"));
-    Reference = master_.lineEdit(QStringLiteral("Verw20"), this);
-    Reference->setObjectName(QStringLiteral("Verw20"));
-    form->addRow(QStringLiteral("Zimbabwe reference account"), Reference);
+    reference = master_.lineEdit(QStringLiteral("Verw20"), this);
+    reference->setObjectName(QStringLiteral("Verw20"));
+    form->addRow(QStringLiteral("Zimbabwe reference account"), reference);
     form->addRow(new QLabel(QStringLiteral("Keep the field 'Zimbabwe Reference' empty unless "
                                            "required by the PayAcc system."),
                             this));
-    connect(Reference, &QLineEdit::editingFinished, this, [this, &session] {
+    connect(reference, &QLineEdit::editingFinished, this, [this, &session] {
         if (master_.modified())
             showingErrors(session.prompt, [this] { master_.post(); });
     });
@@ -51,8 +51,8 @@ PayAccSysPageWidget::PayAccSysPageWidget(Session &session, DataModule &data,
 
 PayAccSysBoxes PayAccSysPageWidget::boxes() const
 {
-    return {Boxes.BatchDescription->text(), Boxes.EmployeeReference->text(),
-            Boxes.CompanyReference->text(), Boxes.FileName->text()};
+    return {Boxes.batchDescriptionEdit->text(), Boxes.employeeReferenceEdit->text(),
+            Boxes.companyReferenceEdit->text(), Boxes.fileNameEdit->text()};
 }
 
 void PayAccSysPageWidget::showEvent(QShowEvent *event)

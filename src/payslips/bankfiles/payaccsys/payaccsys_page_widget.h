@@ -17,7 +17,7 @@ public:
     PayAccSysBoxes boxes() const;
 
     TransferBoxes Boxes;
-    QLineEdit *Reference;          // "Zimbabwe reference account", bound to Verw20
+    QLineEdit *reference;          // "Zimbabwe reference account", bound to Verw20
     QPushButton *createFileButton; // "Create PayAccSys File"
 
 protected:

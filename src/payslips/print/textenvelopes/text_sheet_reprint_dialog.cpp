@@ -34,23 +34,23 @@ TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &p
     setWindowTitle(QStringLiteral("Herdruk Betaalstate"));
     auto *layout = new QVBoxLayout(this);
     historyLabel = new QLabel(QStringLiteral("Beskikbare betaalstaat geskiedenis"), this);
-    BSList = new QComboBox(this);
-    BSList->setObjectName(QStringLiteral("BSList"));
-    View = new QPlainTextEdit(this);
-    View->setObjectName(QStringLiteral("View"));
-    View->setReadOnly(true);
-    View->setLineWrapMode(QPlainTextEdit::NoWrap);
-    View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    View->setFont(QFont(QStringLiteral("Monospace")));
-    View->setMinimumSize(720, 420);
+    bsList = new QComboBox(this);
+    bsList->setObjectName(QStringLiteral("BSList"));
+    view = new QPlainTextEdit(this);
+    view->setObjectName(QStringLiteral("View"));
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setFont(QFont(QStringLiteral("Monospace")));
+    view->setMinimumSize(720, 420);
     printAllButton = namedButton("printAllButton", QStringLiteral("Druk alle betaalstate"), this);
     printSelectedButton =
         namedButton("printSelectedButton", QStringLiteral("Druk geselekteerde betaalstate"), this);
     okButton = namedButton("okButton", QStringLiteral("Voltooi"), this);
     layout->addWidget(historyLabel);
-    layout->addWidget(BSList);
-    layout->addWidget(View, 1);
+    layout->addWidget(bsList);
+    layout->addWidget(view, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {printAllButton, printSelectedButton})
         buttons->addWidget(button);
@@ -65,8 +65,8 @@ TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &p
     if (session_.Eng)
         toEng();
     showingErrors(session_.prompt,
-                  [this] { BSList->addItems(reprintFiles(session_.PayrollFolder)); });
-    connect(BSList, &QComboBox::currentIndexChanged, this,
+                  [this] { bsList->addItems(reprintFiles(session_.PayrollFolder)); });
+    connect(bsList, &QComboBox::currentIndexChanged, this,
             &TextSheetReprintDialog::showChosenSheet);
     showChosenSheet();
     setFixedSize(sizeHint());
@@ -84,24 +84,24 @@ void TextSheetReprintDialog::toEng()
 // A file that cannot be read leaves the view as it was.
 void TextSheetReprintDialog::showChosenSheet()
 {
-    if (BSList->currentIndex() < 0)
+    if (bsList->currentIndex() < 0)
         return;
     showingErrors(session_.prompt, [this] {
-        View->setPlainText(reprintText(session_.PayrollFolder, BSList->currentText()));
+        view->setPlainText(reprintText(session_.PayrollFolder, bsList->currentText()));
     });
 }
 
 void TextSheetReprintDialog::printAllPaySheets()
 {
     showingErrors(session_.prompt,
-                  [this] { printSheetFile(session_, ports_, BSList->currentText()); });
+                  [this] { printSheetFile(session_, ports_, bsList->currentText()); });
 }
 
 void TextSheetReprintDialog::printSelectedPaySheets()
 {
     // The view's selection holds paragraph separators where the lines end.
     const QString selection =
-        View->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+        view->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
     showingErrors(session_.prompt,
                   [this, &selection] { printSheetSelection(session_, ports_, selection); });
 }

@@ -21,8 +21,8 @@ public:
     TextSheetReprintDialog(Session &session, PrinterPorts &ports, QWidget *parent = nullptr);
 
     QLabel *historyLabel;
-    QComboBox *BSList;
-    QPlainTextEdit *View;
+    QComboBox *bsList;
+    QPlainTextEdit *view;
     QPushButton *printAllButton;      // "Print all current pay sheets"
     QPushButton *printSelectedButton; // "Print currently selected pay sheets"
     QPushButton *okButton;            // "OK"

@@ -11,20 +11,20 @@
 namespace velder {
 
 BackupProgressForm::BackupProgressForm(QWidget *parent)
-    : QWidget(parent), LeerLabel(new QLabel), StelselLabel(new QLabel), Progress(new QProgressBar),
+    : QWidget(parent), leerLabel(new QLabel), stelselLabel(new QLabel), progress(new QProgressBar),
       logText(new QPlainTextEdit)
 {
     setWindowTitle(QStringLiteral("Wag asseblief..."));
     setMinimumWidth(400);
-    Progress->setValue(0);
+    progress->setValue(0);
     logText->setReadOnly(true);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Filename :")), 0, 0);
-    layout->addWidget(LeerLabel, 0, 1);
+    layout->addWidget(leerLabel, 0, 1);
     layout->addWidget(new QLabel(QStringLiteral("Payroll :")), 1, 0);
-    layout->addWidget(StelselLabel, 1, 1);
-    layout->addWidget(Progress, 2, 0, 1, 2);
+    layout->addWidget(stelselLabel, 1, 1);
+    layout->addWidget(progress, 2, 0, 1, 2);
     layout->addWidget(logText, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 

@@ -15,9 +15,9 @@ class BackupProgressForm : public QWidget {
 public:
     explicit BackupProgressForm(QWidget *parent = nullptr);
 
-    QLabel *LeerLabel;
-    QLabel *StelselLabel;
-    QProgressBar *Progress;
+    QLabel *leerLabel;
+    QLabel *stelselLabel;
+    QProgressBar *progress;
     QPlainTextEdit *logText;
 };
 

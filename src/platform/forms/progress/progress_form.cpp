@@ -19,19 +19,19 @@ void showAsStatusWindow(QWidget &window)
 }
 
 ProgressForm::ProgressForm(QWidget *parent)
-    : QWidget(parent), StatusLabel(new QLabel(QStringLiteral(
+    : QWidget(parent), statusLabel(new QLabel(QStringLiteral(
                            "Velder Lone is in the process of processing. Please wait ..."))),
-      Progress(new QProgressBar)
+      progress(new QProgressBar)
 {
     setWindowTitle(QStringLiteral("Status"));
     setMinimumWidth(400);
-    StatusLabel->setWordWrap(true);
-    Progress->setMinimum(0);
-    Progress->setValue(0);
+    statusLabel->setWordWrap(true);
+    progress->setMinimum(0);
+    progress->setValue(0);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(StatusLabel);
-    layout->addWidget(Progress);
+    layout->addWidget(statusLabel);
+    layout->addWidget(progress);
 
     // The step pumps messages to repaint; no other command may start meanwhile.
     setWindowModality(Qt::ApplicationModal);
@@ -40,7 +40,7 @@ ProgressForm::ProgressForm(QWidget *parent)
 
 void ProgressForm::stepIt()
 {
-    Progress->setValue(Progress->value() + 1);
+    progress->setValue(progress->value() + 1);
 }
 
 } // namespace velder

@@ -24,8 +24,8 @@ public:
     // Advances the bar by its step of one.
     void stepIt();
 
-    QLabel *StatusLabel;
-    QProgressBar *Progress;
+    QLabel *statusLabel;
+    QProgressBar *progress;
 };
 
 } // namespace velder

@@ -98,15 +98,15 @@ UifNameListPage::UifNameListPage(Session &session, DataModule &data, QWidget *pa
         wrappedLabel(QStringLiteral("Moenie op 'n gemerkte lyn regskliek nie."), this), 2, 0, 1, 5);
 
     layout->addWidget(new QLabel(QStringLiteral("Search Name"), this), 3, 0);
-    NaamEdit = new QLineEdit(this);
-    NaamEdit->setObjectName(QStringLiteral("NaamEdit"));
-    connect(NaamEdit, &QLineEdit::textChanged, this, &UifNameListPage::findTypedName);
-    layout->addWidget(NaamEdit, 3, 1);
+    naamEdit = new QLineEdit(this);
+    naamEdit->setObjectName(QStringLiteral("NaamEdit"));
+    connect(naamEdit, &QLineEdit::textChanged, this, &UifNameListPage::findTypedName);
+    layout->addWidget(naamEdit, 3, 1);
     layout->addWidget(new QLabel(QStringLiteral("Search Nr"), this), 3, 2);
-    NommerEdit = new QLineEdit(this);
-    NommerEdit->setObjectName(QStringLiteral("NommerEdit"));
-    connect(NommerEdit, &QLineEdit::textChanged, this, &UifNameListPage::findTypedNumber);
-    layout->addWidget(NommerEdit, 3, 3);
+    nommerEdit = new QLineEdit(this);
+    nommerEdit->setObjectName(QStringLiteral("NommerEdit"));
+    connect(nommerEdit, &QLineEdit::textChanged, this, &UifNameListPage::findTypedNumber);
+    layout->addWidget(nommerEdit, 3, 3);
     closeButton = new QPushButton(QStringLiteral("OK"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->hide();

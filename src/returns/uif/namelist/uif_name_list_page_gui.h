@@ -30,8 +30,8 @@ public:
     void setReasonCodeOfMarked(const QString &stored);
 
     RecordGridWidget *employeesGrid = nullptr;
-    QLineEdit *NaamEdit = nullptr;
-    QLineEdit *NommerEdit = nullptr;
+    QLineEdit *naamEdit = nullptr;
+    QLineEdit *nommerEdit = nullptr;
     QPushButton *closeButton = nullptr; // hidden; closes the dialog
     QMenu *markedMenu = nullptr;
 

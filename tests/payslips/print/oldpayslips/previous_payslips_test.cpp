@@ -210,8 +210,8 @@ TEST_F(PreviousPayslipsTest, OldPayslipsAsksThenTakesTheLayoutDialogsChoice)
     QTimer::singleShot(0, [] {
         if (auto *dialog =
                 dynamic_cast<EnvelopeLayoutDialog *>(QApplication::activeModalWidget())) {
-            dialog->Layout->setCurrentText(QStringLiteral("2Koeverte op A4"));
-            dialog->OkButton->click();
+            dialog->layoutList->setCurrentText(QStringLiteral("2Koeverte op A4"));
+            dialog->okButton->click();
         }
     });
     runOldPayslips(*fixture.session, data, nullptr, preview);

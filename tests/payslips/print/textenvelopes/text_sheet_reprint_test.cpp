@@ -53,23 +53,23 @@ TEST_F(ReprintTest, ListsTheKeptSheetsAndPrintsTheSelectionAsTempBbs)
 {
     TextSheetReprintDialog form(*fixture.session, ports);
     QStringList listed;
-    for (int i = 0; i < form.BSList->count(); ++i)
-        listed << form.BSList->itemText(i);
+    for (int i = 0; i < form.bsList->count(); ++i)
+        listed << form.bsList->itemText(i);
     EXPECT_EQ(listed, QStringList({QStringLiteral("202612141.bbs"), QStringLiteral("202612142.bbs"),
                                    QStringLiteral("a&b.bbs")}));
-    EXPECT_EQ(form.View->toPlainText(), u"eerste lyn\ntweede lyn");
-    form.BSList->setCurrentIndex(1);
-    EXPECT_EQ(form.View->toPlainText(), u"tweede staat");
-    form.BSList->setCurrentIndex(0);
+    EXPECT_EQ(form.view->toPlainText(), u"eerste lyn\ntweede lyn");
+    form.bsList->setCurrentIndex(1);
+    EXPECT_EQ(form.view->toPlainText(), u"tweede staat");
+    form.bsList->setCurrentIndex(0);
 
-    form.View->selectAll();
+    form.view->selectAll();
     answer({Answer::Yes});
     form.printSelectedButton->click();
     const QByteArray selected = bytesOf(QStringLiteral("temp.bbs"));
     EXPECT_EQ(selected, "eerste lyn\r\ntweede lyn\r\n");
 
     // Nothing selected: an empty "temp.bbs" still goes to the port.
-    form.View->moveCursor(QTextCursor::Start);
+    form.view->moveCursor(QTextCursor::Start);
     answer({Answer::No, Answer::Yes});
     form.printSelectedButton->click();
     EXPECT_EQ(bytesOf(QStringLiteral("temp.bbs")), QByteArray());
@@ -111,7 +111,7 @@ TEST_F(ReprintTest, TheListedFileItselfReachesThePrintCommandAsOneArgument)
     StandInPrintCommand lp;
     CommandPrinterPorts system({QStringLiteral("kantoor"), QString()}, lp.launcher);
     TextSheetReprintDialog form(*fixture.session, system);
-    form.BSList->setCurrentText(QStringLiteral("a&b.bbs"));
+    form.bsList->setCurrentText(QStringLiteral("a&b.bbs"));
     answer({Answer::Yes});
     form.printAllButton->click();
     EXPECT_EQ(lp.arguments(),

@@ -143,10 +143,10 @@ TEST_F(UifNameListPageTest, SearchesMoveTheCursorOnlyToAMatch)
         const char *typed;
         int current; // afterwards; the cursor starts on 2
     } cases[] = {
-        {page->NommerEdit, "12", 12},      {page->NommerEdit, "1a", 2},
-        {page->NommerEdit, "99", 2},       {page->NaamEdit, "van", 12},
-        {page->NaamEdit, "vanDER", 14},    {page->NaamEdit, "wyk j", 12},
-        {page->NaamEdit, "Vanderbijl", 2}, {page->NaamEdit, "", 2},
+        {page->nommerEdit, "12", 12},      {page->nommerEdit, "1a", 2},
+        {page->nommerEdit, "99", 2},       {page->naamEdit, "van", 12},
+        {page->naamEdit, "vanDER", 14},    {page->naamEdit, "wyk j", 12},
+        {page->naamEdit, "Vanderbijl", 2}, {page->naamEdit, "", 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

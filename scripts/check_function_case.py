@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Functions and member functions are named in camelCase, types in PascalCase,
-as Qt names its own.  This check fails, naming each, on a function declared in
-a header of src/ with a PascalCase name.  A constructor or destructor, a name
+"""Functions, member functions and the widgets a class points to are named in
+camelCase, types in PascalCase, as Qt names its own.  This check fails, naming
+each, on a function or a pointer member declared in a header of src/ with a
+PascalCase name.  A constructor or destructor, a name
 that is also a type's, a macro (ALL_CAPS), an override of a base class the
 tree does not declare (Qt's, the standard library's) and the exported
 functions of an `extern "C"` header pass.
@@ -105,6 +106,23 @@ def declarations(text):
         yield line, match.group(2), re.search(r'\b(override|final)\b', tail) is not None
 
 
+POINTER_MEMBER = re.compile(r'^[ \t]+(?:const\s+)?[A-Za-z_][\w:]*(?:<[^;()\n]*>)?\s*\*\s*'
+                            r'([A-Za-z_]\w*)\s*(?:=\s*nullptr\s*|\{\s*\})?;', re.MULTILINE)
+
+
+def pascal_pointer_members(files):
+    """{name: [(path, line)]} of pointer members (`QLabel *Title;`) named in
+    PascalCase in `files`."""
+    found = {}
+    for path in files:
+        code = code_of(path.read_text(encoding='utf-8', errors='replace'))
+        for match in POINTER_MEMBER.finditer(code):
+            if is_pascal(match.group(1)):
+                line = code.count('\n', 0, match.start(1)) + 1
+                found.setdefault(match.group(1), []).append((path, line))
+    return found
+
+
 def headers(root):
     return sorted((root / 'src').rglob('*.h'))
 
@@ -137,11 +155,14 @@ def pascal_functions(root, files=None):
 def main():
     root = Path(sys.argv[1]).resolve()
     found = pascal_functions(root)
-    for name, places in sorted(found.items()):
-        for path, line in places:
-            print(f'{path.relative_to(root)}:{line}: {name}: a function is named in camelCase')
-    print(f'function case check: {len(found)} PascalCase function name(s)')
-    return 1 if found else 0
+    members = pascal_pointer_members(headers(root))
+    for kind, names in (('function', found), ('member', members)):
+        for name, places in sorted(names.items()):
+            for path, line in places:
+                print(f'{path.relative_to(root)}:{line}: {name}: a {kind} is named in camelCase')
+    print(f'function case check: {len(found)} PascalCase function name(s), '
+          f'{len(members)} PascalCase member name(s)')
+    return 1 if found or members else 0
 
 
 if __name__ == '__main__':

@@ -2,7 +2,9 @@
 """The function case check on small trees made in a temporary folder: a
 PascalCase function or member function in a header of src fails, named; a
 constructor, a destructor, a type's name, a variable initialised in
-parentheses, a call, a macro, an override of Qt's and a .cpp file pass."""
+parentheses, a call, a macro, an override of Qt's and a .cpp file pass.  A
+pointer member named in PascalCase fails; a member that is not a pointer (a
+stored field's name) passes."""
 import pathlib
 import subprocess
 import sys
@@ -32,6 +34,9 @@ CASES = [
     ({'src/payrun/rows.cpp': 'static int CountRows(const Table &rows) { return 1; }\n',
       'tests/payrun/rows_test.h': 'void SetUp() override;\nint PlantRows(int count);\n'},
      True, '0 PascalCase'),
+    ({'src/payrun/pay_form.h': 'class PayForm {\n    QLabel *totalLabel = nullptr;\n'
+                               '    QPushButton *OkButton;\n    QString Naam;\n};\n'},
+     False, 'src/payrun/pay_form.h:3: OkButton: a member'),
     ({'src/platform/driver.h': 'extern "C" {\nint Clock_Download(const char16_t *path);\n}\n'},
      True, '0 PascalCase'),
 ]

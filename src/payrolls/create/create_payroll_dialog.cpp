@@ -186,9 +186,9 @@ QWidget *CreatePayrollDialog::fieldsPage(int number)
 QWidget *CreatePayrollDialog::logoPage()
 {
     auto *page = new QWidget(this);
-    dbFirmaLogo = new QLabel(page);
-    dbFirmaLogo->setMinimumSize(200, 120);
-    dbFirmaLogo->setFrameShape(QFrame::Box);
+    companyLogo = new QLabel(page);
+    companyLogo->setMinimumSize(200, 120);
+    companyLogo->setFrameShape(QFrame::Box);
     browseLogoButton = new QPushButton(QStringLiteral("Browse Foto"), page);
     clearLogoButton = new QPushButton(QStringLiteral("Clear Foto"), page);
     auto *buttons = new QVBoxLayout;
@@ -196,7 +196,7 @@ QWidget *CreatePayrollDialog::logoPage()
     buttons->addWidget(clearLogoButton);
     buttons->addStretch();
     auto *layout = new QHBoxLayout(page);
-    layout->addWidget(dbFirmaLogo, 1);
+    layout->addWidget(companyLogo, 1);
     layout->addLayout(buttons);
     connect(browseLogoButton, &QPushButton::clicked, this, &CreatePayrollDialog::browseLogo);
     connect(clearLogoButton, &QPushButton::clicked, this, &CreatePayrollDialog::clearLogo);
@@ -287,7 +287,7 @@ void CreatePayrollDialog::showLogo()
 {
     QPixmap logo;
     logo.loadFromData(templateCompany.field("FirmaLogo").asBytes());
-    dbFirmaLogo->setPixmap(logo);
+    companyLogo->setPixmap(logo);
 }
 
 // A comma or any other character a name may not hold warns at once; the

@@ -35,7 +35,7 @@ public:
     QTabWidget *pageTabs;
     QLineEdit *payrollNameEdit;
     QLineEdit *tradingName; // the company's name on SARS returns (field 2010)
-    QLabel *dbFirmaLogo;
+    QLabel *companyLogo;
     QPushButton *browseLogoButton;
     QPushButton *clearLogoButton;
     TypedDateEdit *firstDayEdit;

@@ -24,9 +24,10 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
     setWindowTitle(QStringLiteral("Year End Procedure"));
     warningPanel = new QLabel(QStringLiteral("WARNING - YEAR END PROCEDURE"), this);
     warningPanel->setAlignment(Qt::AlignCenter);
-    l1 = wrappedLabel(QStringLiteral("Year End creates a new year.  Do not use any commas, full "
-                                     "stops or spaces in the new name."),
-                      this);
+    instructionsLabel =
+        wrappedLabel(QStringLiteral("Year End creates a new year.  Do not use any commas, full "
+                                    "stops or spaces in the new name."),
+                     this);
     newNameLabel =
         new QLabel(QStringLiteral("Company Name for the new year (Example : Wage2004)"), this);
     newNameEdit = new QLineEdit(this);
@@ -62,7 +63,7 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(warningPanel);
-    layout->addWidget(l1);
+    layout->addWidget(instructionsLabel);
     layout->addLayout(names);
     layout->addWidget(startNoteLabel);
     layout->addLayout(buttons);

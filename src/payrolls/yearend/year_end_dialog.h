@@ -23,7 +23,7 @@ public:
     YearEndDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *warningPanel;
-    QLabel *l1;
+    QLabel *instructionsLabel;
     QLabel *newNameLabel;
     QLineEdit *newNameEdit;
     QLabel *newNameNoteLabel;

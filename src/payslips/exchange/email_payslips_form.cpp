@@ -68,9 +68,9 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
     data_.company.first();
     const QList<FieldEditors::LookupItem> rows = paySheetRows(data_.paySheet);
     fromLabel = new QLabel(QStringLiteral("From Employee :"), this);
-    dbLookupComboBox4 = rangeList(range_, "BKlok", rows, this);
+    firstEmployeeList = rangeList(range_, "BKlok", rows, this);
     toLabel = new QLabel(QStringLiteral("To Employee :"), this);
-    dbLookupComboBox5 = rangeList(range_, "EKlok", rows, this);
+    lastEmployeeList = rangeList(range_, "EKlok", rows, this);
     subjectLabel = new QLabel(QStringLiteral("EMail Subject :"), this);
     subjectEdit = new QLineEdit(this);
     bodyLabel = new QLabel(QStringLiteral("EMail Body :"), this);
@@ -88,9 +88,9 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(fromLabel, 0, 0);
-    grid->addWidget(dbLookupComboBox4, 0, 1);
+    grid->addWidget(firstEmployeeList, 0, 1);
     grid->addWidget(toLabel, 1, 0);
-    grid->addWidget(dbLookupComboBox5, 1, 1);
+    grid->addWidget(lastEmployeeList, 1, 1);
     grid->addWidget(subjectLabel, 2, 0);
     grid->addWidget(subjectEdit, 2, 1);
     grid->addWidget(bodyLabel, 3, 0, Qt::AlignTop);

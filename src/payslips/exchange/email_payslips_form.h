@@ -40,9 +40,9 @@ public:
                       bool email, QWidget *parent = nullptr);
 
     QLabel *fromLabel;
-    QComboBox *dbLookupComboBox4; // BKlok
+    QComboBox *firstEmployeeList; // BKlok
     QLabel *toLabel;
-    QComboBox *dbLookupComboBox5; // EKlok
+    QComboBox *lastEmployeeList; // EKlok
     QLabel *subjectLabel;
     QLineEdit *subjectEdit;
     QLabel *bodyLabel;

@@ -41,11 +41,11 @@ ContributionsForm::ContributionsForm(Session &session, DataModule &data, ReportP
     const QList<FieldEditors::LookupItem> accounts = accountLookupItems(data.accounts);
     auto *boxes = new QFormLayout;
     descriptionEdit = pair_.lineEdit(QStringLiteral("Beskrywing"), this);
-    dbLookupComboBox1 = pair_.lookupList(QStringLiteral("Werkgewer Rekening"), accounts, this);
-    dbLookupComboBox2 = pair_.lookupList(QStringLiteral("Werknemer Rekening"), accounts, this);
+    employerAccountList = pair_.lookupList(QStringLiteral("Werkgewer Rekening"), accounts, this);
+    employeeAccountList = pair_.lookupList(QStringLiteral("Werknemer Rekening"), accounts, this);
     boxes->addRow(QStringLiteral("Description"), descriptionEdit);
-    boxes->addRow(QStringLiteral("Employer account"), dbLookupComboBox1);
-    boxes->addRow(QStringLiteral("Employee account"), dbLookupComboBox2);
+    boxes->addRow(QStringLiteral("Employer account"), employerAccountList);
+    boxes->addRow(QStringLiteral("Employee account"), employeeAccountList);
     printReportButton = new QPushButton(QStringLiteral("Print Contribution Report"), this);
     doneButton = new QPushButton(QStringLiteral("Done"), this);
     auto *buttons = new QHBoxLayout;

@@ -32,8 +32,8 @@ public:
     RecordGridWidget *contributionsGrid;
     NavigatorWidget *contributionsNavigator;
     QLineEdit *descriptionEdit;     // Beskrywing
-    QComboBox *dbLookupComboBox1;   // the employer's account
-    QComboBox *dbLookupComboBox2;   // the employee's account
+    QComboBox *employerAccountList; // the employer's account
+    QComboBox *employeeAccountList; // the employee's account
     QPushButton *printReportButton; // "Print Contribution Report"
     QPushButton *doneButton;        // "Done"
 

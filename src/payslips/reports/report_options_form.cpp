@@ -85,13 +85,13 @@ QWidget *ReportOptionsForm::buildRanges()
     {
         ScopedOpen periodsOpen(data_.periods);
         pair(QStringLiteral(" Periods "), QStringLiteral("BPeriode"), QStringLiteral("EPeriode"),
-             periodLookupItems(data_.periods), dbLookupComboBox1, dbLookupComboBox2);
+             periodLookupItems(data_.periods), firstPeriodList, lastPeriodList);
     }
     {
         ScopedOpen employeesOpen(data_.employees);
         QFormLayout *form =
             pair(QStringLiteral(" Employees "), QStringLiteral("BKlok"), QStringLiteral("EKlok"),
-                 lookupItems(data_.employees, employeeItem), dbLookupComboBox3, dbLookupComboBox4);
+                 lookupItems(data_.employees, employeeItem), firstEmployeeList, lastEmployeeList);
         firstEmployeeSearchEdit = new QLineEdit(panel);
         lastEmployeeSearchEdit = new QLineEdit(panel);
         form->addRow(QStringLiteral("From"), firstEmployeeSearchEdit);
@@ -101,7 +101,7 @@ QWidget *ReportOptionsForm::buildRanges()
         ScopedOpen accountsOpen(data_.accounts);
         QFormLayout *form =
             pair(QStringLiteral(" Accounts "), QStringLiteral("BRek"), QStringLiteral("ERek"),
-                 accountLookupItems(data_.accounts), dbLookupComboBox5, dbLookupComboBox6);
+                 accountLookupItems(data_.accounts), firstAccountList, lastAccountList);
         useOtherAccountsCheck = new QCheckBox(QStringLiteral("Use other"), panel);
         otherAccountsList = new QComboBox(panel);
         otherAccountsList->addItems(otherAccountChoices());
@@ -114,9 +114,9 @@ QWidget *ReportOptionsForm::buildRanges()
             company_.read();
         });
     };
-    connect(dbLookupComboBox1, &QComboBox::activated, this,
+    connect(firstPeriodList, &QComboBox::activated, this,
             [postDates] { postDates(RangeEnd::First); });
-    connect(dbLookupComboBox2, &QComboBox::activated, this,
+    connect(lastPeriodList, &QComboBox::activated, this,
             [postDates] { postDates(RangeEnd::Last); });
     connect(firstEmployeeSearchEdit, &QLineEdit::textChanged, this,
             [this] { search(firstEmployeeSearchEdit, true); });
@@ -137,14 +137,14 @@ void ReportOptionsForm::enableByKind()
 {
     const ReportOptionBoxes boxes = reportOptionBoxes(session_.ReportKind);
     for (QWidget *box :
-         {static_cast<QWidget *>(dbLookupComboBox3), static_cast<QWidget *>(dbLookupComboBox4),
+         {static_cast<QWidget *>(firstEmployeeList), static_cast<QWidget *>(lastEmployeeList),
           static_cast<QWidget *>(firstEmployeeSearchEdit),
           static_cast<QWidget *>(lastEmployeeSearchEdit)})
         colourByState(box, boxes.employees);
-    colourByState(dbLookupComboBox5, boxes.firstAccount);
-    colourByState(dbLookupComboBox6, boxes.lastAccount);
-    colourByState(dbLookupComboBox1, true);
-    colourByState(dbLookupComboBox2, true);
+    colourByState(firstAccountList, boxes.firstAccount);
+    colourByState(lastAccountList, boxes.lastAccount);
+    colourByState(firstPeriodList, true);
+    colourByState(lastPeriodList, true);
 }
 
 void ReportOptionsForm::search(QLineEdit *edit, bool first)

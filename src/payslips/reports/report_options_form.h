@@ -25,12 +25,12 @@ public:
     ReportOptionsForm(Session &session, DataModule &data, ReportPreview preview = {},
                       QWidget *parent = nullptr);
 
-    QComboBox *dbLookupComboBox1;       // BPeriode
-    QComboBox *dbLookupComboBox2;       // EPeriode
-    QComboBox *dbLookupComboBox3;       // BKlok
-    QComboBox *dbLookupComboBox4;       // EKlok
-    QComboBox *dbLookupComboBox5;       // BRek
-    QComboBox *dbLookupComboBox6;       // ERek
+    QComboBox *firstPeriodList;         // BPeriode
+    QComboBox *lastPeriodList;          // EPeriode
+    QComboBox *firstEmployeeList;       // BKlok
+    QComboBox *lastEmployeeList;        // EKlok
+    QComboBox *firstAccountList;        // BRek
+    QComboBox *lastAccountList;         // ERek
     QLineEdit *firstEmployeeSearchEdit; // search for the first employee
     QLineEdit *lastEmployeeSearchEdit;  // search for the last employee
     QCheckBox *useOtherAccountsCheck;   // "Use other"

@@ -38,21 +38,21 @@ CertificateLinesPage::CertificateLinesPage(Session &session, DataModule &data,
     connect(exportDifferencesButton, &QPushButton::clicked, this,
             &CertificateLinesPage::exportDifferences);
 
-    dbNavigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next,
-                                       NavigatorButton::Insert, NavigatorButton::Delete,
-                                       NavigatorButton::Post, NavigatorButton::Cancel},
-                                      this);
-    dbNavigator->onPress(NavigatorButton::Prior, [this] { moveBy(-1); });
-    dbNavigator->onPress(NavigatorButton::Next, [this] { moveBy(1); });
-    dbNavigator->onPress(NavigatorButton::Insert, [this] {
+    linesNavigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next,
+                                          NavigatorButton::Insert, NavigatorButton::Delete,
+                                          NavigatorButton::Post, NavigatorButton::Cancel},
+                                         this);
+    linesNavigator->onPress(NavigatorButton::Prior, [this] { moveBy(-1); });
+    linesNavigator->onPress(NavigatorButton::Next, [this] { moveBy(1); });
+    linesNavigator->onPress(NavigatorButton::Insert, [this] {
         run([this] { linesGrid->setCurrentIndex(model_->index(model_->appendRow(), 0)); });
     });
-    dbNavigator->onPress(NavigatorButton::Delete, [this] {
+    linesNavigator->onPress(NavigatorButton::Delete, [this] {
         if (linesGrid->currentIndex().isValid())
             run([this] { model_->deleteRow(linesGrid->currentIndex().row()); });
     });
-    dbNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
-    dbNavigator->onPress(NavigatorButton::Cancel, [this] { model_->cancel(); });
+    linesNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
+    linesNavigator->onPress(NavigatorButton::Cancel, [this] { model_->cancel(); });
 
     linesGrid = new RecordGridWidget(
         model_, data_.certificateLines,
@@ -71,7 +71,7 @@ CertificateLinesPage::CertificateLinesPage(Session &session, DataModule &data,
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(exportDifferencesButton);
-    layout->addWidget(dbNavigator);
+    layout->addWidget(linesNavigator);
     layout->addWidget(linesGrid, 1);
 }
 

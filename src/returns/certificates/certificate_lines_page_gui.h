@@ -27,7 +27,7 @@ public:
     void showLines();
 
     QPushButton *exportDifferencesButton = nullptr;
-    NavigatorWidget *dbNavigator = nullptr;
+    NavigatorWidget *linesNavigator = nullptr;
     RecordGridWidget *linesGrid = nullptr;
     GridModel *lines() const { return model_; }
 

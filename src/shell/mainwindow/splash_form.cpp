@@ -11,18 +11,19 @@
 namespace velder {
 
 SplashForm::SplashForm(bool eng, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), p1(new QWidget(this)),
-      p2(new QWidget(this)), resolutionNote(new QLabel(p1)), loadingLabel(new QLabel(p2)),
-      progress(new QProgressBar(p2))
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), titlePanel(new QWidget(this)),
+      loadingPanel(new QWidget(this)), resolutionNote(new QLabel(titlePanel)),
+      loadingLabel(new QLabel(loadingPanel)), progress(new QProgressBar(loadingPanel))
 {
     // Only the panels show: the window around and between them is transparent.
     setAttribute(Qt::WA_TranslucentBackground);
-    p1->setObjectName(QStringLiteral("P1"));
-    p2->setObjectName(QStringLiteral("P2"));
-    for (QWidget *panel : {p1, p2})
+    titlePanel->setObjectName(QStringLiteral("titlePanel"));
+    loadingPanel->setObjectName(QStringLiteral("loadingPanel"));
+    for (QWidget *panel : {titlePanel, loadingPanel})
         panel->setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#P1 { background: #1f3a60; } #P1 QLabel { color: white; }"
-                                 "#P2 { background: #e8edf3; }"));
+    setStyleSheet(
+        QStringLiteral("#titlePanel { background: #1f3a60; } #titlePanel QLabel { color: white; }"
+                       "#loadingPanel { background: #e8edf3; }"));
 
     resolutionNote->setText(eng ? QStringLiteral("PROGRAM DISPLAYS BEST AT 1024 X 768 PIXELS")
                                 : ProgramName);
@@ -39,17 +40,17 @@ SplashForm::SplashForm(bool eng, QWidget *parent)
     progress->setValue(0);
     progress->setTextVisible(false);
 
-    auto *top = new QVBoxLayout(p1);
+    auto *top = new QVBoxLayout(titlePanel);
     top->setContentsMargins(24, 36, 24, 36);
     top->addWidget(resolutionNote);
-    auto *bottom = new QVBoxLayout(p2);
+    auto *bottom = new QVBoxLayout(loadingPanel);
     bottom->addWidget(loadingLabel);
     bottom->addWidget(progress);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(p1);
-    layout->addWidget(p2);
+    layout->addWidget(titlePanel);
+    layout->addWidget(loadingPanel);
 
     setFixedSize(480, 240);
     QRect frame = rect();

@@ -20,8 +20,8 @@ public:
     // Moves the gauge on by 20 in single steps, repainting after each.
     void advanceSplashGauge();
 
-    QWidget *p1;
-    QWidget *p2;
+    QWidget *titlePanel;
+    QWidget *loadingPanel;
     QLabel *resolutionNote;
     QLabel *loadingLabel;
     QProgressBar *progress;

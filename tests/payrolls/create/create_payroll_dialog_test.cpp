@@ -202,7 +202,7 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
         CreatePayrollDialog wizard(*fixture.session, [] {});
         fixture.prompt.queueFile(picture);
         wizard.browseLogoButton->click();
-        EXPECT_FALSE(wizard.dbFirmaLogo->pixmap().isNull());
+        EXPECT_FALSE(wizard.companyLogo->pixmap().isNull());
         wizard.findChild<QLineEdit *>("Adreslyn1")->setText(QStringLiteral("Posbus 12"));
         wizard.cancelBtn->click();
         EXPECT_EQ(wizard.result(), QDialog::Rejected);
@@ -216,7 +216,7 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
     fixture.prompt.queueAnswer(Answer::Yes);
     wizard.clearLogoButton->click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Is u seker ?");
-    EXPECT_TRUE(wizard.dbFirmaLogo->pixmap().isNull());
+    EXPECT_TRUE(wizard.companyLogo->pixmap().isNull());
     company->refresh();
     EXPECT_TRUE(company->field("FirmaLogo").isNull());
 }

@@ -45,10 +45,10 @@ TEST_F(PeriodReportFormsTest, OptionsEnableTheBoxesOfTheReportAndSearchByWholeNu
     payroll.setCompany("BKlok", 1);
     auto form = showOptions(4);
     EXPECT_EQ(form->windowTitle(), u"Report options");
-    EXPECT_TRUE(form->dbLookupComboBox1->isEnabled());
+    EXPECT_TRUE(form->firstPeriodList->isEnabled());
     EXPECT_TRUE(form->firstEmployeeSearchEdit->isEnabled());
-    EXPECT_TRUE(form->dbLookupComboBox5->isEnabled());
-    EXPECT_FALSE(form->dbLookupComboBox6->isEnabled());
+    EXPECT_TRUE(form->firstAccountList->isEnabled());
+    EXPECT_FALSE(form->lastAccountList->isEnabled());
 
     form->firstEmployeeSearchEdit->setText(QStringLiteral("12a"));
     EXPECT_EQ(company("BKlok"), 1);
@@ -57,7 +57,7 @@ TEST_F(PeriodReportFormsTest, OptionsEnableTheBoxesOfTheReportAndSearchByWholeNu
 
     auto mainSummary = showOptions(1);
     EXPECT_FALSE(mainSummary->firstEmployeeSearchEdit->isEnabled());
-    EXPECT_FALSE(mainSummary->dbLookupComboBox5->isEnabled());
+    EXPECT_FALSE(mainSummary->firstAccountList->isEnabled());
 }
 
 TEST_F(PeriodReportFormsTest, GenerateHandsTheChosenReportToThePreview)

@@ -61,7 +61,7 @@ protected:
 
     void press(NavigatorButton which)
     {
-        QTest::mouseClick(dialog->certificateLines->dbNavigator->button(which), Qt::LeftButton);
+        QTest::mouseClick(dialog->certificateLines->linesNavigator->button(which), Qt::LeftButton);
     }
 };
 

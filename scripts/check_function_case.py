@@ -108,15 +108,18 @@ def declarations(text):
 
 POINTER_MEMBER = re.compile(r'^[ \t]+(?:const\s+)?[A-Za-z_][\w:]*(?:<[^;()\n]*>)?\s*\*\s*'
                             r'([A-Za-z_]\w*)\s*(?:=\s*nullptr\s*|\{\s*\})?;', re.MULTILINE)
+# A list of pointers, as a row of boxes: `std::array<QCheckBox *, 4> filterBoxes;`.
+POINTER_LIST_MEMBER = re.compile(r'^[ \t]+[A-Za-z_][\w:]*<[^;()\n]*\*[^;()\n]*>\s+([A-Za-z_]\w*)\s*'
+                                 r'(?:=[^;\n]*|\{[^;\n]*\})?;', re.MULTILINE)
 
 
 def pascal_pointer_members(files):
-    """{name: [(path, line)]} of pointer members (`QLabel *Title;`) named in
-    PascalCase in `files`."""
+    """{name: [(path, line)]} of pointer members (`QLabel *Title;`) and lists
+    of pointers named in PascalCase in `files`."""
     found = {}
     for path in files:
         code = code_of(path.read_text(encoding='utf-8', errors='replace'))
-        for match in POINTER_MEMBER.finditer(code):
+        for match in [*POINTER_MEMBER.finditer(code), *POINTER_LIST_MEMBER.finditer(code)]:
             if is_pascal(match.group(1)):
                 line = code.count('\n', 0, match.start(1)) + 1
                 found.setdefault(match.group(1), []).append((path, line))

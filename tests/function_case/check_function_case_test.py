@@ -37,6 +37,8 @@ CASES = [
     ({'src/payrun/pay_form.h': 'class PayForm {\n    QLabel *totalLabel = nullptr;\n'
                                '    QPushButton *OkButton;\n    QString Naam;\n};\n'},
      False, 'src/payrun/pay_form.h:3: OkButton: a member'),
+    ({'src/payrun/pay_form.h': 'class PayForm {\n    std::array<QCheckBox *, 4> Boxes{};\n};\n'},
+     False, 'src/payrun/pay_form.h:2: Boxes: a member'),
     ({'src/platform/driver.h': 'extern "C" {\nint Clock_Download(const char16_t *path);\n}\n'},
      True, '0 PascalCase'),
 ]

@@ -164,7 +164,7 @@ QWidget *WeekHoursForm::buildAbsentPage()
         connect(button, &QPushButton::clicked, this, [this, week] {
             post({WeekPostingKind::Days, week});
         });
-        WeekButtons.append(button);
+        weekButtons.append(button);
         buttons->addWidget(button);
     }
     // Leaves the speed entries' leave setting as it stands: it only ever

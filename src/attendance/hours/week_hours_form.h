@@ -38,7 +38,7 @@ public:
     NavigatorWidget *afwesigNavigator;
     QPushButton *postReplaceButton;
     QPushButton *postAddButton;
-    QList<QPushButton *> WeekButtons; // weeks 1 to 5
+    QList<QPushButton *> weekButtons; // weeks 1 to 5
     QPushButton *speedLeaveButton;    // "Maak spoedverlof onaktief", hidden
     QTableView *opstelGrid;
     QCheckBox *vakansieBox; // sits in the focused `Vakansie` cell, hidden elsewhere

@@ -6,7 +6,7 @@
 //    (`PeriodBegin`, `PeriodEnd`, `StampDate`, `StampTime`), `datumtyd()`;
 //  - `form.data()`: the pay sheet `paySheet`, `clockDetails`, `paySheetHours`,
 //    `weekOneHours`, `workgroups`; `form.session()` for the prompt and the databases;
-//  - the controls: `DateFrom`, `DateTo`, `printWeekBox` ("Weeknr to print"),
+//  - the controls: `dateFrom`, `dateTo`, `printWeekBox` ("Weeknr to print"),
 //    `workgroupFilterCheck` ("Filter workgroup"), `processingProgress` (Clock Data tab),
 //    `attendanceProgress` (Attendance tab); `form.choosePrinter()` (the printer
 //    dialog, false when cancelled); `form.reloadGrids()` shows the result.

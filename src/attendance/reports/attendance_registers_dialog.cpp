@@ -80,7 +80,7 @@ QWidget *AttendanceRegistersDialog::buildDays()
         auto *field = new QFormLayout;
         field->addRow(QStringLiteral("Day %1").arg(day + 1), edit);
         grid->addLayout(field, day / 4, day % 4);
-        DayEdits.append(edit);
+        dayEdits.append(edit);
     }
     return box;
 }
@@ -176,8 +176,8 @@ QWidget *AttendanceRegistersDialog::buildNameListButtons()
 
 void AttendanceRegistersDialog::showSettings(const PrintedRegisterSettings &settings)
 {
-    for (int day = 0; day < DayEdits.size(); ++day)
-        DayEdits[day]->setText(settings.days.value(day));
+    for (int day = 0; day < dayEdits.size(); ++day)
+        dayEdits[day]->setText(settings.days.value(day));
     timeWorkedEdit->setText(settings.timeWorked);
     timeOffEdit->setText(settings.timeOff);
 }
@@ -185,7 +185,7 @@ void AttendanceRegistersDialog::showSettings(const PrintedRegisterSettings &sett
 PrintedRegisterSettings AttendanceRegistersDialog::typedSettings() const
 {
     PrintedRegisterSettings settings;
-    for (const QLineEdit *edit : DayEdits)
+    for (const QLineEdit *edit : dayEdits)
         settings.days.append(edit->text());
     settings.timeWorked = timeWorkedEdit->text();
     settings.timeOff = timeOffEdit->text();

@@ -36,7 +36,7 @@ public:
                               ReportPreview preview = {}, QWidget *parent = nullptr,
                               const SystemFormats &formats = SystemFormats::of());
 
-    QList<QLineEdit *> DayEdits; // "Day 1" .. "Day 7"
+    QList<QLineEdit *> dayEdits; // "Day 1" .. "Day 7"
     QDateEdit *dateFrom;
     QDateEdit *dateTo;
     QCheckBox *alternativeDates;

@@ -1,4 +1,4 @@
-// The speed entries' account panel: the account chosen in `RekList` (item i
+// The speed entries' account panel: the account chosen in `rekList` (item i
 // is account i + 1: items 0-9 the earnings, 10-19 the deductions) set on
 // every row the filter lets through.  Each command asks first; No, Cancel, a
 // refused account or a typed text that is no amount changes nothing.
@@ -11,7 +11,7 @@ namespace velder {
 class Progress;
 class DataModule;
 
-// The account as `RekList` shows it.
+// The account as `rekList` shows it.
 struct PanelAccount {
     int item = -1;
     QString name;

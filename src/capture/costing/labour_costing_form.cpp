@@ -39,9 +39,9 @@ LabourCostingForm::LabourCostingForm(Session &session, DataModule &data, QWidget
     const LabourCostingSettings settings = readLabourCostingSettings(session.PayrollFolder);
     farmDirectoryEdit->setText(settings.farmDirectory);
     for (int line = 0; line < 10; ++line)
-        CheckBoxes[line]->setChecked(settings.lines[line]);
+        checkBoxes[line]->setChecked(settings.lines[line]);
     // Ticked only now, so that reading the settings shows nothing yet.
-    for (QCheckBox *box : CheckBoxes)
+    for (QCheckBox *box : checkBoxes)
         connect(box, &QCheckBox::toggled, this, [this] { showAmounts(); });
 }
 
@@ -70,9 +70,9 @@ QWidget *LabourCostingForm::buildEarningsPage()
     auto *accounts = new QGroupBox(QStringLiteral("Earning Accounts"), page);
     auto *boxes = new QGridLayout(accounts);
     for (int line = 0; line < 10; ++line) {
-        CheckBoxes[line] = new QCheckBox(accounts);
-        CheckBoxes[line]->setObjectName(QStringLiteral("line%1Check").arg(line + 1));
-        boxes->addWidget(CheckBoxes[line], line % 5, line / 5);
+        checkBoxes[line] = new QCheckBox(accounts);
+        checkBoxes[line]->setObjectName(QStringLiteral("line%1Check").arg(line + 1));
+        boxes->addWidget(checkBoxes[line], line % 5, line / 5);
     }
     Table &sheet = data_.paySheet;
     paySheetGrid = new RecordGridWidget(
@@ -103,7 +103,7 @@ std::array<bool, 10> LabourCostingForm::ticked() const
 {
     std::array<bool, 10> lines{};
     for (int line = 0; line < 10; ++line)
-        lines[line] = CheckBoxes[line]->isChecked();
+        lines[line] = checkBoxes[line]->isChecked();
     return lines;
 }
 
@@ -120,7 +120,7 @@ void LabourCostingForm::showEvent(QShowEvent *event)
     showingErrors(session_.prompt, [this] {
         Table &sheet = data_.paySheet;
         for (int line = 0; line < 10; ++line)
-            CheckBoxes[line]->setText(
+            checkBoxes[line]->setText(
                 sheet.isEmpty() ? QString()
                                 : sheet.field(QStringLiteral("Beskr%1").arg(line + 1)).asString());
     });

@@ -30,7 +30,7 @@ public:
     QTabWidget *tabPages;
     QLineEdit *farmDirectoryEdit;       // the farm product's data directory
     QPushButton *selectDirectoryButton; // "Select Dir"
-    std::array<QCheckBox *, 10> CheckBoxes{};
+    std::array<QCheckBox *, 10> checkBoxes{};
     RecordGridWidget *paySheetGrid;
     QToolButton *exportButton; // "Export To Velder Boer"
 

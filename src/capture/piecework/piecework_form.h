@@ -103,14 +103,14 @@ public:
     // "Report": "Costing Account", "Activity", "Workgroup", "Activities per Account"
     QLabel *reportHeading;
     QTabWidget *reportPages;
-    std::array<QComboBox *, 4> FromBoxes;
-    std::array<QComboBox *, 4> ToBoxes;
-    std::array<QPushButton *, 4> CreateButtons;
-    std::array<QPushButton *, 4> PrintButtons;
-    std::array<QPushButton *, 4> ExportButtons;
+    std::array<QComboBox *, 4> fromBoxes;
+    std::array<QComboBox *, 4> toBoxes;
+    std::array<QPushButton *, 4> createButtons;
+    std::array<QPushButton *, 4> printButtons;
+    std::array<QPushButton *, 4> exportButtons;
     // The summary's rows; for activities per account the accounts, and
     // AccountActivityGrid the current account's activities.
-    std::array<QTableWidget *, 4> SummaryGrids;
+    std::array<QTableWidget *, 4> summaryGrids;
     QTableWidget *accountActivityGrid;
 
     // The file server "Download Data" and "Upload Data" reach.

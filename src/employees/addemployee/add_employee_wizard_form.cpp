@@ -99,7 +99,7 @@ QString numberText(double value)
 } // namespace
 
 AddEmployeeWizardForm::AddEmployeeWizardForm(Session &session, DataModule &data, QWidget *parent)
-    : QDialog(parent), nb(new QStackedWidget), session_(session), data_(data),
+    : QDialog(parent), pageStack(new QStackedWidget), session_(session), data_(data),
       employeesOpen_(data.employees), jobsOpen_(data.jobTitles)
 {
     data.employees.setIndexName(ByNumberIndex);
@@ -114,7 +114,7 @@ AddEmployeeWizardForm::AddEmployeeWizardForm(Session &session, DataModule &data,
     progressBar = new QProgressBar;
     progressBar->hide();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(nb);
+    layout->addWidget(pageStack);
     layout->addWidget(progressBar);
     layout->addLayout(makeButtonRow());
     showPage(ByvoegPage::Hoeveel);
@@ -122,7 +122,7 @@ AddEmployeeWizardForm::AddEmployeeWizardForm(Session &session, DataModule &data,
 
 ByvoegPage AddEmployeeWizardForm::page() const
 {
-    return static_cast<ByvoegPage>(nb->currentIndex());
+    return static_cast<ByvoegPage>(pageStack->currentIndex());
 }
 
 void AddEmployeeWizardForm::done(int result)
@@ -139,7 +139,7 @@ QVBoxLayout *AddEmployeeWizardForm::addPage(ByvoegPage page, const QString &head
     auto *layout = new QVBoxLayout(widget);
     if (!heading.isEmpty())
         layout->addWidget(note(heading));
-    nb->addWidget(widget);
+    pageStack->addWidget(widget);
     return layout;
 }
 
@@ -168,8 +168,9 @@ void AddEmployeeWizardForm::makeGeregistreerPage()
 {
     QVBoxLayout *layout = addPage(ByvoegPage::Geregistreer);
     auto *groups = new QHBoxLayout;
-    lbs = radioGroup(this, groups, QStringLiteral(" PAYE "), RegisteredItems, RegisteredItem);
-    wvf = radioGroup(this, groups, QStringLiteral(" UIF "), RegisteredItems, RegisteredItem);
+    payeChoice =
+        radioGroup(this, groups, QStringLiteral(" PAYE "), RegisteredItems, RegisteredItem);
+    uifChoice = radioGroup(this, groups, QStringLiteral(" UIF "), RegisteredItems, RegisteredItem);
     vakbond = radioGroup(this, groups, QStringLiteral(" Deduct formula (See Help -->) "),
                          RegisteredItems, NotRegisteredItem);
     skillsDev = radioGroup(this, groups, QStringLiteral(" SDL "), RegisteredItems, RegisteredItem);
@@ -291,7 +292,7 @@ QLayout *AddEmployeeWizardForm::makeButtonRow()
 
 void AddEmployeeWizardForm::showPage(ByvoegPage page)
 {
-    nb->setCurrentIndex(int(page));
+    pageStack->setCurrentIndex(int(page));
     const bool last = page == ByvoegPage::Name || page == ByvoegPage::EnkelNaam;
     volgendeButton->setText(last ? FinishCaption : NextCaption);
     vorigeButton->setEnabled(page != ByvoegPage::Hoeveel);
@@ -421,7 +422,7 @@ NewEmployeeChoices AddEmployeeWizardForm::choices() const
 {
     NewEmployeeChoices chosen;
     chosen.workGroup = selectedText(werkspanList);
-    const QButtonGroup *registrations[] = {lbs, wvf, vakbond, skillsDev};
+    const QButtonGroup *registrations[] = {payeChoice, uifChoice, vakbond, skillsDev};
     for (std::size_t i = 0; i < chosen.registered.size(); ++i)
         chosen.registered[i] = registrations[i]->checkedId() == RegisteredItem;
     chosen.jobTitle = selectedText(posList);

@@ -4,7 +4,7 @@
 // one or more new persons, who are written on "FINISH".
 //
 // The rules and the writing are add_employee.h's; the form lays out the
-// notebook `NB`, moves between its pages and hands the choices over.
+// page stack `pageStack`, moves between its pages and hands the choices over.
 #pragma once
 
 #include "core/scoped_open.h"
@@ -40,7 +40,7 @@ public:
     // Sets the employee master's browsing order back as the wizard closes.
     void done(int result) override;
 
-    QStackedWidget *nb;
+    QStackedWidget *pageStack;
     QProgressBar *progressBar;
     QPushButton *vorigeButton;
     QPushButton *volgendeButton;
@@ -48,8 +48,8 @@ public:
     QButtonGroup *hoevCheck; // 0 "Single employee", 1 "More than one employee"
     QListWidget *werkspanList;
     // 0 "Registered", 1 "Not registered"
-    QButtonGroup *lbs;
-    QButtonGroup *wvf;
+    QButtonGroup *payeChoice;
+    QButtonGroup *uifChoice;
     QButtonGroup *vakbond;
     QButtonGroup *skillsDev;
     QListWidget *posList;

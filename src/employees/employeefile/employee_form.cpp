@@ -501,7 +501,7 @@ void EmployeeForm::showOtherInfo()
 
 void EmployeeForm::setEquityFlagsWritable(bool writable)
 {
-    setListsWritable(EquityFlags, writable, QStringLiteral("silver"));
+    setListsWritable(equityFlags, writable, QStringLiteral("silver"));
 }
 
 } // namespace velder

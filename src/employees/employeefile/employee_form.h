@@ -78,7 +78,7 @@ public:
     QPushButton *increaseButton;        // "Increase calculation"
     QComboBox *statusList;              // Aktief, shown by the name's "Edit"
     QWidget *otherInfoPanel;            // the "Promotions Warnings Training etc" tab's content
-    QList<QComboBox *> EquityFlags;
+    QList<QComboBox *> equityFlags;
     QLineEdit *idSearch;           // on "Personal Info"
     QLineEdit *nameListIdSearch;   // on "Name List"
     ScannedIdsWidget *scanPage;    // "ID_Scan"

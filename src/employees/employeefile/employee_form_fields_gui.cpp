@@ -290,7 +290,7 @@ QWidget *EmployeeForm::makeFieldControl(int index, QWidget *page)
         break;
     case Kind::Flag: {
         QComboBox *flag = master_.booleanList(field, page);
-        EquityFlags.append(flag);
+        equityFlags.append(flag);
         widget = flag;
         break;
     }

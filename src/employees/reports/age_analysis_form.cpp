@@ -58,12 +58,12 @@ AgeAnalysisForm::AgeAnalysisForm(Session &session, DataModule &data, QWidget *pa
     for (int group = 0; group < 3; ++group) {
         grid->addWidget(new QLabel(QString::fromLatin1(GroupHeadings[group]), this), 0, group + 1);
         const QString number = QString::number(group + 1);
-        Male[group] = countBox(this, QStringLiteral("Male") + number);
-        Female[group] = countBox(this, QStringLiteral("Female") + number);
-        SubTot[group] = countBox(this, QStringLiteral("SubTot") + number);
-        grid->addWidget(Male[group], 1, group + 1);
-        grid->addWidget(Female[group], 2, group + 1);
-        grid->addWidget(SubTot[group], 3, group + 1);
+        male[group] = countBox(this, QStringLiteral("Male") + number);
+        female[group] = countBox(this, QStringLiteral("Female") + number);
+        subTot[group] = countBox(this, QStringLiteral("SubTot") + number);
+        grid->addWidget(male[group], 1, group + 1);
+        grid->addWidget(female[group], 2, group + 1);
+        grid->addWidget(subTot[group], 3, group + 1);
     }
     totMale = countBox(this, QStringLiteral("TotMale"));
     totFemale = countBox(this, QStringLiteral("TotFemale"));
@@ -95,9 +95,9 @@ void AgeAnalysisForm::summarize()
 void AgeAnalysisForm::showCounts(const AgeCounts &counts)
 {
     for (int group = 0; group < 3; ++group) {
-        Male[group]->setText(QString::number(counts.male[group]));
-        Female[group]->setText(QString::number(counts.female[group]));
-        SubTot[group]->setText(QString::number(counts.subtotal(group + 1)));
+        male[group]->setText(QString::number(counts.male[group]));
+        female[group]->setText(QString::number(counts.female[group]));
+        subTot[group]->setText(QString::number(counts.subtotal(group + 1)));
     }
     totMale->setText(QString::number(counts.totalMale()));
     totFemale->setText(QString::number(counts.totalFemale()));

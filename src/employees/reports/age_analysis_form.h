@@ -25,9 +25,9 @@ public:
     QLineEdit *upperAgeEdit; // the upper bound
     QPushButton *summarizeButton;
     // Per group: male, female, their sum.
-    std::array<QLineEdit *, 3> Male;
-    std::array<QLineEdit *, 3> Female;
-    std::array<QLineEdit *, 3> SubTot;
+    std::array<QLineEdit *, 3> male;
+    std::array<QLineEdit *, 3> female;
+    std::array<QLineEdit *, 3> subTot;
     QLineEdit *totMale;
     QLineEdit *totFemale;
     QLineEdit *total;

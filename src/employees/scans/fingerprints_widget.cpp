@@ -28,8 +28,8 @@ FingerprintsWidget::FingerprintsWidget(DataModule &data, std::shared_ptr<Launche
       enrolment_(std::make_unique<FingerprintEnrolment>(data, launcher_.get()))
 {
     auto *images = new QGridLayout;
-    for (int finger = 0; finger < int(Images.size()); ++finger) {
-        QLabel *&image = Images[std::size_t(finger)];
+    for (int finger = 0; finger < int(imageLabels.size()); ++finger) {
+        QLabel *&image = imageLabels[std::size_t(finger)];
         image = new QLabel(this);
         image->setObjectName(QStringLiteral("Image%1").arg(finger + 1));
         image->setFixedSize(ImageSide, ImageSide);
@@ -68,12 +68,12 @@ void FingerprintsWidget::showCurrent()
 {
     Table &prints = data_.fingerprints;
     const bool shown = prints.isActive() && !prints.isEmpty();
-    for (int finger = 0; finger < int(Images.size()); ++finger) {
+    for (int finger = 0; finger < int(imageLabels.size()); ++finger) {
         const QImage image =
             shown ? QImage::fromData(
                         prints.field(QStringLiteral("Image%1").arg(finger + 1)).asBytes())
                   : QImage();
-        Images[std::size_t(finger)]->setPixmap(QPixmap::fromImage(image));
+        imageLabels[std::size_t(finger)]->setPixmap(QPixmap::fromImage(image));
     }
 }
 

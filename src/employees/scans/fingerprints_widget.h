@@ -29,7 +29,7 @@ public:
     void showCurrent();
 
     // Left index, left middle, right index, right middle finger.
-    std::array<QLabel *, 4> Images;
+    std::array<QLabel *, 4> imageLabels;
     QPushButton *assignButton;
     QPushButton *findButton;
     QPushButton *clearButton;

@@ -167,8 +167,8 @@ QWidget *ScannedIdsWidget::buildChoices()
     auto *layout = new QVBoxLayout(panel);
     layout->addLayout(form);
     auto *registrations = new QHBoxLayout;
-    lbs = registrationGroup(panel, registrations, QStringLiteral("PAYE"), true);
-    wvf = registrationGroup(panel, registrations, QStringLiteral("UIF"), true);
+    payeChoice = registrationGroup(panel, registrations, QStringLiteral("PAYE"), true);
+    uifChoice = registrationGroup(panel, registrations, QStringLiteral("UIF"), true);
     vakbond = registrationGroup(panel, registrations, QStringLiteral("SPECIAL DEDUCTIONS"), false);
     skillsDev = registrationGroup(panel, registrations, QStringLiteral("SKILLS LEVY"), true);
     layout->addLayout(registrations);
@@ -223,7 +223,7 @@ NewEmployeeChoices ScannedIdsWidget::choices() const
 {
     NewEmployeeChoices chosen;
     chosen.workGroup = chosenItem(werkspanList);
-    const QButtonGroup *registrations[] = {lbs, wvf, vakbond, skillsDev};
+    const QButtonGroup *registrations[] = {payeChoice, uifChoice, vakbond, skillsDev};
     for (std::size_t i = 0; i < chosen.registered.size(); ++i)
         chosen.registered[i] = isRegistered(registrations[i]);
     chosen.jobTitle = chosenItem(posList);

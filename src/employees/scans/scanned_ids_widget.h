@@ -47,8 +47,8 @@ public:
     TypedDateEdit *indiensPicker;
     QListWidget *posList;
     QListWidget *werkspanList;
-    QButtonGroup *lbs;
-    QButtonGroup *wvf;
+    QButtonGroup *payeChoice;
+    QButtonGroup *uifChoice;
     QButtonGroup *vakbond;
     QButtonGroup *skillsDev;
 

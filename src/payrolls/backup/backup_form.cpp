@@ -42,7 +42,7 @@ QPushButton *linkButton(QWidget *owner)
 
 BackupForm::BackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
                        QWidget *parent, const QStringList &driveRoots)
-    : QDialog(parent), nb(new QStackedWidget), session_(session), transport_(transport),
+    : QDialog(parent), pageStack(new QStackedWidget), session_(session), transport_(transport),
       secrets_(secrets)
 {
     setWindowTitle(QStringLiteral("Backup/Restore"));
@@ -71,15 +71,15 @@ BackupForm::BackupForm(Session &session, MailTransport &transport, SecretStore &
              QStringLiteral("THE EMAIL WAS SENT")});
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(nb);
+    layout->addWidget(pageStack);
     layout->addLayout(makeButtonRow());
-    nb->setCurrentIndex(static_cast<int>(WizardPage::StartPage));
+    pageStack->setCurrentIndex(static_cast<int>(WizardPage::StartPage));
     resize(560, 400);
 }
 
 WizardPage BackupForm::page() const
 {
-    return static_cast<WizardPage>(nb->currentIndex());
+    return static_cast<WizardPage>(pageStack->currentIndex());
 }
 
 // Pages are added in WizardPage order, so a page's index is its enum value.
@@ -93,7 +93,7 @@ QVBoxLayout *BackupForm::addPage(WizardPage page, const QStringList &texts)
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    nb->addWidget(widget);
+    pageStack->addWidget(widget);
     return layout;
 }
 
@@ -256,7 +256,7 @@ void BackupForm::cancel()
 
 void BackupForm::showPage(WizardPage page)
 {
-    nb->setCurrentIndex(static_cast<int>(page));
+    pageStack->setCurrentIndex(static_cast<int>(page));
     terugButton->setEnabled(backEnabled(page));
     voortButton->setText(nextCaption(page));
 }

@@ -2,7 +2,7 @@
 // archives, restores archives, and can mail the latest backup to support.
 //
 // Its pages and moves are backup_wizard.h's; the work is backup_run.h's and
-// support_mail.h's.  The form lays out the notebook `NB` and hands what the
+// support_mail.h's.  The form lays out the page stack `pageStack` and hands what the
 // person chose to that logic.
 #pragma once
 
@@ -39,7 +39,7 @@ public:
     QPushButton *voortButton;
     QPushButton *terugButton;
     QPushButton *cancelButton;
-    QStackedWidget *nb;
+    QStackedWidget *pageStack;
     QPushButton *tutorialButton;
     QPushButton *autoBackupTutorialButton;
     QPushButton *helpButton;

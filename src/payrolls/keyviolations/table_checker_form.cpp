@@ -71,8 +71,8 @@ TableCheckerForm::TableCheckerForm(Session &session,
     errors->setPalette(yellow);
     fixButton = new QPushButton(QStringLiteral("Fix"), this);
     fixAutoIncrementButton = new QPushButton(QStringLiteral("Fix AutoIncrement File"), this);
-    p = new QProgressBar(this);
-    p->setValue(0);
+    progressBar = new QProgressBar(this);
+    progressBar->setValue(0);
     exitButton = new QPushButton(QStringLiteral("Exit"), this);
 
     auto *fixButtons = new QHBoxLayout;
@@ -84,7 +84,7 @@ TableCheckerForm::TableCheckerForm(Session &session,
                                           pathEdit, backupWarningLabel, checkButton})
         left->addWidget(widget);
     left->addLayout(fixButtons);
-    left->addWidget(p);
+    left->addWidget(progressBar);
     left->addWidget(exitButton, 0, Qt::AlignRight);
     // The results fill the right side of the form.
     auto *layout = new QHBoxLayout(this);
@@ -149,15 +149,15 @@ void TableCheckerForm::fixSelected(RebuildMode mode)
     try {
         rebuildTable(pathEdit->text(), chosen.first()->text(0), session_.databases.registry(), mode,
                      [this](int copied, int total) {
-                         p->setRange(0, total);
-                         p->setValue(copied);
-                         p->repaint();
+                         progressBar->setRange(0, total);
+                         progressBar->setValue(copied);
+                         progressBar->repaint();
                      });
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
-    p->setRange(0, 100);
-    p->setValue(0);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
 }
 
 void runTableChecker(Session &session, const std::function<void()> &closePayroll,

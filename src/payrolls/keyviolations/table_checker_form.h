@@ -37,7 +37,7 @@ public:
     QTreeWidget *errors;
     QPushButton *fixButton;
     QPushButton *fixAutoIncrementButton;
-    QProgressBar *p;
+    QProgressBar *progressBar;
     QPushButton *exitButton;
 
 protected:

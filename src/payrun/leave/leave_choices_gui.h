@@ -25,7 +25,7 @@ QStringList workgroupNames(DataModule &data);
 // "Start Date" and "End Date" bound to `BPerDatum` and `EPerDatum`.
 void addWorkingDates(FieldEditors &company, QFormLayout *form, QWidget *parent);
 // A dialog box over the company record: "Start Date" and "End Date" on top,
-// the dialog's own rows (`Rows`) and boxes (`Boxes`) under them, "OK" and
+// the dialog's own rows (`rowsLayout`) and boxes (`boxes`) under them, "OK" and
 // "Cancel" at the bottom.  OK stores what was typed and closes with Accepted.
 class WorkingDatesDialog : public QDialog {
 public:

@@ -70,7 +70,7 @@ QWidget *PaySheetForm::evaluationPage()
             showCurrent();
         });
         lists->addRow(QString::fromLatin1(caption), list);
-        RatingBoxes.append(list);
+        ratingBoxes.append(list);
     }
     QLabel *average = master_.display(QStringLiteral("evalpunt"), page, [](const Field &value) {
         return QString::number(value.asFloat(), 'f', 1);
@@ -92,7 +92,7 @@ void PaySheetForm::loadRatings()
 {
     Table &master = data_.employees;
     const bool hasRow = master.isActive() && !master.isEmpty();
-    for (QComboBox *list : RatingBoxes) {
+    for (QComboBox *list : ratingBoxes) {
         int shown = -1;
         if (hasRow)
             if (const Field rating = master.field(list->objectName()); !rating.isNull())
@@ -103,7 +103,7 @@ void PaySheetForm::loadRatings()
 
 void PaySheetForm::unlockRatings(bool editing)
 {
-    setListsWritable(RatingBoxes, editing, QStringLiteral("lightgray"));
+    setListsWritable(ratingBoxes, editing, QStringLiteral("lightgray"));
 }
 
 } // namespace velder

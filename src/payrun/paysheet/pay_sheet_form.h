@@ -65,17 +65,17 @@ public:
     QTabWidget *lowerPages;
     QWidget *workerSetup;
     QTabWidget *functionPanel;                         // shown over the sheet by its commands
-    std::array<QCheckBox *, 10> PayslipBalanceBoxes{}; // deduction lines 1..10
+    std::array<QCheckBox *, 10> payslipBalanceBoxes{}; // deduction lines 1..10
     QWidget *sheetPage;
     SarsCodePicker *codePanel;
     // Earning lines 1..10, then deduction lines 1..10.
-    std::array<QLineEdit *, 20> Descriptions{};
-    std::array<QLineEdit *, 10> Units{}; // earning lines 1..10
+    std::array<QLineEdit *, 20> descriptions{};
+    std::array<QLineEdit *, 10> units{}; // earning lines 1..10
     // Earning lines 1..10, then deduction lines 1..10: ticked when the account
     // is not paid in kind.
-    std::array<QCheckBox *, 20> AccountBoxes{};
+    std::array<QCheckBox *, 20> accountBoxes{};
     // The button of the code of line 1..20 (earnings, then deductions).
-    std::array<QToolButton *, 20> CodeButtons{};
+    std::array<QToolButton *, 20> codeButtons{};
     QMenu *afrikaansProcedures;           // "Basiese loon prosedures"
     QMenu *englishProcedures;             // "Basic wage procedures"
     QMenu *reportMenu;                    // "Report"
@@ -88,12 +88,12 @@ public:
     PayPeriodsPage *periodsPage;          // "Opstelling" / "Periodes"
     MandatorySetupWidget *mandatorySetup; // "Opstelling" / "Verpligte opstelling"
     // "Opstelling" / "Werkspanne", "Poste", "Departemente" and "Graderings".
-    QList<ReferenceTableWidget *> SetupTables;
+    QList<ReferenceTableWidget *> setupTables;
     QLabel *photo;                  // "Werknemer" / "Foto": the master's FotoKlein
-    QList<QComboBox *> RatingBoxes; // "Evaluering": the eleven ratings, named by field
+    QList<QComboBox *> ratingBoxes; // "Evaluering": the eleven ratings, named by field
     // "Admin": the issued clothing and tools, named by their master flag.
-    std::array<QCheckBox *, IssuedItemCount> ClothingBoxes{};
-    std::array<QCheckBox *, IssuedItemCount> ToolBoxes{};
+    std::array<QCheckBox *, IssuedItemCount> clothingBoxes{};
+    std::array<QCheckBox *, IssuedItemCount> toolBoxes{};
     QComboBox *updatePeriods; // "Two or more updates to the same period": step 1
     LettersPage *letters;     // "Admin" / "Briewe"
     // "Med Tax Credit", typed among the totals

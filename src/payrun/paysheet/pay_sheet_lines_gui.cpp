@@ -97,8 +97,8 @@ QLineEdit *PaySheetForm::entry(const QString &field, QWidget *parent)
 QList<QWidget *> PaySheetForm::codeControls(int account, const QString &resetField,
                                             const QString &lastField, QWidget *parent)
 {
-    CodeButtons[account - 1] = new QToolButton(parent);
-    return {sheet_.lineEdit(resetField, parent), CodeButtons[account - 1],
+    codeButtons[account - 1] = new QToolButton(parent);
+    return {sheet_.lineEdit(resetField, parent), codeButtons[account - 1],
             sheet_.lineEdit(codeField(account), parent), sheet_.lineEdit(lastField, parent)};
 }
 
@@ -126,15 +126,15 @@ QWidget *PaySheetForm::buildEarningLines()
     for (int line = 1; line <= PayLineCount; ++line) {
         const QString k = QString::number(line);
         QLineEdit *description = sheet_.lineEdit(QStringLiteral("Beskr") + k, box);
-        Units[line - 1] = readOnly(new QLineEdit(box), "white");
-        Units[line - 1]->setObjectName(QStringLiteral("units") + k);
-        AccountBoxes[line - 1] = new QCheckBox(box);
-        AccountBoxes[line - 1]->setObjectName(QStringLiteral("accountBox") + k);
+        units[line - 1] = readOnly(new QLineEdit(box), "white");
+        units[line - 1]->setObjectName(QStringLiteral("units") + k);
+        accountBoxes[line - 1] = new QCheckBox(box);
+        accountBoxes[line - 1]->setObjectName(QStringLiteral("accountBox") + k);
         const QList<QWidget *> amounts = {entry(QStringLiteral("Hoev") + k, box),
                                           entry(QStringLiteral("Tarief") + k, box),
                                           sheet_.display(QStringLiteral("Bedr") + k, box),
-                                          Units[line - 1], AccountBoxes[line - 1]};
-        Descriptions[line - 1] = description;
+                                          units[line - 1], accountBoxes[line - 1]};
+        descriptions[line - 1] = description;
         const QList<QWidget *> codes =
             codeControls(line, QStringLiteral("Vas") + k, QStringLiteral("Ind") + k, box);
         placeLine(grid, line, description, amounts, 6, codes);
@@ -167,18 +167,18 @@ QWidget *PaySheetForm::buildDeductionLines()
         const QString k = QString::number(line);
         const int account = PayLineCount + line;
         QLineEdit *description = sheet_.lineEdit(QStringLiteral("ABeskr") + k, box);
-        Descriptions[account - 1] = description;
+        descriptions[account - 1] = description;
         auto *debts = new QToolButton(box);
         debts->setObjectName(QString::fromLatin1(debtLines()[line - 1].button));
         debts->setText(QStringLiteral("R"));
         connect(debts, &QToolButton::clicked, this,
                 [this, line] { openDebtAccounts(DebtCaller::DebtButton, line); });
-        AccountBoxes[account - 1] = new QCheckBox(box);
-        AccountBoxes[account - 1]->setObjectName(QStringLiteral("accountBox%1").arg(account));
+        accountBoxes[account - 1] = new QCheckBox(box);
+        accountBoxes[account - 1]->setObjectName(QStringLiteral("accountBox%1").arg(account));
         QLineEdit *amount = entry(QStringLiteral("Bedrag") + k, box);
         const QList<QWidget *> amounts = {amount, debts,
                                           sheet_.display(deductionBalanceField(line), box),
-                                          AccountBoxes[account - 1]};
+                                          accountBoxes[account - 1]};
         const QList<QWidget *> codes =
             codeControls(account, QStringLiteral("A_Vas") + k, QStringLiteral("Klaring") + k, box);
         placeLine(grid, line, description, amounts, 5, codes);
@@ -186,16 +186,16 @@ QWidget *PaySheetForm::buildDeductionLines()
         codeFace_ << codes;
     }
     for (int line = 1; line <= 2 * PayLineCount; ++line) {
-        QLineEdit *description = Descriptions[line - 1];
+        QLineEdit *description = descriptions[line - 1];
         description->setProperty(LineProperty, line);
         description->setFocusPolicy(Qt::ClickFocus);
         description->setStyleSheet(QStringLiteral("QLineEdit { background: yellow; }"));
         description->installEventFilter(this);
-        QToolButton *button = CodeButtons[line - 1];
+        QToolButton *button = codeButtons[line - 1];
         button->setObjectName(QStringLiteral("codeButton%1").arg(line));
         button->setText(QStringLiteral("..."));
         connect(button, &QToolButton::clicked, this, [this, line] { chooseCode(line); });
-        AccountBoxes[line - 1]->setEnabled(false);
+        accountBoxes[line - 1]->setEnabled(false);
     }
     return box;
 }
@@ -239,9 +239,9 @@ bool PaySheetForm::showsTaxCodes() const
 void PaySheetForm::showAccountBoxes()
 {
     for (int account = 1; account <= 2 * PayLineCount; ++account)
-        AccountBoxes[account - 1]->setChecked(!session_.account(account).paidInMoney);
+        accountBoxes[account - 1]->setChecked(!session_.account(account).paidInMoney);
     for (int line = 1; line <= PayLineCount; ++line)
-        Units[line - 1]->setText(session_.account(line).unit);
+        units[line - 1]->setText(session_.account(line).unit);
 }
 
 // A posted period is only looked at: its codes and accounts stay as posted.

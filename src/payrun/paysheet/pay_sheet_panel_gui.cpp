@@ -136,21 +136,21 @@ QWidget *PaySheetForm::payslipBalancesPage()
         new QLabel(QStringLiteral("Select which Balances should be printed on the Payslips."),
                    page),
         0, 0, 1, 2);
-    for (int line = 1; line <= int(PayslipBalanceBoxes.size()); ++line) {
+    for (int line = 1; line <= int(payslipBalanceBoxes.size()); ++line) {
         auto *box = new QCheckBox(QStringLiteral("%1").arg(line), page);
         box->setObjectName(QStringLiteral("payslipBalanceBox%1").arg(line));
         box->setChecked(session_.PayslipBalance[line - 1]);
         connect(box, &QCheckBox::toggled, this,
                 [this, line](bool ticked) { session_.PayslipBalance[line - 1] = ticked; });
         grid->addWidget(box, 1 + (line - 1) % 5, (line - 1) / 5);
-        PayslipBalanceBoxes[line - 1] = box;
+        payslipBalanceBoxes[line - 1] = box;
     }
     const std::pair<const char *, bool> all[] = {{"Check All", true}, {"Uncheck All", false}};
     for (const auto &[caption, ticked] : all) {
         auto *button = new QPushButton(QString::fromLatin1(caption), page);
         button->setObjectName(QString::fromLatin1(caption).remove(QLatin1Char(' ')));
         connect(button, &QPushButton::clicked, this, [this, ticked = ticked] {
-            for (QCheckBox *box : PayslipBalanceBoxes)
+            for (QCheckBox *box : payslipBalanceBoxes)
                 box->setChecked(ticked);
         });
         grid->addWidget(button, 6, ticked ? 0 : 1);
@@ -164,8 +164,8 @@ void PaySheetForm::showPayslipBalances()
 {
     Table &rows = sheet_.table();
     const bool hasRow = rows.isActive() && !rows.isEmpty();
-    for (int line = 1; line <= int(PayslipBalanceBoxes.size()); ++line) {
-        QCheckBox *box = PayslipBalanceBoxes[line - 1];
+    for (int line = 1; line <= int(payslipBalanceBoxes.size()); ++line) {
+        QCheckBox *box = payslipBalanceBoxes[line - 1];
         box->setText(hasRow ? rows.field(paySheetField(LineSetting::Name, 10 + line)).asString()
                             : QString());
         box->setChecked(session_.PayslipBalance[line - 1]);

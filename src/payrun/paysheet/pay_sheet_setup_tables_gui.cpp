@@ -53,7 +53,7 @@ void PaySheetForm::addSetupTablePages(QTabWidget *pages)
         editor->setObjectName(QString::fromLatin1(afrikaans));
         pages->addTab(editor, pick(session_.Eng, QString::fromLatin1(afrikaans),
                                    QString::fromLatin1(english)));
-        SetupTables.append(editor);
+        setupTables.append(editor);
     }
 }
 
@@ -63,14 +63,14 @@ void PaySheetForm::showSetupPage(QWidget *page)
 {
     if (page != mandatorySetup && !leaveSetupTables())
         return;
-    for (ReferenceTableWidget *editor : SetupTables)
+    for (ReferenceTableWidget *editor : setupTables)
         if (editor == page)
             editor->grid->showCurrent();
 }
 
 bool PaySheetForm::leaveSetupTables()
 {
-    for (ReferenceTableWidget *editor : SetupTables)
+    for (ReferenceTableWidget *editor : setupTables)
         editor->finish();
     if (mandatorySetup->store())
         return true;

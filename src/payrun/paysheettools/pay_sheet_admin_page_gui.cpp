@@ -38,7 +38,7 @@ const std::pair<const char *, const char *> MenuRanges[] = {
 QWidget *PaySheetForm::adminPage()
 {
     auto *pages = new QTabWidget;
-    auto *clothing = issuedItemsPage(ClothingBoxes, life_.settings.clothing, 0);
+    auto *clothing = issuedItemsPage(clothingBoxes, life_.settings.clothing, 0);
     auto *sizes = new QHBoxLayout;
     for (const auto &[caption, field] :
          {std::pair("Oorpakgrootte", "Oorpakgrootte"), std::pair("Skoengrootte", "Skoengrootte")}) {
@@ -49,7 +49,7 @@ QWidget *PaySheetForm::adminPage()
     addExportButton(clothing, PayDataExport::Clothing);
     pages->addTab(clothing, pick(session_.Eng, QStringLiteral("Klerasie uitgereik"),
                                  QStringLiteral("Clothing issued")));
-    QWidget *tools = issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount);
+    QWidget *tools = issuedItemsPage(toolBoxes, life_.settings.tools, IssuedItemCount);
     addExportButton(tools, PayDataExport::Tools);
     pages->addTab(tools, pick(session_.Eng, QStringLiteral("Gereedskap uitgereik"),
                               QStringLiteral("Tools issued")));
@@ -58,9 +58,9 @@ QWidget *PaySheetForm::adminPage()
         new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")), pages);
     pages->addTab(letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
-        for (QCheckBox *box : ClothingBoxes)
+        for (QCheckBox *box : clothingBoxes)
             box->setEnabled(false);
-        for (QCheckBox *box : ToolBoxes)
+        for (QCheckBox *box : toolBoxes)
             box->setEnabled(false);
     });
     return pages;
@@ -143,9 +143,9 @@ QWidget *PaySheetForm::issuedNamesPage()
         grid->addWidget(button, 1 + IssuedItemCount, column);
     };
     namesColumn(0, QStringLiteral("Beskermende klere - beskrywing"), QStringLiteral("&Stoor"),
-                life_.settings.clothing, ClothingBoxes);
+                life_.settings.clothing, clothingBoxes);
     namesColumn(1, QStringLiteral("Gereedskap - beskrywing"), QStringLiteral("S&toor"),
-                life_.settings.tools, ToolBoxes);
+                life_.settings.tools, toolBoxes);
     grid->addWidget(new QLabel(QStringLiteral("Opsies vir regskliek menu's"), page), 0, 2, 1, 2);
     int row = 1;
     for (const auto &[caption, field] : MenuRanges) {
@@ -172,7 +172,7 @@ void PaySheetForm::showIssuedItems()
 {
     Table &master = data_.employees;
     const bool hasRow = master.isActive() && !master.isEmpty();
-    for (const auto *boxes : {&ClothingBoxes, &ToolBoxes})
+    for (const auto *boxes : {&clothingBoxes, &toolBoxes})
         for (QCheckBox *box : *boxes)
             box->setChecked(hasRow && master.field(box->objectName()).asBool());
 }

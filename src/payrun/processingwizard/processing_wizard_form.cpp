@@ -142,7 +142,7 @@ WizardPage ProcessingWizardForm::currentPage() const
 
 void ProcessingWizardForm::goTo(WizardPage page)
 {
-    notebook->setCurrentWidget(Pages[int(page)]);
+    notebook->setCurrentWidget(pages[int(page)]);
 }
 
 bool ProcessingWizardForm::finished() const
@@ -170,8 +170,8 @@ RunOptions ProcessingWizardForm::runOptions() const
     options.bonusIgnoreFixedAmount = ignoreFixedAmountCheck->isChecked();
     const int eti = etiHoursGroup->checkedId();
     options.etiChoice = eti >= 0 ? EtiHoursChoice(eti) : EtiHoursChoice::Ignore;
-    for (int box = 0; box < int(EtiAccounts.size()); ++box)
-        options.etiAccounts[box] = EtiAccounts[box]->isChecked();
+    for (int box = 0; box < int(etiAccounts.size()); ++box)
+        options.etiAccounts[box] = etiAccounts[box]->isChecked();
     options.hoursPerDay = deeltal_;
     for (int item = 0; item < int(options.sdlAccounts.size()); ++item)
         options.sdlAccounts[item] = ticked(rekList, item);
@@ -224,8 +224,8 @@ void ProcessingWizardForm::loadOptions()
     transmissionListCheck->setChecked(options.transmissionList);
     for (QCheckBox *always : {coinAnalysisCheck, summaryCheck, cashListCheck, payrollSummaryCheck})
         always->setChecked(true);
-    for (int box = 0; box < int(LeaveAccounts.size()); ++box)
-        LeaveAccounts[box]->setChecked(options.leave.hoursWorked[box]);
+    for (int box = 0; box < int(leaveAccounts.size()); ++box)
+        leaveAccounts[box]->setChecked(options.leave.hoursWorked[box]);
     leaveDaysPanel->setVisible(leaveFromHoursCheck->isChecked());
     hoursPerDayEdit->setEnabled(convertToDaysCheck->isChecked());
     bonusFormulaChosen();
@@ -295,8 +295,8 @@ void ProcessingWizardForm::loadAccountNames()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         if (isEarningAccount(number)) {
-            EtiAccounts[number - 1]->setText(name);
-            LeaveAccounts[number - 1]->setText(name);
+            etiAccounts[number - 1]->setText(name);
+            leaveAccounts[number - 1]->setText(name);
         }
     });
 }
@@ -326,8 +326,8 @@ void ProcessingWizardForm::loadEtiSettings()
     const EtiHoursSetup eti = readEtiHoursSetup(session_);
     if (QAbstractButton *choice = etiHoursGroup->button(eti.option))
         choice->setChecked(true);
-    for (int box = 0; box < int(EtiAccounts.size()); ++box)
-        EtiAccounts[box]->setChecked(eti.counted[box]);
+    for (int box = 0; box < int(etiAccounts.size()); ++box)
+        etiAccounts[box]->setChecked(eti.counted[box]);
 }
 
 // The ticks of the ETI and leave-hours pages, written when the wizard closes.
@@ -336,8 +336,8 @@ void ProcessingWizardForm::saveHoursAccounts()
     std::array<bool, 11> eti{};
     std::array<bool, 11> leave{};
     for (int box = 0; box < int(eti.size()); ++box) {
-        eti[box] = EtiAccounts[box]->isChecked();
-        leave[box] = LeaveAccounts[box]->isChecked();
+        eti[box] = etiAccounts[box]->isChecked();
+        leave[box] = leaveAccounts[box]->isChecked();
     }
     saveEtiAccounts(session_, eti);
     saveLeaveHoursAccounts(session_.PayrollFolder, leave);
@@ -429,8 +429,8 @@ bool ProcessingWizardForm::leavePage(WizardPage page)
     case WizardPage::ETIHours:
         return readEtiNumber();
     case WizardPage::LeaveHrs:
-        for (int box = 0; box < int(LeaveAccounts.size()); ++box)
-            session_.PieceWorkHourAccounts[box] = LeaveAccounts[box]->isChecked();
+        for (int box = 0; box < int(leaveAccounts.size()); ++box)
+            session_.PieceWorkHourAccounts[box] = leaveAccounts[box]->isChecked();
         data_.paySheet.refresh();
         return true;
     case WizardPage::Bonus:
@@ -603,7 +603,7 @@ void ProcessingWizardForm::coinAnalysisToggled()
 
 void ProcessingWizardForm::processPaySheets()
 {
-    ProcessingBars bars(ProgressBars);
+    ProcessingBars bars(progressBars);
     velder::processPaySheets(data_, runOptions(), bars);
 }
 

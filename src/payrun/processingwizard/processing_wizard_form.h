@@ -47,7 +47,7 @@ public:
     WizardPage currentPage() const;
 
     QStackedWidget *notebook;
-    std::array<QWidget *, WizardPageCount> Pages{}; // by WizardPage
+    std::array<QWidget *, WizardPageCount> pages{}; // by WizardPage
     QPushButton *backButton;
     QPushButton *nextButton;
     QPushButton *cancelButton;
@@ -67,10 +67,10 @@ public:
     QWidget *etiNumberPanel;
     QWidget *etiAccountsPanel;
     QLineEdit *etiHoursEdit;
-    std::array<QCheckBox *, 11> EtiAccounts{};
+    std::array<QCheckBox *, 11> etiAccounts{};
     QLineEdit *etiHoursPerDayEdit;
     // "LeaveHrs": accounts 1..10 and piecework last.
-    std::array<QCheckBox *, 11> LeaveAccounts{};
+    std::array<QCheckBox *, 11> leaveAccounts{};
     QLineEdit *leaveHoursPerDayEdit;
     // "Keuse"
     QCheckBox *bonusCheck;
@@ -97,7 +97,7 @@ public:
     QLabel *payeCalculationLabel;
     QLabel *roundingLabel;
     QLabel *leaveBalancesLabel;
-    QList<QProgressBar *> ProgressBars;
+    QList<QProgressBar *> progressBars;
     // "Verslae"
     QCheckBox *coinAnalysisCheck;
     QCheckBox *summaryCheck;

@@ -118,8 +118,8 @@ void ProcessingWizardForm::buildPages()
     const std::array<QWidget *, WizardPageCount> built = {
         buildOptionsPage(), buildSkillsPage(), buildEtiHoursPage(), buildLeaveHoursPage(),
         buildChoicesPage(), buildBonusPage(),  buildProcessPage(),  buildReportsPage()};
-    Pages = built;
-    for (QWidget *shown : Pages)
+    pages = built;
+    for (QWidget *shown : pages)
         notebook->addWidget(shown);
 }
 
@@ -200,12 +200,12 @@ QWidget *ProcessingWizardForm::buildEtiHoursPage()
     layout->addWidget(etiNumberPanel);
     etiAccountsPanel = named(new QWidget(eti), "etiAccountsPanel");
     auto *accounts = new QVBoxLayout(etiAccountsPanel);
-    for (int box = 0; box < int(EtiAccounts.size()); ++box) {
-        EtiAccounts[box] = new QCheckBox(etiAccountsPanel);
-        EtiAccounts[box]->setObjectName(QStringLiteral("etiAccount%1").arg(box + 1));
-        accounts->addWidget(EtiAccounts[box]);
+    for (int box = 0; box < int(etiAccounts.size()); ++box) {
+        etiAccounts[box] = new QCheckBox(etiAccountsPanel);
+        etiAccounts[box]->setObjectName(QStringLiteral("etiAccount%1").arg(box + 1));
+        accounts->addWidget(etiAccounts[box]);
     }
-    EtiAccounts.back()->setText(QStringLiteral("PieceWHrs"));
+    etiAccounts.back()->setText(QStringLiteral("PieceWHrs"));
     layout->addWidget(etiAccountsPanel);
     etiHoursPerDayEdit = namedReadOnlyEdit("etiHoursPerDayEdit", eti);
     auto *hours = new QFormLayout;
@@ -221,12 +221,12 @@ QWidget *ProcessingWizardForm::buildLeaveHoursPage()
     auto *layout = new QVBoxLayout(leave);
     layout->addWidget(new QLabel(
         QStringLiteral("Leave Hours is determined from the following accounts :"), leave));
-    for (int box = 0; box < int(LeaveAccounts.size()); ++box) {
-        LeaveAccounts[box] = new QCheckBox(leave);
-        LeaveAccounts[box]->setObjectName(QStringLiteral("leaveAccount%1").arg(box + 1));
-        layout->addWidget(LeaveAccounts[box]);
+    for (int box = 0; box < int(leaveAccounts.size()); ++box) {
+        leaveAccounts[box] = new QCheckBox(leave);
+        leaveAccounts[box]->setObjectName(QStringLiteral("leaveAccount%1").arg(box + 1));
+        layout->addWidget(leaveAccounts[box]);
     }
-    LeaveAccounts.back()->setText(QStringLiteral("PieceWork Hrs"));
+    leaveAccounts.back()->setText(QStringLiteral("PieceWork Hrs"));
     leaveHoursPerDayEdit = namedReadOnlyEdit("leaveHoursPerDayEdit", leave);
     auto *hours = new QFormLayout;
     hours->addRow(QStringLiteral("Hours per day"), leaveHoursPerDayEdit);
@@ -354,7 +354,7 @@ QWidget *ProcessingWizardForm::buildProcessPage()
         if (calculation.member)
             *calculation.member = caption;
         auto *bar = new QProgressBar(process);
-        ProgressBars.append(bar);
+        progressBars.append(bar);
         grid->addWidget(caption, row, 0);
         grid->addWidget(bar, row, 1);
         ++row;

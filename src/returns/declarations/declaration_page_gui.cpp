@@ -89,18 +89,18 @@ DeclarationPage::DeclarationPage(Session &session, Table &rows, const Declaratio
                        [this] { run([this] { deleteCurrentDeclaration(session_, rows_); }); });
 
     auto *filters = new QGridLayout;
-    for (std::size_t i = 0; i < Boxes.size(); ++i) {
+    for (std::size_t i = 0; i < filterBoxes.size(); ++i) {
         const DeclarationFilterChoice &choice = setup.filters[i];
         fields_[i] = choice.field;
-        Values[i] = valueEditor(choice, this);
-        Boxes[i] = new QCheckBox(QStringLiteral("Filter"), this);
-        connect(Boxes[i], &QCheckBox::clicked, this, &DeclarationPage::filter);
+        filterValues[i] = valueEditor(choice, this);
+        filterBoxes[i] = new QCheckBox(QStringLiteral("Filter"), this);
+        connect(filterBoxes[i], &QCheckBox::clicked, this, &DeclarationPage::filter);
         const int column = int(i);
         filters->addWidget(new QLabel(choice.label, this), 0, column);
-        filters->addWidget(Values[i], 1, column);
-        filters->addWidget(Boxes[i], 2, column);
+        filters->addWidget(filterValues[i], 1, column);
+        filters->addWidget(filterBoxes[i], 2, column);
     }
-    filters->setColumnStretch(int(Boxes.size()), 1);
+    filters->setColumnStretch(int(filterBoxes.size()), 1);
     printButton = new QPushButton(QStringLiteral("Print Report"), this);
     buttons = new QHBoxLayout;
     buttons->addWidget(printButton);
@@ -116,14 +116,14 @@ DeclarationPage::DeclarationPage(Session &session, Table &rows, const Declaratio
 void DeclarationPage::filter()
 {
     QList<FilterBox> boxes;
-    for (std::size_t i = 0; i < Boxes.size(); ++i)
-        boxes.append({fields_[i], Boxes[i]->isChecked(), valueText(Values[i])});
+    for (std::size_t i = 0; i < filterBoxes.size(); ++i)
+        boxes.append({fields_[i], filterBoxes[i]->isChecked(), valueText(filterValues[i])});
     run([this, &boxes] { applyDeclarationFilter(rows_, boxes); });
 }
 
 void DeclarationPage::leave()
 {
-    for (QCheckBox *box : Boxes)
+    for (QCheckBox *box : filterBoxes)
         box->setChecked(false);
     filter();
 }

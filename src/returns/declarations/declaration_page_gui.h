@@ -43,8 +43,8 @@ public:
 
     RecordGridWidget *grid;
     NavigatorWidget *navigator;
-    std::array<QCheckBox *, 4> Boxes;
-    std::array<QWidget *, 4> Values; // a QLineEdit or a QComboBox
+    std::array<QCheckBox *, 4> filterBoxes;
+    std::array<QWidget *, 4> filterValues; // a QLineEdit or a QComboBox
     QPushButton *printButton;
     QHBoxLayout *buttons; // "Print Report" and whatever the form adds
 

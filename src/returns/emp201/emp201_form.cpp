@@ -134,16 +134,18 @@ void Emp201Form::setUpEmpDetail()
     empDetailPage->setObjectName(QStringLiteral("empDetailPage"));
     empDetailGrid = objectNamed(empDetailPage->grid, "empDetailGrid");
     empDetailNavigator = objectNamed(empDetailPage->navigator, "empDetailNavigator");
-    empYearCheckBox = objectNamed(empDetailPage->Boxes[0], "empYearCheckBox");
-    empMonthCheckBox = objectNamed(empDetailPage->Boxes[1], "empMonthCheckBox");
-    empCodeCheckBox = objectNamed(empDetailPage->Boxes[2], "empCodeCheckBox");
-    empPayrollCheckBox = objectNamed(empDetailPage->Boxes[3], "empPayrollCheckBox");
-    empYearEdit = objectNamed(static_cast<QLineEdit *>(empDetailPage->Values[0]), "empYearEdit");
+    empYearCheckBox = objectNamed(empDetailPage->filterBoxes[0], "empYearCheckBox");
+    empMonthCheckBox = objectNamed(empDetailPage->filterBoxes[1], "empMonthCheckBox");
+    empCodeCheckBox = objectNamed(empDetailPage->filterBoxes[2], "empCodeCheckBox");
+    empPayrollCheckBox = objectNamed(empDetailPage->filterBoxes[3], "empPayrollCheckBox");
+    empYearEdit =
+        objectNamed(static_cast<QLineEdit *>(empDetailPage->filterValues[0]), "empYearEdit");
     empMonthCombo =
-        objectNamed(static_cast<QComboBox *>(empDetailPage->Values[1]), "empMonthCombo");
-    empCodeCombo = objectNamed(static_cast<QComboBox *>(empDetailPage->Values[2]), "empCodeCombo");
+        objectNamed(static_cast<QComboBox *>(empDetailPage->filterValues[1]), "empMonthCombo");
+    empCodeCombo =
+        objectNamed(static_cast<QComboBox *>(empDetailPage->filterValues[2]), "empCodeCombo");
     empPayrollEdit =
-        objectNamed(static_cast<QLineEdit *>(empDetailPage->Values[3]), "empPayrollEdit");
+        objectNamed(static_cast<QLineEdit *>(empDetailPage->filterValues[3]), "empPayrollEdit");
     printEmpDetailButton = objectNamed(empDetailPage->printButton, "printEmpDetailButton");
     deleteShownButton = new QPushButton(QStringLiteral("Delete Data In Table"), empDetailPage);
     deleteShownButton->setObjectName(QStringLiteral("deleteShownButton"));
@@ -162,18 +164,18 @@ void Emp201Form::setUpReconDetail()
     reconDetailPage->setObjectName(QStringLiteral("reconDetailPage"));
     reconDetailGrid = objectNamed(reconDetailPage->grid, "reconDetailGrid");
     reconDetailNavigator = objectNamed(reconDetailPage->navigator, "reconDetailNavigator");
-    reconYearCheckBox = objectNamed(reconDetailPage->Boxes[0], "reconYearCheckBox");
-    reconReturnCheckBox = objectNamed(reconDetailPage->Boxes[1], "reconReturnCheckBox");
-    reconCodeCheckBox = objectNamed(reconDetailPage->Boxes[2], "reconCodeCheckBox");
-    reconPayrollCheckBox = objectNamed(reconDetailPage->Boxes[3], "reconPayrollCheckBox");
+    reconYearCheckBox = objectNamed(reconDetailPage->filterBoxes[0], "reconYearCheckBox");
+    reconReturnCheckBox = objectNamed(reconDetailPage->filterBoxes[1], "reconReturnCheckBox");
+    reconCodeCheckBox = objectNamed(reconDetailPage->filterBoxes[2], "reconCodeCheckBox");
+    reconPayrollCheckBox = objectNamed(reconDetailPage->filterBoxes[3], "reconPayrollCheckBox");
     reconYearEdit =
-        objectNamed(static_cast<QLineEdit *>(reconDetailPage->Values[0]), "reconYearEdit");
+        objectNamed(static_cast<QLineEdit *>(reconDetailPage->filterValues[0]), "reconYearEdit");
     reconReturnCombo =
-        objectNamed(static_cast<QComboBox *>(reconDetailPage->Values[1]), "reconReturnCombo");
+        objectNamed(static_cast<QComboBox *>(reconDetailPage->filterValues[1]), "reconReturnCombo");
     reconCodeCombo =
-        objectNamed(static_cast<QComboBox *>(reconDetailPage->Values[2]), "reconCodeCombo");
+        objectNamed(static_cast<QComboBox *>(reconDetailPage->filterValues[2]), "reconCodeCombo");
     reconPayrollEdit =
-        objectNamed(static_cast<QLineEdit *>(reconDetailPage->Values[3]), "reconPayrollEdit");
+        objectNamed(static_cast<QLineEdit *>(reconDetailPage->filterValues[3]), "reconPayrollEdit");
     printReconDetailButton = objectNamed(reconDetailPage->printButton, "printReconDetailButton");
     connect(printReconDetailButton, &QPushButton::clicked, this, &Emp201Form::printReconDetail);
 }

@@ -18,25 +18,25 @@ AccountNameForm::AccountNameForm(Session &session, DataModule &data, QWidget *pa
     QGridLayout *deductions =
         addBlock(QStringLiteral("Deduction Accounts"), earningHeadings.mid(0, 2));
     for (int number = 1; number <= AccountCount; ++number) {
-        Names[number - 1] = new QLineEdit(this);
+        nameEdits[number - 1] = new QLineEdit(this);
         if (!isEarningAccount(number)) {
-            addLine(deductions, number, {Names[number - 1]});
+            addLine(deductions, number, {nameEdits[number - 1]});
             continue;
         }
-        Units[number - 1] = new QLineEdit(this);
-        Units[number - 1]->setReadOnly(number <= 3);
-        addLine(earnings, number, {Names[number - 1], Units[number - 1]});
+        unitEdits[number - 1] = new QLineEdit(this);
+        unitEdits[number - 1]->setReadOnly(number <= 3);
+        addLine(earnings, number, {nameEdits[number - 1], unitEdits[number - 1]});
     }
     readPositions([this](int position) {
-        Names[position - 1]->setText(data_.accounts.field("Beskrywing").asString());
+        nameEdits[position - 1]->setText(data_.accounts.field("Beskrywing").asString());
         if (isEarningAccount(position))
-            Units[position - 1]->setText(data_.accounts.field("Eenh").asString());
+            unitEdits[position - 1]->setText(data_.accounts.field("Eenh").asString());
     });
 }
 
 PerAccount<QString> AccountNameForm::names() const
 {
-    return collect<QString>([this](int number) { return Names[number - 1]->text(); });
+    return collect<QString>([this](int number) { return nameEdits[number - 1]->text(); });
 }
 
 PerAccount<QString> AccountNameForm::units() const
@@ -44,7 +44,7 @@ PerAccount<QString> AccountNameForm::units() const
     return collect<QString>([this](int number) -> std::optional<QString> {
         if (!isEarningAccount(number))
             return std::nullopt;
-        return Units[number - 1]->text();
+        return unitEdits[number - 1]->text();
     });
 }
 

@@ -14,8 +14,8 @@ class AccountNameForm : public ColumnEditorDialog {
 public:
     AccountNameForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QLineEdit *, AccountCount> Names;
-    std::array<QLineEdit *, EarningAccountCount> Units;
+    std::array<QLineEdit *, AccountCount> nameEdits;
+    std::array<QLineEdit *, EarningAccountCount> unitEdits;
 
 protected:
     void save() override;

@@ -62,11 +62,11 @@ AccountSetupHubForm::AccountSetupHubForm(Session &session, DataModule &data, QWi
 {
     setWindowTitle(QStringLiteral("Accounts Setup"));
     auto *layout = new QVBoxLayout(this);
-    for (int i = 0; i < int(Buttons.size()); ++i) {
-        Buttons[i] = new QPushButton(QString::fromLatin1(hubButton(i).caption), this);
-        Buttons[i]->setVisible(i != HiddenButton);
-        layout->addWidget(Buttons[i]);
-        connect(Buttons[i], &QPushButton::clicked, this, [this, i] {
+    for (int i = 0; i < int(sectionButtons.size()); ++i) {
+        sectionButtons[i] = new QPushButton(QString::fromLatin1(hubButton(i).caption), this);
+        sectionButtons[i]->setVisible(i != HiddenButton);
+        layout->addWidget(sectionButtons[i]);
+        connect(sectionButtons[i], &QPushButton::clicked, this, [this, i] {
             try {
                 hubButton(i).make(session_, data_, this)->exec();
             } catch (const Error &error) {

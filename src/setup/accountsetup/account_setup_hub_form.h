@@ -19,7 +19,7 @@ public:
     AccountSetupHubForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     // In the hub's order; the sixth ("Method Setup not visible") stays hidden.
-    std::array<QPushButton *, 9> Buttons;
+    std::array<QPushButton *, 9> sectionButtons;
     QPushButton *closeButton;
 
 private:

@@ -26,11 +26,12 @@ AccountTypeSetupForm::AccountTypeSetupForm(Session &session, DataModule &data, Q
     QGridLayout *deductions = addBlock(QString(), headings);
     for (int number = 1; number <= AccountCount; ++number) {
         const bool earning = isEarningAccount(number);
-        Kinds[number - 1] = choiceList(earning ? earningKinds : deductionKinds);
-        addLine(earning ? earnings : deductions, number, {nameLabel(number), Kinds[number - 1]});
+        kindLists[number - 1] = choiceList(earning ? earningKinds : deductionKinds);
+        addLine(earning ? earnings : deductions, number,
+                {nameLabel(number), kindLists[number - 1]});
     }
     readAccounts([this](int number) {
-        Kinds[number - 1]->setCurrentIndex(
+        kindLists[number - 1]->setCurrentIndex(
             kindPosition(data_.accounts.field("Natura").storedValue()).value_or(-1));
     });
 }
@@ -38,7 +39,7 @@ AccountTypeSetupForm::AccountTypeSetupForm(Session &session, DataModule &data, Q
 void AccountTypeSetupForm::save()
 {
     saveAccountKinds(data_,
-                     collect<int>([this](int number) { return choiceOf(Kinds[number - 1]); }));
+                     collect<int>([this](int number) { return choiceOf(kindLists[number - 1]); }));
 }
 
 } // namespace velder

@@ -14,7 +14,7 @@ class AccountTypeSetupForm : public ColumnEditorDialog {
 public:
     AccountTypeSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QComboBox *, AccountCount> Kinds;
+    std::array<QComboBox *, AccountCount> kindLists;
 
 protected:
     void save() override;

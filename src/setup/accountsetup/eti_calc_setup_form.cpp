@@ -32,8 +32,8 @@ EtiCalcSetupForm::EtiCalcSetupForm(Session &session, DataModule &data, QWidget *
 
     QGridLayout *block = addBlock(QStringLiteral("Earnings accounts"), {});
     for (int number = 1; number <= EarningAccountCount; ++number) {
-        Accounts[number - 1] = new QCheckBox(this);
-        addLine(block, number, {Accounts[number - 1]});
+        accounts[number - 1] = new QCheckBox(this);
+        addLine(block, number, {accounts[number - 1]});
     }
     pieceWHrs = new QCheckBox(QStringLiteral("PieceWHrs"), this);
     block->addWidget(pieceWHrs, block->rowCount(), 1);
@@ -46,12 +46,12 @@ EtiCalcSetupForm::EtiCalcSetupForm(Session &session, DataModule &data, QWidget *
     if (QAbstractButton *item = etiHours->button(setup.option))
         item->setChecked(true);
     for (int i = 0; i < EarningAccountCount; ++i)
-        Accounts[i]->setChecked(setup.counted[i]);
+        accounts[i]->setChecked(setup.counted[i]);
     pieceWHrs->setChecked(setup.counted[EarningAccountCount]);
     hoursPerDay->setText(setup.hoursPerDay);
     readAccounts([this](int number) {
         if (isEarningAccount(number))
-            Accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
+            accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
     });
 }
 
@@ -60,7 +60,7 @@ void EtiCalcSetupForm::save()
     EtiHoursSetup setup;
     setup.option = etiHours->checkedId();
     for (int i = 0; i < EarningAccountCount; ++i)
-        setup.counted[i] = Accounts[i]->isChecked();
+        setup.counted[i] = accounts[i]->isChecked();
     setup.counted[EarningAccountCount] = pieceWHrs->isChecked();
     setup.hoursPerDay = hoursPerDay->text();
     saveEtiHoursSetup(session_, setup);

@@ -17,7 +17,7 @@ public:
     EtiCalcSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QButtonGroup *etiHours; // ids 0..2 in the order of the items
-    std::array<QCheckBox *, EarningAccountCount> Accounts;
+    std::array<QCheckBox *, EarningAccountCount> accounts;
     QCheckBox *pieceWHrs;
     QLineEdit *hoursPerDay;
 

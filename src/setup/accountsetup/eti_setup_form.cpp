@@ -20,20 +20,20 @@ EtiSetupForm::EtiSetupForm(Session &session, DataModule &data, QWidget *parent)
     QGridLayout *earnings = addBlock(QString(), headings);
     QGridLayout *deductions = addBlock(QString(), headings);
     for (int number = 1; number <= AccountCount; ++number) {
-        QCheckBox *box = CheckBoxes[number - 1] = new QCheckBox(this);
+        QCheckBox *box = checkBoxes[number - 1] = new QCheckBox(this);
         box->setObjectName(QStringLiteral("etiBox%1").arg(number));
         addLine(isEarningAccount(number) ? earnings : deductions, number, {box});
     }
     readAccounts([this](int number) {
-        CheckBoxes[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
-        CheckBoxes[number - 1]->setChecked(data_.accounts.field("ETI").asInteger() == 1);
+        checkBoxes[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
+        checkBoxes[number - 1]->setChecked(data_.accounts.field("ETI").asInteger() == 1);
     });
 }
 
 void EtiSetupForm::save()
 {
     saveEtiFlags(data_,
-                 collect<bool>([this](int number) { return CheckBoxes[number - 1]->isChecked(); }));
+                 collect<bool>([this](int number) { return checkBoxes[number - 1]->isChecked(); }));
 }
 
 } // namespace velder

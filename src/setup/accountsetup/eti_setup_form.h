@@ -12,7 +12,7 @@ class EtiSetupForm : public ColumnEditorDialog {
 public:
     EtiSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QCheckBox *, AccountCount> CheckBoxes; // one per account
+    std::array<QCheckBox *, AccountCount> checkBoxes; // one per account
 
 protected:
     void save() override;

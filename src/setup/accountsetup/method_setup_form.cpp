@@ -21,17 +21,17 @@ MethodSetupForm::MethodSetupForm(Session &session, DataModule &data, QWidget *pa
     QGridLayout *earnings = addBlock(QString(), headings);
     QGridLayout *deductions = addBlock(QString(), headings);
     for (int number = 1; number <= AccountCount; ++number) {
-        Methods[number - 1] = greyReadOnly(new QLineEdit(this));
-        Kinds[number - 1] = greyReadOnly(new QLineEdit(this));
+        methodEdits[number - 1] = greyReadOnly(new QLineEdit(this));
+        kindEdits[number - 1] = greyReadOnly(new QLineEdit(this));
         addLine(isEarningAccount(number) ? earnings : deductions, number,
                 {nameLabel(number),
-                 withPickButton(Methods[number - 1], pickerButton(number, false)),
-                 withPickButton(Kinds[number - 1], pickerButton(number, true))});
+                 withPickButton(methodEdits[number - 1], pickerButton(number, false)),
+                 withPickButton(kindEdits[number - 1], pickerButton(number, true))});
     }
     addPickers();
     readAccounts([this](int number) {
-        Methods[number - 1]->setText(data_.accounts.field("Vaste").asString());
-        Kinds[number - 1]->setText(data_.accounts.field("Natura").asString());
+        methodEdits[number - 1]->setText(data_.accounts.field("Vaste").asString());
+        kindEdits[number - 1]->setText(data_.accounts.field("Natura").asString());
     });
 }
 
@@ -42,7 +42,7 @@ QToolButton *MethodSetupForm::pickerButton(int number, bool kind)
     const int first = isEarningAccount(number) ? 1 : 2 * EarningAccountCount + 1;
     const int line = isEarningAccount(number) ? number : number - EarningAccountCount;
     const int n = first + line - 1 + (kind ? EarningAccountCount : 0);
-    QToolButton *button = PickButtons[n - 1] = pickButton(n);
+    QToolButton *button = pickButtons[n - 1] = pickButton(n);
     connect(button, &QToolButton::clicked, this, [this, number, kind] {
         chosen_ = number;
         showPanel(kind ? kindPicker : methodPicker);
@@ -64,8 +64,8 @@ void MethodSetupForm::addPickers()
         {QStringLiteral("Nr"), QStringLiteral("Method")}, QStringLiteral("Cancel"), this);
     kindPicker = new PickerPanel(QString(), {QStringLiteral("Nr"), QStringLiteral("Cash")},
                                  QStringLiteral("Cancel"), this);
-    for (auto [picker, rows, boxes] :
-         {std::tuple(methodPicker, methods, &Methods), std::tuple(kindPicker, kinds, &Kinds)}) {
+    for (auto [picker, rows, boxes] : {std::tuple(methodPicker, methods, &methodEdits),
+                                       std::tuple(kindPicker, kinds, &kindEdits)}) {
         picker->setRows(rows);
         addPanel(picker);
         connect(picker, &PickerPanel::rowChosen, this, [this, rows = rows, boxes = boxes](int row) {
@@ -84,12 +84,12 @@ PerAccount<QString> MethodSetupForm::texts(const std::array<QLineEdit *, Account
 
 void MethodSetupForm::save()
 {
-    saveMethodSetup(data_, texts(Methods), texts(Kinds));
+    saveMethodSetup(data_, texts(methodEdits), texts(kindEdits));
 }
 
 void MethodSetupForm::apply()
 {
-    applyMethodSetup(data_, texts(Methods), texts(Kinds));
+    applyMethodSetup(data_, texts(methodEdits), texts(kindEdits));
 }
 
 } // namespace velder

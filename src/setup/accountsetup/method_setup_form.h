@@ -17,10 +17,10 @@ class MethodSetupForm : public ColumnEditorDialog {
 public:
     MethodSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QLineEdit *, AccountCount> Methods;
-    std::array<QLineEdit *, AccountCount> Kinds;
+    std::array<QLineEdit *, AccountCount> methodEdits;
+    std::array<QLineEdit *, AccountCount> kindEdits;
     // Buttons 1..10 and 21..30 pick methods, 11..20 and 31..40 kinds.
-    std::array<QToolButton *, 2 * AccountCount> PickButtons;
+    std::array<QToolButton *, 2 * AccountCount> pickButtons;
     PickerPanel *methodPicker;
     PickerPanel *kindPicker;
 

@@ -39,14 +39,15 @@ PayeSetupForm::PayeSetupForm(Session &session, DataModule &data, QWidget *parent
     QGridLayout *deductions = addBlock(QString(), headings);
     for (int number = 1; number <= AccountCount; ++number) {
         const int i = number - 1;
-        Codes[i] = greyReadOnly(new QLineEdit(this));
-        PickButtons[i] = pickButton(number);
-        Percentages[i] = new QLineEdit(this);
+        codeEdits[i] = greyReadOnly(new QLineEdit(this));
+        pickButtons[i] = pickButton(number);
+        percentageEdits[i] = new QLineEdit(this);
         if (number == AccountRole::Paye || number == AccountRole::Uif)
-            greyReadOnly(Percentages[i]);
-        addLine(isEarningAccount(number) ? earnings : deductions, number,
-                {nameLabel(number), withPickButton(Codes[i], PickButtons[i]), Percentages[i]});
-        connect(PickButtons[i], &QToolButton::clicked, this, [this, number] {
+            greyReadOnly(percentageEdits[i]);
+        addLine(
+            isEarningAccount(number) ? earnings : deductions, number,
+            {nameLabel(number), withPickButton(codeEdits[i], pickButtons[i]), percentageEdits[i]});
+        connect(pickButtons[i], &QToolButton::clicked, this, [this, number] {
             chosen_ = number;
             showPanel(picker);
         });
@@ -61,26 +62,26 @@ PayeSetupForm::PayeSetupForm(Session &session, DataModule &data, QWidget *parent
     connect(picker, &PickerPanel::cancelled, this, [this] { showPanel(nullptr); });
 
     readAccounts([this](int number) {
-        Codes[number - 1]->setText(data_.accounts.field("Kode").asString());
-        Percentages[number - 1]->setText(data_.accounts.field("Bel").asString());
+        codeEdits[number - 1]->setText(data_.accounts.field("Kode").asString());
+        percentageEdits[number - 1]->setText(data_.accounts.field("Bel").asString());
     });
 }
 
 void PayeSetupForm::setChosenCode(const QString &code)
 {
     if (chosen_ > 0)
-        Codes[chosen_ - 1]->setText(code);
+        codeEdits[chosen_ - 1]->setText(code);
     showPanel(nullptr);
 }
 
 PerAccount<QString> PayeSetupForm::codes() const
 {
-    return collect<QString>([this](int number) { return Codes[number - 1]->text(); });
+    return collect<QString>([this](int number) { return codeEdits[number - 1]->text(); });
 }
 
 PerAccount<QString> PayeSetupForm::percentages() const
 {
-    return collect<QString>([this](int number) { return Percentages[number - 1]->text(); });
+    return collect<QString>([this](int number) { return percentageEdits[number - 1]->text(); });
 }
 
 void PayeSetupForm::save()

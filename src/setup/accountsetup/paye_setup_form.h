@@ -18,9 +18,9 @@ class PayeSetupForm : public ColumnEditorDialog {
 public:
     PayeSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QLineEdit *, AccountCount> Codes;
-    std::array<QToolButton *, AccountCount> PickButtons; // one per account
-    std::array<QLineEdit *, AccountCount> Percentages;
+    std::array<QLineEdit *, AccountCount> codeEdits;
+    std::array<QToolButton *, AccountCount> pickButtons; // one per account
+    std::array<QLineEdit *, AccountCount> percentageEdits;
     SarsCodePicker *picker;
 
 protected:

@@ -22,21 +22,21 @@ PeriodResetForm::PeriodResetForm(Session &session, DataModule &data, QWidget *pa
         QStringList items;
         for (int mode = 0; mode < periodResetChoices(number); ++mode)
             items.append(QString::fromUtf8(resetModes()[mode].english));
-        Modes[number - 1] = choiceList(items);
+        modes[number - 1] = choiceList(items);
         addLine(isEarningAccount(number) ? earnings : deductions, number,
-                {nameLabel(number), Modes[number - 1]});
+                {nameLabel(number), modes[number - 1]});
     }
     readAccounts([this](int number) {
         const Field stored = data_.accounts.field("Vaste");
         const qint64 mode = stored.asInteger();
-        if (!stored.isNull() && mode >= 0 && mode < Modes[number - 1]->count())
-            Modes[number - 1]->setCurrentIndex(int(mode));
+        if (!stored.isNull() && mode >= 0 && mode < modes[number - 1]->count())
+            modes[number - 1]->setCurrentIndex(int(mode));
     });
 }
 
 PerAccount<int> PeriodResetForm::chosenModes() const
 {
-    return collect<int>([this](int number) { return choiceOf(Modes[number - 1]); });
+    return collect<int>([this](int number) { return choiceOf(modes[number - 1]); });
 }
 
 void PeriodResetForm::save()

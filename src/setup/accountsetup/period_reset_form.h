@@ -15,7 +15,7 @@ class PeriodResetForm : public ColumnEditorDialog {
 public:
     PeriodResetForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QComboBox *, AccountCount> Modes;
+    std::array<QComboBox *, AccountCount> modes;
 
 protected:
     void save() override;

@@ -22,8 +22,8 @@ SdlSetupForm::SdlSetupForm(Session &session, DataModule &data, QWidget *parent)
     QGridLayout *block =
         addBlock(QString(), {QStringLiteral("Account Number"), QStringLiteral("Account")});
     for (int number = 1; number <= EarningAccountCount; ++number) {
-        Accounts[number - 1] = new QCheckBox(this);
-        addLine(block, number, {Accounts[number - 1]});
+        accounts[number - 1] = new QCheckBox(this);
+        addLine(block, number, {accounts[number - 1]});
     }
     skillsPercent = new QLineEdit(QStringLiteral("1"), this);
     auto *percent = new QFormLayout;
@@ -32,12 +32,12 @@ SdlSetupForm::SdlSetupForm(Session &session, DataModule &data, QWidget *parent)
 
     readAccounts([this](int number) {
         if (isEarningAccount(number))
-            Accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
+            accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
     });
     const SdlSetup setup = readSdlSetup(data_.accounts.databaseFolder());
     skillsPercent->setText(setup.percent);
     for (int i = 0; i < EarningAccountCount; ++i)
-        Accounts[i]->setChecked(setup.liable[i]);
+        accounts[i]->setChecked(setup.liable[i]);
 }
 
 void SdlSetupForm::save()
@@ -47,7 +47,7 @@ void SdlSetupForm::save()
     setup.deductions = {};
     setup.percent = skillsPercent->text();
     for (int i = 0; i < EarningAccountCount; ++i)
-        setup.liable[i] = Accounts[i]->isChecked();
+        setup.liable[i] = accounts[i]->isChecked();
     saveSdlSetup(data_.accounts.databaseFolder(), setup);
 }
 

@@ -14,7 +14,7 @@ class SdlSetupForm : public ColumnEditorDialog {
 public:
     SdlSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QCheckBox *, EarningAccountCount> Accounts;
+    std::array<QCheckBox *, EarningAccountCount> accounts;
     QLineEdit *skillsPercent;
 
 protected:

@@ -16,12 +16,12 @@ UifSetupForm::UifSetupForm(Session &session, DataModule &data, QWidget *parent)
     QGridLayout *block = addBlock(QString(), {QStringLiteral("Account Number"),
                                               QStringLiteral("Account"), QStringLiteral("%")});
     for (int number = 1; number <= EarningAccountCount; ++number) {
-        Percentages[number - 1] = new QLineEdit(this);
-        addLine(block, number, {nameLabel(number), Percentages[number - 1]});
+        percentageEdits[number - 1] = new QLineEdit(this);
+        addLine(block, number, {nameLabel(number), percentageEdits[number - 1]});
     }
     readAccounts([this](int number) {
         if (isEarningAccount(number))
-            Percentages[number - 1]->setText(data_.accounts.field("WVF").asString());
+            percentageEdits[number - 1]->setText(data_.accounts.field("WVF").asString());
     });
 }
 
@@ -30,7 +30,7 @@ void UifSetupForm::save()
     saveUifPercentages(data_, collect<QString>([this](int number) -> std::optional<QString> {
                            if (!isEarningAccount(number))
                                return std::nullopt;
-                           return Percentages[number - 1]->text();
+                           return percentageEdits[number - 1]->text();
                        }));
 }
 

@@ -12,7 +12,7 @@ class UifSetupForm : public ColumnEditorDialog {
 public:
     UifSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QLineEdit *, EarningAccountCount> Percentages;
+    std::array<QLineEdit *, EarningAccountCount> percentageEdits;
 
 protected:
     void save() override;

@@ -44,7 +44,7 @@ SetupForm::SetupForm(Session &session, DataModule &data, SetupHubHooks hooks, QW
         connect(button, &QPushButton::clicked, this,
                 [this, &hubButton] { chooseButton(hubButton); });
         grid->addWidget(button, place / 3, place % 3);
-        Buttons.append(button);
+        sectionButtons.append(button);
         ++place;
     }
     closeButton = new QPushButton(QStringLiteral("Close"), this);
@@ -64,12 +64,12 @@ void SetupForm::showMode()
 {
     const QIcon picture = style()->standardIcon(QStyle::SP_MediaPlay);
     const auto hubButtons = setupHubButtons();
-    for (int i = 0; i < Buttons.size(); ++i) {
+    for (int i = 0; i < sectionButtons.size(); ++i) {
         const SetupHubButton &hubButton = hubButtons[i];
         const bool isSwitch = hubButton.target == SetupTarget::Tutorials;
-        Buttons[i]->setText(
+        sectionButtons[i]->setText(
             QString::fromLatin1(Tutorial ? hubButton.tutorialCaption : hubButton.caption));
-        Buttons[i]->setIcon(Tutorial != isSwitch ? picture : QIcon());
+        sectionButtons[i]->setIcon(Tutorial != isSwitch ? picture : QIcon());
     }
 }
 

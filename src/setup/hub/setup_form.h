@@ -34,7 +34,7 @@ public:
     SetupForm(Session &session, DataModule &data, SetupHubHooks hooks, QWidget *parent = nullptr);
 
     bool Tutorial = false;
-    QList<QPushButton *> Buttons; // the nine, in the order of setup_hub.h
+    QList<QPushButton *> sectionButtons; // the nine, in the order of setup_hub.h
     QPushButton *closeButton;
 
 private:

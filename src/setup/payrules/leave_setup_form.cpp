@@ -43,14 +43,14 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
     leaveIsIncrement = new QCheckBox(QStringLiteral("Leave earned equals Leave Increment"), this);
     auto *hoursBox = new QGroupBox(QStringLiteral("Leave Hours"), this);
     auto *hoursLayout = new QVBoxLayout(hoursBox);
-    for (int i = 0; i < int(HoursWorked.size()); ++i) {
-        HoursWorked[i] = new QCheckBox(QStringLiteral("Account %1").arg(i + 1), hoursBox);
-        hoursLayout->addWidget(HoursWorked[i]);
+    for (int i = 0; i < int(hoursWorked.size()); ++i) {
+        hoursWorked[i] = new QCheckBox(QStringLiteral("Account %1").arg(i + 1), hoursBox);
+        hoursLayout->addWidget(hoursWorked[i]);
     }
-    HoursWorked[0]->setText(QStringLiteral("Normal Hrs"));
-    HoursWorked[1]->setText(QStringLiteral("OT1 Hrs"));
-    HoursWorked[2]->setText(QStringLiteral("OT2 Hrs"));
-    HoursWorked[10]->setText(QStringLiteral("PieceWork Hrs"));
+    hoursWorked[0]->setText(QStringLiteral("Normal Hrs"));
+    hoursWorked[1]->setText(QStringLiteral("OT1 Hrs"));
+    hoursWorked[2]->setText(QStringLiteral("OT2 Hrs"));
+    hoursWorked[10]->setText(QStringLiteral("PieceWork Hrs"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *factorLine = new QHBoxLayout;
@@ -83,10 +83,10 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
     connect(buttons, &QDialogButtonBox::accepted, this, &LeaveSetupForm::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    captionFromAccounts(data.accounts, HoursWorked);
+    captionFromAccounts(data.accounts, hoursWorked);
     const LeaveSettings settings = readLeaveSettings(session_.PayrollFolder);
-    for (int i = 0; i < int(HoursWorked.size()); ++i)
-        HoursWorked[i]->setChecked(settings.hoursWorked[i]);
+    for (int i = 0; i < int(hoursWorked.size()); ++i)
+        hoursWorked[i]->setChecked(settings.hoursWorked[i]);
     hourPerHoursWorked->setChecked(settings.hourPerHoursWorked);
     conversionPanel->setVisible(settings.hourPerHoursWorked);
     leaveFactor->setText(settings.factor);
@@ -99,8 +99,8 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
 void LeaveSetupForm::save()
 {
     LeaveSettings settings;
-    for (int i = 0; i < int(HoursWorked.size()); ++i)
-        settings.hoursWorked[i] = HoursWorked[i]->isChecked();
+    for (int i = 0; i < int(hoursWorked.size()); ++i)
+        settings.hoursWorked[i] = hoursWorked[i]->isChecked();
     settings.hourPerHoursWorked = hourPerHoursWorked->isChecked();
     settings.factor = leaveFactor->text();
     settings.leaveIsIncrement = leaveIsIncrement->isChecked();

@@ -25,7 +25,7 @@ public:
     QCheckBox *convertToDays;
     QLineEdit *hoursPerDay;
     QCheckBox *leaveIsIncrement;
-    std::array<QCheckBox *, 11> HoursWorked; // accounts 1..10, then piecework
+    std::array<QCheckBox *, 11> hoursWorked; // accounts 1..10, then piecework
 
 private:
     void save();

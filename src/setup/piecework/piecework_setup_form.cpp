@@ -121,9 +121,9 @@ QWidget *PieceworkSetupForm::makeActivityAddPanel(QWidget *tab)
 {
     activityAddPanel = new QWidget(tab);
     auto *form = new QFormLayout(activityAddPanel);
-    for (int i = 0; i < int(ActivityEdits.size()); ++i) {
-        ActivityEdits[i] = new QLineEdit(activityAddPanel);
-        form->addRow(QLatin1String(ActivityCaptions[i]), ActivityEdits[i]);
+    for (int i = 0; i < int(activityEdits.size()); ++i) {
+        activityEdits[i] = new QLineEdit(activityAddPanel);
+        form->addRow(QLatin1String(ActivityCaptions[i]), activityEdits[i]);
     }
     activityAccount = new QComboBox(activityAddPanel);
     activityAccount->addItems(accountChoices());
@@ -261,10 +261,10 @@ QWidget *PieceworkSetupForm::makeCostingEditPanel(QWidget *tab)
 
 void PieceworkSetupForm::addActivityRow()
 {
-    ActivityEntry entry{ActivityEdits[0]->text(),     ActivityEdits[1]->text(),
-                        ActivityEdits[2]->text(),     ActivityEdits[3]->text(),
-                        ActivityEdits[4]->text(),     ActivityEdits[5]->text(),
-                        ActivityEdits[6]->text(),     activityAccount->currentIndex() + 1,
+    ActivityEntry entry{activityEdits[0]->text(),     activityEdits[1]->text(),
+                        activityEdits[2]->text(),     activityEdits[3]->text(),
+                        activityEdits[4]->text(),     activityEdits[5]->text(),
+                        activityEdits[6]->text(),     activityAccount->currentIndex() + 1,
                         activityScale->currentIndex()};
     showingErrors(session_.prompt, [this, &entry] {
         if (const auto warning = addActivity(data_.costingActivities, entry)) {
@@ -279,7 +279,7 @@ void PieceworkSetupForm::addActivityRow()
 
 void PieceworkSetupForm::clearActivityPanel()
 {
-    for (QLineEdit *edit : ActivityEdits)
+    for (QLineEdit *edit : activityEdits)
         edit->clear();
     activityAccount->setCurrentIndex(-1);
     activityScale->setCurrentIndex(-1);

@@ -36,7 +36,7 @@ public:
     QPushButton *editActivityButton;
     QWidget *activityAddPanel;
     // Activity, Tariff, High Tariff, Low Tariff, High Qty, Low Qty, Unit.
-    std::array<QLineEdit *, 7> ActivityEdits;
+    std::array<QLineEdit *, 7> activityEdits;
     QComboBox *activityAccount;
     QComboBox *activityScale;
     QPushButton *activityAddOk;

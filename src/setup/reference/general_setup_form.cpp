@@ -30,7 +30,7 @@ GeneralSetupForm::GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *pa
         }
         layout->addWidget(editor, 1);
         pageControl->addTab(page, description->name);
-        Editors.append(editor);
+        editors.append(editor);
     }
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     auto *buttons = new QHBoxLayout;
@@ -44,7 +44,7 @@ GeneralSetupForm::GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *pa
 
 void GeneralSetupForm::done(int result)
 {
-    for (ReferenceTableWidget *editor : Editors)
+    for (ReferenceTableWidget *editor : editors)
         editor->finish();
     QDialog::done(result);
 }

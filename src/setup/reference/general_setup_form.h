@@ -20,7 +20,7 @@ public:
     GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *parent = nullptr);
 
     QTabWidget *pageControl;
-    QList<ReferenceTableWidget *> Editors; // in tab order
+    QList<ReferenceTableWidget *> editors; // in tab order
     QPushButton *closeButton;
 
     // Leaving posts a row left in edit on any tab.

@@ -84,8 +84,8 @@ ReferenceTableWidget::ReferenceTableWidget(Prompt &prompt, Table &table,
     addButton = new QPushButton(QStringLiteral("Add"), this);
     deleteButton = new QPushButton(QStringLiteral("Delete"), this);
     editButton = new QPushButton(QStringLiteral("Edit"), this);
-    addPanel = makePanel(AddInputs, addPanelAdd, QStringLiteral("Add"), addPanelCancel);
-    editPanel = makePanel(EditInputs, editPanelPost, QStringLiteral("Post"), editPanelCancel);
+    addPanel = makePanel(addInputs, addPanelAdd, QStringLiteral("Add"), addPanelCancel);
+    editPanel = makePanel(editInputs, editPanelPost, QStringLiteral("Post"), editPanelCancel);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(tableNavigator);
@@ -164,11 +164,11 @@ bool ReferenceTableWidget::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         auto *input = static_cast<QWidget *>(watched);
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (AddInputs.contains(input)) {
+            if (addInputs.contains(input)) {
                 addPanelAdd->click();
                 return true;
             }
-            if (EditInputs.contains(input)) {
+            if (editInputs.contains(input)) {
                 editPanelPost->click();
                 return true;
             }
@@ -193,12 +193,12 @@ void ReferenceTableWidget::moveTo(int row)
         return;
     table_.setRecNo(row);
     if (editing)
-        setInputTexts(EditInputs, editor_.edit());
+        setInputTexts(editInputs, editor_.edit());
 }
 
 bool ReferenceTableWidget::postEditPanel()
 {
-    return editor_.post(inputTexts(EditInputs));
+    return editor_.post(inputTexts(editInputs));
 }
 
 void ReferenceTableWidget::openAddPanel()
@@ -209,29 +209,29 @@ void ReferenceTableWidget::openAddPanel()
         editPanel->hide();
     }
     addPanel->show();
-    AddInputs.front()->setFocus();
+    addInputs.front()->setFocus();
 }
 
 void ReferenceTableWidget::addTypedRow()
 {
-    if (!editor_.add(inputTexts(AddInputs)))
+    if (!editor_.add(inputTexts(addInputs)))
         return;
-    setInputTexts(AddInputs, {});
+    setInputTexts(addInputs, {});
     addPanel->hide();
 }
 
 void ReferenceTableWidget::cancelAdd()
 {
     addPanel->hide();
-    setInputTexts(AddInputs, {});
+    setInputTexts(addInputs, {});
 }
 
 void ReferenceTableWidget::openEditPanel()
 {
     addPanel->hide();
-    setInputTexts(EditInputs, editor_.edit());
+    setInputTexts(editInputs, editor_.edit());
     editPanel->show();
-    EditInputs.front()->setFocus();
+    editInputs.front()->setFocus();
 }
 
 void ReferenceTableWidget::postEdit()

@@ -39,11 +39,11 @@ public:
     QPushButton *deleteButton;
     QPushButton *editButton;
     QGroupBox *addPanel;
-    QList<QWidget *> AddInputs; // one per field: a line edit, or a memo
+    QList<QWidget *> addInputs; // one per field: a line edit, or a memo
     QPushButton *addPanelAdd;
     QPushButton *addPanelCancel;
     QGroupBox *editPanel;
-    QList<QWidget *> EditInputs;
+    QList<QWidget *> editInputs;
     QPushButton *editPanelPost;
     QPushButton *editPanelCancel;
 

@@ -232,7 +232,7 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
         setHours(1, {10, 8, 8, 8, 8, 6, 5});
         form.verwerkButton->click();
         fixture.prompt.queueInput(QStringLiteral("8"));
-        (c.single ? form.*c.single : form.WeekButtons[c.week - 1])->click();
+        (c.single ? form.*c.single : form.weekButtons[c.week - 1])->click();
         EXPECT_EQ(paySheetLine(1, Quantities), QString::fromLatin1(c.quantities));
         EXPECT_EQ(paySheetLine(1, WeekThree), QString::fromLatin1(c.days));
         EXPECT_EQ(fixture.prompt.count(ShownKind::Warn) + fixture.prompt.count(ShownKind::Error),
@@ -358,7 +358,7 @@ TEST_F(WeekHoursFormTest, EnglishCaptions)
     EXPECT_EQ(titles(form.afwesigGrid),
               (QStringList{"No", "Name", "AWOL", "PL", "UL", "HL", "ML", "Reason"}));
     EXPECT_EQ(titles(form.opstelGrid), (QStringList{"Day", "Vacation", "Normal"}));
-    EXPECT_EQ(form.WeekButtons.front()->text(), "Pos ure vir elke dag en verlof totale vir week1");
+    EXPECT_EQ(form.weekButtons.front()->text(), "Pos ure vir elke dag en verlof totale vir week1");
 }
 
 } // namespace

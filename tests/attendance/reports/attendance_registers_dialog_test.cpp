@@ -78,16 +78,16 @@ TEST_F(AttendanceRegistersTest, OpeningMakesBegindagIniAndOnlyDoneSavesIt)
         auto window = openWindow();
         EXPECT_EQ(window->windowTitle(), "Bywoningsregisters");
         EXPECT_EQ(iniValues(), defaults);
-        EXPECT_EQ(window->DayEdits[2]->text(), "Wen");
+        EXPECT_EQ(window->dayEdits[2]->text(), "Wen");
         EXPECT_EQ(window->timeOffEdit->text(), "13h00 to 14h00");
         window->show();
-        window->DayEdits[0]->setText(QStringLiteral("Maandag"));
+        window->dayEdits[0]->setText(QStringLiteral("Maandag"));
         window->close(); // the title bar's box
     }
     EXPECT_EQ(iniValues(), defaults);
     auto window = openWindow();
-    EXPECT_EQ(window->DayEdits[0]->text(), "Mon");
-    window->DayEdits[0]->setText(QStringLiteral("Maandag"));
+    EXPECT_EQ(window->dayEdits[0]->text(), "Mon");
+    window->dayEdits[0]->setText(QStringLiteral("Maandag"));
     window->timeWorkedEdit->clear();
     window->doneButton->click();
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -95,7 +95,7 @@ TEST_F(AttendanceRegistersTest, OpeningMakesBegindagIniAndOnlyDoneSavesIt)
     saved[0] = QStringLiteral("Maandag");
     saved[7].clear();
     EXPECT_EQ(iniValues(), saved);
-    EXPECT_EQ(openWindow()->DayEdits[0]->text(), "Maandag");
+    EXPECT_EQ(openWindow()->dayEdits[0]->text(), "Maandag");
 }
 
 TEST_F(AttendanceRegistersTest, PerWorkgroupPrintsTheGroupChosenInTheList)

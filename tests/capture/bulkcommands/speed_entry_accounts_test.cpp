@@ -9,7 +9,7 @@
 namespace velder {
 namespace {
 
-constexpr int Account12 = 11; // `RekList` item of deduction account 12: Bedrag2 with Bal10
+constexpr int Account12 = 11; // `rekList` item of deduction account 12: Bedrag2 with Bal10
 
 // Through the pay sheet's view, which works out the net pay.
 Money shownMoney(SpeedEntryPayroll &payroll, int number, const char *field)

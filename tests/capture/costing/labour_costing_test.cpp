@@ -58,11 +58,11 @@ TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItC
     data.paySheet.locate({"Nommer"}, {5});
     LabourCostingForm form(session, data);
     form.show();
-    EXPECT_EQ(form.CheckBoxes[0]->text(), "Lyn 1");
-    EXPECT_EQ(form.CheckBoxes[3]->text(), "");
+    EXPECT_EQ(form.checkBoxes[0]->text(), "Lyn 1");
+    EXPECT_EQ(form.checkBoxes[3]->text(), "");
     EXPECT_EQ(costing(5), 0);
-    form.CheckBoxes[0]->setChecked(true);
-    form.CheckBoxes[2]->setChecked(true);
+    form.checkBoxes[0]->setChecked(true);
+    form.checkBoxes[2]->setChecked(true);
     EXPECT_EQ(costing(5), 1250);
     EXPECT_EQ(costing(1), 200);
     EXPECT_EQ(costing(2), 0);
@@ -83,8 +83,8 @@ TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItC
     // The next form starts from the file.
     LabourCostingForm again(session, data);
     EXPECT_EQ(again.farmDirectoryEdit->text(), "/plaas/data");
-    EXPECT_TRUE(again.CheckBoxes[2]->isChecked());
-    EXPECT_FALSE(again.CheckBoxes[1]->isChecked());
+    EXPECT_TRUE(again.checkBoxes[2]->isChecked());
+    EXPECT_FALSE(again.checkBoxes[1]->isChecked());
 }
 
 // The farm product's database as its own program makes it: one script of

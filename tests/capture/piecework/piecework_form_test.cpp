@@ -197,24 +197,24 @@ TEST_F(PieceworkFormTest, ShareRefusesNoNumberThenDividesAndLeavingClosesThePane
 TEST_F(PieceworkFormTest, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPage)
 {
     form->show();
-    ASSERT_EQ(form->FromBoxes[2]->count(), 4);
-    form->FromBoxes[2]->setCurrentIndex(2);
-    emit form->FromBoxes[2]->activated(2);
-    for (QComboBox *from : form->FromBoxes)
+    ASSERT_EQ(form->fromBoxes[2]->count(), 4);
+    form->fromBoxes[2]->setCurrentIndex(2);
+    emit form->fromBoxes[2]->activated(2);
+    for (QComboBox *from : form->fromBoxes)
         EXPECT_EQ(from->currentText(), "3");
-    EXPECT_EQ(form->ToBoxes[0]->currentText(), "1");
+    EXPECT_EQ(form->toBoxes[0]->currentText(), "1");
     form->reportPages->setCurrentIndex(3);
     form->pages->setCurrentIndex(2);
     EXPECT_EQ(form->reportHeading->text(), "Activities per Account Report");
-    EXPECT_FALSE(form->PrintButtons[3]->isEnabled());
-    form->ToBoxes[3]->setCurrentIndex(-1);
-    form->CreateButtons[3]->click();
-    EXPECT_FALSE(form->PrintButtons[3]->isEnabled());
-    form->ToBoxes[3]->setCurrentIndex(3);
-    form->CreateButtons[3]->click(); // no posted bundle in periods 3 to 4
-    EXPECT_TRUE(form->PrintButtons[3]->isEnabled());
-    form->PrintButtons[3]->click();
-    form->ExportButtons[3]->click();
+    EXPECT_FALSE(form->printButtons[3]->isEnabled());
+    form->toBoxes[3]->setCurrentIndex(-1);
+    form->createButtons[3]->click();
+    EXPECT_FALSE(form->printButtons[3]->isEnabled());
+    form->toBoxes[3]->setCurrentIndex(3);
+    form->createButtons[3]->click(); // no posted bundle in periods 3 to 4
+    EXPECT_TRUE(form->printButtons[3]->isEnabled());
+    form->printButtons[3]->click();
+    form->exportButtons[3]->click();
     EXPECT_EQ(bundles.prompt.texts(),
               QStringList({"Please select the From Period and To Period before clicking the "
                            "Create Report button.",
@@ -288,14 +288,14 @@ TEST_F(PieceworkFormTest, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted
     form.reset();
     form = newForm();
     form->show();
-    form->ToBoxes[0]->setCurrentIndex(3);
-    form->CreateButtons[0]->click();
-    ASSERT_EQ(form->SummaryGrids[0]->rowCount(), 1);
-    EXPECT_EQ(form->SummaryGrids[0]->item(0, 0)->text(), "Orchard");
-    EXPECT_EQ(form->SummaryGrids[0]->item(0, 1)->text(), "30.00");
-    EXPECT_EQ(form->SummaryGrids[0]->item(0, 3)->text(), "16.00"); // man-hours
-    form->PrintButtons[0]->click();
-    form->ExportButtons[0]->click();
+    form->toBoxes[0]->setCurrentIndex(3);
+    form->createButtons[0]->click();
+    ASSERT_EQ(form->summaryGrids[0]->rowCount(), 1);
+    EXPECT_EQ(form->summaryGrids[0]->item(0, 0)->text(), "Orchard");
+    EXPECT_EQ(form->summaryGrids[0]->item(0, 1)->text(), "30.00");
+    EXPECT_EQ(form->summaryGrids[0]->item(0, 3)->text(), "16.00"); // man-hours
+    form->printButtons[0]->click();
+    form->exportButtons[0]->click();
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened.value(0).endsWith(QStringLiteral("/Costing Account.xlsx")));
     form->pages->setCurrentIndex(1);

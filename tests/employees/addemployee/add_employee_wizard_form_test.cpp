@@ -25,7 +25,7 @@ protected:
 
     static QString page(const AddEmployeeWizardForm &form)
     {
-        return form.nb->currentWidget()->objectName();
+        return form.pageStack->currentWidget()->objectName();
     }
 
     static void choose(QListWidget *list, const QString &text)
@@ -66,8 +66,8 @@ TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
     EXPECT_FALSE(form.vorigeButton->isEnabled());
     EXPECT_TRUE(form.progressBar->isHidden());
     EXPECT_EQ(form.hoevCheck->checkedId(), 0);
-    EXPECT_EQ(form.lbs->checkedId(), 0);
-    EXPECT_EQ(form.wvf->checkedId(), 0);
+    EXPECT_EQ(form.payeChoice->checkedId(), 0);
+    EXPECT_EQ(form.uifChoice->checkedId(), 0);
     EXPECT_EQ(form.vakbond->checkedId(), 1);
     EXPECT_EQ(form.skillsDev->checkedId(), 0);
     EXPECT_EQ(form.betaalCombo->currentText(), "Kontantuitbetaling");

@@ -399,16 +399,16 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 {
     EmployeeForm &shown = openForm();
-    ASSERT_EQ(shown.EquityFlags.size(), 7);
-    EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
+    ASSERT_EQ(shown.equityFlags.size(), 7);
+    EXPECT_FALSE(shown.equityFlags.front()->isEnabled());
     trigger("editEquityFlags");
-    EXPECT_TRUE(shown.EquityFlags.front()->isEnabled());
-    shown.EquityFlags.front()->setCurrentIndex(1);
+    EXPECT_TRUE(shown.equityFlags.front()->isEnabled());
+    shown.equityFlags.front()->setCurrentIndex(1);
     trigger("protectEquityFlags");
-    EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
+    EXPECT_FALSE(shown.equityFlags.front()->isEnabled());
     shown.exitButton->click();
     EXPECT_TRUE(
-        storedEmployee(fixture, 1)->field(shown.EquityFlags.front()->objectName()).asBool());
+        storedEmployee(fixture, 1)->field(shown.equityFlags.front()->objectName()).asBool());
 }
 
 // The page of the tabs that holds the control, made current so it can take the focus.

@@ -81,8 +81,8 @@ protected:
     {
         QStringList texts;
         for (int group = 0; group < 3; ++group)
-            texts << window.Male[group]->text() << window.Female[group]->text()
-                  << window.SubTot[group]->text();
+            texts << window.male[group]->text() << window.female[group]->text()
+                  << window.subTot[group]->text();
         return texts << window.totMale->text() << window.totFemale->text() << window.total->text();
     }
 

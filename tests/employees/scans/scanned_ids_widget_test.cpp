@@ -109,8 +109,8 @@ TEST_F(ScanPageTest, ShowFillsTheChoicesAndThePageShowsTheListAndItsMenu)
     EXPECT_EQ(page.taalCombo->currentText(), "Afrikaans");
     EXPECT_EQ(page.indiensPicker->date(), Today.date());
     const std::pair<QButtonGroup *, const char *> registrations[] = {
-        {page.lbs, "Geregistreer"},
-        {page.wvf, "Geregistreer"},
+        {page.payeChoice, "Geregistreer"},
+        {page.uifChoice, "Geregistreer"},
         {page.vakbond, "Ongeregistreer"},
         {page.skillsDev, "Geregistreer"}};
     for (const auto &[group, checked] : registrations)
@@ -167,8 +167,8 @@ TEST_F(ScanPageTest, BiometricButtonsStartTheProgramAndShowTheLoadedImages)
     handOver->field("Image3").setBytes(png);
     handOver->post();
     biometric.loadButton->click();
-    EXPECT_FALSE(biometric.Images[2]->pixmap().isNull());
-    EXPECT_TRUE(biometric.Images[0]->pixmap().isNull());
+    EXPECT_FALSE(biometric.imageLabels[2]->pixmap().isNull());
+    EXPECT_TRUE(biometric.imageLabels[0]->pixmap().isNull());
 
     biometric.findButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), programMissing(FinderProgram).message());

@@ -31,7 +31,10 @@ protected:
         return form;
     }
 
-    static QString page(const BackupForm &form) { return form.nb->currentWidget()->objectName(); }
+    static QString page(const BackupForm &form)
+    {
+        return form.pageStack->currentWidget()->objectName();
+    }
 
     static void tick(QTreeWidget *list, const QString &name)
     {

@@ -104,7 +104,7 @@ TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)
         EXPECT_EQ(shown.nommer->text(), each.employee);
     }
     // A description and the accounts-differ list page too.
-    QTest::keyClick(shown.Descriptions[0], Qt::Key_PageDown);
+    QTest::keyClick(shown.descriptions[0], Qt::Key_PageDown);
     EXPECT_EQ(shown.nommer->text(), "2");
     QTest::keyClick(shown.opstelling, Qt::Key_PageDown);
     EXPECT_EQ(shown.nommer->text(), "5");
@@ -225,8 +225,8 @@ TEST_F(PaySheetFormTest, AccountBoxesFollowTheAccountEditorAfterActivation)
         });
         shown.openAccountSetup(3);
         activate();
-        EXPECT_EQ(shown.AccountBoxes[2]->isChecked(), each.ticked) << each.kind;
-        EXPECT_FALSE(shown.AccountBoxes[2]->isEnabled());
+        EXPECT_EQ(shown.accountBoxes[2]->isChecked(), each.ticked) << each.kind;
+        EXPECT_FALSE(shown.accountBoxes[2]->isEnabled());
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(PaySheetFormTest, DescriptionDoubleClickOpensItsAccount)
         opened = editor->beskrywing->text();
         editor->cancelButton->click();
     });
-    QTest::mouseDClick(shown.Descriptions[12], Qt::LeftButton);
+    QTest::mouseDClick(shown.descriptions[12], Qt::LeftButton);
     EXPECT_EQ(session.DialogKind, 13);
     EXPECT_EQ(opened, session.account(13).name);
 }
@@ -273,7 +273,7 @@ TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
     PaySheetForm &shown = openForm();
     EXPECT_TRUE(session.PaySheetOpen);
     shown.clockingBox->setChecked(true);
-    shown.PayslipBalanceBoxes[2]->setChecked(true);
+    shown.payslipBalanceBoxes[2]->setChecked(true);
     shown.close();
     EXPECT_FALSE(session.PaySheetOpen);
     EXPECT_FALSE(data.paySheet.isActive());

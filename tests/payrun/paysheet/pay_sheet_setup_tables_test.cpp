@@ -38,7 +38,7 @@ protected:
         auto &editor = *static_cast<ReferenceTableWidget *>(setupPage(page));
         editor.addButton->click();
         for (int field = 0; field < texts.size(); ++field)
-            static_cast<QLineEdit *>(editor.AddInputs[field])->setText(texts[field]);
+            static_cast<QLineEdit *>(editor.addInputs[field])->setText(texts[field]);
         editor.addPanelAdd->click();
         return editor;
     }

@@ -152,7 +152,7 @@ TEST_F(PaySheetSidePagesTest, RatingsLoadWithTheEmployeeAndAChoiceIsStoredOnceUn
     shown.showFunctionPage(QStringLiteral("Evaluering"));
     QComboBox *ability = ratingList("Bekwaamheid");
     QComboBox *conduct = ratingList("Gedrag");
-    ASSERT_EQ(shown.RatingBoxes.size(), 11);
+    ASSERT_EQ(shown.ratingBoxes.size(), 11);
     EXPECT_EQ(conduct->itemText(0), "Nog nie ge-evalueer");
     EXPECT_EQ(conduct->itemText(5), "Goed");
     EXPECT_NE(ability->currentIndex(), 4);
@@ -191,11 +191,11 @@ TEST_F(PaySheetSidePagesTest, BalanceBoxesShowTheDeductionNamesAndCheckAllReache
     PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Opstelling"));
     shown.functionPanel->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(1);
-    EXPECT_EQ(shown.PayslipBalanceBoxes[0]->text(), "Lening");
-    EXPECT_EQ(shown.PayslipBalanceBoxes[7]->text(), "Klere");
+    EXPECT_EQ(shown.payslipBalanceBoxes[0]->text(), "Lening");
+    EXPECT_EQ(shown.payslipBalanceBoxes[7]->text(), "Klere");
     const auto ticked = [&shown] {
         QList<bool> boxes;
-        for (QCheckBox *box : shown.PayslipBalanceBoxes)
+        for (QCheckBox *box : shown.payslipBalanceBoxes)
             boxes.append(box->isChecked());
         return boxes;
     };
@@ -216,8 +216,8 @@ TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnce
     payroll.setWorkTeams();
     PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Admin"));
-    QCheckBox *secondItem = shown.ClothingBoxes[1];
-    EXPECT_EQ(shown.ClothingBoxes[0]->text(), "Oorpak");
+    QCheckBox *secondItem = shown.clothingBoxes[1];
+    EXPECT_EQ(shown.clothingBoxes[0]->text(), "Oorpak");
     form->findChild<QLineEdit *>("Beskermende klere - beskrywing2")->setText("Helm");
     for (QPushButton *button : form->findChildren<QPushButton *>())
         if (button->text() == "&Stoor")

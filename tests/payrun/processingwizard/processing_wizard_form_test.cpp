@@ -55,7 +55,7 @@ TEST_F(ProcessingWizardTest, PageChainFollowsTheBonusTick)
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.from) * 100 + c.bonus * 10 + c.isNext);
-        wizard->notebook->setCurrentWidget(wizard->Pages[int(c.from)]);
+        wizard->notebook->setCurrentWidget(wizard->pages[int(c.from)]);
         wizard->bonusCheck->setChecked(c.bonus);
         c.isNext ? next() : back();
         EXPECT_EQ(page(), c.to);
@@ -74,7 +74,7 @@ TEST_F(ProcessingWizardTest, BackAfterTheReportsRestoresNextAndStays)
     for (const Case &c : {Case{false, "VOLTOOI", "Volgende >"}, Case{true, "FINISH", "Next >"}}) {
         session.Eng = c.eng;
         open();
-        wizard->notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
+        wizard->notebook->setCurrentWidget(wizard->pages[int(P::Verslae)]);
         next();
         EXPECT_EQ(page(), P::Verslae);
         EXPECT_EQ(wizard->nextButton->text(), c.finish);
@@ -173,15 +173,15 @@ TEST_F(ProcessingWizardTest, TheCloseBoxWritesTheHourAndSkillsTicks)
     open();
     // Without the files: account 1 counts for leave hours, nothing for ETI, no choice.
     for (int box = 0; box < 11; ++box) {
-        EXPECT_EQ(wizard->LeaveAccounts[box]->isChecked(), box == 0) << box;
-        EXPECT_FALSE(wizard->EtiAccounts[box]->isChecked()) << box;
+        EXPECT_EQ(wizard->leaveAccounts[box]->isChecked(), box == 0) << box;
+        EXPECT_FALSE(wizard->etiAccounts[box]->isChecked()) << box;
     }
     EXPECT_EQ(wizard->etiHoursGroup->checkedId(), int(EtiHoursChoice::Ignore));
     EXPECT_TRUE(wizard->etiNumberPanel->isHidden());
     EXPECT_TRUE(wizard->etiAccountsPanel->isHidden());
-    wizard->LeaveAccounts[3]->setChecked(true);
-    wizard->LeaveAccounts[10]->setChecked(true);
-    wizard->EtiAccounts[1]->setChecked(true);
+    wizard->leaveAccounts[3]->setChecked(true);
+    wizard->leaveAccounts[10]->setChecked(true);
+    wizard->etiAccounts[1]->setChecked(true);
     wizard->etiHoursGroup->button(0)->click();
     EXPECT_FALSE(wizard->etiAccountsPanel->isHidden());
     closeAndFree();
@@ -218,7 +218,7 @@ TEST_F(ProcessingWizardTest, EditsThatAreNoNumberKeepThePage)
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        wizard->notebook->setCurrentWidget(wizard->Pages[int(c.page)]);
+        wizard->notebook->setCurrentWidget(wizard->pages[int(c.page)]);
         (c.page == P::Bonus ? wizard->bonusFormulaGroup : wizard->etiHoursGroup)
             ->button(c.choice)
             ->click();
@@ -257,7 +257,7 @@ TEST_F(ProcessingWizardTest, SelectionHoldsThePaidRowsWithinBothRanges)
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.first * 10 + c.last);
-        wizard->notebook->setCurrentWidget(wizard->Pages[int(P::Opsies)]);
+        wizard->notebook->setCurrentWidget(wizard->pages[int(P::Opsies)]);
         wizard->uifCheck->setChecked(true);
         wizard->payeCheck->setChecked(true);
         chooseRanges(c.first, c.last, c.firstTeam, c.lastTeam);
@@ -439,7 +439,7 @@ TEST_F(ProcessingWizardTest, ArrivalOnVerwerkProcessesOnlyTheSelectedPaySheets)
     next();
     ASSERT_EQ(page(), P::Verwerk);
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
-    const QProgressBar *bonusBar = wizard->ProgressBars.first();
+    const QProgressBar *bonusBar = wizard->progressBars.first();
     EXPECT_EQ(bonusBar->maximum(), 3);
     EXPECT_EQ(bonusBar->value(), 3);
 
@@ -590,7 +590,7 @@ TEST_F(ProcessingWizardTest, EveryPageRendered)
     EXPECT_EQ(wizard->bonusCheck->text(), "Attendance bonus");
     EXPECT_EQ(wizard->uifCalculationLabel->text(), "UIF and formulas");
     const QDir folder(QCoreApplication::applicationDirPath());
-    for (QWidget *shown : wizard->Pages) {
+    for (QWidget *shown : wizard->pages) {
         wizard->notebook->setCurrentWidget(shown);
         EXPECT_TRUE(wizard->grab().save(
             folder.filePath(QStringLiteral("wizard_%1.png").arg(shown->objectName()))));

@@ -70,7 +70,7 @@ protected:
             choose(*wizard);
         chooseRanges(first, last, firstTeam, lastTeam);
         wizard->nextButton->click();
-        wizard->notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
+        wizard->notebook->setCurrentWidget(wizard->pages[int(P::Verslae)]);
         wizard->nextButton->click();
     }
 

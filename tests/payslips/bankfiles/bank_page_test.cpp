@@ -107,7 +107,7 @@ TEST_F(BankPageTest, TheMenuEntryShowsTheSubPagesWithTheirFirstTexts)
     EXPECT_EQ(page.tabText(2), QStringLiteral("ABSA Bank - Cashfocus"));
     EXPECT_EQ(page.tabText(13), QStringLiteral("Banke"));
 
-    const TransferBoxes &cats = page.catsPage->Boxes;
+    const TransferBoxes &cats = page.catsPage->transferBoxes;
     EXPECT_EQ(cats.actionDateEdit->date(), QDate(2025, 3, 15));
     // The period being paid ends on 31 March, whatever today's month.
     EXPECT_EQ(cats.batchDescriptionEdit->text(), QStringLiteral("March transfers"));
@@ -129,7 +129,7 @@ TEST_F(BankPageTest, TheWalletSetupEditsTheCurrentEmployeeAndTheCardPagesHaveThe
     ASSERT_NE(smartCard, nullptr);
     page.setCurrentWidget(smartCard);
     EXPECT_TRUE(smartCard->employee->text().startsWith(QStringLiteral("11 ")));
-    QComboBox *line2 = smartCard->Wallets[1];
+    QComboBox *line2 = smartCard->wallets[1];
     ASSERT_EQ(line2->count(), 10);
     EXPECT_EQ(line2->itemText(0), QString());
     EXPECT_EQ(line2->itemText(9), QStringLiteral("Pension Wallet"));
@@ -164,7 +164,7 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
                   "Filename and/or bankstatement descriptions is not completed. Please complete"));
     EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("Cats.txt"))));
 
-    QTest::keyClicks(cats.Boxes.companyReferenceEdit, QStringLiteral("MARCH SALARIES"));
+    QTest::keyClicks(cats.transferBoxes.companyReferenceEdit, QStringLiteral("MARCH SALARIES"));
     form->moveEmployee([this] { payroll.data.paySheet.last(); });
     ASSERT_EQ(form->nommer->text(), QStringLiteral("15"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
@@ -176,8 +176,8 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
               QStringLiteral("File created successfully\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Cats.txt"))));
     EXPECT_EQ(fileBytes(payroll.file(QStringLiteral("Cats.txt"))).count("\r\n"), 6);
-    EXPECT_EQ(cats.Boxes.transactionCountEdit->text(), QStringLiteral("3"));
-    EXPECT_EQ(cats.Boxes.amountInCentsEdit->text(), QStringLiteral("1123457"));
+    EXPECT_EQ(cats.transferBoxes.transactionCountEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(cats.transferBoxes.amountInCentsEdit->text(), QStringLiteral("1123457"));
     EXPECT_EQ(form->nommer->text(), QStringLiteral("11"));
 }
 
@@ -211,7 +211,7 @@ TEST_F(BankPageTest, TheSubPagesWriteTheirFilesWhileThePaySheetIsModal)
 TEST_F(BankPageTest, TheDomesticFileWaitsForTestOrLive)
 {
     DomesticPageWidget &domestic = *openBankPage().domesticPage;
-    QTest::keyClicks(domestic.Boxes.companyReferenceEdit, QStringLiteral("MARCH SALARIES"));
+    QTest::keyClicks(domestic.transferBoxes.companyReferenceEdit, QStringLiteral("MARCH SALARIES"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     domestic.createDomesticFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
@@ -224,7 +224,7 @@ TEST_F(BankPageTest, TheDomesticFileWaitsForTestOrLive)
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Domestic.txt"))));
-    EXPECT_EQ(domestic.Boxes.transactionCountEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(domestic.transferBoxes.transactionCountEdit->text(), QStringLiteral("3"));
     EXPECT_TRUE(fileBytes(payroll.file(QStringLiteral("Domestic.txt"))).startsWith("*ABCD"));
 }
 
@@ -299,8 +299,8 @@ TEST_F(BankPageTest, TheCapitecFileShowsItsContraInTheCatsCount)
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Capitec.txt"))));
-    EXPECT_EQ(page.catsPage->Boxes.transactionCountEdit->text(), QStringLiteral("4"));
-    EXPECT_EQ(page.catsPage->Boxes.amountInCentsEdit->text(), QStringLiteral("1123457"));
+    EXPECT_EQ(page.catsPage->transferBoxes.transactionCountEdit->text(), QStringLiteral("4"));
+    EXPECT_EQ(page.catsPage->transferBoxes.amountInCentsEdit->text(), QStringLiteral("1123457"));
 }
 
 TEST_F(BankPageTest, CheckDMarksEveryStepAndCheckAFillsTheBar)

@@ -29,12 +29,12 @@ TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
     payrollFile("skills.ini").writeBool("REKENINGE", "REK12", true);
     SdlSetupForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.skillsPercent->text(), "1");
-    for (QCheckBox *box : form.Accounts)
+    for (QCheckBox *box : form.accounts)
         EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(form.Accounts[1]->text(), "Overtime");
+    EXPECT_EQ(form.accounts[1]->text(), "Overtime");
 
     form.skillsPercent->setText(QStringLiteral("1,5"));
-    form.Accounts[2]->setChecked(false);
+    form.accounts[2]->setChecked(false);
     form.saveButton->click();
 
     const IniFile skills = payrollFile("skills.ini");
@@ -50,7 +50,7 @@ TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBack)
     EtiCalcSetupForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.etiHours->checkedId(), 2);
     EXPECT_EQ(form.hoursPerDay->text(), "9");
-    form.Accounts[0]->setChecked(true);
+    form.accounts[0]->setChecked(true);
     form.pieceWHrs->setChecked(true);
     form.saveButton->click();
 

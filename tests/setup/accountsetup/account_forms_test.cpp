@@ -40,10 +40,10 @@ TEST_F(AccountForms, KindListMapsItsPlacesAndKeepsAKindItLacks)
 
     AccountTypeSetupForm form(*fixture.session, data);
     for (const auto &c : cases) {
-        EXPECT_EQ(form.Kinds[c.account - 1]->currentIndex(), c.shown) << c.account;
-        form.Kinds[c.account - 1]->setCurrentIndex(c.chosen);
+        EXPECT_EQ(form.kindLists[c.account - 1]->currentIndex(), c.shown) << c.account;
+        form.kindLists[c.account - 1]->setCurrentIndex(c.chosen);
     }
-    EXPECT_EQ(form.Kinds[13]->itemText(0), "Cash deduction");
+    EXPECT_EQ(form.kindLists[13]->itemText(0), "Cash deduction");
     form.saveButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     for (const auto &c : cases)
@@ -60,14 +60,14 @@ TEST_F(AccountForms, ResetListsOfferEachAccountItsModesAndKeepOthers)
 
     PeriodResetForm form(*fixture.session, data);
     for (int account = 1; account <= AccountCount; ++account)
-        EXPECT_EQ(form.Modes[account - 1]->count(), account == 1    ? 7
+        EXPECT_EQ(form.modes[account - 1]->count(), account == 1    ? 7
                                                     : account <= 10 ? 6
                                                                     : 4)
             << account;
-    EXPECT_EQ(form.Modes[1]->currentIndex(), -1);
-    EXPECT_EQ(form.Modes[11]->currentIndex(), -1);
-    EXPECT_EQ(form.Modes[12]->currentIndex(), 3); // the fixture's loan
-    form.Modes[0]->setCurrentIndex(6);
+    EXPECT_EQ(form.modes[1]->currentIndex(), -1);
+    EXPECT_EQ(form.modes[11]->currentIndex(), -1);
+    EXPECT_EQ(form.modes[12]->currentIndex(), 3); // the fixture's loan
+    form.modes[0]->setCurrentIndex(6);
     form.applyButton->click();
 
     EXPECT_EQ(accountText(data, 1, "Vaste"), "6");
@@ -92,16 +92,16 @@ TEST_F(CodePicker, ForeignCodeIsThePickedCodePlusFiftyAndCancelStoresNothing)
 {
     PayeSetupForm form(*fixture.session, data);
     form.show();
-    EXPECT_TRUE(form.Percentages[10]->isReadOnly());
-    EXPECT_TRUE(form.Percentages[11]->isReadOnly());
-    EXPECT_FALSE(form.Percentages[12]->isReadOnly());
+    EXPECT_TRUE(form.percentageEdits[10]->isReadOnly());
+    EXPECT_TRUE(form.percentageEdits[11]->isReadOnly());
+    EXPECT_FALSE(form.percentageEdits[12]->isReadOnly());
 
-    form.PickButtons[0]->click();
+    form.pickButtons[0]->click();
     ASSERT_TRUE(form.picker->isVisible());
     form.picker->foreignButton->setChecked(true);
     pickCode(*form.picker, QStringLiteral("3601"));
     EXPECT_FALSE(form.picker->isVisible());
-    EXPECT_EQ(form.Codes[0]->text(), "3651");
+    EXPECT_EQ(form.codeEdits[0]->text(), "3651");
 
     form.cancelButton->click();
     EXPECT_EQ(accountText(data, 1, "Kode"), "3601");
@@ -111,11 +111,11 @@ TEST_F(CodePicker, PickedAndClearedCodesAreSavedWithThePercentages)
 {
     PayeSetupForm form(*fixture.session, data);
     form.show();
-    form.PickButtons[7]->click();
+    form.pickButtons[7]->click();
     pickCode(*form.picker, QStringLiteral("3805"));
-    form.PickButtons[13]->click();
+    form.pickButtons[13]->click();
     form.picker->clearButton->click();
-    form.Percentages[7]->setText(QStringLiteral("50"));
+    form.percentageEdits[7]->setText(QStringLiteral("50"));
     form.saveButton->click();
 
     EXPECT_EQ(accountText(data, 8, "Kode"), "3805");
@@ -137,7 +137,7 @@ TEST_F(AccountForms, MethodPickersStoreModesAndKindsByNumber)
     pickRow(11, form.kindPicker, 1);   // kind of account 1: the second row, in kind
     pickRow(31, form.kindPicker, 0);   // kind of account 11: the first row, money
     pickRow(22, form.methodPicker, 5); // method of account 12
-    EXPECT_EQ(form.Kinds[0]->text(), "0");
+    EXPECT_EQ(form.kindEdits[0]->text(), "0");
     form.saveButton->click();
 
     EXPECT_EQ(accountText(data, 1, "Natura"), "0");
@@ -149,7 +149,7 @@ TEST_F(AccountForms, MethodBoxThatIsNoNumberStopsTheSave)
 {
     setAccountField(data, 15, "Vaste", QVariant());
     MethodSetupForm form(*fixture.session, data);
-    form.Methods[0]->setText(QStringLiteral("3")); // as a pick would
+    form.methodEdits[0]->setText(QStringLiteral("3")); // as a pick would
     form.saveButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"'' is not a valid integer value"}));
     EXPECT_NE(form.result(), QDialog::Accepted);

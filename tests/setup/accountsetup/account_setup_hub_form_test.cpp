@@ -16,12 +16,12 @@ TEST(AccountSetupHub, ButtonsInOrderWithMethodSetupHidden)
     PayrollFixture fixture;
     AccountSetupHubForm hub(*fixture.session, *fixture.data);
     QStringList captions;
-    for (QPushButton *button : hub.Buttons)
+    for (QPushButton *button : hub.sectionButtons)
         captions.append(button->text());
     EXPECT_EQ(captions, QStringList({"Account Name Setup", "SDL Setup", "UIF Setup", "PAYE Setup",
                                      "ETI Account Setup", "Method Setup not visible",
                                      "ETI Calc Setup", "New Period Reset", "Account Type Setup"}));
-    EXPECT_TRUE(hub.Buttons[5]->isHidden());
+    EXPECT_TRUE(hub.sectionButtons[5]->isHidden());
     EXPECT_EQ(hub.windowTitle(), "Accounts Setup");
 }
 
@@ -45,7 +45,7 @@ TEST(AccountSetupHub, StaysVisibleBeneathAnEditorAndOpenAfterwards)
                 hub->closeButton->click();
             });
         });
-        hub->Buttons[2]->click();
+        hub->sectionButtons[2]->click();
     });
     runAccountSetupHub(*fixture.session, *fixture.data, nullptr);
     EXPECT_TRUE(shownMeanwhile);

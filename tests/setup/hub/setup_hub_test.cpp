@@ -16,7 +16,7 @@ const QStringList NormalCaptions = {"General Setup",        "Job Titles Setup", 
 QStringList captions(const SetupForm &hub)
 {
     QStringList texts;
-    for (const QPushButton *button : hub.Buttons)
+    for (const QPushButton *button : hub.sectionButtons)
         texts.append(button->text());
     return texts;
 }
@@ -24,7 +24,7 @@ QStringList captions(const SetupForm &hub)
 QList<bool> pictures(const SetupForm &hub)
 {
     QList<bool> shown;
-    for (const QPushButton *button : hub.Buttons)
+    for (const QPushButton *button : hub.sectionButtons)
         shown.append(!button->icon().isNull());
     return shown;
 }
@@ -58,7 +58,7 @@ TEST_F(SetupHubTest, TogglingTheTutorialsTwiceRestoresTheNormalMode)
     EXPECT_EQ(captions(hub), NormalCaptions);
     EXPECT_EQ(pictures(hub), normalPictures);
 
-    hub.Buttons[5]->click();
+    hub.sectionButtons[5]->click();
     EXPECT_TRUE(hub.Tutorial);
     EXPECT_EQ(captions(hub),
               QStringList({"General Setup Tutorial", "Job Titles Setup Tutorial",
@@ -70,16 +70,16 @@ TEST_F(SetupHubTest, TogglingTheTutorialsTwiceRestoresTheNormalMode)
         tutorialPictures.append(!shown);
     EXPECT_EQ(pictures(hub), tutorialPictures);
 
-    hub.Buttons[5]->click();
+    hub.sectionButtons[5]->click();
     EXPECT_EQ(captions(hub), NormalCaptions);
     EXPECT_EQ(pictures(hub), normalPictures);
 }
 
 TEST_F(SetupHubTest, TutorialModeOpensVideosAndTheHomePage)
 {
-    hub.Buttons[5]->click();
+    hub.sectionButtons[5]->click();
     for (int button : {0, 4, 8})
-        hub.Buttons[button]->click();
+        hub.sectionButtons[button]->click();
     EXPECT_EQ(opened,
               QStringList({"https://www.example.com/setup-tutorial-1",
                            "https://www.example.com/setup-tutorial-5", "https://www.example.com"}));
@@ -88,11 +88,11 @@ TEST_F(SetupHubTest, TutorialModeOpensVideosAndTheHomePage)
 
 TEST_F(SetupHubTest, FormsOfOtherPartsOpenOverTheHubStillShowing)
 {
-    hub.Buttons[7]->click();
+    hub.sectionButtons[7]->click();
     EXPECT_TRUE(hubShownMeanwhile);
     EXPECT_EQ(formParent, &hub);
     EXPECT_TRUE(hub.isVisible());
-    hub.Buttons[3]->click();
+    hub.sectionButtons[3]->click();
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Overtime Calculation: this function is not available yet."}));
 }

@@ -147,7 +147,7 @@ TEST_F(SettingsForms, LeaveDefaultsWithoutPieceWorkFile)
 {
     LeaveSetupForm form(*fixture.session, data);
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(form.HoursWorked[i]->isChecked(), i < 3 || i == 10) << i;
+        EXPECT_EQ(form.hoursWorked[i]->isChecked(), i < 3 || i == 10) << i;
     EXPECT_FALSE(form.hourPerHoursWorked->isChecked());
     EXPECT_EQ(form.leaveFactor->text(), "17");
     EXPECT_TRUE(form.convertToDays->isChecked());
@@ -171,13 +171,13 @@ TEST_F(SettingsForms, LeaveOkWritesBothFilesAndCancelNothing)
 {
     {
         LeaveSetupForm form(*fixture.session, data);
-        form.HoursWorked[4]->setChecked(true);
+        form.hoursWorked[4]->setChecked(true);
         form.reject();
     }
     EXPECT_FALSE(QDir(fixture.payrollFolder).exists("PieceWorkSetup.ini"));
     LeaveSetupForm form(*fixture.session, data);
-    form.HoursWorked[4]->setChecked(true);
-    form.HoursWorked[10]->setChecked(false);
+    form.hoursWorked[4]->setChecked(true);
+    form.hoursWorked[10]->setChecked(false);
     form.hourPerHoursWorked->setChecked(true);
     form.leaveFactor->setText("20");
     form.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();

@@ -21,16 +21,16 @@ TEST(PieceworkSetupForm, AddPanelWarnsThenStoresAndDeleteAsksByName)
     form.deleteActivityButton->click(); // an empty table asks nothing
     form.show();
     form.addActivityButton->click();
-    form.ActivityEdits[0]->setText("Snoei");
-    form.ActivityEdits[1]->setText("2.5");
+    form.activityEdits[0]->setText("Snoei");
+    form.activityEdits[1]->setText("2.5");
     form.activityAddOk->click();
-    EXPECT_EQ(form.ActivityEdits[0]->text(), "Snoei");
+    EXPECT_EQ(form.activityEdits[0]->text(), "Snoei");
     EXPECT_TRUE(form.activityAddPanel->isVisible());
     form.activityAccount->setCurrentIndex(9);
     form.activityScale->setCurrentIndex(0);
     form.activityAddOk->click();
     EXPECT_FALSE(form.activityAddPanel->isVisible());
-    EXPECT_TRUE(form.ActivityEdits[0]->text().isEmpty());
+    EXPECT_TRUE(form.activityEdits[0]->text().isEmpty());
     ASSERT_EQ(form.activityGrid->model()->rowCount(), 1);
     EXPECT_EQ(fixture.data->costingActivities.field("Account").asInteger(), 10);
 

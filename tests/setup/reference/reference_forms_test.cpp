@@ -57,18 +57,18 @@ TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
     editor.addButton->click();
     ASSERT_TRUE(editor.addPanel->isVisible());
 
-    fill(editor.AddInputs, {"Packer", "8", "abc", "Packs"});
+    fill(editor.addInputs, {"Packer", "8", "abc", "Packs"});
     editor.addPanelAdd->click();
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Daily or Hourly rate: 'abc' is not a valid amount\nVerify the "
                            "figures in the second and third fields."}));
     EXPECT_TRUE(editor.addPanel->isVisible());
-    EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[2])->text(), "abc");
+    EXPECT_EQ(static_cast<QLineEdit *>(editor.addInputs[2])->text(), "abc");
 
-    type(editor.AddInputs[2], "25.5");
+    type(editor.addInputs[2], "25.5");
     editor.addPanelAdd->click();
     EXPECT_FALSE(editor.addPanel->isVisible());
-    EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[0])->text(), "");
+    EXPECT_EQ(static_cast<QLineEdit *>(editor.addInputs[0])->text(), "");
     EXPECT_EQ(gridColumn(editor.grid, 0), QStringList({"Packer"}));
     EXPECT_EQ(gridColumn(editor.grid, 2), QStringList({"25.50"}));
 }
@@ -97,7 +97,7 @@ TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
         SCOPED_TRACE(c.typed);
         const qsizetype shownBefore = fixture.prompt.texts().size();
         editor.addButton->click();
-        fill(editor.AddInputs, {QString::fromLatin1(c.typed), "8", QString::fromLatin1(c.typed)});
+        fill(editor.addInputs, {QString::fromLatin1(c.typed), "8", QString::fromLatin1(c.typed)});
         editor.addPanelAdd->click();
         if (c.stored) {
             EXPECT_EQ(fixture.prompt.texts().size(), shownBefore);
@@ -133,11 +133,11 @@ TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
         JobTitlesForm form(fixture.prompt, *fixture.data);
         ReferenceTableWidget &editor = *form.editor;
         editor.addButton->click();
-        fill(editor.AddInputs, {"Packer", "8", "25", ""});
+        fill(editor.addInputs, {"Packer", "8", "25", ""});
         editor.addPanelAdd->click();
         editor.editButton->click();
-        EXPECT_EQ(static_cast<QLineEdit *>(editor.EditInputs[0])->text(), "Packer");
-        type(editor.EditInputs[0], "Checker");
+        EXPECT_EQ(static_cast<QLineEdit *>(editor.editInputs[0])->text(), "Packer");
+        type(editor.editInputs[0], "Checker");
         form.closeButton->click();
     }
     EXPECT_FALSE(fixture.data->jobTitles.isActive());
@@ -159,17 +159,17 @@ TEST_F(ReferenceFormsTest, GeneralSetupHasATabPerTableWithItsNotes)
         notes.append(label->text());
     EXPECT_EQ(notes, QStringList({"Optional field.", "Grade your Workers. Examples: Schooled, "
                                                      "Unschooled, Half Schooled"}));
-    EXPECT_EQ(form.Editors[2]->grid->model()->headerData(1, Qt::Horizontal).toString(),
+    EXPECT_EQ(form.editors[2]->grid->model()->headerData(1, Qt::Horizontal).toString(),
               "Description");
 }
 
 TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
 {
     GeneralSetupForm form(fixture.prompt, *fixture.data);
-    ReferenceTableWidget &groups = *form.Editors[0];
+    ReferenceTableWidget &groups = *form.editors[0];
     for (const char *name : {"Pakhuis", "Boord", "Kantoor"}) {
         groups.addButton->click();
-        type(groups.AddInputs[0], QString::fromLatin1(name));
+        type(groups.addInputs[0], QString::fromLatin1(name));
         groups.addPanelAdd->click();
     }
     EXPECT_EQ(gridColumn(groups.grid, 0), QStringList({"Boord", "Kantoor", "Pakhuis"}));
@@ -185,16 +185,16 @@ TEST_F(ReferenceFormsTest, EnterAddsAWorkGroupAndPostsAnEditedOne)
 {
     GeneralSetupForm form(fixture.prompt, *fixture.data);
     form.show();
-    ReferenceTableWidget &groups = *form.Editors[0];
+    ReferenceTableWidget &groups = *form.editors[0];
     groups.addButton->click();
-    QTest::keyClicks(groups.AddInputs[0], "Boord");
-    QTest::keyClick(groups.AddInputs[0], Qt::Key_Return);
+    QTest::keyClicks(groups.addInputs[0], "Boord");
+    QTest::keyClick(groups.addInputs[0], Qt::Key_Return);
     EXPECT_EQ(gridColumn(groups.grid, 0), QStringList({"Boord"}));
     EXPECT_FALSE(groups.addPanel->isVisible());
 
     groups.editButton->click();
-    type(groups.EditInputs[0], "Boorde");
-    QTest::keyClick(groups.EditInputs[0], Qt::Key_Enter);
+    type(groups.editInputs[0], "Boorde");
+    QTest::keyClick(groups.editInputs[0], Qt::Key_Enter);
     EXPECT_EQ(gridColumn(groups.grid, 0), QStringList({"Boorde"}));
     EXPECT_FALSE(groups.editPanel->isVisible());
     EXPECT_TRUE(form.isVisible());

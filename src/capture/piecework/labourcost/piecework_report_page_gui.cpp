@@ -101,12 +101,12 @@ QWidget *PieceworkForm::reportPage()
     for (periodRows.first(); !periodRows.eof(); periodRows.next())
         periods << periodRows.field(QStringLiteral("Periodenr")).asString();
     periodRows.first();
-    for (QComboBox *selector : FromBoxes)
+    for (QComboBox *selector : fromBoxes)
         selector->addItems(periods);
-    for (QComboBox *selector : ToBoxes)
+    for (QComboBox *selector : toBoxes)
         selector->addItems(periods);
-    keepInStep(FromBoxes);
-    keepInStep(ToBoxes);
+    keepInStep(fromBoxes);
+    keepInStep(toBoxes);
     connect(reportPages, &QTabWidget::currentChanged, this, &PieceworkForm::showHeading);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(reportHeading);
@@ -117,45 +117,45 @@ QWidget *PieceworkForm::reportPage()
 QWidget *PieceworkForm::reportSubPage(int subject)
 {
     auto *page = new QWidget(this);
-    FromBoxes[subject] = new QComboBox(page);
-    ToBoxes[subject] = new QComboBox(page);
-    CreateButtons[subject] = new QPushButton(QStringLiteral("Create Report"), page);
-    PrintButtons[subject] = new QPushButton(QStringLiteral("Print Report"), page);
-    ExportButtons[subject] = new QPushButton(QStringLiteral("Export"), page);
-    connect(CreateButtons[subject], &QPushButton::clicked, this,
+    fromBoxes[subject] = new QComboBox(page);
+    toBoxes[subject] = new QComboBox(page);
+    createButtons[subject] = new QPushButton(QStringLiteral("Create Report"), page);
+    printButtons[subject] = new QPushButton(QStringLiteral("Print Report"), page);
+    exportButtons[subject] = new QPushButton(QStringLiteral("Export"), page);
+    connect(createButtons[subject], &QPushButton::clicked, this,
             [this, subject] { createReport(subject); });
-    connect(PrintButtons[subject], &QPushButton::clicked, this,
+    connect(printButtons[subject], &QPushButton::clicked, this,
             [this, subject] { printReport(subject); });
-    connect(ExportButtons[subject], &QPushButton::clicked, this,
+    connect(exportButtons[subject], &QPushButton::clicked, this,
             [this, subject] { exportReport(subject); });
     // enabled by a report once made
-    PrintButtons[subject]->setEnabled(false);
-    ExportButtons[subject]->setEnabled(false);
+    printButtons[subject]->setEnabled(false);
+    exportButtons[subject]->setEnabled(false);
     auto *periods = new QFormLayout;
     periods->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    periods->addRow(QStringLiteral("From Period: "), FromBoxes[subject]);
-    periods->addRow(QStringLiteral("To Period: "), ToBoxes[subject]);
+    periods->addRow(QStringLiteral("From Period: "), fromBoxes[subject]);
+    periods->addRow(QStringLiteral("To Period: "), toBoxes[subject]);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button :
-         {CreateButtons[subject], PrintButtons[subject], ExportButtons[subject]})
+         {createButtons[subject], printButtons[subject], exportButtons[subject]})
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(periods);
     layout->addLayout(buttons);
     if (subject == AccountsSubject) {
-        SummaryGrids[subject] =
+        summaryGrids[subject] =
             summaryGrid({QStringLiteral("CostingAccount"), QStringLiteral("TotalCost")}, page);
         accountActivityGrid = summaryGrid(gridCaptions(1), page);
-        connect(SummaryGrids[subject], &QTableWidget::currentCellChanged, this,
+        connect(summaryGrids[subject], &QTableWidget::currentCellChanged, this,
                 [this](int row) { showAccountActivities(row); });
         auto *grids = new QHBoxLayout;
-        grids->addWidget(SummaryGrids[subject]);
+        grids->addWidget(summaryGrids[subject]);
         grids->addWidget(accountActivityGrid);
         layout->addLayout(grids);
     } else {
-        SummaryGrids[subject] = summaryGrid(gridCaptions(subject), page);
-        layout->addWidget(SummaryGrids[subject]);
+        summaryGrids[subject] = summaryGrid(gridCaptions(subject), page);
+        layout->addWidget(summaryGrids[subject]);
     }
     return page;
 }
@@ -168,8 +168,8 @@ void PieceworkForm::showHeading()
 
 void PieceworkForm::createReport(int subject)
 {
-    const QString from = FromBoxes[subject]->currentText();
-    const QString to = ToBoxes[subject]->currentText();
+    const QString from = fromBoxes[subject]->currentText();
+    const QString to = toBoxes[subject]->currentText();
     if (const auto refused = refuseUnchosenPeriods(from, to)) {
         session_.prompt.warn(*refused);
         return;
@@ -185,8 +185,8 @@ void PieceworkForm::createReport(int subject)
         return;
     summaryRanges_[subject] = range;
     showSummary(subject);
-    PrintButtons[subject]->setEnabled(true);
-    ExportButtons[subject]->setEnabled(true);
+    printButtons[subject]->setEnabled(true);
+    exportButtons[subject]->setEnabled(true);
 }
 
 void PieceworkForm::showSummary(int subject)
@@ -199,9 +199,9 @@ void PieceworkForm::showSummary(int subject)
         for (const LabourCostRow &row : summaries_[subject])
             rows << gridTexts(row, subject != 0);
     }
-    fillGrid(SummaryGrids[subject], rows);
+    fillGrid(summaryGrids[subject], rows);
     if (subject == AccountsSubject) {
-        SummaryGrids[subject]->setCurrentCell(rows.isEmpty() ? -1 : 0, 0);
+        summaryGrids[subject]->setCurrentCell(rows.isEmpty() ? -1 : 0, 0);
         showAccountActivities(rows.isEmpty() ? -1 : 0);
     }
 }

@@ -35,7 +35,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
     QStringList choices{QString()};
     for (const QString &wallet : WalletNames)
         choices.append(wallet);
-    for (std::size_t line = 0; line < Wallets.size(); ++line) {
+    for (std::size_t line = 0; line < wallets.size(); ++line) {
         const QString field = QStringLiteral("Verw%1").arg(11 + line);
         QComboBox *wallet = master_.comboBox(field, choices, page);
         wallet->setObjectName(field);
@@ -44,7 +44,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
                 showingErrors(session.prompt, [this] { master_.post(); });
         });
         form->addRow(QStringLiteral("Deduction %1").arg(line + 1), wallet);
-        Wallets[line] = wallet;
+        wallets[line] = wallet;
     }
     layout->addLayout(form);
     navigator = movingNavigator(

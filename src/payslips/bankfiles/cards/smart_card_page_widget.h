@@ -23,7 +23,7 @@ public:
 
     QLabel *employee; // number, full first names and surname
     // "Deduction 1" to "Deduction 10", bound to Verw11..Verw20.
-    std::array<QComboBox *, 10> Wallets;
+    std::array<QComboBox *, 10> wallets;
     NavigatorWidget *navigator;          // over the pay sheet
     QPushButton *transferSetupButton;    // "Transfer current setup to all employees"
     QLineEdit *fileName;                 // "Filename", without its ".csv"

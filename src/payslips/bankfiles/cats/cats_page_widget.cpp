@@ -22,10 +22,10 @@ CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPayShe
 {
     auto *layout = new QHBoxLayout(this);
     auto *form = new QFormLayout;
-    Boxes = addTransferBoxes(form, this, session.now().date(),
-                             currentBatchDescription(data, session.now().date()),
-                             QStringLiteral("Cats.txt"));
-    Boxes.companyReferenceEdit->setObjectName(QStringLiteral("companyReferenceEdit"));
+    transferBoxes = addTransferBoxes(form, this, session.now().date(),
+                                     currentBatchDescription(data, session.now().date()),
+                                     QStringLiteral("Cats.txt"));
+    transferBoxes.companyReferenceEdit->setObjectName(QStringLiteral("companyReferenceEdit"));
     form->addRow(new QLabel(QStringLiteral("# - Required for NAMPAY"), this));
     pispCode = addBox(form, this, QStringLiteral("PispCode"), QStringLiteral("#PISP Code"),
                       QStringLiteral("XX"));
@@ -36,7 +36,7 @@ CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPayShe
     layout->addLayout(form, 1);
 
     auto *buttons = new QVBoxLayout;
-    const auto showTotals = [this](const PaymentBatch &batch) { Boxes.showTotals(batch); };
+    const auto showTotals = [this](const PaymentBatch &batch) { transferBoxes.showTotals(batch); };
     const auto cats = [this, showTotals](CatsDetailKind kind) {
         return
             [this, showTotals, kind] { writeCatsFile(session_, data_, boxes(), kind, showTotals); };
@@ -67,11 +67,11 @@ CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPayShe
 
 CatsBoxes CatsPageWidget::boxes() const
 {
-    return {Boxes.actionDateEdit->date(),
-            Boxes.batchDescriptionEdit->text(),
-            Boxes.employeeReferenceEdit->text(),
-            Boxes.companyReferenceEdit->text(),
-            Boxes.fileNameEdit->text(),
+    return {transferBoxes.actionDateEdit->date(),
+            transferBoxes.batchDescriptionEdit->text(),
+            transferBoxes.employeeReferenceEdit->text(),
+            transferBoxes.companyReferenceEdit->text(),
+            transferBoxes.fileNameEdit->text(),
             pispCode->text(),
             shortName->text(),
             trackingPeriod->text()};

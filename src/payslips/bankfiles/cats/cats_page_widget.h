@@ -26,7 +26,7 @@ public:
 
     CatsBoxes boxes() const;
 
-    TransferBoxes Boxes;
+    TransferBoxes transferBoxes;
     QLineEdit *pispCode;
     QLineEdit *shortName;
     QLineEdit *trackingPeriod;

@@ -36,9 +36,9 @@ DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data,
 {
     auto *layout = new QHBoxLayout(this);
     auto *form = new QFormLayout;
-    Boxes = addTransferBoxes(form, this, session.now().date(),
-                             currentBatchDescription(data, session.now().date()),
-                             QStringLiteral("Domestic.txt"));
+    transferBoxes = addTransferBoxes(form, this, session.now().date(),
+                                     currentBatchDescription(data, session.now().date()),
+                                     QStringLiteral("Domestic.txt"));
     companyCode = addBox(form, this, QStringLiteral("CompanyCode"),
                          QStringLiteral("Company Code (Only 4 characters - compalsary)"),
                          QStringLiteral("ABCD"));
@@ -60,13 +60,14 @@ DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data,
 
     createDomesticFileButton = new QPushButton(QStringLiteral("Create Domestic file"), this);
     createDomesticFileButton->setObjectName(QStringLiteral("createDomesticFileButton"));
-    connect(
-        createDomesticFileButton, &QPushButton::clicked, this, [this, &session, &data, moveSheet] {
-            moveSheet([&] {
-                writeDomesticFile(session, data, boxes(),
-                                  [this](const PaymentBatch &batch) { Boxes.showTotals(batch); });
+    connect(createDomesticFileButton, &QPushButton::clicked, this,
+            [this, &session, &data, moveSheet] {
+                moveSheet([&] {
+                    writeDomesticFile(session, data, boxes(), [this](const PaymentBatch &batch) {
+                        transferBoxes.showTotals(batch);
+                    });
+                });
             });
-        });
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(createDomesticFileButton);
     buttons->addStretch();
@@ -75,11 +76,11 @@ DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data,
 
 DomesticBoxes DomesticPageWidget::boxes() const
 {
-    return {Boxes.actionDateEdit->date(),
-            Boxes.batchDescriptionEdit->text(),
-            Boxes.employeeReferenceEdit->text(),
-            Boxes.companyReferenceEdit->text(),
-            Boxes.fileNameEdit->text(),
+    return {transferBoxes.actionDateEdit->date(),
+            transferBoxes.batchDescriptionEdit->text(),
+            transferBoxes.employeeReferenceEdit->text(),
+            transferBoxes.companyReferenceEdit->text(),
+            transferBoxes.fileNameEdit->text(),
             companyCode->text(),
             entryClass->text(),
             batchNumber->text(),

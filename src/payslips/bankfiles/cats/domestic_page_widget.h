@@ -16,7 +16,7 @@ public:
 
     DomesticBoxes boxes() const;
 
-    TransferBoxes Boxes;
+    TransferBoxes transferBoxes;
     QLineEdit *companyCode;
     QLineEdit *entryClass;
     QLineEdit *batchNumber;

@@ -22,9 +22,9 @@ PayAccSysPageWidget::PayAccSysPageWidget(Session &session, DataModule &data,
 {
     auto *layout = new QHBoxLayout(this);
     auto *form = new QFormLayout;
-    Boxes = addTransferBoxes(form, this, session.now().date(),
-                             currentBatchDescription(data, session.now().date()),
-                             QStringLiteral("PayAccSys.csv"));
+    transferBoxes = addTransferBoxes(form, this, session.now().date(),
+                                     currentBatchDescription(data, session.now().date()),
+                                     QStringLiteral("PayAccSys.csv"));
     reference = master_.lineEdit(QStringLiteral("Verw20"), this);
     reference->setObjectName(QStringLiteral("Verw20"));
     form->addRow(QStringLiteral("Zimbabwe reference account"), reference);
@@ -40,8 +40,9 @@ PayAccSysPageWidget::PayAccSysPageWidget(Session &session, DataModule &data,
     createFileButton = addStepButton(
         this, QStringLiteral("createFileButton"), QStringLiteral("Create PayAccSys File"),
         moveSheet, [this, &session, &data] {
-            writePayAccSysFile(session, data, boxes(),
-                               [this](const PaymentBatch &batch) { Boxes.showTotals(batch); });
+            writePayAccSysFile(session, data, boxes(), [this](const PaymentBatch &batch) {
+                transferBoxes.showTotals(batch);
+            });
         });
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(createFileButton);
@@ -51,8 +52,8 @@ PayAccSysPageWidget::PayAccSysPageWidget(Session &session, DataModule &data,
 
 PayAccSysBoxes PayAccSysPageWidget::boxes() const
 {
-    return {Boxes.batchDescriptionEdit->text(), Boxes.employeeReferenceEdit->text(),
-            Boxes.companyReferenceEdit->text(), Boxes.fileNameEdit->text()};
+    return {transferBoxes.batchDescriptionEdit->text(), transferBoxes.employeeReferenceEdit->text(),
+            transferBoxes.companyReferenceEdit->text(), transferBoxes.fileNameEdit->text()};
 }
 
 void PayAccSysPageWidget::showEvent(QShowEvent *event)

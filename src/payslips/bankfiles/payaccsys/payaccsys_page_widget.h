@@ -16,7 +16,7 @@ public:
 
     PayAccSysBoxes boxes() const;
 
-    TransferBoxes Boxes;
+    TransferBoxes transferBoxes;
     QLineEdit *reference;          // "Zimbabwe reference account", bound to Verw20
     QPushButton *createFileButton; // "Create PayAccSys File"
 

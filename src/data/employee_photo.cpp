@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "platform/db/table/table.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -17,9 +18,10 @@ void storePhoto(Table &employees, const QByteArray &image)
 
 void removePhoto(Session &session, Table &employees)
 {
-    if (session.prompt.ask(pick(session.Eng, QStringLiteral("Verwyder huidige beeld ?"),
-                                QStringLiteral("Remove current image ?")),
-                           QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(session.prompt,
+                     pick(session.Eng, QStringLiteral("Verwyder huidige beeld ?"),
+                          QStringLiteral("Remove current image ?")),
+                     QuestionKind::Confirmation) != Answer::Yes)
         return;
     employees.edit();
     employees.field("FotoKlein").clear();

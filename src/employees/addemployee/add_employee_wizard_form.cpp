@@ -8,6 +8,7 @@
 #include "platform/forms/pieces/report_list_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QButtonGroup>
@@ -411,10 +412,11 @@ void AddEmployeeWizardForm::removeName()
     if (selected.isEmpty())
         return;
     QTreeWidgetItem *row = selected.first();
-    if (session_.prompt.ask(pick(session_.Eng, QStringLiteral("Verwyder '%1' uit naamlys ?"),
-                                 QStringLiteral("Remove '%1' from the name list ?"))
-                                .arg(row->text(0)),
-                            QuestionKind::Warning, Buttons::YesNo) != Answer::No)
+    if (askDefaultNo(session_.prompt,
+                     pick(session_.Eng, QStringLiteral("Verwyder '%1' uit naamlys ?"),
+                          QStringLiteral("Remove '%1' from the name list ?"))
+                         .arg(row->text(0)),
+                     QuestionKind::Warning) == Answer::Yes)
         delete row;
 }
 

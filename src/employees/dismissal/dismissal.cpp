@@ -9,6 +9,7 @@
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -111,17 +112,17 @@ bool dismissEmployee(Session &session, DataModule &data, const DismissalChoice &
 {
     Table &master = data.employees;
     const QString name = master.field("Van & voorletters").asString();
-    if (session.prompt.ask(name +
-                               pick(session.Eng,
-                                    QStringLiteral(" word ontslaan - is u seker? . Die persoon se "
-                                                   "betaallêer word verwyder en op onaktief "
-                                                   "gestel. Die ontslagdatum sal geag word as "
-                                                   "vandag se datum maar kan geredigeer word."),
-                                    QStringLiteral(" is being dismissed - are you sure? . The "
-                                                   "person's pay file is removed and set to "
-                                                   "inactive. The dismissal date is taken as "
-                                                   "today's date but can be edited.")),
-                           QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(session.prompt,
+                     name + pick(session.Eng,
+                                 QStringLiteral(" word ontslaan - is u seker? . Die persoon se "
+                                                "betaallêer word verwyder en op onaktief "
+                                                "gestel. Die ontslagdatum sal geag word as "
+                                                "vandag se datum maar kan geredigeer word."),
+                                 QStringLiteral(" is being dismissed - are you sure? . The "
+                                                "person's pay file is removed and set to "
+                                                "inactive. The dismissal date is taken as "
+                                                "today's date but can be edited.")),
+                     QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return false;
     if (!mayDeletePaySheetRows(session.AccessLevel))
         throw ongemagtig();

@@ -7,6 +7,7 @@
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QList>
@@ -242,8 +243,7 @@ const std::vector<GroupCorrection> &groupCorrections()
 
 void runGroupCorrection(Session &session, Table &employees, const GroupCorrection &tool)
 {
-    if (session.prompt.ask(QString::fromUtf8(tool.question), tool.kind, Buttons::YesNo) !=
-        Answer::Yes)
+    if (askDefaultNo(session.prompt, QString::fromUtf8(tool.question), tool.kind) != Answer::Yes)
         return;
     GroupWalk walk{{}, session.now().date().year()};
     if (tool.input) {

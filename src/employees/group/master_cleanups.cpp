@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "employees/group/group_corrections.h"
 #include "platform/db/table/table.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -48,8 +49,8 @@ const GroupCorrection RemoveCommas{
 
 void clearIdNumbers(Session &session, Table &employees)
 {
-    if (session.prompt.ask(QStringLiteral("Clear ID Numbers?"), QuestionKind::Warning,
-                           Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(session.prompt, QStringLiteral("Clear ID Numbers?"), QuestionKind::Warning) !=
+        Answer::Yes)
         return;
     runGroupCorrection(session, employees, ClearIds);
 }

@@ -5,6 +5,7 @@
 #include "data/data_module.h"
 #include "employees/personnel/personnel_records.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -13,7 +14,7 @@ namespace {
 
 bool warnedYes(Prompt &prompt, const QString &question)
 {
-    return prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(prompt, question, QuestionKind::Warning) == Answer::Yes;
 }
 
 } // namespace

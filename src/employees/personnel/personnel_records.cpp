@@ -9,6 +9,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>
@@ -29,8 +30,8 @@ const QString LastWarningEng = QStringLiteral("LAST WARNING - continue ?");
 
 bool confirmed(DataModule &data, const QString &afrikaans, const QString &english)
 {
-    return data.session().prompt.ask(pick(data.session().Eng, afrikaans, english),
-                                     QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(data.session().prompt, pick(data.session().Eng, afrikaans, english),
+                        QuestionKind::Warning) == Answer::Yes;
 }
 
 // Minutes of each employee's duties per pay period: the sum of the duties'

@@ -5,6 +5,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>
@@ -73,8 +74,8 @@ void store(Session &session, const QString &folder, const QString &sql, double m
 
 bool askedYes(Session &session, const QString &afrikaans, const QString &english)
 {
-    return session.prompt.ask(pick(session.Eng, afrikaans, english), QuestionKind::Warning,
-                              Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(session.prompt, pick(session.Eng, afrikaans, english),
+                        QuestionKind::Warning) == Answer::Yes;
 }
 
 } // namespace

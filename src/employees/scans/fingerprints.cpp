@@ -7,6 +7,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/launcher/launcher.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -69,8 +70,8 @@ FingerprintEnrolment::Started FingerprintEnrolment::current()
 bool FingerprintEnrolment::askedTwice(const QString &question, const QString &lastWarning)
 {
     Prompt &prompt = data_.session().prompt;
-    return prompt.ask(question, QuestionKind::Information, Buttons::YesNo) == Answer::Yes &&
-           prompt.ask(lastWarning, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(prompt, question, QuestionKind::Information) == Answer::Yes &&
+           askDefaultNo(prompt, lastWarning, QuestionKind::Information) == Answer::Yes;
 }
 
 void FingerprintEnrolment::assign()

@@ -7,6 +7,7 @@
 #include "payrun/debts/debt_accounts.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -67,7 +68,7 @@ bool confirmed(Session &session, const DebtCleanUp &choice)
             .arg(*choice.lastAccount)
             .arg(*choice.firstEmployee)
             .arg(*choice.lastEmployee);
-    return session.prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(session.prompt, question, QuestionKind::Warning) == Answer::Yes;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/row_inserter.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -77,8 +78,8 @@ void consolidateLeaveRows(DataModule &data, const QList<int> &employees, const L
 bool consolidateLeave(DataModule &data, const QList<int> &employees)
 {
     const LeaveDates dates = companyLeaveDates(data);
-    if (data.session().prompt.ask(QStringLiteral("Consolidate leave between dates ?"),
-                                  QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(data.session().prompt, QStringLiteral("Consolidate leave between dates ?"),
+                     QuestionKind::Warning) != Answer::Yes)
         return false;
     consolidateLeaveRows(data, employees, dates);
     return true;

@@ -14,6 +14,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/money.h"
 #include "platform/money/typed_amount.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>
@@ -140,11 +141,12 @@ bool replacePayouts(Session &session, const QStringList &employees)
 {
     if (employees.isEmpty())
         return true;
-    return session.prompt.ask(QStringLiteral("Leave has already been paid out in this period "
-                                             "to:\n%1\n\nReplace those payouts with this one? "
-                                             "The days are not added to the first payout.")
-                                  .arg(employees.join(u'\n')),
-                              QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(session.prompt,
+                        QStringLiteral("Leave has already been paid out in this period "
+                                       "to:\n%1\n\nReplace those payouts with this one? "
+                                       "The days are not added to the first payout.")
+                            .arg(employees.join(u'\n')),
+                        QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
 void removePayout(DataModule &data, int employee, const LeaveDates &period)

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -54,8 +55,8 @@ void deleteShownDeclarations(Session &session, Table &rows)
 void deleteCurrentDeclaration(Session &session, Table &rows)
 {
     if (rows.isEmpty() ||
-        session.prompt.ask(QStringLiteral("Delete record?"), QuestionKind::Confirmation,
-                           Buttons::OkCancel) != Answer::Ok ||
+        askDefaultNo(session.prompt, QStringLiteral("Delete record?"), QuestionKind::Confirmation,
+                     Buttons::OkCancel) != Answer::Ok ||
         !builtinPasswordTyped(session))
         return;
     rows.deleteRecord();

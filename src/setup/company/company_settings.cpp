@@ -8,6 +8,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/ini/ini_file.h"
 #include "platform/mail/mail_setup.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 
@@ -102,9 +103,10 @@ void browseCompanyLogo(Session &session, Table &company)
 
 void clearCompanyLogo(Session &session, Table &company)
 {
-    if (session.prompt.ask(
+    if (askDefaultNo(
+            session.prompt,
             pick(session.Eng, QStringLiteral("Is u seker ?"), QStringLiteral("Are you sure ?")),
-            QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
+            QuestionKind::Confirmation) != Answer::Yes)
         return;
     company.first();
     editRow(company, [&] { company.field("FirmaLogo").clear(); });

@@ -272,6 +272,7 @@ TEST_F(AddEmployeeWizardTest, NameListTakesRowsRefusesANumberInUseAndRemovesOnAn
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Add names first", "Nommer 1 bestaan reeds", "Verwyder '' uit naamlys ?",
                            "Verwyder '' uit naamlys ?"}));
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf("Verwyder '' uit naamlys ?"), Answer::No);
 }
 
 TEST_F(AddEmployeeWizardTest, FailedFinishKeepsTheListAndWritesNoOne)

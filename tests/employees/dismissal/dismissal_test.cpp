@@ -163,6 +163,7 @@ TEST_F(Dismissal, NoChangesNothing)
     EXPECT_FALSE(dismissEmployee(*fixture.session, data, Choice));
 
     EXPECT_EQ(fixture.prompt.texts(), QStringList({questionFor("Botha P")}));
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf(questionFor("Botha P")), Answer::No);
     expectUnchanged(2);
 }
 

@@ -350,6 +350,7 @@ TEST_F(EmployeeFormTest, PhotoIsImportedAndRemoved)
     fixture.prompt.queueAnswer(Answer::Yes);
     trigger("removePhoto");
     EXPECT_EQ(fixture.prompt.texts().back(), "Verwyder huidige beeld ?");
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf("Verwyder huidige beeld ?"), Answer::No);
     EXPECT_TRUE(storedEmployee(fixture, 1)->field("FotoKlein").isNull());
 }
 

@@ -221,6 +221,8 @@ TEST(GroupCorrectionsTest, EachToolSetsItsFieldsOnEveryEmployee)
         runGroupCorrection(*payroll.fixture.session, payroll.employees, chosen);
         EXPECT_EQ(payroll.stored(c.fields), c.expected);
         EXPECT_EQ(payroll.fixture.prompt.texts().front(), QString::fromUtf8(chosen.question));
+        // every employee changes at once: Enter leaves them as they are
+        EXPECT_EQ(payroll.fixture.prompt.questionsNotDefaultingToNo(), QStringList());
         // a walk ends on the last employee; a tool that does not walk stays
         const bool noCode = chosen.input && c.typed.value_or(QString()).trimmed().isEmpty();
         EXPECT_EQ(payroll.employees.field("Nommer").asInteger(),

@@ -72,6 +72,7 @@ TEST(MasterCleanupsTest, IdNumbersAndNamesAreCleanedOnlyAfterEveryQuestionWasAns
         for (const Shown &question : payroll.fixture.prompt.shown())
             kinds.append(question.question.value());
         EXPECT_EQ(kinds, c.kinds) << c.name;
+        EXPECT_EQ(payroll.fixture.prompt.questionsNotDefaultingToNo(), QStringList()) << c.name;
     }
 }
 

@@ -86,6 +86,7 @@ TEST_F(ConfidentialRecordsTest, RemovalAfterTwoYesAnswersTakesOnlyThatEmployeesR
     EXPECT_EQ(shown[0].text, "Employee is being removed - remove all records on this page ?");
     EXPECT_EQ(shown[1].text, "FINAL WARNING - remove all records on this page ?");
     EXPECT_EQ(shown[1].buttons, Buttons::YesNo);
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
 TEST_F(ConfidentialRecordsTest, AnEmployeeWithoutRecordsIsAskedBothAndNothingChanges)

@@ -178,6 +178,7 @@ TEST_F(PersonnelRecordsTest, ConsolidationLeavesOneGeneratedRowPerEmployeeAndRun
         EXPECT_EQ(fixture.prompt.texts().last(),
                   c.english ? "Consolidate leave between dates ?"
                             : "Konsolideer verlof met datum soos ingelees ?");
+        EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     }
 }
 
@@ -285,6 +286,7 @@ TEST_F(EmployeeRecordsRemoval, TwoYesRemoveHisRecordsOnlyAndKeepHisMasterRecord)
     EXPECT_EQ(shown[1].text, "LAASTE WAARSKYWING - verwyder alle rekords op die blad ?");
     EXPECT_EQ(shown[1].question, QuestionKind::Warning);
     EXPECT_EQ(shown[1].buttons, Buttons::YesNo);
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
 TEST_F(EmployeeRecordsRemoval, NoAtEitherQuestionOrAFailureChangesNothing)

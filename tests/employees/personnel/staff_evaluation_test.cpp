@@ -160,6 +160,7 @@ TEST_F(TwoEvaluatedEmployees, TwoYesAnswersDeleteOnlyThatEmployeesProjectsAndQua
     EXPECT_EQ(shown[0].text, "Werknemer word ontslaan - verwyder alle rekords op die blad ?");
     EXPECT_EQ(shown[1].text, "LAASTE WAARSKYWING - verwyder alle rekords op die blad ?");
     EXPECT_EQ(shown[1].question, QuestionKind::Warning);
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
 TEST_F(TwoEvaluatedEmployees, NoAtTheFinalWarningOrAFailureKeepsEverything)

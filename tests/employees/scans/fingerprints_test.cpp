@@ -97,6 +97,7 @@ TEST_F(FingerprintsTest, AssignStartsTheEnrolmentProgramOnlyAfterTwoYesAnswers)
     assign();
     EXPECT_EQ(fixture.prompt.texts().mid(3),
               QStringList({Replaced, QStringLiteral("LAASTE WAARSKUWING : ") + Replaced}));
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     EXPECT_EQ(launcher.calls(), (std::vector<LaunchCall>{{false, EnrolmentProgram, {}, {}}}));
     EXPECT_EQ(handOverRows(), 0);
 

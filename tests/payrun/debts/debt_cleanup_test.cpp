@@ -98,6 +98,7 @@ TEST_P(DebtCleanUpCases, LeaveTheTransactionsAndBalances)
     cleanUpDebtTransactions(payroll.session(), payroll.data(), c.choice);
     EXPECT_EQ(rows(), c.rows);
     EXPECT_EQ(payroll.balance(1, 13), rands(c.loanBalance));
+    EXPECT_EQ(payroll.fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     if (c.answer)
         EXPECT_EQ(payroll.fixture.prompt.texts(),
                   QStringList{QStringLiteral("Die transaksies van rekening %1 tot %2, werknemers "

@@ -139,6 +139,7 @@ TEST_F(LeaveFile, ConsolidationReplacesTheRowsInsideByOneRowOfTheirSums)
         // Employee 2 had no rows in the range.
         EXPECT_EQ(leaveOf(2), QStringList{"2024-03-01|2024-05-31|0|0|0|" + c.reason});
         EXPECT_EQ(fixture.prompt.texts().last(), "Consolidate leave between dates ?");
+        EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     }
 }
 
@@ -321,6 +322,7 @@ TEST_F(LeavePayout, ASecondPayoutInThePeriodAsksThenReplacesTheFirst)
     EXPECT_TRUE(asked.startsWith("Leave has already been paid out in this period to:\n1 - "))
         << asked.toStdString();
     EXPECT_TRUE(asked.contains("\n5 - ")) << asked.toStdString();
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf(asked), Answer::No);
 
     for (int line : {6, 7}) {
         fixture.prompt.queueAnswer(Answer::Yes);

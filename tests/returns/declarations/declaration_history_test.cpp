@@ -180,6 +180,7 @@ TEST_F(DeclarationHistoryTest, NavigatorDeleteOfEitherTableAsksForTheBuiltInPass
     deleteCurrentDeclaration(*fixture.session, recon);
     EXPECT_EQ(recon.recordCount(), 1);
     EXPECT_EQ(fixture.prompt.texts().last(), "Delete record?");
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf("Delete record?"), Answer::Cancel);
 }
 
 TEST_F(DeclarationHistoryTest, EmpDetailPrintsLandscapeWithReasonsUnderTheirRowsAndTotals)

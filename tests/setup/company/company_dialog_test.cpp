@@ -446,6 +446,7 @@ TEST_F(CompanyDialogTest, LogoIsStoredAndClearedOnTheCompanyRow)
     EXPECT_TRUE(stored("FIRMA")->field("FirmaLogo").isNull());
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Kies Firma Logo...", "Is u seker ?", "Is u seker ?"}));
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf("Is u seker ?"), Answer::No);
 }
 
 TEST_F(CompanyDialogTest, SignatureImportIsCopiedAndRecordedAndClearRemovesIt)

@@ -7,6 +7,7 @@
 #include "payslips/bankfiles/field_formatters.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -85,8 +86,9 @@ std::optional<PaymentBatch> writeSmartCardFile(Session &session, DataModule &dat
 
 bool transferWalletSetup(Session &session, DataModule &data)
 {
-    if (session.prompt.ask(QStringLiteral("Transfer the current wallet setup to all employees?"),
-                           QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(session.prompt,
+                     QStringLiteral("Transfer the current wallet setup to all employees?"),
+                     QuestionKind::Warning) != Answer::Yes)
         return false;
     const PaymentRow current = currentPaymentRow(session, data);
     std::map<QString, QString> setup;

@@ -11,6 +11,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/money/rounding.h"
 #include "platform/money/typed_amount.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 
@@ -124,7 +125,8 @@ bool newBatchConfirmed(Session &session, const OpenBatch &batch)
 // A payroll goes into a batch once: adding it again replaces its transfers.
 bool replacementConfirmed(Session &session, const BatchPayroll &payroll)
 {
-    return session.prompt.ask(
+    return askDefaultNo(
+               session.prompt,
                QStringLiteral("The payroll %1 already has %2 transfer(s) in the open master "
                               "batch. Replace them with its transfers of now?")
                    .arg(payroll.name)

@@ -257,6 +257,7 @@ TEST_F(CardFilesTest, TransferCopiesOnlyTheCurrentEmployeesWalletFields)
     EXPECT_EQ(masterText(72, u"Verw13"_qs), QStringLiteral("Old ref"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     EXPECT_TRUE(transferWalletSetup(payroll.session, payroll.data));
+    EXPECT_EQ(payroll.fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     for (int number : {72, 73}) {
         EXPECT_EQ(masterText(number, u"Verw13"_qs), QStringLiteral("Savings Wallet"));
         EXPECT_EQ(masterText(number, u"Verw17"_qs), QStringLiteral("Pension Wallet"));

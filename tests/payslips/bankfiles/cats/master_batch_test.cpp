@@ -220,9 +220,11 @@ TEST_F(MasterBatchTest, APayrollGoesIntoTheOpenBatchOnce)
     ASSERT_TRUE(run(beta, MasterBatchStep::AddCompany));
 
     const QByteArray before = fileBytes(batchFile());
-    EXPECT_EQ(declined(beta, MasterBatchStep::AddCompany),
-              QStringLiteral("The payroll Toetsplaas (Beta) already has 1 transfer(s) in the open "
-                             "master batch. Replace them with its transfers of now?"));
+    const QString replace =
+        QStringLiteral("The payroll Toetsplaas (Beta) already has 1 transfer(s) in the open "
+                       "master batch. Replace them with its transfers of now?");
+    EXPECT_EQ(declined(beta, MasterBatchStep::AddCompany), replace);
+    EXPECT_EQ(beta.fixture.prompt.defaultAnswerOf(replace), Answer::No);
     EXPECT_EQ(fileBytes(batchFile()), before);
     EXPECT_EQ(setting("AANTAL"), QStringLiteral("2"));
     EXPECT_EQ(setting("TOTAAL"), QStringLiteral("400.00"));

@@ -416,7 +416,7 @@ void AddEmployeeWizardForm::removeName()
                      pick(session_.Eng, QStringLiteral("Verwyder '%1' uit naamlys ?"),
                           QStringLiteral("Remove '%1' from the name list ?"))
                          .arg(row->text(0)),
-                     QuestionKind::Warning) == Answer::Yes)
+                     QuestionKind::Warning) != Answer::No)
         delete row;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>
@@ -71,7 +72,7 @@ bool bothQuestionsAnswered(Prompt &prompt)
 {
     return std::all_of(std::begin(ConsolidationQuestions), std::end(ConsolidationQuestions),
                        [&](const QString &question) {
-                           return prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) ==
+                           return askDefaultNo(prompt, question, QuestionKind::Warning) ==
                                   Answer::Yes;
                        });
 }

@@ -6,6 +6,7 @@
 #include "data/data_module.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 
@@ -83,7 +84,7 @@ template <typename Visit> void forEachEmployee(Table &employees, Visit visit)
 
 bool askedSure(Prompt &prompt, const QString &question, QuestionKind kind)
 {
-    return prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(prompt, question, kind) == Answer::Yes;
 }
 
 std::vector<ScannedPerson> readScanFile(const QString &path)

@@ -8,6 +8,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>
@@ -283,8 +284,7 @@ void clearDebtAccount(Session &session, DataModule &data)
     for (const QString &question :
          {QStringLiteral("Employee's acount is going to be cleared - Continue ?"),
           QStringLiteral("LAST WARNING - Remove all transactions from this employee and account?")})
-        if (session.prompt.ask(question + whom, QuestionKind::Warning, Buttons::YesNo) !=
-            Answer::Yes)
+        if (askDefaultNo(session.prompt, question + whom, QuestionKind::Warning) != Answer::Yes)
             return;
     Transaction transaction(session.databases);
     while (!data.debtPayments.isEmpty())

@@ -12,6 +12,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/row_inserter.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QHash>
@@ -153,7 +154,7 @@ bool runHistoryRebuild(DataModule &data, Table &posted, const RebuildCommandText
                                 texts.cancelIsWrongCode, screen.codeBox))
         return false;
     session.prompt.inform(texts.accepted);
-    if (session.prompt.ask(texts.question, texts.questionKind, Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(session.prompt, texts.question, texts.questionKind) != Answer::Yes)
         return false;
     {
         const auto progress =

@@ -13,6 +13,7 @@
 #include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/launcher/desktop_document_opener_gui.h"
+#include "platform/prompt/default_no.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QBrush>
@@ -378,7 +379,7 @@ void PaysheetHistoryForm::closeHistory()
 
 bool PaysheetHistoryForm::confirmed(const QString &question)
 {
-    return data_.session().prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) ==
+    return askDefaultNo(data_.session().prompt, question, QuestionKind::Confirmation) ==
            Answer::Yes;
 }
 

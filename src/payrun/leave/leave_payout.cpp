@@ -168,13 +168,13 @@ void payOutLeave(DataModule &data, const LeavePayoutChoice &choice,
         session.prompt.inform(QStringLiteral("No transferring account is selected!"));
         return;
     }
-    if (session.prompt.ask(
-            pick(session.Eng,
-                 QStringLiteral("Dra verlof dae oor na die BETAALL\u00EAER en na die "
-                                "geselekteerde reknr - is u seker?"),
-                 QStringLiteral("Carry leave days over to the PAY FILE and to the "
-                                "selected account no - are you sure?")),
-            QuestionKind::Warning, Buttons::YesNo) == Answer::No)
+    if (askDefaultNo(session.prompt,
+                     pick(session.Eng,
+                          QStringLiteral("Dra verlof dae oor na die BETAALL\u00EAER en na die "
+                                         "geselekteerde reknr - is u seker?"),
+                          QStringLiteral("Carry leave days over to the PAY FILE and to the "
+                                         "selected account no - are you sure?")),
+                     QuestionKind::Warning) == Answer::No)
         return;
     confirmOptions();
     PrintOptions selection;

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"
+#include "platform/prompt/default_no.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ void refreshView(Table &view)
 
 bool answeredYes(Session &session, const QString &question, QuestionKind kind)
 {
-    return session.prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(session.prompt, question, kind) == Answer::Yes;
 }
 
 void endOnFirstRow(DataModule &data)

@@ -5,6 +5,7 @@
 #include "data/data_module.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -93,7 +94,7 @@ void runPaySheetImport(Session &session, DataModule &data, PaySheetImport kind)
     requireOpenPaySheet(data);
     Prompt &prompt = session.prompt;
     if (isClockData(kind) &&
-        prompt.ask(ImportQuestion, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+        askDefaultNo(prompt, ImportQuestion, QuestionKind::Warning) != Answer::Yes)
         return;
     const std::optional<QString> path =
         prompt.chooseFile(QStringLiteral("Open"), session.PayrollFolder, QString());

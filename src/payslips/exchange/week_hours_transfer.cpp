@@ -11,6 +11,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <array>
@@ -68,8 +69,8 @@ bool copyWeekHours(Prompt &prompt, DataModule &data, int week)
 {
     checkWeek(week);
     requireOpenPaySheet(data);
-    if (prompt.ask(weekHoursQuestion(week, data.session().Eng), QuestionKind::Information,
-                   Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(prompt, weekHoursQuestion(week, data.session().Eng),
+                     QuestionKind::Information) != Answer::Yes)
         return false;
     Table &paySheet = data.paySheet;
     Table &weekTable = data.*WeekTables[week - FirstClockWeek];

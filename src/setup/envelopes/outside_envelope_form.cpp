@@ -8,6 +8,7 @@
 #include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "setup/envelopes/outside_envelope_batch.h"
 
@@ -225,7 +226,7 @@ int OutsideEnvelopeForm::currentAccount()
 
 bool OutsideEnvelopeForm::confirmed(const QString &question, QuestionKind kind)
 {
-    return session_.prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
+    return askDefaultNo(session_.prompt, question, kind) == Answer::Yes;
 }
 
 void OutsideEnvelopeForm::addNames(bool withBalances)

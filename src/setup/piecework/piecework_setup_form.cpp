@@ -6,6 +6,7 @@
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "setup/piecework/piecework_activities.h"
 
@@ -304,7 +305,7 @@ void PieceworkSetupForm::addCostingRow()
 void PieceworkSetupForm::deleteRow(Table &table, GridModel *model, const QString &question)
 {
     if (table.isEmpty() ||
-        session_.prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+        askDefaultNo(session_.prompt, question, QuestionKind::Warning) != Answer::Yes)
         return;
     showingErrors(session_.prompt, [&table, model] {
         table.deleteRecord();

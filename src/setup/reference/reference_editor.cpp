@@ -3,6 +3,7 @@
 
 #include "platform/db/table/table.h"
 #include "platform/forms/typed_amount_field.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <QLocale>
@@ -98,8 +99,8 @@ void ReferenceEditor::cancel()
 bool ReferenceEditor::deleteCurrent()
 {
     const QString name = table_.field(description_.fields.front().field).asString();
-    if (prompt_.ask(description_.deleteQuestion + name.toUpper(), QuestionKind::Warning,
-                    Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(prompt_, description_.deleteQuestion + name.toUpper(),
+                     QuestionKind::Warning) != Answer::Yes)
         return false;
     table_.deleteRecord();
     return true;

@@ -103,6 +103,7 @@ TEST_F(ConsolidationTest, LaterEnrolmentJoinsTheFirstAndIsParked)
     run();
 
     EXPECT_EQ(fixture.prompt.texts(), ConsolidationQuestions + QStringList{Completed});
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     EXPECT_EQ(rowsOf(fixture, 5), joined);
     EXPECT_TRUE(rowsOf(fixture, 17).isEmpty());
     EXPECT_EQ(rowsOf(fixture, 10000), (QMap<QString, int>{{"AANSTEL", 1}}));

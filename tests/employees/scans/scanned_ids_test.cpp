@@ -189,6 +189,7 @@ TEST_F(ScannedIdsEnrolledTest, AnsweringNoChangesNothingAndClearEmptiesTheList)
     clearScanTable(data);
     EXPECT_EQ(fixture.prompt.texts().mid(3),
               QStringList({"Clear Scanned Table - are you sure?", "Done!"}));
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     EXPECT_TRUE(storedTexts(fixture, "Surname").isEmpty());
 }
 

@@ -144,6 +144,7 @@ TEST_F(DebtAccounts, ClearTakesTheEmployeeInViewWhomItsQuestionsName)
         clearDebtAccount(payroll.session(), payroll.data());
         EXPECT_EQ(payroll.fixture.prompt.texts().mid(payroll.fixture.prompt.texts().size() - 2),
                   questions);
+        EXPECT_EQ(payroll.fixture.prompt.questionsNotDefaultingToNo(), QStringList());
         EXPECT_EQ(payroll.balance(1, 13).has_value(), !cleared);
         auto transactions = payroll.fixture.openTable(QStringLiteral("SKULD2"));
         EXPECT_EQ(transactions->recordCount(), cleared ? 1 : 4);

@@ -143,6 +143,7 @@ TEST_F(HistoryRebuildTest, CodeGuardsTheRebuild)
     EXPECT_EQ(fixture.prompt.texts().mid(fixture.prompt.texts().size() - 3),
               (QStringList{HistoryFormRebuild.accepted, HistoryFormRebuild.question,
                            HistoryFormRebuild.complete}));
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf(HistoryFormRebuild.question), Answer::No);
     EXPECT_EQ(history().size(), 6);
 }
 

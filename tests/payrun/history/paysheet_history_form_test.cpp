@@ -144,6 +144,7 @@ TEST_F(PaysheetHistoryFormTest, MenusAskFirstAndClosingRestoresTheCompanysDates)
     EXPECT_FALSE(form.periodCheck->isChecked());
     EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2020, 1, 1));
     EXPECT_EQ(data.periods.field("Periodenr").asInteger(), 2);
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
 TEST_F(PaysheetHistoryFormTest, RebuildShowsItsProgressAcrossTheForm)

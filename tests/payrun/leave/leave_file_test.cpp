@@ -299,6 +299,7 @@ TEST_F(LeavePayout, NoToTheQuestionStopsAnyOtherAnswerGoesOn)
     payOutLeave(data, {6, QStringLiteral("1")}, [&] { optionsShown = true; });
     EXPECT_TRUE(optionsShown);
     EXPECT_EQ(leaveOf(1).size(), 1);
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
 // A second payout in the period asks first and then replaces the first, on

@@ -78,6 +78,7 @@ TEST_F(HoursTransferTest, HoursOfThePeriodRangeAreGatheredAndCarriedToTheChosenL
     }
     EXPECT_EQ(prompt.shown().back().text, CarryOverQuestion);
     EXPECT_EQ(prompt.shown().back().question, QuestionKind::Information);
+    EXPECT_EQ(prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
 // 2.5 hours on line 3 (4 hours before) of employee 10 or 60, with the ranges
@@ -155,6 +156,7 @@ TEST_F(HoursTransferTest, AddingHoursAsksFirstAndNeedsALine)
     addHours(1);
     EXPECT_EQ(prompt.shown().back().text, AddHoursQuestion);
     EXPECT_EQ(prompt.shown().back().question, QuestionKind::Warning);
+    EXPECT_EQ(prompt.questionsNotDefaultingToNo(), QStringList());
     EXPECT_EQ(quantity(1, "Hoev1"), 0.0);
 }
 

@@ -118,6 +118,7 @@ TEST_F(PaySheetToolsTest, RatesAndConversionsChangeEveryRowAsTheToolSays)
             EXPECT_EQ(prompt.shown().back().text, each.error);
         }
     }
+    EXPECT_EQ(prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
 TEST_F(PaySheetToolsTest, NoLeavesEveryRowAsItWas)

@@ -100,6 +100,9 @@ TEST_F(PaySheetImports, EarningsSetQuantitiesAndHoursAndNameEverySkippedLine)
         SCOPED_TRACE(c.employee);
         EXPECT_EQ(row(c.employee, quantities), c.fields);
     }
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf(
+                  QStringLiteral("Import clock data to Velder Lone - are you sure?")),
+              Answer::No);
     EXPECT_EQ(
         fixture.prompt.texts(),
         (QStringList{

@@ -98,6 +98,7 @@ TEST_F(WeekHoursTransferTest, CopiesTheWeekIntoItsOwnCellsOfTheEmployeesFound)
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Dra ure oor vanaf week3 - is u seker?"});
     EXPECT_EQ(fixture.prompt.shown().front().question, QuestionKind::Information);
     EXPECT_EQ(fixture.prompt.shown().front().buttons, Buttons::YesNo);
+    EXPECT_EQ(fixture.prompt.shown().front().defaultAnswer, Answer::No);
     const QHash<qint64, QList<double>> expected = {
         {1, withWeekThree({1, 2, 3, 4, 5, 6, 0})},
         {2, QList<double>(35, Before)},

@@ -42,6 +42,7 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
               QStringList({"Add names to current account ?",
                            "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?",
                            "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?"}));
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf("Add names to current account ?"), Answer::No);
 }
 
 TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)

@@ -39,6 +39,7 @@ TEST(PieceworkSetupForm, AddPanelWarnsThenStoresAndDeleteAsksByName)
     EXPECT_EQ(form.activityGrid->model()->rowCount(), 0);
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Select an Account to link to the Activity.",
                                                    "Delete Activity : SNOEI"}));
+    EXPECT_EQ(fixture.prompt.defaultAnswerOf("Delete Activity : SNOEI"), Answer::No);
 }
 
 } // namespace

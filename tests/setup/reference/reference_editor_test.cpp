@@ -78,6 +78,7 @@ TEST_F(ReferenceEditorTest, DeleteAsksWithTheTitleInCapitals)
     const Shown &question = fixture.prompt.shown().back();
     EXPECT_EQ(question.kind, ShownKind::Ask);
     EXPECT_EQ(question.question, QuestionKind::Warning);
+    EXPECT_EQ(question.defaultAnswer, Answer::No);
     EXPECT_EQ(question.text, "Delete Job Title : TRACTOR DRIVER");
     EXPECT_TRUE(question.buttons == Buttons::YesNo);
 }

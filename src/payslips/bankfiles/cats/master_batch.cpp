@@ -114,7 +114,8 @@ bool newBatchConfirmed(Session &session, const OpenBatch &batch)
         batch.payrolls.isEmpty()
             ? QStringLiteral("earlier payrolls")
             : QStringLiteral("the payrolls %1").arg(batchPayrollNames(batch.payrolls));
-    return session.prompt.ask(
+    return askDefaultNo(
+               session.prompt,
                QStringLiteral("A master batch is open: \"BankTransfer.txt\" holds %1 transfer(s) "
                               "of %2. A new master file drops them. Create a new master file?")
                    .arg(batch.count)

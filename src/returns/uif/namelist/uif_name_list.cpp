@@ -5,6 +5,7 @@
 #include "data/data_module.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "returns/uif/uif_codes.h"
 
@@ -81,7 +82,7 @@ MarkedChange registrationChange(bool registered, bool eng)
 bool changeMarked(Session &session, Table &employees, const MarkedChange &change,
                   const QList<int> &markedNumbers)
 {
-    if (session.prompt.ask(change.question, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+    if (askDefaultNo(session.prompt, change.question, QuestionKind::Warning) != Answer::Yes)
         return false;
     Transaction transaction(session.databases);
     if (!employees.isEmpty())

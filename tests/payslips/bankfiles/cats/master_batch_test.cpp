@@ -290,10 +290,11 @@ TEST_F(MasterBatchTest, CreatingWhileABatchIsOpenAsksAndNamesItsPayrolls)
     ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
     IniFile(dataRoot() + QStringLiteral("/RESET.INI"))
         .eraseSection(QStringLiteral("OORPLASING STELSELS"));
-    EXPECT_EQ(declined(alpha, MasterBatchStep::Create),
-              QStringLiteral("A master batch is open: \"BankTransfer.txt\" holds 1 transfer(s) "
-                             "of earlier payrolls. A new master file drops them. Create a new "
-                             "master file?"));
+    const QString drop =
+        QStringLiteral("A master batch is open: \"BankTransfer.txt\" holds 1 transfer(s) of "
+                       "earlier payrolls. A new master file drops them. Create a new master file?");
+    EXPECT_EQ(declined(alpha, MasterBatchStep::Create), drop);
+    EXPECT_EQ(alpha.fixture.prompt.defaultAnswerOf(drop), Answer::No);
 }
 
 } // namespace

@@ -124,6 +124,7 @@ TEST_F(UifNameListPageTest, MenuChangesTheCurrentAndTheMarkedRowsAtOnce)
         fixture.prompt.queueAnswer(c.answer);
         choose(page, c.item);
         EXPECT_EQ(fixture.prompt.shown().back().question, QuestionKind::Warning);
+        EXPECT_EQ(fixture.prompt.shown().back().defaultAnswer, Answer::No);
         for (const int number : {1, 2, 5, 12, 14, 20})
             EXPECT_EQ(stored(number, c.field),
                       c.changed.contains(number) ? QString::fromLatin1(c.value) : before[number])

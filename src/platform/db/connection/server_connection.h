@@ -203,13 +203,4 @@ private:
     bool returnsRowId_ = false;
 };
 
-// The statement as the server reads it: "$n" parameters, quoted names in
-// lower case; `names` receives the name of each ":name" parameter by position,
-// `parameters` how many there are.
-QByteArray serverSql(const QString &sql, QStringList *names = nullptr, int *parameters = nullptr);
-
-// Values as one array value of the server's, each quoted: {"1","two"}; none
-// of them NULL.
-QString serverArrayText(const QVariantList &values);
-
 } // namespace velder

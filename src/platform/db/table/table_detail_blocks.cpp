@@ -8,6 +8,7 @@
 #include "platform/db/table/table.h"
 
 #include "platform/db/connection/server_connection.h"
+#include "platform/db/connection/server_sql.h"
 #include "platform/db/connection/sql_dialect.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"

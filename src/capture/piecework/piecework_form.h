@@ -109,7 +109,7 @@ public:
     std::array<QPushButton *, 4> printButtons;
     std::array<QPushButton *, 4> exportButtons;
     // The summary's rows; for activities per account the accounts, and
-    // AccountActivityGrid the current account's activities.
+    // accountActivityGrid the current account's activities.
     std::array<QTableWidget *, 4> summaryGrids;
     QTableWidget *accountActivityGrid;
 

@@ -385,7 +385,10 @@ bool PaysheetHistoryForm::confirmed(const QString &question)
 
 void PaysheetHistoryForm::printReport()
 {
-    if (!confirmed(QStringLiteral("Report will only show people marked as 'Betaal'. Continue?")))
+    // The report only shows: its question keeps Yes as default.
+    if (data_.session().prompt.ask(
+            QStringLiteral("Report will only show people marked as 'Betaal'. Continue?"),
+            QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return;
     run([this] { showReport_(paysheetHistoryReport(data_, workgroupCheck->isChecked())); });
 }

@@ -30,15 +30,15 @@ std::optional<int> numberBeforeDash(const QString &item);
 
 // The chosen items as the lists show them, and the typed rate.
 struct BonusChoice {
-    QString source;         // VanList
-    QString target;         // NaList
-    QString rate;           // TariefEdit: empty makes the rate empty
-    QString firstEmployee;  // BWerknemer
-    QString lastEmployee;   // EWerknemer
-    QString firstWorkGroup; // BWerkspan
-    QString lastWorkGroup;  // EWerkspan
-    QString firstPeriod;    // BPerList
-    QString lastPeriod;     // EPerList
+    QString source;         // vanList
+    QString target;         // naList
+    QString rate;           // tariefEdit: empty makes the rate empty
+    QString firstEmployee;  // bWerknemer
+    QString lastEmployee;   // eWerknemer
+    QString firstWorkGroup; // bWerkspan
+    QString lastWorkGroup;  // eWerkspan
+    QString firstPeriod;    // bPerList
+    QString lastPeriod;     // ePerList
 };
 
 // False, with the reason said, when a choice or the rate is wrong; nothing

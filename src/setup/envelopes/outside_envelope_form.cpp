@@ -231,8 +231,11 @@ bool OutsideEnvelopeForm::confirmed(const QString &question, QuestionKind kind)
 
 void OutsideEnvelopeForm::addNames(bool withBalances)
 {
-    if (!confirmed(withBalances ? QStringLiteral("Add names to current account with balances ?")
-                                : QStringLiteral("Add names to current account ?")))
+    // Adding names only appends rows, which "Remove" takes away again.
+    if (session_.prompt.ask(withBalances
+                                ? QStringLiteral("Add names to current account with balances ?")
+                                : QStringLiteral("Add names to current account ?"),
+                            QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return;
     showingErrors(session_.prompt, [this, withBalances] {
         addNamesToBatch(session_.databases, data_.paySheet, batch_, currentAccount(), withBalances,

@@ -1,7 +1,7 @@
 // The main window "Main Menu", the hub from which every function is reached.
 //
-// Two faces fill it below the title panel: MainPanel while no payroll is open
-// (payrolls, backup, tools) and ButtonPanel while one is open (the functions
+// Two faces fill it below the title panel: mainPanel while no payroll is open
+// (payrolls, backup, tools) and buttonPanel while one is open (the functions
 // on that payroll).  Every button and menu item is a row of main_entries.h,
 // named as its component so that it can be found by name; an entry with an
 // access rule asks access.h first.  The status bar shows the hint, the user

@@ -144,7 +144,9 @@ TEST_F(PaysheetHistoryFormTest, MenusAskFirstAndClosingRestoresTheCompanysDates)
     EXPECT_FALSE(form.periodCheck->isChecked());
     EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2020, 1, 1));
     EXPECT_EQ(data.periods.field("Periodenr").asInteger(), 2);
-    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
+    // Only the report's question, asked twice, keeps Yes as its default.
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(),
+              QStringList(2, "Report will only show people marked as 'Betaal'. Continue?"));
 }
 
 TEST_F(PaysheetHistoryFormTest, RebuildShowsItsProgressAcrossTheForm)

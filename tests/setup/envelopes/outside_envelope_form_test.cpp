@@ -1,6 +1,6 @@
 // The outside-envelope form offscreen: the deduction accounts only, names
-// added to the current account on "Yes", and "Done" asking while entries
-// remain.
+// added to the current account on "Yes", posting and removing them asked
+// with No as default, and "Done" asking while entries remain.
 #include "setup/envelopes/outside_envelope_form.h"
 #include "support/payroll_fixture.h"
 
@@ -30,6 +30,14 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
     fixture.prompt.queueAnswer(Answer::Yes);
     form.addNamesButton->click();
     EXPECT_EQ(form.batchGrid->model()->rowCount(), 2);
+    // Posting and removing the entries ask with No as default; No keeps them.
+    for (QPushButton *step : {form.postButton, form.removeButton}) {
+        fixture.prompt.queueAnswer(Answer::No);
+        step->click();
+        EXPECT_EQ(form.batchGrid->model()->rowCount(), 2);
+    }
+    EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(),
+              QStringList{"Add names to current account ?"});
 
     form.show();
     fixture.prompt.queueAnswer(Answer::No);
@@ -39,10 +47,10 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
     form.doneButton->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(fixture.prompt.texts(),
-              QStringList({"Add names to current account ?",
+              QStringList({"Add names to current account ?", "Post entries to current account ?",
+                           "Remove all entries from current account ?",
                            "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?",
                            "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?"}));
-    EXPECT_EQ(fixture.prompt.defaultAnswerOf("Add names to current account ?"), Answer::No);
 }
 
 TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)

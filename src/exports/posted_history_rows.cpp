@@ -1,5 +1,6 @@
 #include "exports/posted_history_rows.h"
 
+#include "core/session.h"
 #include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/export_workbook.h"

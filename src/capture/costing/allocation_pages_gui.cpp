@@ -2,6 +2,7 @@
 // activities and departments.
 #include "capture/costing/allocation_form.h"
 
+#include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/grid/grid_model.h"
 

@@ -8,6 +8,7 @@
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/navigators/moving_navigator_gui.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 

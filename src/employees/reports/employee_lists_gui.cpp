@@ -9,6 +9,7 @@
 #include "employees/reports/duplicate_checks.h"
 #include "employees/reports/employee_lists.h"
 #include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
 
 namespace velder {
 

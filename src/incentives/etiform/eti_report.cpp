@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/rounding.h"
+#include "platform/prompt/prompt.h"
 #include "platform/report/report.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/digits.h"

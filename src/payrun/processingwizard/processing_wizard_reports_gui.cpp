@@ -13,6 +13,7 @@
 #include "payslips/summary_form.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
 
 #include <QCheckBox>
 

@@ -2,6 +2,7 @@
 #include "payslips/bankfiles/payment_file_writer.h"
 
 #include "core/session.h"
+#include "payslips/bankfiles/field_formatters.h"
 #include "platform/error.h"
 #include "platform/files/whole_file.h"
 #include "platform/i18n/texts.h"

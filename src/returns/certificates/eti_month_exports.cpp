@@ -5,6 +5,7 @@
 #include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
+#include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 #include "platform/workbook/comma_lines.h"
 #include "platform/workbook/spreadsheet_csv.h"

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QHash>
+#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "payrun/processing/processing_record.h"
 #include "payrun/processing/skills_form.h"
 #include "payrun/wizard_support.h"
+#include "support/table_rows.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -2,6 +2,7 @@
 // first texts and a writer run from its button.
 #include "bank_payroll.h"
 #include "payrun/paysheet/pay_sheet_form.h"
+#include "payslips/bankfiles/absa/cashfocus_file.h"
 #include "payslips/bankfiles/absa/cashfocus_page_widget.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/bankfiles/capitec/capitec_page_widget.h"

@@ -3,6 +3,7 @@
 // beneath takes the next click: no entry leaves the program frozen.
 #include "employees/blacklist/blacklist_form.h"
 #include "platform/forms/grid/grid_model.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "returns/history/history_page_gui.h"
 #include "returns/journal/journal_dialog.h"
 #include "returns/journal/registration_file_page_gui.h"

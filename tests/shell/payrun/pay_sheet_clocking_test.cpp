@@ -3,6 +3,7 @@
 // anyone may put a program of that name; a start that fails is said.
 #include "payslips/exchange/biometric_clocking.h"
 #include "platform/error.h"
+#include "platform/launcher/launcher.h"
 #include "shell/payrun/pay_sheet_wiring_gui.h"
 #include "support/payroll_fixture.h"
 

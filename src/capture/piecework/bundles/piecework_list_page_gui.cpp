@@ -11,6 +11,7 @@
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "setup/piecework/piecework_activities.h"

@@ -7,7 +7,6 @@
 // read stamp), and no rollback since.
 #include "platform/db/table/table.h"
 
-#include "platform/db/connection/server_connection.h"
 #include "platform/db/connection/server_sql.h"
 #include "platform/db/connection/sql_dialect.h"
 #include "platform/db/connection/sqlite.h"

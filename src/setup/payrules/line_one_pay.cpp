@@ -42,8 +42,8 @@ double readNormalHoursPerPeriod(const QString &payrollFolder)
     const std::optional<Money> hours =
         readTypedAmount(typed.trimmed(), QLocale(), ExtraDecimals::Rounded);
     if (!hours)
-        throw Error(QStringLiteral("The normal hours per period must be a number, not '%1'")
-                        .arg(typed));
+        throw Error(
+            QStringLiteral("The normal hours per period must be a number, not '%1'").arg(typed));
     return hours->toDouble();
 }
 
@@ -65,8 +65,7 @@ LineOnePays::LineOnePays(DataModule &data)
 LineOnePay LineOnePays::of(qint64 employee) const
 {
     const auto found = normalQuantities_.constFind(employee);
-    return found == normalQuantities_.constEnd() ? payroll_
-                                                 : employeeLineOnePay(payroll_, *found);
+    return found == normalQuantities_.constEnd() ? payroll_ : employeeLineOnePay(payroll_, *found);
 }
 
 } // namespace velder

@@ -13,6 +13,7 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <optional>
 
@@ -67,7 +68,12 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
             classifyDayRow(rows, lunch, *allowance, ordinaryDay);
     };
     // Holiday hours are not kept separate.
-    const auto summarize = [&] { summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}); };
+    const LineOnePays lineOnePays(clock.data);
+    const auto summarize = [&] {
+        summarizeWorkerIntoPaySheet(
+            paySheet, rows, HolidayAccount{},
+            lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()));
+    };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             pass();

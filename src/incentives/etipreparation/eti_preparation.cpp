@@ -10,6 +10,7 @@
 #include "incentives/etipreparation/eti_working_tables.h"
 #include "platform/db/transactions/transaction.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
@@ -25,8 +26,11 @@ void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
 {
     Table &employees = data.employees;
     const PeriodCalendar calendar = readPeriodCalendar(data.periods);
+    const QString folder = employees.databaseFolder();
+    const EtiHoursRule hours{setup.hoursPerDay, payrollLineOnePay(folder),
+                             readNormalHoursPerPeriod(folder)};
     forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"),
-                     [&] { writePeriodFigures(data, setup.flags, setup.hoursPerDay, accounts); });
+                     [&] { writePeriodFigures(data, setup.flags, hours, accounts); });
     forEveryEmployee(session, employees, QStringLiteral("Summarize data per employee"), [&] {
         writeMonthFigures(data, calendar, count);
         afterMonths();

@@ -19,6 +19,7 @@
 #include "platform/i18n/texts.h"
 #include "setup/accounts/account_settings_files.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
 #include <optional>
@@ -65,8 +66,11 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
         data.company.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().PieceWorkHourAccounts[10];
-    run.lineOneInHours = unitCountsHours(data.session().account(1).unit);
-    run.sdlRate = sdlRateOf(readSdlSetup(data.accounts.databaseFolder()).percent);
+    const QString folder = data.accounts.databaseFolder();
+    run.lineOnePay = payrollLineOnePay(folder);
+    if (options.etiChoice == EtiHoursChoice::FromAccounts)
+        run.hoursPerPeriod = readNormalHoursPerPeriod(folder);
+    run.sdlRate = sdlRateOf(readSdlSetup(folder).percent);
     return run;
 }
 

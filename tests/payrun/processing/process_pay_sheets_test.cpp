@@ -9,6 +9,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "setup/accounts/account_settings_files.h"
+#include "setup/payroll_settings_files.h"
 #include "setup/payrules/mandatory_setup_form.h"
 #include "setup/payrules/mandatory_setup_widget.h"
 #include "support/money_text.h"
@@ -162,26 +163,45 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
     EXPECT_EQ(master->field("BV").asFloat(), 3);
 }
 
-// The ETI hours from normal time: 180 hours of an employee paid by the hour
-// are 180 hours, not 180 days; 20 days of one paid by the day are 180 hours at
-// 9 hours a day.
+// The ETI hours from normal time, which the payslip shows as "Hours worked",
+// count line 1 as the payroll's "TimeWork (Account 1) is paid per" says,
+// whatever word account 1's unit shows, at a stale 9 hours a day: 180 hours
+// paid by the hour are 180 hours, not 1 620; 20 days 180 hours; a period's
+// wage (the employee's normal quantity 1) the normal hours of a period.
 TEST_F(ProcessingPayroll, EtiHoursFromNormalTimeCountAsTheEmployeeIsPaid)
 {
     const struct {
-        const char *unit; // account 1's
+        const char *paidPer; // TimeWorkPaidPer; empty: nothing chosen
+        const char *unit;    // account 1's
+        double normalQuantity;
         double quantity;
-    } cases[] = {{"Hours", 180}, {"Day", 20}};
+        double hours;
+    } cases[] = {{"Hour", "Per hour", 180, 180, 180},
+                 {"", "Per hour", 180, 180, 180},
+                 {"Day", "Hours", 20, 20, 180},
+                 {"Hour", "Hours", 1, 1, 173.33},
+                 {"Period", "Period", 1, 1, 173.33}};
     options.etiChoice = EtiHoursChoice::FromAccounts;
     options.etiAccounts[0] = true;
     options.hoursPerDay = 9;
+    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+    reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                      QStringLiteral("173.33"));
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.unit);
+        SCOPED_TRACE(std::string(c.paidPer) + "/" + c.unit);
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                          QString::fromLatin1(c.paidPer));
         {
             auto accounts = fixture.openTable(QStringLiteral("REKENING"));
             accounts->locate({QStringLiteral("No")}, {1});
             accounts->edit();
             accounts->field("Eenh").setString(QString::fromLatin1(c.unit));
             accounts->post();
+            auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+            master->locate({QStringLiteral("Nommer")}, {1});
+            master->edit();
+            master->field("Werksure").setFloat(c.normalQuantity);
+            master->post();
             auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
             paySheet->locate({QStringLiteral("Nommer")}, {1});
             paySheet->edit();
@@ -191,7 +211,7 @@ TEST_F(ProcessingPayroll, EtiHoursFromNormalTimeCountAsTheEmployeeIsPaid)
         run();
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
-        EXPECT_EQ(paySheet->field("UreGewerk").asFloat(), 180);
+        EXPECT_DOUBLE_EQ(paySheet->field("UreGewerk").asFloat(), c.hours);
     }
 }
 

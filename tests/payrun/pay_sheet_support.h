@@ -21,6 +21,17 @@ inline void setCompanyPeriodDates(PayrollFixture &fixture, const QDate &begin, c
     company->post();
 }
 
+// The unit `Eenh` of pay account `number`: "Hour", "Day" or "Period" for
+// account 1 says how line 1 is paid.
+inline void setAccountUnit(PayrollFixture &fixture, int number, const QString &unit)
+{
+    auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+    accounts->locate({QStringLiteral("No")}, {number});
+    accounts->edit();
+    accounts->field("Eenh").setString(unit);
+    accounts->post();
+}
+
 // `count` more employees numbered from 101, each with an unpaid pay-sheet row
 // and nothing else: rows for a step to walk.
 inline void addBareEmployees(PayrollFixture &fixture, int count)

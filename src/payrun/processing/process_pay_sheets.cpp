@@ -10,6 +10,7 @@
 #include "data/paysheet/pay_sheet_rules.h"
 #include "data/recordrules/employee_rules.h"
 #include "payrun/processing/pay_run_refusals.h"
+#include "payrun/processing/process_command.h"
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
 #include "platform/db/db_errors.h"
@@ -72,6 +73,19 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
         run.hoursPerPeriod = readNormalHoursPerPeriod(folder);
     run.sdlRate = sdlRateOf(readSdlSetup(folder).percent);
     return run;
+}
+
+// Rates 2 and 3 of every pay sheet, not only the run's, written within the
+// run's transaction, so that a run that stops leaves them as they were; the
+// run's checks and steps then read them.
+void writeOvertimeRatesWithTheRun(DataModule &data)
+{
+    Session &session = data.session();
+    const OvertimeScale scale = overtimeScale(session, data);
+    const auto paySheets =
+        openTableIn(session.databases, data.paySheet.databaseFolder(), data.paySheet.tableName());
+    writeOvertimeRates(session, *paySheets, scale);
+    data.paySheet.refresh();
 }
 
 void setChanged(Field field, double before, double after)
@@ -159,6 +173,8 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
     Transaction transaction(session.databases);
+    if (options.overtimeRates)
+        writeOvertimeRatesWithTheRun(data);
     // The steps work out the figures themselves.
     PaySheetFiguresPaused figures(data);
     if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, master); !gone.isEmpty())

@@ -42,16 +42,6 @@ void copyStatuses(Table &paySheet, Table &master)
     master.post();
 }
 
-// Account 1's unit counts hours: line 1's tariff is an hour's wage.
-bool lineOnePaidByTheHour(DataModule &data)
-{
-    const ScopedOpen accounts(data.accounts);
-    for (const QVariantList &account : data.accounts.valuesOfRows({"No", "Eenh"}))
-        if (account[0].toInt() == 1)
-            return unitCountsHours(account[1].toString());
-    return false;
-}
-
 } // namespace
 
 QString noOvertimeFactors(bool eng)
@@ -81,11 +71,18 @@ OvertimeFactors overtimeFactors(DataModule &data)
     return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
 }
 
+double OvertimeScale::divisorOf(qint64 employee) const
+{
+    return lineOnePays.of(employee) == LineOnePay::Hour ? 1 : hoursPerDay;
+}
+
 OvertimeScale overtimeScale(Session &session, DataModule &data)
 {
-    const OvertimeScale scale{overtimeFactors(data),
-                              lineOnePaidByTheHour(data) ? 1 : session.HoursPerDay};
-    overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.divisor, session.Eng);
+    const ScopedOpen employees(data.employees);
+    OvertimeScale scale{overtimeFactors(data), session.HoursPerDay, LineOnePays(data)};
+    if (!scale.lineOnePays.allByTheHour())
+        overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.hoursPerDay,
+                      session.Eng);
     return scale;
 }
 
@@ -97,7 +94,7 @@ void writeOvertimeRates(Session &session, Table &paySheet, const OvertimeScale &
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const OvertimeRates rates =
             overtimeRates(paySheet.field("Tarief1").asMoney(), factors.normal, factors.sunday,
-                          scale.divisor, session.Eng);
+                          scale.divisorOf(paySheet.field("Nommer").asInteger()), session.Eng);
         paySheet.edit();
         if (factors.normal != 0)
             paySheet.field("Tarief2").setMoney(rates.rate2);

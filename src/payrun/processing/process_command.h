@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/money/money.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QString>
 #include <functional>
@@ -48,12 +49,14 @@ QString noOvertimeFactors(bool eng);
 OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double divisor, bool eng);
 
 // How rates 2 and 3 follow from rate 1: the company's factors times an hour's
-// wage, which is rate 1 itself where line 1 is paid by the hour (account 1's
-// unit `Eenh` counts hours), else rate 1 over the session's hours per day
-// (`DEELTAL`: line 1 paid by the day or the period).
+// wage, which is rate 1 itself where the employee's line 1 is paid by the
+// hour, else rate 1 over the session's hours per day (`DEELTAL`: line 1 paid
+// by the day or the period).
 struct OvertimeScale {
     OvertimeFactors factors;
-    double divisor = 1;
+    double hoursPerDay = 1;
+    LineOnePays lineOnePays;
+    double divisorOf(qint64 employee) const;
 };
 // Raises the message that asks for the hours per day where they divide and are 0.
 OvertimeScale overtimeScale(Session &session, DataModule &data);

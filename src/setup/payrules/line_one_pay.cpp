@@ -68,4 +68,14 @@ LineOnePay LineOnePays::of(qint64 employee) const
     return found == normalQuantities_.constEnd() ? payroll_ : employeeLineOnePay(payroll_, *found);
 }
 
+bool LineOnePays::allByTheHour() const
+{
+    if (payroll_ != LineOnePay::Hour)
+        return false;
+    for (const double quantity : normalQuantities_)
+        if (employeeLineOnePay(payroll_, quantity) != LineOnePay::Hour)
+            return false;
+    return true;
+}
+
 } // namespace velder

@@ -38,6 +38,9 @@ class LineOnePays {
 public:
     explicit LineOnePays(DataModule &data);
     LineOnePay of(qint64 employee) const;
+    // Whether every employee's line 1 is paid by the hour, so that no rate is
+    // divided by the hours per day.
+    bool allByTheHour() const;
 
 private:
     LineOnePay payroll_;

@@ -43,7 +43,7 @@ protected:
         company->field("EKlok").setInteger(50);
         company->post();
         // Line 1 paid by the day: the overtime rates divide it by the hours per day.
-        setAccountUnit(payroll.fixture, 1, QStringLiteral("Day"));
+        setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
         auto periods = payroll.fixture.openTable("PERIODES");
         for (int period : {1, 2}) {
             periods->append();

@@ -107,7 +107,7 @@ TEST_F(ProcessCommandTest, TheOvertimeQuestionDefaultsToNoAndHandsItsAnswerToThe
         SCOPED_TRACE(QStringLiteral("%1 %2 %3")
                          .arg(c.answer == Answer::Yes ? "yes" : "no", c.lineOneUnit, c.hoursPerDay)
                          .toStdString());
-        setAccountUnit(payroll.fixture, 1, QLatin1String(c.lineOneUnit));
+        setLineOnePaidPer(payroll.fixture, QLatin1String(c.lineOneUnit));
         setHoursPerDay(c.hoursPerDay);
         prompt.queueAnswer(c.answer);
         const int errorsBefore = prompt.count(ShownKind::Error);
@@ -155,7 +155,7 @@ TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
          "recalculated according to the overtime scales set up ?",
          "30.00", "40.00"},
     };
-    setAccountUnit(payroll.fixture, 1, QStringLiteral("Day"));
+    setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
     setHoursPerDay("9");
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.normal).arg(c.sunday).toStdString());

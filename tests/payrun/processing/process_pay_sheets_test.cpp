@@ -341,21 +341,19 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
         const char *rate3;
     } cases[] = {
         // A new weekly payroll's hourly job title: 1.5 x 30.23 = 45.345, 2 x 30.23.
-        {"Hours", 9, "30.23", 1.5, "45.35", "60.46"},
+        {"Hour", 9, "30.23", 1.5, "45.35", "60.46"},
         // 180.00 a day over 9 hours is 20.00 an hour.
         {"Day", 9, "180.00", 1.5, "30.00", "40.00"},
         // 1800.00 a week over 40 hours is 45.00 an hour.
         {"Period", 40, "1800.00", 1.5, "67.50", "90.00"},
         // 1.25 x 30.23 = 37.7875 is below the Act's 45.345.
-        {"Hours", 9, "30.23", 1.25, nullptr, nullptr},
+        {"Hour", 9, "30.23", 1.25, nullptr, nullptr},
     };
-    for (int number : {2, 3})
-        setAccountUnit(fixture, number, QStringLiteral("Hours"));
     options.overtimeRates = true;
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.lineOneUnit) + " " + c.wage);
         {
-            setAccountUnit(fixture, 1, QLatin1String(c.lineOneUnit));
+            setLineOnePaidPer(fixture, QLatin1String(c.lineOneUnit));
             auto company = fixture.openTable(QStringLiteral("FIRMA"));
             company->first();
             company->edit();

@@ -31,10 +31,10 @@ QList<DayRow> readDayRows(Table &dayRows)
     QList<DayRow> rows;
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const QDate date = dayRows.field(QStringLiteral("Date")).asDate();
-        rows.append({date,
-                     date.dayOfWeek() == Qt::Sunday ||
-                         dayRows.field(QStringLiteral("Holiday")).asBool(),
-                     registerTimePairs(dayRows)});
+        rows.append(
+            {date,
+             date.dayOfWeek() == Qt::Sunday || dayRows.field(QStringLiteral("Holiday")).asBool(),
+             registerTimePairs(dayRows)});
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "attendance/register/normal_hours.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
+#include "attendance/summaries/deemed_shifts.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -139,12 +140,14 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         };
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
-        for (days.first(); !days.eof(); days.next()) {
+        const QList<double> worked = deemedDayHours(days, rule.from);
+        qsizetype row = 0;
+        for (days.first(); !days.eof(); days.next(), ++row) {
             if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
                 continue;
             const double ordinaryDay =
                 registerDay > 0 ? registerDay : shifts.ordinaryDayOf(shiftOf(days));
-            classifyDayRow(days, lunchOf(days), rule.allowanceMinutes, ordinaryDay);
+            classifyDayRow(days, lunchOf(days), rule.allowanceMinutes, ordinaryDay, worked[row]);
         }
     });
 }

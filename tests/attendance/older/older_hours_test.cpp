@@ -81,10 +81,11 @@ TEST_F(OlderHours, TheDaysSplitWithLunchThresholdAndAllowanceIntoThePaySheet)
         EXPECT_EQ(older.cell(2, "2M"), 8 + c.overtime);
         EXPECT_EQ(older.cell(2, "2T"), 4.5);
         EXPECT_EQ(older.cell(2, "2W"), 8);
-        EXPECT_EQ(older.cell(2, "Hoev1"), 20.5);
+        // and 8 holiday hours each for Human Rights Day and Good Friday
+        EXPECT_EQ(older.cell(2, "Hoev1"), 20.5 + 16);
         EXPECT_EQ(older.cell(2, "Hoev2"), c.overtime);
         EXPECT_EQ(older.cell(2, "Hoev3"), 0);
-        EXPECT_EQ(older.cell(2, "UreGewerk"), 20.5 + c.overtime);
+        EXPECT_EQ(older.cell(2, "UreGewerk"), 20.5 + 16 + c.overtime);
     }
 }
 

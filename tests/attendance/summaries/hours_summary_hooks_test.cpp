@@ -73,7 +73,8 @@ TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAga
     click(*form, ClockCommand::FridaysToDoubleTime);
     EXPECT_EQ(holidays(Qt::Friday), QList<bool>(6, true));
     EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, false));
-    EXPECT_EQ(holidays(Qt::Monday), QList<bool>(6, false));
+    // Mondays stay as they were, 1 April (Family Day) a public holiday.
+    EXPECT_EQ(holidays(Qt::Monday), QList<bool>({false, false, false, false, false, true}));
     EXPECT_EQ(form->dateFrom->date(), payroll.session.now().date());
     EXPECT_EQ(form->printWeekBox->currentIndex(), 0);
 

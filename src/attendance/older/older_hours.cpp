@@ -5,6 +5,7 @@
 #include "attendance/reports/weekly_print.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
+#include "attendance/summaries/ordinary_day.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -61,9 +62,11 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
         rows.open();
     if (progress)
         progress->setMaximum(2 * paySheet.recordCount());
+    OrdinaryDays ordinaryDays(clock.data.paySheetHours, clock.shift, clock.formats);
     Transaction transaction(session.databases);
     const auto classifyDays = [&] {
-        const double ordinaryDay = ordinaryDayHours(rows, [&](Table &) { return lunch; });
+        const double ordinaryDay =
+            ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
         for (rows.first(); !rows.eof(); rows.next())
             classifyDayRow(rows, lunch, *allowance, ordinaryDay);
     };

@@ -3,10 +3,10 @@
 
 #include "attendance/clock/clock_form_life.h"
 #include "attendance/clock_filters.h"
-#include "attendance/register/normal_hours.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
 #include "attendance/summaries/deemed_shifts.h"
+#include "attendance/summaries/ordinary_day.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -72,7 +72,10 @@ HolidayAccount holidayAccountChosenIn(const ClockSettings &settings)
 // a day first needs them.
 class ShiftSetups {
 public:
-    ShiftSetups(SummaryRun &run, bool byShift) : run_(run), byShift_(byShift) {}
+    ShiftSetups(SummaryRun &run, bool byShift)
+        : run_(run), byShift_(byShift),
+          ordinaryDays_(run.data.paySheetHours, run.settings, run.formats)
+    {}
 
     const LunchBreak &lunchOf(int shift)
     {
@@ -83,17 +86,11 @@ public:
         return *known;
     }
 
-    // The normal hours setup's, for a worker whose register holds no day with normal hours.
-    double ordinaryDayOf(int shift)
+    // The ordinary day of a day of `shift` (ordinary_day.h).
+    double ordinaryDayOf(double registerDay, int shift)
     {
         const int setupShift = shiftPattern(byShift_ ? shift : 1).shift;
-        auto known = ordinaryDays_.find(setupShift);
-        if (known == ordinaryDays_.end())
-            known = ordinaryDays_.insert(
-                setupShift, netOfLunch(setupDayHours(run_.data.paySheetHours, run_.settings,
-                                                     setupShift, run_.formats),
-                                       lunchOf(setupShift)));
-        return *known;
+        return ordinaryDays_.of(registerDay, setupShift, lunchOf(setupShift));
     }
 
 private:
@@ -109,7 +106,7 @@ private:
     SummaryRun &run_;
     bool byShift_;
     QHash<int, LunchBreak> lunches_;
-    QHash<int, double> ordinaryDays_;
+    OrdinaryDays ordinaryDays_;
 };
 
 // The step for each employee the pay sheet shows, or for the current one.
@@ -145,9 +142,8 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         for (days.first(); !days.eof(); days.next(), ++row) {
             if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
                 continue;
-            const double ordinaryDay =
-                registerDay > 0 ? registerDay : shifts.ordinaryDayOf(shiftOf(days));
-            classifyDayRow(days, lunchOf(days), rule.allowanceMinutes, ordinaryDay, worked[row]);
+            classifyDayRow(days, lunchOf(days), rule.allowanceMinutes,
+                           shifts.ordinaryDayOf(registerDay, shiftOf(days)), worked[row]);
         }
     });
 }

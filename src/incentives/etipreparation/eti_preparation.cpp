@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "incentives/eti_posted_months.h"
 #include "incentives/eti_question.h"
 #include "incentives/etipreparation/eti_employee_steps.h"
 #include "incentives/etipreparation/eti_month_figures.h"
@@ -95,9 +96,10 @@ EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 std::optional<EtiYearTotals> prepareEtiData(Session &session, DataModule &data,
                                             const EtiSetup &setup, EtiMonthRanges &ranges)
 {
-    if (!confirmed(session.prompt, PrepareQuestion))
+    if (!etiPeriodsPosted(session.prompt, readEtiPeriods(data.periods)) ||
+        !confirmed(session.prompt, PrepareQuestion))
         return std::nullopt;
-    const bool rebuild = confirmed(session.prompt, RebuildQuestion);
+    const bool rebuild = confirmedDefaultNo(session.prompt, RebuildQuestion);
     Transaction transaction(session.databases);
     const EtiMonthRanges rebuilt = rebuild ? rebuildWorkingTables(session, data) : ranges;
     prepareFigures(session, data, setup, EtiGrossAccounts::EarningsAndDeductions,

@@ -93,6 +93,8 @@ TEST_F(EtiPreparationTest, MarkedEarningsLessMarkedDeductionsMakeTheRemuneration
     EXPECT_EQ(eti.fixture.prompt.texts(),
               (QStringList{"Prepare ETI data from Period based to Monthly based?",
                            "Create new working tables?", "Done"}));
+    EXPECT_EQ(eti.fixture.prompt.defaultAnswerOf(QStringLiteral("Create new working tables?")),
+              Answer::No);
     EXPECT_TRUE(periodFigures().contains(QStringLiteral("1:3:28000000:15000000")));
     EXPECT_EQ(monthRow(1, 5).section(':', 0, 1), QStringLiteral("28000000:15000000"));
     EXPECT_EQ(rows(QStringLiteral("ETI_per"), QStringLiteral("ETIMaand WHERE Nommer = 5"),

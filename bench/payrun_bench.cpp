@@ -234,10 +234,10 @@ private:
                  return raw.process(ProcessingReadsSheet, ProcessedColumns, LeaveColumns);
              },
              [this](bench::RawServer &raw) {
-                 return raw.post(onServer_->programSchema(), postedCopyFields());
+                 return raw.update(onServer_->programSchema(), postedCopyFields());
              }},
             {{}, {}, [this](bench::RawServer &raw) {
-                 return raw.postSetBased(onServer_->programSchema(), postedCopyFields());
+                 return raw.updateSetBased(onServer_->programSchema(), postedCopyFields());
              }});
     }
 

@@ -164,20 +164,20 @@ public:
     // debt rows and posted copy (the fields `copied`), the company's period
     // and three declaration rows in the program's schema; then every pay
     // sheet reset.
-    qint64 post(const QString &programSchema, const QStringList &copied)
+    qint64 update(const QString &programSchema, const QStringList &copied)
     {
         setBased_ = false;
-        return postPeriod(programSchema, copied);
+        return updateRows(programSchema, copied);
     }
 
-    qint64 postSetBased(const QString &programSchema, const QStringList &copied)
+    qint64 updateSetBased(const QString &programSchema, const QStringList &copied)
     {
         setBased_ = true;
-        return postPeriod(programSchema, copied);
+        return updateRows(programSchema, copied);
     }
 
 private:
-    qint64 postPeriod(const QString &programSchema, const QStringList &copied)
+    qint64 updateRows(const QString &programSchema, const QStringList &copied)
     {
         sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
         sendSql("UPDATE {s}.periodes SET opdateer = 'JA', nrwkn = nrwkn + 1 WHERE periodenr = 1");

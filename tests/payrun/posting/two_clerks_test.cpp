@@ -1,10 +1,10 @@
 // Two clerks on one payroll, each in a process of his own, on the SQLite files
-// and on a database server alike: a posting tried while the other clerk posts
-// gets the in-use message and posts nothing twice, and a clerk's edit while
-// the other posts or updates is refused at once with his typing kept, landing
-// in neither period.  On a server also: hours captured for different
-// employees both land, a clerk's step under way keeps a posting from
-// starting, and a posting whose session the server ends says so once.
+// and on a database server alike: an update tried while the other clerk
+// updates gets the in-use message and posts nothing twice, and a clerk's edit
+// while the other updates is refused at once with his typing kept, landing in
+// neither period.  On a server also: hours captured for different employees
+// both land, a clerk's step under way keeps an update from starting, and an
+// update whose session the server ends says so once.
 #include "payrun/posting/killed_posting_support.h"
 #include "platform/db/db_errors.h"
 
@@ -56,8 +56,8 @@ struct Clerk {
     std::unique_ptr<DataModule> data;
 };
 
-// A progress that tells the parent the posting is under way and waits for
-// its word to go on.
+// A progress that tells the parent the update is under way and waits for its
+// word to go on.
 class PausingProgress : public Progress {
 public:
     PausingProgress(int told, int waitFor) : told_(told), waitFor_(waitFor) {}
@@ -78,7 +78,7 @@ private:
     int steps_ = 0;
 };
 
-// The update command's progress window pauses as PausingProgress does.
+// The update's progress window pauses as PausingProgress does.
 class PausingPrompt : public ScriptedPrompt {
 public:
     PausingPrompt(int told, int waitFor) : told_(told), waitFor_(waitFor) {}
@@ -121,29 +121,16 @@ protected:
         return child;
     }
 
-    // A child that posts and pauses at its first step until it is signalled;
-    // `outcome` makes its exit code (0 for true) of whether it posted.
-    pid_t pausedPosting(const std::function<bool(Clerk &, bool)> &outcome =
-                            [](Clerk &, bool posted) { return posted; })
+    // A child that runs the update and pauses at its first step until it is
+    // signalled; `outcome` makes its exit code (0 for true) of whether it
+    // updated.
+    pid_t pausedUpdate(const std::function<bool(Clerk &, bool)> &outcome =
+                           [](Clerk &, bool updated) { return updated; })
     {
         const pid_t child = inChild([this, outcome] {
-            Clerk poster(fixture);
-            poster.prompt.queueAnswer(Answer::Yes);
-            PausingProgress progress(toParent[1], toChild[0]);
-            return outcome(poster, postPeriod(*poster.data, KilledPayrollHandOver, progress));
-        });
-        if (child > 0)
-            await(toParent[0]); // the child is posting
-        return child;
-    }
-
-    // A child that runs the update command and pauses at its first step.
-    pid_t pausedUpdate()
-    {
-        const pid_t child = inChild([this] {
             Clerk updater(fixture, std::make_unique<PausingPrompt>(toParent[1], toChild[0]));
             updater.prompt.queueAnswer(Answer::Yes);
-            return updateKilledPayroll(*updater.data);
+            return outcome(updater, updateKilledPayroll(*updater.data));
         });
         if (child > 0)
             await(toParent[0]); // the child is updating
@@ -188,6 +175,66 @@ protected:
         signal(toChild[1]);
         EXPECT_EQ(exitCode(child), 0);
         fixture.databases = fixture.openDatabases();
+    }
+
+    // A clerk's hours in an empty cell of a pay sheet shown before the other
+    // clerk's whole update in a child process, the edit begun before it or
+    // only at the store after it.
+    void typeAroundAnotherUpdate(bool editBegunBefore)
+    {
+        const int number = KilledPayrollSize / 2;
+        const pid_t child = inChild([this] {
+            await(toChild[0]); // the clerk's pay sheet is on screen
+            Clerk updater(fixture);
+            updater.prompt.queueAnswer(Answer::Yes);
+            return updateKilledPayroll(*updater.data);
+        });
+        ASSERT_GT(child, 0);
+        Clerk clerk(fixture);
+        Table &sheet = clerk.data->paySheet;
+        sheet.open();
+        ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
+        ASSERT_TRUE(sheet.field("Hoev2").isNull()); // the cell on screen is empty
+        const auto type = [&] {
+            sheet.edit();
+            sheet.field("Hoev2").setFloat(33);
+        };
+        if (editBegunBefore)
+            type();
+        signal(toChild[1]);
+        ASSERT_EQ(exitCode(child), 0);
+        if (!editBegunBefore)
+            type();
+        try {
+            sheet.post();
+            ADD_FAILURE() << "hours typed for the posted period were stored in the next";
+        } catch (const ChangedElsewhere &refused) {
+            EXPECT_EQ(refused.message(),
+                      QStringLiteral("Employee %1: the period was updated meanwhile and the pay "
+                                     "sheet now holds period 2; nothing of this record was "
+                                     "stored. What you typed is still there: store it again to "
+                                     "enter it in period 2.")
+                          .arg(number));
+        }
+        EXPECT_EQ(sheet.state(), DatasetState::Edit);
+        EXPECT_EQ(sheet.field("Hoev2").asFloat(), 33);
+        fixture.databases = fixture.openDatabases();
+        const auto typed = [&](const char *sheets) {
+            return tableRows(fixture, QString::fromLatin1(sheets), QStringLiteral("COUNT(*)"),
+                             QStringLiteral("WHERE Hoev2 = 33"));
+        };
+        EXPECT_EQ(typed("BSTAAT"), QStringList{"0"});
+        EXPECT_EQ(typed("Bstaat1"), QStringList{"0"});
+        EXPECT_EQ(postedState(fixture), WhollyUpdated);
+
+        // stored again as a form stores, on the row as it stands now
+        sheet.cancel();
+        type();
+        sheet.post();
+        EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("Nommer, Periode"),
+                            QStringLiteral("WHERE Hoev2 = 33")),
+                  QStringList{QStringLiteral("%1|2").arg(number)});
+        EXPECT_EQ(typed("Bstaat1"), QStringList{"0"});
     }
 
     bool onServer() const { return fixture.server.address().has_value(); }
@@ -238,37 +285,29 @@ TEST_F(TwoClerksTest, HoursCapturedForDifferentEmployeesBothLand)
               (QStringList{"1|9", "2|7.5", "3|20"}));
 }
 
-TEST_F(TwoClerksTest, ASecondPostingGetsTheInUseMessageAndNothingIsDoubled)
+TEST_F(TwoClerksTest, ASecondUpdateGetsTheInUseMessageAndNothingIsDoubled)
 {
-    const pid_t child = pausedPosting();
+    const pid_t child = pausedUpdate();
     ASSERT_GT(child, 0);
     {
         Clerk other(fixture);
-        KillingProgress progress(std::nullopt);
-        EXPECT_FALSE(postPeriod(*other.data, KilledPayrollHandOver, progress));
+        EXPECT_FALSE(updateKilledPayroll(*other.data));
         ASSERT_FALSE(other.prompt.shown().empty());
         EXPECT_EQ(other.prompt.shown().back().text, payrollInUse().message());
     }
     signal(toChild[1]);
     EXPECT_EQ(exitCode(child), 0);
     fixture.databases = fixture.openDatabases();
-    EXPECT_EQ(postedState(fixture), WhollyPosted);
-}
-
-// Nothing of the posting is undone.
-TEST_F(TwoClerksTest, AnEditWhileAnotherPostsIsRefusedAtOnceWithTheTypingKept)
-{
-    ASSERT_NO_FATAL_FAILURE(editWhileHeld(pausedPosting(), "Hoev1"));
-    EXPECT_EQ(postedState(fixture), WhollyPosted);
+    EXPECT_EQ(postedState(fixture), WhollyUpdated);
 }
 
 // Hours typed into empty cells while the other clerk updates the period land
-// neither in the posted period nor in the next one's pay sheets.
+// neither in the posted period nor in the next one's pay sheets, and nothing
+// of the update is undone.
 TEST_F(TwoClerksTest, HoursTypedWhileAnotherUpdatesLandInNeitherPeriod)
 {
     ASSERT_NO_FATAL_FAILURE(editWhileHeld(pausedUpdate(), "Hoev2"));
-    EXPECT_EQ(tableRows(fixture, QStringLiteral("PERIODES"), QStringLiteral("Periodenr, Opdateer")),
-              (QStringList{"1|JA", "2|NEE"}));
+    EXPECT_EQ(postedState(fixture), WhollyUpdated);
     for (const char *sheets : {"BSTAAT", "Bstaat1"})
         EXPECT_EQ(tableRows(fixture, QString::fromLatin1(sheets), QStringLiteral("COUNT(*)"),
                             QStringLiteral("WHERE Hoev2 = 33")),
@@ -276,25 +315,39 @@ TEST_F(TwoClerksTest, HoursTypedWhileAnotherUpdatesLandInNeitherPeriod)
             << sheets;
 }
 
-TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAPostingFromStarting)
+// Hours typed into an empty cell for the period on screen and stored after
+// the other clerk's update ended: refused, naming the period the pay sheet
+// now holds, with the typing kept; stored again (as a form stores: a new
+// edit of the row as it stands), they go into that period.
+TEST_F(TwoClerksTest, HoursTypedBeforeAnotherUpdatesAreRefusedAfterItWithTheTypingKept)
+{
+    ASSERT_NO_FATAL_FAILURE(typeAroundAnotherUpdate(true));
+}
+
+// The same where the row was shown before the update and the edit begins at
+// the store, as a form stores.
+TEST_F(TwoClerksTest, HoursOnARowShownBeforeAnotherUpdatesAreRefusedAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(typeAroundAnotherUpdate(false));
+}
+
+TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAnUpdateFromStarting)
 {
     if (!onServer())
         GTEST_SKIP() << ServerOnly;
     const pid_t child = inChild([this] {
-        Clerk poster(fixture);
-        poster.prompt.queueAnswer(Answer::Yes);
+        Clerk updater(fixture);
+        updater.prompt.queueAnswer(Answer::Yes);
         await(toChild[0]); // the clerk's hours are written, not yet committed
-        KillingProgress progress(std::nullopt);
-        return !postPeriod(*poster.data, KilledPayrollHandOver, progress) &&
-               !poster.prompt.shown().empty() &&
-               poster.prompt.shown().back().text == payrollInUse().message();
+        return !updateKilledPayroll(*updater.data) && !updater.prompt.shown().empty() &&
+               updater.prompt.shown().back().text == payrollInUse().message();
     });
     ASSERT_GT(child, 0);
     {
         Clerk clerk(fixture);
         clerk.captureHours(1, 9, [&] {
             signal(toChild[1]);
-            EXPECT_EQ(exitCode(child), 0) << "the posting started or waited";
+            EXPECT_EQ(exitCode(child), 0) << "the update started or waited";
         });
     }
     fixture.databases = fixture.openDatabases();
@@ -305,20 +358,20 @@ TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAPostingFromStarting)
               QStringList{"1|NEE"});
 }
 
-// The server ends the posting's session halfway, as it does when it is
-// stopped: one message, naming the server, and nothing of the posting saved.
-TEST_F(TwoClerksTest, APostingWhoseSessionTheServerEndsSaysSoOnce)
+// The server ends the update's session halfway, as it does when it is
+// stopped: one message, naming the server, and nothing of the update saved.
+TEST_F(TwoClerksTest, AnUpdateWhoseSessionTheServerEndsSaysSoOnce)
 {
     if (!onServer())
         GTEST_SKIP() << ServerOnly;
     const QString told = QDir(fixture.root.path()).filePath(QStringLiteral("told.txt"));
-    const pid_t child = pausedPosting([&told](Clerk &poster, bool posted) {
+    const pid_t child = pausedUpdate([&told](Clerk &updater, bool updated) {
         QStringList messages;
-        for (const Shown &shown : poster.prompt.shown())
+        for (const Shown &shown : updater.prompt.shown())
             if (shown.kind != ShownKind::Ask)
                 messages.append(shown.text);
         QFile file(told);
-        return !posted && file.open(QIODevice::WriteOnly) &&
+        return !updated && file.open(QIODevice::WriteOnly) &&
                file.write(messages.join(u'\n').toUtf8()) >= 0;
     });
     ASSERT_GT(child, 0);

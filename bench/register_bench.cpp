@@ -21,6 +21,7 @@
 #include "raw_pay_sheet_figures.h"
 
 #include <QTextStream>
+#include <algorithm>
 #include <utility>
 
 using namespace velder;
@@ -142,7 +143,8 @@ private:
     };
 
     // The day table's rows as the totalling reads them: a code's first row
-    // counts, and every row of weeks 1 to 6 adds to its week's schedule.
+    // counts (the longest of a day that is no holiday is the ordinary day),
+    // and every row of weeks 1 to 6 adds to its week's schedule.
     DayTable readDayTable()
     {
         Raw select(payroll_.db(),
@@ -153,8 +155,12 @@ private:
             const QString code = select.text(0);
             const DayOfTable day{sqlite3_column_double(*select, 1),
                                  sqlite3_column_int(*select, 2) != 0};
-            if (!days.snapshot.days.contains(code))
+            if (!days.snapshot.days.contains(code)) {
                 days.snapshot.days.insert(code, day);
+                if (!day.holiday)
+                    days.snapshot.ordinaryDay =
+                        std::max(days.snapshot.ordinaryDay, day.normalHours);
+            }
             const int week = code.left(1).toInt();
             if (week < 1 || week > TotalledWeeks)
                 continue;

@@ -97,7 +97,12 @@ void calculateOlderFullHours(OlderClock &clock)
         return;
     Table &paySheet = clock.data.paySheet;
     Transaction transaction(session.databases);
+    const LineOnePays lineOnePays(clock.data);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        // Only a line 1 paid by the hour holds hours to top up.
+        if (lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()) !=
+            LineOnePay::Hour)
+            continue;
         const double normal = paySheet.field(QStringLiteral("Hoev1")).asFloat();
         const double overtime = paySheet.field(QStringLiteral("Hoev2")).asFloat();
         if (overtime <= 0 || normal >= full)

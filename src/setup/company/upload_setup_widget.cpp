@@ -56,15 +56,17 @@ bool UploadSetupWidget::save()
     writeFileServerSettings(programFolder_,
                             {serverHost->text(), serverPort->text(), serverAccount->text(),
                              domainDirectory->text(), plainFtp->isChecked(), caBundle->text()});
-    return !passwordShown_ || keepFileServerPassword(secrets_, serverPassword->text());
+    // Only a password the clerk changed goes back to the store.
+    return !shownPassword_ || serverPassword->text() == *shownPassword_ ||
+           keepFileServerPassword(secrets_, serverPassword->text());
 }
 
 void UploadSetupWidget::showStoredPassword()
 {
-    if (passwordShown_)
+    if (shownPassword_)
         return;
-    serverPassword->setText(fileServerPassword(secrets_));
-    passwordShown_ = true;
+    shownPassword_ = fileServerPassword(secrets_);
+    serverPassword->setText(*shownPassword_);
 }
 
 } // namespace velder

@@ -8,6 +8,7 @@
 #include "core/servers/file_server.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -45,7 +46,7 @@ public:
 private:
     QString programFolder_;
     SecretStore &secrets_;
-    bool passwordShown_ = false;
+    std::optional<QString> shownPassword_; // as read from the store, once shown
 };
 
 } // namespace velder

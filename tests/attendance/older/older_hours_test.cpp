@@ -139,6 +139,19 @@ TEST_F(OlderHours, FullHoursTopNormalHoursUpFromOvertimeOnly)
                   expected[row])
             << numbers[row];
     EXPECT_EQ(older.prompt.questionsNotDefaultingToNo(), QStringList());
+
+    // Paid a month's wage (`Werksure` 1), line 1 holds no hours to top up.
+    {
+        auto master = older.clock.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+        master->edit();
+        master->field("Werksure").setFloat(1);
+        master->post();
+    }
+    setTotals(1, 1, 10);
+    older.prompt.queueAnswer(Answer::Yes);
+    calculateOlderFullHours(older.older);
+    EXPECT_EQ(std::pair(older.cell(1, "Hoev1"), older.cell(1, "Hoev2")), std::pair(1.0, 10.0));
 }
 
 TEST_F(OlderHours, WeeklyPrintFillsTheWeekFromThePeriodsFirstDayAfterThePrinterDialog)

@@ -190,6 +190,11 @@ TEST_F(CompanyDialogTest, OnlyTheSettingsPagesReachForThePasswordStore)
     dialog->pageTabs->setCurrentWidget(dialog->upload);
     EXPECT_GT(store.reads, 0);
     EXPECT_EQ(dialog->upload->serverPassword->text(), QStringLiteral("lêer-wagwoord"));
+    dialog->closeButton->click();
+    EXPECT_EQ(store.writes, 1);
+
+    openOn(store);
+    dialog->pageTabs->setCurrentWidget(dialog->upload);
     dialog->upload->serverPassword->setText(QStringLiteral("nuwe-wagwoord"));
     dialog->closeButton->click();
     EXPECT_EQ(store.MemorySecretStore::read(FileServerPasswordKey),

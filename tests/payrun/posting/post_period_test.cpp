@@ -5,9 +5,12 @@
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "platform/db/schema/schema_registry.h"
+#include "platform/db/transactions/payroll_file_locks.h"
 #include "setup/periods/pay_periods.h"
 #include "support/statement_counts.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -111,19 +114,36 @@ TEST(PostPeriodTest, RefusalsChangeNoTableAndLeaveThePeriodUnposted)
 
 // The posting itself asks what the update asks, while it holds the payroll:
 // a pay sheet changed after the processing stops it before its questions.
+// Where the payroll's folder cannot be held (a folder has the hold file's
+// name), another computer's step is the likelier cause, said first.
 TEST(PostPeriodTest, APaySheetChangedSinceTheProcessingIsNotPosted)
 {
-    PostingPayroll payroll;
-    recordPaySheetsProcessed(payroll.fixture);
-    payroll.editSheet(1, [](Table &sheet) { sheet.field("Hoev1").setFloat(12); });
-    const QStringList before = everyTableRow(payroll.fixture);
-    const auto progress = payroll.fixture.prompt.progress();
-    EXPECT_FALSE(postPeriod(*payroll.fixture.data, payroll.handOver, *progress));
-    EXPECT_EQ(payroll.fixture.prompt.texts(),
-              QStringList{"These pay sheets changed after the last processing: 1 Adams J. Please "
-                          "click on VERWERK/PROCESS, process every employee and run the reports "
-                          "again, then UPDATE the period."});
-    EXPECT_EQ(everyTableRow(payroll.fixture), before);
+    const QString changed =
+        QStringLiteral("These pay sheets changed after the last processing: 1 Adams J. Please "
+                       "click on VERWERK/PROCESS, process every employee and run the reports "
+                       "again, then UPDATE the period.");
+    for (const bool holdable : {true, false}) {
+        SCOPED_TRACE(holdable ? "holdable" : "not holdable");
+        PostingPayroll payroll;
+        if (!holdable) {
+            const QString holdFile = PayrollFileLocks::holdFilePath(payroll.fixture.payrollFolder);
+            QFile::remove(holdFile);
+            ASSERT_TRUE(QDir().mkpath(holdFile));
+        }
+        recordPaySheetsProcessed(payroll.fixture);
+        payroll.editSheet(1, [](Table &sheet) { sheet.field("Hoev1").setFloat(12); });
+        const QStringList before = everyTableRow(payroll.fixture);
+        const auto progress = payroll.fixture.prompt.progress();
+        EXPECT_FALSE(postPeriod(*payroll.fixture.data, payroll.handOver, *progress));
+        EXPECT_EQ(payroll.fixture.prompt.texts(),
+                  QStringList{holdable ? changed
+                                       : QStringLiteral("The payroll folder cannot be held for "
+                                                        "one computer at a time (Is a directory), "
+                                                        "so another computer may be working on "
+                                                        "this payroll now. ") +
+                                             changed});
+        EXPECT_EQ(everyTableRow(payroll.fixture), before);
+    }
 }
 
 // Employees 1 and 2 paid with PAYE, UIF and SDL; 5 not paid.

@@ -5,6 +5,7 @@
 
 #include "payrun/posting/killed_posting_support.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/transactions/payroll_file_locks.h"
 
 #include <QElapsedTimer>
 #include <functional>
@@ -91,6 +92,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(fillKilledPayroll(fixture));
+        // as the payroll's opening does
+        ASSERT_EQ(PayrollFileLocks::makeHoldFile(fixture.payrollFolder), QString());
         // No connection may cross the fork.
         fixture.data.reset();
         fixture.session.reset();

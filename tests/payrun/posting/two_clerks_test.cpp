@@ -2,9 +2,9 @@
 // and on a database server alike: a posting tried while the other clerk posts
 // gets the in-use message and posts nothing twice, and a clerk's edit while
 // the other posts or updates is refused at once with his typing kept, landing
-// in neither period.  On a server also: hours captured for different
-// employees both land, a clerk's step under way keeps a posting from
-// starting, and a posting whose session the server ends says so once.
+// in neither period, and a clerk's step under way keeps a posting from
+// starting.  On a server also: hours captured for different employees both
+// land, and a posting whose session the server ends says so once.
 #include "payrun/posting/two_clerks_support.h"
 
 #include <QDir>
@@ -79,11 +79,8 @@ TEST_F(TwoClerksTest, HoursTypedWhileAnotherUpdatesLandInNeitherPeriod)
 
 TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAPostingFromStarting)
 {
-    if (!onServer())
-        GTEST_SKIP() << ServerOnly;
     const pid_t child = inChild([this] {
         Clerk poster(fixture);
-        poster.prompt.queueAnswer(Answer::Yes);
         await(toChild[0]); // the clerk's hours are written, not yet committed
         KillingProgress progress(std::nullopt);
         return !postPeriod(*poster.data, KilledPayrollHandOver, progress) &&

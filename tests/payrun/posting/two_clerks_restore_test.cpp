@@ -93,9 +93,9 @@ protected:
         signal(toChild[1]);
         EXPECT_EQ(exitCode(child), 0);
         fixture.databases = fixture.openDatabases();
-        EXPECT_EQ(tableRows(fixture, QStringLiteral("PERIODES"),
-                            QStringLiteral("Periodenr, Opdateer")),
-                  (QStringList{"1|JA", "2|NEE"}));
+        EXPECT_EQ(
+            tableRows(fixture, QStringLiteral("PERIODES"), QStringLiteral("Periodenr, Opdateer")),
+            (QStringList{"1|JA", "2|NEE"}));
         EXPECT_FALSE(QFile::exists(notesFile())) << "the archive's folder was swapped in";
     }
 

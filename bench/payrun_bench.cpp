@@ -19,8 +19,10 @@
 // step's time without it beside raw SQLite's.  The processing is timed once
 // more without PAYE, both sides from the pay sheets and employees as they
 // were before any processing.  Then, from where the first processing left
-// them, the period is posted (posting_bench.h), and the bench stops when the
-// two sides did not add as many rows to each table.
+// them, the period is updated: posted and every pay sheet reset
+// (posting_bench.h), both sides from the same pay sheets and employees, and
+// the bench stops when the two sides did not add as many rows to each table
+// or did not leave the pay sheets and employees alike.
 //
 //   bench_payrun [N...]     (default 10000 employees)
 #include "bench_support.h"
@@ -50,6 +52,7 @@
 #include <QTextStream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace velder;
@@ -128,11 +131,25 @@ const QStringList OpeningReadsEmployee = {
 const QList<Columns> OpenedColumns = {
     {QStringLiteral("BSTAAT"), QStringList{"Volgnr", "Posnaam", "Geslag"} + Balances},
     {QStringLiteral("FIRMA"), {"Afronding1"}}};
+// What the update writes of the pay sheets (the posting's balances and net
+// pay, the reset's lines, statuses and period) and of the employees.
+const QList<Columns> UpdatedState = {
+    {QStringLiteral("BSTAAT"),
+     [] {
+         QStringList columns = {"Bedrag", "Betaal", "Verlofink", "Magneetnr", "BV",     "OV",
+                                "SV",     "MV",     "Afwesig",   "Opmerking", "Periode"};
+         for (int line = 1; line <= 10; ++line)
+             columns << QStringLiteral("Hoev%1").arg(line) << QStringLiteral("Tarief%1").arg(line)
+                     << QStringLiteral("Bedrag%1").arg(line) << QStringLiteral("Bal%1").arg(line);
+         return columns;
+     }()},
+    {QStringLiteral("AANSTEL"), {"Verlofbegin", "WVF", "LBS", "Vakbond"}}};
 constexpr int LeaveRowsPerEmployee = 6;
 // The states of the rows the steps start from, each kept in tables of its own.
 const QString Unopened = QStringLiteral("unopened");
 const QString Unprocessed = QStringLiteral("unprocessed");
 const QString Processed = QStringLiteral("processed");
+const QString Unupdated = QStringLiteral("unupdated");
 
 class Bench : bench::InstalledBench {
 public:
@@ -181,12 +198,12 @@ public:
         timeProcessing(out, QStringLiteral("process, all but PAYE"), everything);
         printRowsWritten(out, states_.logicRows(), states_.rawRows());
         states_.restore(Processed, ProcessedState);
-        // The posting posts only what the record of the last processing holds.
+        // The update posts only what the record of the last processing holds.
         writeWholeFile(processingRecordPath(), processedRecord);
-        const double postMs = timePosting(out);
+        const double updateMs = timeUpdate(out);
         life.close();
         if (onServer_)
-            runOnServer(out, {opened.logicMs, withPaye.logicMs, postMs});
+            runOnServer(out, {opened.logicMs, withPaye.logicMs, updateMs});
         out.flush();
     }
 
@@ -199,10 +216,10 @@ private:
         PaySheetLife life(onServer_->session(), data);
         const QStringList steps = {QStringLiteral("open the pay sheet"),
                                    QStringLiteral("process, every calculation"),
-                                   QStringLiteral("post the period")};
+                                   QStringLiteral("update the period")};
         const std::function<void()> work[] = {
             [&] { openPaySheet(life); }, [&] { processPaySheets(data, everyCalculation(), bars_); },
-            [&] { bench::postThroughLogic(data); }};
+            [&] { bench::updateThroughLogic(data); }};
         QList<double> serverMs;
         for (int i = 0; i < steps.size(); ++i) {
             serverMs << bench::millisecondsOf(work[i]);
@@ -217,10 +234,10 @@ private:
                  return raw.process(ProcessingReadsSheet, ProcessedColumns, LeaveColumns);
              },
              [this](bench::RawServer &raw) {
-                 return raw.post(onServer_->programSchema(), postedCopyFields());
+                 return raw.update(onServer_->programSchema(), postedCopyFields());
              }},
             {{}, {}, [this](bench::RawServer &raw) {
-                 return raw.postSetBased(onServer_->programSchema(), postedCopyFields());
+                 return raw.updateSetBased(onServer_->programSchema(), postedCopyFields());
              }});
     }
 
@@ -231,6 +248,7 @@ private:
         states_.make(Unopened, OpenedColumns);
         states_.make(Unprocessed, ProcessedState);
         states_.make(Processed, ProcessedState, false);
+        states_.make(Unupdated, UpdatedState);
     }
 
     static QString quotedList(const QStringList &columns)
@@ -238,28 +256,26 @@ private:
         return bench::KeptStates::quotedList(columns);
     }
 
-    // The posting, then raw SQLite's from where it left the rows; each must
-    // add as many rows to each table as the other.
-    double timePosting(QTextStream &out)
+    // The update, then raw SQLite's from the same pay sheets and employees;
+    // each must add as many rows to each table as the other.
+    double timeUpdate(QTextStream &out)
     {
+        states_.keep(Unupdated, UpdatedState);
         const bench::RowCounts before(db(), schema_);
-        qint64 changes = sqlite3_total_changes64(db());
-        const double logicMs = bench::millisecondsOf([this] { bench::postThroughLogic(*data_); });
-        const qint64 logicRows = sqlite3_total_changes64(db()) - changes;
-        const bench::RowCounts posted(db(), schema_);
-        changes = sqlite3_total_changes64(db());
-        const double rawMs =
-            bench::millisecondsOf([this] { sink_ += bench::RawPosting(session_, schema_).run(); });
-        const qint64 rawRows = sqlite3_total_changes64(db()) - changes;
-        bench::printStep(out, QStringLiteral("post the period"), logicMs, rawMs);
-        printRowsWritten(out, logicRows, rawRows);
-        const auto logicAdded = posted.addedSince(before);
-        const auto rawAdded = bench::RowCounts(db(), schema_).addedSince(posted);
+        std::optional<bench::RowCounts> updated;
+        const bench::StepTimes times = states_.timeFromTheStart(
+            Unupdated, UpdatedState, [this] { bench::updateThroughLogic(*data_); },
+            [this] { sink_ += bench::RawPosting(session_, schema_).run(); },
+            [&] { updated.emplace(db(), schema_); });
+        bench::printStep(out, QStringLiteral("update the period"), times.logicMs, times.rawMs);
+        printRowsWritten(out, states_.logicRows(), states_.rawRows());
+        const auto logicAdded = updated->addedSince(before);
+        const auto rawAdded = bench::RowCounts(db(), schema_).addedSince(*updated);
         if (logicAdded != rawAdded)
             throw Error(
-                QStringLiteral("The posting added %1 rows, raw SQLite %2.")
+                QStringLiteral("The update added %1 rows, raw SQLite %2.")
                     .arg(bench::RowCounts::text(logicAdded), bench::RowCounts::text(rawAdded)));
-        return logicMs;
+        return times.logicMs;
     }
 
     // The run and raw SQLite each from the pay sheets and employees as they

@@ -1,16 +1,18 @@
-// The posting's side of the pay run's benchmark: postPeriod through the data
-// module, and raw SQLite doing the same row work in one transaction
-// (statements prepared once).  It reads what the posting reads: each
-// employee's number, SDL registration and date of birth, the pay sheets'
-// fields of the checks (a paid pay sheet without its employee, a negative net
-// pay) and then the fields the posting uses, each pay sheet worked out by the
-// one calculation the pay sheet's view runs and its history rows by the
-// posting's rule.  It writes what the posting writes: a posted copy of every
-// pay sheet (its stored fields copied inside the database), each paid pay
-// sheet's balances and net pay, leave row, history rows and debt rows, the
-// accounts' totals, the period's totals and the next period, the company's
-// payments and period, and the three "EMP_Detail" rows in the attached
-// program folder's database.  RowCounts tells the rows each side added.
+// The update's side of the pay run's benchmark: updatePeriod through the data
+// module (the command the pay sheet's "<== Update period" runs, its month
+// dialog and warning answered), and raw SQLite doing the same row work in one
+// transaction (statements prepared once).  It reads what the posting reads:
+// each employee's number, SDL registration and date of birth, the pay
+// sheets' fields of the checks (a paid pay sheet without its employee, a
+// negative net pay) and then the fields the posting uses, each pay sheet
+// worked out by the one calculation the pay sheet's view runs and its
+// history rows by the posting's rule.  It writes what the posting writes: a
+// posted copy of every pay sheet (its stored fields copied inside the
+// database), each paid pay sheet's balances and net pay, leave row, history
+// rows and debt rows, the accounts' totals, the period's totals and the next
+// period, the company's payments and period, and the three "EMP_Detail" rows
+// in the attached program folder's database; then every pay sheet reset for
+// the new period (raw_reset.h).  RowCounts tells the rows each side added.
 #pragma once
 
 #include "bench_support.h"
@@ -24,12 +26,13 @@
 #include "data/paysheet/pay_sheet_rules.h"
 #include "data/recordrules/employee_rules.h"
 #include "payrun/posting/payment_history_rows.h"
-#include "payrun/posting/post_period.h"
+#include "payrun/posting/period_update.h"
 #include "payrun/posting/posted_copies.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
 #include "platform/db/transactions/transaction.h"
 #include "raw_pay_sheet_figures.h"
+#include "raw_reset.h"
 
 #include <QHash>
 #include <QSet>
@@ -39,24 +42,17 @@
 
 namespace bench {
 
-class NoProgress : public velder::Progress {
-public:
-    void setMaximum(int) override {}
-    void step() override {}
-    void setLabel(const QString &) override {}
-};
-
-inline void postThroughLogic(velder::DataModule &data)
+inline void updateThroughLogic(velder::DataModule &data)
 {
-    NoProgress progress;
     const velder::EmpMonthHandOver handOver{{velder::Money::fromRands(580),
                                              velder::Money::fromRands(400),
                                              velder::Money::fromRands(9000)},
                                             QStringLiteral("2027"),
                                             QStringLiteral("Mar"),
                                             {}};
-    if (!velder::postPeriod(data, handOver, progress))
-        throw Error(QStringLiteral("The period was not posted."));
+    if (!velder::updatePeriod(data, {[&handOver] { return std::optional(handOver); },
+                                     [](const velder::PeriodWarning &) { return true; }}))
+        throw Error(QStringLiteral("The period was not updated."));
 }
 
 // The rows of each table the posting adds to, counted in one database state.
@@ -115,6 +111,9 @@ public:
         writePeriods(totals);
         writeCompany(totals);
         writeDeclarations();
+        RawReset(db(), [this](const char *name) {
+            return table(name);
+        }).run(session_.PayrollFolder, 2);
         transaction.commit();
         return sink_;
     }

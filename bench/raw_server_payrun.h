@@ -7,6 +7,8 @@
 // posting has a set-based floor besides, in a pipeline: the same rows
 // written by a statement for many (multi-row INSERTs, the posted copies by
 // one INSERT ... SELECT from the pay sheets, the balances by one UPDATE).
+// The update's reset follows the posting in its transaction, in every way of
+// sending by two UPDATEs, one of the pay sheets and one of the employees.
 #pragma once
 
 #include "data/paysheet/debt_pairing.h"
@@ -156,25 +158,26 @@ public:
         return sink;
     }
 
-    // The posting's rows: the period marked and the next one added, each pay
+    // The update's rows: the period marked and the next one added, each pay
     // sheet's balances and net pay (as the program stored it), leave row,
     // history rows (its lines, deductions and employer contributions) and
     // debt rows and posted copy (the fields `copied`), the company's period
-    // and three declaration rows in the program's schema.
-    qint64 post(const QString &programSchema, const QStringList &copied)
+    // and three declaration rows in the program's schema; then every pay
+    // sheet reset.
+    qint64 update(const QString &programSchema, const QStringList &copied)
     {
         setBased_ = false;
-        return postPeriod(programSchema, copied);
+        return updateRows(programSchema, copied);
     }
 
-    qint64 postSetBased(const QString &programSchema, const QStringList &copied)
+    qint64 updateSetBased(const QString &programSchema, const QStringList &copied)
     {
         setBased_ = true;
-        return postPeriod(programSchema, copied);
+        return updateRows(programSchema, copied);
     }
 
 private:
-    qint64 postPeriod(const QString &programSchema, const QStringList &copied)
+    qint64 updateRows(const QString &programSchema, const QStringList &copied)
     {
         sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
         sendSql("UPDATE {s}.periodes SET opdateer = 'JA', nrwkn = nrwkn + 1 WHERE periodenr = 1");
@@ -192,6 +195,7 @@ private:
                 .arg(programSchema));
         for (const char *code : {"SDL", "UIF", "PAYE"})
             send(declaration, {code});
+        resetAllSheets();
         sendSql("COMMIT");
         collect();
         return sink;
@@ -281,6 +285,43 @@ private:
                            "nommer), 1, %2 FROM {s}.bstaat ORDER BY nommer")
                 .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
         sendStatement(sql, {}, false, false);
+    }
+
+    // Every pay sheet's lines by their reset modes (0 nought, 4 the quantity
+    // nought, 5 the rate nought, 6 from the employee; a deduction nought by
+    // modes 0, 5 and 6), each balance moved by its instalment's change, the
+    // pay flag, leave increment and period from the employee; then the
+    // employees' leave start and statuses.
+    void resetAllSheets()
+    {
+        QStringList sets;
+        for (int line = 1; line <= 10; ++line) {
+            sets << QStringLiteral("hoev%1 = CASE WHEN vas%1 IN (0, 4) THEN 0 WHEN vas%1 = 6 THEN "
+                                   "e.werksure ELSE hoev%1 END")
+                        .arg(line)
+                 << QStringLiteral("tarief%1 = CASE WHEN vas%1 IN (0, 5) THEN 0 WHEN vas%1 = 6 "
+                                   "THEN e.uurtarief ELSE tarief%1 END")
+                        .arg(line)
+                 << QStringLiteral("bedrag%1 = CASE WHEN a_vas%1 IN (0, 5, 6) THEN 0 ELSE "
+                                   "bedrag%1 END")
+                        .arg(line)
+                 << QStringLiteral("%1 = coalesce(%1, 0) + CASE WHEN a_vas%2 IN (0, 5, 6) THEN "
+                                   "coalesce(bedrag%2, 0) ELSE 0 END")
+                        .arg(velder::deductionBalanceField(line).toLower())
+                        .arg(line);
+        }
+        sendStatement(
+            inSchema(QStringLiteral("UPDATE {s}.bstaat SET %1, betaal = CASE WHEN e.aktief = "
+                                    "'Aktief' THEN 'Betaal' ELSE 'Betaal nie' END, verlofink = "
+                                    "e.verlofinkrement, bv = NULL, ov = NULL, sv = NULL, mv = "
+                                    "NULL, afwesig = NULL, opmerking = '', periode = 2 FROM "
+                                    "{s}.aanstel e WHERE e.nommer = bstaat.nommer")
+                         .arg(sets.join(QStringLiteral(", ")))),
+            {}, false, false);
+        sendStatement(inSchema(QStringLiteral(
+                          "UPDATE {s}.aanstel SET verlofbegin = 0, wvf = b.wvf, lbs = b.lbs, "
+                          "vakbond = b.vakbond FROM {s}.bstaat b WHERE b.nommer = aanstel.nommer")),
+                      {}, false, false);
     }
 
     // Every pay sheet's balances less their deductions, its net pay as it stands.

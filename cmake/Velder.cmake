@@ -70,6 +70,13 @@ set(VELDER_FORM_HEADERS ${VELDER_LOGIC_HEADERS} <QWidget> <QDialog> <QPushButton
 set(VELDER_TEST_HEADERS ${VELDER_FORM_HEADERS} <gtest/gtest.h> <QTest> <QApplication>
   <QTemporaryDir> <QTimer>)
 
+# Clang takes the precompiled header through the driver's -include, which
+# finds the header's .pch beside it, rather than through -Xclang options:
+# ccache then sees the header and writes its path relative to the checkout.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+endif()
+
 # target_precompile_headers, or nothing when the option is off.
 function(velder_precompiled_headers target)
   if(VELDER_PRECOMPILED_HEADERS)

@@ -1,6 +1,7 @@
 // Re-dating the period day table.
 #include "attendance/period_days.h"
 
+#include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/day_table_rows.h"
@@ -11,9 +12,8 @@ namespace velder {
 
 namespace {
 
-void markDoubleTime(Table &days, const QDate &date, DoubleTimeDays rule)
+void markDoubleTime(Field holiday, const QDate &date, DoubleTimeDays rule)
 {
-    Field holiday = days.field(QStringLiteral("Holiday"));
     const int weekday = date.dayOfWeek();
     if (rule == DoubleTimeDays::Sundays) {
         if (weekday == Qt::Sunday)
@@ -21,6 +21,17 @@ void markDoubleTime(Table &days, const QDate &date, DoubleTimeDays rule)
     } else if (weekday == Qt::Sunday || weekday == Qt::Friday) {
         holiday.setBool(weekday == Qt::Friday);
     }
+}
+
+// A public holiday is marked whatever its weekday; the mark the row took for
+// the public holiday of its former date goes with that date.
+void markDay(Field holiday, const QDate &former, const QDate &date, DoubleTimeDays rule)
+{
+    if (former != date && isPublicHoliday(former))
+        holiday.setBool(false);
+    markDoubleTime(holiday, date, rule);
+    if (isPublicHoliday(date))
+        holiday.setBool(true);
 }
 
 } // namespace
@@ -34,8 +45,9 @@ void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegi
     QDate date = firstRegisterDay(periodBegin);
     for (days.first(); !days.eof(); days.next()) {
         days.edit();
+        const QDate former = days.field(QStringLiteral("Date")).asDate();
         days.field(QStringLiteral("Date")).setDate(date);
-        markDoubleTime(days, date, rule);
+        markDay(days.field(QStringLiteral("Holiday")), former, date, rule);
         days.post();
         date = date.addDays(1);
     }

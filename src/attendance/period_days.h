@@ -1,8 +1,10 @@
 // The period day table "BSure", dated afresh each time the clock form shows:
 // in its stored order, from the Monday on or before the period's first day,
-// one day a row, every Sunday a holiday (other rows keep their flag).  An
-// empty table first gets its shipped rows.  "Change Fridays to double time"
-// dates it the same way with the Fridays as its holidays and no Sunday.
+// one day a row, every Sunday and public holiday (core/public_holidays.h) a
+// holiday; a row whose former date was a public holiday loses that mark, other
+// rows keep their flag.  An empty table first gets its shipped rows.  "Change
+// Fridays to double time" dates it the same way with the Fridays as its
+// holidays and no Sunday that is no public holiday.
 #pragma once
 
 #include <QDate>

@@ -1,8 +1,10 @@
-// The ETI form's questions: an information box with Yes and No.
+// The ETI form's questions: an information box with Yes and No; No is the
+// default of those before a step that replaces tables.
 #pragma once
 
 #include "core/session.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 
 #include <optional>
@@ -12,6 +14,11 @@ namespace velder {
 inline bool confirmed(Prompt &prompt, const QString &question)
 {
     return prompt.ask(question, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
+}
+
+inline bool confirmedDefaultNo(Prompt &prompt, const QString &question)
+{
+    return askDefaultNo(prompt, question, QuestionKind::Information) == Answer::Yes;
 }
 
 // After `question` (nothing on No), what `write` returns, written in one transaction.

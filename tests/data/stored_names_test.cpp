@@ -1,11 +1,14 @@
 // The glossary of stored names, docs/stored-names.md, has a line for every
-// field of the catalogue and names no table or field the catalogue lacks.
+// field of the catalogue, names no table or field the catalogue lacks, and
+// says a field is read or written by no operation only where no source does.
 #include "data/table_catalogue.h"
 #include "platform/db/schema/schema_registry.h"
 #include "support/test_source_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -26,7 +29,8 @@ struct Section {
     int line = 0;
     QString room; // source folder, "src/employees"
     std::optional<TableName> sameFieldsAs;
-    QStringList fieldLines; // each field a row names, families spelt out
+    QStringList fieldLines;              // each field a row names, families spelt out
+    QList<std::pair<int, QString>> rows; // line number and text of each field row
 };
 
 const struct {
@@ -130,8 +134,10 @@ QList<Section> glossarySections()
             section.room = match.captured(1);
         if (const QRegularExpressionMatch match = sameFields.match(line); match.hasMatch())
             section.sameFieldsAs = TableName{match.captured(1), *databaseNamed(match.captured(2))};
-        if (line.startsWith(QLatin1String("| `")))
+        if (line.startsWith(QLatin1String("| `"))) {
             section.fieldLines << fieldsOfRow(line, lineNumber);
+            section.rows.append({lineNumber, line});
+        }
     }
     return sections;
 }
@@ -159,6 +165,86 @@ QStringList fieldNames(const TableDef &table)
     for (const FieldDef &field : table.fields)
         names << field.name;
     return names;
+}
+
+// What a row of the glossary says no operation does with its fields.
+struct Untouched {
+    bool read = false;
+    bool written = false;
+};
+
+Untouched untouchedBy(const QString &row)
+{
+    const QString meaning = row.mid(row.indexOf(QLatin1String(" | "), 2) + 3);
+    static const QRegularExpression neither(
+        QStringLiteral("(no operation( of the system)?|nothing) reads or writes it"));
+    static const QRegularExpression notRead(
+        QStringLiteral("read by no operation|(no operation( of the system)?|nothing) reads it"));
+    static const QRegularExpression notWritten(QStringLiteral(
+        "written by no operation|(no operation( of the system)?|nothing) writes it"));
+    const bool both = neither.match(meaning).hasMatch();
+    return {both || notRead.match(meaning).hasMatch(),
+            both || notWritten.match(meaning).hasMatch()};
+}
+
+// A place in src that reads or writes a stored name.
+struct SourceUse {
+    QString place; // "src/…/file.cpp:12"
+    bool writes = false;
+};
+
+// The files that give the tables their shape: the catalogue's declarations and
+// the upgrade that brings an older payroll to them.
+bool givesShape(const QString &relativePath)
+{
+    return relativePath.endsWith(QLatin1String("_tables.cpp")) ||
+           relativePath.startsWith(QLatin1String("src/payrolls/upgrade/"));
+}
+
+// Every use in src, outside the files that give the shape, of the given names
+// (lower case): a name as a whole string literal, or as a word of an SQL
+// statement's literal.  A literal followed by .set…, or an UPDATE or INSERT
+// statement, writes; any other use (a value taken, a list copied, a grid
+// shown) reads.
+QHash<QString, QList<SourceUse>> sourceUses(const QSet<QString> &names)
+{
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    static const QRegularExpression sql(QStringLiteral("\\b(SELECT|UPDATE|INSERT|DELETE)\\b"));
+    static const QRegularExpression sqlWrite(QStringLiteral("\\b(UPDATE|INSERT)\\b"));
+    static const QRegularExpression word(QStringLiteral("\\w+"));
+    static const QRegularExpression setter(QStringLiteral("^[)\\]\\s]*\\.\\s*set"));
+    const QDir root(QDir(testSourceFile(QStringLiteral(".."))).absolutePath());
+    QHash<QString, QList<SourceUse>> uses;
+    QDirIterator files(root.filePath(QStringLiteral("src")),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = root.relativeFilePath(files.next());
+        if (givesShape(path))
+            continue;
+        QFile file(root.filePath(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+        int lineNumber = 0;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            ++lineNumber;
+            for (auto found = literal.globalMatch(line); found.hasNext();) {
+                const QRegularExpressionMatch match = found.next();
+                const QString text = match.captured(1);
+                QStringList named{text};
+                bool writes = setter.match(line.mid(match.capturedEnd())).hasMatch();
+                if (sql.match(text).hasMatch()) {
+                    writes = sqlWrite.match(text).hasMatch();
+                    for (auto words = word.globalMatch(text); words.hasNext();)
+                        named << words.next().captured();
+                }
+                for (const QString &name : named)
+                    if (names.contains(name.toLower()))
+                        uses[name.toLower()].append(
+                            {path + u':' + QString::number(lineNumber), writes});
+            }
+        }
+    }
+    return uses;
 }
 
 } // namespace
@@ -227,4 +313,42 @@ TEST(StoredNames, NamesOnlyTablesAndFieldsOfTheCatalogueWithTheRoomThatDeclaresT
         EXPECT_TRUE(declaredThere)
             << "no source of room " << section.room.toStdString() << " names the table";
     }
+}
+
+// Only a name no other table has can be told apart in the source: for a
+// shared name the glossary's word is the writer's to keep true.
+TEST(StoredNames, AFieldSaidToBeReadOrWrittenByNoOperationIsNotInTheSource)
+{
+    const QList<Section> sections = glossarySections();
+    QHash<QString, QSet<QString>> tablesOfField;
+    for (const auto &entry : DatabaseWords)
+        for (const TableDef &table : tableCatalogue().tables(entry.database))
+            for (const FieldDef &field : table.fields)
+                tablesOfField[field.name.toLower()].insert(table.name.toLower());
+    struct Claim {
+        int line;
+        QString field;
+        Untouched untouched;
+    };
+    QList<Claim> claims;
+    QSet<QString> names;
+    for (const Section &section : sections)
+        for (const auto &[line, row] : section.rows) {
+            const Untouched untouched = untouchedBy(row);
+            if (!untouched.read && !untouched.written)
+                continue;
+            for (const QString &field : fieldsOfRow(row, line))
+                if (tablesOfField.value(field.toLower()).size() == 1) {
+                    claims.append({line, section.table.name + u'.' + field, untouched});
+                    names.insert(field.toLower());
+                }
+        }
+    ASSERT_FALSE(claims.isEmpty()) << "no claim found: the phrases changed";
+    const QHash<QString, QList<SourceUse>> uses = sourceUses(names);
+    for (const Claim &claim : claims)
+        for (const SourceUse &use : uses.value(claim.field.section(u'.', 1).toLower()))
+            EXPECT_FALSE(use.writes ? claim.untouched.written : claim.untouched.read)
+                << "line " << claim.line << ": " << claim.field.toStdString() << " is said "
+                << (use.writes ? "written" : "read") << " by no operation, but "
+                << use.place.toStdString() << (use.writes ? " writes" : " reads") << " it";
 }

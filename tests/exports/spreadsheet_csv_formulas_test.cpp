@@ -1,7 +1,8 @@
 // The comma-separated files the program hands to the spreadsheet program,
-// written over names a clerk could type to run a formula, opened by
-// LibreOffice as a person would open them: no cell is a formula, and a name
-// holding a comma stays one cell.
+// written over names a clerk could type to run a formula or split a cell,
+// opened by LibreOffice as a person would open them (without options, and
+// with the separators its import dialog ticks at first and formulas
+// evaluated): no cell is a formula, and each name stays one cell.
 #include "capture/hours_exchange.h"
 #include "data/data_module.h"
 #include "employees/blacklist/blacklist_file.h"
@@ -10,53 +11,117 @@
 #include "returns/certificates/certificate_data_export.h"
 #include "returns/certificates/eti_month_exports.h"
 #include "returns/emp201/annual_report_export.h"
+#include "returns/uif/declaration/social_security_file.h"
 #include "returns/uif/declaration/uif_declaration_file.h"
 #include "support/uif_declaration_payroll.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace velder {
 namespace {
 
-const QString CommaName = QStringLiteral("Smit,=1+1");
-const QString CommaPayroll = QStringLiteral("Plaas,=2+2");
+// A separator the import may split at before a formula; blanks and control
+// characters before one.
+const QStringList HostileNames = {
+    QStringLiteral("Smit,=2+3,"), QStringLiteral("Smit;=2+3"), QStringLiteral("Smit\t=2+3"),
+    QStringLiteral("\t=2+3"),     QStringLiteral(" =2+3"),     QStringLiteral("=2+3"),
+    QStringLiteral("+2+3"),       QStringLiteral("-2+3"),      QStringLiteral("@SUM(2;3)"),
+};
 
-// Each file converted to the flat XML of a LibreOffice sheet, in one run of
-// the program: the converted texts by file name.
-std::map<QString, QString> openedByLibreOffice(const QStringList &paths, const QString &work)
+struct Import {
+    const char *what;
+    QString filterOptions; // none: as LibreOffice opens a .csv by itself
+};
+const Import Imports[] = {
+    {"without options", {}},
+    // comma, semicolon and tab; double quote; Windows-1252; from the first
+    // line; formulas evaluated
+    {"the import dialog's separators", QStringLiteral("44/59/9,34,1,1,,,,,,,,,true")},
+};
+
+// A sheet as LibreOffice made it: the texts of its cells and its formulas.
+struct OpenedSheet {
+    QStringList cells;
+    QStringList formulas;
+};
+
+OpenedSheet readFlatSheet(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    OpenedSheet sheet;
+    QXmlStreamReader xml(&file);
+    QString cell;
+    int depth = 0; // inside a cell
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement() && name == u"table-cell") {
+            ++depth;
+            cell.clear();
+            const QStringView formula = xml.attributes().value(QLatin1String("table:formula"));
+            if (!formula.isEmpty())
+                sheet.formulas.append(formula.toString());
+        } else if (xml.isEndElement() && name == u"table-cell") {
+            --depth;
+            sheet.cells.append(cell);
+        } else if (depth > 0 && xml.isStartElement() && name == u"s") {
+            const QStringView count = xml.attributes().value(QLatin1String("text:c"));
+            cell += QString(count.isEmpty() ? 1 : count.toInt(), u' ');
+        } else if (depth > 0 && xml.isStartElement() && name == u"tab") {
+            cell += u'\t';
+        } else if (depth > 0 && xml.isCharacters() && !xml.isWhitespace()) {
+            cell += xml.text();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString();
+    return sheet;
+}
+
+// Each file opened by LibreOffice and saved as a flat sheet, in one run of
+// the program: the sheets by file name.
+std::map<QString, OpenedSheet> openedByLibreOffice(const QStringList &paths, const Import &import,
+                                                   const QString &work)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     EXPECT_FALSE(soffice.isEmpty()) << "LibreOffice is missing (libreoffice-calc-nogui)";
     QProcess office;
     office.setProcessChannelMode(QProcess::MergedChannels);
     const QString converted = QDir(work).filePath(QStringLiteral("converted"));
-    // comma, double quote, Windows-1252, from the first line
-    office.start(
-        soffice,
-        QStringList{
-            QStringLiteral("-env:UserInstallation=") +
-                QUrl::fromLocalFile(QDir(work).filePath(QStringLiteral("profile"))).toString(),
-            QStringLiteral("--headless"), QStringLiteral("--norestore"),
-            QStringLiteral("--infilter=CSV:44,34,1,1"), QStringLiteral("--convert-to"),
-            QStringLiteral("fods"), QStringLiteral("--outdir"), converted} +
-            paths);
+    QStringList arguments{
+        QStringLiteral("-env:UserInstallation=") +
+            QUrl::fromLocalFile(QDir(work).filePath(QStringLiteral("profile"))).toString(),
+        QStringLiteral("--headless"), QStringLiteral("--norestore")};
+    if (!import.filterOptions.isEmpty())
+        arguments.append(QStringLiteral("--infilter=CSV:") + import.filterOptions);
+    office.start(soffice, arguments +
+                              QStringList{QStringLiteral("--convert-to"), QStringLiteral("fods"),
+                                          QStringLiteral("--outdir"), converted} +
+                              paths);
     EXPECT_TRUE(office.waitForFinished(180000)) << "LibreOffice did not finish";
     EXPECT_EQ(office.exitCode(), 0) << office.readAll().toStdString();
-    std::map<QString, QString> sheets;
-    for (const QString &path : paths) {
-        QFile sheet(
+    std::map<QString, OpenedSheet> sheets;
+    for (const QString &path : paths)
+        sheets[QFileInfo(path).fileName()] = readFlatSheet(
             QDir(converted).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".fods")));
-        EXPECT_TRUE(sheet.open(QIODevice::ReadOnly)) << path.toStdString();
-        sheets[QFileInfo(path).fileName()] = QString::fromUtf8(sheet.readAll());
-    }
     return sheets;
+}
+
+// The cell shows the name whole: with the apostrophe that makes it text, and
+// without the blanks a declaration field drops.
+bool showsWhole(const QString &cell, const QString &name)
+{
+    QString shown = cell.trimmed();
+    if (shown.startsWith(u'\''))
+        shown.remove(0, 1);
+    return shown.trimmed() == name.trimmed();
 }
 
 class SpreadsheetCsvFormulas : public ::testing::Test {
@@ -64,11 +129,12 @@ protected:
     SpreadsheetCsvFormulas()
     {
         fillUifDeclarationPayroll(fixture);
-        setEmployeeValues(fixture, 1, {{"Handelsnaam", CommaName}, {"Volle voorname", "=3+3"}});
+        setEmployeeValues(fixture, 1, {{"Volle voorname", "=3+3"}});
         setEmployeeValues(fixture, 2, {{"Handelsnaam", "+4+4"}, {"Volle voorname", "@SUM(5;5)"}});
         fixture.addStandardPaySheetRows();
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-        const QStringList names = {CommaName, QStringLiteral("-6+6"), QStringLiteral("=7+7")};
+        const QStringList names = {QStringLiteral("Smit"), QStringLiteral("-6+6"),
+                                   QStringLiteral("=7+7")};
         int row = 0;
         for (paySheet->first(); !paySheet->eof() && row < names.size(); paySheet->next()) {
             paySheet->edit();
@@ -81,15 +147,28 @@ protected:
             appendRowValues(
                 *eti,
                 {{"No", paySheet->field("Nommer").asInteger()}, {"Month", 1}, {"ETI", "100.00"}});
-        auto blacklist =
-            fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder);
+        blacklist = fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder);
         appendRowValues(*blacklist, {{"IDNommer", "7501015009087"},
-                                     {"Van", CommaName},
+                                     {"Van", "Smit"},
                                      {"Vollename", "=9+9"},
                                      {"Rede", "-1+cmd"},
                                      {"Telefoon", "+27821234567"}});
         fixture.data->paySheet.open();
         fixture.data->etiReport.open();
+    }
+
+    // The name in each place a file takes a name from: the first employee's
+    // surname, the first pay sheet row, the first blacklisted person.
+    void nameEverywhere(const QString &name)
+    {
+        setEmployeeValues(fixture, 1, {{"Handelsnaam", name}});
+        Table &paySheet = fixture.data->paySheet;
+        paySheet.first();
+        paySheet.edit();
+        paySheet.field("Naam").setString(name);
+        paySheet.post();
+        blacklist->first();
+        setRowValues(*blacklist, {{"Van", name}});
     }
 
     QString written(const QString &name, const QStringList &lines)
@@ -99,49 +178,67 @@ protected:
         return path;
     }
 
+    // Every file, the payroll named `name` too.
+    QStringList exports(const QString &name)
+    {
+        Session &session = *fixture.session;
+        DataModule &data = *fixture.data;
+        const QString certificates = QDir(work.path()).filePath(QStringLiteral("IRP5CertData.csv"));
+        writeCertificateCsv(certificateData(data), certificates);
+        writeUifDeclaration(session, data, QStringLiteral("202703"), QStringLiteral("003"));
+        writeSocialSecurityFile(session, data, QStringLiteral("202703"), QStringLiteral("003"));
+        AnnualReportRow march;
+        march.month = QStringLiteral("March");
+        march.finYear = QStringLiteral("2027");
+        return {written(QStringLiteral("NameList.csv"), nameListLines(data.paySheet, name)),
+                written(QStringLiteral("ETIJan.csv"), etiMonthLines(data, 1)),
+                certificates,
+                written(QStringLiteral("Annual_Report.csv"), annualReportCsvLines({march}, name)),
+                writeGeneralEquityFile(session, data),
+                written(QStringLiteral("Afkeur.csv"), blacklistLines(session)),
+                QDir(fixture.payrollFolder).filePath(UifReportCopyName),
+                QDir(fixture.payrollFolder).filePath(SocialSecurityCopyName)};
+    }
+
     PayrollFixture fixture;
+    std::unique_ptr<Table> blacklist;
     QTemporaryDir work;
 };
 
-TEST_F(SpreadsheetCsvFormulas, NoCellOfAnyExportRunsAsAFormula)
+TEST_F(SpreadsheetCsvFormulas, NoCellOfAnyExportRunsAsAFormulaOrSplits)
 {
-    Session &session = *fixture.session;
-    DataModule &data = *fixture.data;
-    const QString certificates = QDir(work.path()).filePath(QStringLiteral("IRP5CertData.csv"));
-    writeCertificateCsv(certificateData(data), certificates);
-    const UifDeclarationFile declaration =
-        writeUifDeclaration(session, data, QStringLiteral("202703"), QStringLiteral("003"));
-    ASSERT_FALSE(declaration.rejected);
-    AnnualReportRow march;
-    march.month = QStringLiteral("March");
-    march.finYear = QStringLiteral("2027");
-
-    // Each file with the cell that holds the separator.
-    const std::map<QString, QString> files = {
-        {written(QStringLiteral("Plaas_NameList.csv"), nameListLines(data.paySheet, CommaPayroll)),
-         CommaName},
-        {written(QStringLiteral("ETIJan.csv"), etiMonthLines(data, 1)), CommaName},
-        {certificates, CommaName},
-        {written(QStringLiteral("Annual_Report.csv"), annualReportCsvLines({march}, CommaPayroll)),
-         CommaPayroll},
-        {writeGeneralEquityFile(session, data), CommaName},
-        {written(QStringLiteral("Afkeur.csv"), blacklistLines(session)), CommaName},
-        {QDir(fixture.payrollFolder).filePath(UifReportCopyName), CommaName},
-    };
+    // Each file kept under a name of its own, with the name it was written over.
+    std::map<QString, QString> nameOf;
     QStringList paths;
-    for (const auto &[path, cell] : files)
-        paths.append(path);
-    const std::map<QString, QString> sheets = openedByLibreOffice(paths, work.path());
+    const QDir files(work.filePath(QStringLiteral("files")));
+    ASSERT_TRUE(files.mkpath(QStringLiteral(".")));
+    for (int index = 0; index < HostileNames.size(); ++index) {
+        nameEverywhere(HostileNames[index]);
+        for (const QString &path : exports(HostileNames[index])) {
+            const QString kept =
+                files.filePath(QString::number(index) + u'-' + QFileInfo(path).fileName());
+            ASSERT_TRUE(QFile::copy(path, kept)) << path.toStdString();
+            paths.append(kept);
+            nameOf[QFileInfo(kept).fileName()] = HostileNames[index];
+        }
+    }
 
-    const QRegularExpression formula(QStringLiteral("table:formula=\"[^\"]*\""));
-    for (const auto &[path, cell] : files) {
-        const QString name = QFileInfo(path).fileName();
-        SCOPED_TRACE(name.toStdString());
-        const QString &sheet = sheets.at(name);
-        EXPECT_FALSE(formula.match(sheet).hasMatch())
-            << formula.match(sheet).captured().toStdString();
-        EXPECT_TRUE(sheet.contains(QStringLiteral("<text:p>") + cell + QStringLiteral("</text:p>")))
-            << "the cell " << cell.toStdString() << " split";
+    int run = 0;
+    for (const Import &import : Imports) {
+        SCOPED_TRACE(import.what);
+        const std::map<QString, OpenedSheet> sheets =
+            openedByLibreOffice(paths, import, work.filePath(QString::number(run++)));
+        for (const auto &[file, hostile] : nameOf) {
+            SCOPED_TRACE(file.toStdString());
+            const QString &name = hostile;
+            const OpenedSheet &sheet = sheets.at(file);
+            EXPECT_EQ(sheet.formulas, QStringList());
+            EXPECT_TRUE(
+                std::any_of(sheet.cells.begin(), sheet.cells.end(),
+                            [&name](const QString &cell) { return showsWhole(cell, name); }))
+                << "no cell holds " << name.toStdString()
+                << " whole: " << sheet.cells.join(u'|').toStdString();
+        }
     }
 }
 

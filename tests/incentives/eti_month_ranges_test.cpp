@@ -1,5 +1,7 @@
-// Which pay periods make up each calendar month, read from small period tables.
+// Which pay periods make up each calendar month, read from small period
+// tables, and which months are not yet posted.
 #include "incentives/eti_month_ranges.h"
+#include "incentives/eti_posted_months.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"
 
@@ -80,6 +82,39 @@ TEST(EtiTaxYear, ThePeriodsYearElseTheCompanysElseTodays)
     EXPECT_EQ(etiTaxYear({}, 2026, QDate(2027, 1, 5)), 2026);
     EXPECT_EQ(etiTaxYear({}, 0, QDate(2027, 2, 28)), 2027);
     EXPECT_EQ(etiTaxYear({}, 0, QDate(2027, 3, 1)), 2028);
+}
+
+// Periods ending every `days` days from 31 March 2026, the first `posted` of
+// them posted.
+QList<EtiPeriod> periodsEvery(int days, int count, int posted)
+{
+    QList<EtiPeriod> periods;
+    for (int number = 1; number <= count; ++number)
+        periods.append({number, QDate(2026, 3, 31).addDays(days * (number - 1)), number <= posted});
+    return periods;
+}
+
+TEST(EtiMonthsNotPosted, NothingPostedOrAMonthHalfPosted)
+{
+    const struct {
+        const char *name;
+        QList<EtiPeriod> periods;
+        QStringList months;
+    } cases[] = {
+        {"no periods", {}, {}},
+        {"monthly, none posted", periodsEvery(30, 12, 0), {"March 2026"}},
+        {"monthly, three posted", periodsEvery(30, 12, 3), {}},
+        {"monthly, all posted", periodsEvery(30, 12, 12), {}},
+        {"weekly, two weeks of April posted", periodsEvery(7, 52, 3), {"April 2026"}},
+        {"weekly, April's weeks posted", periodsEvery(7, 52, 5), {}},
+        {"posted out of order",
+         {{1, QDate(2026, 3, 31), true},
+          {2, QDate(2026, 4, 15), false},
+          {3, QDate(2026, 4, 30), true}},
+         {"April 2026"}},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(etiMonthsNotPosted(test.periods), test.months) << test.name;
 }
 
 } // namespace

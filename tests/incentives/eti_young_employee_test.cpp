@@ -3,11 +3,12 @@
 // 180 hours x R31.00 = R5 580.00 a month.  "Prepare ETI data" and "Process ETI
 // 2027" give R1 500 - 0.75 x (5 580 - 5 500) = R1 440.00 a month, which the
 // posting books per period; a missing minimum wage, birth date or service
-// record is named and nothing is computed.
+// record, or periods not yet posted, are named and nothing is computed.
 #include "eti_fixture.h"
 #include "eti_selection_typing.h"
 #include "incentives/etiform/eti_form.h"
 #include "incentives/etiposting/eti_setup_check.h"
+#include "setup/accounts/accounts.h"
 #include "setup/reference/eti_month_template.h"
 #include "support/recording_document_opener.h"
 
@@ -33,11 +34,11 @@ struct SetupCase {
 const char *const Prepared[] = {"Prepare ETI data from Period based to Monthly based?",
                                 "Create new working tables?", "Done"};
 
-class EtiYoungEmployeeTest : public testing::TestWithParam<SetupCase> {
+class EtiYoungEmployee : public testing::Test {
 protected:
-    void SetUp() override
+    // The payroll with the first `postedPeriods` of its twelve periods posted.
+    void build(const SetupCase &setup, int postedPeriods = 12)
     {
-        const SetupCase &setup = GetParam();
         eti.fixture.session->Stelsel = PayrollFixture::PayrollName;
         seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
         Table &periods = eti.data.periods;
@@ -46,7 +47,7 @@ protected:
         for (int number = 1; number <= 12; ++number) {
             const QDate begin = QDate(2026, 3, 1).addMonths(number - 1);
             appendPeriod(periods, number, begin, begin.addMonths(1).addDays(-1),
-                         QStringLiteral("JA"));
+                         number <= postedPeriods ? QStringLiteral("JA") : QStringLiteral("NEE"));
         }
         periods.close();
         if (setup.birthDate)
@@ -109,7 +110,15 @@ protected:
     std::unique_ptr<EtiForm> form;
 };
 
+class EtiYoungEmployeeTest : public EtiYoungEmployee,
+                             public testing::WithParamInterface<SetupCase> {
+protected:
+    void SetUp() override { build(GetParam()); }
+};
+
 const QStringList SixMonths(6, QStringLiteral("14400000"));
+
+const SetupCase AllFilledIn = {"AllFilledIn", "4836.80", "2004-06-10", "2026-09-01", nullptr};
 
 TEST_P(EtiYoungEmployeeTest, PaysOrNamesTheMissingSetup)
 {
@@ -150,7 +159,7 @@ TEST_P(EtiYoungEmployeeTest, PaysOrNamesTheMissingSetup)
 }
 
 const SetupCase SetupCases[] = {
-    {"AllFilledIn", "4836.80", "2004-06-10", "2026-09-01", nullptr},
+    AllFilledIn,
     {"NoMinimumWage", "0", "2004-06-10", "2026-09-01",
      "The minimum wage (\"Minimum Wage pm\"): the minimum wage per hour x 160."},
     {"NoBirthDate", "4836.80", nullptr, "2026-09-01", "Employee 1, Adams J: the date of birth."},
@@ -159,6 +168,34 @@ const SetupCase SetupCases[] = {
     {"ServiceRecordStartsAfterThePay", "4836.80", "2004-06-10", "2026-10-01",
      "Employee 1, Adams J: a service record that starts by September 2026, when he was paid."},
 };
+
+// Before the periods are posted both steps refuse and name the month, and
+// write nothing; once posted the same buttons pay.
+TEST_F(EtiYoungEmployee, RefusesUntilThePeriodsArePosted)
+{
+    build(AllFilledIn, 0);
+    const QString monthRows = QStringLiteral(
+        "SELECT No || ':' || Month || ':' || ifnull(Gross, '-') || ':' || ifnull(ETI_m, '-') "
+        "AS v FROM {db}.ETIReport ORDER BY No, Month");
+    const QStringList before = eti.lines(monthRows);
+
+    form->prepareButton->click();
+    form->processTaxYearButton->click();
+
+    const QString refusal =
+        QStringLiteral("ETI not processed. Post first the periods of:\nMarch 2026");
+    EXPECT_EQ(eti.fixture.prompt.texts(), QStringList({refusal, refusal}));
+    EXPECT_EQ(eti.fixture.prompt.shown().back().kind, ShownKind::Error);
+    EXPECT_EQ(eti.lines(monthRows), before);
+
+    Table &periods = eti.data.periods;
+    for (periods.first(); !periods.eof(); periods.next())
+        editRow(periods, [&] { periods.field("Opdateer").setString(QStringLiteral("JA")); });
+    prepareAndProcess();
+
+    EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Done"));
+    EXPECT_EQ(monthEti(), SixMonths);
+}
 
 TEST(EtiSetupRefusal, NamesTheFirstTenAndCountsTheRest)
 {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/db/connection/query.h"
+#include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
 #include "support/payroll_fixture.h"
 
 #include <QDateTime>
@@ -19,6 +21,28 @@ inline void setCompanyPeriodDates(PayrollFixture &fixture, const QDate &begin, c
     company->field("BPerDatum").setDate(begin);
     company->field("EPerDatum").setDate(end);
     company->post();
+}
+
+// The unit `Eenh` of pay account `number`: "Hour", "Day" or "Period" for
+// account 1 says how line 1 is paid.
+inline void setAccountUnit(PayrollFixture &fixture, int number, const QString &unit)
+{
+    auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+    accounts->locate({QStringLiteral("No")}, {number});
+    accounts->edit();
+    accounts->field("Eenh").setString(unit);
+    accounts->post();
+}
+
+// How line 1 is paid ("Hour", "Day" or "Period"), as Overtime Calculation
+// keeps it: the setting, account 1's unit, and lines 2 and 3 paid by the hour.
+inline void setLineOnePaidPer(PayrollFixture &fixture, const QString &paidPer)
+{
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"), paidPer);
+    setAccountUnit(fixture, 1, paidPer);
+    setAccountUnit(fixture, 2, QStringLiteral("Hour"));
+    setAccountUnit(fixture, 3, QStringLiteral("Hour"));
 }
 
 // `count` more employees numbered from 101, each with an unpaid pay-sheet row

@@ -1,12 +1,12 @@
-// A payroll ready to post its period: the pay-sheet payroll's three employees
-// paid ("Betaal") in period 1 (1 to 31 March 2025, open), the payroll's name
-// and the EMP201 month dialog's hand-over, and a dump of every table to check
-// that a step changed nothing.
+// A payroll ready to update its period: the pay-sheet payroll's three
+// employees paid ("Betaal") in period 1 (1 to 31 March 2025, open, its last
+// day today), the payroll's name and the EMP201 month dialog's hand-over, and
+// a dump of every table to check that a step changed nothing.
 #pragma once
 
 #include "core/emp_handover.h"
 #include "payrun/pay_sheet_support.h"
-#include "payrun/posting/post_period.h"
+#include "payrun/posting/period_update.h"
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
 #include "support/money_text.h"
@@ -56,6 +56,7 @@ public:
     PostingPayroll()
     {
         fixture.session->Stelsel = PayrollFixture::PayrollName;
+        setNow(QDateTime(QDate(2025, 3, 31), QTime(10, 0)));
         auto periods = fixture.openTable(QStringLiteral("PERIODES"));
         appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), QStringLiteral("NEE"));
         for (const FixtureEmployee &employee : PayrollFixture::standardEmployees())
@@ -73,15 +74,22 @@ public:
         paySheet->post();
     }
 
-    // Posts the pay sheets as they are, recorded as processed, with the
+    // Updates the period with the pay sheets as they are, recorded as
+    // processed, the month's figures given, the warning accepted and the
     // answers queued; true when the period was posted.
     bool post(std::initializer_list<Answer> answers = {Answer::Yes})
     {
         recordPaySheetsProcessed(fixture);
+        return postAsProcessed(answers);
+    }
+
+    // The same without recording the processing first.
+    bool postAsProcessed(std::initializer_list<Answer> answers = {Answer::Yes})
+    {
         for (const Answer answer : answers)
             fixture.prompt.queueAnswer(answer);
-        const auto progress = fixture.prompt.progress();
-        return postPeriod(*fixture.data, handOver, *progress);
+        return updatePeriod(*fixture.data, {[this] { return std::optional(handOver); },
+                                            [](const PeriodWarning &) { return true; }});
     }
 
     QStringList rowsOf(const QString &table, const QString &columns, const QString &where = {})

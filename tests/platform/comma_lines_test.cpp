@@ -57,7 +57,8 @@ TEST(CommaLines, ReadAWindows1252FileOfEitherLineEnd)
     EXPECT_THROW(readCommaFile(QDir(folder.path()).filePath("none.csv")), Error);
 }
 
-// A name typed as a formula stays text in the spreadsheet; an amount, even a
+// A name typed as a formula stays text in the spreadsheet, and one holding
+// a separator stays one cell; an amount, even a
 // negative one, stays a number; the text comes back whole.
 TEST(SpreadsheetCsv, TextThatWouldRunAsAFormulaIsMarkedAndReadBackWhole)
 {
@@ -73,8 +74,17 @@ TEST(SpreadsheetCsv, TextThatWouldRunAsAFormulaIsMarkedAndReadBackWhole)
         {QStringLiteral("+27821234567"), "'+27821234567", "+27821234567"},
         {QStringLiteral("-1+cmd|' /C calc'!A0"), "'-1+cmd|' /C calc'!A0", "-1+cmd|' /C calc'!A0"},
         {QStringLiteral("@SUM(A1)"), "'@SUM(A1)", "@SUM(A1)"},
-        {QStringLiteral("\t=1"), "'\t=1", "\t=1"},
+        // blanks and control characters before a formula; a semicolon or a
+        // tab, which the spreadsheet program's import may split at
+        {QStringLiteral("\t=1"), "\"'\t=1\"", "\t=1"},
         {QStringLiteral("\r=1"), "\"'\r=1\"", "\r=1"},
+        {QStringLiteral(" =1"), "' =1", " =1"},
+        {QStringLiteral("\x07\xA0-1+cmd"), "'\x07\xA0-1+cmd", "\x07\xA0-1+cmd"},
+        {QStringLiteral("' =1"), "'' =1", "' =1"},
+        {QStringLiteral("\tSmit"), "\"\tSmit\"", "\tSmit"},
+        {QStringLiteral("Smit;=1"), "\"Smit;=1\"", "Smit;=1"},
+        {QStringLiteral("Smit\t=1"), "\"Smit\t=1\"", "Smit\t=1"},
+        {QStringLiteral("' x"), "' x", "' x"},
         {QStringLiteral("-12.50"), "'-12.50", "-12.50"}, // a text, though it looks like a number
         {QStringLiteral("'=1"), "''=1", "'=1"},
         {QStringLiteral("'t Hoen"), "'t Hoen", "'t Hoen"},

@@ -1,7 +1,7 @@
 // What a step on the database server meets from outside: a connection lost
 // in its middle ends it with a clear message and nothing of it written (the
-// next step works on a new connection), and a row another session holds
-// gives the in-use message.
+// next step works on a new connection), one lost between steps is made anew
+// for the next, and a row another session holds gives the in-use message.
 #include "platform/db/connection/server_connection.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace velder;
 
@@ -45,14 +46,15 @@ protected:
         notes.post();
     }
 
-    // Ends this session's connection from another, as a network fault would.
+    // Ends this session's connection from another, as a network fault would,
+    // and waits until the server has let go of it.
     void cutConnection()
     {
         Statement own((*databases)->connection(), QStringLiteral("SELECT pg_backend_pid()"));
         ASSERT_TRUE(own.step());
         ServerConnection other(*(*databases).server());
-        other.execute(
-            QStringLiteral("SELECT pg_terminate_backend(%1)").arg(own.column(0).toLongLong()));
+        other.execute(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)")
+                          .arg(own.column(0).toLongLong()));
     }
 
     QTemporaryDir root;
@@ -60,32 +62,79 @@ protected:
     std::optional<TestDatabases> databases;
 };
 
+// Lost inside a step within a step too: said once, by the step's error, not
+// again by a notice that the windows may be out of date.
 TEST_F(LostConnectionTest, TheStepEndsWithAMessageAndNothingWrittenThenWorkGoesOn)
 {
     Table notes(**databases, QStringLiteral("Nota"));
     notes.setDatabaseFolder(root.path());
     notes.open();
-    addNote(notes, QStringLiteral("before"));
-    try {
-        Transaction step(**databases);
-        addNote(notes, QStringLiteral("half"));
-        cutConnection();
-        addNote(notes, QStringLiteral("lost"));
-        step.commit();
-        FAIL() << "the step went on without its connection";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("The connection to the database server %1 was lost; nothing of "
-                                 "the step was saved.")
-                      .arg((*databases).server()->name()));
+    QStringList notices;
+    (*databases)->setOutOfDateNotice([&notices](const QString &notice) { notices.append(notice); });
+    QStringList kept;
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "within a step" : "a step");
+        addNote(notes, QStringLiteral("before"));
+        try {
+            Transaction step(**databases);
+            std::optional<Transaction> inner;
+            if (nested)
+                inner.emplace(**databases);
+            addNote(notes, QStringLiteral("half"));
+            cutConnection();
+            addNote(notes, QStringLiteral("lost"));
+            if (inner)
+                inner->commit();
+            step.commit();
+            FAIL() << "the step went on without its connection";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The connection to the database server %1 was lost; nothing "
+                                     "of the step was saved.")
+                          .arg((*databases).server()->name()));
+        }
+        EXPECT_EQ(notices, QStringList());
+        // The kept statements work on the new connection.
+        addNote(notes, QStringLiteral("after"));
+        notes.refresh();
+        QStringList texts;
+        for (notes.first(); !notes.eof(); notes.next())
+            texts.append(notes.field("Teks").asString());
+        kept << QStringLiteral("before") << QStringLiteral("after");
+        EXPECT_EQ(texts, kept);
     }
-    // The kept statements work on the new connection.
-    addNote(notes, QStringLiteral("after"));
-    notes.refresh();
-    QStringList texts;
-    for (notes.first(); !notes.eof(); notes.next())
-        texts.append(notes.field("Teks").asString());
-    EXPECT_EQ(texts, (QStringList{"before", "after"}));
+}
+
+// A session the server ended between steps: at once answering again, or
+// first taking no new session for a while (as when it was stopped), where the
+// store made meanwhile fails.  The first store after the server answers
+// again, of the value the clerk typed and kept, works.
+TEST_F(LostConnectionTest, TheFirstStoreAfterTheServerAnswersAgainWorks)
+{
+    for (const bool refusingMeanwhile : {false, true}) {
+        SCOPED_TRACE(refusingMeanwhile);
+        Table notes(**databases, QStringLiteral("Nota"));
+        notes.setDatabaseFolder(root.path());
+        notes.open();
+        const QString typed = QStringLiteral("typed %1").arg(refusingMeanwhile);
+        ServerConnection admin(*TestDatabases::privateServer());
+        const QString allowConnections = QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
+                                             .arg((*databases).server()->database);
+        notes.append();
+        notes.field("Teks").setString(typed);
+        cutConnection();
+        if (refusingMeanwhile) {
+            admin.execute(allowConnections.arg(QStringLiteral("false")));
+            EXPECT_THROW(notes.post(), ConnectionLost);
+            admin.execute(allowConnections.arg(QStringLiteral("true")));
+        }
+        EXPECT_NO_THROW(notes.post());
+        notes.refresh();
+        QStringList texts;
+        for (notes.first(); !notes.eof(); notes.next())
+            texts.append(notes.field("Teks").asString());
+        EXPECT_TRUE(texts.contains(typed)) << texts.join(u',').toStdString();
+    }
 }
 
 // A step that goes on after one of its writes met the lost connection must

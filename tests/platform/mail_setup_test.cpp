@@ -59,7 +59,7 @@ TEST_F(MailSetupTest, WrittenSettingsAreWhatSendersReadAndNoFileHoldsAPassword)
     setup.tlsChoice = 2;
     setup.custom = {QStringLiteral("kantoor@example.org"), QStringLiteral("bediener-wagwoord")};
     writeMailSettings(dir.path(), setup);
-    EXPECT_TRUE(keepMailPasswords(secrets, setup));
+    EXPECT_TRUE(keepMailPasswords(secrets, setup, MailSetup{}));
 
     const QByteArray files = everyFile();
     for (const char *password : {"ou-wagwoord", "app-wagwoord", "bediener-wagwoord", "Password"})

@@ -35,6 +35,33 @@ TEST(RoundCents, RoundsExactMoneyTheSameWay)
         EXPECT_EQ(roundCents(rands(c.amount)), rands(c.expected)) << c.amount;
 }
 
+// An overtime rate: RoundCents of the exact amount x factor / divisor, never of
+// the double nearest to it (1441.0999 x 2 / 40 is 72.054995, which as a
+// double reads 72.05499 and would give 72.05).
+TEST(RoundCentsScaled, RoundsTheExactQuotientOnce)
+{
+    const struct {
+        const char *amount;
+        double factor;
+        double divisor;
+        const char *expected;
+    } cases[] = {
+        {"1441.0999", 2, 40, "72.06"},
+        {"1441.0999", 1.5, 40, "54.04"}, // 54.04124625
+        {"12.1332", 1.5, 40, "0.46"},    // 0.454995
+        {"-1441.0999", 2, 40, "-72.06"},
+        {"30.23", 1.5, 1, "45.35"}, // 45.345
+        {"180", 1.5, 9, "30.00"},
+        {"100", 1.5, 8.5, "17.65"}, // 17.6470...
+        {"30.23", 2, 9, "6.72"},    // 6.71777...
+        {"30.23", 0, 9, "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(roundCentsScaled(rands(c.amount), c.factor, c.divisor), rands(c.expected))
+            << c.amount << " x " << c.factor << " / " << c.divisor;
+    EXPECT_THROW(roundCentsScaled(rands("180"), 1.5, 0), Error);
+}
+
 // Half cents as UIF amounts end in: the exact amount decides, never the
 // double nearest to it (10.005 is stored a little above, 80.445 a little below).
 TEST(LineCents, RoundsTheExactAmountWithHalvesToTheEvenCent)

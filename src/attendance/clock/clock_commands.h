@@ -8,7 +8,7 @@
 // "PunchGridMenu", "PaySheetMenu", "RegisterMenu"), sub-menus after "/".
 #pragma once
 
-#include "attendance/command_hooks.h"
+#include "platform/forms/command_hooks.h"
 
 #include <QList>
 #include <QString>

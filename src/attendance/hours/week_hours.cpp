@@ -10,6 +10,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <algorithm>
 
@@ -36,7 +37,10 @@ std::array<double, WeekDays> weekHoursOf(Table &hours)
     return days;
 }
 
-void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting)
+// The normal hours onto line 1 as it is paid: hours, days of `hoursPerDay`,
+// or nothing onto a period's wage.
+void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting,
+                       LineOnePay lineOne, int hoursPerDay)
 {
     static const char *const Totals[][2] = {{"Hoev1", "N"}, {"Hoev2", "O1"}, {"Hoev3", "O2"}};
     paySheet.edit();
@@ -46,11 +50,15 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
                 .setFloat(hours.field(QLatin1String(WeekDayColumns[day])).asFloat());
     } else {
         for (const auto &[quantity, total] : Totals) {
+            const bool isLineOne = quantity == Totals[0][0];
+            if (isLineOne && lineOne == LineOnePay::Period)
+                continue;
             const double before = posting.kind == WeekPostingKind::Add
                                       ? paySheet.field(QLatin1String(quantity)).asFloat()
                                       : 0.0;
+            const double perUnit = isLineOne && lineOne == LineOnePay::Day ? hoursPerDay : 1;
             paySheet.field(QLatin1String(quantity))
-                .setFloat(before + hours.field(QLatin1String(total)).asFloat());
+                .setFloat(before + hours.field(QLatin1String(total)).asFloat() / perUnit);
         }
     }
     paySheet.post();
@@ -188,13 +196,14 @@ QList<int> postWeekHours(DataModule &data, Table &hours, const WeekPosting &post
     const ScopedOpen companyOpen(data.company);
     data.company.first();
     const KeepShownEmployee keepShown(paySheet);
+    const LineOnePays lineOnePays(data);
     QList<int> passedOver;
     try {
         Transaction transaction(data.session().databases);
         for (hours.first(); !hours.eof(); hours.next()) {
             const int number = int(hours.field(QStringLiteral("No")).asInteger());
             if (paySheet.locate({QStringLiteral("Nommer")}, {number}))
-                writeIntoPaySheet(paySheet, hours, posting);
+                writeIntoPaySheet(paySheet, hours, posting, lineOnePays.of(number), hoursPerDay);
             else
                 passedOver.append(number);
             appendLeaveRow(data.leave, hours, data.company, hoursPerDay);

@@ -66,7 +66,9 @@ HoursPerDay readHoursPerDay(const QString &typed, bool eng);
 
 // Writes every row into its pay-sheet line and its leave into a leave row of
 // the company's period, in one transaction; returns the numbers with no
-// pay-sheet line, whose leave rows are written all the same.
+// pay-sheet line, whose leave rows are written all the same.  The normal
+// hours go onto line 1 as the employee's line 1 is paid (line_one_pay.h): as
+// hours, as days of `hoursPerDay`, and not at all onto a period's wage.
 QList<int> postWeekHours(DataModule &data, Table &hours, const WeekPosting &posting,
                          int hoursPerDay);
 QString passedOverMessage(const QList<int> &numbers, bool eng);

@@ -23,6 +23,9 @@ struct OlderClock {
     QDate periodEnd;      // PeriodEnd
     // ETETEE, MINURE, VOLURE, V_IN1, V_IN2, V_UIT1, V_UIT2, STUKW1..STUKW4
     const ClockSettings &settings;
+    // The clock form's shift 1 (its times and lunch), the ordinary day where
+    // the normal hours setup holds none.
+    const ClockSettings &shift;
     SystemFormats formats;
 };
 

@@ -4,7 +4,7 @@
 // `form.hooks[command]` (older_clock_hooks_gui.h fills every one).
 #pragma once
 
-#include "attendance/command_hooks.h"
+#include "platform/forms/command_hooks.h"
 
 #include <QString>
 

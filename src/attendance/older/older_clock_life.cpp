@@ -4,6 +4,7 @@
 #include "attendance/company_period.h"
 #include "attendance/older/older_register.h"
 #include "attendance/period_days.h"
+#include "attendance/shift_patterns.h"
 #include "core/session.h"
 #include "data/data_module.h"
 
@@ -12,6 +13,19 @@ namespace velder {
 namespace {
 
 const QString OlderLunchThreshold = QStringLiteral("5");
+
+// Shift 1's times and lunch as the clock form keeps them.
+QList<ClockSettingKey> shiftOneSettingKeys()
+{
+    const ShiftPattern &shift = shiftPattern(1);
+    const QStringList names{shift.startingTime, shift.closingTime, shift.clockLunch,
+                            shift.lunchMinutes};
+    QList<ClockSettingKey> keys;
+    for (const ClockSettingKey &key : clockSettingKeys())
+        if (names.contains(key.key))
+            keys.append(key);
+    return keys;
+}
 
 } // namespace
 
@@ -51,7 +65,7 @@ QList<ClockSettingKey> olderClockSettingKeys()
 }
 
 OlderClockLife::OlderClockLife(Session &session, DataModule &data, const SystemFormats &formats)
-    : formats(formats), settings(olderClockSettingKeys()),
+    : formats(formats), settings(olderClockSettingKeys()), shift(shiftOneSettingKeys()),
       Tablekdata(session.databases, QStringLiteral("Data"), DatabaseKind::DataRoot),
       Tableregister(session.databases, QStringLiteral("register2")), session_(session), data_(data)
 {
@@ -74,7 +88,7 @@ ClockSettingFolders OlderClockLife::folders() const
 
 QStringList OlderClockLife::open()
 {
-    const QStringList warnings = settings.load(folders(), formats);
+    const QStringList warnings = settings.load(folders(), formats) + shift.load(folders(), formats);
     values.BackupCounter = settings.item(TellerKey);
 
     data_.clockDetails.open();

@@ -66,6 +66,9 @@ public:
     const SystemFormats formats;
     OlderClockValues values;
     ClockSettings settings;
+    // Shift 1's STARTINGTIME, CLOSINGTIME, CLOCKLUNCH and ETETEE: loaded with
+    // the settings, never written.
+    ClockSettings shift;
     Table Tablekdata;
     Table Tableregister;
 

@@ -24,7 +24,7 @@ OlderClock olderClockOf(OlderClockWindow &form)
 {
     OlderClockLife &life = form.life();
     return {form.data(),           life.Tablekdata, life.Tableregister, life.values.PeriodBegin,
-            life.values.PeriodEnd, life.settings,   life.formats};
+            life.values.PeriodEnd, life.settings,   life.shift,         life.formats};
 }
 
 // The step runs over the window's tables; the grids show the result, also

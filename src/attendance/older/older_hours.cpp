@@ -5,6 +5,7 @@
 #include "attendance/reports/weekly_print.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
+#include "attendance/summaries/ordinary_day.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -13,6 +14,7 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <optional>
 
@@ -60,14 +62,21 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
         rows.open();
     if (progress)
         progress->setMaximum(2 * paySheet.recordCount());
+    OrdinaryDays ordinaryDays(clock.data.paySheetHours, clock.shift, clock.formats);
     Transaction transaction(session.databases);
     const auto classifyDays = [&] {
-        const double ordinaryDay = ordinaryDayHours(rows, [&](Table &) { return lunch; });
+        const double ordinaryDay =
+            ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
         for (rows.first(); !rows.eof(); rows.next())
             classifyDayRow(rows, lunch, *allowance, ordinaryDay);
     };
     // Holiday hours are not kept separate.
-    const auto summarize = [&] { summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}); };
+    const LineOnePays lineOnePays(clock.data);
+    const auto summarize = [&] {
+        summarizeWorkerIntoPaySheet(
+            paySheet, rows, HolidayAccount{},
+            lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()));
+    };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             pass();

@@ -16,7 +16,9 @@ struct OlderClock;
 // number), splits every day row of the employees the pay sheet shows with the
 // lunch minutes ETETEE and threshold MINURE, and writes the days into the day
 // cells and the totals into `Hoev1` (working and holiday hours), `Hoev2`,
-// `Hoev3` and `UreGewerk`.  A setting that is no number stops it, named.
+// `Hoev3` and `UreGewerk`.  A worked Sunday or public holiday is paid at
+// least the Act's minimum over the employee's ordinary day (ordinary_day.h,
+// shift 1's).  A setting that is no number stops it, named.
 void calculateOlderWorkingHours(OlderClock &clock, Progress *progress);
 
 // "Determine overtime after working the full time": with overtime and fewer

@@ -58,26 +58,32 @@ double paidHours(const RegisterSplit &split, double hoursPerDay)
            2 * hoursPerDay * split.doubleDays;
 }
 
+enum class SpecialDayKind { Sunday, PublicHoliday, SundayPublicHoliday };
+
 // The least the Basic Conditions of Employment Act lets a worked Sunday or
 // public holiday pay, in hours at the hourly wage: on a Sunday double the
 // hours worked, and at least the ordinary daily wage (s 16(1), (2)); on a
 // public holiday the greater of double the daily wage and the daily wage
-// plus the hours worked (s 18(2)).
-double leastPaidHours(double worked, double hoursPerDay, Qt::DayOfWeek dayOfWeek)
+// plus the hours worked (s 18(2)); on a Sunday that is a public holiday, a
+// day the register never has him ordinarily work, the greater of s 16's and
+// the daily wage plus the hours worked (s 18(3)).
+double leastPaidHours(double worked, double hoursPerDay, SpecialDayKind kind)
 {
     if (worked <= 0)
         return 0;
-    if (dayOfWeek == Qt::Sunday)
+    if (kind == SpecialDayKind::Sunday)
         return std::max(2 * worked, hoursPerDay);
-    return std::max(2 * hoursPerDay, hoursPerDay + worked);
+    if (kind == SpecialDayKind::PublicHoliday)
+        return std::max(2 * hoursPerDay, hoursPerDay + worked);
+    return std::max(2 * worked, hoursPerDay + worked);
 }
 
 // A split that pays less than the Act raised on the line it already uses,
 // double days before double hours before the hourly wage.
-void topUpToTheLeastPaid(RegisterSplit &split, double hoursPerDay, Qt::DayOfWeek dayOfWeek)
+void topUpToTheLeastPaid(RegisterSplit &split, double hoursPerDay, SpecialDayKind kind)
 {
     const double shortfall =
-        leastPaidHours(split.worked, hoursPerDay, dayOfWeek) - paidHours(split, hoursPerDay);
+        leastPaidHours(split.worked, hoursPerDay, kind) - paidHours(split, hoursPerDay);
     if (shortfall <= 0)
         return;
     if (split.doubleDays > 0 && hoursPerDay > 0)
@@ -86,6 +92,13 @@ void topUpToTheLeastPaid(RegisterSplit &split, double hoursPerDay, Qt::DayOfWeek
         split.double_ += shortfall / 2;
     else
         split.wage += shortfall;
+}
+
+SpecialDayKind specialDayKind(const RegisterDay &day)
+{
+    if (day.dayOfWeek != Qt::Sunday)
+        return SpecialDayKind::PublicHoliday;
+    return day.publicHoliday ? SpecialDayKind::SundayPublicHoliday : SpecialDayKind::Sunday;
 }
 
 RegisterSplit ordinaryDay(double worked, double normal, double leave)
@@ -137,11 +150,12 @@ RegisterSplit splitRegisterDay(const RegisterDay &day)
         split.worked = worked;
         return split;
     }
-    const Qt::DayOfWeek dayOfWeek = day.dayOfWeek == Qt::Sunday ? Qt::Sunday : Qt::Monday;
-    RegisterSplit split = dayOfWeek == Qt::Sunday ? sunday(worked, day.hoursPerDay)
-                                                  : publicHoliday(worked, day.hoursPerDay);
+    const SpecialDayKind kind = specialDayKind(day);
+    RegisterSplit split = kind == SpecialDayKind::PublicHoliday
+                              ? publicHoliday(worked, day.hoursPerDay)
+                              : sunday(worked, day.hoursPerDay);
     split.worked = worked;
-    topUpToTheLeastPaid(split, day.hoursPerDay, dayOfWeek);
+    topUpToTheLeastPaid(split, day.hoursPerDay, kind);
     return split;
 }
 

@@ -29,10 +29,11 @@ double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &sec
 
 struct RegisterDay {
     std::array<TimeBlock, 3> blocks;
-    double normal = 0;      // `Normale Ure`
-    double hoursPerDay = 0; // D
-    int dayOfWeek = 1;      // Qt weekday of `Datum`
-    double leave = 0;       // `BV` + `OV` + `SV` + `MV`
+    double normal = 0;          // `Normale Ure`
+    double hoursPerDay = 0;     // D
+    int dayOfWeek = 1;          // Qt weekday of `Datum`
+    bool publicHoliday = false; // `Datum` is one (core/public_holidays.h)
+    double leave = 0;           // `BV` + `OV` + `SV` + `MV`
 };
 
 struct RegisterSplit {
@@ -45,8 +46,9 @@ struct RegisterSplit {
 };
 
 // A worked Sunday or public holiday pays at least what the Basic Conditions
-// of Employment Act requires (ss 16 and 18(2)), the difference added to the
-// line the day's rule uses.
+// of Employment Act requires (ss 16 and 18(2)), a Sunday that is a public
+// holiday the greater of what ss 16 and 18(3) give, the difference added to
+// the line the day's rule uses.
 RegisterSplit splitRegisterDay(const RegisterDay &day);
 
 } // namespace velder

@@ -1,6 +1,7 @@
 // The attendance register's steps.
 #include "attendance/register/register_steps.h"
 
+#include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/table/filter.h"
@@ -174,7 +175,10 @@ void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &
         setup.append();
         setup.field(QStringLiteral("Datum")).setDate(date);
         setup.field(QStringLiteral("Dag")).setString(day);
-        if (week.locate({QStringLiteral("Dag")}, {day})) {
+        // A public holiday is marked special and not worked until its times are typed.
+        if (isPublicHoliday(date)) {
+            setup.field(Normal).setFloat(SpecialDay);
+        } else if (week.locate({QStringLiteral("Dag")}, {day})) {
             setup.field(Normal).setFloat(weekRowNorm(week));
             for (int block = 1; block <= 2; ++block)
                 for (const QString &name : {beginName(block), endName(block)}) {
@@ -221,7 +225,9 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay)
         day.blocks[block] = blockOf(entries, block + 1);
     day.normal = entries.field(Normal).asFloat();
     day.hoursPerDay = hoursPerDay;
-    day.dayOfWeek = entries.field(QStringLiteral("Datum")).asDate().dayOfWeek();
+    const QDate date = entries.field(QStringLiteral("Datum")).asDate();
+    day.dayOfWeek = date.dayOfWeek();
+    day.publicHoliday = isPublicHoliday(date);
     for (const char *kind : RegisterLeaveKinds)
         day.leave += entries.field(QLatin1String(kind)).asFloat();
     return day;

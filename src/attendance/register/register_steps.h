@@ -34,7 +34,8 @@ void seedWeekTemplate(Databases &databases, Table &week);
 TimeBlock weekBlock(Table &week, int block);
 double weekRowNorm(Table &week);
 
-// "Voer huidige periode in": one setup row per date of the period.
+// "Voer huidige periode in": one setup row per date of the period, a public
+// holiday's with `Normale Ure` -1 and no times.
 void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &week, Table &setup);
 // "Skep register ...": every pay-sheet line's rows rebuilt from the setup.
 void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &entries);

@@ -1,6 +1,7 @@
 // Classifying a register day.
 #include "attendance/summaries/attendance_day_classes.h"
 
+#include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
 #include <QDate>
@@ -78,11 +79,21 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
                     double ordinaryDay)
 {
-    const bool sunday = dayRow.field(QStringLiteral("Date")).asDate().dayOfWeek() == Qt::Sunday;
-    const DayClasses day = classifyAttendanceDay(dayRow.field(QStringLiteral("NHrs")).asFloat(),
-                                                 dayRow.field(QStringLiteral("Ure")).asFloat(),
-                                                 dayRow.field(QStringLiteral("Holiday")).asBool(),
-                                                 lunch, allowanceMinutes, ordinaryDay, sunday);
+    classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay,
+                   dayRow.field(QStringLiteral("Ure")).asFloat());
+}
+
+void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
+                    double ordinaryDay, double workedHours)
+{
+    const QDate date = dayRow.field(QStringLiteral("Date")).asDate();
+    const bool holiday = dayRow.field(QStringLiteral("Holiday")).asBool();
+    // A marked Sunday that is a public holiday is paid as one: s 18 gives it
+    // at least what s 16 does.
+    const bool sunday = date.dayOfWeek() == Qt::Sunday && !(holiday && isPublicHoliday(date));
+    const DayClasses day =
+        classifyAttendanceDay(dayRow.field(QStringLiteral("NHrs")).asFloat(), workedHours, holiday,
+                              lunch, allowanceMinutes, ordinaryDay, sunday);
     dayRow.edit();
     dayRow.field(QStringLiteral("WHrs")).setFloat(day.WHrs);
     dayRow.field(QStringLiteral("OT1")).setFloat(day.OT1);

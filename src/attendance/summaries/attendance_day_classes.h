@@ -40,6 +40,8 @@ struct LunchBreak {
 //    and at least the ordinary day (s 16(2));
 //  - a Sunday with normal hours not marked a holiday: every hour worked at
 //    one and a half times (s 16(1)(b)), at least those normal hours (s 16(2)).
+// A Sunday that is a public holiday is a holiday with `sunday` false: the
+// greater of what ss 16 and 18 give is then always s 18's.
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay = 0,
                                  bool sunday = false);
@@ -52,9 +54,13 @@ double netOfLunch(double hours, const LunchBreak &lunch);
 double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 
 // The register's day row under the cursor: its `NHrs`, `Ure`, `Holiday` and
-// weekday classified (`ordinaryDay` as the employee's ordinary day), the four
-// hours stored and the row posted.
+// date classified (`ordinaryDay` as the employee's ordinary day), the four
+// hours stored and the row posted.  A marked Sunday that is a public holiday
+// (core/public_holidays.h) is paid as a public holiday.
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
                     double ordinaryDay);
+// The same with `workedHours` in place of the row's `Ure`.
+void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
+                    double ordinaryDay, double workedHours);
 
 } // namespace velder

@@ -8,6 +8,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
@@ -59,20 +60,24 @@ void recalculate(DataModule &data, const ClockSettings &settings, const SystemFo
     if (askDefaultNo(session.prompt, question, QuestionKind::Warning) != Answer::Yes)
         return;
     Transaction transaction(session.databases);
-    if (withFirstPass)
-        for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next())
-            fillSheetNormalHours(data.paySheet, fullHours);
-    applyFullHoursRule(data.paySheet, fullHours);
+    const LineOnePays lineOnePays(data);
+    Table &paySheet = data.paySheet;
+    // Only a line 1 paid by the hour holds hours to move.
+    const auto paidByTheHour = [&] {
+        return lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()) ==
+               LineOnePay::Hour;
+    };
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        if (!paidByTheHour())
+            continue;
+        if (withFirstPass)
+            fillSheetNormalHours(paySheet, fullHours);
+        capNormalHours(paySheet, fullHours);
+    }
     transaction.commit();
 }
 
 } // namespace
-
-void applyFullHoursRule(Table &paySheet, double fullHours)
-{
-    for (paySheet.first(); !paySheet.eof(); paySheet.next())
-        capNormalHours(paySheet, fullHours);
-}
 
 void fullHoursBeforeOvertime(DataModule &data, const ClockSettings &settings,
                              const SystemFormats &formats)

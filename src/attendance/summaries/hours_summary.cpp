@@ -3,9 +3,10 @@
 
 #include "attendance/clock/clock_form_life.h"
 #include "attendance/clock_filters.h"
-#include "attendance/register/normal_hours.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
+#include "attendance/summaries/deemed_shifts.h"
+#include "attendance/summaries/ordinary_day.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -14,10 +15,12 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 
@@ -69,7 +72,10 @@ HolidayAccount holidayAccountChosenIn(const ClockSettings &settings)
 // a day first needs them.
 class ShiftSetups {
 public:
-    ShiftSetups(SummaryRun &run, bool byShift) : run_(run), byShift_(byShift) {}
+    ShiftSetups(SummaryRun &run, bool byShift)
+        : run_(run), byShift_(byShift),
+          ordinaryDays_(run.data.paySheetHours, run.settings, run.formats)
+    {}
 
     const LunchBreak &lunchOf(int shift)
     {
@@ -80,17 +86,11 @@ public:
         return *known;
     }
 
-    // The normal hours setup's, for a worker whose register holds no day with normal hours.
-    double ordinaryDayOf(int shift)
+    // The ordinary day of a day of `shift` (ordinary_day.h).
+    double ordinaryDayOf(double registerDay, int shift)
     {
         const int setupShift = shiftPattern(byShift_ ? shift : 1).shift;
-        auto known = ordinaryDays_.find(setupShift);
-        if (known == ordinaryDays_.end())
-            known = ordinaryDays_.insert(
-                setupShift, netOfLunch(setupDayHours(run_.data.paySheetHours, run_.settings,
-                                                     setupShift, run_.formats),
-                                       lunchOf(setupShift)));
-        return *known;
+        return ordinaryDays_.of(registerDay, setupShift, lunchOf(setupShift));
     }
 
 private:
@@ -106,7 +106,7 @@ private:
     SummaryRun &run_;
     bool byShift_;
     QHash<int, LunchBreak> lunches_;
-    QHash<int, double> ordinaryDays_;
+    OrdinaryDays ordinaryDays_;
 };
 
 // The step for each employee the pay sheet shows, or for the current one.
@@ -137,12 +137,13 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         };
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
-        for (days.first(); !days.eof(); days.next()) {
+        const QList<double> worked = deemedDayHours(days, rule.from);
+        qsizetype row = 0;
+        for (days.first(); !days.eof(); days.next(), ++row) {
             if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
                 continue;
-            const double ordinaryDay =
-                registerDay > 0 ? registerDay : shifts.ordinaryDayOf(shiftOf(days));
-            classifyDayRow(days, lunchOf(days), rule.allowanceMinutes, ordinaryDay);
+            classifyDayRow(days, lunchOf(days), rule.allowanceMinutes,
+                           shifts.ordinaryDayOf(registerDay, shiftOf(days)), worked[row]);
         }
     });
 }
@@ -150,14 +151,20 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
 // What a summary did to the pay sheets it wrote.
 struct SummaryOutcome {
     int employeesWithHours = 0; // whose register days hold counted hours
-    int hoursReplaced = 0;      // whose earlier normal, overtime or double time changed
+    QStringList hoursReplaced;  // whose earlier hours changed, named with the lines written
 };
 
-QList<double> carriedHours(Table &paySheet)
+// The quantity lines the summary writes for an employee paid so.
+QList<int> linesWritten(LineOnePay lineOne)
+{
+    return lineOne == LineOnePay::Period ? QList<int>{2, 3} : QList<int>{1, 2, 3};
+}
+
+QList<double> carriedHours(Table &paySheet, const QList<int> &lines)
 {
     QList<double> hours;
-    for (const char *field : {"Hoev1", "Hoev2", "Hoev3"})
-        hours.append(paySheet.field(QLatin1String(field)).asFloat());
+    for (int line : lines)
+        hours.append(paySheet.field(QStringLiteral("Hoev%1").arg(line)).asFloat());
     return hours;
 }
 
@@ -166,19 +173,42 @@ bool holdsHours(const QList<double> &hours)
     return std::any_of(hours.begin(), hours.end(), [](double value) { return value != 0; });
 }
 
+// "1 Adams J (lines 1 to 3)".
+QString employeeAndLines(Table &paySheet, const QList<int> &lines)
+{
+    return QStringLiteral("%1 %2 (lines %3)")
+        .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
+        .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
+             lines.size() == 3 ? QStringLiteral("1 to 3") : QStringLiteral("2 and 3"));
+}
+
 SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayAccount &holiday)
 {
     SummaryOutcome outcome;
     Table &paySheet = run.data.paySheet;
+    const LineOnePays lineOnePays(run.data);
     forEachWorker(run, workers, [&] {
-        const QList<double> before = carriedHours(paySheet);
-        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday);
+        const LineOnePay lineOne =
+            lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger());
+        const QList<int> lines = linesWritten(lineOne);
+        const QList<double> before = carriedHours(paySheet, lines);
+        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOne);
         if (paySheet.field(QStringLiteral("UreGewerk")).asFloat() != 0)
             ++outcome.employeesWithHours;
-        if (holdsHours(before) && carriedHours(paySheet) != before)
-            ++outcome.hoursReplaced;
+        if (holdsHours(before) && carriedHours(paySheet, lines) != before)
+            outcome.hoursReplaced.append(employeeAndLines(paySheet, lines));
     });
     return outcome;
+}
+
+// The employees named in the question, the first ten of a longer list.
+QString namedEmployees(const QStringList &employees)
+{
+    constexpr int Named = 10;
+    if (employees.size() <= Named)
+        return employees.join(QStringLiteral(", "));
+    return employees.mid(0, Named).join(QStringLiteral(", ")) +
+           QStringLiteral(" and %1 more").arg(employees.size() - Named);
 }
 
 // A summary that would count nothing, or replace hours already on pay
@@ -190,14 +220,14 @@ bool summaryAccepted(SummaryRun &run, const SummaryOutcome &outcome)
         prompt.warn(NoCountedHoursText);
         return false;
     }
-    return outcome.hoursReplaced == 0 ||
-           askDefaultNo(
-               prompt,
-               QStringLiteral(
-                   "The summary replaces the hours already on the pay sheet of %n employee(s). "
-                   "Replace them?")
-                   .replace(QStringLiteral("%n"), QString::number(outcome.hoursReplaced)),
-               QuestionKind::Warning) == Answer::Yes;
+    if (outcome.hoursReplaced.isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("The summary replaces the hours already on the pay sheet of %1 "
+                       "employee(s): %2. Replace them?")
+            .arg(QString::number(outcome.hoursReplaced.size()),
+                 namedEmployees(outcome.hoursReplaced));
+    return askDefaultNo(prompt, question, QuestionKind::Warning) == Answer::Yes;
 }
 
 void openRegister(SummaryRun &run)

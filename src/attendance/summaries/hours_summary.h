@@ -11,8 +11,9 @@
 // written in one transaction, so a setting that is no number (named in the
 // message) leaves everything as it was.  A summary whose register days hold
 // no counted hours is refused, and one that replaces normal hours, overtime
-// or double time already on pay sheets asks first; either leaves the days
-// and the pay sheet as they were.
+// or double time already on pay sheets asks first, naming those employees
+// and the lines it writes (a period's wage keeps line 1); either leaves the
+// days and the pay sheet as they were.
 #pragma once
 
 #include <functional>

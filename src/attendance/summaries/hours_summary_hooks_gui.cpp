@@ -10,6 +10,7 @@
 #include "attendance/summaries/hours_summary.h"
 #include "core/session.h"
 #include "platform/forms/progress/bar_progress_gui.h"
+#include "platform/prompt/default_no.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,6 +19,10 @@
 namespace velder {
 
 namespace {
+
+const QString FridaysQuestion =
+    QStringLiteral("Change Fridays to double time? The Sundays of the period are then no "
+                   "longer holidays.");
 
 // A summary with the Attendance tab's bar; the week cells show the pay sheet's
 // hours afterwards, also when it failed.
@@ -44,8 +49,11 @@ std::function<void()> writePdf(ClockForm &form)
     return [&form] { exportClockTimesPdf(form.session(), form.data(), form.life().formats); };
 }
 
+// The Sundays lose their holiday mark, so the clerk says yes first.
 void changeFridaysToDoubleTime(ClockForm &form)
 {
+    if (askDefaultNo(form.session().prompt, FridaysQuestion, QuestionKind::Warning) != Answer::Yes)
+        return;
     const QDate today = form.session().now().date();
     form.dateFrom->setDate(today);
     form.dateTo->setDate(today);

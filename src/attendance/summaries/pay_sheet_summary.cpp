@@ -19,6 +19,7 @@ struct PeriodSums {
     double doubleTime = 0;               // SD
     double holiday = 0;                  // SH
     double holidayDouble = 0;            // SX
+    int daysWorked = 0;                  // days with normal or holiday hours
 };
 
 double hoursOf(Table &dayRow, const char *field)
@@ -42,6 +43,8 @@ void takeDay(Table &dayRow, bool separate, PeriodSums &sums)
     if (!cell.isEmpty())
         sums.cells.append({cell, normal + overtime + doubleTime + holiday});
     sums.normal += normal;
+    if (normal + holiday > 0)
+        ++sums.daysWorked;
     sums.overtime += overtime;
     sums.holiday += holiday;
     // Double time on a day with normal hours is holiday work; on a day without
@@ -62,7 +65,8 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt)
     return false;
 }
 
-void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday)
+void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
+                                 LineOnePay lineOne)
 {
     const bool separate = holiday.separate && holiday.account != 0;
     PeriodSums sums;
@@ -71,7 +75,10 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
     paySheet.edit();
     for (const auto &[cell, hours] : sums.cells)
         setQuantity(paySheet, cell, hours);
-    setQuantity(paySheet, QStringLiteral("Hoev1"), sums.normal + sums.holiday);
+    if (lineOne == LineOnePay::Hour)
+        setQuantity(paySheet, QStringLiteral("Hoev1"), sums.normal + sums.holiday);
+    else if (lineOne == LineOnePay::Day)
+        setQuantity(paySheet, QStringLiteral("Hoev1"), sums.daysWorked);
     setQuantity(paySheet, QStringLiteral("Hoev2"), sums.overtime);
     setQuantity(paySheet, QStringLiteral("Hoev3"), sums.doubleTime);
     // Written after Hoev3, so that account 3 replaces the double time.

@@ -3,11 +3,17 @@
 // overtime and double time into the quantities of lines 1 to 3, optionally
 // a separate holiday account, and the hours worked.  Nothing is rounded.
 //
+// Line 1 takes the normal and holiday hours only where it is paid by the
+// hour, the days with such hours where it is paid by the day, and keeps its
+// quantity where it is a period's wage (line_one_pay.h).
+//
 // Holiday hours are counted in `Hoev1` and again in the holiday account;
 // account 3 replaces the double time of `Hoev3`; accounts 5 to 8 share
 // their lines with the piecework counts of the processing.  Both clock forms
 // use it, each passing its own holiday setting.
 #pragma once
+
+#include "setup/payrules/line_one_pay.h"
 
 #include <QString>
 
@@ -32,6 +38,7 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
 // view of his days, walked in date order).  Cells of days without a row keep
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
 // not touched.
-void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday);
+void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
+                                 LineOnePay lineOne);
 
 } // namespace velder

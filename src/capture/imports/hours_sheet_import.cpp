@@ -70,6 +70,8 @@ DayHours dayHours(const SheetCell &cell, const QLocale &locale)
     }
     if (!hours)
         return {0, QStringLiteral("\"%1\" is not a number of hours.").arg(cellText(cell))};
+    if (*hours < 0)
+        return {0, QStringLiteral("%1 is a negative number of hours.").arg(*hours)};
     if (*hours > HoursInADay)
         return {0, QStringLiteral("%1 hours are more than a day holds.").arg(*hours)};
     return {*hours, {}};
@@ -111,6 +113,10 @@ QList<HoursSheetRow> readHoursSheet(const QString &path, const QLocale &locale)
         }
         rows.append(read);
     }
+    if (rows.isEmpty())
+        findings.append(QStringLiteral("Row %1, column 1 holds no employee number: the file is "
+                                       "not an hours sheet.")
+                            .arg(FirstEmployeeRow));
     if (!findings.isEmpty())
         refuse(path, findings);
     return rows;

@@ -10,9 +10,11 @@
 // A sheet row goes to the pay-sheet row of its employee number, whatever the
 // order of either.  A number that is not on the pay sheet under its current
 // filter, a number twice, or a day cell that is not a number of hours (a
-// text read only with a thousands separator, or more than 24 hours) is
-// reported with its sheet row and column, and nothing is imported.  Weeks 7 and 8 and
-// every other field stay as they are.
+// text read only with a thousands separator, fewer than 0 or more than 24
+// hours) is reported with its sheet row and column, and nothing is imported.
+// A file without an employee number in row 5 is no hours sheet: it is
+// refused, named, and nothing is imported.  Weeks 7 and 8 and every other
+// field stay as they are.
 #pragma once
 
 #include <QList>
@@ -39,7 +41,7 @@ QString registerDayField(int week, int day);
 
 // The employee rows of a sheet file (comma-separated, .xlsx or .xls); raises
 // Error naming each day cell that is not a number of hours, or a file that
-// cannot be read.
+// cannot be read or holds no employee row.
 QList<HoursSheetRow> readHoursSheet(const QString &path, const QLocale &locale = QLocale());
 
 // Reads the sheet and writes its hours into the pay sheet's rows (in one

@@ -3,6 +3,8 @@
 
 #include "platform/db/table/table.h"
 
+#include <algorithm>
+
 namespace velder {
 
 namespace {
@@ -23,6 +25,17 @@ const DayOfTable *find(const DayTableSnapshot &table, const QString &day)
     return found == table.days.constEnd() ? nullptr : &*found;
 }
 
+// The hours' worth the Act asks for `hours` worked on a Sunday or holiday (day_rules.h).
+double actsLeastHours(const DayTableSnapshot &table, const DayOfTable &found, double hours)
+{
+    if (hours <= 0)
+        return 0;
+    const double normal = found.normalHours;
+    if (found.holiday)
+        return normal > 0 ? std::max(2 * normal, normal + hours) : table.ordinaryDay + hours;
+    return normal > 0 ? normal : table.ordinaryDay;
+}
+
 } // namespace
 
 DayTableSnapshot takeDayTableSnapshot(Table &days)
@@ -31,9 +44,13 @@ DayTableSnapshot takeDayTableSnapshot(Table &days)
     const int current = days.recNo();
     for (days.first(); !days.eof(); days.next()) {
         const QString code = days.field(QStringLiteral("Day")).asString();
-        if (!snapshot.days.contains(code))
-            snapshot.days.insert(code, {days.field(QStringLiteral("Nhrs")).asFloat(),
-                                        days.field(QStringLiteral("Holiday")).asBool()});
+        const DayOfTable day{days.field(QStringLiteral("Nhrs")).asFloat(),
+                             days.field(QStringLiteral("Holiday")).asBool()};
+        if (snapshot.days.contains(code))
+            continue;
+        snapshot.days.insert(code, day);
+        if (!day.holiday)
+            snapshot.ordinaryDay = std::max(snapshot.ordinaryDay, day.normalHours);
     }
     if (current >= 0)
         days.setRecNo(current);
@@ -62,10 +79,26 @@ double OORTYD1(const DayTableSnapshot &table, const QString &day, double hours)
     return hours - found->normalHours;
 }
 
-double OORTYD2(const DayTableSnapshot &table, const QString &day, double hours)
+double hoursAtDoubleTime(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
     return found && (found->holiday || sunday(day)) ? hours : 0;
+}
+
+double doubleTimeAtLeast(const DayTableSnapshot &table, const QString &day, double hours,
+                         double normalPaid)
+{
+    const DayOfTable *found = find(table, day);
+    if (!found || !(found->holiday || sunday(day)))
+        return 0;
+    if (hours <= 0)
+        return hours;
+    return std::max(hours, (actsLeastHours(table, *found, hours) - normalPaid) / 2);
+}
+
+double OORTYD2(const DayTableSnapshot &table, const QString &day, double hours)
+{
+    return doubleTimeAtLeast(table, day, hours, norm(table, day, hours));
 }
 
 double norm1(const DayTableSnapshot &table, const QString &day, double hours)
@@ -86,7 +119,7 @@ double OORTYD11(const DayTableSnapshot &table, const QString &day, double hours)
 
 double OORTYD21(const DayTableSnapshot &table, const QString &day, double hours)
 {
-    return OORTYD2(table, day, hours);
+    return doubleTimeAtLeast(table, day, hours, norm1(table, day, hours));
 }
 
 void setHoliday(Table &days, bool holiday)

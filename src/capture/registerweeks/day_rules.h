@@ -6,6 +6,17 @@
 // snapshot of the day table taken once per command, so a command sees the
 // `Nhrs` and `Holiday` the previous one left.  The first row with a code
 // counts; a code the table lacks gives 0 from every rule.
+//
+// A worked Sunday or public holiday goes to rate 2 (double time) and is paid
+// at least what the Basic Conditions of Employment Act asks, over the
+// employee's ordinary day (the longest `Nhrs` of a day that is no holiday):
+//  - a holiday with normal hours: the greater of double those hours and those
+//    hours plus the hours worked (s 18(2));
+//  - a holiday without: the ordinary day plus the hours worked (s 18(3));
+//  - a Sunday: at least its normal hours or, where it has none, the ordinary
+//    day (s 16(2)).
+// What the day's normal hours and double time fall short of it is added to
+// the double time.
 #pragma once
 
 #include <QHash>
@@ -22,6 +33,7 @@ struct DayOfTable {
 
 struct DayTableSnapshot {
     QHash<QString, DayOfTable> days;
+    double ordinaryDay = 0; // the longest `Nhrs` of a day that is no holiday
 };
 
 // Reads the open day table from its first row; the current row stays.
@@ -35,6 +47,13 @@ double OORTYD2(const DayTableSnapshot &table, const QString &day, double hours);
 double norm1(const DayTableSnapshot &table, const QString &day, double hours);
 double OORTYD11(const DayTableSnapshot &table, const QString &day, double hours);
 double OORTYD21(const DayTableSnapshot &table, const QString &day, double hours);
+
+// The hours worked on a Sunday or holiday, each at double time; 0 on another day.
+double hoursAtDoubleTime(const DayTableSnapshot &table, const QString &day, double hours);
+// Those hours raised so that with `normalPaid`, the normal hours the day is
+// paid besides, the day pays at least the Act's minimum.
+double doubleTimeAtLeast(const DayTableSnapshot &table, const QString &day, double hours,
+                         double normalPaid);
 
 // The day table's current row becomes a holiday or a normal work day.
 void setHoliday(Table &days, bool holiday);

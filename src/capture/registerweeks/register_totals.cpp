@@ -118,16 +118,22 @@ WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHo
 }
 
 // Overtime 1 starts once the hours worked and the holidays' normal hours,
-// less the rate-2 hours, pass the week's scheduled hours.
+// less the hours worked at rate 2, pass the week's scheduled hours.
 WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule &schedule,
                                int week, const WeekHours &hours)
 {
     WeekFigures figures;
+    double doubled = 0;
     for (int day = 0; day < 7; ++day) {
+        const QString code = registerCell(week, day);
         figures.total += hours[day];
-        figures.overtime2 += OORTYD2(table, registerCell(week, day), hours[day]);
+        doubled += hoursAtDoubleTime(table, code, hours[day]);
+        // A holiday's normal hours are counted with the week's.
+        const DayOfTable kept = table.days.value(code);
+        figures.overtime2 +=
+            doubleTimeAtLeast(table, code, hours[day], kept.holiday ? kept.normalHours : 0);
     }
-    const double counted = figures.total + schedule.holiday[week] - figures.overtime2;
+    const double counted = figures.total + schedule.holiday[week] - doubled;
     const double full = schedule.scheduled[week];
     figures.normal = counted > full ? full : counted;
     figures.overtime1 = counted > full ? counted - full : 0;

@@ -101,6 +101,13 @@ void declarePaySheetTables(SchemaRegistry &registry)
         IndexDef{QStringLiteral("Alfabeties"), {QStringLiteral("Naam")}, false, true, {}},
     };
     paySheet.rowCaption = QStringLiteral("Employee %1");
+    // The period update stamps every row with the new period: what a clerk
+    // typed for the period on screen never lands in the next one.
+    paySheet.editStamp = EditStamp{
+        QStringLiteral("Periode"),
+        QStringLiteral("%1: the period was updated meanwhile and the pay sheet now holds period "
+                       "%2; nothing of this record was stored. What you typed is still there: "
+                       "store it again to enter it in period %2.")};
     registry.declare(paySheet);
 
     // A period may be posted twice, so period and number are not unique here.

@@ -17,29 +17,12 @@ constexpr int PunchPairs = 10;
 constexpr double MillisecondsPerHour = 3600.0 * 1000.0;
 constexpr int MillisecondsPerDay = 24 * 3600 * 1000;
 
-// The hours of an attendance day: each pair of clock-in and clock-out times
-// that are both filled, added up.  An Out earlier than its In is a night shift
-// that runs past midnight.
+// The hours of an attendance day: each of its time pairs, added up.
 void calculateRegisterHours(Table &day)
 {
-    static const auto names = [] {
-        std::array<std::pair<QString, QString>, PunchPairs> made;
-        for (int pair = 0; pair < PunchPairs; ++pair)
-            made[size_t(pair)] = {QStringLiteral("In%1").arg(pair),
-                                  QStringLiteral("Out%1").arg(pair)};
-        return made;
-    }();
     double hours = 0;
-    for (const auto &[inName, outName] : names) {
-        const Field in = day.field(inName);
-        const Field out = day.field(outName);
-        if (in.isNull() || out.isNull())
-            continue;
-        int milliseconds = in.asTime().msecsTo(out.asTime());
-        if (milliseconds < 0)
-            milliseconds += MillisecondsPerDay;
-        hours += milliseconds / MillisecondsPerHour;
-    }
+    for (const RegisterTimePair &pair : registerTimePairs(day))
+        hours += pair.hours();
     day.field("Ure").setFloat(hours);
 }
 
@@ -76,6 +59,38 @@ void calculateWorkerRates(DataModule &data, Table &worker)
 }
 
 } // namespace
+
+double RegisterTimePair::hours() const
+{
+    int milliseconds = in.msecsTo(out);
+    if (milliseconds < 0)
+        milliseconds += MillisecondsPerDay;
+    return milliseconds / MillisecondsPerHour;
+}
+
+double RegisterTimePair::hoursAfterMidnight() const
+{
+    return out < in ? out.msecsSinceStartOfDay() / MillisecondsPerHour : 0;
+}
+
+QList<RegisterTimePair> registerTimePairs(Table &day)
+{
+    static const auto names = [] {
+        std::array<std::pair<QString, QString>, PunchPairs> made;
+        for (int pair = 0; pair < PunchPairs; ++pair)
+            made[size_t(pair)] = {QStringLiteral("In%1").arg(pair),
+                                  QStringLiteral("Out%1").arg(pair)};
+        return made;
+    }();
+    QList<RegisterTimePair> pairs;
+    for (const auto &[inName, outName] : names) {
+        const Field in = day.field(inName);
+        const Field out = day.field(outName);
+        if (!in.isNull() && !out.isNull())
+            pairs.append({in.asTime(), out.asTime()});
+    }
+    return pairs;
+}
 
 void installHoursRules(DataModule &data)
 {

@@ -10,6 +10,7 @@
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/grid/record_grid_widget.h"
+#include "platform/i18n/texts.h"
 #include "platform/launcher/document_opener.h"
 
 #include <QComboBox>
@@ -55,7 +56,7 @@ QList<GridColumn> shownFields(std::initializer_list<const char *> fields)
     return columns;
 }
 
-const QString ProcedureText = QStringLiteral(
+const QString ProcedureAfrikaans = QStringLiteral(
     "PROSEDURE\n"
     "Aanvanklik:\n"
     "1. Stel die ETI rekeninge op (ETI Account Setup): 'n \"1\" by die rekeninge wat vir ETI tel.\n"
@@ -70,7 +71,24 @@ const QString ProcedureText = QStringLiteral(
     "4. Kliek \"Prepare ETI\", dan \"Process ETI\", dan \"Summarise\".\n"
     "5. Kontroleer die geel en groen syfers.\n"
     "6. Pos vanaf die blad \"ETI Corrections and POST ETI\".\n"
-    "7. debtEmployees die verslag.");
+    "7. Druk die verslag.");
+
+const QString ProcedureEnglish = QStringLiteral(
+    "PROCEDURE\n"
+    "At the start:\n"
+    "1. Set up the ETI accounts (ETI Account Setup): a \"1\" at the accounts that count for ETI.\n"
+    "2. Mark on the Employees page the months in which a worker does not qualify for ETI.\n"
+    "3. Fill in the minimum wage.\n"
+    "4. Keep the service records (dates of employment and dismissal) correct.\n"
+    "During the pay runs: fill in the hours worked.\n"
+    "Monthly:\n"
+    "1. Post all the periods of the month.\n"
+    "2. Click \"Disable ETI for workers with no ID\".\n"
+    "3. Fill in the minimum wage.\n"
+    "4. Click \"Prepare ETI\", then \"Process ETI\", then \"Summarise\".\n"
+    "5. Check the yellow and green figures.\n"
+    "6. Post from the page \"ETI Corrections and POST ETI\".\n"
+    "7. Print the report.");
 
 const QString NoticeText = QStringLiteral(
     "DEELTYDSE WERKERS: vir 'n werker wat minder as 160 uur in 'n maand werk, word die ETI "
@@ -135,7 +153,8 @@ void EtiForm::buildPages()
 QWidget *EtiForm::procedurePage()
 {
     auto *page = new QWidget(this);
-    procedureMemo = new QPlainTextEdit(ProcedureText, page);
+    procedureMemo =
+        new QPlainTextEdit(pick(session_.Eng, ProcedureAfrikaans, ProcedureEnglish), page);
     procedureMemo->setReadOnly(true);
     auto *redoNote = new QLabel(
         QStringLiteral("Verskilverslae kan getrek word sonder om weer voor te berei, tensy iets "

@@ -5,6 +5,7 @@
 #include "data/data_module.h"
 #include "employees/eti_age.h"
 #include "incentives/eti_month_summary.h"
+#include "incentives/eti_posted_months.h"
 #include "incentives/eti_question.h"
 #include "incentives/etiposting/eti_acceptance.h"
 #include "incentives/etiposting/eti_service_check.h"
@@ -75,6 +76,8 @@ void finish(Session &session, DataModule &data)
 std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data,
                                          const EtiRuleSet &rules, const QString &minimumWage)
 {
+    if (rules.current && !etiPeriodsPosted(session.prompt, readEtiPeriods(data.periods)))
+        return std::nullopt;
     if (!confirmed(session.prompt, rules.question))
         return std::nullopt;
     if (rules.current) {

@@ -86,27 +86,29 @@ EtiPeriodAmounts etiPeriodAmounts(const QHash<int, AccountSums> &byAccount,
     return amounts;
 }
 
-double etiPeriodHours(const PaidQuantities &paid, double hoursPerDay)
+double etiPeriodHours(const PaidQuantities &paid, const EtiHoursRule &rule, LineOnePay lineOne)
 {
-    if (hoursPerDay == 0)
+    if (rule.hoursPerDay == 0)
         return 0;
     if (paid.hours != 0)
         return paid.hours;
-    return paid.quantity * hoursPerDay;
+    return paid.quantity * hoursPerLineOneUnit(lineOne, rule.hoursPerDay, rule.hoursPerPeriod);
 }
 
-void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, double hoursPerDay,
+void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const EtiHoursRule &hours,
                         EtiGrossAccounts accounts)
 {
     const qint64 employee = data.employees.field("Nommer").asInteger();
-    const double fullHours = data.employees.field("Werksure").asFloat() * hoursPerDay;
+    const double normalQuantity = data.employees.field("Werksure").asFloat();
+    const double fullHours = normalQuantity * hours.hoursPerDay;
+    const LineOnePay lineOne = employeeLineOnePay(hours.payroll, normalQuantity);
     const auto history = historySums(data, employee);
     const auto paid = paidQuantities(data, employee);
     Table &periods = data.etiSplit;
     const Field period = periods.field("Periode");
     const Field gross = periods.field("Gross");
     const Field eti = periods.field("ETI");
-    const Field hours = periods.field("HrsWorked");
+    const Field worked = periods.field("HrsWorked");
     const Field full = periods.field("FullHours");
     for (periods.first(); !periods.eof(); periods.next()) {
         const int number = int(period.asInteger());
@@ -114,7 +116,7 @@ void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, double h
         editRow(periods, [&] {
             gross.setMoney(amounts.gross);
             eti.setMoney(amounts.eti);
-            hours.setFloat(etiPeriodHours(paid.value(number), hoursPerDay));
+            worked.setFloat(etiPeriodHours(paid.value(number), hours, lineOne));
             full.setFloat(fullHours);
         });
     }

@@ -10,6 +10,7 @@
 
 #include "incentives/eti_settings.h"
 #include "platform/money/money.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
 
@@ -41,14 +42,21 @@ struct PaidQuantities {
     double hours = 0;    // UreGewerk
 };
 
-// `EtiPeriodHours`: none without hours per day, else the hours typed, else
-// the quantity of earning line 1 in days.
-double etiPeriodHours(const PaidQuantities &paid, double hoursPerDay);
+// What turns a period's quantities into hours, read once for the preparation.
+struct EtiHoursRule {
+    double hoursPerDay = 0;                // `DEELTAL`
+    LineOnePay payroll = LineOnePay::Hour; // how the payroll pays line 1
+    double hoursPerPeriod = 0;             // "Normal Hours Per Period "
+};
+
+// `EtiPeriodHours`: none without hours per day, else the hours worked, else
+// the quantity of earning line 1 in hours as the employee's wage is paid.
+double etiPeriodHours(const PaidQuantities &paid, const EtiHoursRule &rule, LineOnePay lineOne);
 
 // Writes `Gross`, `ETI`, `HrsWorked` and `FullHours` of every "ETI_split"
 // row of the master's current employee, reading his history and posted pay
 // sheets with one grouped query each.
-void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, double hoursPerDay,
+void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const EtiHoursRule &hours,
                         EtiGrossAccounts accounts);
 
 } // namespace velder

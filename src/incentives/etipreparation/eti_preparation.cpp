@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "incentives/eti_posted_months.h"
 #include "incentives/eti_question.h"
 #include "incentives/etipreparation/eti_employee_steps.h"
 #include "incentives/etipreparation/eti_month_figures.h"
@@ -10,6 +11,7 @@
 #include "incentives/etipreparation/eti_working_tables.h"
 #include "platform/db/transactions/transaction.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
@@ -25,8 +27,11 @@ void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
 {
     Table &employees = data.employees;
     const PeriodCalendar calendar = readPeriodCalendar(data.periods);
+    const QString folder = employees.databaseFolder();
+    const EtiHoursRule hours{setup.hoursPerDay, payrollLineOnePay(folder),
+                             readNormalHoursPerPeriod(folder)};
     forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"),
-                     [&] { writePeriodFigures(data, setup.flags, setup.hoursPerDay, accounts); });
+                     [&] { writePeriodFigures(data, setup.flags, hours, accounts); });
     forEveryEmployee(session, employees, QStringLiteral("Summarize data per employee"), [&] {
         writeMonthFigures(data, calendar, count);
         afterMonths();
@@ -91,9 +96,10 @@ EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 std::optional<EtiYearTotals> prepareEtiData(Session &session, DataModule &data,
                                             const EtiSetup &setup, EtiMonthRanges &ranges)
 {
-    if (!confirmed(session.prompt, PrepareQuestion))
+    if (!etiPeriodsPosted(session.prompt, readEtiPeriods(data.periods)) ||
+        !confirmed(session.prompt, PrepareQuestion))
         return std::nullopt;
-    const bool rebuild = confirmed(session.prompt, RebuildQuestion);
+    const bool rebuild = confirmedDefaultNo(session.prompt, RebuildQuestion);
     Transaction transaction(session.databases);
     const EtiMonthRanges rebuilt = rebuild ? rebuildWorkingTables(session, data) : ranges;
     prepareFigures(session, data, setup, EtiGrossAccounts::EarningsAndDeductions,

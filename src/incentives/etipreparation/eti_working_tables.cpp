@@ -94,7 +94,7 @@ EtiMonthRanges rebuildWorkingTables(Session &session, DataModule &data)
 
 std::optional<EtiMonthRanges> resetWorkingTables(Session &session, DataModule &data)
 {
-    if (!confirmed(session.prompt, RebuildQuestion))
+    if (!confirmedDefaultNo(session.prompt, RebuildQuestion))
         return std::nullopt;
     return rebuildWorkingTables(session, data);
 }

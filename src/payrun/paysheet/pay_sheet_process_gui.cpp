@@ -20,8 +20,9 @@ void PaySheetForm::processCommand()
         return;
     run([this] {
         sheet_.post();
-        runProcessCommand(session_, data_, [this] {
+        runProcessCommand(session_, data_, [this](bool overtimeRates) {
             ProcessingWizardForm wizard(session_, data_, payrollNameEdit->text(), this);
+            wizard.setOvertimeRates(overtimeRates);
             wizard.exec();
         });
     });

@@ -52,10 +52,11 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
     if (!showingErrors(session.prompt, [&] {
             Transaction transaction(session.databases);
             current = writePosting(data, *plan, handOver, *progress);
-            withoutEmployee = resetPaySheets(data, clocking, *progress);
+            withoutEmployee = resetPaySheets(data, current, clocking, *progress);
             transaction.commit();
         }))
         return std::nullopt;
+    refreshWrittenViews(data);
     session.PeriodPosted = true;
     session.prompt.inform(periodPostedText(plan->period, current, session.Eng));
     return withoutEmployee;
@@ -66,12 +67,12 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
 bool updatePeriod(DataModule &data, const PeriodUpdateDialogs &dialogs)
 {
     Session &session = data.session();
+    session.PeriodPosted = false;
     if (!periodHasEnded(data)) {
         session.prompt.inform(NotYetEnded);
         return false;
     }
     checkDebtTable(data);
-    session.PeriodPosted = false;
     if (!paidSheetsAsProcessed(data) || !empHandOverFitsUpdate(data))
         return false;
     const std::optional<EmpMonthHandOver> handOver = dialogs.empMonth();

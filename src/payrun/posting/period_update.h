@@ -6,9 +6,10 @@
 // same again while it holds the payroll), and a hand-over "EMP_Detail.dat" of another
 // period, of a run over some employees only or of an earlier processing; the
 // EMP201 month dialog takes the month's figures; after the warning the period is posted and every
-// pay sheet reset for the new period, in one transaction, so that a failure or a killed program
-// leaves either the period open with every pay sheet as it was, or the period posted with every pay
-// sheet reset.  The posted hand-over is then removed.
+// pay sheet reset for the new period, which its `Periode` then holds (an edit begun on the old
+// one is refused), in one transaction, so that a failure or a killed program leaves either the
+// period open with every pay sheet as it was, or the period posted with every pay sheet reset.
+// The posted hand-over is then removed.
 #pragma once
 
 #include "core/emp_handover.h"

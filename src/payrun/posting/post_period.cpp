@@ -1,7 +1,6 @@
 // The posting's steps, in the order the command runs them.
 #include "payrun/posting/post_period.h"
 
-#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
@@ -337,16 +336,6 @@ void makePeriodCurrent(Table &company, int period)
     company.post();
 }
 
-// Views of the tables written past them read their rows again.
-void refreshWrittenViews(DataModule &data)
-{
-    for (Table *view : {&data.paySheet, &data.paymentHistory, &data.allPaymentHistory,
-                        &data.paymentHistoryForExport, &data.transactions, &data.reportTransactions,
-                        &data.debtPayments, &data.leave})
-        if (view->isActive() && view->state() == DatasetState::Browse)
-            view->refresh();
-}
-
 } // namespace
 
 bool mayPostAtLevel(Session &session)
@@ -441,27 +430,13 @@ QString periodPostedText(int period, int current, bool eng)
         .arg(current);
 }
 
-bool postPeriod(DataModule &data, const EmpMonthHandOver &handOver, Progress &progress)
+void refreshWrittenViews(DataModule &data)
 {
-    Session &session = data.session();
-    const PostingTables tables(data);
-    const auto hold = holdOpenPayroll(session, HeldFor::Posting);
-    if (!hold)
-        return false;
-    const std::optional<PostingPlan> plan = confirmPosting(data, progress);
-    if (!plan)
-        return false;
-    try {
-        Transaction transaction(session.databases);
-        writePosting(data, *plan, handOver, progress);
-        transaction.commit();
-    } catch (const Error &error) {
-        session.prompt.error(error.message());
-        return false;
-    }
-    refreshWrittenViews(data);
-    session.PeriodPosted = true;
-    return true;
+    for (Table *view : {&data.paySheet, &data.paymentHistory, &data.allPaymentHistory,
+                        &data.paymentHistoryForExport, &data.transactions, &data.reportTransactions,
+                        &data.debtPayments, &data.leave})
+        if (view->isActive() && view->state() == DatasetState::Browse)
+            view->refresh();
 }
 
 } // namespace velder

@@ -1,26 +1,14 @@
-// The posting of a period (the pay sheet's "<== Update period"): it marks
-// the current period posted with its statutory totals, makes the next period
-// current, carries every paid employee's deduction balances forward, adds the
-// period's leave increment, debt transactions and payment history, the
-// month's EMP201 rows, and a posted copy of every pay sheet.
+// The posting of a period, the first half of the update command
+// (period_update.h): it marks the current period posted with its statutory
+// totals, makes the next period current, carries every paid employee's
+// deduction balances forward, adds the period's leave increment, debt
+// transactions and payment history, the month's EMP201 rows, and a posted copy
+// of every pay sheet.
 //
-// The writing is one transaction over the payroll's database and the program
-// folder's (where "EMP_Detail" lies): a failure or a killed program leaves
-// the period wholly posted or not at all, and `PeriodPosted` is set only once
-// the posting has committed.  The refusals and questions come first and
-// change nothing.
-//
-// The update command, which resets the pay sheets in the same transaction,
-// runs the same parts itself:
-//
-//   PostingTables tables(data);
-//   if (auto plan = confirmPosting(data, progress)) {
-//       Transaction transaction(session.databases);
-//       writePosting(data, *plan, handOver, progress);
-//       ... reset ...
-//       transaction.commit();
-//       session.PeriodPosted = true;
-//   }
+// The refusals and questions come first and change nothing
+// (`confirmPosting`); the writes (`writePosting`) run inside the update's one
+// transaction over the payroll's database and the program folder's (where
+// "EMP_Detail" lies), with the reset of the pay sheets after them.
 #pragma once
 
 #include "core/emp_handover.h"
@@ -79,9 +67,8 @@ int writePosting(DataModule &data, const PostingPlan &plan, const EmpMonthHandOv
 // current.
 QString periodPostedText(int period, int current, bool eng);
 
-// The whole command: the checks, then the writes in one transaction.  True
-// when the period was posted; `PeriodPosted` says the same.  A failure rolls
-// every write back and is shown as an error.
-bool postPeriod(DataModule &data, const EmpMonthHandOver &handOver, Progress &progress);
+// After the commit: the data module's views of the tables the posting wrote
+// read their rows again.
+void refreshWrittenViews(DataModule &data);
 
 } // namespace velder

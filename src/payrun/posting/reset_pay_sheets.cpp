@@ -97,10 +97,12 @@ ResetRow resetRowFrom(Table &paySheet)
     return row;
 }
 
-// Writes what the reset changed; the balances follow on the post.
-void storeResetRow(Table &paySheet, const ResetRow &before, const ResetRow &row)
+// Writes what the reset changed, and the new period, which refuses an edit
+// begun before (TableDef::editStamp); the balances follow on the post.
+void storeResetRow(Table &paySheet, int period, const ResetRow &before, const ResetRow &row)
 {
     paySheet.edit();
+    paySheet.field("Periode").setInteger(period);
     for (int line = 0; line < ResetLineCount; ++line) {
         if (row.Hoev[line] != before.Hoev[line])
             paySheet.field(lineField("Hoev", line)).setFloat(row.Hoev[line]);
@@ -156,7 +158,7 @@ void resetRow(ResetRow &row, const std::optional<ResetEmployee> &employee, bool 
     resetDeductions(row);
 }
 
-QList<int> resetPaySheets(DataModule &data, bool clocking, Progress &progress)
+QList<int> resetPaySheets(DataModule &data, int period, bool clocking, Progress &progress)
 {
     Table &paySheet = data.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
@@ -182,7 +184,7 @@ QList<int> resetPaySheets(DataModule &data, bool clocking, Progress &progress)
         const ResetRow before = resetRowFrom(paySheet);
         ResetRow row = before;
         resetRow(row, employee, clocking);
-        storeResetRow(paySheet, before, row);
+        storeResetRow(paySheet, period, before, row);
     }
     return withoutEmployee;
 }

@@ -54,10 +54,11 @@ struct ResetEmployee {
 void resetRow(ResetRow &row, const std::optional<ResetEmployee> &employee, bool clocking);
 
 // Within the caller's transaction: resets every pay sheet of the data module's
-// `paySheet` (its filter removed), each posted through the pay sheet's rules so
-// that the balances follow the new instalments, and sets the employee's
-// `Verlofbegin` to 0 and copies `WVF`, `LBS` and `Vakbond` from the pay sheet.
-// Returns the numbers of the pay sheets without an employee row.
-QList<int> resetPaySheets(DataModule &data, bool clocking, Progress &progress);
+// `paySheet` (its filter removed) for `period`, which its `Periode` then
+// holds, each posted through the pay sheet's rules so that the balances follow
+// the new instalments, and sets the employee's `Verlofbegin` to 0 and copies
+// `WVF`, `LBS` and `Vakbond` from the pay sheet.  Returns the numbers of the
+// pay sheets without an employee row.
+QList<int> resetPaySheets(DataModule &data, int period, bool clocking, Progress &progress);
 
 } // namespace velder

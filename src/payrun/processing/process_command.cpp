@@ -1,14 +1,16 @@
 // The steps of the Process command.
 #include "payrun/processing/process_command.h"
 
+#include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/pay_marks.h"
+#include "payrun/processing/processing_steps.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"
-#include "platform/prompt/prompt.h"
+#include "platform/prompt/default_no.h"
 
 #include <cmath>
 
@@ -51,37 +53,48 @@ QString noOvertimeFactors(bool eng)
                                "rate 2 and rate 3 stay as they are."));
 }
 
-OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double hoursPerDay,
-                            bool eng)
+OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double divisor, bool eng)
 {
-    if (!std::isfinite(hoursPerDay) || hoursPerDay == 0)
+    if (!std::isfinite(divisor) || divisor == 0)
         throw Error(pick(eng,
                          QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die "
                                         "deeltal"),
                          QStringLiteral("The divisor (hours per day) is 0 - complete it first")));
-    return {roundCents(rate1.toDouble() * factor1 / hoursPerDay),
-            roundCents(rate1.toDouble() * factor2 / hoursPerDay)};
+    return {roundCentsScaled(rate1, factor1, divisor), roundCentsScaled(rate1, factor2, divisor)};
 }
 
 OvertimeFactors overtimeFactors(DataModule &data)
 {
     Table &company = data.company;
+    const ScopedOpen open(company);
     company.first();
     return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
 }
 
-void recalculateOvertimeRates(Session &session, DataModule &data)
+double OvertimeScale::divisorOf(qint64 employee) const
 {
-    Table &paySheet = data.paySheet;
-    const OvertimeFactors factors = overtimeFactors(data);
-    // Said before any row changes.
-    overtimeRates(Money(), factors.normal, factors.sunday, session.HoursPerDay, session.Eng);
+    return lineOnePays.of(employee) == LineOnePay::Hour ? 1 : hoursPerDay;
+}
+
+OvertimeScale overtimeScale(Session &session, DataModule &data)
+{
+    const ScopedOpen employees(data.employees);
+    OvertimeScale scale{overtimeFactors(data), session.HoursPerDay, LineOnePays(data)};
+    if (!scale.lineOnePays.allByTheHour())
+        overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.hoursPerDay,
+                      session.Eng);
+    return scale;
+}
+
+void writeOvertimeRates(Session &session, Table &paySheet, const OvertimeScale &scale)
+{
+    const OvertimeFactors &factors = scale.factors;
     const auto progress = progressOver(session, paySheet, RecalculatingLabel);
     Transaction transaction(session.databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const OvertimeRates rates =
             overtimeRates(paySheet.field("Tarief1").asMoney(), factors.normal, factors.sunday,
-                          session.HoursPerDay, session.Eng);
+                          scale.divisorOf(paySheet.field("Nommer").asInteger()), session.Eng);
         paySheet.edit();
         if (factors.normal != 0)
             paySheet.field("Tarief2").setMoney(rates.rate2);
@@ -91,6 +104,11 @@ void recalculateOvertimeRates(Session &session, DataModule &data)
         progress->step();
     }
     transaction.commit();
+}
+
+void recalculateOvertimeRates(Session &session, DataModule &data)
+{
+    writeOvertimeRates(session, data.paySheet, overtimeScale(session, data));
 }
 
 bool copyStatusesUnlessNegativePay(Session &session, DataModule &data)
@@ -121,17 +139,23 @@ bool copyStatusesUnlessNegativePay(Session &session, DataModule &data)
     return passed;
 }
 
-void runProcessCommand(Session &session, DataModule &data, const std::function<void()> &openWizard)
+void runProcessCommand(Session &session, DataModule &data,
+                       const std::function<void(bool overtimeRates)> &openWizard)
 {
     data.paySheet.setIndexName(QStringLiteral("Numeries"));
-    if (!overtimeFactors(data).anySet())
+    bool overtimeRates = false;
+    if (!overtimeFactors(data).anySet()) {
         session.prompt.inform(noOvertimeFactors(session.Eng));
-    else if (session.prompt.ask(pick(session.Eng, OvertimeQuestion, OvertimeQuestionEnglish),
-                                QuestionKind::Warning, Buttons::YesNo) == Answer::Yes)
-        recalculateOvertimeRates(session, data);
+    } else if (askDefaultNo(session.prompt,
+                            pick(session.Eng, OvertimeQuestion, OvertimeQuestionEnglish),
+                            QuestionKind::Warning) == Answer::Yes) {
+        // Said now, before the wizard.
+        overtimeScale(session, data);
+        overtimeRates = true;
+    }
     if (!copyStatusesUnlessNegativePay(session, data))
         return;
-    openWizard();
+    openWizard(overtimeRates);
 }
 
 } // namespace velder

@@ -1,11 +1,12 @@
 // The pay sheet's Process command: it offers to recalculate the overtime
-// rates of every pay sheet (or says that no overtime factor is set), refuses
-// to go on while a paid pay sheet has a negative rounded net pay, copies the
-// pay sheets' tax, UIF, union and work group statuses to the employee master,
-// and then opens the processing wizard.
+// rates of every pay sheet with the processing (or says that no overtime
+// factor is set), refuses to go on while a paid pay sheet has a negative
+// rounded net pay, copies the pay sheets' tax, UIF, union and work group
+// statuses to the employee master, and then opens the processing wizard.
 #pragma once
 
 #include "platform/money/money.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QString>
 #include <functional>
@@ -13,6 +14,7 @@
 namespace velder {
 
 class DataModule;
+class Table;
 struct Session;
 
 inline const QString OvertimeQuestion = QStringLiteral(
@@ -41,14 +43,28 @@ OvertimeFactors overtimeFactors(DataModule &data);
 // Said instead of the question while no overtime factor is set.
 QString noOvertimeFactors(bool eng);
 
-// `RoundCents`(rate 1 x factor / hours per day) for both overtime factors.
-// Hours per day of 0 or no number raise the message that asks for it.
-OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double hoursPerDay,
-                            bool eng);
+// `RoundCentsScaled`(rate 1, factor, divisor) for both overtime factors:
+// rate 1 times the factor over the divisor, exactly, rounded once.  A divisor
+// of 0 or no number raises the message that asks for the hours per day.
+OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double divisor, bool eng);
 
-// Every pay sheet's Tarief2 and Tarief3 from its Tarief1, the company's
-// overtime factors and the session's hours per day; a rate whose factor is
-// not set stays as it is.  One transaction.
+// How rates 2 and 3 follow from rate 1: the company's factors times an hour's
+// wage, which is rate 1 itself where the employee's line 1 is paid by the
+// hour, else rate 1 over the session's hours per day (`DEELTAL`: line 1 paid
+// by the day or the period).
+struct OvertimeScale {
+    OvertimeFactors factors;
+    double hoursPerDay = 1;
+    LineOnePays lineOnePays;
+    double divisorOf(qint64 employee) const;
+};
+// Raises the message that asks for the hours per day where they divide and are 0.
+OvertimeScale overtimeScale(Session &session, DataModule &data);
+
+// Every row's Tarief2 and Tarief3 of `paySheet` from its Tarief1 by `scale`;
+// a rate whose factor is not set stays as it is.  One transaction.
+void writeOvertimeRates(Session &session, Table &paySheet, const OvertimeScale &scale);
+// The same over the data module's pay sheet.
 void recalculateOvertimeRates(Session &session, DataModule &data);
 
 // Walks the pay sheets: a paid one whose rounded net pay is -0.01 or less
@@ -56,7 +72,11 @@ void recalculateOvertimeRates(Session &session, DataModule &data);
 // passed before reach the employee master.
 bool copyStatusesUnlessNegativePay(Session &session, DataModule &data);
 
-// The whole command; `openWizard` runs when nothing stopped it.
-void runProcessCommand(Session &session, DataModule &data, const std::function<void()> &openWizard);
+// The whole command; `openWizard` runs when nothing stopped it, told whether
+// the processing works out rates 2 and 3 again (the question answered Yes):
+// they are written with the processing, so a processing that stops leaves
+// them as they were.
+void runProcessCommand(Session &session, DataModule &data,
+                       const std::function<void(bool overtimeRates)> &openWizard);
 
 } // namespace velder

@@ -10,6 +10,7 @@
 #include "data/paysheet/pay_sheet_rules.h"
 #include "data/recordrules/employee_rules.h"
 #include "payrun/processing/pay_run_refusals.h"
+#include "payrun/processing/process_command.h"
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
 #include "platform/db/db_errors.h"
@@ -19,6 +20,7 @@
 #include "platform/i18n/texts.h"
 #include "setup/accounts/account_settings_files.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
 #include <optional>
@@ -65,9 +67,25 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
         data.company.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().PieceWorkHourAccounts[10];
-    run.lineOneInHours = unitCountsHours(data.session().account(1).unit);
-    run.sdlRate = sdlRateOf(readSdlSetup(data.accounts.databaseFolder()).percent);
+    const QString folder = data.accounts.databaseFolder();
+    run.lineOnePay = payrollLineOnePay(folder);
+    if (options.etiChoice == EtiHoursChoice::FromAccounts)
+        run.hoursPerPeriod = readNormalHoursPerPeriod(folder);
+    run.sdlRate = sdlRateOf(readSdlSetup(folder).percent);
     return run;
+}
+
+// Rates 2 and 3 of every pay sheet, not only the run's, written within the
+// run's transaction, so that a run that stops leaves them as they were; the
+// run's checks and steps then read them.
+void writeOvertimeRatesWithTheRun(DataModule &data)
+{
+    Session &session = data.session();
+    const OvertimeScale scale = overtimeScale(session, data);
+    const auto paySheets =
+        openTableIn(session.databases, data.paySheet.databaseFolder(), data.paySheet.tableName());
+    writeOvertimeRates(session, *paySheets, scale);
+    data.paySheet.refresh();
 }
 
 void setChanged(Field field, double before, double after)
@@ -155,6 +173,8 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
     Transaction transaction(session.databases);
+    if (options.overtimeRates)
+        writeOvertimeRatesWithTheRun(data);
     // The steps work out the figures themselves.
     PaySheetFiguresPaused figures(data);
     if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, master); !gone.isEmpty())

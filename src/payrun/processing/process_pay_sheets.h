@@ -6,8 +6,9 @@
 // "skills.ini" and the leave inputs, which it checks before the first row),
 // runs the chosen steps of processing_steps.h on every pay sheet and stores
 // each pay sheet and its employee's leave totals.  The run is one
-// transaction: an error names the employee ("Employee 5: ...") and leaves
-// every pay sheet and employee as they were.  The record of the last
+// transaction, with the overtime rates when it works them out again: an error
+// names the employee ("Employee 5: ...") and leaves every pay sheet and
+// employee as they were.  The record of the last
 // processing (processing_record.h) goes when the run starts and names the
 // run's pay sheets once it committed.  A selection of no pay sheet is refused
 // ("Nothing was processed") before anything changes.

@@ -66,7 +66,8 @@ MasterFields::MasterFields(Table &master)
     : Verlofbegin(master.field(QStringLiteral("Verlofbegin"))),
       Verlofinkrement(master.field(QStringLiteral("Verlofinkrement"))),
       SkillsDev(master.field(QStringLiteral("SkillsDev"))),
-      Geboortedatum(master.field(QStringLiteral("Geboortedatum"))), leave(master)
+      Geboortedatum(master.field(QStringLiteral("Geboortedatum"))),
+      Werksure(master.field(QStringLiteral("Werksure"))), leave(master)
 {}
 
 ProcessRow processRowFrom(const PaySheetFields &paySheet)
@@ -102,6 +103,7 @@ bool takeEmployee(ProcessRow &row, RisingKeyFinder &employees, const MasterField
     row.Verlofinkrement = fields.Verlofinkrement.asFloat();
     row.SkillsDev = fields.SkillsDev.asString();
     row.born = fields.Geboortedatum.asDate();
+    row.Werksure = fields.Werksure.asFloat();
     row.masterLeave = fields.leave.read();
     return true;
 }
@@ -118,9 +120,9 @@ void addProcessedRow(ProcessedPaySheets &processed, const ProcessRow &row)
     addValues(processed, row.sheet.Hoev);
     addValues(processed, row.sheet.Tarief);
     addValues(processed, row.sheet.Bedrag);
-    for (const double value :
-         {row.sheet.BV, row.sheet.OV, row.sheet.SV, row.sheet.MV, row.sheet.UreGewerk,
-          row.TotUreGewerk, row.Verlofink, row.Verlofbal, row.Verlofbegin, row.Verlofinkrement})
+    for (const double value : {row.sheet.BV, row.sheet.OV, row.sheet.SV, row.sheet.MV,
+                               row.sheet.UreGewerk, row.TotUreGewerk, row.Verlofink, row.Verlofbal,
+                               row.Verlofbegin, row.Verlofinkrement, row.Werksure})
         processed.add(value);
     processed.add(row.born.isValid() ? row.born.toJulianDay() : qint64(0));
     for (const int mode : row.A_Vas)

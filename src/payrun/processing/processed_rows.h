@@ -36,7 +36,7 @@ struct PaySheetFields {
 struct MasterFields {
     explicit MasterFields(Table &master);
 
-    Field Verlofbegin, Verlofinkrement, SkillsDev, Geboortedatum;
+    Field Verlofbegin, Verlofinkrement, SkillsDev, Geboortedatum, Werksure;
     LeaveTotalFields leave;
 };
 

@@ -74,18 +74,6 @@ void readLeaveInputs(const RunOptions &options, RunContext &run)
     run.leaveHoursPerDay = hours->isZero() ? 1 : hours->toDouble();
 }
 
-bool unitCountsHours(const QString &unit)
-{
-    static const QStringList hourUnits{QStringLiteral("hour"), QStringLiteral("hours"),
-                                       QStringLiteral("hr"),   QStringLiteral("hrs"),
-                                       QStringLiteral("h"),    QStringLiteral("uur"),
-                                       QStringLiteral("ure")};
-    QString word = unit.trimmed().toLower();
-    if (word.endsWith(u'.'))
-        word.chop(1);
-    return hourUnits.contains(word);
-}
-
 double sdlRateOf(const QString &per)
 {
     const std::optional<Money> percent = readTypedAmount(per.trimmed());
@@ -112,8 +100,9 @@ void fillEtiHours(ProcessRow &row, const RunContext &run)
     }
     if (options.etiChoice != EtiHoursChoice::FromAccounts)
         return;
-    // Line 1 counts hours or days as normal time is paid, the other lines hours.
-    const double lineOneHours = run.lineOneInHours ? 1 : options.hoursPerDay;
+    // Line 1 counts hours, days or periods as the employee's wage is paid, the other lines hours.
+    const double lineOneHours = hoursPerLineOneUnit(
+        employeeLineOnePay(run.lineOnePay, row.Werksure), options.hoursPerDay, run.hoursPerPeriod);
     double hours = options.etiAccounts[0] ? row.sheet.Hoev[0] * lineOneHours : 0;
     for (int line = 1; line < 10; ++line)
         if (options.etiAccounts[line])

@@ -19,6 +19,7 @@
 #include "payrun/processing/run_options.h"
 #include "payrun/tax/paye_step.h"
 #include "platform/money/money.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QDate>
 #include <QString>
@@ -43,6 +44,7 @@ struct ProcessRow {
     // The employee master's.
     double Verlofbegin = 0; // the period's piecework hours
     double Verlofinkrement = 0;
+    double Werksure = 0; // normal quantity: 1 for a period's wage
     QString SkillsDev;
     QDate born;              // Geboortedatum
     double age = 0;          // Ouderdom1, for the run's tax year
@@ -54,15 +56,16 @@ struct ProcessRow {
 struct RunContext {
     RunOptions options;
     AccountRateList accounts{};
-    Accounts payeAccounts{};            // the accounts' taxable percentages, as CalcPaye reads them
-    PayeCompany company;                // age is set per employee
-    PaySheetContext paySheet;           // what calculatePaySheet needs besides the row
-    bool pieceworkHours = false;        // piecework hours count as hours worked
-    double leaveFactor = 17;            // hours worked per hour of leave
-    double leaveHoursPerDay = 1;        // divides leave hours into days; never 0
-    bool lineOneInHours = false;        // normal time is paid by the hour, not by the day
-    double sdlRate = 0;                 // "skills.ini" PER as a fraction
-    TaxExchange *taxExchange = nullptr; // the run's, for all its PAYE questions
+    Accounts payeAccounts{};     // the accounts' taxable percentages, as CalcPaye reads them
+    PayeCompany company;         // age is set per employee
+    PaySheetContext paySheet;    // what calculatePaySheet needs besides the row
+    bool pieceworkHours = false; // piecework hours count as hours worked
+    double leaveFactor = 17;     // hours worked per hour of leave
+    double leaveHoursPerDay = 1; // divides leave hours into days; never 0
+    LineOnePay lineOnePay = LineOnePay::Hour; // the payroll's, before each employee's own
+    double hoursPerPeriod = 0;                // a period's wage in hours, for the ETI hours
+    double sdlRate = 0;                       // "skills.ini" PER as a fraction
+    TaxExchange *taxExchange = nullptr;       // the run's, for all its PAYE questions
 };
 
 // The seven bars of the "Verwerk" page.
@@ -85,9 +88,6 @@ Money roundLineCents(Money amount);
 // is also turned into days.  Raises Error for a factor of 0 or either not a
 // number, before any pay sheet is touched.
 void readLeaveInputs(const RunOptions &options, RunContext &run);
-
-// Whether an account's unit (`Eenh`: "Hours", "Hour", "Uur", ...) counts hours.
-bool unitCountsHours(const QString &unit);
 
 // "skills.ini" PER as typed: "1" is 1 %; not a number is 0.
 double sdlRateOf(const QString &per);

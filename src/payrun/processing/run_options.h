@@ -51,6 +51,10 @@ struct RunOptions {
 
     // The tax year the run's tax uses; 0: the company's `Belastingjaar`.
     int taxYear = 0;
+
+    // Rates 2 and 3 of every pay sheet worked out again from rate 1 (the
+    // Process command's overtime question answered Yes).
+    bool overtimeRates = false;
 };
 
 } // namespace velder

@@ -173,6 +173,7 @@ RunOptions ProcessingWizardForm::runOptions() const
     for (int box = 0; box < int(etiAccounts.size()); ++box)
         options.etiAccounts[box] = etiAccounts[box]->isChecked();
     options.hoursPerDay = deeltal_;
+    options.overtimeRates = overtimeRates_;
     for (int item = 0; item < int(options.sdlAccounts.size()); ++item)
         options.sdlAccounts[item] = ticked(rekList, item);
     return options;

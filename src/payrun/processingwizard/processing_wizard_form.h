@@ -44,6 +44,8 @@ public:
 
     // The choices as the controls now hold them.
     RunOptions runOptions() const;
+    // Whether the run works out rates 2 and 3 again (the Process command's question).
+    void setOvertimeRates(bool recalculate) { overtimeRates_ = recalculate; }
     WizardPage currentPage() const;
 
     QStackedWidget *notebook;
@@ -187,6 +189,7 @@ private:
     QString deeltalstr_;
     double deeltal_ = 9;
     RunOptions figures_; // the numbers read from the pages' edits
+    bool overtimeRates_ = false;
     RunRanges ranges_;
     SdlSetup skills_;
     bool closed_ = false;

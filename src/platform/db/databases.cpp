@@ -476,6 +476,9 @@ void Databases::rollbackSavepoint()
             autoNumbers_->forgetAll();
             connection_->releaseSavepoint(depth_);
             --depth_;
+        } catch (const ConnectionLost &) {
+            // the step's own error says so; not said twice
+            rollBackWholeTransaction();
         } catch (const Error &error) {
             failures.append(error.message());
             rollBackWholeTransaction();

@@ -84,10 +84,16 @@ void writeMailSettings(const QString &programFolder, const MailSetup &setup)
     custom.deleteKey(MailSection, PasswordKey);
 }
 
-bool keepMailPasswords(SecretStore &secrets, const MailSetup &setup)
+bool keepMailPasswords(SecretStore &secrets, const MailSetup &setup, const MailSetup &shown)
 {
-    const bool gmailKept = keepPassword(secrets, GmailPasswordKey, setup.gmail.password);
-    const bool customKept = keepPassword(secrets, CustomPasswordKey, setup.custom.password);
+    const auto keepChanged = [&secrets](const QString &key, const QString &password,
+                                        const QString &before) {
+        return password == before || keepPassword(secrets, key, password);
+    };
+    const bool gmailKept =
+        keepChanged(GmailPasswordKey, setup.gmail.password, shown.gmail.password);
+    const bool customKept =
+        keepChanged(CustomPasswordKey, setup.custom.password, shown.custom.password);
     return gmailKept && customKept;
 }
 

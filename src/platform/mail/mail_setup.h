@@ -40,8 +40,10 @@ void readMailPasswords(SecretStore &secrets, MailSetup &setup);
 // Writes "Method.ini", "Emails.ini", "Gmail.ini" and "CoustomEmail.ini" (a
 // missing file is created); the passwords stay out of them.
 void writeMailSettings(const QString &programFolder, const MailSetup &setup);
-// Keeps the two passwords in the secret store.  False when a typed password
-// could not be kept because the computer runs no store.
-bool keepMailPasswords(SecretStore &secrets, const MailSetup &setup);
+// Keeps in the secret store each of the two passwords that differs from
+// `shown`'s, the ones the person was shown: a store that is only written to
+// when needed asks the desktop nothing.  False when a typed password could not
+// be kept because the computer runs no store.
+bool keepMailPasswords(SecretStore &secrets, const MailSetup &setup, const MailSetup &shown);
 
 } // namespace velder

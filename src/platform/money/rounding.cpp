@@ -12,8 +12,17 @@ namespace velder {
 
 namespace {
 
-// Cents of a magnitude from its text with five decimals: the whole part and the
-// first two decimals, plus one cent when the third decimal is 5 or more.
+using Wide = __int128;
+
+// RoundCents' rule on a magnitude held to five decimals (in hundred-thousandths):
+// the whole part and the first two decimals, plus one cent when the third
+// decimal is 5 or more.
+Wide centsOfFiveDecimals(Wide hundredThousandths)
+{
+    return hundredThousandths / 1000 + (hundredThousandths % 1000 >= 500 ? 1 : 0);
+}
+
+// Cents of a magnitude from its text with five decimals.
 qint64 centsFromFiveDecimalText(double magnitude)
 {
     std::array<char, 64> buffer{};
@@ -23,13 +32,10 @@ qint64 centsFromFiveDecimalText(double magnitude)
     const std::size_t point = text.find('.');
     qint64 whole = 0;
     std::from_chars(text.data(), text.data() + point, whole);
-    const int d1 = text[point + 1] - '0';
-    const int d2 = text[point + 2] - '0';
-    const int d3 = text[point + 3] - '0';
-    return whole * 100 + d1 * 10 + d2 + (d3 >= 5 ? 1 : 0);
+    int decimals = 0;
+    std::from_chars(text.data() + point + 1, text.data() + point + 6, decimals);
+    return static_cast<qint64>(centsOfFiveDecimals(Wide(whole) * 100000 + decimals));
 }
-
-using Wide = __int128;
 
 // A whole number of cents as Money; raises beyond its range.
 Money wholeCents(Wide cents)
@@ -154,6 +160,40 @@ Money roundCents(Money amount)
     const qint64 cents =
         magnitude / Money::UnitsPerCent + (magnitude % Money::UnitsPerCent >= 50 ? 1 : 0);
     return Money::fromCents(amount.isNegative() ? -cents : cents);
+}
+
+Money roundCentsScaled(Money amount, double factor, double divisor)
+{
+    if (!std::isfinite(factor) || !std::isfinite(divisor) || divisor == 0)
+        amountOutOfRange();
+    const Decimal f = decimalOf(factor);
+    const Decimal d = decimalOf(divisor);
+    // amount x factor / divisor in hundred-thousandths: units x 10 x f / d.
+    // Their digits lie below 10^18, so the numerator stays below 10^38.
+    using Unsigned = unsigned __int128;
+    const auto magnitude = [](Wide value) { return Unsigned(value < 0 ? -value : value); };
+    Unsigned numerator = magnitude(Wide(amount.units()) * 10 * f.digits);
+    Unsigned denominator = magnitude(d.digits);
+    constexpr Unsigned Largest = ~Unsigned(0) / 10;
+    for (int shift = f.exponent - d.exponent; shift > 0; --shift) {
+        if (numerator > Largest)
+            amountOutOfRange();
+        numerator *= 10;
+    }
+    for (int shift = d.exponent - f.exponent; shift > 0; --shift) {
+        // Beyond this the quotient lies below half a hundred-thousandth.
+        if (denominator > Largest)
+            return Money();
+        denominator *= 10;
+    }
+    Unsigned fifths = numerator / denominator;
+    if (numerator % denominator >= denominator - numerator % denominator)
+        ++fifths; // half away from zero, as the five-decimal text reads
+    if (fifths > Unsigned(std::numeric_limits<qint64>::max()) * 1000)
+        amountOutOfRange();
+    const Wide cents = centsOfFiveDecimals(Wide(fifths));
+    const bool negative = (amount.isNegative() != (f.digits < 0)) != (d.digits < 0);
+    return wholeCents(negative ? -cents : cents);
 }
 
 Money wholeRandsTowardZero(Money amount)

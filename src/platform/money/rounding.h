@@ -4,6 +4,9 @@
 // the program rounds money.
 //  - RoundCents: half away from zero at the third decimal, read from the
 //    amount written with five decimals (so 0.124996 reads 0.12500 and gives 0.13).
+//  - RoundCentsScaled: RoundCents of amount x factor / divisor worked out
+//    exactly, the factor and divisor counted as the decimals they read as
+//    (1441.0999 x 2 / 40 is 72.054995, which reads 72.05500 and gives 72.06).
 //  - LineCents: a pay-sheet line or deduction amount, its exact decimal value
 //    rounded to the nearest cent with exact halves to the even cent (1.125 ->
 //    1.12, 0.015 -> 0.02), whatever double would have stood for it.  A line's
@@ -29,6 +32,8 @@ namespace velder {
 
 Money roundCents(double amount);
 Money roundCents(Money amount);
+// A divisor of 0 raises as an amount beyond range does.
+Money roundCentsScaled(Money amount, double factor, double divisor);
 Money lineCents(Money amount);
 Money lineCents(double quantity, Money rate);
 Money currencyRound(double amount);

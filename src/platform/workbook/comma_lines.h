@@ -1,8 +1,10 @@
 // Comma-separated text files exchanged with people and spreadsheet programs,
 // one record a line: Windows-1252, lines ending in CR LF (bare LF read too).
 //
-// A field holding a comma, a double quote or a line end is written in double
-// quotes with its quotes doubled, as RFC 4180 says; every other field is
+// A field holding a comma, a semicolon, a tab, a double quote or a line end
+// is written in double quotes with its quotes doubled, as RFC 4180 says (the
+// semicolon and the tab for the spreadsheet program's import, which offers
+// them as separators too); every other field is
 // written as it stands, so a file without such fields is the plain comma text
 // older readers expect.  Reading takes a field in double quotes as one field,
 // its commas and line ends included, and takes off the apostrophe that marks

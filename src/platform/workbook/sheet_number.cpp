@@ -21,8 +21,9 @@ bool readsGrouped(const QString &text, const QLocale &locale)
 {
     const QString trimmed = text.trimmed();
     bool grouped = false;
-    locale.toDouble(trimmed, &grouped);
-    return grouped && !strictNumber(trimmed, locale);
+    // "nan" and "inf" read, but as no number at all, not as a grouped one.
+    const double number = locale.toDouble(trimmed, &grouped);
+    return grouped && std::isfinite(number) && !strictNumber(trimmed, locale);
 }
 
 std::optional<double> sheetNumber(const QString &text, const QLocale &locale)

@@ -5,6 +5,8 @@
 #include "platform/text/file_dates.h"
 #include "platform/workbook/comma_lines.h"
 
+#include <algorithm>
+
 namespace velder {
 
 namespace {
@@ -22,19 +24,28 @@ const QChar TextMark = u'\'';
 
 bool runsAsFormula(QChar first)
 {
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
-           first == u'\r';
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@';
+}
+
+// The spreadsheet program passes over blanks and control characters before
+// it looks for a formula's first character.
+bool startsAFormula(QStringView text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace() && c.category() != QChar::Other_Control)
+            return runsAsFormula(c);
+    return false;
 }
 
 // An apostrophe before a mark or a formula's first character is marked too,
 // so that the readers' taking off gives it back as it was.
-bool needsMark(const QString &text)
+bool needsMark(QStringView text)
 {
     if (text.isEmpty())
         return false;
     if (text.front() != TextMark)
-        return runsAsFormula(text.front());
-    return text.size() > 1 && (runsAsFormula(text[1]) || text[1] == TextMark);
+        return startsAFormula(text);
+    return text.size() > 1 && (text[1] == TextMark || startsAFormula(text.mid(1)));
 }
 
 } // namespace
@@ -84,8 +95,12 @@ QString spreadsheetValueText(const SpreadsheetValue &value, const QLocale &local
 
 QString spreadsheetField(const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
-        !text.contains(u'\n'))
+    // The separators the spreadsheet program's import offers at first
+    // (comma, semicolon and tab) besides the quote and the line ends.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u',' || c == u';' || c == u'\t' || c == u'"' || c == u'\r' || c == u'\n';
+    });
+    if (plain)
         return text;
     QString quoted = text;
     return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';

@@ -4,15 +4,17 @@
 //
 // Numbers are written in the computer's notation without grouping (whole
 // numbers as digits), dates as the computer's short date, an empty value as
-// nothing.  A field that holds a comma, a double quote or a line end is
-// quoted as RFC 4180 says, so that it stays in its column.
+// nothing.  A field that holds a comma, a semicolon, a tab, a double quote or
+// a line end is quoted as RFC 4180 says, so that it stays in its column
+// whichever of the separators the spreadsheet program's import offers at
+// first (comma, semicolon, tab) the person leaves ticked.
 //
 // A text the spreadsheet program would run as a formula (one that begins
-// with "=", "+", "-", "@", a tab or a carriage return) is written with an
-// apostrophe before it, which makes it plain text there; so is a text that
-// begins with an apostrophe before such a character or another apostrophe,
-// so that the program's own readers, which take that mark off again
-// (comma_lines.h), get every text back as it was.
+// with "=", "+", "-" or "@", after any blanks and control characters) is
+// written with an apostrophe before it, which makes it plain text there; so
+// is a text that begins with an apostrophe before such a text or another
+// apostrophe, so that the program's own readers, which take that mark off
+// again (comma_lines.h), get every text back as it was.
 // Numbers and dates are never marked: a cell's kind decides, not its first
 // character.
 #pragma once

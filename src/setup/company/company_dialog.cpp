@@ -129,7 +129,7 @@ void CompanyDialog::done(int result)
 {
     showingErrors(session_.prompt, [this] {
         if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, uploadFolder->text(),
-                                       mailPage->setup(), mailPage->passwordsShown()))
+                                       mailPage->setup(), mailPage->shownPasswords()))
             session_.prompt.warn(PasswordNotKeptText);
         if (!upload->save())
             session_.prompt.warn(FileServerPasswordNotKeptText);

@@ -114,12 +114,12 @@ void clearCompanyLogo(Session &session, Table &company)
 
 bool saveCompanyDialogSettings(const QString &programFolder, SecretStore &secrets,
                                const QString &uploadFolder, const MailSetup &mail,
-                               bool withPasswords)
+                               const std::optional<MailSetup> &shownPasswords)
 {
     IniFile(QDir(programFolder).filePath(UploadFile))
         .writeString(UploadSection, FolderKey, uploadFolder);
     writeMailSettings(programFolder, mail);
-    return !withPasswords || keepMailPasswords(secrets, mail);
+    return !shownPasswords || keepMailPasswords(secrets, mail, *shownPasswords);
 }
 
 } // namespace velder

@@ -5,14 +5,16 @@
 // closing.
 #pragma once
 
+#include "platform/mail/mail_setup.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace velder {
 
 class SecretStore;
 class Table;
-struct MailSetup;
 struct Session;
 
 inline const QString UploadFile = QStringLiteral("Upload.ini");
@@ -37,10 +39,11 @@ void browseCompanyLogo(Session &session, Table &company);
 void clearCompanyLogo(Session &session, Table &company);
 
 // Closing the dialog, whatever was changed: "Upload.ini", then the mail
-// settings files, and the mail passwords when the person was shown them;
-// false as keepMailPasswords.
+// settings files, and the mail passwords the person changed after being shown
+// `shownPasswords` (none when he was never shown them); false as
+// keepMailPasswords.
 bool saveCompanyDialogSettings(const QString &programFolder, SecretStore &secrets,
                                const QString &uploadFolder, const MailSetup &mail,
-                               bool withPasswords);
+                               const std::optional<MailSetup> &shownPasswords);
 
 } // namespace velder

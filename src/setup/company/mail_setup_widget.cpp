@@ -162,13 +162,13 @@ QWidget *MailSetupWidget::mailboxesTab(const MailSetup &setup)
 
 void MailSetupWidget::showStoredPasswords(SecretStore &secrets)
 {
-    if (passwordsShown_)
+    if (shownPasswords_)
         return;
     MailSetup stored;
     readMailPasswords(secrets, stored);
     gmailPassword->setText(stored.gmail.password);
     customPassword->setText(stored.custom.password);
-    passwordsShown_ = true;
+    shownPasswords_ = stored;
 }
 
 MailSetup MailSetupWidget::setup() const

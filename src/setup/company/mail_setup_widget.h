@@ -7,6 +7,7 @@
 #include "platform/mail/mail_setup.h"
 
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -30,7 +31,8 @@ public:
     // The stored passwords go into their boxes the first time the page is
     // opened, not before: the secret store may ask the desktop for a keyring.
     void showStoredPasswords(SecretStore &secrets);
-    bool passwordsShown() const { return passwordsShown_; }
+    // The passwords as the page first showed them; nothing before.
+    const std::optional<MailSetup> &shownPasswords() const { return shownPasswords_; }
 
     QComboBox *methodList;
     QPushButton *tutorialButton;
@@ -59,7 +61,7 @@ private:
 
     Session &session_;
     MailTransport &transport_;
-    bool passwordsShown_ = false;
+    std::optional<MailSetup> shownPasswords_;
 };
 
 } // namespace velder

@@ -10,15 +10,24 @@ namespace velder {
 namespace {
 
 using Does = MainEntry::Does;
+using Command = MainCommand;
+
+// An entry that runs `command`.
+MainEntry opening(const char *name, const char *caption, Command command,
+                  std::optional<AccessEntry> rule = std::nullopt, Does does = Does::OpenForm)
+{
+    return {name, caption, does, rule, 0, nullptr, command};
+}
 
 const MainEntry FirstFaceButtons[] = {
     {"selectPayrollButton", "&Select a payroll to work in", Does::SelectPayroll},
-    {"createPayrollButton", "C&reate a new payroll", Does::OpenLater},
-    {"deletePayrollButton", "&Delete a payroll ", Does::CloseThenOpenLater},
-    {"backupButton", "&Backup / Restore ", Does::OpenLater},
-    {"fixKeyViolationsButton", "&Fix key violation errors", Does::OpenLater},
+    opening("createPayrollButton", "C&reate a new payroll", Command::CreatePayroll),
+    opening("deletePayrollButton", "&Delete a payroll ", Command::DeletePayroll, std::nullopt,
+            Does::CloseThenOpenForm),
+    opening("backupButton", "&Backup / Restore ", Command::Backup),
+    opening("fixKeyViolationsButton", "&Fix key violation errors", Command::FixKeyViolations),
     {"rebuildDataButton", "&Rebuild corrupt data", Does::RebuildData},
-    {"emp201Button", "EMP201", Does::OpenLater},
+    opening("emp201Button", "EMP201", Command::Emp201),
     {"exitButton", "Close payroll and E&xit ", Does::ExitProgram},
 };
 
@@ -26,37 +35,43 @@ const char *const EnabledOnFirstShow[] = {"selectPayrollButton", "rebuildDataBut
                                           "backupButton", "emp201Button"};
 
 const MainEntry SecondFaceButtons[] = {
-    {"OpstelButton", "Company &Information", Does::OpenLater, AccessEntry::CompanyInformation},
+    opening("OpstelButton", "Company &Information", Command::CompanyInformation,
+            AccessEntry::CompanyInformation),
     {"WagwoordButton", "&Change Passwords", Does::Users, AccessEntry::ChangePasswords},
-    {"setupButton", "&Setup", Does::OpenLater},
-    {"ByvoegButton", "&Enrolment + Personal Data", Does::OpenLater,
-     AccessEntry::EnrolmentAndPersonalData},
-    {"LoneButton", "&Wage Run + Dismissals", Does::OpenLater, AccessEntry::WageRun},
-    {"clockDataButton", "&Process Clock Data", Does::OpenLater, AccessEntry::ProcessClockData},
-    {"IRP5Button", "&UIF Declaration", Does::OpenLater, AccessEntry::UifDeclaration},
-    {"submissionsButton", "&IRP5 / IT3a Submissions", Does::OpenLater,
-     AccessEntry::Irp5Submissions},
-    {"monthlyEtiButton", "Monthly ETI", Does::OpenLater},
+    opening("setupButton", "&Setup", Command::Setup),
+    opening("ByvoegButton", "&Enrolment + Personal Data", Command::EnrolmentAndPersonalData,
+            AccessEntry::EnrolmentAndPersonalData),
+    opening("LoneButton", "&Wage Run + Dismissals", Command::WageRun, AccessEntry::WageRun),
+    opening("clockDataButton", "&Process Clock Data", Command::ProcessClockData,
+            AccessEntry::ProcessClockData),
+    opening("IRP5Button", "&UIF Declaration", Command::UifDeclaration, AccessEntry::UifDeclaration),
+    opening("submissionsButton", "&IRP5 / IT3a Submissions", Command::Irp5Submissions,
+            AccessEntry::Irp5Submissions),
+    opening("monthlyEtiButton", "Monthly ETI", Command::MonthlyEti),
     {"reportsButton", "Reports", Does::ReportPopup},
-    {"excelExportButton", "Export to Excel", Does::OpenLater},
-    {"pieceworkButton", "Piecework + Costing", Does::OpenLater},
-    {"JaarafsluitButton", "&Year End", Does::OpenLater, AccessEntry::YearEnd},
+    opening("excelExportButton", "Export to Excel", Command::ExcelExport),
+    opening("pieceworkButton", "Piecework + Costing", Command::Piecework),
+    opening("JaarafsluitButton", "&Year End", Command::YearEnd, AccessEntry::YearEnd),
     {"mainMenuButton", "&Back to MAIN MENU", Does::ClosePayroll},
 };
 
 const MainEntry HiddenButtons[] = {
     {"UserButton", "User", Does::Login},
-    {"OnderhoudButton", "Onderhoud", Does::OpenLater, AccessEntry::Interview},
-    {"BeplanButton", "Beplan", Does::OpenLater, AccessEntry::Planning},
-    {"personnelRecordsButton", "Rekords", Does::OpenLater, AccessEntry::PersonnelRecords},
-    {"confidentialRecordsButton", "Vertroulik", Does::OpenLater, AccessEntry::ConfidentialRecords},
-    {"EvalueerButton", "Evalueer", Does::OpenLater, AccessEntry::Evaluation},
-    {"RegisterButton", "Register", Does::OpenLater},
-    {"ToedelingButton", "Toedeling", Does::OpenLater},
-    {"UreButton", "Ure", Does::OpenLater},
-    {"KonsolButton", "Konsol", Does::OpenLater, AccessEntry::LoanConsolidation},
-    {"serviceContractsButton", "S&ervice Contracts for employees", Does::OpenLater},
-    {"duplicatePayrollButton", "Duplicate Payroll for IRP5 Submissions", Does::OpenLater},
+    opening("OnderhoudButton", "Onderhoud", Command::Interview, AccessEntry::Interview),
+    opening("BeplanButton", "Beplan", Command::Planning, AccessEntry::Planning),
+    opening("personnelRecordsButton", "Rekords", Command::PersonnelRecords,
+            AccessEntry::PersonnelRecords),
+    opening("confidentialRecordsButton", "Vertroulik", Command::ConfidentialRecords,
+            AccessEntry::ConfidentialRecords),
+    opening("EvalueerButton", "Evalueer", Command::Evaluation, AccessEntry::Evaluation),
+    opening("RegisterButton", "Register", Command::AttendanceRegister),
+    opening("ToedelingButton", "Toedeling", Command::LabourAllocation),
+    opening("UreButton", "Ure", Command::WeekHours),
+    opening("KonsolButton", "Konsol", Command::LoanConsolidation, AccessEntry::LoanConsolidation),
+    opening("serviceContractsButton", "S&ervice Contracts for employees",
+            Command::ServiceContracts),
+    opening("duplicatePayrollButton", "Duplicate Payroll for IRP5 Submissions",
+            Command::DuplicatePayroll),
     {"newsButton", "News", Does::News},
 };
 
@@ -73,7 +88,8 @@ MainEntry pressing(const char *name, const char *caption, const char *button)
 
 MainEntry report(const char *name, const char *caption, int kind)
 {
-    return {name, caption, Does::Report, AccessEntry::Reports, kind};
+    return {name, caption, Does::Report,          AccessEntry::Reports,
+            kind, nullptr, Command::ReportOptions};
 }
 
 const MainMenuItem MenuItems[] = {
@@ -109,16 +125,18 @@ const MainMenuItem MenuItems[] = {
     {"reportsMenu", report("summaryPerAccountItem", "Summary per Account", 4)},
     {"reportsMenu", report("daysAndHoursWorkedItem", "Days and hours worked", 5)},
     {"reportsMenu", report("sickLeaveItem", "Determine sick leave", 6)},
-    {"reportsMenu", {"attendanceRegistersItem", "Attendance Registers", Does::OpenLater}},
+    {"reportsMenu",
+     opening("attendanceRegistersItem", "Attendance Registers", Command::AttendanceRegisters)},
     {nullptr, {"closePayrollPopupItem", "&Close Payroll", Does::ClosePayroll}, true},
-    {nullptr, {"blacklistItem", "&Black list", Does::CloseThenOpenLater}},
+    {nullptr, opening("blacklistItem", "&Black list", Command::Blacklist, std::nullopt,
+                      Does::CloseThenOpenForm)},
     {nullptr, {"feedbackItem", "&Feedback", Does::Feedback}},
 };
 
 const MainEntry PopupOnlyItems[] = {
-    {"deductionTransactionsItem", "Deduction Transactions", Does::OpenLater,
-     AccessEntry::DeductionTransactions},
-    {"excelSummaryItem", "Excel Summary", Does::OpenLater},
+    opening("deductionTransactionsItem", "Deduction Transactions", Command::DeductionTransactions,
+            AccessEntry::DeductionTransactions),
+    opening("excelSummaryItem", "Excel Summary", Command::ExcelSummary),
 };
 
 } // namespace

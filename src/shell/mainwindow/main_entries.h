@@ -2,11 +2,13 @@
 //
 // Every button and menu item is one row: its component name (also its object
 // name), its caption, its access rule where it has one, and what it does once
-// admitted.  Menu items that share a button's handler press that button.  The
-// main window lays the rows out and runs them; the rules live in access.h.
+// admitted, the form it opens named by its command (main_commands.h).  Menu
+// items that share a button's handler press that button.  The main window lays
+// the rows out and runs them; the rules live in access.h.
 #pragma once
 
 #include "shell/login/access.h"
+#include "shell/mainwindow/main_commands.h"
 
 #include <optional>
 #include <span>
@@ -20,10 +22,10 @@ struct Session;
 // it does once admitted.
 struct MainEntry {
     enum class Does {
-        OpenLater,          // opens a form that is still to come: says so
-        CloseThenOpenLater, // closes the open payroll first
-        SelectPayroll,      // closes the open payroll, then shows the open dialog
-        Report,             // sets ReportKind; its options form is still to come
+        OpenForm,          // runs its command
+        CloseThenOpenForm, // closes the open payroll first
+        SelectPayroll,     // closes the open payroll, then shows the open dialog
+        Report,            // sets ReportKind, then runs its command
         RebuildData,
         ExitProgram,
         ClosePayroll,
@@ -40,8 +42,9 @@ struct MainEntry {
     const char *caption;
     Does does;
     std::optional<AccessEntry> rule = std::nullopt;
-    int reportKind = 0;           // Does::Report
-    const char *button = nullptr; // Does::PressButton
+    int reportKind = 0;                                // Does::Report
+    const char *button = nullptr;                      // Does::PressButton
+    std::optional<MainCommand> command = std::nullopt; // OpenForm, CloseThenOpenForm, Report
 };
 
 struct MainMenu {

@@ -324,16 +324,10 @@ void MainWindow::selectPayroll(const QString &caption)
     OpenPayrollDialog(session_, *data_, *this).exec();
 }
 
-void MainWindow::setEntryForm(const QString &entryName, std::function<void()> open)
-{
-    entryForms_.insert(entryName, std::move(open));
-}
-
 void MainWindow::openEntryForm(const MainEntry &entry)
 {
-    const auto form = entryForms_.constFind(QString::fromLatin1(entry.name));
-    if (form != entryForms_.constEnd())
-        form.value()();
+    if (const std::function<void()> &open = commands[*entry.command])
+        open();
     else
         showNotBuiltYet(session_.prompt, QString::fromLatin1(entry.caption));
 }
@@ -344,7 +338,7 @@ void MainWindow::runEntry(const MainEntry &entry)
         return;
     const QString caption = QString::fromLatin1(entry.caption);
     switch (entry.does) {
-    case EntryDoes::CloseThenOpenLater:
+    case EntryDoes::CloseThenOpenForm:
         if (payrollFaceShown())
             closePayroll();
         openEntryForm(entry);
@@ -352,7 +346,7 @@ void MainWindow::runEntry(const MainEntry &entry)
     case EntryDoes::SelectPayroll:
         selectPayroll(caption);
         break;
-    case EntryDoes::OpenLater:
+    case EntryDoes::OpenForm:
     case EntryDoes::Report:
         openEntryForm(entry);
         break;

@@ -4,11 +4,13 @@
 // (payrolls, backup, tools) and buttonPanel while one is open (the functions
 // on that payroll).  Every button and menu item is a row of main_entries.h,
 // named as its component so that it can be found by name; an entry with an
-// access rule asks access.h first.  The status bar shows the hint, the user
+// access rule asks access.h first.  The forms the entries open are commands
+// (main_commands.h), run from `commands`.  The status bar shows the hint, the user
 // (Gebruiker) and the payroll (Stelsel).
 #pragma once
 
-#include <QHash>
+#include "shell/mainwindow/main_commands.h"
+
 #include <QMainWindow>
 #include <functional>
 
@@ -52,9 +54,6 @@ public:
     // that the function is not available yet.
     void setLoginHook(std::function<void()> hook) { loginHook_ = std::move(hook); }
     void setUsersHook(std::function<void()> hook) { usersHook_ = std::move(hook); }
-    // What an entry opens, by its component name ("createPayrollButton"); an entry with
-    // nothing registered says that its function is not available yet.
-    void setEntryForm(const QString &entryName, std::function<void()> open);
     // Runs once when the window first shows, before a payroll can be opened:
     // brings the payroll folders up to date and answers whether the program
     // folder and the data root share a file system.
@@ -71,6 +70,9 @@ public:
     QLabel *payrollNameLabel;
     QMenu *reportsMenu;
     QMenu *reportsPopup;
+    // What each command opens; one left empty says that its function is not
+    // available yet.
+    MainCommandHooks commands;
 
 signals:
     // The window has closed: the program ends after this.
@@ -102,7 +104,6 @@ private:
     bool shownBefore_ = false;
     std::function<void()> loginHook_;
     std::function<void()> usersHook_;
-    QHash<QString, std::function<void()>> entryForms_;
     std::function<bool()> firstShow_;
 };
 

@@ -139,28 +139,32 @@ void ProgramRun::wireEntryForms()
     opener = std::make_unique<DesktopDocumentOpener>();
     MainWindow &form = *mainForm;
     const auto closePayroll = [&form] { form.closePayroll(); };
-    form.setEntryForm(QStringLiteral("createPayrollButton"), [this, &form, closePayroll] {
+    form.commands[MainCommand::CreatePayroll] = [this, &form, closePayroll] {
         runCreatePayroll(session, closePayroll, &form);
-    });
-    form.setEntryForm(QStringLiteral("deletePayrollButton"), [this, &form, closePayroll] {
+    };
+    form.commands[MainCommand::DeletePayroll] = [this, &form, closePayroll] {
         runDeletePayroll(session, closePayroll, &form);
-    });
-    form.setEntryForm(QStringLiteral("fixKeyViolationsButton"), [this, &form, closePayroll] {
+    };
+    form.commands[MainCommand::FixKeyViolations] = [this, &form, closePayroll] {
         runTableChecker(
             session, closePayroll, [&form](const QString &name) { form.setStelsel(name); }, &form);
-    });
-    form.setEntryForm(QStringLiteral("OpstelButton"),
-                      [this, &form] { runCompanyDialog(session, *data, *mail, secrets, &form); });
-    form.setEntryForm(QStringLiteral("JaarafsluitButton"), [this, &form, closePayroll] {
+    };
+    form.commands[MainCommand::CompanyInformation] = [this, &form] {
+        runCompanyDialog(session, *data, *mail, secrets, &form);
+    };
+    form.commands[MainCommand::YearEnd] = [this, &form, closePayroll] {
         runYearEnd(session, *data, closePayroll, &form);
-    });
-    form.setEntryForm(QStringLiteral("emp201Button"),
-                      [this, &form] { runEmp201(session, *data, *opener, &form); });
-    form.setEntryForm(QStringLiteral("blacklistItem"),
-                      [this, &form] { runBlacklist(session, *opener, &form); });
+    };
+    form.commands[MainCommand::Emp201] = [this, &form] {
+        runEmp201(session, *data, *opener, &form);
+    };
+    form.commands[MainCommand::Blacklist] = [this, &form] {
+        runBlacklist(session, *opener, &form);
+    };
     wirePayrollEntryForms();
-    form.setEntryForm(QStringLiteral("backupButton"),
-                      [this, &form] { BackupForm(session, *mail, secrets, &form).exec(); });
+    form.commands[MainCommand::Backup] = [this, &form] {
+        BackupForm(session, *mail, secrets, &form).exec();
+    };
 }
 
 // The forms of the second face, over the open payroll.
@@ -168,7 +172,7 @@ void ProgramRun::wirePayrollEntryForms()
 {
     MainWindow &form = *mainForm;
     const auto payrollName = [&form] { return form.payrollNameLabel->text(); };
-    form.setEntryForm(QStringLiteral("setupButton"), [this, &form] {
+    form.commands[MainCommand::Setup] = [this, &form] {
         SetupHubHooks hooks;
         const auto openWith = [this](void (*run)(Session &, DataModule &, QWidget *)) {
             return [this, run](QWidget *parent) { run(session, *data, parent); };
@@ -179,30 +183,37 @@ void ProgramRun::wirePayrollEntryForms()
         hooks.forms[SetupTarget::LeaveSetup] = openWith(runLeaveSetup);
         hooks.forms[SetupTarget::PieceworkSetup] = openWith(runPieceworkSetup);
         runSetupHub(session, *data, hooks, &form);
-    });
-    form.setEntryForm(QStringLiteral("ByvoegButton"), [this, &form] {
+    };
+    form.commands[MainCommand::EnrolmentAndPersonalData] = [this, &form] {
         EmployeeFormHooks hooks = employeeFormHooks(session, *data);
         addEquityHooks(hooks, session, *data);
         runEmployeeFile(session, *data, hooks, &form);
-    });
-    form.setEntryForm(QStringLiteral("UreButton"),
-                      [this, &form] { runWeekHoursForm(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("RegisterButton"),
-                      [this, &form] { runRegisterForm(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("attendanceRegistersItem"),
-                      [this, &form] { runAttendanceRegisters(session, *data, *opener, &form); });
-    form.setEntryForm(QStringLiteral("personnelRecordsButton"),
-                      [this, &form] { runPersonnelRecords(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("BeplanButton"),
-                      [this, &form] { runWorkforcePlanning(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("serviceContractsButton"),
-                      [this, &form] { runServiceContracts(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("EvalueerButton"),
-                      [this, &form] { runStaffEvaluation(session, &form); });
-    form.setEntryForm(QStringLiteral("OnderhoudButton"),
-                      [this, &form] { runApplicantInterview(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("confidentialRecordsButton"),
-                      [this, &form] { runConfidentialRecords(session, *data, &form); });
+    };
+    form.commands[MainCommand::WeekHours] = [this, &form] {
+        runWeekHoursForm(session, *data, &form);
+    };
+    form.commands[MainCommand::AttendanceRegister] = [this, &form] {
+        runRegisterForm(session, *data, &form);
+    };
+    form.commands[MainCommand::AttendanceRegisters] = [this, &form] {
+        runAttendanceRegisters(session, *data, *opener, &form);
+    };
+    form.commands[MainCommand::PersonnelRecords] = [this, &form] {
+        runPersonnelRecords(session, *data, &form);
+    };
+    form.commands[MainCommand::Planning] = [this, &form] {
+        runWorkforcePlanning(session, *data, &form);
+    };
+    form.commands[MainCommand::ServiceContracts] = [this, &form] {
+        runServiceContracts(session, *data, &form);
+    };
+    form.commands[MainCommand::Evaluation] = [this, &form] { runStaffEvaluation(session, &form); };
+    form.commands[MainCommand::Interview] = [this, &form] {
+        runApplicantInterview(session, *data, &form);
+    };
+    form.commands[MainCommand::ConfidentialRecords] = [this, &form] {
+        runConfidentialRecords(session, *data, &form);
+    };
     const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
         PaySheetHooks hooks = paySheetHooks(session, *data, secrets);
         hooks.debtAccounts = [this](DebtCaller caller, int line) {
@@ -226,17 +237,16 @@ void ProgramRun::wirePayrollEntryForms()
         };
         runPaySheet(session, *data, hooks, name, &form);
     };
-    form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
+    form.commands[MainCommand::WageRun] = [this, payrollName, openPaySheet] {
         runWageRun(session, *data, payrollName(), openPaySheet);
-    });
-    form.setEntryForm(QStringLiteral("deductionTransactionsItem"),
-                      [this, payrollName, openPaySheet] {
-                          runDeductionTransactions(session, *data, payrollName(), openPaySheet);
-                      });
-    form.setEntryForm(QStringLiteral("clockDataButton"), [this, payrollName, &form] {
+    };
+    form.commands[MainCommand::DeductionTransactions] = [this, payrollName, openPaySheet] {
+        runDeductionTransactions(session, *data, payrollName(), openPaySheet);
+    };
+    form.commands[MainCommand::ProcessClockData] = [this, payrollName, &form] {
         runProcessClockData(session, *data, payrollName(),
                             clockFormOverUnseenPaySheet(session, *data, *opener, secrets, &form));
-    });
+    };
     const OpenJournal openJournal = [this, &form](JournalPages pages) {
         const MailSettings mail(session.ProgramFolder, secrets);
         JournalDialog dialog(session, *data, *opener, mail, &form);
@@ -249,15 +259,17 @@ void ProgramRun::wirePayrollEntryForms()
             dialog.showIrp5Pages();
         dialog.exec();
     };
-    form.setEntryForm(QStringLiteral("IRP5Button"),
-                      [this, openJournal] { runUifDeclaration(session, openJournal); });
-    form.setEntryForm(QStringLiteral("submissionsButton"), [this, &form, openJournal] {
+    form.commands[MainCommand::UifDeclaration] = [this, openJournal] {
+        runUifDeclaration(session, openJournal);
+    };
+    form.commands[MainCommand::Irp5Submissions] = [this, &form, openJournal] {
         runIrp5Submissions(
             session, [&form] { form.closePayroll(); }, openJournal);
-    });
-    form.setEntryForm(QStringLiteral("monthlyEtiButton"),
-                      [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
-    form.setEntryForm(QStringLiteral("excelExportButton"), [this, payrollName, &form] {
+    };
+    form.commands[MainCommand::MonthlyEti] = [this, &form] {
+        runMonthlyEti(session, *data, *opener, &form);
+    };
+    form.commands[MainCommand::ExcelExport] = [this, payrollName, &form] {
         ExportWindowHooks hooks;
         hooks.twelveMonthAnalysis = exportTwelveMonthAnalysis;
         hooks.coidaReport = exportCoidaReport;
@@ -266,34 +278,32 @@ void ProgramRun::wirePayrollEntryForms()
         hooks.equityReport = exportEquityReport;
         addPayHistoryExports(hooks);
         runExcelExport(session, *data, *opener, hooks, payrollName(), &form);
-    });
-    form.setEntryForm(QStringLiteral("excelSummaryItem"), [this, payrollName, &form] {
+    };
+    form.commands[MainCommand::ExcelSummary] = [this, payrollName, &form] {
         runExcelSummary(session, *data, *opener, payrollName(), &form);
-    });
-    form.setEntryForm(QStringLiteral("duplicatePayrollButton"),
-                      [this] { runDuplicatePayroll(session, *data); });
-    for (const char *report :
-         {"mainSummaryItem", "summaryPerEmployeeItem", "detailedEmployeeReportItem",
-          "summaryPerAccountItem", "daysAndHoursWorkedItem", "sickLeaveItem"})
-        form.setEntryForm(QString::fromLatin1(report), [this, &form] {
-            // Past the main summary the registers' settings are made first, when missing.
-            if (session.ReportKind >= 2)
-                showingErrors(session.prompt,
-                              [this] { openPrintedRegisterSettings(session.PayrollFolder); });
-            runReportOptions(session, *data, &form);
-        });
-    form.setEntryForm(QStringLiteral("pieceworkButton"),
-                      [this, &form] { runPiecework(session, *data, *opener, secrets, &form); });
-    form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {
+    };
+    form.commands[MainCommand::DuplicatePayroll] = [this] { runDuplicatePayroll(session, *data); };
+    form.commands[MainCommand::ReportOptions] = [this, &form] {
+        // Past the main summary the registers' settings are made first, when missing.
+        if (session.ReportKind >= 2)
+            showingErrors(session.prompt,
+                          [this] { openPrintedRegisterSettings(session.PayrollFolder); });
+        runReportOptions(session, *data, &form);
+    };
+    form.commands[MainCommand::Piecework] = [this, &form] {
+        runPiecework(session, *data, *opener, secrets, &form);
+    };
+    form.commands[MainCommand::LabourAllocation] = [this, &form] {
         // Without the pay sheet, the cash earnings need the accounts' setup.
         showingErrors(session.prompt, [this] {
             const ScopedOpen accounts(data->accounts);
             loadAccountSetup(session, data->accounts);
         });
         runLabourAllocation(session, *data, &form);
-    });
-    form.setEntryForm(QStringLiteral("KonsolButton"),
-                      [this] { runDebtAccountsFromMainWindow(*data, *skuldDialog); });
+    };
+    form.commands[MainCommand::LoanConsolidation] = [this] {
+        runDebtAccountsFromMainWindow(*data, *skuldDialog);
+    };
 }
 
 // The first show: the data root's templates, every payroll folder to the

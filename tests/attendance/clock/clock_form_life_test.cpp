@@ -133,6 +133,42 @@ TEST_F(ClockFormLifeTest, ShowingRedatesTheDaysFromTheMondayAndMakesEverySundayA
     EXPECT_FALSE(days.field("Holiday").asBool());
 }
 
+// Youth Day 2024 fell on a Sunday, and the Monday after it is a public
+// holiday as well; the grid from 27 May holds both, the one from 1 July
+// holds Women's Day, a Friday.
+TEST_F(ClockFormLifeTest, RedatingMarksThePublicHolidaysAndTheirMarksGoWithTheirDates)
+{
+    Table &days = data.paySheetHours;
+    days.open();
+    const auto marked = [&days](bool sundays) {
+        QList<QDate> dates;
+        for (days.first(); !days.eof(); days.next()) {
+            const QDate date = days.field("Date").asDate();
+            if (days.field("Holiday").asBool() && (date.dayOfWeek() == Qt::Sunday) == sundays)
+                dates.append(date);
+        }
+        return dates;
+    };
+    redatePeriodDays(payroll.session.databases, days, QDate(2024, 6, 1));
+    EXPECT_EQ(marked(false), QList<QDate>{QDate(2024, 6, 17)});
+    EXPECT_EQ(marked(true).size(), 6);
+
+    // A weekday marked by hand keeps its mark; the Monday's goes with 17 June.
+    days.first();
+    days.next();
+    days.edit();
+    days.field("Holiday").setBool(true);
+    days.post();
+    redatePeriodDays(payroll.session.databases, days, QDate(2024, 7, 1));
+    EXPECT_EQ(marked(false), QList<QDate>({QDate(2024, 7, 2), QDate(2024, 8, 9)}));
+
+    // With Fridays as the double-time days only the Sunday that is a public holiday stays marked.
+    redatePeriodDays(payroll.session.databases, days, QDate(2024, 6, 1),
+                     DoubleTimeDays::FridaysNotSundays);
+    EXPECT_EQ(marked(true), QList<QDate>{QDate(2024, 6, 16)});
+    EXPECT_TRUE(marked(false).contains(QDate(2024, 6, 17)));
+}
+
 TEST_F(ClockFormLifeTest, DatumtydJoinsTheFormsStamp)
 {
     ClockFormLife life(payroll.session, data, pinnedFormats());

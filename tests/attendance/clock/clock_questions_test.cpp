@@ -80,7 +80,8 @@ TEST_F(ClockQuestionsTest, NoIsTheDefaultAndChangesNothing)
         const char *question;
     } cases[] = {
         {ClockCommand::WorkerDayTotals, 1,
-         "The summary replaces the hours already on the pay sheet of 1 employee(s). Replace them?"},
+         "The summary replaces the hours already on the pay sheet of 1 employee(s): 1 Adams J "
+         "(lines 1 to 3). Replace them?"},
         {ClockCommand::DayTotals, 0, "Summarize day total only?"},
         {ClockCommand::SummarizeHours, 0,
          "Bring into account - unpaid lunch hours + holidays + allowance? "},

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/money/money.h"
+#include "setup/payroll_settings_files.h"
 #include "support/scripted_prompt.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velder {
 namespace {
@@ -248,6 +250,44 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
             paySheet->field(cell).setFloat(7.5);
         paySheet->post();
         data().paySheet.refresh();
+    }
+}
+
+// The week's 44 normal hours go onto line 1 (R25 a unit, 10 before) as it is
+// paid: hours, days of the 8 hours typed, or not at all onto a month's wage.
+TEST_F(WeekHoursFormTest, PostingPutsTheNormalHoursOntoLineOneAsItIsPaid)
+{
+    const struct {
+        const char *paidPer;
+        double normalQuantity; // Werksure, 1 for a period's wage
+        const char *quantities;
+    } cases[] = {
+        {"Hour", 45, "44|4|5|1100.00"}, {"Day", 5, "5.5|4|5|137.50"}, {"Hour", 1, "10|4|5|250.00"}};
+    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + "/" + std::to_string(c.normalQuantity));
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                          QString::fromLatin1(c.paidPer));
+        {
+            auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+            ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+            master->edit();
+            master->field("Werksure").setFloat(c.normalQuantity);
+            master->post();
+            auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+            ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+            paySheet->edit();
+            paySheet->field("Hoev1").setFloat(10);
+            paySheet->post();
+            data().paySheet.refresh();
+        }
+        WeekHoursForm form(*fixture.session, data());
+        form.resetButton->click();
+        setHours(1, {10, 8, 8, 8, 8, 6, 5});
+        form.verwerkButton->click();
+        fixture.prompt.queueInput(QStringLiteral("8"));
+        form.postReplaceButton->click();
+        EXPECT_EQ(paySheetLine(1, Quantities), QString::fromLatin1(c.quantities));
     }
 }
 

@@ -104,7 +104,7 @@ public:
     Table olderRegister{clock.payroll.session.databases, QStringLiteral("register2")};
     OlderClock older{clock.data,        clock.life.Tablekdata, olderRegister,
                      QDate(2024, 3, 1), QDate(2024, 3, 31),    settings,
-                     pinnedFormats()};
+                     settings,          pinnedFormats()};
 };
 
 } // namespace velder

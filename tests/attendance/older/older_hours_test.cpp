@@ -4,6 +4,7 @@
 #include "attendance/older/older_hours.h"
 #include "attendance/older/older_resets.h"
 #include "platform/error.h"
+#include "platform/money/money.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +82,11 @@ TEST_F(OlderHours, TheDaysSplitWithLunchThresholdAndAllowanceIntoThePaySheet)
         EXPECT_EQ(older.cell(2, "2M"), 8 + c.overtime);
         EXPECT_EQ(older.cell(2, "2T"), 4.5);
         EXPECT_EQ(older.cell(2, "2W"), 8);
-        EXPECT_EQ(older.cell(2, "Hoev1"), 20.5);
+        // and 8 holiday hours each for Human Rights Day and Good Friday
+        EXPECT_EQ(older.cell(2, "Hoev1"), 20.5 + 16);
         EXPECT_EQ(older.cell(2, "Hoev2"), c.overtime);
         EXPECT_EQ(older.cell(2, "Hoev3"), 0);
-        EXPECT_EQ(older.cell(2, "UreGewerk"), 20.5 + c.overtime);
+        EXPECT_EQ(older.cell(2, "UreGewerk"), 20.5 + 16 + c.overtime);
     }
 }
 
@@ -173,6 +175,103 @@ TEST_F(OlderHours, WeeklyPrintFillsTheWeekFromThePeriodsFirstDayAfterThePrinterD
 
     fillOlderWeeklyPrint(older.older, 1, [] { return false; });
     EXPECT_EQ(adamsWeek(), (QVariantList{11.0, 12.0, 13.0, 14.0, 8.0, 9.0, 10.0}));
+}
+
+// What "Determine working and overtime hours" pays a worked Sunday or public
+// holiday of Botha, whose register holds no day with normal hours, on the pay
+// sheet's lines at R30.00, R45.00 and R60.00 an hour.
+class OlderActsMinimum : public testing::Test {
+protected:
+    struct WorkedDay {
+        int day; // of March 2024
+        bool holiday;
+        QTime in, out;
+    };
+
+    Money paidFor(const WorkedDay &worked)
+    {
+        older.clock.goTo(2);
+        resetOlderWorker(older.older);
+        Table &rows = older.olderRegister;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const bool day = rows.field("Date").asDate() == March(worked.day);
+            rows.edit();
+            rows.field("NHrs").setFloat(0);
+            rows.field("Holiday").setBool(day && worked.holiday);
+            if (day) {
+                rows.field("In0").setDateTime(QDateTime(March(worked.day), worked.in));
+                rows.field("Out0").setDateTime(QDateTime(March(worked.day), worked.out));
+            }
+            rows.post();
+        }
+        Table &paySheet = older.clock.data.paySheet;
+        paySheet.edit();
+        const char *tariffs[] = {"30.00", "45.00", "60.00"};
+        for (int line = 1; line <= 3; ++line)
+            paySheet.field(QStringLiteral("Tarief%1").arg(line))
+                .setMoney(*Money::parse(QString::fromLatin1(tariffs[line - 1])));
+        paySheet.post();
+        older.prompt.queueAnswer(Answer::Yes);
+        older.prompt.queueInput(QStringLiteral("0"));
+        calculateOlderWorkingHours(older.older, nullptr);
+        older.clock.goTo(2);
+        Money paid;
+        for (int line = 1; line <= 3; ++line)
+            paid += paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
+        return paid;
+    }
+
+    // The normal hours setup without a day's hours, as before "Fill Normal Hours".
+    void emptyNormalHoursSetup()
+    {
+        Table &days = older.clock.data.paySheetHours;
+        for (days.first(); !days.eof(); days.next()) {
+            days.edit();
+            days.field("Nhrs").setFloat(0);
+            days.post();
+        }
+    }
+
+    OlderClockFixture older;
+};
+
+// The ordinary day: the normal hours setup's weekday of 9 hours (or, where it
+// holds none, the shift's 08:00 to 17:00) less the hour's lunch taken off a
+// day longer than 5 hours, 8 hours: R240.00 at R30.00 an hour.
+TEST_F(OlderActsMinimum, AWorkedSundayOrPublicHolidayIsPaidAtLeastTheActsMinimum)
+{
+    const struct {
+        const char *words;
+        WorkedDay worked;
+        bool setupEmpty;
+        const char *rands;
+    } cases[] = {
+        {"s 16(1)(a): double the wage for each hour worked, 2 x 3 x 30.00 = 180.00; s 16(2): not "
+         "less than the ordinary daily wage, 240.00",
+         {10, false, QTime(8, 0), QTime(11, 0)},
+         false,
+         "240.00"},
+        // Saturday the 9th a public holiday he does not ordinarily work.
+        {"s 18(3): the ordinary daily wage plus the amount earned for the work that day: 240.00 "
+         "+ 3 x 30.00",
+         {9, true, QTime(8, 0), QTime(11, 0)},
+         false,
+         "330.00"},
+        {"s 16(1)(a): double the wage for each hour worked, 5 hours after lunch, 2 x 5 x 30.00, "
+         "more than the ordinary daily wage (s 16(2))",
+         {10, false, QTime(8, 0), QTime(14, 0)},
+         false,
+         "300.00"},
+        {"s 16(2) over the shift's day: not less than the ordinary daily wage, 240.00",
+         {10, false, QTime(8, 0), QTime(11, 0)},
+         true,
+         "240.00"},
+    };
+    for (const auto &c : cases) {
+        if (c.setupEmpty)
+            emptyNormalHoursSetup();
+        EXPECT_EQ(paidFor(c.worked).toString().toStdString(), c.rands) << c.words;
+    }
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(OlderResets, UnknownPeriodDatesStopTheResetBeforeAnythingChanges)
                         QDate(),
                         QDate(),
                         older.settings,
+                        older.settings,
                         pinnedFormats()};
 
     try {

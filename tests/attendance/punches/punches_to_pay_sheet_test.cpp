@@ -63,12 +63,13 @@ TEST(PunchesToPaySheet, ProcessedPunchesAreSummarizedAsWorkedOutByHand)
 
     // Lunch 60 minutes off days over 6 hours, overtime past the 30 minutes'
     // allowance: Monday 8 normal, Tuesday 8 normal and 2 overtime, the
-    // Sunday's 4 hours double time.
+    // Sunday's 4 hours double time; Human Rights Day and Good Friday, public
+    // holidays on days he ordinarily works, 8 holiday hours each.
     clock.goTo(1);
     QStringList figures;
     for (const char *field : {"Hoev1", "Hoev2", "Hoev3", "UreGewerk", "2M", "2T", "2W", "2Su"})
         figures.append(QString::number(clock.data.paySheet.field(QLatin1String(field)).asFloat()));
-    EXPECT_EQ(figures.join(u'|'), "16|2|4|22|8|10|0|4");
+    EXPECT_EQ(figures.join(u'|'), "32|2|4|38|8|10|0|4");
 }
 
 // Cloete has no clock number on his pay sheet until one is typed in the

@@ -98,7 +98,8 @@ TEST_F(AttendanceResetsTest, ResetCurrentWorkerRebuildsHisPeriod)
     EXPECT_EQ(cells(2), QStringList(55, "4"));
     const QStringList days = dayRows(1);
     ASSERT_EQ(days.size(), 31);
-    EXPECT_EQ(days.first(), "05-01|Wednesday|1W|9|False|0||");
+    EXPECT_EQ(days.first(), "05-01|Wednesday|1W|9|True|0||"); // Workers' Day
+    EXPECT_EQ(days[1], "05-02|Thursday|1Th|9|False|0||");
     EXPECT_EQ(days[4], "05-05|Sunday|1Su|0|True|0||");
     EXPECT_EQ(days.last(), "05-31|Friday|5F|9|False|0||");
     EXPECT_EQ(rowsIn("Klokdetail"), 1);

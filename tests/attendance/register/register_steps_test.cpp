@@ -27,6 +27,13 @@ TimeBlock hoursFromEight(double worked)
     return {begin, begin.addSecs(int(worked * 3600))};
 }
 
+// What a split pays at R30.00 an hour.
+double randsAtThirty(const RegisterSplit &split, double hoursPerDay)
+{
+    return 30 * (split.wage + 1.5 * split.overtime + 2 * split.double_ +
+                 2 * hoursPerDay * split.doubleDays);
+}
+
 TEST(RegisterDaySplit, SplitsOrdinarySundayAndHolidayHoursWithDNine)
 {
     const struct {
@@ -75,7 +82,6 @@ TEST(RegisterDaySplit, SplitsOrdinarySundayAndHolidayHoursWithDNine)
 // own rule gives more.
 TEST(RegisterDaySplit, WorkedSundaysAndPublicHolidaysPayAtLeastTheActsMinimum)
 {
-    const double hourly = 30;
     const struct {
         int dayOfWeek;
         double worked;
@@ -93,10 +99,8 @@ TEST(RegisterDaySplit, WorkedSundaysAndPublicHolidaysPayAtLeastTheActsMinimum)
         day.hoursPerDay = 9;
         if (c.worked > 0)
             day.blocks[0] = hoursFromEight(c.worked);
-        const RegisterSplit split = splitRegisterDay(day);
-        const double paid = hourly * (split.wage + 1.5 * split.overtime + 2 * split.double_ +
-                                      2 * day.hoursPerDay * split.doubleDays);
-        EXPECT_DOUBLE_EQ(paid, c.rands) << "day " << c.dayOfWeek << " worked " << c.worked;
+        EXPECT_DOUBLE_EQ(randsAtThirty(splitRegisterDay(day), day.hoursPerDay), c.rands)
+            << "day " << c.dayOfWeek << " worked " << c.worked;
     }
 }
 
@@ -229,7 +233,10 @@ TEST_F(RegisterStepsTest, FillsThePeriodFromTheWeekTemplate)
         const QString day = setup->field("Dag").asString();
         SCOPED_TRACE(date.toString().toStdString());
         EXPECT_EQ(day, registerDayName(date.dayOfWeek()));
-        if (date.dayOfWeek() == Qt::Sunday) {
+        if (date == QDate(2026, 3, 21)) { // Human Rights Day, a Saturday: special, not worked
+            EXPECT_DOUBLE_EQ(setup->field("Normale Ure").asFloat(), -1);
+            EXPECT_TRUE(setup->field("Begin1").isNull());
+        } else if (date.dayOfWeek() == Qt::Sunday) {
             EXPECT_DOUBLE_EQ(setup->field("Normale Ure").asFloat(), -1);
         } else if (date.dayOfWeek() == Qt::Monday) {
             EXPECT_TRUE(setup->field("Normale Ure").isNull());
@@ -238,6 +245,39 @@ TEST_F(RegisterStepsTest, FillsThePeriodFromTheWeekTemplate)
             EXPECT_DOUBLE_EQ(setup->field("Normale Ure").asFloat(), 8);
             EXPECT_EQ(setup->field("Eind2").asTime(), QTime(17, 0));
         }
+    }
+}
+
+// A Sunday that is a public holiday (Public Holidays Act s 2(1)) marked -1,
+// a day the register never has him ordinarily work, at R30.00 an hour.
+TEST_F(RegisterStepsTest, ASundayThatIsAPublicHolidayPaysTheGreaterOfSections16And18)
+{
+    const struct {
+        QDate date;
+        double hoursPerDay;
+        double worked;
+        double rands;
+        const char *words;
+    } cases[] = {
+        {QDate(2024, 6, 16), 8, 3, 330,
+         "Youth Day 2024: s 16(1)(a), (2): 2 x 3 x 30 = 180, at least the ordinary daily wage "
+         "240; s 18(3): the ordinary daily wage plus the amount earned, 240 + 90"},
+        {QDate(2025, 4, 27), 4, 2, 180,
+         "Freedom Day 2025, a half-day worker: s 16(1)(a), (2): 2 x 2 x 30 = 120, the daily "
+         "wage 120; s 18(3): 120 + 60"},
+        {QDate(2026, 8, 9), 8, 10, 600,
+         "Women's Day 2026: s 16(1)(a): 2 x 10 x 30 = 600; s 18(3): 240 + 300 = 540"},
+        {QDate(2024, 6, 23), 8, 3, 240,
+         "an ordinary Sunday: s 16(1)(a), (2) alone, 180 raised to the daily wage 240"},
+    };
+    for (const auto &c : cases) {
+        entries->emptyTable();
+        addRow(1, c.date, SpecialDay, c.worked);
+        entries->first();
+        EXPECT_DOUBLE_EQ(
+            randsAtThirty(splitRegisterDay(registerDayOf(*entries, c.hoursPerDay)), c.hoursPerDay),
+            c.rands)
+            << c.words;
     }
 }
 

@@ -77,7 +77,8 @@ TEST_F(ClockHistory, KeepsTextThatASpreadsheetWouldTakeAsAFormulaAsText)
         {"-1+cmd", "'-1+cmd"},
         {"Adams J", "Adams J"},
         {"a=b", "a=b"},
-        {"\tx", "'\tx"},
+        {"\tx", "\"\tx\""},
+        {"\t=x", "\"'\t=x\""},
         {"'=x", "''=x"},
         {"=\"x\",1", "\"'=\"\"x\"\",1\""},
     };

@@ -41,6 +41,21 @@ protected:
         return paid;
     }
 
+    struct PaidCase {
+        const char *words; // the Act's words the figure is worked out from
+        QList<DayRowValues> days;
+        const char *rands;
+    };
+
+    // Each case's pay at R30.00 an hour.
+    void expectPaidAtThirty(const QList<PaidCase> &cases)
+    {
+        for (const PaidCase &c : cases)
+            EXPECT_EQ(paidFor(c.days, {"30.00", "45.00", "60.00"}).toString().toStdString(),
+                      c.rands)
+                << c.words;
+    }
+
     SummaryRun run{clock.data, clock.life.settings, clock.life.formats};
 };
 
@@ -99,6 +114,75 @@ TEST_F(ActsMinimumTest, AWorkedSundayOrPublicHolidayIsPaidAtLeastTheActsMinimum)
     };
     for (const auto &c : cases)
         EXPECT_EQ(paidFor(c.days, c.tariffs).toString().toStdString(), c.rands) << c.words;
+}
+
+// A public holiday on a Sunday stays one (Public Holidays Act s 2(1)): worked
+// by an employee who does not ordinarily work Sundays it pays the greater of
+// what ss 16 and 18 give.  R30.00 an hour; the ordinary day of 9 hours less
+// lunch is 8 hours (R240.00), one of 4 hours keeps its 4 (R120.00).
+TEST_F(ActsMinimumTest, ASundayThatIsAPublicHolidayPaysTheGreaterOfSections16And18)
+{
+    const auto sundayWorked = [](const QDate &date, int hours) {
+        return DayRowValues{date, "", 0, 0, 0, 0, 0, true, QTime(8, 0), QTime(8 + hours, 0)};
+    };
+    expectPaidAtThirty({
+        // Youth Day 2024, worked 08:00-11:00.
+        {"s 16(1)(a), (2): 2 x 3 x 30.00 = 180.00, at least the ordinary daily wage 240.00; "
+         "s 18(3): the ordinary daily wage plus the amount earned, 240.00 + 3 x 30.00 = 330.00",
+         {{QDate(2024, 6, 10), "", 9}, sundayWorked(QDate(2024, 6, 16), 3)},
+         "330.00"},
+        // Freedom Day 2025 by a half-day worker, worked 08:00-10:00.
+        {"s 16(1)(a), (2): 2 x 2 x 30.00 = 120.00, the ordinary daily wage 120.00; "
+         "s 18(3): 120.00 + 2 x 30.00 = 180.00",
+         {{QDate(2025, 4, 22), "", 4}, sundayWorked(QDate(2025, 4, 27), 2)},
+         "180.00"},
+        // Women's Day 2026, worked 08:00-12:00.
+        {"s 16(1)(a): 2 x 4 x 30.00 = 240.00; s 18(3): 240.00 + 4 x 30.00 = 360.00",
+         {{QDate(2026, 8, 3), "", 9}, sundayWorked(QDate(2026, 8, 9), 4)},
+         "360.00"},
+        // An ordinary Sunday stays under s 16 alone.
+        {"s 16(1)(a), (2): 2 x 3 x 30.00 = 180.00, at least the ordinary daily wage 240.00",
+         {{QDate(2024, 6, 10), "", 9}, sundayWorked(QDate(2024, 6, 23), 3)},
+         "240.00"},
+    });
+}
+
+// A shift across midnight is paid on the day the Act deems it worked.  A
+// Monday-to-Friday worker at R30.00 an hour, his ordinary day 9 hours less
+// the hour's lunch: 8 hours, R240.00; each night shift is 8 hours, 7 after lunch.
+TEST_F(ActsMinimumTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
+{
+    const auto day = [](const QDate &date, double normal, bool holiday, const QTime &in = {},
+                        const QTime &out = {}) {
+        return DayRowValues{date, "", normal, 0, 0, 0, 0, holiday, in, out};
+    };
+    const QDate saturday(2024, 4, 20), sunday(2024, 4, 21), monday(2024, 4, 22);
+    const auto saturdayNight = [&](const QTime &in, const QTime &out) {
+        return QList<DayRowValues>{day(saturday, 0, false, in, out), day(sunday, 0, true),
+                                   day(monday, 9, false)};
+    };
+    expectPaidAtThirty({
+        {"Saturday 22:00 - Sunday 06:00, 6 of 8 hours on the Sunday: s 16(5) deems the whole "
+         "shift worked on the Sunday, s 16(1)(a): 2 x 7 x 30.00",
+         saturdayNight(QTime(22, 0), QTime(6, 0)), "420.00"},
+        {"Saturday 20:00 - Sunday 04:00, half on each: s 16(5) deems it the Sunday's unless the "
+         "greater portion was worked on the other day, 2 x 7 x 30.00",
+         saturdayNight(QTime(20, 0), QTime(4, 0)), "420.00"},
+        {"Saturday 18:00 - Sunday 02:00, the greater portion on the Saturday: s 16(5) deems it "
+         "the Saturday's, overtime at 1.5 x 7 x 30.00",
+         saturdayNight(QTime(18, 0), QTime(2, 0)), "315.00"},
+        {"Sunday 22:00 - Monday 06:00: s 16(5) deems it the Monday's, 7 x 30.00 = 210.00; the "
+         "Sunday's rule pays it more, 2 x 7 x 30.00",
+         {day(sunday, 0, true, QTime(22, 0), QTime(6, 0)), day(monday, 9, false)},
+         "420.00"},
+        {"Wednesday 22:00 - Workers' Day 2025 06:00, a Thursday he ordinarily works: s 18(5) "
+         "deems the whole shift worked on the public holiday, nothing on the Wednesday; s "
+         "18(2)(b): at least double the ordinary daily wage, 2 x 240.00 = 480.00, or if "
+         "greater 240.00 + 7 x 30.00 = 450.00",
+         {day(QDate(2025, 4, 30), 9, false, QTime(22, 0), QTime(6, 0)),
+          day(QDate(2025, 5, 1), 9, true)},
+         "480.00"},
+    });
 }
 
 } // namespace

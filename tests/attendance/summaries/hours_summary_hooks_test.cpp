@@ -70,10 +70,22 @@ TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAga
         return flags;
     };
 
+    // Asked first, No the default: No changes nothing.
+    const QList<bool> sundays = holidays(Qt::Sunday);
+    prompt.queueAnswer(Answer::No);
+    click(*form, ClockCommand::FridaysToDoubleTime);
+    const QString question = prompt.texts().last();
+    EXPECT_TRUE(question.startsWith("Change Fridays to double time?")) << question.toStdString();
+    EXPECT_EQ(prompt.defaultAnswerOf(question), Answer::No);
+    EXPECT_EQ(holidays(Qt::Sunday), sundays);
+    EXPECT_EQ(form->printWeekBox->currentIndex(), 2);
+
+    prompt.queueAnswer(Answer::Yes);
     click(*form, ClockCommand::FridaysToDoubleTime);
     EXPECT_EQ(holidays(Qt::Friday), QList<bool>(6, true));
     EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, false));
-    EXPECT_EQ(holidays(Qt::Monday), QList<bool>(6, false));
+    // Mondays stay as they were, 1 April (Family Day) a public holiday.
+    EXPECT_EQ(holidays(Qt::Monday), QList<bool>({false, false, false, false, false, true}));
     EXPECT_EQ(form->dateFrom->date(), payroll.session.now().date());
     EXPECT_EQ(form->printWeekBox->currentIndex(), 0);
 

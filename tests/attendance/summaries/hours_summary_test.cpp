@@ -5,6 +5,8 @@
 #include "attendance/summaries/hours_summary.h"
 
 #include "platform/error.h"
+#include "platform/money/typed_amount.h"
+#include "setup/payroll_settings_files.h"
 
 namespace velder {
 namespace {
@@ -51,6 +53,28 @@ protected:
         clock.life.settings.set(QLatin1String(key), value);
     }
 
+    // How the payroll pays line 1 ("TimeWork (Account 1) is paid per ") and
+    // the employee's normal quantity, 1 for a period's wage.
+    void payLineOne(const char *paidPer, int number, double normalQuantity)
+    {
+        inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                         QString::fromLatin1(paidPer));
+        auto master = clock.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        master->locate({QStringLiteral("Nommer")}, {number});
+        master->edit();
+        master->field("Werksure").setFloat(normalQuantity);
+        master->post();
+    }
+
+    void setRate(int number, const char *rate)
+    {
+        clock.goTo(number);
+        clock.data.paySheet.edit();
+        clock.data.paySheet.field("Tarief1").setMoney(*readTypedAmount(QString::fromLatin1(rate)));
+        clock.data.paySheet.post();
+    }
+
     SummaryRun run{clock.data, clock.life.settings, clock.life.formats};
     int pdfs = 0;
 };
@@ -79,9 +103,71 @@ TEST_F(HoursSummaryTest, SummarizeSplitsFromTheChosenDateAndCarriesEveryEmployee
     summarize(clock.life.values.bd);
     EXPECT_EQ(prompt.texts().mid(prompt.texts().size() - 2, 1),
               QStringList{"The summary replaces the hours already on the pay sheet of 1 "
-                          "employee(s). Replace them?"});
+                          "employee(s): 1 Adams J (lines 1 to 3). Replace them?"});
     EXPECT_EQ(splits(1).first(), "8/0/0/0");
     EXPECT_EQ(splits(2), QStringList({"9/0/0/0"}));
+}
+
+// Employee 1's clocked 106 normal hours on 2 days (and 5 Sunday hours) go
+// onto line 1 only as it is paid: hours by the hour, days by the day, and a
+// week's or month's wage keeps its quantity of 1, never multiplied by hours.
+TEST_F(HoursSummaryTest, ClockedHoursGoOntoLineOneAsItIsPaid)
+{
+    const struct {
+        const char *name;
+        const char *paidPer;
+        double normalQuantity;
+        double quantity; // Hoev1 before
+        const char *rate;
+        const char *expected; // Hoev1|Hoev3|UreGewerk|Bedr1
+    } cases[] = {
+        {"R5,850 a month", "Hour", 1, 1, "5850", "1|5|111|5850.00"},
+        {"R1,350 a week", "Period", 45, 1, "1350", "1|5|111|1350.00"},
+        {"R30 an hour", "Hour", 195, 0, "30", "106|5|111|3180.00"},
+        {"R250 a day", "Day", 22, 0, "250", "2|5|111|500.00"},
+        {"nothing chosen: by the hour", "", 195, 0, "30", "106|5|111|3180.00"},
+    };
+    for (const auto &c : cases) {
+        payLineOne(c.paidPer, 1, c.normalQuantity);
+        setPaySheet(1, {"Hoev2", "Hoev3"}, 0);
+        setPaySheet(1, {"Hoev1"}, c.quantity);
+        setRate(1, c.rate);
+        prompt.queueAnswer(Answer::Yes);
+        summarize();
+        EXPECT_EQ(prompt.texts().last(), "Done!") << c.name;
+        EXPECT_EQ(line(1, {"Hoev1", "Hoev3", "UreGewerk", "Bedr1"}), c.expected) << c.name;
+    }
+}
+
+// The question names whose hours it replaces and the lines it writes: the
+// hourly employee 1 all three, employee 2's month's wage lines 2 and 3; 5's
+// month's wage with nothing but its quantity of 1 is not asked about.
+TEST_F(HoursSummaryTest, TheQuestionBeforeReplacingNamesTheEmployeesAndTheirLines)
+{
+    payLineOne("Hour", 1, 195);
+    payLineOne("Hour", 2, 1);
+    payLineOne("Hour", 5, 1);
+    setPaySheet(1, {"Hoev1"}, 40);
+    setPaySheet(2, {"Hoev1"}, 1);
+    setPaySheet(2, {"Hoev2"}, 3);
+    setPaySheet(5, {"Hoev1"}, 1);
+    const QStringList before = state();
+    const QString question =
+        "The summary replaces the hours already on the pay sheet of 2 employee(s): 1 Adams J "
+        "(lines 1 to 3), 2 Botha P (lines 2 and 3). Replace them?";
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No);
+    summarize();
+    EXPECT_EQ(prompt.texts().last(), question);
+    EXPECT_EQ(state(), before);
+
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::Yes);
+    summarize();
+    EXPECT_EQ(prompt.texts().mid(prompt.texts().size() - 2), QStringList({question, "Done!"}));
+    EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3"}), "106|0|5");
+    EXPECT_EQ(line(2, {"Hoev1", "Hoev2", "Hoev3"}), "1|0|0");
+    EXPECT_EQ(line(5, {"Hoev1", "Hoev2", "Hoev3"}), "1|0|0");
 }
 
 TEST_F(HoursSummaryTest, NothingChangesWhenACheckStopsTheCommand)
@@ -243,9 +329,9 @@ TEST_F(HoursSummaryTest, ASummaryRefusesToCountNothingAndAsksBeforeReplacingHour
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::No);
     dayTotals(run, [&] { ++pdfs; });
-    EXPECT_EQ(
-        prompt.texts().last(),
-        "The summary replaces the hours already on the pay sheet of 2 employee(s). Replace them?");
+    EXPECT_EQ(prompt.texts().last(),
+              "The summary replaces the hours already on the pay sheet of 2 employee(s): 1 Adams J "
+              "(lines 1 to 3), 2 Botha P (lines 1 to 3). Replace them?");
     EXPECT_EQ(state(), before);
     EXPECT_EQ(pdfs, 0);
 
@@ -295,6 +381,16 @@ TEST_F(HoursSummaryTest, FullHoursCapTheNormalHoursOfThePeriod)
     prompt.queueAnswer(Answer::Yes);
     recalculateWithinFullHours(clock.data, clock.life.settings, clock.life.formats);
     EXPECT_EQ(line(1, {"Hoev1", "Hoev2"}), "-5|2");
+
+    // A month's wage or a day's keeps its quantity: no hours are moved into it.
+    for (const char *paidPer : {"Hour", "Day"}) {
+        payLineOne(paidPer, 1, std::string(paidPer) == "Hour" ? 1 : 22);
+        setPaySheet(1, {"Hoev1"}, 1);
+        setPaySheet(1, {"Hoev2"}, 10);
+        prompt.queueAnswer(Answer::Yes);
+        fullHoursBeforeOvertime(clock.data, clock.life.settings, clock.life.formats);
+        EXPECT_EQ(line(1, {"Hoev1", "Hoev2"}), "1|10") << paidPer;
+    }
 }
 
 } // namespace

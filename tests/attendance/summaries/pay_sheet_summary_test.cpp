@@ -20,6 +20,7 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
         QList<DayRowValues> days;
         HolidayAccount holiday;
         const char *expected; // Totals
+        LineOnePay lineOne = LineOnePay::Hour;
     } cases[] = {
         {"holiday double time kept separate",
          {{monday.addDays(2), "1W", 8, 0, 0, 6, 2}},
@@ -42,13 +43,26 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
          {false, 0},
          "15|0|0|9|9|15|7|9|9|9"},
         {"no day rows", {}, {true, 5}, "0|0|0|9|0|0|9|9|9|9"},
+        {"by the day: the days with normal or holiday hours",
+         {{monday, "1M", 8, 8, 0, 0, 0},
+          {monday.addDays(1), "", 8, 0, 0, 0, 8},
+          {monday.addDays(2), "1W", 0, 0, 2, 0, 0}},
+         {false, 0},
+         "2|2|0|9|9|18|8|2|9|9",
+         LineOnePay::Day},
+        {"a period's wage keeps its quantity",
+         {{monday, "1M", 8, 8, 0, 0, 0}, {monday.addDays(2), "1W", 0, 0, 2, 0, 0}},
+         {false, 0},
+         "9|2|0|9|9|10|8|2|9|9",
+         LineOnePay::Period},
     };
     for (const auto &c : cases) {
         clock.data.attendanceRegister.emptyTable();
         setPaySheet(1, Totals, 9);
         addDays(1, c.days);
         clock.goTo(1);
-        summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, c.holiday);
+        summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, c.holiday,
+                                    c.lineOne);
         EXPECT_EQ(line(1, Totals), c.expected) << c.name;
     }
 }
@@ -61,7 +75,8 @@ TEST_F(PaySheetSummaryTest, TheLineAmountFollowsTheQuantity)
     clock.data.paySheet.post();
     addDays(1, {{QDate(2024, 3, 4), "1M", 8, 7.5, 0, 0, 0}});
     clock.goTo(1);
-    summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {});
+    summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {},
+                                LineOnePay::Hour);
     EXPECT_EQ(line(1, {"Hoev1", "Bedr1"}), "7.5|375.00");
 }
 

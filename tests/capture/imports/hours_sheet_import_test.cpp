@@ -7,6 +7,8 @@
 #include "platform/db/table/filter.h"
 #include "platform/error.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace velder {
@@ -41,17 +43,21 @@ protected:
 
     QList<QString> stored(const char *field) { return payroll.stored(QString::fromLatin1(field)); }
 
-    // The import refuses the sheet with the finding, and every day stays as it was.
-    void expectRefused(const QString &path, const char *finding, const QLocale &locale = QLocale())
+    // The import refuses the sheet with the finding, and every day stays as it
+    // was; the refusal is returned.
+    QString expectRefused(const QString &path, const char *finding,
+                          const QLocale &locale = QLocale())
     {
+        QString refusal;
         try {
             import(path, locale);
             ADD_FAILURE() << "imported";
         } catch (const Error &error) {
-            EXPECT_TRUE(error.message().contains(QLatin1String(finding)))
-                << error.message().toStdString();
+            refusal = error.message();
+            EXPECT_TRUE(refusal.contains(QLatin1String(finding))) << refusal.toStdString();
         }
         EXPECT_EQ(stored("1M"), QList<QString>({"1", "2", "3", "4", "5"}));
+        return refusal;
     }
 
     QTemporaryDir dir;
@@ -143,6 +149,75 @@ TEST_F(HoursSheetImport, ADayBeyondADaysHoursIsRefusedWhateverTheNumberFormat)
     import(sheet(u'[' + decimals + u']', "xlsx"), german);
     EXPECT_EQ(stored("1M"), QList<QString>({"7.25", "1.5", "3", "4", "5"}));
     EXPECT_EQ(stored("1T"), QList<QString>({"24", "0", "", "", ""}));
+}
+
+// Fewer than no hours, or a text that is no number, cannot be worked in any
+// number format or kind of file: the file is refused, the cell named.
+TEST_F(HoursSheetImport, ADayThatCannotBeWorkedIsRefusedInEveryNumberFormat)
+{
+    const struct {
+        QString cell; // Python literal of the day cell of employee 2, column 5
+        const char *finding;
+    } cases[] = {
+        {QStringLiteral("-3"), "Row 6, column 5: -3 is a negative number of hours."},
+        {QStringLiteral("'-5'"), "Row 6, column 5: -5 is a negative number of hours."},
+        {QStringLiteral("' -2 '"), "Row 6, column 5: -2 is a negative number of hours."},
+        {QStringLiteral("'nan'"), "Row 6, column 5: \"nan\" is not a number of hours."},
+        {QStringLiteral("'inf'"), "Row 6, column 5: \"inf\" is not a number of hours."},
+        {QStringLiteral("'-inf'"), "Row 6, column 5: \"-inf\" is not a number of hours."},
+    };
+    const QString firstRow = sheetRow("1", {{3, "9"}});
+    for (const auto &c : cases) {
+        const QString rows = firstRow + u',' + sheetRow("2", {{5, c.cell}});
+        ASSERT_TRUE(writeHoursSheets(dir.path(), QStringLiteral("hours"), u'[' + rows + u']'));
+        for (const char *kind : {"csv", "xlsx"}) {
+            const QString path = dir.filePath(QStringLiteral("hours.") + QLatin1String(kind));
+            for (const QLocale &locale : {QLocale(QLocale::English, QLocale::SouthAfrica),
+                                          QLocale(QLocale::German, QLocale::Germany),
+                                          QLocale(QLocale::French, QLocale::France)}) {
+                SCOPED_TRACE(locale.name().toStdString() + ' ' + kind + ' ' + c.cell.toStdString());
+                expectRefused(path, c.finding, locale);
+            }
+        }
+    }
+    // A German day's decimals below zero too.
+    const QString rows = firstRow + u',' + sheetRow("2", {{5, "'-1,5'"}});
+    expectRefused(sheet(u'[' + rows + u']', "csv"),
+                  "Row 6, column 5: -1.5 is a negative number of hours.",
+                  QLocale(QLocale::German, QLocale::Germany));
+}
+
+// A file that holds no employee row is no hours sheet, whatever its bytes:
+// the refusal names the file and nothing is imported.
+TEST_F(HoursSheetImport, AFileThatIsNoHoursSheetIsRefusedByName)
+{
+    QByteArray noise;
+    for (int byte = 0; byte < 600; ++byte)
+        noise.append(char((byte * 151 + 7) % 256));
+    QByteArray printableNoise;
+    for (int byte = 0; byte < 600; ++byte)
+        printableNoise.append(char(0x21 + (byte * 37) % 94));
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *finding;
+    } cases[] = {
+        {"empty", QByteArray(), "holds no employee number: the file is not an hours sheet"},
+        {"titles only", "Hours\r\nPayroll\r\n\r\nNumber,Name\r\n",
+         "holds no employee number: the file is not an hours sheet"},
+        {"printable noise", printableNoise,
+         "holds no employee number: the file is not an hours sheet"},
+        {"random bytes", noise, "neither a workbook nor comma-separated text"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("week.csv"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_TRUE(expectRefused(path, c.finding).contains(QDir::toNativeSeparators(path)));
+    }
 }
 
 } // namespace

@@ -43,11 +43,18 @@ TEST(DayRules, SplitTheHoursByTheDaysRow)
         std::array<double, 6> expected; // Norm, OORTYD1, OORTYD2, Norm1, OORTYD11, OORTYD21
     } cases[] = {
         // the first "1M" row (N 9) counts, not the second (N 4)
-        {"1M", 11, {9, 2, 0, 9, 2, 0}},    {"1M", 7, {7, 0, 0, 7, 0, 0}},
-        {"1M", -2, {-2, 0, 0, -2, 0, 0}},  {"1S", 6, {0, 6, 0, 0, 0, 0}},
-        {"1Su", 5, {5, 0, 5, 0, 0, 5}},    {"1W", 0, {9, 0, 0, 0, 0, 0}},
-        {"1W", 4, {5, 0, 4, 0, 0, 4}},     {"1W", 10, {0, 0, 10, 0, 0, 10}},
-        {"1W", -2, {11, 0, -2, 0, 0, -2}}, {"7M", 8, {0, 0, 0, 0, 0, 0}},
+        {"1M", 11, {9, 2, 0, 9, 2, 0}},
+        {"1M", 7, {7, 0, 0, 7, 0, 0}},
+        {"1M", -2, {-2, 0, 0, -2, 0, 0}},
+        {"1S", 6, {0, 6, 0, 0, 0, 0}},
+        {"1Su", 5, {5, 0, 5, 0, 0, 5}},
+        {"1W", 0, {9, 0, 0, 0, 0, 0}},
+        // at least the Sunday's 9 normal hours, and double the holiday's 9
+        {"1Su", 2, {2, 0, 3.5, 0, 0, 4.5}},
+        {"1W", 4, {5, 0, 6.5, 0, 0, 9}},
+        {"1W", 10, {0, 0, 10, 0, 0, 10}},
+        {"1W", -2, {11, 0, -2, 0, 0, -2}},
+        {"7M", 8, {0, 0, 0, 0, 0, 0}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << " " << c.hours);
@@ -70,7 +77,7 @@ TEST(DayRules, AHolidayChangesOnlyItsRowAndTheNextLookUpSeesIt)
     EXPECT_TRUE(table.days.value("2T").holiday);
     EXPECT_DOUBLE_EQ(table.days.value("2T").normalHours, 9);
     EXPECT_DOUBLE_EQ(norm(table, "2T", 4), 5);
-    EXPECT_DOUBLE_EQ(OORTYD2(table, "2T", 4), 4);
+    EXPECT_DOUBLE_EQ(OORTYD2(table, "2T", 4), 6.5); // 5 + 2 x 6.5, double its 9 hours
     QList<bool> holidays;
     for (days.first(); !days.eof(); days.next())
         holidays.append(days.field("Holiday").asBool());

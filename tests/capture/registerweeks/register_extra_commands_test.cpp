@@ -61,11 +61,12 @@ TEST_F(WeekRegisters, SpecialCalculationLeavesSaturdayOutAndBorrowsWeekFivesDays
         {1, {0, 0, 0, 0, 0, 8, 0}, {"0", "0", "0", "0"}},
         {1, {0, 0, 0, 0, 0, 0, 8}, {"8", "0", "0", "8"}},
         {1, {9, 10, 4, 0, 0, 0, 0}, {"23", "22", "1", "0"}},
-        {2, {0, 0, 4, 0, 0, 0, 0}, {"4", "0", "0", "4"}},
+        // a worked holiday of 9 normal hours pays at least double them
+        {2, {0, 0, 4, 0, 0, 0, 0}, {"4", "0", "0", "9"}},
         // weeks 6 to 8 take Monday's holiday from "5M"
-        {5, {8, 0, 0, 0, 0, 0, 0}, {"8", "0", "0", "8"}},
-        {6, {8, 10, 0, 0, 0, 0, 0}, {"18", "9", "1", "8"}},
-        {8, {8, 0, 0, 0, 0, 0, 0}, {"8", "0", "0", "8"}},
+        {5, {8, 0, 0, 0, 0, 0, 0}, {"8", "0", "0", "9"}},
+        {6, {8, 10, 0, 0, 0, 0, 0}, {"18", "9", "1", "9"}},
+        {8, {8, 0, 0, 0, 0, 0, 0}, {"8", "0", "0", "9"}},
     };
     for (const auto &each : cases)
         EXPECT_EQ(texts(specialWeek(table, each.week, each.hours)), each.figures)
@@ -79,7 +80,8 @@ TEST_F(WeekRegisters, SpecialCalculationLeavesSaturdayOutAndBorrowsWeekFivesDays
     specialCalculation(payroll.data, nullptr);
     EXPECT_EQ(stored(1, weekFigureFields(1)), (QStringList{"47", "45", "2", "0"}));
     EXPECT_EQ(stored(1, weekFigureFields(3)), (QStringList{"0", "0", "0", "0"}));
-    EXPECT_EQ(stored(1, weekFigureFields(7)), (QStringList{"11", "0", "0", "11"}));
+    // the holiday of "5M" at least double its 9 hours, Sunday's 3 hours at least the 9-hour day
+    EXPECT_EQ(stored(1, weekFigureFields(7)), (QStringList{"11", "0", "0", "13.5"}));
     EXPECT_EQ(stored(2, weekFigureFields(1)), (QStringList{"null", "null", "null", "null"}));
 }
 
@@ -90,8 +92,8 @@ TEST_F(WeekRegisters, WeekSixAdditionAddsWeekOneAgainOnEachRun)
     for (int twice = 0; twice < 2; ++twice)
         addWeekOneSpecialCalculation(payroll.data, nullptr);
     EXPECT_EQ(stored(1, weekFigureFields(1)), (QStringList{"90", "90", "0", "0"}));
-    // the Saturday counts in the total only
-    EXPECT_EQ(stored(2, weekFigureFields(1)), (QStringList{"30", "18", "2", "4"}));
+    // the Saturday counts in the total only; Sunday's 2 hours pay at least the 9-hour day
+    EXPECT_EQ(stored(2, weekFigureFields(1)), (QStringList{"30", "18", "2", "9"}));
 }
 
 TEST(SpecialRates, ComeFromTheTotalAndRationRatesRoundedHalfToEven)

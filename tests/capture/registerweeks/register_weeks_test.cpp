@@ -36,9 +36,10 @@ TEST_F(WeekRegisters, TotallingSplitsAWeekByTheDayTable)
     } cases[] = {
         {RegisterTotalling::AfterFullHours, 1, {8, 10, 10, 10, 10, 0, 0}, {"48", "45", "3", "0"}},
         {RegisterTotalling::DailyBasis, 1, {8, 10, 10, 10, 10, 0, 0}, {"48", "44", "4", "0"}},
-        // a holiday Monday counts its normal hours; hours worked on it are rate 2
+        // a holiday Monday counts its normal hours; hours worked on it are rate 2,
+        // with its normal hours at least double its 9 normal hours
         {RegisterTotalling::AfterFullHours, 2, {0, 9, 9, 9, 9, 0, 0}, {"36", "45", "0", "0"}},
-        {RegisterTotalling::AfterFullHours, 2, {4, 9, 9, 9, 9, 0, 0}, {"40", "45", "0", "4"}},
+        {RegisterTotalling::AfterFullHours, 2, {4, 9, 9, 9, 9, 0, 0}, {"40", "45", "0", "4.5"}},
         // no normal hours at the weekend: Saturday is rate 1, Sunday rate 2
         {RegisterTotalling::DailyBasis, 1, {0, 0, 0, 0, 0, 5, 0}, {"5", "0", "5", "0"}},
         {RegisterTotalling::DailyBasis, 1, {0, 0, 0, 0, 0, 0, 6}, {"6", "0", "0", "6"}},

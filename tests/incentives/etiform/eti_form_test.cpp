@@ -63,6 +63,19 @@ TEST_F(EtiFormTest, OpensOnTheProcedureAndKeepsTheMinimumWage)
     EXPECT_TRUE(eti.fixture.prompt.shown().empty());
 }
 
+TEST_F(EtiFormTest, TheProcedureSaysToPostTheMonthFirstInTheChosenLanguage)
+{
+    eti.open();
+    for (const auto &[eng, postFirst] :
+         {std::pair{false, "1. Pos al die periodes van die maand."},
+          std::pair{true, "1. Post all the periods of the month."}}) {
+        eti.fixture.session->Eng = eng;
+        const auto form = showForm();
+        EXPECT_TRUE(form->procedureMemo->toPlainText().contains(QString::fromUtf8(postFirst)))
+            << postFirst;
+    }
+}
+
 TEST_F(EtiFormTest, ShowingReadsTheAccountsAndHoursAndCopiesTheServiceDates)
 {
     eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "2"}, {"Indiensdatum", "2020-03-01"}});
@@ -135,8 +148,10 @@ TEST_F(EtiFormTest, ReportPageAddsItsNotesAndWantsAMonthToPrint)
 
 TEST_F(EtiFormTest, PreparingShowsTheMonthsAndTotalsAndEnablesTheReport)
 {
-    eti.addRow(QStringLiteral("PERIODES"),
-               {{"Periodenr", "1"}, {"Begindatum", "2025-03-01"}, {"Einddatum", "2025-03-31"}});
+    eti.addRow(QStringLiteral("PERIODES"), {{"Periodenr", "1"},
+                                            {"Begindatum", "2025-03-01"},
+                                            {"Einddatum", "2025-03-31"},
+                                            {"Opdateer", "JA"}});
     eti.addRow(QStringLiteral("Trsaksie"),
                {{"Klok", "2"}, {"Periode", "1"}, {"Rekening", "24"}, {"Debiet", "1500"}});
     eti.open();

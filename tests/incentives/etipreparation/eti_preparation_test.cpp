@@ -93,6 +93,8 @@ TEST_F(EtiPreparationTest, MarkedEarningsLessMarkedDeductionsMakeTheRemuneration
     EXPECT_EQ(eti.fixture.prompt.texts(),
               (QStringList{"Prepare ETI data from Period based to Monthly based?",
                            "Create new working tables?", "Done"}));
+    EXPECT_EQ(eti.fixture.prompt.defaultAnswerOf(QStringLiteral("Create new working tables?")),
+              Answer::No);
     EXPECT_TRUE(periodFigures().contains(QStringLiteral("1:3:28000000:15000000")));
     EXPECT_EQ(monthRow(1, 5).section(':', 0, 1), QStringLiteral("28000000:15000000"));
     EXPECT_EQ(rows(QStringLiteral("ETI_per"), QStringLiteral("ETIMaand WHERE Nommer = 5"),
@@ -189,6 +191,8 @@ TEST_F(EtiPreparationTest, TablePreparationCompletesOnlyRowsThatFollowThePeriods
     EXPECT_EQ(eti.fixture.prompt.texts().count(QStringLiteral("Error in preparing ETI data!")), 1);
 }
 
+// A pay sheet without hours worked counts line 1 as the employee's wage is
+// paid, whatever `DEELTAL` says: 180 hours at a stale 8 hours a day stay 180.
 struct HoursCase {
     const char *name;
     const char *paid;
@@ -196,6 +200,8 @@ struct HoursCase {
     const char *quantity; // Hoev1
     double hoursPerDay;
     double expected;
+    LineOnePay payroll = LineOnePay::Day;
+    double normalQuantity = 20; // Werksure
 };
 
 const HoursCase HoursCases[] = {
@@ -203,6 +209,10 @@ const HoursCase HoursCases[] = {
     {"HoursWorked", "Betaal", "170", "20", 8, 170},
     {"DaysTimesHoursPerDay", "Betaal", "0", "20", 8, 160},
     {"NoHoursPerDay", "Betaal", "170", "20", 0, 0},
+    {"HoursPaidByTheHour", "Betaal", "0", "180", 8, 180, LineOnePay::Hour, 180},
+    {"APeriodsWage", "Betaal", "0", "1", 8, 173.33, LineOnePay::Period, 1},
+    {"AnEmployeesPeriodWageInAPayrollPaidByTheHour", "Betaal", "0", "1", 8, 173.33,
+     LineOnePay::Hour, 1},
 };
 
 class EtiPeriodHoursTest : public testing::TestWithParam<HoursCase> {};
@@ -218,9 +228,13 @@ TEST_P(EtiPeriodHoursTest, HoursComeFromThePaidPostedPaySheet)
                                            {"UreGewerk", test.hours},
                                            {"Hoev1", test.quantity}});
     eti.open();
-    eti.data.employees.first();
+    Table &employees = eti.data.employees;
+    employees.first();
+    employees.edit();
+    employees.field("Werksure").setFloat(test.normalQuantity);
+    employees.post();
 
-    writePeriodFigures(eti.data, EtiAccountFlags{}, test.hoursPerDay,
+    writePeriodFigures(eti.data, EtiAccountFlags{}, {test.hoursPerDay, test.payroll, 173.33},
                        EtiGrossAccounts::EarningsAndDeductions);
 
     EXPECT_EQ(eti.lines(QStringLiteral("SELECT HrsWorked AS v FROM {db}.ETI_split")),

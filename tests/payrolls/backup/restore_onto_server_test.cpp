@@ -8,6 +8,7 @@
 #include "platform/db/db_errors.h"
 #include "platform/db/transactions/payroll_hold.h"
 #include "platform/error.h"
+#include "support/test_databases.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,38 +187,49 @@ TEST_F(RestoreOntoServer, AMissingPayrollIsRestoredWholeOrNotAtAll)
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }
 
-// A restore whose connection to the server is lost says so once, and the
-// next restore settles what it left.
+// A restore whose connection to the server is lost says so once, whether
+// the server answers again at once or first takes no new session (as when it
+// stopped), and the next restore settles what it left.
 TEST_F(RestoreOntoServer, ALostConnectionIsSaidOnce)
 {
     archiveThenChange();
     const QStringList before = serverRows();
-    for (const RestoreStage cutting :
-         {RestoreStage::Checked, RestoreStage::IntentRecorded, RestoreStage::RowsWritten}) {
-        SCOPED_TRACE(static_cast<int>(cutting));
-        // Ends the restore's session from another, as a network fault would.
-        const RestoreStageHook cutAt = [&](RestoreStage reached) {
-            if (reached != cutting)
-                return;
-            Statement own(fixture.databases->connection(),
-                          QStringLiteral("SELECT pg_backend_pid()"));
-            ASSERT_TRUE(own.step());
-            ServerConnection(*fixture.server.address())
-                .execute(QStringLiteral("SELECT pg_terminate_backend(%1)")
-                             .arg(own.column(0).toLongLong()));
-        };
-        try {
-            restorePayrollArchive(*fixture.databases, place, archive, swapFolder, cutAt);
-            ADD_FAILURE() << "restored without its connection";
-        } catch (const Error &error) {
-            EXPECT_TRUE(error.message().startsWith(
-                QStringLiteral("The connection to the database server ")))
-                << error.message().toStdString();
-            EXPECT_EQ(error.message().count(QStringLiteral("was lost")), 1)
-                << error.message().toStdString();
+    ServerConnection admin(*TestDatabases::privateServer());
+    const QString allowConnections = QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
+                                         .arg(fixture.server.address()->database);
+    for (const bool stopped : {false, true})
+        for (const RestoreStage cutting :
+             {RestoreStage::Checked, RestoreStage::IntentRecorded, RestoreStage::RowsWritten}) {
+            SCOPED_TRACE(static_cast<int>(cutting));
+            SCOPED_TRACE(stopped ? "stopped" : "answering");
+            // Ends the restore's session from another, as a network fault would.
+            const RestoreStageHook cutAt = [&](RestoreStage reached) {
+                if (reached != cutting)
+                    return;
+                Statement own(fixture.databases->connection(),
+                              QStringLiteral("SELECT pg_backend_pid()"));
+                ASSERT_TRUE(own.step());
+                if (stopped)
+                    admin.execute(allowConnections.arg(QStringLiteral("false")));
+                admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)")
+                                  .arg(own.column(0).toLongLong()));
+            };
+            const qsizetype shownBefore = fixture.prompt.texts().size();
+            try {
+                restorePayrollArchive(*fixture.databases, place, archive, swapFolder, cutAt);
+                ADD_FAILURE() << "restored without its connection";
+            } catch (const Error &error) {
+                EXPECT_TRUE(error.message().startsWith(
+                    QStringLiteral("The connection to the database server ")))
+                    << error.message().toStdString();
+                // nor said again by a notice that the windows may be out of date
+                const QString said =
+                    (fixture.prompt.texts().mid(shownBefore) << error.message()).join(u'\n');
+                EXPECT_EQ(said.count(QStringLiteral("was lost")), 1) << said.toStdString();
+            }
+            admin.execute(allowConnections.arg(QStringLiteral("true")));
+            EXPECT_EQ(serverRows(), before);
         }
-        EXPECT_EQ(serverRows(), before);
-    }
     restorePayrollArchive(*fixture.databases, place, archive);
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }

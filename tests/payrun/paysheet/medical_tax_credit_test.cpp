@@ -4,11 +4,9 @@
 // next period, as the clerk typed it.
 #include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_form.h"
-#include "payrun/posting/reset_pay_sheets.h"
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "payrun/tax/paye_step.h"
-#include "platform/db/transactions/transaction.h"
 #include "setup/reference/sars_codes.h"
 #include "support/typing_gui.h"
 
@@ -80,16 +78,6 @@ protected:
         processPaySheets(*fixture.data, options, bars);
     }
 
-    // The update's posting and reset.
-    void postAndReset()
-    {
-        ASSERT_TRUE(post()) << fixture.prompt.texts().join(u'\n').toStdString();
-        const auto progress = fixture.prompt.progress();
-        Transaction transaction(fixture.data->session().databases);
-        resetPaySheets(*fixture.data, false, *progress);
-        transaction.commit();
-    }
-
     // Each paid employee's money field on the pay sheet, as "1|987.00".
     QStringList paySheetAmounts(const char *field)
     {
@@ -117,7 +105,7 @@ TEST_F(MedicalTaxCreditTest, TypedCreditComesOffThePayeAndStaysForTheNextPeriod)
     process();
     EXPECT_EQ(paySheetAmounts("Bedrag1"), (QStringList{"1|987.00", "2|0.00"}));
 
-    postAndReset();
+    ASSERT_TRUE(post()) << fixture.prompt.texts().join(u'\n').toStdString();
     auto history = fixture.openTable(QStringLiteral("Trsaksie"));
     QStringList credits;
     for (history->first(); !history->eof(); history->next())

@@ -9,6 +9,7 @@
 #include "setup/accounts/account_editor_dialog.h"
 #include "setup/accounts/picker_panel_widget.h"
 #include "setup/reference/sars_codes.h"
+#include "support/another_computer.h"
 #include "support/typing_gui.h"
 
 #include <QApplication>
@@ -63,6 +64,13 @@ protected:
         for (const auto &[field, text] : fields)
             paySheet->field(QString::fromLatin1(field)).setString(QString::fromLatin1(text));
         paySheet->post();
+    }
+
+    // Line 1's hours, left for its rate, which stores them.
+    static void leaveHours(PaySheetForm &shown)
+    {
+        shown.entryField({LineColumn::Quantity, 1})->setFocus();
+        shown.entryField({LineColumn::Rate, 1})->setFocus();
     }
 
     QString storedCode(int number, const char *field)
@@ -142,10 +150,6 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerPostsAreRefusedAtOnceAndK
 {
     PaySheetForm &shown = openForm();
     QLineEdit *hours = shown.entryField({LineColumn::Quantity, 1});
-    const auto leaveHours = [&] {
-        hours->setFocus();
-        shown.entryField({LineColumn::Rate, 1})->setFocus();
-    };
     {
         const auto otherComputer = payroll.fixture.openDatabases();
         const PayrollHold posting(*otherComputer, payroll.fixture.payrollFolder, HeldFor::Posting);
@@ -162,13 +166,37 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerPostsAreRefusedAtOnceAndK
         QTest::keyClicks(hours, "8");
         QElapsedTimer waited;
         waited.start();
-        leaveHours();
+        leaveHours(shown);
         EXPECT_LT(waited.elapsed(), 2000) << "the store waited for the posting";
         EXPECT_EQ(payroll.fixture.prompt.texts().back(), postingRunning().message());
         EXPECT_EQ(hours->text(), "8");
         EXPECT_EQ(storedCode(1, "Hoev1"), "");
     }
-    leaveHours();
+    leaveHours(shown);
+    EXPECT_EQ(storedCode(1, "Hoev1"), "8");
+}
+
+// Hours typed for the period on screen while another computer updates the
+// period, which stamps every pay sheet with the new one: refused when left,
+// naming the period the pay sheet now holds, the typing kept and nothing
+// stored; left again, they store.
+TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerUpdatesThePeriodAreRefusedAndKept)
+{
+    PaySheetForm &shown = openForm();
+    QLineEdit *hours = shown.entryField({LineColumn::Quantity, 1});
+    hours->setFocus();
+    QTest::keyClicks(hours, "8");
+    storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Periode",
+                             QStringLiteral("2"));
+    leaveHours(shown);
+    ASSERT_FALSE(payroll.fixture.prompt.texts().isEmpty()) << "the hours were stored";
+    EXPECT_EQ(payroll.fixture.prompt.texts().back(),
+              "Employee 1: the period was updated meanwhile and the pay sheet now holds period 2; "
+              "nothing of this record was stored. What you typed is still there: store it again "
+              "to enter it in period 2.");
+    EXPECT_EQ(hours->text(), "8");
+    EXPECT_EQ(storedCode(1, "Hoev1"), "");
+    leaveHours(shown);
     EXPECT_EQ(storedCode(1, "Hoev1"), "8");
 }
 

@@ -42,6 +42,8 @@ protected:
         company->field("BKlok").setInteger(1);
         company->field("EKlok").setInteger(50);
         company->post();
+        // Line 1 paid by the day: the overtime rates divide it by the hours per day.
+        setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
         auto periods = payroll.fixture.openTable("PERIODES");
         for (int period : {1, 2}) {
             periods->append();

@@ -23,6 +23,8 @@ protected:
     {
         for (Table *view : {&data.company, &data.paySheet, &data.messages})
             view->open();
+        // Line 1 paid by the day: the overtime rates divide it by the hours per day.
+        setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
         for (const auto &[factor, value] :
              {std::pair("Oortydtarief1", 1.5), std::pair("Oortydtarief2", 2.0)}) {
             data.company.edit();

@@ -1,8 +1,7 @@
-// Shared by the kill tests of the posting and of the period update and by the
-// two clerks' tests: a payroll of 300 paid employees, the figures only a
-// whole posting gives, the update of its period, a progress that kills its
-// process at a chosen step, and the session a child process builds on
-// connections of its own.
+// Shared by the kill tests of the period update and by the two clerks' tests:
+// a payroll of 300 paid employees, the figures only a whole update gives, the
+// update of its period, a progress that kills its process at a chosen step,
+// and the session a child process builds on connections of its own.
 #pragma once
 
 #include "payrun/posting/period_update.h"
@@ -47,7 +46,9 @@ inline void fillKilledPayroll(PayrollFixture &fixture)
     recordPaySheetsProcessed(fixture);
 }
 
-// Counts and flags that only a whole posting gives.
+// Counts and flags that only a whole update gives: the posting's rows, and
+// every pay sheet reset (line 1's hours gone, line 4's instalment 0 and its
+// balance back at 1000.00).
 inline QStringList postedState(PayrollFixture &fixture)
 {
     const QString count = QStringLiteral("COUNT(*)");
@@ -56,12 +57,13 @@ inline QStringList postedState(PayrollFixture &fixture)
     };
     return rows("PERIODES", "Periodenr, Opdateer") + rows("FIRMA", "Periode") +
            rows("Trsaksie", count) + rows("SKULD2", count) + rows("LEAVE", count) +
-           rows("Bstaat1", count) + rows("BSTAAT", count, "WHERE Bal2 = 9000000") +
+           rows("Bstaat1", count) +
+           rows("BSTAAT", count, "WHERE Hoev1 = 0 AND Bedrag4 = 0 AND Bal2 = 10000000") +
            rows("EMP_Detail", "Code");
 }
 
-inline const QStringList WhollyPosted = {"1|JA", "2|NEE", "2",   "900", "600", "300",
-                                         "300",  "300",   "SDL", "UIF", "PAYE"};
+inline const QStringList WhollyUpdated = {"1|JA", "2|NEE", "2",   "900", "600", "300",
+                                          "300",  "300",   "SDL", "UIF", "PAYE"};
 
 inline const EmpMonthHandOver KilledPayrollHandOver{
     {rands("58.00"), rands("40.00"), rands("900.00")},

@@ -1,6 +1,7 @@
 // Posting the period: the refusals, the period rows, what a paid and an
 // unpaid pay sheet leave behind, the history rows and the EMP201 rows.
 #include "data/table_catalogue.h"
+#include "payrun/posting/post_period.h"
 #include "payrun/posting/posted_copies.h"
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
@@ -112,38 +113,51 @@ TEST(PostPeriodTest, RefusalsChangeNoTableAndLeaveThePeriodUnposted)
     }
 }
 
-// The posting itself asks what the update asks, while it holds the payroll:
-// a pay sheet changed after the processing stops it before its questions.
-// Where the payroll's folder cannot be held (a folder has the hold file's
-// name), another computer's step is the likelier cause, said first.
-TEST(PostPeriodTest, APaySheetChangedSinceTheProcessingIsNotPosted)
+// The posting asks again what the update asked before its month dialog, while
+// it holds the payroll: a pay sheet changed meanwhile stops it before its
+// questions.
+TEST(PostPeriodTest, APaySheetChangedWhileTheMonthDialogShowsIsNotPosted)
 {
-    const QString changed =
-        QStringLiteral("These pay sheets changed after the last processing: 1 Adams J. Please "
-                       "click on VERWERK/PROCESS, process every employee and run the reports "
-                       "again, then UPDATE the period.");
-    for (const bool holdable : {true, false}) {
-        SCOPED_TRACE(holdable ? "holdable" : "not holdable");
-        PostingPayroll payroll;
-        if (!holdable) {
-            const QString holdFile = PayrollFileLocks::holdFilePath(payroll.fixture.payrollFolder);
-            QFile::remove(holdFile);
-            ASSERT_TRUE(QDir().mkpath(holdFile));
-        }
-        recordPaySheetsProcessed(payroll.fixture);
-        payroll.editSheet(1, [](Table &sheet) { sheet.field("Hoev1").setFloat(12); });
-        const QStringList before = everyTableRow(payroll.fixture);
-        const auto progress = payroll.fixture.prompt.progress();
-        EXPECT_FALSE(postPeriod(*payroll.fixture.data, payroll.handOver, *progress));
-        EXPECT_EQ(payroll.fixture.prompt.texts(),
-                  QStringList{holdable ? changed
-                                       : QStringLiteral("The payroll folder cannot be held for "
-                                                        "one computer at a time (Is a directory), "
-                                                        "so another computer may be working on "
-                                                        "this payroll now. ") +
-                                             changed});
-        EXPECT_EQ(everyTableRow(payroll.fixture), before);
-    }
+    PostingPayroll payroll;
+    recordPaySheetsProcessed(payroll.fixture);
+    const QStringList before = everyTableRow(payroll.fixture);
+    QStringList changed;
+    EXPECT_FALSE(updatePeriod(*payroll.fixture.data, {[&] {
+                                                          payroll.editSheet(1, [](Table &sheet) {
+                                                              sheet.field("Hoev1").setFloat(12);
+                                                          });
+                                                          changed = everyTableRow(payroll.fixture);
+                                                          return std::optional(payroll.handOver);
+                                                      },
+                                                      [](const PeriodWarning &) { return true; }}));
+    EXPECT_EQ(payroll.fixture.prompt.texts(),
+              QStringList{"These pay sheets changed after the last processing: 1 Adams J. Please "
+                          "click on VERWERK/PROCESS, process every employee and run the reports "
+                          "again, then UPDATE the period."});
+    EXPECT_NE(changed, before);
+    EXPECT_EQ(everyTableRow(payroll.fixture), changed);
+}
+
+// Where the payroll's folder cannot be held (a folder has the hold file's
+// name), another computer's step is the likelier cause of a changed pay
+// sheet, said first.
+TEST(PostPeriodTest, AChangedPaySheetOnAPayrollThatCannotBeHeldNamesThatCauseFirst)
+{
+    PostingPayroll payroll;
+    const QString holdFile = PayrollFileLocks::holdFilePath(payroll.fixture.payrollFolder);
+    QFile::remove(holdFile);
+    ASSERT_TRUE(QDir().mkpath(holdFile));
+    recordPaySheetsProcessed(payroll.fixture);
+    payroll.editSheet(1, [](Table &sheet) { sheet.field("Hoev1").setFloat(12); });
+    EXPECT_FALSE(
+        updatePeriod(*payroll.fixture.data, {[&] { return std::optional(payroll.handOver); },
+                                             [](const PeriodWarning &) { return true; }}));
+    EXPECT_EQ(payroll.fixture.prompt.texts(),
+              QStringList{"The payroll folder cannot be held for one computer at a time (Is a "
+                          "directory), so another computer may be working on this payroll now. "
+                          "These pay sheets changed after the last processing: 1 Adams J. Please "
+                          "click on VERWERK/PROCESS, process every employee and run the reports "
+                          "again, then UPDATE the period."});
 }
 
 // Employees 1 and 2 paid with PAYE, UIF and SDL; 5 not paid.
@@ -197,8 +211,10 @@ TEST(PostPeriodTest, AFirstPostingSetsThePeriodsFiguresASecondAddsToThem)
     EXPECT_EQ(payroll.rowsOf("PERIODES", figures, "WHERE Periodenr = 1"),
               QStringList{"1|JA|3|2|0|100.00|50.00|5000.00|5000.00|300.00|0|0.00"});
 
-    // the clerk sets the current period back to 1 for a second run
+    // the clerk sets the current period back to 1 for a second run and pays
+    // the same again on the pay sheets the update reset
     setCompany(payroll.fixture, "Periode", 1);
+    payTwo(payroll);
     editPeriod(payroll.fixture, 1, [](Table &row) {
         row.field("NrETI").setInteger(4);
         row.field("ETI").setMoney(rands("10.00"));
@@ -271,6 +287,7 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAfterItsCopyAndEarnsLeaveAnUnpa
         payroll.editSheet(number, [number](Table &sheet) {
             if (number == 5)
                 sheet.field("Betaal").setString(QStringLiteral("Betaal nie"));
+            sheet.field("A_Vas4").setInteger(1); // the reset keeps the instalment
             sheet.field("Hoev1").setFloat(10);
             sheet.field("Tarief1").setMoney(rands("250.00"));
             sheet.field("Bedrag4").setMoney(rands("100.00"));
@@ -292,12 +309,26 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAfterItsCopyAndEarnsLeaveAnUnpa
         balanceFields.append(QStringLiteral("Bal%1").arg(line));
     const QString balances = QStringLiteral("Nommer, ") + balanceFields.join(u',');
     const QStringList processedBalances = payroll.rowsOf("BSTAAT", balances);
+    // Every posted copy holds the pay sheet's other stored fields as processed.
+    const std::optional<TableDef> paySheet = tableCatalogue().find(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet.has_value());
+    QStringList otherFields = postedCopyFields();
+    otherFields.removeIf([&](const QString &field) {
+        return balanceFields.contains(field) || field == u"Bedrag" || !paySheet->fieldIndex(field);
+    });
+    QStringList quotedFields;
+    for (const QString &field : std::as_const(otherFields))
+        quotedFields.append(quoteIdentifier(field));
+    const QString others = quotedFields.join(u',');
+    const QStringList processedSheets = payroll.rowsOf("BSTAAT", others);
 
     ASSERT_TRUE(payroll.post());
     EXPECT_EQ(payroll.rowsOf("BSTAAT", QStringLiteral("Nommer, %1").arg(cents("Bal2")),
                              "WHERE Nommer IN (1, 5)"),
               (QStringList{"1|250.00", "5|350.00"}));
     EXPECT_EQ(payroll.rowsOf("Bstaat1", balances), processedBalances);
+    EXPECT_EQ(payroll.rowsOf("Bstaat1", others), processedSheets);
+    EXPECT_EQ(payroll.rowsOf("Bstaat1", "Periode"), (QStringList{"1", "1", "1"}));
     EXPECT_EQ(payroll.rowsOf("LEAVE",
                              "KlokNr, BDatum, EDatum, Inkrement, BV, OV, SV, MV, ASV, "
                              "VerlofRede",
@@ -307,28 +338,10 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAfterItsCopyAndEarnsLeaveAnUnpa
         EXPECT_EQ(payroll.rowsOf(QString::fromLatin1(table), "Klok", "WHERE Klok = 5"),
                   QStringList())
             << table;
-
-    // Every posted copy holds the pay sheet's other fields as they stand after
-    // the posting.
-    DataModule &data = *payroll.fixture.data;
-    data.company.open();
-    data.paySheet.open();
     auto copies = payroll.fixture.openTable(QStringLiteral("Bstaat1"));
-    EXPECT_EQ(copies->recordCount(), 3);
-    for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next()) {
-        const qint64 number = data.paySheet.field("Nommer").asInteger();
-        SCOPED_TRACE(number);
-        ASSERT_TRUE(copies->locate({QStringLiteral("Nommer")}, {number}));
-        EXPECT_EQ(copies->field("Periode").asInteger(), 1);
-        for (const QString &field : postedCopyFields()) {
-            if (balanceFields.contains(field))
-                continue;
-            EXPECT_EQ(copies->field(field).storedValue(), data.paySheet.field(field).storedValue())
-                << field.toStdString();
-        }
+    for (copies->first(); !copies->eof(); copies->next())
         for (const char *left : {"Alfanommer", "TotHoev1", "TotUreGewerk", "6M", "8Su", "W6tot"})
             EXPECT_TRUE(copies->field(QString::fromLatin1(left)).isNull()) << left;
-    }
     ASSERT_TRUE(copies->locate({QStringLiteral("Nommer")}, {5}));
     EXPECT_EQ(copies->field("Bal2").asMoney(), rands("350.00"));
     EXPECT_EQ(copies->field("Bedr1").asMoney(), rands("2500.00"));
@@ -422,11 +435,11 @@ TEST(PostPeriodTest, TheMonthsEmpRowsFollowInTheOrderSdlUifPaye)
                                  .arg(cents("Amount"))),
               (QStringList{
                   "SDL|58.00|2026|Mar|" + PayrollFixture::PayrollName +
-                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-15T10:00:00.000",
+                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-31T10:00:00.000",
                   "UIF|40.00|2026|Mar|" + PayrollFixture::PayrollName +
-                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-15T10:00:00.000",
+                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-31T10:00:00.000",
                   "PAYE|900.00|2026|Mar|" + PayrollFixture::PayrollName +
-                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-15T10:00:00.000",
+                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-31T10:00:00.000",
               }));
 }
 

@@ -1,6 +1,6 @@
-// A posting that fails part-way, wherever it fails, leaves every table of the
-// payroll and of the program folder as it was, shows the failure and leaves
-// the period unposted.
+// An update whose posting fails part-way, wherever it fails, leaves every
+// table of the payroll and of the program folder as it was, shows the failure
+// and leaves the period unposted.
 #include "payrun/posting_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
-// A posting killed at any moment leaves the period wholly posted or not at
-// all: a child process posts a payroll of 300 employees and is killed at a
-// chosen progress step (or after a random delay); the next look at the
-// payroll finds every table as before or the whole posting.  The same holds
-// for the update command, whose reset of the pay sheets follows the posting
-// in its transaction.
+// An update of the period killed at any moment leaves the period wholly
+// updated or not at all: a child process updates a payroll of 300 employees
+// and is killed at a chosen progress step (or after a random delay); the next
+// look at the payroll finds every table as before or the whole posting with
+// every pay sheet reset.
 #include "payrun/posting/killed_posting_support.h"
 
 #include <QRandomGenerator>
@@ -24,10 +23,9 @@ struct KilledPosting {
     // steps 1..300, the reset 301..600.
     std::optional<int> killAtStep;
     bool killAfterRandomDelay;
-    bool wholeUpdate = false; // the update command rather than the posting alone
 };
 
-// The update command's progress windows kill as the run says.
+// The update's progress windows kill as the run says.
 class KillingPrompt : public ScriptedPrompt {
 public:
     explicit KillingPrompt(std::optional<int> killAt) : killAt_(killAt) {}
@@ -41,8 +39,8 @@ private:
 };
 
 // In a child process, on a connection of its own with the program's
-// durability: the posting, killed as the run says; exits 0 when it posted.
-[[noreturn]] void postInChild(const PayrollFixture &fixture, const KilledPosting &run)
+// durability: the update, killed as the run says; exits 0 when it updated.
+[[noreturn]] void updateInChild(const PayrollFixture &fixture, const KilledPosting &run)
 {
     int code = 1;
     try {
@@ -61,10 +59,7 @@ private:
                 std::raise(SIGKILL);
             }).detach();
         }
-        KillingProgress progress(run.killAtStep);
-        const bool done = run.wholeUpdate ? updateKilledPayroll(data)
-                                          : postPeriod(data, KilledPayrollHandOver, progress);
-        code = done ? 0 : 2;
+        code = updateKilledPayroll(data) ? 0 : 2;
     } catch (...) {
         code = 1;
     }
@@ -73,7 +68,7 @@ private:
 
 class PostingKilled : public ::testing::TestWithParam<KilledPosting> {};
 
-TEST_P(PostingKilled, LeavesThePeriodWhollyPostedOrNotAtAll)
+TEST_P(PostingKilled, LeavesThePeriodWhollyUpdatedOrNotAtAll)
 {
     const KilledPosting &run = GetParam();
     PayrollFixture fixture{Durability::Full};
@@ -87,7 +82,7 @@ TEST_P(PostingKilled, LeavesThePeriodWhollyPostedOrNotAtAll)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0)
-        postInChild(fixture, run);
+        updateInChild(fixture, run);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
@@ -103,32 +98,21 @@ TEST_P(PostingKilled, LeavesThePeriodWhollyPostedOrNotAtAll)
         if (after == before)
             return;
     }
-    if (!run.wholeUpdate) {
-        EXPECT_EQ(postedState(fixture), WhollyPosted);
-        return;
-    }
-    // Reset, line 4's instalment is 0 and its balance back at 1000.00.
-    QStringList whollyUpdated = WhollyPosted;
-    whollyUpdated[7] = QStringLiteral("0");
-    EXPECT_EQ(postedState(fixture), whollyUpdated);
-    EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("COUNT(*)"),
-                        QStringLiteral("WHERE Hoev1 = 0 AND Bedrag4 = 0 AND Bal2 = 10000000")),
-              QStringList{QString::number(KilledPayrollSize)});
+    EXPECT_EQ(postedState(fixture), WhollyUpdated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, PostingKilled,
-    ::testing::Values(KilledPosting{"FirstPaySheet", 1, false},
-                      KilledPosting{"MiddleOfTheHistory", 150, false},
-                      KilledPosting{"LastPaySheet", 300, false},
-                      KilledPosting{"AfterARandomDelay", std::nullopt, true},
-                      KilledPosting{"NotKilled", std::nullopt, false},
-                      KilledPosting{"UpdateAtTheFirstReset", 301, false, true},
-                      KilledPosting{"UpdateMidReset", 450, false, true},
-                      KilledPosting{"UpdateAtTheLastReset", 600, false, true},
-                      KilledPosting{"UpdateAfterARandomDelay", std::nullopt, true, true},
-                      KilledPosting{"UpdateNotKilled", std::nullopt, false, true}),
-    [](const ::testing::TestParamInfo<KilledPosting> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, PostingKilled,
+                         ::testing::Values(KilledPosting{"FirstPaySheet", 1, false},
+                                           KilledPosting{"MiddleOfTheHistory", 150, false},
+                                           KilledPosting{"LastPaySheet", 300, false},
+                                           KilledPosting{"FirstReset", 301, false},
+                                           KilledPosting{"MidReset", 450, false},
+                                           KilledPosting{"LastReset", 600, false},
+                                           KilledPosting{"AfterARandomDelay", std::nullopt, true},
+                                           KilledPosting{"NotKilled", std::nullopt, false}),
+                         [](const ::testing::TestParamInfo<KilledPosting> &info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace velder

@@ -169,7 +169,7 @@ protected:
         fixture.data->paySheet.open();
         Transaction transaction(*fixture.databases);
         const auto progress = fixture.prompt.progress();
-        const QList<int> missing = resetPaySheets(*fixture.data, false, *progress);
+        const QList<int> missing = resetPaySheets(*fixture.data, 2, false, *progress);
         transaction.commit();
         return missing;
     }
@@ -194,6 +194,7 @@ TEST_F(ResetPayroll, StoresEveryPaySheetAndTheEmployeesStatuses)
         EXPECT_TRUE(paySheet->field("Afwesig").isNull());
         EXPECT_EQ(paySheet->field("Opmerking").asString(), "");
         EXPECT_EQ(paySheet->field("Hoev1").asFloat(), number == 9 ? 3 : 0);
+        EXPECT_EQ(paySheet->field("Periode").asInteger(), 2);
     }
     auto master = fixture.openTable(QStringLiteral("AANSTEL"));
     for (master->first(); !master->eof(); master->next()) {

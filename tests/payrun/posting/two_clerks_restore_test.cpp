@@ -1,9 +1,9 @@
 // Two clerks on one payroll, each in a process of his own, on the SQLite files
 // and on a database server alike, where one clerk's step needs the payroll
-// to itself: a restore tried while the other clerk posts or updates is
-// refused with the in-use message and loses nothing of the posting; while
-// the other clerk's restore runs, before its swap and after, his posting
-// and restore are refused with the in-use message and his edits at once,
+// to itself: a restore tried while the other clerk updates is refused with
+// the in-use message and loses nothing of the update; while the other
+// clerk's restore runs, before its swap and after, his update and restore
+// are refused with the in-use message and his edits at once,
 // and his store afterwards into the file it replaced says so;
 // hours imported while the other clerk updates are refused with the in-use
 // message and land nowhere.
@@ -69,20 +69,19 @@ protected:
         return child;
     }
 
-    // The other clerk's posting, its last warning agreed to where it comes
-    // that far; "posted", or the last message it showed.
-    QString postingOutcome(bool warned)
+    // The other clerk's update, its last warning agreed to where it comes
+    // that far; "updated", or the last message it showed.
+    QString updateOutcome(bool warned)
     {
         Clerk other(fixture);
         if (warned)
             other.prompt.queueAnswer(Answer::Yes);
-        KillingProgress progress(std::nullopt);
-        if (postPeriod(*other.data, KilledPayrollHandOver, progress))
-            return QStringLiteral("posted");
+        if (updateKilledPayroll(*other.data))
+            return QStringLiteral("updated");
         return other.prompt.shown().empty() ? QString() : other.prompt.shown().back().text;
     }
 
-    // The paused child's posting or update goes on to its end, whole.
+    // The paused child's update goes on to its end, whole.
     void expectRestoreRefusedWhileHeldBy(pid_t child)
     {
         ASSERT_GT(child, 0);
@@ -93,9 +92,7 @@ protected:
         signal(toChild[1]);
         EXPECT_EQ(exitCode(child), 0);
         fixture.databases = fixture.openDatabases();
-        EXPECT_EQ(
-            tableRows(fixture, QStringLiteral("PERIODES"), QStringLiteral("Periodenr, Opdateer")),
-            (QStringList{"1|JA", "2|NEE"}));
+        EXPECT_EQ(postedState(fixture), WhollyUpdated);
         EXPECT_FALSE(QFile::exists(notesFile())) << "the archive's folder was swapped in";
     }
 
@@ -104,7 +101,7 @@ protected:
     {
         const pid_t child = pausedRestore(stage);
         ASSERT_GT(child, 0);
-        EXPECT_EQ(postingOutcome(false), payrollInUse().message());
+        EXPECT_EQ(updateOutcome(false), payrollInUse().message());
         {
             const auto otherComputer = fixture.openDatabases();
             EXPECT_EQ(restoreFailure(*otherComputer), payrollInUse().message());
@@ -114,18 +111,13 @@ protected:
         EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("COUNT(*)"),
                             QStringLiteral("WHERE Hoev1 = 33")),
                   QStringList{"0"});
-        EXPECT_EQ(postingOutcome(true), QStringLiteral("posted"));
+        EXPECT_EQ(updateOutcome(true), QStringLiteral("updated"));
     }
 
     PayrollPlace place{fixture.dataRoot, PayrollFixture::PayrollName};
     QString archive =
         QDir(fixture.programFolder).filePath(PayrollFixture::PayrollName + QStringLiteral(".ZIP"));
 };
-
-TEST_F(TwoClerksRestoreTest, ARestoreWhileAnotherPostsIsRefusedAndNothingIsLost)
-{
-    expectRestoreRefusedWhileHeldBy(pausedPosting());
-}
 
 TEST_F(TwoClerksRestoreTest, ARestoreWhileAnotherUpdatesIsRefusedAndNothingIsLost)
 {

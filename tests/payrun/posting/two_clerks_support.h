@@ -51,8 +51,8 @@ struct Clerk {
     std::unique_ptr<DataModule> data;
 };
 
-// A progress that tells the parent the posting is under way and waits for
-// its word to go on.
+// A progress that tells the parent the update is under way and waits for its
+// word to go on.
 class PausingProgress : public Progress {
 public:
     PausingProgress(int told, int waitFor) : told_(told), waitFor_(waitFor) {}
@@ -73,7 +73,7 @@ private:
     int steps_ = 0;
 };
 
-// The update command's progress window pauses as PausingProgress does.
+// The update's progress window pauses as PausingProgress does.
 class PausingPrompt : public ScriptedPrompt {
 public:
     PausingPrompt(int told, int waitFor) : told_(told), waitFor_(waitFor) {}
@@ -118,29 +118,16 @@ protected:
         return child;
     }
 
-    // A child that posts and pauses at its first step until it is signalled;
-    // `outcome` makes its exit code (0 for true) of whether it posted.
-    pid_t pausedPosting(const std::function<bool(Clerk &, bool)> &outcome =
-                            [](Clerk &, bool posted) { return posted; })
+    // A child that runs the update and pauses at its first step until it is
+    // signalled; `outcome` makes its exit code (0 for true) of whether it
+    // updated.
+    pid_t pausedUpdate(const std::function<bool(Clerk &, bool)> &outcome =
+                           [](Clerk &, bool updated) { return updated; })
     {
         const pid_t child = inChild([this, outcome] {
-            Clerk poster(fixture);
-            poster.prompt.queueAnswer(Answer::Yes);
-            PausingProgress progress(toParent[1], toChild[0]);
-            return outcome(poster, postPeriod(*poster.data, KilledPayrollHandOver, progress));
-        });
-        if (child > 0)
-            await(toParent[0]); // the child is posting
-        return child;
-    }
-
-    // A child that runs the update command and pauses at its first step.
-    pid_t pausedUpdate()
-    {
-        const pid_t child = inChild([this] {
             Clerk updater(fixture, std::make_unique<PausingPrompt>(toParent[1], toChild[0]));
             updater.prompt.queueAnswer(Answer::Yes);
-            return updateKilledPayroll(*updater.data);
+            return outcome(updater, updateKilledPayroll(*updater.data));
         });
         if (child > 0)
             await(toParent[0]); // the child is updating
@@ -185,6 +172,66 @@ protected:
         signal(toChild[1]);
         EXPECT_EQ(exitCode(child), 0);
         fixture.databases = fixture.openDatabases();
+    }
+
+    // A clerk's hours in an empty cell of a pay sheet shown before the other
+    // clerk's whole update in a child process, the edit begun before it or
+    // only at the store after it.
+    void typeAroundAnotherUpdate(bool editBegunBefore)
+    {
+        const int number = KilledPayrollSize / 2;
+        const pid_t child = inChild([this] {
+            await(toChild[0]); // the clerk's pay sheet is on screen
+            Clerk updater(fixture);
+            updater.prompt.queueAnswer(Answer::Yes);
+            return updateKilledPayroll(*updater.data);
+        });
+        ASSERT_GT(child, 0);
+        Clerk clerk(fixture);
+        Table &sheet = clerk.data->paySheet;
+        sheet.open();
+        ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
+        ASSERT_TRUE(sheet.field("Hoev2").isNull()); // the cell on screen is empty
+        const auto type = [&] {
+            sheet.edit();
+            sheet.field("Hoev2").setFloat(33);
+        };
+        if (editBegunBefore)
+            type();
+        signal(toChild[1]);
+        ASSERT_EQ(exitCode(child), 0);
+        if (!editBegunBefore)
+            type();
+        try {
+            sheet.post();
+            ADD_FAILURE() << "hours typed for the posted period were stored in the next";
+        } catch (const ChangedElsewhere &refused) {
+            EXPECT_EQ(refused.message(),
+                      QStringLiteral("Employee %1: the period was updated meanwhile and the pay "
+                                     "sheet now holds period 2; nothing of this record was "
+                                     "stored. What you typed is still there: store it again to "
+                                     "enter it in period 2.")
+                          .arg(number));
+        }
+        EXPECT_EQ(sheet.state(), DatasetState::Edit);
+        EXPECT_EQ(sheet.field("Hoev2").asFloat(), 33);
+        fixture.databases = fixture.openDatabases();
+        const auto typed = [&](const char *sheets) {
+            return tableRows(fixture, QString::fromLatin1(sheets), QStringLiteral("COUNT(*)"),
+                             QStringLiteral("WHERE Hoev2 = 33"));
+        };
+        EXPECT_EQ(typed("BSTAAT"), QStringList{"0"});
+        EXPECT_EQ(typed("Bstaat1"), QStringList{"0"});
+        EXPECT_EQ(postedState(fixture), WhollyUpdated);
+
+        // stored again as a form stores, on the row as it stands now
+        sheet.cancel();
+        type();
+        sheet.post();
+        EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("Nommer, Periode"),
+                            QStringLiteral("WHERE Hoev2 = 33")),
+                  QStringList{QStringLiteral("%1|2").arg(number)});
+        EXPECT_EQ(typed("Bstaat1"), QStringList{"0"});
     }
 
     bool onServer() const { return fixture.server.address().has_value(); }

@@ -1,10 +1,10 @@
 // Two clerks on one payroll, each in a process of his own, on the SQLite files
-// and on a database server alike: a posting tried while the other clerk posts
-// gets the in-use message and posts nothing twice, and a clerk's edit while
-// the other posts or updates is refused at once with his typing kept, landing
-// in neither period, and a clerk's step under way keeps a posting from
-// starting.  On a server also: hours captured for different employees both
-// land, and a posting whose session the server ends says so once.
+// and on a database server alike: an update tried while the other clerk
+// updates gets the in-use message and posts nothing twice, and a clerk's edit
+// while the other updates is refused at once with his typing kept, landing in
+// neither period, and a clerk's step under way keeps an update from starting.
+// On a server also: hours captured for different employees both land, and an
+// update whose session the server ends says so once.
 #include "payrun/posting/two_clerks_support.h"
 
 #include <QDir>
@@ -39,37 +39,29 @@ TEST_F(TwoClerksTest, HoursCapturedForDifferentEmployeesBothLand)
               (QStringList{"1|9", "2|7.5", "3|20"}));
 }
 
-TEST_F(TwoClerksTest, ASecondPostingGetsTheInUseMessageAndNothingIsDoubled)
+TEST_F(TwoClerksTest, ASecondUpdateGetsTheInUseMessageAndNothingIsDoubled)
 {
-    const pid_t child = pausedPosting();
+    const pid_t child = pausedUpdate();
     ASSERT_GT(child, 0);
     {
         Clerk other(fixture);
-        KillingProgress progress(std::nullopt);
-        EXPECT_FALSE(postPeriod(*other.data, KilledPayrollHandOver, progress));
+        EXPECT_FALSE(updateKilledPayroll(*other.data));
         ASSERT_FALSE(other.prompt.shown().empty());
         EXPECT_EQ(other.prompt.shown().back().text, payrollInUse().message());
     }
     signal(toChild[1]);
     EXPECT_EQ(exitCode(child), 0);
     fixture.databases = fixture.openDatabases();
-    EXPECT_EQ(postedState(fixture), WhollyPosted);
-}
-
-// Nothing of the posting is undone.
-TEST_F(TwoClerksTest, AnEditWhileAnotherPostsIsRefusedAtOnceWithTheTypingKept)
-{
-    ASSERT_NO_FATAL_FAILURE(editWhileHeld(pausedPosting(), "Hoev1"));
-    EXPECT_EQ(postedState(fixture), WhollyPosted);
+    EXPECT_EQ(postedState(fixture), WhollyUpdated);
 }
 
 // Hours typed into empty cells while the other clerk updates the period land
-// neither in the posted period nor in the next one's pay sheets.
+// neither in the posted period nor in the next one's pay sheets, and nothing
+// of the update is undone.
 TEST_F(TwoClerksTest, HoursTypedWhileAnotherUpdatesLandInNeitherPeriod)
 {
     ASSERT_NO_FATAL_FAILURE(editWhileHeld(pausedUpdate(), "Hoev2"));
-    EXPECT_EQ(tableRows(fixture, QStringLiteral("PERIODES"), QStringLiteral("Periodenr, Opdateer")),
-              (QStringList{"1|JA", "2|NEE"}));
+    EXPECT_EQ(postedState(fixture), WhollyUpdated);
     for (const char *sheets : {"BSTAAT", "Bstaat1"})
         EXPECT_EQ(tableRows(fixture, QString::fromLatin1(sheets), QStringLiteral("COUNT(*)"),
                             QStringLiteral("WHERE Hoev2 = 33")),
@@ -77,22 +69,36 @@ TEST_F(TwoClerksTest, HoursTypedWhileAnotherUpdatesLandInNeitherPeriod)
             << sheets;
 }
 
-TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAPostingFromStarting)
+// Hours typed into an empty cell for the period on screen and stored after
+// the other clerk's update ended: refused, naming the period the pay sheet
+// now holds, with the typing kept; stored again (as a form stores: a new
+// edit of the row as it stands), they go into that period.
+TEST_F(TwoClerksTest, HoursTypedBeforeAnotherUpdatesAreRefusedAfterItWithTheTypingKept)
+{
+    ASSERT_NO_FATAL_FAILURE(typeAroundAnotherUpdate(true));
+}
+
+// The same where the row was shown before the update and the edit begins at
+// the store, as a form stores.
+TEST_F(TwoClerksTest, HoursOnARowShownBeforeAnotherUpdatesAreRefusedAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(typeAroundAnotherUpdate(false));
+}
+
+TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAnUpdateFromStarting)
 {
     const pid_t child = inChild([this] {
-        Clerk poster(fixture);
+        Clerk updater(fixture);
         await(toChild[0]); // the clerk's hours are written, not yet committed
-        KillingProgress progress(std::nullopt);
-        return !postPeriod(*poster.data, KilledPayrollHandOver, progress) &&
-               !poster.prompt.shown().empty() &&
-               poster.prompt.shown().back().text == payrollInUse().message();
+        return !updateKilledPayroll(*updater.data) && !updater.prompt.shown().empty() &&
+               updater.prompt.shown().back().text == payrollInUse().message();
     });
     ASSERT_GT(child, 0);
     {
         Clerk clerk(fixture);
         clerk.captureHours(1, 9, [&] {
             signal(toChild[1]);
-            EXPECT_EQ(exitCode(child), 0) << "the posting started or waited";
+            EXPECT_EQ(exitCode(child), 0) << "the update started or waited";
         });
     }
     fixture.databases = fixture.openDatabases();
@@ -103,20 +109,20 @@ TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAPostingFromStarting)
               QStringList{"1|NEE"});
 }
 
-// The server ends the posting's session halfway, as it does when it is
-// stopped: one message, naming the server, and nothing of the posting saved.
-TEST_F(TwoClerksTest, APostingWhoseSessionTheServerEndsSaysSoOnce)
+// The server ends the update's session halfway, as it does when it is
+// stopped: one message, naming the server, and nothing of the update saved.
+TEST_F(TwoClerksTest, AnUpdateWhoseSessionTheServerEndsSaysSoOnce)
 {
     if (!onServer())
         GTEST_SKIP() << ServerOnly;
     const QString told = QDir(fixture.root.path()).filePath(QStringLiteral("told.txt"));
-    const pid_t child = pausedPosting([&told](Clerk &poster, bool posted) {
+    const pid_t child = pausedUpdate([&told](Clerk &updater, bool updated) {
         QStringList messages;
-        for (const Shown &shown : poster.prompt.shown())
+        for (const Shown &shown : updater.prompt.shown())
             if (shown.kind != ShownKind::Ask)
                 messages.append(shown.text);
         QFile file(told);
-        return !posted && file.open(QIODevice::WriteOnly) &&
+        return !updated && file.open(QIODevice::WriteOnly) &&
                file.write(messages.join(u'\n').toUtf8()) >= 0;
     });
     ASSERT_GT(child, 0);

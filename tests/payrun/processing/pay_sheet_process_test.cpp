@@ -52,10 +52,13 @@ TEST_F(PaySheetProcessTest, EveryProcessEntryShowsTheWizardOverTheVisiblePayShee
     };
     int shown = 0;
     for (const auto &entry : entries) {
-        prompt.queueAnswer(Answer::No);
+        // The overtime question's answer reaches the run the wizard makes.
+        const bool overtimeRates = shown % 2 == 1;
+        prompt.queueAnswer(overtimeRates ? Answer::Yes : Answer::No);
         QTimer::singleShot(0, [&] {
             auto *wizard = dynamic_cast<ProcessingWizardForm *>(QApplication::activeModalWidget());
             ASSERT_NE(wizard, nullptr);
+            EXPECT_EQ(wizard->runOptions().overtimeRates, overtimeRates);
             EXPECT_EQ(wizard->parentWidget(), form.get());
             EXPECT_TRUE(form->isVisible());
             EXPECT_EQ(wizard->CDS_Stelselnaam.stelselNaam(), "Toetsplaas");

@@ -1,5 +1,6 @@
 // The Process command before its wizard: the overtime rates, the refusal of a
 // negative paid net pay and the statuses copied to the employee master.
+#include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_life.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace velder {
 namespace {
@@ -26,6 +28,7 @@ protected:
         company->field("Oortydtarief1").setFloat(1.5);
         company->field("Oortydtarief2").setFloat(2);
         company->post();
+        setRates();
     }
 
     void setHoursPerDay(const QString &text)
@@ -50,14 +53,28 @@ protected:
         return rows->field(QString::fromLatin1(field)).asString();
     }
 
-    // Runs the command as the pay sheet does, its errors shown; true when the wizard opened.
-    bool runCommand()
+    // Rate 1 of 180.00 and rates 2 and 3 of 12.34 and 56.78 on employees 1 and 2.
+    void setRates()
+    {
+        for (int number : {1, 2})
+            setPaySheet(number, [](Table &row) {
+                row.field("Tarief1").setMoney(Money::fromRands(180));
+                row.field("Tarief2").setMoney(Money::fromCents(1234));
+                row.field("Tarief3").setMoney(Money::fromCents(5678));
+            });
+    }
+
+    // Runs the command as the pay sheet does, its errors shown; what the
+    // wizard was told when it opened.
+    std::optional<bool> runCommand()
     {
         life.open();
-        bool opened = false;
-        showingErrors(prompt, [&] { runProcessCommand(session, data, [&] { opened = true; }); });
+        std::optional<bool> handed;
+        showingErrors(prompt, [&] {
+            runProcessCommand(session, data, [&](bool overtimeRates) { handed = overtimeRates; });
+        });
         life.close();
-        return opened;
+        return handed;
     }
 
     PaySheetPayroll payroll;
@@ -67,49 +84,51 @@ protected:
     PaySheetLife life{session, data};
 };
 
-TEST_F(ProcessCommandTest, OvertimeRatesFollowTheAnswerAndNeedTheHoursPerDay)
+// The question defaults to No and writes nothing itself: its answer goes to
+// the processing.  The hours per day are asked for at once where they divide
+// line 1's wage, never for a wage paid by the hour.
+TEST_F(ProcessCommandTest, TheOvertimeQuestionDefaultsToNoAndHandsItsAnswerToTheProcessing)
 {
     const QString noDivisor =
         QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
     struct Case {
         Answer answer;
+        const char *lineOneUnit;
         QString hoursPerDay;
-        QString rate2;
-        QString rate3;
-        QString error; // empty: none
+        QString error; // empty: the wizard opens, told the answer
     };
     const Case cases[] = {
-        {Answer::No, "9", "12.34", "56.78", ""},
-        {Answer::Yes, "9", "30.00", "40.00", ""},
-        {Answer::Yes, "0", "12.34", "56.78", noDivisor},
+        {Answer::No, "Day", "0", ""},
+        {Answer::Yes, "Day", "9", ""},
+        {Answer::Yes, "Hour", "0", ""},
+        {Answer::Yes, "Day", "0", noDivisor},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.hoursPerDay.toStdString() + (c.answer == Answer::Yes ? " yes" : " no"));
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(c.answer == Answer::Yes ? "yes" : "no", c.lineOneUnit, c.hoursPerDay)
+                         .toStdString());
+        setLineOnePaidPer(payroll.fixture, QLatin1String(c.lineOneUnit));
         setHoursPerDay(c.hoursPerDay);
-        for (int number : {1, 2})
-            setPaySheet(number, [](Table &row) {
-                row.field("Tarief1").setMoney(Money::fromRands(180));
-                row.field("Tarief2").setMoney(Money::fromCents(1234));
-                row.field("Tarief3").setMoney(Money::fromCents(5678));
-            });
         prompt.queueAnswer(c.answer);
         const int errorsBefore = prompt.count(ShownKind::Error);
-        EXPECT_EQ(runCommand(), c.error.isEmpty());
+        const std::optional<bool> handed = runCommand();
+        EXPECT_EQ(handed,
+                  c.error.isEmpty() ? std::optional(c.answer == Answer::Yes) : std::nullopt);
         for (int number : {1, 2}) {
-            EXPECT_EQ(stored("BSTAAT", number, "Tarief2"), c.rate2);
-            EXPECT_EQ(stored("BSTAAT", number, "Tarief3"), c.rate3);
+            EXPECT_EQ(stored("BSTAAT", number, "Tarief2"), "12.34");
+            EXPECT_EQ(stored("BSTAAT", number, "Tarief3"), "56.78");
         }
         EXPECT_EQ(prompt.count(ShownKind::Error), errorsBefore + (c.error.isEmpty() ? 0 : 1));
         if (!c.error.isEmpty()) {
             EXPECT_EQ(prompt.texts().last(), c.error);
         }
+        EXPECT_EQ(prompt.defaultAnswerOf(OvertimeQuestion), Answer::No);
     }
-    EXPECT_EQ(prompt.shown().front().text, OvertimeQuestion);
     EXPECT_EQ(prompt.shown().front().question, QuestionKind::Warning);
 }
 
 // A factor never set leaves its rate alone; with neither set the question
-// gives way to a message that says so.
+// gives way to a message that says so and nothing is worked out.
 TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
 {
     struct Case {
@@ -136,6 +155,7 @@ TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
          "recalculated according to the overtime scales set up ?",
          "30.00", "40.00"},
     };
+    setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
     setHoursPerDay("9");
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.normal).arg(c.sunday).toStdString());
@@ -145,25 +165,32 @@ TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
         company->field("Oortydtarief1").setFloat(c.normal);
         company->field("Oortydtarief2").setFloat(c.sunday);
         company->post();
-        setPaySheet(1, [](Table &row) {
-            row.field("Tarief1").setMoney(Money::fromRands(180));
-            row.field("Tarief2").setMoney(Money::fromCents(1234));
-            row.field("Tarief3").setMoney(Money::fromCents(5678));
-        });
         const std::size_t before = prompt.shown().size();
-        if (c.normal != 0 || c.sunday != 0)
+        const bool anySet = c.normal != 0 || c.sunday != 0;
+        if (anySet)
             prompt.queueAnswer(Answer::Yes);
-        EXPECT_TRUE(runCommand());
+        EXPECT_EQ(runCommand(), std::optional(anySet));
         ASSERT_GT(prompt.shown().size(), before);
         EXPECT_EQ(prompt.shown()[before].text, c.shown);
+        // What the processing then writes.
+        if (anySet) {
+            const ScopedOpen paySheet(data.paySheet);
+            recalculateOvertimeRates(session, data);
+        }
         EXPECT_EQ(stored("BSTAAT", 1, "Tarief2"), c.rate2);
         EXPECT_EQ(stored("BSTAAT", 1, "Tarief3"), c.rate3);
+        setRates();
     }
 }
 
-TEST_F(ProcessCommandTest, TheRatesFunctionRefusesNoDivisorInEnglish)
+// The rates are rounded once from their exact value: 1441.0999 a week over
+// 40 hours at double is 72.054995, which RoundCents takes up to 72.06.
+TEST_F(ProcessCommandTest, TheRatesFunctionIsExactAndRefusesNoDivisorInEnglish)
 {
     EXPECT_EQ(overtimeRates(Money::fromRands(180), 1.5, 2, 9, false).rate2, Money::fromRands(30));
+    const OvertimeRates weekly = overtimeRates(*Money::parse(u"1441.0999"), 1.5, 2, 40, false);
+    EXPECT_EQ(weekly.rate2, Money::fromCents(5404)); // 54.04124625
+    EXPECT_EQ(weekly.rate3, Money::fromCents(7206));
     for (double hours : {0.0, std::nan("")}) {
         try {
             overtimeRates(Money::fromRands(180), 1.5, 2, hours, true);
@@ -203,7 +230,7 @@ TEST_F(ProcessCommandTest, NegativePaidNetPayStopsTheCommandAfterTheStatusesOfEa
             });
         prompt.queueAnswer(Answer::No);
         const qsizetype refusalsBefore = prompt.texts().count(NegativePaymentsMessage);
-        EXPECT_EQ(runCommand(), c.opens);
+        EXPECT_EQ(runCommand().has_value(), c.opens);
         EXPECT_EQ(prompt.texts().count(NegativePaymentsMessage),
                   refusalsBefore + (c.opens ? 0 : 1));
         for (int number : {1, 2, 5}) {

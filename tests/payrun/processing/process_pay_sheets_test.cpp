@@ -3,12 +3,14 @@
 #include "core/emp_handover.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
+#include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "payrun/processing/processing_record.h"
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "setup/accounts/account_settings_files.h"
+#include "setup/payroll_settings_files.h"
 #include "setup/payrules/mandatory_setup_form.h"
 #include "setup/payrules/mandatory_setup_widget.h"
 #include "support/money_text.h"
@@ -162,26 +164,45 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
     EXPECT_EQ(master->field("BV").asFloat(), 3);
 }
 
-// The ETI hours from normal time: 180 hours of an employee paid by the hour
-// are 180 hours, not 180 days; 20 days of one paid by the day are 180 hours at
-// 9 hours a day.
+// The ETI hours from normal time, which the payslip shows as "Hours worked",
+// count line 1 as the payroll's "TimeWork (Account 1) is paid per" says,
+// whatever word account 1's unit shows, at a stale 9 hours a day: 180 hours
+// paid by the hour are 180 hours, not 1 620; 20 days 180 hours; a period's
+// wage (the employee's normal quantity 1) the normal hours of a period.
 TEST_F(ProcessingPayroll, EtiHoursFromNormalTimeCountAsTheEmployeeIsPaid)
 {
     const struct {
-        const char *unit; // account 1's
+        const char *paidPer; // TimeWorkPaidPer; empty: nothing chosen
+        const char *unit;    // account 1's
+        double normalQuantity;
         double quantity;
-    } cases[] = {{"Hours", 180}, {"Day", 20}};
+        double hours;
+    } cases[] = {{"Hour", "Per hour", 180, 180, 180},
+                 {"", "Per hour", 180, 180, 180},
+                 {"Day", "Hours", 20, 20, 180},
+                 {"Hour", "Hours", 1, 1, 173.33},
+                 {"Period", "Period", 1, 1, 173.33}};
     options.etiChoice = EtiHoursChoice::FromAccounts;
     options.etiAccounts[0] = true;
     options.hoursPerDay = 9;
+    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+    reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                      QStringLiteral("173.33"));
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.unit);
+        SCOPED_TRACE(std::string(c.paidPer) + "/" + c.unit);
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                          QString::fromLatin1(c.paidPer));
         {
             auto accounts = fixture.openTable(QStringLiteral("REKENING"));
             accounts->locate({QStringLiteral("No")}, {1});
             accounts->edit();
             accounts->field("Eenh").setString(QString::fromLatin1(c.unit));
             accounts->post();
+            auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+            master->locate({QStringLiteral("Nommer")}, {1});
+            master->edit();
+            master->field("Werksure").setFloat(c.normalQuantity);
+            master->post();
             auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
             paySheet->locate({QStringLiteral("Nommer")}, {1});
             paySheet->edit();
@@ -191,7 +212,7 @@ TEST_F(ProcessingPayroll, EtiHoursFromNormalTimeCountAsTheEmployeeIsPaid)
         run();
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
-        EXPECT_EQ(paySheet->field("UreGewerk").asFloat(), 180);
+        EXPECT_DOUBLE_EQ(paySheet->field("UreGewerk").asFloat(), c.hours);
     }
 }
 
@@ -244,10 +265,9 @@ TEST_F(ProcessingPayroll, PaidPaySheetsWithoutTheirEmployeeAreNamedBeforeAnythin
 }
 
 // Overtime or Sunday hours at a tariff of 0.00, or, paid in line 1's unit,
-// below one and a half times line 1's tariff (rates worked out over 9 hours
-// a day for an hourly wage), are named line by line and nothing is
-// processed.  Hours at the Act's tariff, a tariff without hours and an
-// unpaid pay sheet stop nothing.
+// below one and a half times line 1's tariff (6.72 is 2 x 30.23 over 9
+// hours), are named line by line and nothing is processed.  Hours at the
+// Act's tariff, a tariff without hours and an unpaid pay sheet stop nothing.
 TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnythingIsWritten)
 {
     const auto setAccount = [&](int number, const char *name, const char *unit) {
@@ -302,6 +322,68 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
     // Line 1 paid by the day: a Sunday hour's tariff is no part of it.
     setAccount(1, "Normal time", "Day");
     EXPECT_EQ(refusal(), opening + zeroTariffs + advice);
+}
+
+// With the Process command's overtime question answered Yes the run works out
+// rates 2 and 3 of every pay sheet in its own transaction: the factor times
+// an hourly wage (s 10(2): overtime at least one and a half times the wage;
+// s 16(1)(a): Sunday at double), or times a day's or a period's wage over the
+// hours per day.  The run's check reads the new rates, and a run that stops
+// leaves every rate as it was.
+TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
+{
+    const struct {
+        const char *lineOneUnit;
+        double hoursPerDay;
+        const char *wage;
+        double overtimeFactor;
+        const char *rate2; // nullptr: the run stops
+        const char *rate3;
+    } cases[] = {
+        // A new weekly payroll's hourly job title: 1.5 x 30.23 = 45.345, 2 x 30.23.
+        {"Hour", 9, "30.23", 1.5, "45.35", "60.46"},
+        // 180.00 a day over 9 hours is 20.00 an hour.
+        {"Day", 9, "180.00", 1.5, "30.00", "40.00"},
+        // 1800.00 a week over 40 hours is 45.00 an hour.
+        {"Period", 40, "1800.00", 1.5, "67.50", "90.00"},
+        // 1.25 x 30.23 = 37.7875 is below the Act's 45.345.
+        {"Hour", 9, "30.23", 1.25, nullptr, nullptr},
+    };
+    options.overtimeRates = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.lineOneUnit) + " " + c.wage);
+        {
+            setLineOnePaidPer(fixture, QLatin1String(c.lineOneUnit));
+            auto company = fixture.openTable(QStringLiteral("FIRMA"));
+            company->first();
+            company->edit();
+            company->field("Oortydtarief1").setFloat(c.overtimeFactor);
+            company->post();
+            auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+            for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+                paySheet->edit();
+                paySheet->field("Hoev2").setFloat(3);
+                paySheet->field("Hoev3").setFloat(2);
+                paySheet->field("Tarief1").setMoney(rands(c.wage));
+                paySheet->field("Tarief2").setMoney(rands("12.34"));
+                paySheet->field("Tarief3").setMoney(rands("56.78"));
+                paySheet->post();
+            }
+        }
+        fixture.session->HoursPerDay = c.hoursPerDay;
+        if (!c.rate2) {
+            const QString message = refusal();
+            EXPECT_TRUE(message.contains(QStringLiteral("line 2 Overtime, 3 hours at 37.79")))
+                << message.toStdString();
+            continue;
+        }
+        run();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+            EXPECT_EQ(paySheet->field("Tarief2").asMoney(), rands(c.rate2));
+            EXPECT_EQ(paySheet->field("Tarief3").asMoney(), rands(c.rate3));
+        }
+    }
 }
 
 // A payroll that chose no rounding (as payrolls once began) is not paid as
@@ -447,6 +529,8 @@ TEST_F(ProcessingPayroll, AFailedRunLeavesEveryRowAsItWas)
     options.bonusPayLater = true;
     options.leaveFromHours = true;
     options.leaveBalances = true;
+    // Rates 2 and 3 go back with the rest.
+    options.overtimeRates = true;
     for (const FailedRun &c : cases) {
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
         company->first();

@@ -473,14 +473,8 @@ TEST_F(ProcessingSteps, LeaveBalanceFromTheLeaveRows)
     EXPECT_DOUBLE_EQ(row.Verlofbal, 12.25);
 }
 
-TEST(NormalTimeUnit, HoursWhateverTheWordTheClerkTyped)
-{
-    for (const char *hours : {"Hours", "Hour", " hrs.", "Uur", "ure", "H"})
-        EXPECT_TRUE(unitCountsHours(QString::fromLatin1(hours))) << hours;
-    for (const char *other : {"Days", "Day", "Dae", "Period", "", "Hourly rate"})
-        EXPECT_FALSE(unitCountsHours(QString::fromLatin1(other))) << other;
-}
-
+// Line 1's 2.5 count as hours, days of 9 hours or periods of 195 hours as the
+// employee's wage is paid; line 2's 3 hours and the piecework's 4 as hours.
 TEST_F(ProcessingSteps, EtiHours)
 {
     const struct {
@@ -488,10 +482,15 @@ TEST_F(ProcessingSteps, EtiHours)
         EtiHoursChoice choice;
         bool pieceworkTicked;
         double UreGewerk;
-        bool lineOneInHours = false;
+        LineOnePay payroll = LineOnePay::Day;
+        double Werksure = 20;
     } cases[] = {
         {"DaysOfLineOneAndHoursOfLineTwo", EtiHoursChoice::FromAccounts, false, 25.5},
-        {"HoursOfLineOnePaidByTheHour", EtiHoursChoice::FromAccounts, false, 5.5, true},
+        {"HoursOfLineOnePaidByTheHour", EtiHoursChoice::FromAccounts, false, 5.5, LineOnePay::Hour},
+        {"PeriodsOfAPeriodsWage", EtiHoursChoice::FromAccounts, false, 490.5, LineOnePay::Period,
+         1},
+        {"AnEmployeesPeriodWageInAPayrollPaidByTheHour", EtiHoursChoice::FromAccounts, false, 490.5,
+         LineOnePay::Hour, 1},
         {"WithPieceworkHours", EtiHoursChoice::FromAccounts, true, 29.5},
         {"TheNumberTyped", EtiHoursChoice::FixedNumber, true, 160},
         {"Ignored", EtiHoursChoice::Ignore, true, 7},
@@ -500,11 +499,13 @@ TEST_F(ProcessingSteps, EtiHours)
     run.options.etiAccounts[1] = true;
     run.options.hoursPerDay = 9;
     run.options.etiHoursNumber = 160;
+    run.hoursPerPeriod = 195;
     for (const auto &c : cases) {
         run.options.etiChoice = c.choice;
         run.options.etiAccounts[10] = c.pieceworkTicked;
-        run.lineOneInHours = c.lineOneInHours;
+        run.lineOnePay = c.payroll;
         row = {};
+        row.Werksure = c.Werksure;
         row.sheet.Hoev[0] = 2.5;
         row.sheet.Hoev[1] = 3;
         row.sheet.Hoev[2] = 40;

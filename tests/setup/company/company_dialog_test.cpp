@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -142,7 +143,8 @@ TEST(CompanyBanks, EveryBankFitsTheCompanyRecord)
 
 // Opening the dialog and its company page reads no secret: the store may ask
 // the desktop to make a keyring.  The settings pages read theirs when they are
-// opened, and a dialog closed without them writes none.
+// opened, and a dialog closed without them writes none; the mail page, only
+// looked at, writes none either, and a changed password alone is written.
 TEST_F(CompanyDialogTest, OnlyTheSettingsPagesReachForThePasswordStore)
 {
     class CountingSecretStore : public MemorySecretStore {
@@ -165,6 +167,24 @@ TEST_F(CompanyDialogTest, OnlyTheSettingsPagesReachForThePasswordStore)
     dialog->closeButton->click();
     EXPECT_EQ(store.reads, 0);
     EXPECT_EQ(store.writes, 0);
+
+    for (const char *key : {"Gmail/Password", "CoustomEmail/Password"})
+        store.MemorySecretStore::write(QString::fromLatin1(key), QStringLiteral("pos-wagwoord"));
+    openOn(store);
+    dialog->pageTabs->setCurrentWidget(dialog->mailPage);
+    EXPECT_EQ(dialog->mailPage->gmailPassword->text(), QStringLiteral("pos-wagwoord"));
+    dialog->closeButton->click();
+    EXPECT_EQ(store.writes, 0);
+
+    openOn(store);
+    dialog->pageTabs->setCurrentWidget(dialog->mailPage);
+    QLineEdit *custom = dialog->mailPage->customPassword;
+    custom->selectAll();
+    QTest::keyClicks(custom, QStringLiteral("nuwe-pos"));
+    dialog->closeButton->click();
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(store.MemorySecretStore::read(QStringLiteral("CoustomEmail/Password")),
+              QStringLiteral("nuwe-pos"));
 
     openOn(store);
     dialog->pageTabs->setCurrentWidget(dialog->upload);

@@ -1,6 +1,8 @@
 // Every entry of the main window and of the setup hubs, opened through its real
 // modal path in the running program and closed again, after which the window
-// beneath takes the next click: no entry leaves the program frozen.
+// beneath takes the next click: no entry leaves the program frozen.  Every
+// button and menu item of the main window runs its wired command, and every
+// command is among the entries opened.
 #include "employees/blacklist/blacklist_form.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/navigators/navigator_widget.h"
@@ -9,10 +11,12 @@
 #include "returns/journal/registration_file_page_gui.h"
 #include "shell/birthdays_closed.h"
 #include "shell/login/login_dialog.h"
+#include "shell/mainwindow/main_entries.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program_run_gui.h"
 #include "shell/modal_steps.h"
 #include "shell/openpayroll/open_payroll_dialog.h"
+#include "support/every_item_runs_its_command_gui.h"
 #include "support/payroll_fixture.h"
 
 #include <QAction>
@@ -24,18 +28,72 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <set>
 #include <span>
 
 namespace velder {
+
+std::ostream &operator<<(std::ostream &out, MainCommand command)
+{
+    return out << "command " << static_cast<int>(command);
+}
+
 namespace {
 
-// One entry: its control (the main window's component name, a hub's button
-// caption), what it opens (the window's title, or the prompt's boxes joined by
-// '|'), the buttons of the hub it opens, the caption of the button that
-// closes that window (Esc when none), whether that button asks for the
-// password first, and the answer to a question asked before anything opens.
+// The main window's entry of that component name.
+const MainEntry *entryNamed(const QString &name)
+{
+    for (std::span<const MainEntry> entries :
+         {firstFaceButtons(), secondFaceButtons(), hiddenButtons(), reportPopupOnlyItems()})
+        for (const MainEntry &entry : entries)
+            if (name == QLatin1String(entry.name))
+                return &entry;
+    for (const MainMenuItem &item : mainMenuItems())
+        if (name == QLatin1String(item.entry.name))
+            return &item.entry;
+    return nullptr;
+}
+
+// The command a button or menu item of the main window runs: its own, or that
+// of the button it presses.
+std::optional<MainCommand> commandOf(const QObject &item)
+{
+    const MainEntry *entry = entryNamed(item.objectName());
+    if (entry && entry->does == MainEntry::Does::PressButton)
+        entry = entryNamed(QString::fromLatin1(entry->button));
+    return entry ? entry->command : std::nullopt;
+}
+
+// The first button (else menu item) that runs the command.
+const char *firstEntryOf(MainCommand command)
+{
+    for (std::span<const MainEntry> entries :
+         {firstFaceButtons(), secondFaceButtons(), hiddenButtons(), reportPopupOnlyItems()})
+        for (const MainEntry &entry : entries)
+            if (entry.command == command)
+                return entry.name;
+    for (const MainMenuItem &item : mainMenuItems())
+        if (item.entry.command == command)
+            return item.entry.name;
+    return nullptr;
+}
+
+// What an entry is reached by: the command of the main window's entry, or a
+// component name (the main window's entries that open no form and the report
+// items, each its own kind) or a hub's button caption.
+struct Control {
+    Control(MainCommand command) : name(firstEntryOf(command)) {}
+    Control(const char *name) : name(name) {}
+    const char *name;
+};
+
+// One entry: its control, what it opens (the window's title, or the prompt's
+// boxes joined by '|'), the buttons of the hub it opens, the caption of the
+// button that closes that window (Esc when none), whether that button asks
+// for the password first, and the answer to a question asked before anything
+// opens.
 struct Entry {
-    const char *control;
+    Control control;
     const char *opens;
     std::span<const Entry> buttons = {};
     const char *closeButton = nullptr;
@@ -63,7 +121,7 @@ protected:
     void openEach(std::span<const Entry> entries)
     {
         for (const Entry &entry : entries)
-            open(entry, [this, &entry] { press(entry.control); });
+            open(entry, [this, &entry] { press(entry.control.name); });
     }
 
     // One step per button of a hub: the hub is the modal window again and
@@ -73,8 +131,8 @@ protected:
         std::vector<WindowStep> steps;
         for (const Entry &entry : buttons)
             steps.push_back([this, &entry](QWidget *hub) {
-                EXPECT_EQ(QApplication::activeModalWidget(), hub) << entry.control;
-                QPushButton *button = buttonCaptioned(hub, entry.control);
+                EXPECT_EQ(QApplication::activeModalWidget(), hub) << entry.control.name;
+                QPushButton *button = buttonCaptioned(hub, entry.control.name);
                 if (button)
                     open(entry, [button] { clickThroughWindow(button); });
             });
@@ -83,7 +141,7 @@ protected:
 
     void open(const Entry &entry, const std::function<void()> &press)
     {
-        SCOPED_TRACE(entry.control);
+        SCOPED_TRACE(entry.control.name);
         if (entry.answer)
             fixture.prompt.queueAnswer(*entry.answer);
         const WindowStep close = [&entry](QWidget *window) {
@@ -197,51 +255,51 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
 {
     const Entry withoutPayroll[] = {
         {"selectPayrollButton", "Open"},
-        {"createPayrollButton", "Skep van 'n nuwe loonstelsel"},
-        {"deletePayrollButton", "Select the company to delete"},
-        {"backupButton", "Backup/Restore"},
-        {"fixKeyViolationsButton", "Key Violation Checker"},
+        {MainCommand::CreatePayroll, "Skep van 'n nuwe loonstelsel"},
+        {MainCommand::DeletePayroll, "Select the company to delete"},
+        {MainCommand::Backup, "Backup/Restore"},
+        {MainCommand::FixKeyViolations, "Key Violation Checker"},
         {"rebuildDataButton",
          "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key "
          "violation errors\" on the main menu to check and repair the tables."},
-        {"emp201Button", "EMP201"},
+        {MainCommand::Emp201, "EMP201"},
         {"feedbackItem", "Terugvoering"},
     };
     // "&Year End" closes the payroll only when run; "&Black list" closes it first.
     const Entry withPayroll[] = {
-        {"OpstelButton", "OPSTELLING"},
+        {MainCommand::CompanyInformation, "OPSTELLING"},
         {"WagwoordButton", "User access levels", {}, "OK", true},
-        {"setupButton", "Setup", SetupButtons},
-        {"ByvoegButton", "VELDER LONE - EMPLOYEE INFORMATION", {}, "Exit"},
-        {"LoneButton", "No paysheets available - please enrol employees"},
-        {"clockDataButton", "No available employees - please enrol employees"},
-        {"IRP5Button", "UIF Declaration"},
-        {"submissionsButton", "Joernale, Besigtig en Redigering van Geskiedenis"},
-        {"monthlyEtiButton", "ETI Monthly distribution"},
+        {MainCommand::Setup, "Setup", SetupButtons},
+        {MainCommand::EnrolmentAndPersonalData, "VELDER LONE - EMPLOYEE INFORMATION", {}, "Exit"},
+        {MainCommand::WageRun, "No paysheets available - please enrol employees"},
+        {MainCommand::ProcessClockData, "No available employees - please enrol employees"},
+        {MainCommand::UifDeclaration, "UIF Declaration"},
+        {MainCommand::Irp5Submissions, "Joernale, Besigtig en Redigering van Geskiedenis"},
+        {MainCommand::MonthlyEti, "ETI Monthly distribution"},
         {"reportsButton", "reportsPopup"},
-        {"excelExportButton", "Export To Excel", {}, "Close"},
-        {"pieceworkButton", "Piecework and Costing", {}, "Close"},
+        {MainCommand::ExcelExport, "Export To Excel", {}, "Close"},
+        {MainCommand::Piecework, "Piecework and Costing", {}, "Close"},
         {"mainSummaryItem", "Report options", {}, "Close"},
         {"summaryPerEmployeeItem", "Report options", {}, "Close"},
         {"detailedEmployeeReportItem", "Report options", {}, "Close"},
         {"summaryPerAccountItem", "Report options", {}, "Close"},
         {"daysAndHoursWorkedItem", "Report options", {}, "Close"},
         {"sickLeaveItem", "Report options", {}, "Close"},
-        {"attendanceRegistersItem", "Bywoningsregisters", {}, "Done"},
-        {"deductionTransactionsItem", "Doen Lone"},
-        {"excelSummaryItem", "Excel Summary", {}, "Cancel"},
+        {MainCommand::AttendanceRegisters, "Bywoningsregisters", {}, "Done"},
+        {MainCommand::DeductionTransactions, "Doen Lone"},
+        {MainCommand::ExcelSummary, "Excel Summary", {}, "Cancel"},
         {"UserButton", "Security"},
-        {"OnderhoudButton", "Onderhoud Voering", {}, "OK"},
-        {"BeplanButton", "Mannekrag Beplanning", {}, "OK"},
-        {"personnelRecordsButton", "Personeel Rekords", {}, "Voltooi"},
-        {"confidentialRecordsButton", "VERTROULIKE INLIGTING TOV WERKNEMERS", {}, "OK"},
-        {"EvalueerButton", "Evaluering van Personeel", {}, "OK"},
-        {"RegisterButton", "Bywoningsregister", {}, "Voltooi"},
-        {"ToedelingButton", "Toedelings", {}, "Voltooi"},
-        {"UreButton", "Ure", {}, "Voltooi"},
-        {"KonsolButton", "Accounts"},
-        {"serviceContractsButton", "Service contracts", {}, "Done"},
-        {"duplicatePayrollButton",
+        {MainCommand::Interview, "Onderhoud Voering", {}, "OK"},
+        {MainCommand::Planning, "Mannekrag Beplanning", {}, "OK"},
+        {MainCommand::PersonnelRecords, "Personeel Rekords", {}, "Voltooi"},
+        {MainCommand::ConfidentialRecords, "VERTROULIKE INLIGTING TOV WERKNEMERS", {}, "OK"},
+        {MainCommand::Evaluation, "Evaluering van Personeel", {}, "OK"},
+        {MainCommand::AttendanceRegister, "Bywoningsregister", {}, "Voltooi"},
+        {MainCommand::LabourAllocation, "Toedelings", {}, "Voltooi"},
+        {MainCommand::WeekHours, "Ure", {}, "Voltooi"},
+        {MainCommand::LoanConsolidation, "Accounts"},
+        {MainCommand::ServiceContracts, "Service contracts", {}, "Done"},
+        {MainCommand::DuplicatePayroll,
          "Make Duplicate Payroll for the IRP5 Reconciliation - are you sure?",
          {},
          nullptr,
@@ -249,13 +307,32 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
          Answer::No},
         {"newsButton", "News"},
         {"feedbackItem", "Terugvoering"},
-        {"JaarafsluitButton", "Year End Procedure"},
-        {"blacklistItem", "FormSwartlys", {}, "Uitgang"},
-        {"emp201Button", "EMP201"},
+        {MainCommand::YearEnd, "Year End Procedure"},
+        {MainCommand::Blacklist, "FormSwartlys", {}, "Uitgang"},
+        {MainCommand::Emp201, "EMP201"},
     };
     openEach(withoutPayroll);
     openPayroll();
     openEach(withPayroll);
+
+    std::set<MainCommand> opened;
+    for (std::span<const Entry> entries :
+         {std::span<const Entry>(withoutPayroll), std::span<const Entry>(withPayroll)})
+        for (const Entry &entry : entries) {
+            auto *item =
+                run.mainForm->findChild<QObject *>(QString::fromLatin1(entry.control.name));
+            if (const auto command = item ? commandOf(*item) : std::nullopt)
+                opened.insert(*command);
+        }
+    for (int command = 0; command < int(MainCommand::Count); ++command)
+        EXPECT_TRUE(opened.contains(MainCommand(command)))
+            << MainCommand(command) << " is not opened";
+}
+
+TEST_F(ModalEntries, EveryButtonAndMenuItemRunsItsWiredCommand)
+{
+    run.session.AccessLevel = 5; // admitted everywhere
+    expectEveryItemRunsItsCommand<MainCommand>(*run.mainForm, run.mainForm->commands, commandOf);
 }
 
 // The report commands past the main summary make "Begindag.ini" first.

@@ -158,30 +158,6 @@ TEST(ProgramDatabaseTest, ADamagedPageInTheMiddleIsNamedBeforeAnythingStarts)
     EXPECT_EQ(contents(path), before) << "the file is left as it was found";
 }
 
-// A server that cannot be reached is named, and the payrolls of this
-// computer's folders stay usable.
-TEST(ProgramDatabaseTest, AServerThatCannotBeReachedLeavesTheLocalPayrolls)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const ServerAddress nowhere{folder.filePath(QStringLiteral("no-socket")), 5432,
-                                QStringLiteral("kantoor"), QStringLiteral("klerk"), QString()};
-    ScriptedPrompt prompt;
-
-    MemorySecretStore secrets;
-
-    const auto databases =
-        openProgramDatabases(prompt, folder.path(), tableCatalogue(), nowhere, secrets);
-
-    ASSERT_NE(databases, nullptr);
-    EXPECT_EQ(databases->connection().server(), nullptr);
-    EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].kind, ShownKind::Error);
-    EXPECT_TRUE(prompt.shown()[0].text.contains(nowhere.name()))
-        << prompt.shown()[0].text.toStdString();
-}
-
 // A server that answers keeps the program folder's shared tables.
 TEST(ProgramDatabaseTest, AServerThatAnswersKeepsTheSharedTables)
 {
@@ -294,6 +270,50 @@ TEST(ProgramDatabaseTest, AServerThatRefusesThePasswordAsksForIt)
         }
         EXPECT_EQ(prompt.count(ShownKind::Error), c.onServer ? 0 : 1);
         EXPECT_EQ(QFileInfo::exists(Databases::databasePath(folder.path())), !c.onServer);
+    }
+}
+
+// A server that cannot be reached, or that takes the password but has no
+// database of the name, is named with the cause, without asking for the
+// password, and the payrolls of this computer's folders stay usable.
+TEST(ProgramDatabaseTest, AServerThatCannotBeUsedLeavesTheLocalPayrolls)
+{
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "no such database" : "cannot be reached");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ServerAddress server{folder.filePath(QStringLiteral("no-socket")), 5432,
+                             QStringLiteral("kantoor"), QStringLiteral("klerk"), QString()};
+        QString said =
+            QStringLiteral("The database server %1 cannot be reached: ").arg(server.name());
+        ServerTestDatabase database;
+        std::optional<PasswordUser> user;
+        if (reachable) {
+            if (!database.address())
+                GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+            server = *database.address();
+            user.emplace(server);
+            server.database = QStringLiteral("geen_salarisse");
+            server.password = PasswordUser::Password;
+            said = QStringLiteral("The database geen_salarisse does not exist on the database "
+                                  "server %1:%2.\nThe payrolls in this computer's folders are "
+                                  "opened instead.")
+                       .arg(server.host)
+                       .arg(server.port);
+        }
+        ScriptedPrompt prompt;
+        MemorySecretStore secrets;
+
+        const auto databases =
+            openProgramDatabases(prompt, folder.path(), tableCatalogue(), server, secrets);
+
+        ASSERT_NE(databases, nullptr);
+        EXPECT_EQ(databases->connection().server(), nullptr);
+        EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].kind, ShownKind::Error);
+        EXPECT_TRUE(prompt.shown()[0].text.startsWith(said))
+            << prompt.shown()[0].text.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace velder {
 
@@ -35,9 +36,7 @@ bool isBusyState(const QByteArray &state)
     return state == "40001" || state == "40P01" || state == "55P03";
 }
 
-} // namespace
-
-ServerConnection::ServerConnection(const ServerAddress &address) : address_(address)
+pg_conn *openSession(const ServerAddress &address)
 {
     const QByteArray host = address.host.toUtf8();
     const QByteArray port = QByteArray::number(address.port);
@@ -55,12 +54,45 @@ ServerConnection::ServerConnection(const ServerAddress &address) : address_(addr
                             "10",
                             "Velder",
                             nullptr};
-    connection_ = PQconnectdbParams(keys, values, 0);
+    return PQconnectdbParams(keys, values, 0);
+}
+
+// libpq tells a refused password from a missing database only in the
+// server's words, in the server's language: the same user on the server's
+// template database, which every server has, settles it.
+bool tookPasswordButHasNoDatabase(const ServerAddress &address)
+{
+    ServerAddress templateDatabase = address;
+    templateDatabase.database = QStringLiteral("template1");
+    pg_conn *session = openSession(templateDatabase);
+    bool missing = false;
+    if (PQstatus(session) == CONNECTION_OK) {
+        const QByteArray name = address.database.toUtf8();
+        const char *values[] = {name.constData()};
+        PGresult *found = PQexecParams(session, "SELECT 1 FROM pg_database WHERE datname = $1", 1,
+                                       nullptr, values, nullptr, nullptr, 0);
+        missing = PQresultStatus(found) == PGRES_TUPLES_OK && PQntuples(found) == 0;
+        PQclear(found);
+    }
+    PQfinish(session);
+    return missing;
+}
+
+} // namespace
+
+ServerConnection::ServerConnection(const ServerAddress &address)
+    : address_(address), connection_(openSession(address))
+{
     if (PQstatus(connection_) != CONNECTION_OK) {
         const QString reason = QString::fromUtf8(PQerrorMessage(connection_)).trimmed();
         const bool passwordAsked = PQconnectionUsedPassword(connection_);
         PQfinish(connection_);
         connection_ = nullptr;
+        if (passwordAsked && tookPasswordButHasNoDatabase(address))
+            throw Error(QStringLiteral("The database %1 does not exist on the database server "
+                                       "%2:%3.")
+                            .arg(address.database, address.host)
+                            .arg(address.port));
         if (passwordAsked)
             throw ServerPasswordRefused(
                 QStringLiteral("The database server %1 refused the password of the user %2: %3")
@@ -108,6 +140,27 @@ void ServerConnection::refuseInLostTransaction() const
         throw connectionLost();
 }
 
+void ServerConnection::renewEndedSession()
+{
+    if (transactionOpen_ || transactionLost_ || holdLost_ || !sessionEnded())
+        return;
+    renewSession();
+    if (PQstatus(connection_) != CONNECTION_OK)
+        throw connectionLost();
+}
+
+// Whether the server ended the session since its last answer (it was
+// stopped, or ended it itself): its socket then reads as ready, and libpq,
+// reading it, finds the end behind any last words.
+bool ServerConnection::sessionEnded()
+{
+    pollfd socket{PQsocket(connection_), POLLIN, 0};
+    while (PQstatus(connection_) == CONNECTION_OK && poll(&socket, 1, 0) > 0)
+        if (PQconsumeInput(connection_) == 0)
+            break;
+    return PQstatus(connection_) != CONNECTION_OK;
+}
+
 void ServerConnection::holdLetGo()
 {
     if (--holds_ == 0)
@@ -125,6 +178,7 @@ void ServerConnection::execute(const QString &sql)
         collectSent(false);
         savepoints_ = 0;
     }
+    renewEndedSession();
     refuseInLostTransaction();
     dropStatements();
     PQclear(run(serverSql(sql)));
@@ -163,6 +217,7 @@ std::optional<quint32> ServerConnection::dataVersionInTransaction() const
 
 void ServerConnection::beginSavepoint(int depth)
 {
+    renewEndedSession();
     refuseInLostTransaction();
     savepoints_ = depth;
     if (depth == 1 && !inTransaction()) {
@@ -199,6 +254,7 @@ void ServerConnection::rollbackToSavepoint(int depth)
 
 void ServerConnection::prepare(const QByteArray &name, const QByteArray &sql)
 {
+    renewEndedSession();
     collectSent();
     PGresult *prepared = PQprepare(connection_, name.constData(), sql.constData(), 0, nullptr);
     if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
@@ -260,23 +316,7 @@ void ServerConnection::fail(pg_result *result)
     if (sessionGone()) {
         // The server rolled the open transaction back with the session; the
         // next step works on a new one, if the server answers again.
-        PQreset(connection_);
-        // Until the program rolls the step back, its statements would each
-        // be saved alone on the new session.
-        transactionLost_ = transactionOpen_;
-        holdLost_ = holds_ > 0; // the server let go of its advisory locks
-        transactionOpen_ = false;
-        savepoints_ = 0;
-        sent_ = 0;
-        rowChecks_.clear();
-        waitingRows_.clear(); // their statements went with the session
-        ++generation_;
-        unusedStatements_.clear();
-        if (PQstatus(connection_) == CONNECTION_OK) {
-            PQsetNoticeProcessor(
-                connection_, [](void *, const char *) {}, nullptr);
-            PQclear(PQexec(connection_, lockTimeoutSql().constData()));
-        }
+        renewSession();
         throw connectionLost();
     }
     if (lastState_ == "23505")
@@ -284,6 +324,28 @@ void ServerConnection::fail(pg_result *result)
     else if (isBusyState(lastState_))
         throw payrollInUse(); // a row another session holds or changed meanwhile
     throw Error(reason);
+}
+
+// A new session in place of one the server ended, if the server answers.
+void ServerConnection::renewSession()
+{
+    PQreset(connection_);
+    // Until the program rolls the step back, its statements would each
+    // be saved alone on the new session.
+    transactionLost_ = transactionOpen_;
+    holdLost_ = holds_ > 0; // the server let go of its advisory locks
+    transactionOpen_ = false;
+    savepoints_ = 0;
+    sent_ = 0;
+    rowChecks_.clear();
+    waitingRows_.clear(); // their statements went with the session
+    ++generation_;
+    unusedStatements_.clear();
+    if (PQstatus(connection_) == CONNECTION_OK) {
+        PQsetNoticeProcessor(
+            connection_, [](void *, const char *) {}, nullptr);
+        PQclear(PQexec(connection_, lockTimeoutSql().constData()));
+    }
 }
 
 // Whether the failure ended the session: libpq saw the connection close, the

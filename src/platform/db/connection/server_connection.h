@@ -42,7 +42,8 @@ class ServerConnection {
 public:
     // Connects; a server that cannot be reached raises an Error naming it,
     // one that asks for a password and refuses the given one (or none)
-    // ServerPasswordRefused.
+    // ServerPasswordRefused, one that takes the password but has no such
+    // database an Error saying so.
     explicit ServerConnection(const ServerAddress &address);
     ~ServerConnection();
     ServerConnection(const ServerConnection &) = delete;
@@ -108,6 +109,12 @@ public:
     // open for the program (until its ROLLBACK), or while a payroll hold
     // (PayrollHold) the lost session had is not yet let go.
     void refuseInLostTransaction() const;
+    // Before a statement outside a transaction: a session the server ended
+    // meanwhile (stopped and started again) is made anew, so that the first
+    // step after the server came back runs instead of failing; a server that
+    // does not answer yet raises the lost connection.  A statement prepared
+    // on the old session is prepared again (generation()).
+    void renewEndedSession();
     void holdTaken() { ++holds_; }
     void holdLetGo();
 
@@ -136,6 +143,8 @@ private:
     void noteTransactionStatus();
     ConnectionLost connectionLost() const;
     bool sessionGone();
+    bool sessionEnded();
+    void renewSession();
     QByteArray lockTimeoutSql() const;
     void dropStatements();
 

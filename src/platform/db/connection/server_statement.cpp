@@ -40,8 +40,8 @@ ServerStatement::ServerStatement(ServerConnection &connection, const QString &sq
     int count = 0;
     sql_ = serverSql(sql, &parameterNames_, &count);
     returnsRowId_ = sql_.endsWith(" RETURNING velder_row");
-    generation_ = connection.generation();
     connection.prepare(name_, sql_);
+    generation_ = connection.generation();
     values_.resize(count);
     nulls_.assign(count, true);
 }
@@ -109,6 +109,7 @@ void ServerStatement::append()
 // statement (prepared again on a connection made anew).
 std::vector<const char *> ServerStatement::boundValues()
 {
+    connection_.renewEndedSession();
     connection_.refuseInLostTransaction();
     if (generation_ != connection_.generation()) {
         connection_.prepare(name_, sql_);

@@ -47,6 +47,17 @@ struct IndexDef {
 // Which folder's database holds a table.
 enum class DatabaseKind { Payroll, ProgramFolder, DataRoot };
 
+// A field another step rewrites when it gives every row a new meaning (the
+// pay sheet's period): an edit begun outside a transaction is stored only
+// while the row's field holds what it held when the edit began, even where
+// nothing the edit changed was written meanwhile.  A refusal says
+// `changedText`, "%1" the row as the table's caption names it and "%2" what
+// the field holds now.
+struct EditStamp {
+    QString field;
+    QString changedText;
+};
+
 struct TableDef {
     QString name;
     DatabaseKind database = DatabaseKind::Payroll;
@@ -56,6 +67,7 @@ struct TableDef {
     // How a message names a row, "%1" its first key field's value ("Employee
     // %1"); empty: the table's name and its key.
     QString rowCaption = QString();
+    std::optional<EditStamp> editStamp = std::nullopt;
 
     // Position of a field, found without regard to case; nothing when absent.
     std::optional<int> fieldIndex(const QString &fieldName) const;

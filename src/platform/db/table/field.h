@@ -74,6 +74,12 @@ QVariant toStoredValue(const FieldDef &field, const QVariant &value);
 // A stored value as Field::asString gives it.
 QString storedText(FieldType type, const QVariant &value);
 
+// Whether two stored values are the same; an empty one matches only another.
+inline bool sameStoredValue(const QVariant &one, const QVariant &other)
+{
+    return one.isNull() ? other.isNull() : !other.isNull() && one == other;
+}
+
 // The time a time field's stored text "HH:mm:ss.zzz" names, read digit by
 // digit; an invalid time for any other text ("24:00:00.000" among them).
 QTime storedTime(QStringView text);

@@ -299,6 +299,9 @@ private:
     void keepSeen();
     void keepOriginal(int position);
     [[noreturn]] void refuseChangedElsewhere(qint64 rowId);
+    std::optional<int> stampPosition() const;
+    void keepStamp();
+    void refuseIfStampChanged(qint64 rowId);
     bool storedRowExists(qint64 rowId);
     static QByteArray keyOf(const QVector<bool> &fields);
     void postPending();
@@ -507,6 +510,8 @@ private:
     bool rulesPosting_ = false; // the beforePost rule is running
     QVector<QVariant> originals_;
     QVector<bool> seen_;
+    // What the edit stamp (TableDef::editStamp) held when a guarded edit began.
+    QVariant stampAtEdit_;
     ReadStamp read_; // of the record in the buffer
     InsertedRow lastInserted_;
     bool calculating_ = false;

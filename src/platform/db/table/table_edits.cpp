@@ -37,6 +37,8 @@ void Table::edit()
             throw Error(rowDeletedText());
         }
     }
+    if (guarded_)
+        keepStamp();
     if (beforeEdit_)
         beforeEdit_(*this);
     state_ = DatasetState::Edit;

@@ -223,9 +223,12 @@ qint64 Table::updateRow()
     for (const int i : std::as_const(changedFields_))
         statement.bind(++parameter, buffer_[i]);
     statement.bind(++parameter, rowId);
-    if (guarded)
+    if (guarded) {
         for (const int i : std::as_const(changedFields_))
             statement.bind(++parameter, originals_[i]);
+        if (stampPosition())
+            statement.bind(++parameter, stampAtEdit_);
+    }
     if (guarded) {
         statement.step();
     } else {
@@ -237,8 +240,10 @@ qint64 Table::updateRow()
     }
     statement.reset();
     if (databases_.connection().changes() == 0) {
-        if (guarded && storedRowExists(rowId))
+        if (guarded && storedRowExists(rowId)) {
+            refuseIfStampChanged(rowId);
             refuseChangedElsewhere(rowId);
+        }
         throw Error(rowDeletedText());
     }
     databases_.rowWritten(*writes_, schema_, tableName());
@@ -250,7 +255,8 @@ qint64 Table::updateRow()
 }
 
 // The UPDATE of the fields changed since edit(), one kept for each set of
-// them; a guarded one only where they still hold their original values.
+// them; a guarded one only where they, and the edit stamp, still hold their
+// original values.
 Statement &Table::updateStatement(bool guarded)
 {
     KeptStatements::LastUpdate &last = kept_->lastUpdate;
@@ -267,6 +273,8 @@ Statement &Table::updateStatement(bool guarded)
         }
         QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                           .arg(qualifiedName(), columns.join(QStringLiteral(", ")));
+        if (const auto stamp = stampPosition(); guarded && stamp)
+            unchanged.append(QStringLiteral("%1 %2 ?").arg(quotedColumn(*stamp), dialect().same));
         if (guarded)
             sql += QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND "));
         return withRowId(sql);
@@ -289,8 +297,7 @@ void Table::refuseChangedElsewhere(qint64 rowId)
     bool shownDiffers = false;
     for (const int i : std::as_const(changedFields_)) {
         QVariant now = found ? statement.column(column++) : QVariant();
-        const QVariant &original = originals_[i];
-        const bool same = now.isNull() ? original.isNull() : !original.isNull() && now == original;
+        const bool same = sameStoredValue(now, originals_[i]);
         if (shown < 0 || (!same && !shownDiffers)) {
             shown = i;
             shownDiffers = !same;

@@ -106,13 +106,17 @@ void Table::useField(int position)
     readStoredFields(false);
 }
 
+// A view that reads some fields reads the edit stamp along.
 void Table::markUsed(int position)
 {
     used_[position] = true;
     usedKey_[position] = '1';
     usedFields_.insert(std::lower_bound(usedFields_.begin(), usedFields_.end(), position),
                        position);
-    usedFieldsChanged();
+    if (const auto stamp = stampPosition(); stamp && !used_[*stamp])
+        markUsed(*stamp);
+    else
+        usedFieldsChanged();
 }
 
 void Table::usedFieldsChanged()
@@ -139,6 +143,8 @@ void Table::adoptNotedFields()
     if (!renoting_ || !noted_.contains(true) || readAheadHolds(stampNow(-1)))
         return;
     renoting_ = false;
+    if (const auto stamp = stampPosition())
+        noted_[*stamp] = true;
     if (noted_ == used_)
         return;
     used_ = noted_;

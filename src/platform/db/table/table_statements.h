@@ -32,6 +32,7 @@ struct Table::KeptStatements {
         Statement *statement = nullptr;
     } lastUpdate;
     std::map<QVector<int>, PreparedStatement> changedReads;
+    PreparedStatement stampRead; // the edit stamp's stored value
     // by the fields a row read takes
     std::unordered_map<QByteArray, PreparedStatement, TextHash> usedReads;
     // A detail's read of its link fields in this (its master's) row, by positions.

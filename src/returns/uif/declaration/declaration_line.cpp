@@ -65,7 +65,7 @@ DeclarationRecord DeclarationLine::record() const
     cells.reserve(fields_.size());
     for (const QString &field : fields_)
         cells.append(sheetCell(field));
-    return {fields_.join(separator_), cells.join(separator_)};
+    return {fields_.join(separator_), cells.join(u',')};
 }
 
 QString fieldText(Table &table, const char *field)

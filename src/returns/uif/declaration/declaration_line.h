@@ -22,7 +22,8 @@ inline constexpr bool Optional = false;
 inline constexpr int EmployerLine = 0;
 
 // A line as the declaration file holds it, and as its copy for a person's
-// eyes holds it: there no field runs as a formula in the spreadsheet program.
+// eyes holds it: comma-separated whatever the file's separator, as the
+// spreadsheet program opens it, where no field runs as a formula.
 struct DeclarationRecord {
     QString line;
     QString sheetLine;

@@ -13,8 +13,9 @@
 // the same payroll id.  A file the office would reject (among others, one
 // without the employer's number) is not written; "FOUTE.TXT" and the copy
 // "SSExcelReport.csv" are written either way, all whole, Windows-1252 with
-// CR LF, in the payroll folder.  Then the totals and the number of "SSCC"
-// lines go into FIRMA `TBBB`, `TBUIF`, `TUIF2` and `Aantal`.
+// CR LF, in the payroll folder.  The copy is the spreadsheet program's: its
+// fields are joined by commas and marked as "wvfverslag.csv"'s are.  Then the totals and the number
+// of "SSCC" lines go into FIRMA `TBBB`, `TBUIF`, `TUIF2` and `Aantal`.
 #pragma once
 
 #include "returns/uif/declaration/uif_declaration_file.h"

@@ -79,7 +79,9 @@ TEST(SocialSecurityFileTest, GoldenFileOfThreeDeclaredEmployees)
         "\"SSCM\"|\"12345678\"|7123456789|8700.00|8000.00|160.00|3|\"salaris@plaas.co.za\"\r\n";
     EXPECT_EQ(file.path, run.inFolder(QStringLiteral("12345678.003")));
     EXPECT_EQ(run.bytesOf(file.path), expected);
-    EXPECT_EQ(run.bytesOf(run.inFolder(SocialSecurityCopyName)), expected);
+    // The spreadsheet program's copy: the same fields, joined by commas.
+    EXPECT_EQ(run.bytesOf(run.inFolder(SocialSecurityCopyName)),
+              QByteArray(expected).replace('|', ','));
     EXPECT_EQ(run.faults(),
               QStringList{"SS Nommer Employee - Required field is empty or starts with a "
                           "space/Cloete M/5"});
@@ -166,7 +168,8 @@ TEST(SocialSecurityFileTest, AnAcceptedBuildHandsOverAndReplacesTheUifFile)
                            "see ERROR page for WARNINGS that must be corrected for the next "
                            "return."}));
     EXPECT_TRUE(run.bytesOf(path).startsWith("\"SSCR\""));
-    EXPECT_EQ(run.bytesOf(run.inFolder(SocialSecurityCopyName)), run.bytesOf(path));
+    EXPECT_EQ(run.bytesOf(run.inFolder(SocialSecurityCopyName)),
+              run.bytesOf(path).replace('|', ','));
     EXPECT_EQ(readAnsiLines(QDir(run.fixture.programFolder).filePath("SendData.inf")),
               QStringList{"SS" + path});
 

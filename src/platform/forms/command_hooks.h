@@ -1,4 +1,4 @@
-// The steps a clock window's commands run, one slot per value of the window's
+// The steps a window's commands run, one slot per value of the window's
 // command enum (which ends with `Count`), filled by the window's wiring.
 #pragma once
 

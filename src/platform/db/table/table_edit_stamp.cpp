@@ -1,0 +1,47 @@
+// The edit stamp (TableDef::editStamp): every row read takes it along, a
+// guarded edit keeps what it held as shown, and the update refuses once
+// another step changed it.
+#include "platform/db/table/table.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/table/table_statements.h"
+
+namespace velder {
+
+std::optional<int> Table::stampPosition() const
+{
+    return definition_.editStamp ? fieldPosition(definition_.editStamp->field) : std::nullopt;
+}
+
+// At edit(), after keepSeen(): the stamp of the record as shown, or as stored
+// now when what was shown is not known.
+void Table::keepStamp()
+{
+    if (const auto position = stampPosition())
+        stampAtEdit_ = seen_[*position] ? originals_[*position] : readValue(*position);
+}
+
+// After a guarded update that found its row but wrote nothing: when the
+// stamp is no longer what the edit began with, the clerk is told what it
+// holds now, and the edit starts from that, so that storing it again writes.
+void Table::refuseIfStampChanged(qint64 rowId)
+{
+    const auto position = stampPosition();
+    if (!position)
+        return;
+    Statement &statement = keep(kept_->stampRead, databases_.connection(), [&] {
+        return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
+            .arg(quotedColumn(*position), qualifiedName());
+    });
+    statement.bind(1, rowId);
+    QVariant now = statement.step() ? statement.column(0) : QVariant();
+    statement.reset();
+    if (sameStoredValue(now, stampAtEdit_))
+        return;
+    stampAtEdit_ = now;
+    throw ChangedElsewhere(definition_.editStamp->changedText.arg(
+        rowCaption(), storedText(fieldDef(*position).type, stampAtEdit_)));
+}
+
+} // namespace velder

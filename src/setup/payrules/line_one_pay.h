@@ -1,0 +1,50 @@
+// How an employee's basic wage, pay line 1, is paid, and so what its
+// quantity counts: hours, days, or one period's wage (a week's or a
+// month's, as the payroll pays).  The clock's summaries, the pay run's hours
+// worked and the ETI hours all ask here, so that no clocked hour ever
+// multiplies a wage that is not paid by the hour.
+//
+// The payroll's "TimeWork (Account 1) is paid per" (`TimeWorkPaidPer` of
+// "RESET.INI") says it for every employee, whatever word the account's unit
+// shows; nothing chosen reads as by the hour, as the template's normal time
+// counts hours.  An employee whose normal quantity (`Werksure`) is 1 earns a
+// period's wage whatever the payroll says: the employee file keeps a weekly
+// or monthly rate so.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace velder {
+
+class DataModule;
+
+enum class LineOnePay { Hour, Day, Period };
+
+// The payroll's setting for every employee.
+LineOnePay payrollLineOnePay(const QString &payrollFolder);
+// One employee's, from the payroll's and his `Werksure`.
+LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity);
+
+// The hours one unit of line 1 stands for.
+double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod);
+// "Normal Hours Per Period " (`NormalHoursPerPeriod`, "195" when missing) as
+// a number; raises Error naming it when it is none.
+double readNormalHoursPerPeriod(const QString &payrollFolder);
+
+// Every employee's, read once from the payroll's setting and the employee
+// master; an employee the master lacks is paid as the payroll says.
+class LineOnePays {
+public:
+    explicit LineOnePays(DataModule &data);
+    LineOnePay of(qint64 employee) const;
+    // Whether every employee's line 1 is paid by the hour, so that no rate is
+    // divided by the hours per day.
+    bool allByTheHour() const;
+
+private:
+    LineOnePay payroll_;
+    QHash<qint64, double> normalQuantities_;
+};
+
+} // namespace velder

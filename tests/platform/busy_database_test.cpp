@@ -1,5 +1,6 @@
-// A step whose commit another program's lock blocks: nothing of it is kept,
-// the connection leaves the transaction, and the next step reaches the disk.
+// A step that another program's lock blocks, at its commit or at a write:
+// the in-use message, nothing of it kept, the connection out of the
+// transaction, and the next step reaches the disk.
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
@@ -43,44 +44,58 @@ QList<qint64> numbersOnDisk(const QString &folder)
     return numbers;
 }
 
-TEST(BusyDatabaseTest, CommitBlockedByAReaderSavesNothingAndTheNextStepReachesTheDisk)
+// Another program holds the file past the busy timeout: a reader blocks the
+// step's commit, a writer its first write.
+TEST(BusyDatabaseTest, AStepBlockedSavesNothingAndTheNextStepReachesTheDisk)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString payroll = QDir(root.path()).filePath(QStringLiteral("payroll"));
-    ASSERT_TRUE(QDir().mkpath(payroll));
-    const SchemaRegistry registry = staffSchema();
-    auto databases = std::make_unique<Databases>(root.path(), registry, Durability::Off);
-    databases->connection().setBusyTimeout(50);
-    databases->createRegisteredTables(payroll, DatabaseKind::Payroll);
-    {
-        Table staff(*databases, QStringLiteral("Staf"));
-        staff.setDatabaseFolder(payroll);
-        staff.open();
-        addStaff(staff, 1);
+    const struct {
+        const char *blocker;
+        const char *sql;
+    } blockers[] = {
+        {"a reader", "BEGIN; SELECT count(*) FROM Staf"},
+        {"a writer", "BEGIN IMMEDIATE"},
+    };
+    for (const auto &blocker : blockers) {
+        SCOPED_TRACE(blocker.blocker);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString payroll = QDir(root.path()).filePath(QStringLiteral("payroll"));
+        ASSERT_TRUE(QDir().mkpath(payroll));
+        const SchemaRegistry registry = staffSchema();
+        auto databases = std::make_unique<Databases>(root.path(), registry, Durability::Off);
+        databases->connection().setBusyTimeout(50);
+        databases->createRegisteredTables(payroll, DatabaseKind::Payroll);
+        {
+            Table staff(*databases, QStringLiteral("Staf"));
+            staff.setDatabaseFolder(payroll);
+            staff.open();
+            addStaff(staff, 1);
 
-        Connection reader(Databases::databasePath(payroll));
-        reader.execute(QStringLiteral("BEGIN; SELECT count(*) FROM Staf"));
-        try {
-            Transaction step(*databases);
-            addStaff(staff, 2);
-            step.commit();
-            ADD_FAILURE() << "the blocked commit reported nothing";
-        } catch (const Error &error) {
-            EXPECT_EQ(error.message(), QStringLiteral("The payroll is in use by another program; "
-                                                      "nothing was saved. Try again."));
+            Connection other(Databases::databasePath(payroll));
+            other.execute(QString::fromLatin1(blocker.sql));
+            try {
+                Transaction step(*databases);
+                addStaff(staff, 2);
+                step.commit();
+                ADD_FAILURE() << "the blocked step reported nothing";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(),
+                          QStringLiteral("The payroll is in use by another program; "
+                                         "nothing was saved. Try again."));
+            }
+            EXPECT_FALSE(databases->inTransaction());
+            staff.cancel(); // a refused write keeps the typing
+            EXPECT_EQ(staff.recordCount(), 1) << "the open table shows the rows as they are";
+            other.execute(QStringLiteral("COMMIT"));
+
+            Transaction next(*databases);
+            addStaff(staff, 3);
+            next.commit();
+            EXPECT_EQ(staff.recordCount(), 2);
         }
-        EXPECT_FALSE(databases->inTransaction());
-        EXPECT_EQ(staff.recordCount(), 1) << "the open table shows the rows as they are";
-        reader.execute(QStringLiteral("COMMIT"));
-
-        Transaction next(*databases);
-        addStaff(staff, 3);
-        next.commit();
-        EXPECT_EQ(staff.recordCount(), 2);
+        databases.reset();
+        EXPECT_EQ(numbersOnDisk(payroll), (QList<qint64>{1, 3}));
     }
-    databases.reset();
-    EXPECT_EQ(numbersOnDisk(payroll), (QList<qint64>{1, 3}));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Two sessions on one payroll, on the SQLite files and on a server alike: a
 // step that needs the payroll to itself refuses the second at once, a posting
-// refuses the other's edits at once with the typing kept, and a killed holder
-// lets go.
+// refuses the other's edits at once with the typing kept and another step's
+// writes with the in-use message, a step under way keeps a posting from
+// starting, and a killed holder lets go.
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/table/table.h"
@@ -64,14 +65,29 @@ protected:
         return sheet;
     }
 
-    static void expectInUse(Databases &databases, const QString &folder)
+    static void expectInUse(Databases &databases, const QString &folder,
+                            HeldFor heldFor = HeldFor::Step)
     {
         try {
-            PayrollHold hold(databases, folder);
+            PayrollHold hold(databases, folder, heldFor);
             FAIL() << "the payroll was held twice";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(), payrollInUse().message());
         }
+    }
+
+    // Refused at once, not after the wait for the other session's lock.
+    static void expectStoreRefusedAtOnce(Table &sheet, const Error &refusal)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            sheet.post();
+            ADD_FAILURE() << "stored while the other session held the payroll";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), refusal.message());
+        }
+        EXPECT_LT(waited.elapsed(), 2000) << "the store waited for the other session";
     }
 
     QTemporaryDir root;
@@ -125,15 +141,7 @@ TEST_F(PayrollHoldTest, APostingRefusesAnotherSessionsWritesAtOnce)
             SCOPED_TRACE(write.write);
             write.start(*theirs);
             theirs->field("Ure").setFloat(9);
-            QElapsedTimer waited;
-            waited.start();
-            try {
-                theirs->post();
-                ADD_FAILURE() << "a write was stored while the posting ran";
-            } catch (const Error &error) {
-                EXPECT_EQ(error.message(), postingRunning().message());
-            }
-            EXPECT_LT(waited.elapsed(), 2000) << "the write waited for the posting";
+            expectStoreRefusedAtOnce(*theirs, postingRunning());
             EXPECT_NE(theirs->state(), DatasetState::Browse);
             EXPECT_EQ(theirs->field("Ure").asFloat(), 9);
             theirs->cancel();
@@ -158,6 +166,34 @@ TEST_F(PayrollHoldTest, APostingRefusesAnotherSessionsWritesAtOnce)
     theirs->edit();
     theirs->field("Ure").setFloat(9);
     EXPECT_NO_THROW(theirs->post());
+}
+
+// A step's write inside its transaction while the other computer posts:
+// the in-use message at once, nothing written.  The other way round, a
+// step's transaction that wrote keeps a posting from starting until it ends.
+TEST_F(PayrollHoldTest, AStepUnderWayAndAPostingKeepEachOtherOut)
+{
+    const auto second = secondSession();
+    auto theirs = openSheet(*second, "payroll");
+    {
+        PayrollHold posting(*first, folder("payroll"), HeldFor::Posting);
+        Transaction step(*second);
+        theirs->edit();
+        theirs->field("Ure").setFloat(9);
+        expectStoreRefusedAtOnce(*theirs, payrollInUse());
+        theirs->cancel();
+    }
+    EXPECT_EQ(openSheet(*first, "payroll")->field("Ure").asFloat(), 0);
+    {
+        Transaction step(*second);
+        theirs->edit();
+        theirs->field("Ure").setFloat(9);
+        theirs->post();
+        expectInUse(*first, folder("payroll"), HeldFor::Posting);
+        step.commit();
+    }
+    EXPECT_NO_THROW(PayrollHold(*first, folder("payroll"), HeldFor::Posting));
+    EXPECT_EQ(openSheet(*first, "payroll")->field("Ure").asFloat(), 9);
 }
 
 TEST_F(PayrollHoldTest, AKilledHolderLetsGo)

@@ -8,6 +8,7 @@
 #include "payrolls/declaration_rows.h"
 #include "payrolls/work_folders.h"
 #include "platform/db/databases.h"
+#include "platform/db/transactions/payroll_file_locks.h"
 #include "platform/db/transactions/payroll_hold.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
@@ -54,10 +55,80 @@ bool onServer(Databases &databases)
     return databases.connection().server() != nullptr;
 }
 
+// The payroll held as a posting holds it, from before the first change
+// until the restore is done or abandoned, so that another computer's step
+// that needs it to itself (another restore too) is refused meanwhile, and
+// its edits too.  Holding needs the folder: a payroll not there is held once
+// an earlier restore's settling had its chance to put it back
+// (holdMissingFolder), in a folder made for that, which goes again when the
+// restore does not stand.  On SQLite files the hold is a file in the folder,
+// so the restored folder is held too before it takes the payroll's name
+// (holdRestoredFolder): the name stays held across the swap.
+class HeldPayroll {
+public:
+    HeldPayroll(Databases &databases, const QString &folder)
+        : databases_(databases), folder_(folder)
+    {
+        if (QFileInfo::exists(folder))
+            hold_.emplace(databases, folder, HeldFor::Posting);
+    }
+    void holdMissingFolder()
+    {
+        if (hold_)
+            return;
+        made_ = !QFileInfo::exists(folder_);
+        if (made_)
+            makeFolder(folder_);
+        try {
+            hold_.emplace(databases_, folder_, HeldFor::Posting);
+        } catch (...) {
+            removeMadeFolder();
+            throw;
+        }
+    }
+    ~HeldPayroll()
+    {
+        restoredHold_.reset();
+        hold_.reset();
+        removeMadeFolder();
+    }
+    HeldPayroll(const HeldPayroll &) = delete;
+    HeldPayroll &operator=(const HeldPayroll &) = delete;
+
+    void holdRestoredFolder(const QString &restored)
+    {
+        if (!onServer(databases_))
+            restoredHold_.emplace(databases_, restored, HeldFor::Posting);
+    }
+    void restored() { made_ = false; }
+
+private:
+    void removeMadeFolder() noexcept
+    {
+        if (!made_)
+            return;
+        QFile::remove(PayrollFileLocks::holdFilePath(folder_));
+        if (!QDir().rmdir(folder_))
+            return;
+        try {
+            databases_.forget(folder_);
+            databases_.folderRemoved(folder_);
+        } catch (const Error &error) {
+            qWarning("%s", qPrintable(error.message()));
+        }
+    }
+
+    Databases &databases_;
+    QString folder_;
+    bool made_ = false;
+    std::optional<PayrollHold> hold_;
+    std::optional<PayrollHold> restoredHold_;
+};
+
 // Takes over the archive's declaration rows (on a server, its tables too) in a
 // transaction that commits, then swaps the unpacked payroll in.
 void installRestoredPayroll(Databases &databases, const RestoreWork &work, const FolderSwap &swap,
-                            const RestoreStageHook &reached)
+                            const RestoreStageHook &reached, HeldPayroll &held)
 {
     const auto written = [&reached] { reached(RestoreStage::RowsWritten); };
     if (onServer(databases))
@@ -65,6 +136,7 @@ void installRestoredPayroll(Databases &databases, const RestoreWork &work, const
     else if (QFileInfo::exists(Databases::databasePath(work.shared)))
         takeOverDeclarationRows(databases, work, written);
     reached(RestoreStage::RowsCommitted);
+    held.holdRestoredFolder(work.extracted);
     swap(work.extracted, work.payroll.folder());
     reached(RestoreStage::Swapped);
     if (onServer(databases))
@@ -107,51 +179,6 @@ void prepareRestore(Databases &databases, const QString &archivePath, const Rest
     recordRestoreIntent(work);
     reached(RestoreStage::IntentRecorded);
 }
-
-// On a server: the payroll held from before the first change until the
-// restore is done or abandoned, so that another computer's step that needs
-// it to itself is refused meanwhile.  Holding needs the folder: one made
-// for that goes again when the restore does not stand.
-class ServerPayroll {
-public:
-    ServerPayroll(Databases &databases, const QString &folder)
-        : databases_(databases), folder_(folder),
-          made_(onServer(databases) && !QFileInfo::exists(folder))
-    {
-        if (made_)
-            makeFolder(folder);
-        if (!onServer(databases))
-            return;
-        try {
-            hold_.emplace(databases, folder);
-        } catch (...) {
-            removeMadeFolder();
-            throw;
-        }
-    }
-    ~ServerPayroll() { removeMadeFolder(); }
-    ServerPayroll(const ServerPayroll &) = delete;
-    ServerPayroll &operator=(const ServerPayroll &) = delete;
-    void restored() { made_ = false; }
-
-private:
-    void removeMadeFolder() noexcept
-    {
-        if (!made_ || !QDir().rmdir(folder_))
-            return;
-        try {
-            databases_.forget(folder_);
-            databases_.folderRemoved(folder_);
-        } catch (const Error &error) {
-            qWarning("%s", qPrintable(error.message()));
-        }
-    }
-
-    Databases &databases_;
-    QString folder_;
-    bool made_;
-    std::optional<PayrollHold> hold_;
-};
 
 // After a failure: the payroll as it was and no work left, or, when even that
 // fails, the work kept for the next start to settle.  True when the settling
@@ -255,6 +282,7 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
                         .arg(archivePath, archived, payroll.name));
 
     const RestoreWork work(payroll, archived);
+    HeldPayroll held(databases, payroll.folder());
     const auto claim = claimWorkFolder(work.folder);
     if (!claim)
         throw Error(
@@ -262,14 +290,14 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
     // an earlier restore of this payroll that a crash cut off comes first
     settleRestore(databases, work);
     removeRestoreWork(databases, work);
-    ServerPayroll held(databases, payroll.folder());
+    held.holdMissingFolder();
     const RestoreStageHook stage = [&reached](RestoreStage reachedStage) {
         if (reached)
             reached(reachedStage);
     };
     try {
         prepareRestore(databases, archivePath, work, stage);
-        installRestoredPayroll(databases, work, swap, stage);
+        installRestoredPayroll(databases, work, swap, stage, held);
     } catch (const Error &error) {
         if (!abandonRestore(databases, work, error.message()))
             throw;

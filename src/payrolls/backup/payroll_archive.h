@@ -11,8 +11,10 @@
 // folders are swapped, and swaps them so that the payroll's name always holds
 // one whole payroll.  What a crash interrupts is settled from the intent at
 // the next start (restore_work.h).  On a database server the payroll's tables
-// go in the same transaction as its declaration rows (restore_onto_server.h),
-// and the payroll is held (PayrollHold) from before the first change.
+// go in the same transaction as its declaration rows (restore_onto_server.h).
+// On SQLite files as on a server the payroll is held as for a posting
+// (PayrollHold) from before the first change until the restore is done, so
+// another computer's posting, update or restore and its edits are refused.
 #pragma once
 
 #include <QString>

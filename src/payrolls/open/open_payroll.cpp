@@ -1,6 +1,7 @@
 // The steps of opening and closing a payroll.
 #include "payrolls/open/open_payroll.h"
 
+#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrolls/backup/auto_backup.h"
@@ -99,6 +100,7 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
     trimCompanyRecord(session.databases, folder);
     mendCurrentPeriod(session.databases, folder);
     windows.payrollOpened(name, companyName(session.databases, folder));
+    warnWhenOpenPayrollCannotBeHeld(session);
     windows.showBirthdays(session);
     data.CDS_StelselNaam.create(name);
     data.pointSharedTablesAtProgramFolder();

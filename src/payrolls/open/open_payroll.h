@@ -3,7 +3,8 @@
 // Opening remembers the payroll, makes its automatic backup, makes its folder
 // the current directory, points the data module at it and asks for a
 // password.  Only an accepted login shows the payroll, after trimming its
-// company record to one row, then shows the birthdays of the period and
+// company record to one row, then says when its folder cannot be held for
+// one computer at a time, shows the birthdays of the period and
 // puts the payroll's name into the data module's CDS_StelselNaam; a refused
 // one closes the payroll again.  Closing
 // closes every view and returns to the data root.  The windows take their

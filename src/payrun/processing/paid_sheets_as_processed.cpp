@@ -2,6 +2,7 @@
 #include "payrun/processing/paid_sheets_as_processed.h"
 
 #include "core/emp_handover.h"
+#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/pay_marks.h"
@@ -120,6 +121,14 @@ QString refusalText(DataModule &data, const Differences &differences)
     return said.join(u' ');
 }
 
+// On a payroll that cannot be held, the likelier cause comes first: another
+// computer's update or posting under way.
+QString withUnheldCause(Session &session, const QString &refusal)
+{
+    const QString cause = unheldPayrollCause(session);
+    return cause.isEmpty() ? refusal : cause + u' ' + refusal;
+}
+
 } // namespace
 
 bool paidSheetsAsProcessed(DataModule &data)
@@ -132,7 +141,7 @@ bool paidSheetsAsProcessed(DataModule &data)
         prompt.error(withoutEmployeeText(namedPaySheets(data, differences.withoutEmployee),
                                          QStringLiteral("posted")));
     else
-        prompt.warn(refusalText(data, differences));
+        prompt.warn(withUnheldCause(data.session(), refusalText(data, differences)));
     return false;
 }
 

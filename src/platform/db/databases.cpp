@@ -186,21 +186,50 @@ void Databases::rowWritten(qint64 &counter, const QString &schema, const QString
 
 WriteShare Databases::refuseWriteWhilePosting(const QString &schema)
 {
-    if (connection_->inTransaction())
+    if (connection_->inTransaction()) {
+        shareForTransaction(schema);
         return WriteShare();
+    }
     if (!connection_->server())
         return fileLocks_.shareForWrite(schemaByFolder_.key(schema));
-    // A shared lock for the statement's own transaction, which ends with it:
-    // refused while a posting holds the lock for itself.
+    if (!postingLockShared(schema))
+        throw postingRunning();
+    return WriteShare();
+}
+
+// A shared lock for the transaction, which ends with it: refused while a
+// posting holds the lock for itself.  Outside a transaction it is the
+// statement's own.
+bool Databases::postingLockShared(const QString &schema)
+{
     if (!postingCheck_)
         postingCheck_ = std::make_unique<Statement>(
             *connection_, QStringLiteral("SELECT pg_try_advisory_xact_lock_shared(?)"));
     postingCheck_->bind(1, postingLockKey(schema));
     const bool free = postingCheck_->step() && postingCheck_->column(0).toLongLong() != 0;
     postingCheck_->reset();
-    if (!free)
-        throw postingRunning();
-    return WriteShare();
+    return free;
+}
+
+// The first write of a transaction to a folder: refused at once while
+// another computer's posting holds it, and then keeps a posting from
+// starting until the transaction ends.
+void Databases::shareForTransaction(const QString &schema)
+{
+    if (!connection_->server())
+        return fileLocks_.shareForTransaction(schemaByFolder_.key(schema));
+    if (sharedInTransaction_.contains(schema))
+        return;
+    if (!postingLockShared(schema))
+        throw payrollInUse();
+    sharedInTransaction_.insert(schema);
+}
+
+// A rolled-back savepoint lets go of what it took, on a server too.
+void Databases::transactionSharesEnded()
+{
+    fileLocks_.transactionEnded();
+    sharedInTransaction_.clear();
 }
 
 qint64 Databases::unaccountedChanges() const
@@ -429,6 +458,8 @@ void Databases::releaseSavepoint()
         rereadOpenViews({reason});
     }
     --depth_;
+    if (depth_ == 0)
+        transactionSharesEnded();
 }
 
 void Databases::rollbackSavepoint()
@@ -436,6 +467,7 @@ void Databases::rollbackSavepoint()
     if (depth_ == 0)
         return; // a failed commit already rolled everything back and re-read the views
     QStringList failures;
+    transactionSharesEnded();
     if (depth_ == 1 || savepointDepth() == 0) {
         rollBackWholeTransaction();
     } else {
@@ -460,6 +492,7 @@ void Databases::rollbackSavepoint()
 void Databases::rollBackWholeTransaction()
 {
     depth_ = 0;
+    transactionSharesEnded();
     autoNumbers_->forgetAll();
     if (connection_->inTransaction())
         connection_->execute(QStringLiteral("ROLLBACK"));

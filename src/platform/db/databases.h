@@ -69,9 +69,9 @@ public:
     // `schema` while another computer's posting holds it (PayrollHold for a
     // posting), at once and before anything is written, with
     // postingRunning().  Kept while the write runs, the result keeps a
-    // posting from starting under it.  On a server a write inside a
-    // transaction waits for the rows the posting took (Table::holdRows); on
-    // SQLite it waits for the file.
+    // posting from starting under it.  A write inside a transaction (a step)
+    // is refused so with payrollInUse(), and its transaction keeps a posting
+    // from starting until it ends.
     [[nodiscard]] WriteShare refuseWriteWhilePosting(const QString &schema);
     // On SQLite files, the payrolls this program holds (PayrollHold).
     PayrollFileLocks &fileLocks() { return fileLocks_; }
@@ -155,6 +155,9 @@ private:
     bool serverHoldsTables(const QString &folder, const QStringList &tableNames);
     void detachUnused();
     void rollBackWholeTransaction();
+    bool postingLockShared(const QString &schema);
+    void shareForTransaction(const QString &schema);
+    void transactionSharesEnded();
     void rereadOpenViews(QStringList failures);
 
     const SchemaRegistry &registry_;
@@ -165,6 +168,8 @@ private:
     std::unique_ptr<AutoNumbers> autoNumbers_; // its statements go before the connection
     std::unique_ptr<Statement> postingCheck_;
     PayrollFileLocks fileLocks_;
+    // On a server: the aliases whose posting lock the transaction shares.
+    QSet<QString> sharedInTransaction_;
     QHash<QString, QString> schemaByFolder_;               // folder key -> alias
     QHash<QString, int> users_;                            // alias -> holders
     std::unordered_map<QString, qint64, TextHash> writes_; // "alias.table" -> rows written

@@ -1,7 +1,10 @@
-// A payroll's archive restores the payroll and only its own declaration rows.
+// A payroll's archive restores the payroll and only its own declaration rows,
+// with the payroll held throughout.
 #include "payrolls/backup/payroll_archive_fixture.h"
 #include "payrolls/work_folders.h"
 #include "platform/db/connection/sqlite.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/transactions/payroll_hold.h"
 #include "platform/error.h"
 #include "platform/zip/zip_archive.h"
 
@@ -203,4 +206,27 @@ TEST_F(PayrollArchiveTest, CommitMeetingAReaderChangesNothingNowNorAtTheNextStar
     const QStringList posted = installationState(fixture);
     clearWorkFolders(*fixture.databases, fixture.dataRoot); // the next start
     EXPECT_EQ(installationState(fixture), posted);
+}
+
+// A swap by renames leaves the payroll's name empty for a moment: another
+// computer's hold tried then is refused, not taken on nothing.
+TEST_F(PayrollArchiveTest, BetweenTheTwoRenamesOfASwapThePayrollStaysHeld)
+{
+    archiveThenChange();
+    const auto otherComputer = fixture.openDatabases();
+    bool tried = false;
+    const FolderSwap byRenames = [&](const QString &replacement, const QString &target) {
+        swapFolderByRenames(replacement, target, [&] {
+            tried = true;
+            try {
+                PayrollHold hold(*otherComputer, fixture.payrollFolder, HeldFor::Posting);
+                ADD_FAILURE() << "held while the payroll was swapped";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), payrollInUse().message());
+            }
+        });
+    };
+    restorePayrollArchive(*fixture.databases, place, archive, byRenames);
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }

@@ -6,9 +6,12 @@
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "platform/db/schema/schema_registry.h"
+#include "platform/db/transactions/payroll_file_locks.h"
 #include "setup/periods/pay_periods.h"
 #include "support/statement_counts.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -133,6 +136,28 @@ TEST(PostPeriodTest, APaySheetChangedWhileTheMonthDialogShowsIsNotPosted)
                           "again, then UPDATE the period."});
     EXPECT_NE(changed, before);
     EXPECT_EQ(everyTableRow(payroll.fixture), changed);
+}
+
+// Where the payroll's folder cannot be held (a folder has the hold file's
+// name), another computer's step is the likelier cause of a changed pay
+// sheet, said first.
+TEST(PostPeriodTest, AChangedPaySheetOnAPayrollThatCannotBeHeldNamesThatCauseFirst)
+{
+    PostingPayroll payroll;
+    const QString holdFile = PayrollFileLocks::holdFilePath(payroll.fixture.payrollFolder);
+    QFile::remove(holdFile);
+    ASSERT_TRUE(QDir().mkpath(holdFile));
+    recordPaySheetsProcessed(payroll.fixture);
+    payroll.editSheet(1, [](Table &sheet) { sheet.field("Hoev1").setFloat(12); });
+    EXPECT_FALSE(
+        updatePeriod(*payroll.fixture.data, {[&] { return std::optional(payroll.handOver); },
+                                             [](const PeriodWarning &) { return true; }}));
+    EXPECT_EQ(payroll.fixture.prompt.texts(),
+              QStringList{"The payroll folder cannot be held for one computer at a time (Is a "
+                          "directory), so another computer may be working on this payroll now. "
+                          "These pay sheets changed after the last processing: 1 Adams J. Please "
+                          "click on VERWERK/PROCESS, process every employee and run the reports "
+                          "again, then UPDATE the period."});
 }
 
 // Employees 1 and 2 paid with PAYE, UIF and SDL; 5 not paid.

@@ -24,11 +24,20 @@ constexpr int DefaultBusyTimeout = 10000; // milliseconds
 // of them all (a few kinds of view use most of them).
 constexpr size_t MostIdleStatements = 256;
 
+// Another program's lock outlasting the busy timeout is said as every step
+// says that the payroll is in use; a file another computer's restore
+// replaced since it was opened, as what it is.
 [[noreturn]] void raise(int code, const QString &reason)
 {
     const int primary = code & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw DamagedDatabase(reason);
+    if (primary == SQLITE_BUSY)
+        throw payrollInUse();
+    if (code == SQLITE_READONLY_DBMOVED)
+        throw Error(QStringLiteral("The payroll was replaced (restored) on another computer since "
+                                   "it was opened here; nothing was saved. Close the payroll and "
+                                   "open it again."));
     throw Error(reason);
 }
 

@@ -1,0 +1,201 @@
+// Two clerks on one payroll, each in a process of his own, on the SQLite files
+// and on a database server alike, where one clerk's step needs the payroll
+// to itself: a restore tried while the other clerk updates is refused with
+// the in-use message and loses nothing of the update; while the other
+// clerk's restore runs, before its swap and after, his update and restore
+// are refused with the in-use message and his edits at once,
+// and his store afterwards into the file it replaced says so;
+// hours imported while the other clerk updates are refused with the in-use
+// message and land nowhere.
+#include "capture/imports/hours_sheet_import.h"
+#include "payrolls/backup/payroll_archive.h"
+#include "payrun/posting/two_clerks_support.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velder {
+namespace {
+
+class TwoClerksRestoreTest : public TwoClerksTest {
+protected:
+    // An archive of the payroll as it stands, with a file of its folder gone
+    // since, by which a restore shows.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TwoClerksTest::SetUp());
+        QFile notes(notesFile());
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.close();
+        {
+            const auto databases = fixture.openDatabases();
+            writePayrollArchive(*databases, place, archive);
+        }
+        ASSERT_TRUE(QFile::remove(notesFile()));
+    }
+
+    QString notesFile() const
+    {
+        return QDir(fixture.payrollFolder).filePath(QStringLiteral("Notes.txt"));
+    }
+
+    // The restore's message, empty when it restored.
+    QString restoreFailure(Databases &databases, const RestoreStageHook &reached = {})
+    {
+        try {
+            restorePayrollArchive(databases, place, archive, swapFolder, reached);
+            return QString();
+        } catch (const Error &error) {
+            return error.message();
+        }
+    }
+
+    // A child that restores and pauses at `stage` until it is signalled.
+    pid_t pausedRestore(RestoreStage stage)
+    {
+        const pid_t child = inChild([this, stage] {
+            const auto databases = fixture.openDatabases();
+            return restoreFailure(*databases,
+                                  [this, stage](RestoreStage reached) {
+                                      if (reached == stage) {
+                                          signal(toParent[1]);
+                                          await(toChild[0]);
+                                      }
+                                  })
+                .isEmpty();
+        });
+        if (child > 0)
+            await(toParent[0]); // the child is restoring
+        return child;
+    }
+
+    // The other clerk's update, its last warning agreed to where it comes
+    // that far; "updated", or the last message it showed.
+    QString updateOutcome(bool warned)
+    {
+        Clerk other(fixture);
+        if (warned)
+            other.prompt.queueAnswer(Answer::Yes);
+        if (updateKilledPayroll(*other.data))
+            return QStringLiteral("updated");
+        return other.prompt.shown().empty() ? QString() : other.prompt.shown().back().text;
+    }
+
+    // The paused child's update goes on to its end, whole.
+    void expectRestoreRefusedWhileHeldBy(pid_t child)
+    {
+        ASSERT_GT(child, 0);
+        {
+            const auto otherComputer = fixture.openDatabases();
+            EXPECT_EQ(restoreFailure(*otherComputer), payrollInUse().message());
+        }
+        signal(toChild[1]);
+        EXPECT_EQ(exitCode(child), 0);
+        fixture.databases = fixture.openDatabases();
+        EXPECT_EQ(postedState(fixture), WhollyUpdated);
+        EXPECT_FALSE(QFile::exists(notesFile())) << "the archive's folder was swapped in";
+    }
+
+    // Once done, the restore stands and lets go of the payroll.
+    void expectStepsRefusedWhileRestoring(RestoreStage stage)
+    {
+        const pid_t child = pausedRestore(stage);
+        ASSERT_GT(child, 0);
+        EXPECT_EQ(updateOutcome(false), payrollInUse().message());
+        {
+            const auto otherComputer = fixture.openDatabases();
+            EXPECT_EQ(restoreFailure(*otherComputer), payrollInUse().message());
+        }
+        ASSERT_NO_FATAL_FAILURE(editWhileHeld(child, "Hoev1"));
+        EXPECT_TRUE(QFile::exists(notesFile())) << "the archive's folder was not swapped in";
+        EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("COUNT(*)"),
+                            QStringLiteral("WHERE Hoev1 = 33")),
+                  QStringList{"0"});
+        EXPECT_EQ(updateOutcome(true), QStringLiteral("updated"));
+    }
+
+    PayrollPlace place{fixture.dataRoot, PayrollFixture::PayrollName};
+    QString archive =
+        QDir(fixture.programFolder).filePath(PayrollFixture::PayrollName + QStringLiteral(".ZIP"));
+};
+
+TEST_F(TwoClerksRestoreTest, ARestoreWhileAnotherUpdatesIsRefusedAndNothingIsLost)
+{
+    expectRestoreRefusedWhileHeldBy(pausedUpdate());
+}
+
+TEST_F(TwoClerksRestoreTest, BeforeARestoreCommitsTheOtherClerksStepsAndEditsAreRefused)
+{
+    expectStepsRefusedWhileRestoring(RestoreStage::IntentRecorded);
+}
+
+// The restored folder took the payroll's name; the restore is not yet done.
+TEST_F(TwoClerksRestoreTest, AfterARestoreSwappedTheOtherClerksStepsAndEditsAreRefused)
+{
+    expectStepsRefusedWhileRestoring(RestoreStage::Swapped);
+}
+
+// The other clerk had the payroll open before the restore replaced its file.
+TEST_F(TwoClerksRestoreTest, AStoreOnThePayrollARestoreReplacedSaysSo)
+{
+    if (onServer())
+        GTEST_SKIP() << "a server keeps the payroll's tables, not its file";
+    const pid_t child = pausedRestore(RestoreStage::RowsCommitted);
+    ASSERT_GT(child, 0);
+    Clerk clerk(fixture);
+    Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
+    sheet.setDatabaseFolder(clerk.session.PayrollFolder);
+    sheet.open();
+    signal(toChild[1]);
+    EXPECT_EQ(exitCode(child), 0);
+    sheet.edit();
+    sheet.field("Hoev1").setFloat(33);
+    try {
+        sheet.post();
+        ADD_FAILURE() << "stored into the replaced payroll";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("The payroll was replaced (restored) on another computer since "
+                                 "it was opened here; nothing was saved. Close the payroll and "
+                                 "open it again."));
+    }
+}
+
+// Hours read from a sheet while the other clerk updates the period.
+TEST_F(TwoClerksTest, HoursImportedWhileAnotherUpdatesAreRefusedAndLandNowhere)
+{
+    const pid_t child = pausedUpdate();
+    ASSERT_GT(child, 0);
+    {
+        Clerk clerk(fixture);
+        Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
+        sheet.setDatabaseFolder(clerk.session.PayrollFolder);
+        sheet.open();
+        QList<HoursSheetRow> rows;
+        for (int number = 1; number <= KilledPayrollSize; ++number) {
+            HoursSheetRow row{number + 4, number, {}};
+            row.hours[0] = 33;
+            rows.append(row);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            importHoursRows(*clerk.databases, sheet, rows, QStringLiteral("hours.xlsx"));
+            ADD_FAILURE() << "hours were imported while the other clerk updated";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), payrollInUse().message());
+        }
+        EXPECT_LT(waited.elapsed(), 2000) << "the import waited for the update";
+    }
+    signal(toChild[1]);
+    EXPECT_EQ(exitCode(child), 0);
+    fixture.databases = fixture.openDatabases();
+    for (const char *sheets : {"BSTAAT", "Bstaat1"})
+        EXPECT_EQ(tableRows(fixture, QString::fromLatin1(sheets), QStringLiteral("COUNT(*)"),
+                            QStringLiteral("WHERE \"1M\" = 33")),
+                  QStringList{"0"})
+            << sheets;
+}
+
+} // namespace
+} // namespace velder

@@ -78,12 +78,13 @@ inline Error payrollInUse()
         QStringLiteral("The payroll is in use by another program; nothing was saved. Try again."));
 }
 
-// Another computer's posting holds the payroll; the edit wrote nothing.
+// Another computer's update (its posting) or restore holds the payroll; the
+// edit wrote nothing.
 inline Error postingRunning()
 {
     return Error(QStringLiteral(
-        "A posting of this payroll is running on another computer; nothing was stored. What you "
-        "typed is still there: store it again once the posting is done."));
+        "The period update or a restore of this payroll is running on another computer; nothing "
+        "was stored. What you typed is still there: store it again once it is done."));
 }
 
 // A table that a folder's database (or the catalogue, without a folder) lacks.

@@ -28,8 +28,8 @@ public:
             databases.createTable(root_.path(), table);
         schema_ = databases.acquire(root_.path());
         makeNumberMarks(databases.connection(), schema_);
-        session.ProgramFolder = session.DataRoot = session.PayrollFolder = root_.path();
-        for (velder::AccountSettings &account : session.AccountSetup)
+        session.programFolder = session.dataRoot = session.payrollFolder = root_.path();
+        for (velder::AccountSettings &account : session.accountSettings)
             account.paidInMoney = true;
     }
     ~BenchPayroll()
@@ -48,7 +48,7 @@ public:
     void settleDebtBalances()
     {
         QStringList balances;
-        for (const QString &balance : velder::paySheetLineFields().Bal)
+        for (const QString &balance : velder::paySheetLineFields().balances)
             balances.append(velder::quoteIdentifier(balance) + QStringLiteral(" = 0"));
         const QByteArray sql = QStringLiteral("UPDATE %1 SET %2")
                                    .arg(qualified("BSTAAT"), balances.join(u','))

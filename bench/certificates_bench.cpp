@@ -54,7 +54,7 @@ class Bench : bench::InstalledBench {
 public:
     explicit Bench(int employees) : employees_(employees)
     {
-        session_.Stelsel = QStringLiteral("Bench_IRP5FEB");
+        session_.payrollName = QStringLiteral("Bench_IRP5FEB");
         fill();
         // Kept before the data module prepares anything (see bench::keepRows).
         bench::keepRows(db(), {mastersKept().table, mastersKept().columns,

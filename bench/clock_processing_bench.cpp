@@ -105,7 +105,7 @@ public:
         bench::report(
             out, QStringLiteral("of which Remove double clockings"),
             [this] {
-                removeDoubleClockings(payroll_.databases, life_->Tablekdata, life_->settings,
+                removeDoubleClockings(payroll_.databases, life_->clockDetailsView, life_->settings,
                                       life_->formats, nullptr);
             },
             [this] { readAllPunches(); });

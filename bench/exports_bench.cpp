@@ -53,8 +53,8 @@ public:
         out << "\n" << employees_ << " employees x " << Periods << " periods\n";
         bench::printHeader(out);
         ExcelExport window(payroll_.session, *data_, QStringLiteral("Bench"));
-        window.CDS_Datum.BeginPer = 1;
-        window.CDS_Datum.EindPer = Periods;
+        window.periodChoice.firstPeriod = 1;
+        window.periodChoice.lastPeriod = Periods;
         const auto progress = payroll_.session.prompt.progress({});
         // The first sheet of cells a process builds pays for growing its
         // memory: each side builds its sheets once before either is timed.
@@ -119,7 +119,7 @@ private:
                                     {"Betaalmetode", RawKind::Text}};
         for (const char *amount : {"Totverd", "Kontver", "Totaft", "Netto", "Nkleing"})
             columns.append({QString::fromLatin1(amount), RawKind::Amount});
-        for (const auto *numbered : {&lines.Bedr, &lines.Bedrag, &lines.Tarief})
+        for (const auto *numbered : {&lines.lineAmounts, &lines.Bedrag, &lines.Tarief})
             for (const QString &field : *numbered)
                 columns.append({field, RawKind::Amount});
         for (const QString &field : lines.Hoev)
@@ -255,7 +255,7 @@ private:
         QStringList fields = {QStringLiteral("Nommer"), QStringLiteral("Naam"),
                               QStringLiteral("UreGewerk")};
         for (int i = 0; i < EarningAccountCount; ++i)
-            fields << lines.Hoev[i] << lines.Bedr[i];
+            fields << lines.Hoev[i] << lines.lineAmounts[i];
         for (QString &field : fields)
             field = u'"' + field + u'"';
         Raw paid(db(), QStringLiteral("SELECT %1 FROM %2 WHERE \"Periode\" BETWEEN 1 AND %3 AND "

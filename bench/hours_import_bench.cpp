@@ -119,7 +119,7 @@ private:
     void writeRaw(const QList<HoursSheetRow> &sheetRows)
     {
         QStringList debts, days;
-        for (const QString &balance : paySheetLineFields().Bal)
+        for (const QString &balance : paySheetLineFields().balances)
             debts.append(u'"' + balance + u'"');
         for (const QString &deduction : paySheetLineFields().Bedrag)
             debts.append(u'"' + deduction + u'"');

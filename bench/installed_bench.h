@@ -28,10 +28,10 @@ protected:
     {
         databases_.createRegisteredTables(programFolder_, velder::DatabaseKind::ProgramFolder);
         databases_.createRegisteredTables(payrollFolder_, velder::DatabaseKind::Payroll);
-        session_.ProgramFolder = programFolder_;
-        session_.PayrollFolder = payrollFolder_;
-        session_.DataRoot = root_.path();
-        session_.AccessLevel = 5;
+        session_.programFolder = programFolder_;
+        session_.payrollFolder = payrollFolder_;
+        session_.dataRoot = root_.path();
+        session_.accessLevel = 5;
         schema_ = databases_.acquire(payrollFolder_);
         makeNumberMarks(databases_.connection(), schema_);
     }

@@ -28,7 +28,7 @@ class Bench {
 public:
     explicit Bench(int rows) : rows_(rows)
     {
-        payroll_.session.PayslipBalance[0] = true;
+        payroll_.session.payslipBalances[0] = true;
         fill();
         data_ = &payroll_.openDataModule();
     }

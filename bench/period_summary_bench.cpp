@@ -228,7 +228,7 @@ private:
         const Money difference = cheque + debitTotal + cash + bank + net - cashEarnings;
         const QByteArray check =
             paymentCheckText(difference.isNegative() ? -difference : difference,
-                             payroll_.session.Eng)
+                             payroll_.session.english)
                 .toUtf8();
         Raw company(db(), QStringLiteral("UPDATE %1 SET \"Net\" = ?, \"Knt\" = ?, \"FBoodsk\" = ?, "
                                          "\"Tjek\" = ?, \"Bankoorp\" = ?, \"Gnote\" = ?")

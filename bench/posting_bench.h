@@ -113,7 +113,7 @@ public:
         writeDeclarations();
         RawReset(db(), [this](const char *name) {
             return table(name);
-        }).run(session_.PayrollFolder, 2);
+        }).run(session_.payrollFolder, 2);
         transaction.commit();
         return sink_;
     }
@@ -218,13 +218,13 @@ private:
             };
             find(names.Hoev, hoev);
             find(names.Tarief, tarief);
-            find(names.Beskr, beskr);
-            find(names.EarningKode, earningKode);
+            find(names.descriptions, beskr);
+            find(names.earningCodes, earningKode);
             find(names.Ind, ind);
             find(names.Bedrag, bedrag);
-            find(names.ABeskr, aBeskr);
+            find(names.deductionDescriptions, aBeskr);
             find(names.Kode, deductionKode);
-            find(names.Klaring, klaring);
+            find(names.fundNumbers, klaring);
             int at = 0;
             for (const velder::DebtLine &line : velder::debtLines()) {
                 balance[at] = rows.column(line.balanceField);
@@ -239,15 +239,15 @@ private:
             for (int line = 0; line < 10; ++line) {
                 read.Hoev[line] = sqlite3_column_double(*row, hoev[line]);
                 read.Tarief[line] = row.money(tarief[line]);
-                read.Beskr[line] = row.text(beskr[line]);
-                read.EarningKode[line] = row.text(earningKode[line]);
+                read.descriptions[line] = row.text(beskr[line]);
+                read.earningCodes[line] = row.text(earningKode[line]);
                 read.Ind[line] = row.text(ind[line]);
                 read.Bedrag[line] = row.money(bedrag[line]);
-                read.ABeskr[line] = row.text(aBeskr[line]);
-                read.DeductionKode[line] = row.text(deductionKode[line]);
-                read.Klaring[line] = row.text(klaring[line]);
+                read.deductionDescriptions[line] = row.text(aBeskr[line]);
+                read.deductionCodes[line] = row.text(deductionKode[line]);
+                read.fundNumbers[line] = row.text(klaring[line]);
             }
-            read.Bedr = figures.Bedr;
+            read.lineAmounts = figures.lineAmounts;
             read.SDLAmount = row.money(sdl);
             read.Medcapped = row.money(medcapped);
             return read;
@@ -370,7 +370,7 @@ private:
         totals.kontver += figures.Kontver;
         totals.nkleing += netPay;
         for (int line = 0; line < 10; ++line) {
-            totals.credit[line] += figures.Bedr[line];
+            totals.credit[line] += figures.lineAmounts[line];
             totals.debit[line + 10] += row.money(posted.bedrag[line]);
         }
         totals.sdl += row.money(posted.sdl);
@@ -399,20 +399,20 @@ private:
             ++totals.paySheets;
             const velder::PaySheetFigures figures =
                 velder::calculatePaySheet(RawPaySheetFigures::rowOf(*rows, 1), figures_);
-            const velder::Money netPay = figures.NKleing.value_or(velder::Money());
+            const velder::Money netPay = figures.roundedNet.value_or(velder::Money());
             const bool paid = rows.text(posted.paid) == QLatin1String("Betaal");
             int bound = 1;
             if (paid)
                 sqlite3_bind_int64(*copy, bound++, netPay.units());
             else
                 copy.bindColumn(bound++, *rows, posted.netPay);
-            for (const velder::Money amount : figures.Bedr)
+            for (const velder::Money amount : figures.lineAmounts)
                 sqlite3_bind_int64(*copy, bound++, amount.units());
             for (const velder::Money amount :
-                 {figures.TotVerd, figures.Kontver, figures.TotAft, figures.Netto})
+                 {figures.totalEarnings, figures.Kontver, figures.totalDeductions, figures.Netto})
                 sqlite3_bind_int64(*copy, bound++, amount.units());
-            if (figures.NKleing)
-                sqlite3_bind_int64(*copy, bound++, figures.NKleing->units());
+            if (figures.roundedNet)
+                sqlite3_bind_int64(*copy, bound++, figures.roundedNet->units());
             else
                 sqlite3_bind_null(*copy, bound++);
             sqlite3_bind_int64(*copy, bound, sqlite3_column_int64(*rows, 0));
@@ -479,7 +479,7 @@ private:
             totals.cheque + debits + totals.cash + totals.bank + net - totals.kontver;
         bindText(company, bound,
                  velder::paymentCheckText(difference.isNegative() ? -difference : difference,
-                                          session_.Eng));
+                                          session_.english));
         company.run();
     }
 

@@ -20,11 +20,11 @@ inline velder::PaySheetContext rawPaySheetContext(const velder::Session &session
 {
     velder::PaySheetContext context;
     for (int account = 0; account < velder::AccountCount; ++account)
-        context.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
-    context.hoursPerDay = session.HoursPerDay;
-    std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
-    context.labourCosting = session.LabourCosting;
-    context.costingAccounts = session.LabourCostingAccounts;
+        context.paidInMoney[account] = session.accountSettings[account].paidInMoney;
+    context.hoursPerDay = session.hoursPerDay;
+    std::copy_n(session.pieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
+    context.labourCosting = session.labourCostingShown;
+    context.costingAccounts = session.labourCostingAccounts;
     Raw rounding(db, QStringLiteral("SELECT \"Afronding\", \"Afronding1\" FROM %1").arg(company));
     if (rounding.step()) {
         context.afronding = rounding.text(0);

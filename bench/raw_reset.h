@@ -103,8 +103,8 @@ private:
         velder::ResetRow row;
         for (int line = 0; line < Lines; ++line) {
             const int at = FirstLineColumn + line * 6;
-            row.Vas[line] = sqlite3_column_int(*rows, at);
-            row.A_Vas[line] = sqlite3_column_int(*rows, at + 1);
+            row.resetModes[line] = sqlite3_column_int(*rows, at);
+            row.deductionResetModes[line] = sqlite3_column_int(*rows, at + 1);
             row.Hoev[line] = sqlite3_column_double(*rows, at + 2);
             row.Tarief[line] = rows.money(at + 3);
             row.Bedrag[line] = rows.money(at + 4);

@@ -169,7 +169,7 @@ private:
         for (const auto &row : velder::certificateRows(group))
             columns.append({QString::fromUtf16(row.code).toLatin1(),
                             row.field ? master.column(row.field) : -1,
-                            row.writer == velder::SarsWriter::VA});
+                            row.writer == velder::SarsWriter::CodeAndText});
         return columns;
     }
 

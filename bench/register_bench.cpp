@@ -212,7 +212,7 @@ private:
     void postRaw(double hoursPerDay)
     {
         QStringList read = totalledFigures();
-        for (const auto *line : {&paySheetLineFields().Bal, &paySheetLineFields().Bedrag})
+        for (const auto *line : {&paySheetLineFields().balances, &paySheetLineFields().Bedrag})
             for (const QString &field : *line)
                 read.append(u'"' + field + u'"');
         Transaction transaction(payroll_.databases);

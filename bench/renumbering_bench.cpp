@@ -67,7 +67,7 @@ public:
         // before he renumbers: OpenSSL's start (some milliseconds) untimed.
         BuiltinLogins(payroll_.folder()).isTechnicianCode(QStringLiteral("1357"));
         session_ = std::make_unique<Session>(prompt_, payroll_.databases);
-        session_->ProgramFolder = session_->PayrollFolder = payroll_.folder();
+        session_->programFolder = session_->payrollFolder = payroll_.folder();
         data_ = std::make_unique<DataModule>(*session_);
         data_->pointAtFolder(payroll_.folder());
         data_->employees.open();

@@ -50,10 +50,10 @@ public:
         databases_ =
             std::make_unique<velder::Databases>(program, velder::tableCatalogue(), server_);
         session_ = std::make_unique<velder::Session>(prompt_, *databases_);
-        session_->ProgramFolder = program;
-        session_->PayrollFolder = payroll;
-        session_->DataRoot = copies_.path();
-        session_->AccessLevel = 5;
+        session_->programFolder = program;
+        session_->payrollFolder = payroll;
+        session_->dataRoot = copies_.path();
+        session_->accessLevel = 5;
         data_ = std::make_unique<velder::DataModule>(*session_);
         data_->pointAtFolder(payroll);
         payrollSchema(); // the payroll moves onto the server here, not in the first step timed
@@ -73,8 +73,8 @@ public:
     velder::Session &session() { return *session_; }
     const velder::ServerAddress &address() const { return server_; }
     // The payroll's and the program folder's schemas, as raw SQL names them.
-    QString payrollSchema() { return schemaOf(session_->PayrollFolder); }
-    QString programSchema() { return schemaOf(session_->ProgramFolder); }
+    QString payrollSchema() { return schemaOf(session_->payrollFolder); }
+    QString programSchema() { return schemaOf(session_->programFolder); }
     velder::DataModule &data() { return *data_; }
 
 private:

@@ -29,7 +29,7 @@ QString exchangeFailureText(const QString &ownWords, const Error &error)
 std::optional<QString> fetchIntoDownloads(const ExchangeAccess &access, const FtpServer &server,
                                           const QString &name, const QString &failedText)
 {
-    const QString folder = exchangeDownloadFolder(access.session.ProgramFolder);
+    const QString folder = exchangeDownloadFolder(access.session.programFolder);
     if (!QDir().mkpath(folder))
         throw Error(QStringLiteral("The folder %1 cannot be made.").arg(folder));
     const QString local = QDir(folder).filePath(name);
@@ -55,10 +55,10 @@ bool fetchableOrSay(Session &session, const QString &name)
 
 std::optional<FtpServer> exchangeServerOrSay(const ExchangeAccess &access)
 {
-    const QString folder = readUploadFolder(access.session.ProgramFolder).trimmed();
+    const QString folder = readUploadFolder(access.session.programFolder).trimmed();
     std::optional<FtpServer> server;
     if (!folder.isEmpty())
-        server = exchangeServer(access.session.ProgramFolder, access.secrets, folder);
+        server = exchangeServer(access.session.programFolder, access.secrets, folder);
     if (!server)
         access.session.prompt.inform(ExchangeNotSetUpText);
     return server;
@@ -111,7 +111,7 @@ QStringList nameListLines(Table &paySheet, const QString &payrollName)
 
 void exportNameList(Session &session, DataModule &data, DocumentOpener &opener)
 {
-    const QString path = QDir(session.PayrollFolder).filePath(nameListFileName(session));
+    const QString path = QDir(session.payrollFolder).filePath(nameListFileName(session));
     writeAnsiLines(path, nameListLines(data.paySheet, exchangePayrollName(session)));
     if (!opener.open(path))
         session.prompt.inform(QStringLiteral("Filename: ") + path);
@@ -124,7 +124,7 @@ void uploadNameList(const ExchangeAccess &access)
     if (!server)
         return;
     const QString name = nameListFileName(session);
-    const QString list = QDir(session.PayrollFolder).filePath(name);
+    const QString list = QDir(session.payrollFolder).filePath(name);
     if (!QFileInfo(list).isFile()) {
         session.prompt.inform(NoNameListText);
         return;
@@ -135,7 +135,7 @@ void uploadNameList(const ExchangeAccess &access)
         session.prompt.warn(exchangeFailureText(UploadFailedText, error));
         return;
     }
-    const QString log = QDir(session.DataRoot).filePath(NameListLogName);
+    const QString log = QDir(session.dataRoot).filePath(NameListLogName);
     QStringList lines = QFileInfo(log).exists() ? readAnsiLines(log) : QStringList();
     const QDateTime now = session.now();
     const QLocale locale;

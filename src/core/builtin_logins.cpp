@@ -72,7 +72,7 @@ bool technicianCodeTyped(Session &session)
 {
     const auto typed = session.prompt.inputText(QStringLiteral("Input"),
                                                 QStringLiteral("Enter Pawsword"), {}, true);
-    return typed && BuiltinLogins(session.ProgramFolder).isTechnicianCode(*typed);
+    return typed && BuiltinLogins(session.programFolder).isTechnicianCode(*typed);
 }
 
 } // namespace velder

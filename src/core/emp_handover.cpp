@@ -77,12 +77,12 @@ QByteArray runText(const EmpHandOverRun &run)
 
 QString empHandOverFolder(const Session &session)
 {
-    return session.PayrollFolder;
+    return session.payrollFolder;
 }
 
 EmpHandOver empHandOverOf(const PeriodTotals &totals)
 {
-    return {roundCents(totals.SdlTotal), roundCents(totals.UifTotal), totals.PayeTotal};
+    return {roundCents(totals.sdlTotal), roundCents(totals.uifTotal), totals.payeTotal};
 }
 
 // The old run goes first, so that a record never names a run it is not of.

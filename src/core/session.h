@@ -34,20 +34,20 @@ struct AccountSettings {
 // What the last period summary left for the pay run, the posting and their
 // reports; plain sums of the summed rows, kept until the next summary.
 struct PeriodTotals {
-    int UifRegistered = 0; // rows whose WVF is "Geregistreer"
-    int SdlRegistered = 0; // rows whose employee's SkillsDev is "Geregistreer"
-    Money UifTotal;        // employee plus employer share: 2 x the sum of Bedrag2
-    Money SdlTotal;        // sum of SDLAmount
-    Money UifBase;         // the remuneration behind UifTotal: 100 x the sum of Bedrag2
-    Money SdlBase;         // sum of SDLCalcTot
-    Money PayeTotal;       // sum of Bedrag1
-    int EtiCount = 0;      // rows with ETI above 0
-    Money EtiTotal;        // sum of ETI
+    int uifRegistered = 0; // rows whose WVF is "Geregistreer"
+    int sdlRegistered = 0; // rows whose employee's SkillsDev is "Geregistreer"
+    Money uifTotal;        // employee plus employer share: 2 x the sum of Bedrag2
+    Money sdlTotal;        // sum of SDLAmount
+    Money uifBase;         // the remuneration behind uifTotal: 100 x the sum of Bedrag2
+    Money sdlBase;         // sum of SDLCalcTot
+    Money payeTotal;       // sum of Bedrag1
+    int etiCount = 0;      // rows with ETI above 0
+    Money etiTotal;        // sum of ETI
     // The four amounts with two decimals and ".", right-aligned in 12.
-    QString UifTotalText;
-    QString SdlTotalText;
-    QString UifBaseText;
-    QString SdlBaseText;
+    QString uifTotalText;
+    QString sdlTotalText;
+    QString uifBaseText;
+    QString sdlBaseText;
 };
 
 struct Session {
@@ -61,67 +61,67 @@ struct Session {
     Prompt &prompt;
     Databases &databases;
 
-    QString DataRoot;
-    QString ProgramFolder;
-    QString PayrollFolder;
-    int ReportKind = 0;
-    int DialogKind = 0;
+    QString dataRoot;
+    QString programFolder;
+    QString payrollFolder;
+    int reportKind = 0;
+    int dialogKind = 0;
     PeriodTotals periodTotals;
-    bool PaySheetOpen = false;
+    bool paySheetOpen = false;
     // True while the pay sheet shows a posted pay sheet of an earlier period.
-    bool ViewingPastPeriod = false;
+    bool viewingPastPeriod = false;
     // Whether the period on the pay sheet is posted.
-    bool PeriodPosted = false;
-    bool IncreaseFromPaySheet = false;
+    bool periodPosted = false;
+    bool increaseFromPaySheet = false;
     // The page the speed-entry form opens on.
-    int SpeedEntryPage = 0;
+    int speedEntryPage = 0;
     // The pay line (1..20) whose SARS code is being chosen; 0 when none.
-    int SelectedCodeLine = 0;
+    int selectedCodeLine = 0;
     // The item of the tick/untick commands of the issued clothing and tools.
-    int IssueItemChoice = 0;
+    int issueItemChoice = 0;
     // CDS_PayslipBalance: whether the balance of deduction line k is printed on payslips.
-    std::array<bool, 10> PayslipBalance{};
-    // CDS_StelselInfo's StalselNaam: the payroll name in the pay-sheet reports' headers.
-    QString StalselNaam;
+    std::array<bool, 10> payslipBalances{};
+    // The payroll's name as the pay-sheet reports' headers show it (CDS_StelselInfo).
+    QString reportPayrollName;
     // CDS_PayrolNature's N1..N10, two characters each, filled by the payslip runs.
-    std::array<QString, 10> PayrolNature{};
-    double HoursPerDay = 9;
-    std::array<AccountSettings, AccountCount> AccountSetup{};
-    bool Eng = false;
-    int AccessLevel = 0;
+    std::array<QString, 10> payrollNature{};
+    double hoursPerDay = 9;
+    std::array<AccountSettings, AccountCount> accountSettings{};
+    bool english = false;
+    int accessLevel = 0;
     QString Gebruiker;
-    // The open payroll's name (its folder under DataRoot); empty while none is open.
-    QString Stelsel;
-    int DetailPeriodFrom = 0;
-    int DetailPeriodTo = 0;
+    // The open payroll's name (its folder under dataRoot); empty while none is open.
+    QString payrollName;
+    int detailPeriodFrom = 0;
+    int detailPeriodTo = 0;
     // True only while the pay sheet shows for the deduction-transactions report.
-    bool DeductionReport = false;
+    bool deductionReport = false;
     // Set by the journal dialog when the payroll is to be closed after it.
-    bool ExitPayRoll = false;
+    bool exitPayroll = false;
 
     // The pay sheet's hour-account flags: flag i marks earning line i as counted
     // in hours ("PieceWorkSetup.ini" [PieceWork] keys "2".."11"; "12" is kept too).
-    std::array<bool, 11> PieceWorkHourAccounts{true,  true,  true,  false, false, false,
+    std::array<bool, 11> pieceWorkHourAccounts{true,  true,  true,  false, false, false,
                                                false, false, false, false, true};
     // While the labour-costing form shows: which earning lines count as labour cost.
-    bool LabourCosting = false;
-    std::array<bool, 10> LabourCostingAccounts{};
+    bool labourCostingShown = false;
+    std::array<bool, 10> labourCostingAccounts{};
     // The printer port ("LPT1", "LPT2") chosen for the last print straight to
     // a port; empty before one was chosen.
-    QString PrintPort;
+    QString printPort;
     // The place (1..4) of the next A6 text envelope in its cycle of four.
-    int A6EnvelopeCounter = 1;
+    int a6EnvelopeCounter = 1;
 
     // The piecework form's hours-per-day divisor; empty while the form is not open
     // or has not set it.
-    QString DeeltalCalc;
+    QString pieceworkHoursDivisor;
 
     // The present date and time; tests set `clock` to fix the day.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     QDateTime now() const { return clock(); }
 
     // The account settings of account 1..20.
-    AccountSettings &account(int number) { return AccountSetup.at(number - 1); }
+    AccountSettings &account(int number) { return accountSettings.at(number - 1); }
 
 private:
     std::function<void(const QString &)> previousOutOfDateNotice_;

@@ -172,7 +172,7 @@ const QString PaymentListSql =
 DataModule::DataModule(Session &session) : session_(session), databases_(session.databases)
 {
     networkControlDirectory_ = readNetworkControlDirectory(
-        ProgramSettings(session.ProgramFolder).networkShareFolder(), session.prompt);
+        ProgramSettings(session.programFolder).networkShareFolder(), session.prompt);
     configureViews();
     configureQueries();
     installPaySheetRules(*this);
@@ -250,9 +250,9 @@ QString DataModule::folderOf(DatabaseKind database, const QString &payrollFolder
 {
     switch (database) {
     case DatabaseKind::ProgramFolder:
-        return session_.ProgramFolder;
+        return session_.programFolder;
     case DatabaseKind::DataRoot:
-        return session_.DataRoot;
+        return session_.dataRoot;
     default:
         return payrollFolder;
     }
@@ -260,8 +260,8 @@ QString DataModule::folderOf(DatabaseKind database, const QString &payrollFolder
 
 void DataModule::pointSharedTablesAtProgramFolder()
 {
-    EMP_Detail.setDatabaseFolder(session_.ProgramFolder);
-    Recon_Detail.setDatabaseFolder(session_.ProgramFolder);
+    EMP_Detail.setDatabaseFolder(session_.programFolder);
+    Recon_Detail.setDatabaseFolder(session_.programFolder);
 }
 
 void DataModule::closeAll()
@@ -270,7 +270,7 @@ void DataModule::closeAll()
         table->close();
     for (Query *query : queries_)
         query->close();
-    CDS_StelselNaam.close();
+    payrollNameForReports.close();
 }
 
 } // namespace velder

@@ -18,7 +18,7 @@ namespace velder {
 
 struct Session;
 
-// The in-memory dataset CDS_StelselNaam: while a payroll is open it holds one
+// The in-memory dataset payrollNameForReports: while a payroll is open it holds one
 // row whose stelselNaam (text, 50 characters) is the open payroll's name, for
 // reports; closing the payroll's datasets empties it.
 class PayrollNameDataset {
@@ -188,7 +188,7 @@ public:
     Query activeEmployees{databases_}; // active employees
 
     // The open payroll's name, for reports.
-    PayrollNameDataset CDS_StelselNaam;
+    PayrollNameDataset payrollNameForReports;
 
 private:
     QString folderOf(DatabaseKind database, const QString &payrollFolder) const;

@@ -19,7 +19,7 @@ void storePhoto(Table &employees, const QByteArray &image)
 void removePhoto(Session &session, Table &employees)
 {
     if (askDefaultNo(session.prompt,
-                     pick(session.Eng, QStringLiteral("Verwyder huidige beeld ?"),
+                     pick(session.english, QStringLiteral("Verwyder huidige beeld ?"),
                           QStringLiteral("Remove current image ?")),
                      QuestionKind::Confirmation) != Answer::Yes)
         return;

@@ -41,7 +41,7 @@ void copyFromEmployee(Table &paySheet, Table &employee, const QString &payMark)
 void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
 {
     for (int line = 1; line <= EarningAccountCount; ++line) {
-        const AccountSettings &account = session.AccountSetup[line - 1];
+        const AccountSettings &account = session.accountSettings[line - 1];
         paySheet.field(numbered("Vas", line)).setInteger(account.resetMode);
         paySheet.field(numbered("Hoev", line)).setFloat(0);
         paySheet.field(numbered("Tarief", line)).setMoney(Money());
@@ -54,7 +54,7 @@ void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
 void seedDeductionLines(Table &paySheet, const Session &session)
 {
     for (int line = 1; line <= DeductionLineCount; ++line) {
-        const AccountSettings &account = session.AccountSetup[EarningAccountCount + line - 1];
+        const AccountSettings &account = session.accountSettings[EarningAccountCount + line - 1];
         paySheet.field(numbered("A_Vas", line)).setInteger(account.resetMode);
         paySheet.field(numbered("Bedrag", line)).setMoney(Money());
         paySheet.field(numbered("ABeskr", line)).setString(account.name);
@@ -74,7 +74,7 @@ void seedSarsCodes(Table &paySheet, const Session &session)
 {
     for (int account = 1; account <= AccountCount; ++account)
         paySheet.field(QStringLiteral("Kode%1").arg(account, 2, 10, QLatin1Char('0')))
-            .setString(session.AccountSetup[account - 1].sarsCode);
+            .setString(session.accountSettings[account - 1].sarsCode);
 }
 
 // Earning lines take the account's indicator, deduction lines its clearing number.
@@ -165,7 +165,7 @@ void buildPaySheetRow(DataModule &data)
 PayFileOutcome writePayFile(DataModule &data)
 {
     Session &session = data.session();
-    if (session.PaySheetOpen)
+    if (session.paySheetOpen)
         return PayFileOutcome::PaySheetOpen;
     const int number = employeeNumber(data);
     const ScopedOpen paySheetOpen(data.paySheet);
@@ -181,11 +181,12 @@ PayFileOutcome writePayFile(DataModule &data)
 void showPayFileOutcome(Session &session, PayFileOutcome outcome)
 {
     if (outcome == PayFileOutcome::Existed)
-        session.prompt.error(pick(session.Eng, QStringLiteral("Daar bestaan reeds 'n betaallêer"),
+        session.prompt.error(pick(session.english,
+                                  QStringLiteral("Daar bestaan reeds 'n betaallêer"),
                                   QStringLiteral("A pay sheet already exists for this employee")));
     else if (outcome == PayFileOutcome::Made)
         session.prompt.inform(
-            pick(session.Eng, QStringLiteral("'n Nuwe betaallêer is geskep."),
+            pick(session.english, QStringLiteral("'n Nuwe betaallêer is geskep."),
                  QStringLiteral("A new pay sheet has been created for this person")));
 }
 
@@ -199,7 +200,7 @@ void makePayFile(DataModule &data, bool showMessage)
 bool confirmIrp5PaySheets(Session &session)
 {
     return session.prompt.ask(
-               pick(session.Eng,
+               pick(session.english,
                     QStringLiteral("Skep alle uitstaande betaallêers binne die finansiële jaar vir "
                                    "IRP5 doeleindes? Ontslagdatums word gebruik ."),
                     QStringLiteral("Create all outstanding pay files within the financial year for "
@@ -216,7 +217,7 @@ void createIrp5PaySheets(DataModule &data)
 void appendIrp5PaySheets(DataModule &data)
 {
     Session &session = data.session();
-    if (session.PaySheetOpen)
+    if (session.paySheetOpen)
         return;
     const QDate yearStart = certificateYearStart(data);
     Table &employees = data.employees;

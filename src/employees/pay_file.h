@@ -12,7 +12,7 @@ class DataModule;
 struct Session;
 
 // Appends and posts the current employee's pay-sheet row, seeded from his
-// master record and the account cache (`AccountSetup`); the pay sheet's
+// master record and the account cache (`accountSettings`); the pay sheet's
 // unique key refuses a second row for him.
 void buildPaySheetRow(DataModule &data);
 

@@ -215,11 +215,11 @@ void stepFor(Progress &progress, size_t employees)
 
 void exportSummary(ExportRun &run, SummaryBlocks blocks)
 {
-    const SummaryTitle title{run.window.ExportCompanyName, run.window.ExportPayrollName,
+    const SummaryTitle title{run.window.exportCompanyName, run.window.exportPayrollName,
                              QDate::currentDate()};
     const ExportWorkbook book =
-        accountSummary(run.data, run.session.PayrollFolder, blocks, title, run.progress);
-    saveAndOpen(book, run.session.PayrollFolder, run.opener);
+        accountSummary(run.data, run.session.payrollFolder, blocks, title, run.progress);
+    saveAndOpen(book, run.session.payrollFolder, run.opener);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ public:
         run_.progress.setMaximum(int(employees.size()) + LinesBesideEmployees);
         book_.text(1, 1,
                    QStringLiteral("ACTUAL EARNINGS: EMPLOYEES    PAYROLL: ") +
-                       run_.window.ExportPayrollName);
+                       run_.window.exportPayrollName);
         run_.progress.step();
         writeHeadings();
         run_.progress.step();
@@ -120,7 +120,7 @@ public:
         writeCounts(row + 1, row - FirstEmployeeRow);
         run_.progress.step();
 
-        saveAndOpen(book_, session_.PayrollFolder, run_.opener);
+        saveAndOpen(book_, session_.payrollFolder, run_.opener);
         if (const std::optional<QString> blank = monthsWithoutRange(months_))
             session_.prompt.warn(*blank);
         if (uncapped)

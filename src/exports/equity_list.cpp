@@ -24,9 +24,9 @@ std::pair<QString, QString> rangeDates(DataModule &data, const PeriodChoice &cho
     Table &periods = data.periods;
     for (periods.first(); !periods.eof(); periods.next()) {
         const qint64 number = periods.field("Periodenr").asInteger();
-        if (number == *choice.BeginPer)
+        if (number == *choice.firstPeriod)
             start = shortDateText(periods.field("Begindatum").asDate());
-        if (number == *choice.EindPer)
+        if (number == *choice.lastPeriod)
             end = shortDateText(periods.field("Einddatum").asDate());
     }
     return {start, end};
@@ -72,13 +72,14 @@ Paid paidInRange(DataModule &data, const PeriodChoice &choice, qint64 employee)
         "SELECT Rekening, Tarief, Krediet FROM {db}.Trsaksie WHERE Klok = :employee "
         "AND Periode >= :first AND Periode <= :last ORDER BY Rekening, Periode, Nr"));
     query.bind(QStringLiteral(":employee"), employee);
-    query.bind(QStringLiteral(":first"), *choice.BeginPer);
-    query.bind(QStringLiteral(":last"), *choice.EindPer);
+    query.bind(QStringLiteral(":first"), *choice.firstPeriod);
+    query.bind(QStringLiteral(":last"), *choice.lastPeriod);
     query.open();
     Paid paid;
     for (query.first(); !query.eof(); query.next()) {
         const qint64 account = query.value(QStringLiteral("Rekening")).toLongLong();
-        if (account < 1 || account > qint64(choice.Acc.size()) || !choice.Acc[size_t(account - 1)])
+        if (account < 1 || account > qint64(choice.accounts.size()) ||
+            !choice.accounts[size_t(account - 1)])
             continue;
         paid.total += Money::fromUnits(query.value(QStringLiteral("Krediet")).toLongLong());
         if (account == 1)
@@ -121,7 +122,7 @@ void employeeRow(ExportWorkbook &book, int row, DataModule &data, const PeriodCh
 
 std::optional<QString> equityChoiceProblem(const PeriodChoice &choice)
 {
-    if (!choice.BeginPer || !choice.EindPer)
+    if (!choice.firstPeriod || !choice.lastPeriod)
         return QStringLiteral("Choose the first and last period.");
     return std::nullopt;
 }

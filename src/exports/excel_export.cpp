@@ -30,7 +30,7 @@ Money GrandTotalRow::Total() const
 ExcelExport::ExcelExport(Session &session, DataModule &data, const QString &payrollName)
     : session_(session), data_(data)
 {
-    ExportPayrollName = payrollName;
+    exportPayrollName = payrollName;
     readCompanyName();
     for (Table *table :
          {&data_.periods, &data_.paySheet, &data_.paymentHistoryForExport, &data_.paySheetForExport,
@@ -51,7 +51,7 @@ void ExcelExport::readCompanyName()
 {
     const ScopedOpen company(data_.company);
     data_.company.first();
-    ExportCompanyName = data_.company.field("FirmaNaam").asString();
+    exportCompanyName = data_.company.field("FirmaNaam").asString();
 }
 
 // The month exports read the month map row by row: a map that cannot be read
@@ -59,7 +59,7 @@ void ExcelExport::readCompanyName()
 void ExcelExport::checkMonthMap()
 {
     try {
-        const qsizetype months = readMonthMap(session_.databases, session_.PayrollFolder).size();
+        const qsizetype months = readMonthMap(session_.databases, session_.payrollFolder).size();
         if (months != MonthsOfTheYear)
             monthMapProblem_ =
                 QStringLiteral("The months of the tax year are not set up for this payroll "

@@ -19,17 +19,17 @@ namespace velder {
 class DataModule;
 struct Session;
 
-// CDS_Datum: the one row of the export window's period range and the "Select Periods" dialog.
+// periodChoice: the one row of the export window's period range and the "Select Periods" dialog.
 struct PeriodChoice {
-    std::optional<int> BeginPer;
-    std::optional<int> EindPer;
-    std::array<bool, 10> Acc{}; // Acc1 .. Acc10
+    std::optional<int> firstPeriod;
+    std::optional<int> lastPeriod;
+    std::array<bool, 10> accounts{}; // Acc1 .. Acc10
 };
 
-// A row of CDS_GrootTotaal: one account line's company totals, March to
+// A row of grandTotals: one account line's company totals, March to
 // February; a month that never received a value is empty.
 struct GrandTotalRow {
-    QString Acc;
+    QString account;
     QString Description;
     std::array<std::optional<Money>, 12> months{}; // Mar .. Feb
 
@@ -47,13 +47,13 @@ public:
     ExcelExport &operator=(const ExcelExport &) = delete;
 
     // 0 none, 1 paysheet history, 2 summary of earnings.
-    int ExportKind = 0;
-    QString ExportCompanyName;
-    QString ExportPayrollName;
+    int exportKind = 0;
+    QString exportCompanyName;
+    QString exportPayrollName;
     static const QStringList MonthHeadings; // "MAR" .. "FEB"
 
-    PeriodChoice CDS_Datum;
-    std::vector<GrandTotalRow> CDS_GrootTotaal;
+    PeriodChoice periodChoice;
+    std::vector<GrandTotalRow> grandTotals;
 
     // Why the month exports cannot run (the month map unreadable or not
     // twelve months); nothing when they can.

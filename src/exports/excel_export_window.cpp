@@ -145,23 +145,23 @@ void ExcelExportWindow::buildPeriodPanel()
     grid->addWidget(exportButton, 2, 2);
     fillPeriodLists();
     connect(beginPer, &QComboBox::currentIndexChanged, this, [this] {
-        state_->CDS_Datum.BeginPer = beginPer->currentData().isValid()
-                                         ? std::optional(beginPer->currentData().toInt())
-                                         : std::nullopt;
+        state_->periodChoice.firstPeriod = beginPer->currentData().isValid()
+                                               ? std::optional(beginPer->currentData().toInt())
+                                               : std::nullopt;
     });
     connect(eindPer, &QComboBox::currentIndexChanged, this, [this] {
-        state_->CDS_Datum.EindPer = eindPer->currentData().isValid()
-                                        ? std::optional(eindPer->currentData().toInt())
-                                        : std::nullopt;
+        state_->periodChoice.lastPeriod = eindPer->currentData().isValid()
+                                              ? std::optional(eindPer->currentData().toInt())
+                                              : std::nullopt;
     });
     connect(cancelButton, &QPushButton::clicked, this, [this] {
-        state_->ExportKind = 0;
+        state_->exportKind = 0;
         showOnly(buttonPanel, ButtonsHeight);
     });
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        if (state_->ExportKind == 1)
+        if (state_->exportKind == 1)
             runExport(paysheetHistoryButton, hooks_.paysheetHistory, false);
-        else if (state_->ExportKind == 2)
+        else if (state_->exportKind == 2)
             runExport(summaryOfEarningsButton, hooks_.summaryOfEarnings, false);
     });
 }
@@ -206,7 +206,7 @@ void ExcelExportWindow::showOnly(QWidget *panel, int height)
 
 void ExcelExportWindow::choosePeriods(int kind)
 {
-    state_->ExportKind = kind;
+    state_->exportKind = kind;
     showOnly(periodPanel, ButtonsHeight);
 }
 

@@ -24,8 +24,8 @@ struct ExportRun {
 using ExportStep = std::function<void(ExportRun &)>;
 
 struct ExportWindowHooks {
-    ExportStep paysheetHistory;     // ExportKind 1
-    ExportStep summaryOfEarnings;   // ExportKind 2
+    ExportStep paysheetHistory;     // exportKind 1
+    ExportStep summaryOfEarnings;   // exportKind 2
     ExportStep twelveMonthAnalysis; // after the month setup step
     ExportStep coidaReport;         // after the month setup step
     ExportStep summaryPerPeriod;

@@ -52,7 +52,7 @@ QList<HistoryColumn> historyColumns()
                             Source::History, kind});
     };
     const auto listOf = [](const auto &names) { return QStringList(names.begin(), names.end()); };
-    numbered("Earning", listOf(lines.Bedr), Kind::Amount);
+    numbered("Earning", listOf(lines.lineAmounts), Kind::Amount);
     numbered("Deduction", listOf(lines.Bedrag), Kind::Amount);
     numbered("Tariff", listOf(lines.Tarief), Kind::Amount);
     numbered("Quantity", listOf(lines.Hoev), Kind::Number);
@@ -333,7 +333,7 @@ ExportWorkbook paysheetHistoryWorkbook(DataModule &data, const ExcelExport &wind
 void exportPaysheetHistory(ExportRun &run)
 {
     saveAndOpen(paysheetHistoryWorkbook(run.data, run.window, run.progress),
-                run.session.PayrollFolder, run.opener);
+                run.session.payrollFolder, run.opener);
 }
 
 void addPayHistoryExports(ExportWindowHooks &hooks)

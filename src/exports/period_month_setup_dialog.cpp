@@ -42,7 +42,7 @@ PeriodMonthSetupDialog::PeriodMonthSetupDialog(Session &session, DataModule &dat
     });
     resize(760, 420);
 
-    monthMap_ = openTableIn(session.databases, session.PayrollFolder, MonthMapTable);
+    monthMap_ = openTableIn(session.databases, session.payrollFolder, MonthMapTable);
     data.periods.first();
     periodsPage->dialogShown(*monthMap_, data.periods);
 }

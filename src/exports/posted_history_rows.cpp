@@ -10,15 +10,16 @@ namespace velder {
 
 PeriodRange chosenRange(const ExcelExport &window)
 {
-    return {window.CDS_Datum.BeginPer.value_or(0), window.CDS_Datum.EindPer.value_or(0)};
+    return {window.periodChoice.firstPeriod.value_or(0),
+            window.periodChoice.lastPeriod.value_or(0)};
 }
 
 void writeNamesRow(ExportWorkbook &book, const ExcelExport &window)
 {
     book.text(1, 1, QStringLiteral("Payroll:"));
-    book.text(1, 2, window.ExportPayrollName);
+    book.text(1, 2, window.exportPayrollName);
     book.text(1, 3, QStringLiteral("Company Name:"));
-    book.text(1, 4, window.ExportCompanyName);
+    book.text(1, 4, window.exportCompanyName);
 }
 
 QString exportingLabel(int ordinal)

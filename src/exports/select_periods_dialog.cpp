@@ -50,8 +50,8 @@ SelectPeriodsDialog::SelectPeriodsDialog(PeriodChoice &choice, Table &periods, Q
     setObjectName(QStringLiteral("FormSelectPeriods"));
     setWindowTitle(QStringLiteral("Select Periods"));
     auto *grid = new QGridLayout(this);
-    fromPeriodBox = periodList(periods, choice.BeginPer, this);
-    toPeriodBox = periodList(periods, choice.EindPer, this);
+    fromPeriodBox = periodList(periods, choice.firstPeriod, this);
+    toPeriodBox = periodList(periods, choice.lastPeriod, this);
     grid->addWidget(new QLabel(QStringLiteral("From Period:"), this), 0, 0);
     grid->addWidget(fromPeriodBox, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("To Period:"), this), 1, 0);
@@ -59,9 +59,9 @@ SelectPeriodsDialog::SelectPeriodsDialog(PeriodChoice &choice, Table &periods, Q
     grid->addWidget(new QLabel(QStringLiteral("Choose the accounts to add up"), this), 2, 0, 1, 2);
     for (size_t account = 0; account < accountBoxes.size(); ++account) {
         auto *box = new QCheckBox(QStringLiteral("Account %1").arg(account + 1), this);
-        box->setChecked(choice.Acc[account]);
+        box->setChecked(choice.accounts[account]);
         connect(box, &QCheckBox::toggled, this,
-                [&choice, account](bool ticked) { choice.Acc[account] = ticked; });
+                [&choice, account](bool ticked) { choice.accounts[account] = ticked; });
         grid->addWidget(box, 3 + int(account % 5), int(account / 5));
         accountBoxes[account] = box;
     }
@@ -76,7 +76,7 @@ SelectPeriodsDialog::SelectPeriodsDialog(PeriodChoice &choice, Table &periods, Q
 
 void exportEquityReport(ExportRun &run)
 {
-    PeriodChoice &choice = run.window.CDS_Datum;
+    PeriodChoice &choice = run.window.periodChoice;
     {
         SelectPeriodsDialog dialog(choice, run.data.periods, QApplication::activeModalWidget());
         if (dialog.exec() != QDialog::Accepted)
@@ -84,7 +84,7 @@ void exportEquityReport(ExportRun &run)
     }
     if (const std::optional<QString> problem = equityChoiceProblem(choice))
         throw Error(*problem);
-    saveAndOpen(employmentEquityList(run.data, choice, run.progress), run.session.PayrollFolder,
+    saveAndOpen(employmentEquityList(run.data, choice, run.progress), run.session.payrollFolder,
                 run.opener);
 }
 

@@ -1,5 +1,5 @@
 // "Select Periods": the range of pay periods and the accounts the equity
-// list adds up, edited straight into the export window's choice (CDS_Datum),
+// list adds up, edited straight into the export window's choice (periodChoice),
 // so that what was chosen is offered again.
 #pragma once
 

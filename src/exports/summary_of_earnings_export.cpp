@@ -61,7 +61,7 @@ std::vector<PaidRow> paidRows(DataModule &data, const PeriodRange &range)
     QStringList fields = {QStringLiteral("Nommer"), QStringLiteral("Naam"),
                           QStringLiteral("UreGewerk")};
     for (int i = 0; i < EarningAccountCount; ++i)
-        fields << lines.Hoev[i] << lines.Bedr[i];
+        fields << lines.Hoev[i] << lines.lineAmounts[i];
     std::vector<PaidRow> rows;
     const auto keep = [&rows](const QVariantList &values) {
         PaidRow &row = rows.emplace_back();
@@ -117,7 +117,7 @@ void writeHeadings(ExportWorkbook &book, DataModule &data, const ExcelExport &wi
     for (int i = 0; i < EarningAccountCount; ++i) {
         if (!paySheet.isEmpty())
             book.text(2, FirstAmountColumn + i,
-                      paySheet.field(paySheetLineFields().Beskr[i]).asString());
+                      paySheet.field(paySheetLineFields().descriptions[i]).asString());
         book.text(2, FirstQuantityColumn + i, QStringLiteral("Quantity%1").arg(i + 1));
     }
     book.text(2, HoursColumn, QStringLiteral("HrsWorked"));
@@ -175,7 +175,7 @@ ExportWorkbook summaryOfEarningsWorkbook(DataModule &data, const ExcelExport &wi
 void exportSummaryOfEarnings(ExportRun &run)
 {
     saveAndOpen(summaryOfEarningsWorkbook(run.data, run.window, run.progress),
-                run.session.PayrollFolder, run.opener);
+                run.session.payrollFolder, run.opener);
 }
 
 } // namespace velder

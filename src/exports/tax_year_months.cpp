@@ -27,14 +27,14 @@ const QStringList &taxYearMonthNames()
 Query payrollQuery(Session &session, const QString &sql)
 {
     Query query(session.databases);
-    query.setDatabaseFolder(session.PayrollFolder);
+    query.setDatabaseFolder(session.payrollFolder);
     query.setSql(sql);
     return query;
 }
 
 QList<MonthRange> taxYearMonths(Session &session)
 {
-    QList<MonthRange> months = readMonthMap(session.databases, session.PayrollFolder);
+    QList<MonthRange> months = readMonthMap(session.databases, session.payrollFolder);
     if (months.size() != MonthsOfTaxYear)
         throw Error(QStringLiteral("The months of the tax year are not set up for this payroll "
                                    "(%1 of 12 months).")

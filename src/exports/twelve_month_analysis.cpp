@@ -106,7 +106,7 @@ QStringList monthHistoryColumns(size_t accountLines)
 class TwelveMonthAnalysis {
 public:
     explicit TwelveMonthAnalysis(ExportRun &run)
-        : run_(run), session_(run.session), totals_(run.window.CDS_GrootTotaal),
+        : run_(run), session_(run.session), totals_(run.window.grandTotals),
           months_(taxYearMonths(run.session)), accounts_(readAccounts(run.session)),
           columns_(monthHistoryColumns(accounts_.size())), year_(headingYear())
     {}
@@ -118,8 +118,8 @@ public:
         book_.columnWidth(1, 1, 10);
         book_.columnWidth(2, 2, 30);
         book_.columnWidth(FirstMonthColumn, MonthTotalColumn, 10);
-        book_.text(1, 1, run_.window.ExportCompanyName);
-        book_.text(1, 2, run_.window.ExportPayrollName);
+        book_.text(1, 1, run_.window.exportCompanyName);
+        book_.text(1, 2, run_.window.exportPayrollName);
         startTotals();
         int row = 2;
         for (const Employee &employee : employees) {
@@ -128,7 +128,7 @@ public:
             run_.progress.step();
         }
         writeSummary(row + 1);
-        saveAndOpen(book_, session_.PayrollFolder, run_.opener);
+        saveAndOpen(book_, session_.payrollFolder, run_.opener);
         if (const std::optional<QString> blank = monthsWithoutRange(months_))
             session_.prompt.warn(*blank);
     }
@@ -218,7 +218,7 @@ private:
         book_.fill({first, 1, row, MonthTotalColumn}, SilverColour);
         for (const GrandTotalRow &total : totals_) {
             ++row;
-            book_.integer(row, 1, total.Acc.toInt());
+            book_.integer(row, 1, total.account.toInt());
             book_.text(row, 2, total.Description);
             for (int i = 0; i < MonthsOfTaxYear; ++i)
                 amount(row, FirstMonthColumn + i, total.months[size_t(i)].value_or(Money()));
@@ -247,7 +247,7 @@ struct EmptiedAtEnd {
 
 void exportTwelveMonthAnalysis(ExportRun &run)
 {
-    const EmptiedAtEnd emptied{run.window.CDS_GrootTotaal};
+    const EmptiedAtEnd emptied{run.window.grandTotals};
     TwelveMonthAnalysis(run).write();
 }
 

@@ -86,7 +86,7 @@ void addUpRows(DataModule &data, const PaySheetSelection &selection, PeriodSumma
         if (!selection.test || selection.test(paySheet)) {
             const SummaryRow row = summed.read(calculatePaySheet(lines.read(), context));
             pass.add(row);
-            storeRoundedNetPay(paySheet, roundedNetPay, row.NKleing);
+            storeRoundedNetPay(paySheet, roundedNetPay, row.roundedNet);
         }
         progress->step();
     }
@@ -116,13 +116,13 @@ void finishStatutoryTotals(PeriodTotals &statutory,
                            const std::array<AccountTotals, AccountCount> &accounts)
 {
     const Money uifDeducted = accounts[AccountRole::Uif - 1].debit;
-    statutory.UifTotal = uifDeducted * 2;
-    statutory.PayeTotal = accounts[AccountRole::Paye - 1].debit;
-    statutory.UifBase = uifDeducted * 100;
-    statutory.UifTotalText = summaryAmountText(statutory.UifTotal);
-    statutory.SdlTotalText = summaryAmountText(statutory.SdlTotal);
-    statutory.UifBaseText = summaryAmountText(statutory.UifBase);
-    statutory.SdlBaseText = summaryAmountText(statutory.SdlBase);
+    statutory.uifTotal = uifDeducted * 2;
+    statutory.payeTotal = accounts[AccountRole::Paye - 1].debit;
+    statutory.uifBase = uifDeducted * 100;
+    statutory.uifTotalText = summaryAmountText(statutory.uifTotal);
+    statutory.sdlTotalText = summaryAmountText(statutory.sdlTotal);
+    statutory.uifBaseText = summaryAmountText(statutory.uifBase);
+    statutory.sdlBaseText = summaryAmountText(statutory.sdlBase);
 }
 
 void writeCompanyPayments(Table &company, PeriodSummary &summary, bool english)
@@ -177,27 +177,27 @@ const QStringList &summaryRowFields()
 }
 
 SummaryRowReader::SummaryRowReader(Table &paySheet)
-    : Nommer_(paySheet.field("Nommer")), WVF_(paySheet.field("WVF")),
-      Betaalmetode_(paySheet.field("Betaalmetode")), SDLAmount_(paySheet.field("SDLAmount")),
-      SDLCalcTot_(paySheet.field("SDLCalcTot")), ETI_(paySheet.field("ETI")),
-      Bedrag_(fieldsNamed(paySheet, summedDeductions()))
+    : numberField(paySheet.field("Nommer")), WVF_(paySheet.field("WVF")),
+      payMethodField(paySheet.field("Betaalmetode")), sdlAmountField(paySheet.field("SDLAmount")),
+      sdlBaseField(paySheet.field("SDLCalcTot")), ETI_(paySheet.field("ETI")),
+      amountFields(fieldsNamed(paySheet, summedDeductions()))
 {}
 
 SummaryRow SummaryRowReader::read(const PaySheetFigures &figures) const
 {
     SummaryRow row;
-    row.Nommer = Nommer_.asInteger();
+    row.Nommer = numberField.asInteger();
     row.WVF = WVF_.asString();
-    row.Betaalmetode = Betaalmetode_.asString();
+    row.Betaalmetode = payMethodField.asString();
     for (int line = 0; line < 10; ++line)
-        row.Bedrag[line] = Bedrag_[line].asMoney();
-    row.SDLAmount = SDLAmount_.asMoney();
-    row.SDLCalcTot = SDLCalcTot_.asMoney();
+        row.Bedrag[line] = amountFields[line].asMoney();
+    row.SDLAmount = sdlAmountField.asMoney();
+    row.SDLCalcTot = sdlBaseField.asMoney();
     row.ETI = ETI_.asMoney();
-    row.Bedr = figures.Bedr;
+    row.lineAmounts = figures.lineAmounts;
     row.Netto = figures.Netto;
     row.Kontver = figures.Kontver;
-    row.NKleing = figures.NKleing.value_or(Money());
+    row.roundedNet = figures.roundedNet.value_or(Money());
     return row;
 }
 
@@ -213,34 +213,34 @@ PeriodSummaryPass::PeriodSummaryPass(DataModule &data)
 void PeriodSummaryPass::add(const SummaryRow &row)
 {
     if (row.WVF == Registered)
-        ++statutory_.UifRegistered;
+        ++statutory_.uifRegistered;
     if (registeredForSdl_.contains(row.Nommer))
-        ++statutory_.SdlRegistered;
+        ++statutory_.sdlRegistered;
     switch (paymentTotalOf(row.Betaalmetode)) {
     case PaymentTotal::Bank:
-        bank_ += row.NKleing;
+        bank_ += row.roundedNet;
         break;
     case PaymentTotal::Cash:
-        cash_ += row.NKleing;
+        cash_ += row.roundedNet;
         break;
     case PaymentTotal::Cheque:
-        cheque_ += row.NKleing;
+        cheque_ += row.roundedNet;
         break;
     case PaymentTotal::None:
         break;
     }
     netto_ += row.Netto;
     kontver_ += row.Kontver;
-    nkleing_ += row.NKleing;
+    nkleing_ += row.roundedNet;
     for (int line = 0; line < 10; ++line) {
-        accounts_[line].credit += row.Bedr[line];
+        accounts_[line].credit += row.lineAmounts[line];
         accounts_[line + 10].debit += row.Bedrag[line];
     }
-    statutory_.SdlTotal += row.SDLAmount;
-    statutory_.SdlBase += row.SDLCalcTot;
+    statutory_.sdlTotal += row.SDLAmount;
+    statutory_.sdlBase += row.SDLCalcTot;
     if (row.ETI > Money()) {
-        ++statutory_.EtiCount;
-        statutory_.EtiTotal += row.ETI;
+        ++statutory_.etiCount;
+        statutory_.etiTotal += row.ETI;
     }
 }
 
@@ -254,7 +254,7 @@ PeriodSummary PeriodSummaryPass::write(DataModule &data)
     summary.Gnote = cash_;
     summary.Bankoorp = bank_;
     summary.Tjek = cheque_;
-    writeCompanyPayments(data.company, summary, data.session().Eng);
+    writeCompanyPayments(data.company, summary, data.session().english);
     return summary;
 }
 
@@ -262,7 +262,7 @@ void PeriodSummaryPass::publish(Session &session, const PeriodSummary &summary) 
 {
     session.periodTotals = statutory_;
     if (!summary.accountsLeftOut.isEmpty())
-        session.prompt.warn(accountsLeftOutText(summary.accountsLeftOut, session.Eng));
+        session.prompt.warn(accountsLeftOutText(summary.accountsLeftOut, session.english));
 }
 
 void postAccountTotals(Table &accounts, const AccountTotals &totals)

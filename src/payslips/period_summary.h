@@ -59,8 +59,8 @@ struct SummaryRow {
     QString WVF, Betaalmetode;
     std::array<Money, 10> Bedrag{}; // the deductions
     Money SDLAmount, SDLCalcTot, ETI;
-    std::array<Money, 10> Bedr{}; // the line amounts
-    Money Netto, Kontver, NKleing;
+    std::array<Money, 10> lineAmounts{}; // the line amounts
+    Money Netto, Kontver, roundedNet;
 };
 
 // The fields a summary reads of a pay sheet's rows, found once for a walk.
@@ -71,8 +71,8 @@ public:
     SummaryRow read(const PaySheetFigures &figures) const;
 
 private:
-    Field Nommer_, WVF_, Betaalmetode_, SDLAmount_, SDLCalcTot_, ETI_;
-    std::array<Field, 10> Bedrag_;
+    Field numberField, WVF_, payMethodField, sdlAmountField, sdlBaseField, ETI_;
+    std::array<Field, 10> amountFields;
 };
 
 // The current row of a pay-sheet cursor with its figures.

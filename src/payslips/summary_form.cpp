@@ -84,7 +84,7 @@ SummaryForm::SummaryForm(Session &session, DataModule &data, ReportPreview previ
     nextButton = new QPushButton(QStringLiteral("Next"), this);
     previousButton = new QPushButton(QStringLiteral("Previous"), this);
     doneButton = new QPushButton(QStringLiteral("Done"), this);
-    const bool mainReport = session.ReportKind == MainSummaryReport;
+    const bool mainReport = session.reportKind == MainSummaryReport;
     printMainSummaryButton->setVisible(mainReport);
     printEmployeeSummaryButton->setVisible(false);
     for (QWidget *employeeOnly :
@@ -141,7 +141,7 @@ void SummaryForm::showEvent(QShowEvent *event)
 
 void SummaryForm::setUpForKind()
 {
-    switch (session_.DialogKind) {
+    switch (session_.dialogKind) {
     case PlainSummary:
         nextButton->hide();
         previousButton->hide();
@@ -160,8 +160,8 @@ void SummaryForm::setUpForKind()
 void SummaryForm::setUpEmployeeSummary()
 {
     employeesOpen_.emplace(data_.employees);
-    periodRangeLabel->setText(summaryPeriodText(data_, session_.Eng));
-    setWindowTitle(pick(session_.Eng, QStringLiteral("WERKNEMER OPSOMMING"),
+    periodRangeLabel->setText(summaryPeriodText(data_, session_.english));
+    setWindowTitle(pick(session_.english, QStringLiteral("WERKNEMER OPSOMMING"),
                         QStringLiteral("EMPLOYEE SUMMARY")));
     for (QWidget *hidden :
          {static_cast<QWidget *>(runSummaryButton), static_cast<QWidget *>(printMainSummaryButton),
@@ -195,14 +195,14 @@ void SummaryForm::runSummary()
 void SummaryForm::printMainSummary()
 {
     preview_(mainSummaryReport(data_));
-    session_.DialogKind = PlainSummary;
+    session_.dialogKind = PlainSummary;
 }
 
 void SummaryForm::printEmployeeSummary()
 {
     preview_(employeeSummaryReport(
         data_, {employeeNumberLabel->text().toInt(), employeeNameLabel->text()}));
-    session_.DialogKind = PlainSummary;
+    session_.dialogKind = PlainSummary;
 }
 
 void SummaryForm::nextEmployee()

@@ -1,6 +1,6 @@
 // SummaryForm, "Summary of period": the accounts' debit and credit columns as
-// the last summary left them, with their totals.  Shown with DialogKind 2 it
-// runs the period summary; with DialogKind 1 it is the per-employee summary,
+// the last summary left them, with their totals.  Shown with dialogKind 2 it
+// runs the period summary; with dialogKind 1 it is the per-employee summary,
 // stepping through the company's employee range ("EMPLOYEE SUMMARY").  The
 // rules are in period_summary.h and employee_summary.h.
 #pragma once
@@ -24,7 +24,7 @@ class RecordGridWidget;
 class DataModule;
 struct Session;
 
-// The session's DialogKind the form is shown with.
+// The session's dialogKind the form is shown with.
 enum DialogKinds { PlainSummary = 0, EmployeeSummary = 1, PeriodSummaryRun = 2 };
 
 class SummaryForm : public QDialog {
@@ -49,7 +49,7 @@ public:
     QPushButton *previousButton;             // "Previous"
     QPushButton *doneButton;                 // "Done"
 
-    // What the form does with the DialogKind it is shown with; runs once, on
+    // What the form does with the dialogKind it is shown with; runs once, on
     // the first showing.
     void setUpForKind();
     void runSummary();

@@ -48,7 +48,7 @@ Report mainSummaryReport(DataModule &data)
     report.definition.titleLines = {
         {reportCompanyName(data), QStringLiteral("Page nr : 1")},
         {QStringLiteral("Date : From : %1   To : %2").arg(period.from, period.to),
-         data.session().Stelsel}};
+         data.session().payrollName}};
     report.definition.columns = accountColumns(QStringLiteral("Number"));
     addAccountLines(data, report, QStringLiteral("Totals :"));
     return report;
@@ -60,7 +60,7 @@ Report employeeSummaryReport(DataModule &data, const SummaryEmployee &employee)
     Report report;
     report.definition.title = QStringLiteral("EMPLOYEE SALARY/WAGE SUMMARY");
     report.definition.titleLines = {
-        {reportCompanyName(data), data.session().Stelsel},
+        {reportCompanyName(data), data.session().payrollName},
         {QStringLiteral("Date from: %1 to %2").arg(period.from, period.to),
          QStringLiteral("%1  %2").arg(employee.number).arg(employee.name)}};
     report.definition.columns = accountColumns(QStringLiteral("No"));

@@ -11,7 +11,7 @@ class DataModule;
 struct SummaryEmployee;
 
 // Reads the company record, the periods (for the dates of BPeriode and
-// EPeriode) and the accounts; the payroll name is the session's `Stelsel`.
+// EPeriode) and the accounts; the payroll name is the session's `payrollName`.
 Report mainSummaryReport(DataModule &data);
 Report employeeSummaryReport(DataModule &data, const SummaryEmployee &employee);
 

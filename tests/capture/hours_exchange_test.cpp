@@ -42,7 +42,7 @@ protected:
 
     void setUp(const QString &folder, const QString &host)
     {
-        const QString program = payroll.session.ProgramFolder;
+        const QString program = payroll.session.programFolder;
         IniFile(QDir(program).filePath(QStringLiteral("Upload.ini")))
             .writeString(QStringLiteral("Upload"), QStringLiteral("Folder"), folder);
         writeFileServerSettings(program, {host, {}, QStringLiteral("plaas-01"), {}, false, {}});
@@ -52,11 +52,11 @@ protected:
     QString payrollName() const { return PayrollFixture::PayrollName; }
     QString listPath() const
     {
-        return QDir(payroll.session.PayrollFolder).filePath(payrollName() + "_NameList.csv");
+        return QDir(payroll.session.payrollFolder).filePath(payrollName() + "_NameList.csv");
     }
     QString logPath() const
     {
-        return QDir(payroll.session.DataRoot).filePath(QStringLiteral("NameListLogFile.txt"));
+        return QDir(payroll.session.dataRoot).filePath(QStringLiteral("NameListLogFile.txt"));
     }
     QStringList said() const { return payroll.prompt.texts(); }
 
@@ -87,8 +87,8 @@ TEST_F(HoursExchange, TheListIsFetchedIntoItsOwnFolderAndRefusedNamesAreNeverFet
     EXPECT_EQ(loadUploadList(access()),
               QStringList({"Week 1.csv, 2024/03/08, 10:00:00", "week2.xlsx"}));
     EXPECT_TRUE(QFile::exists(
-        QDir(exchangeDownloadFolder(payroll.session.ProgramFolder)).filePath(UploadListName)));
-    EXPECT_FALSE(QFile::exists(QDir(payroll.session.ProgramFolder).filePath(UploadListName)));
+        QDir(exchangeDownloadFolder(payroll.session.programFolder)).filePath(UploadListName)));
+    EXPECT_FALSE(QFile::exists(QDir(payroll.session.programFolder).filePath(UploadListName)));
     EXPECT_EQ(ftp.lastServer.password, QStringLiteral("lêer-wagwoord"));
     EXPECT_EQ(exchangeDirectories(ftp.lastServer),
               QStringList({"public_html", "ftp.velder.test", "clientuploads", "plaas-01"}));

@@ -65,9 +65,9 @@ TEST(EmpHandOver, BytesAreThreeLittleEndianCountsOfTenThousandths)
 TEST(EmpHandOver, RoundsSdlAndUifToCentsButNotPaye)
 {
     PeriodTotals totals;
-    totals.SdlTotal = money("45.6049");
-    totals.UifTotal = money("44.6850");
-    totals.PayeTotal = money("1234.5678");
+    totals.sdlTotal = money("45.6049");
+    totals.uifTotal = money("44.6850");
+    totals.payeTotal = money("1234.5678");
     const EmpHandOver amounts = empHandOverOf(totals);
     EXPECT_EQ(amounts.sdl, money("45.60"));
     EXPECT_EQ(amounts.uif, money("44.69"));

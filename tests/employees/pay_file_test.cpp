@@ -133,7 +133,7 @@ TEST_F(PayFileTest, MadeTwiceKeepsOneRowAndOneBalancePerAccount)
 
 TEST_F(PayFileTest, MessagesFollowTheLanguageAndTheFlag)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     standOn(2);
     makePayFile(*fixture.data, false);
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
@@ -147,7 +147,7 @@ TEST_F(PayFileTest, MessagesFollowTheLanguageAndTheFlag)
 TEST_F(PayFileTest, NothingIsMadeWhileThePaySheetIsOpen)
 {
     standOn(2);
-    fixture.session->PaySheetOpen = true;
+    fixture.session->paySheetOpen = true;
     makePayFile(*fixture.data, true);
     EXPECT_EQ(paySheetRows(2), 0);
     EXPECT_TRUE(debtAccounts(2).isEmpty());

@@ -112,7 +112,7 @@ protected:
 TEST_F(EquityList, ListsEveryEmployeeWithHisDatesAndWhatTheTickedAccountsPaid)
 {
     PeriodChoice choice{3, 5, {}};
-    choice.Acc[0] = choice.Acc[1] = true;
+    choice.accounts[0] = choice.accounts[1] = true;
     const QJsonObject book = written(choice);
     const QString range =
         shortDateText(QDate(2026, 3, 22)) + u" - "_qs + shortDateText(QDate(2026, 4, 11));
@@ -164,7 +164,7 @@ TEST_F(EquityList, TheTicksChooseTheRateAndTheTotal)
     for (const auto &[ticked, rateShown, total] : cases) {
         PeriodChoice choice{3, 5, {}};
         for (const char *account = ticked; *account; ++account)
-            choice.Acc[size_t(*account - '1')] = true;
+            choice.accounts[size_t(*account - '1')] = true;
         const QJsonObject book = written(choice);
         const QJsonValue rate = cell(book, "L3")[u"value"];
         EXPECT_EQ(rate.isDouble(), rateShown) << ticked;
@@ -216,7 +216,7 @@ TEST_F(EquityList, TheExportWindowAsksForThePeriodsAndClosesAfterAFinishedList)
     });
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened.front().endsWith(u".xlsx"));
-    EXPECT_TRUE(window.state().CDS_Datum.Acc[0]);
+    EXPECT_TRUE(window.state().periodChoice.accounts[0]);
     EXPECT_FALSE(window.isVisible());
 }
 

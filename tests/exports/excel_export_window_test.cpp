@@ -51,13 +51,13 @@ TEST_F(ExportWindow, ShowsItsHeadingsAndGoesToThePeriodsAndBack)
     EXPECT_EQ(window->width(), 552);
     EXPECT_EQ(window->height(), 180);
     EXPECT_EQ(panelShown(*window), u"buttonPanel");
-    EXPECT_EQ(window->state().ExportPayrollName, u"Plaas");
+    EXPECT_EQ(window->state().exportPayrollName, u"Plaas");
 
     window->summaryOfEarningsButton->click();
-    EXPECT_EQ(window->state().ExportKind, 2);
+    EXPECT_EQ(window->state().exportKind, 2);
     EXPECT_EQ(panelShown(*window), u"periodPanel");
     window->cancelButton->click();
-    EXPECT_EQ(window->state().ExportKind, 0);
+    EXPECT_EQ(window->state().exportKind, 0);
     EXPECT_EQ(panelShown(*window), u"buttonPanel");
 
     window->summaryPerPeriodButton->click();
@@ -99,7 +99,7 @@ TEST_F(ExportWindow, AFailedExportShowsWhyAndGivesTheButtonsBack)
     file.close();
     ExportWindowHooks hooks;
     hooks.summaryPerPeriod = [](ExportRun &run) {
-        saveAndOpen(ExportWorkbook(QStringLiteral("Excel Summary")), run.session.PayrollFolder,
+        saveAndOpen(ExportWorkbook(QStringLiteral("Excel Summary")), run.session.payrollFolder,
                     run.opener);
     };
     auto window = open(hooks);

@@ -85,7 +85,7 @@ protected:
         const auto progress = fixture.prompt.progress();
         ExportRun exportRun{*fixture.session, *fixture.data, opener, window, *progress};
         exportStep(exportRun);
-        EXPECT_TRUE(window.CDS_GrootTotaal.empty());
+        EXPECT_TRUE(window.grandTotals.empty());
         EXPECT_EQ(opener.opened.size(), 1);
         if (opener.opened.isEmpty())
             return {};

@@ -84,8 +84,8 @@ protected:
     QJsonObject readBack(Build build, std::optional<int> first, std::optional<int> last)
     {
         ExcelExport window(*fixture.session, *fixture.data, QStringLiteral("Plaas"));
-        window.CDS_Datum.BeginPer = first;
-        window.CDS_Datum.EindPer = last;
+        window.periodChoice.firstPeriod = first;
+        window.periodChoice.lastPeriod = last;
         const auto progress = fixture.prompt.progress();
         const QString path = folder.filePath(QStringLiteral("book.xlsx"));
         build(*fixture.data, window, *progress).workbook().save(path);
@@ -299,8 +299,8 @@ TEST_F(PayHistoryExports, SummaryOfEarningsTotalsEachPaidEmployeeInNumberOrder)
     addPosted(3, 1, "Adams J", "Betaal", {{"Bedr1", "999"}});
 
     ExcelExport window(*fixture.session, *fixture.data, QStringLiteral("Plaas"));
-    window.CDS_Datum.BeginPer = 1;
-    window.CDS_Datum.EindPer = 2;
+    window.periodChoice.firstPeriod = 1;
+    window.periodChoice.lastPeriod = 2;
     const auto progress = fixture.prompt.progress();
     RecordingDocumentOpener opener;
     ExportRun run{*fixture.session, *fixture.data, opener, window, *progress};

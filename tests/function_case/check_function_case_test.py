@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The function case check on small trees made in a temporary folder: a
-PascalCase function or member function in a header of src fails, named; a
-constructor, a destructor, a type's name, a variable initialised in
-parentheses, a call, a macro, an override of Qt's and a .cpp file pass.  A
-pointer member named in PascalCase fails; a member that is not a pointer (a
-stored field's name) passes."""
+PascalCase or upper-case function or member function in a header of src
+fails, named; a constructor, a destructor, a type's name, a variable
+initialised in parentheses, a call, a macro (Qt's or one the tree defines),
+an override of Qt's and a .cpp file pass.  A pointer member named in
+PascalCase fails, and so does a PascalCase value member; constants, nested
+types, enumerators, a function's locals and the stored names of the glossary
+(a family spelt out) pass."""
 import pathlib
 import subprocess
 import sys
@@ -19,6 +21,18 @@ ROW = ('namespace velder {\nclass PayRow {\npublic:\n    explicit PayRow(int num
        '    void ShowEvent(QShowEvent *event) override;\n'
        'private:\n    QString Name;\n};\n'
        'const QDate Epoch(2000, 1, 1);\nQ_DECLARE_METATYPE(PayRow)\n}\n')
+
+# The glossary every planted tree has: a table, a field and a family.
+GLOSSARY = ('## `AANSTEL` — payroll folder\n\n| Field | Meaning |\n|---|---|\n'
+            '| `Name` | the name |\n| `Hoev1`..`Hoev10` | quantities |\n| `W1N`..`W8N` | hours |\n')
+
+STATE = ('namespace velder {\nstruct PayState {\n    static const int MaxLines = 10;\n'
+         '    static constexpr int FirstLine = 1;\n    const QString Caption = QStringLiteral("A");\n'
+         '    enum class Kind { Weekly, Monthly };\n    struct Line {\n        int number = 0;\n    };\n'
+         '    QString AANSTEL, Name;\n    double Hoev4 = 0, W8N = 0;\n'
+         '    std::array<bool, 2> shown{true, false};\n    std::function<void(int)> onDone;\n'
+         '    int lines() const\n    {\n        int Local = 0;\n        return Local;\n    }\n'
+         '    PayState() : shown{} {}\n};\n}\n')
 
 # (what is planted: file -> text, whether the check passes, text the output must hold)
 CASES = [
@@ -41,14 +55,29 @@ CASES = [
      False, 'src/payrun/pay_form.h:2: Boxes: a member'),
     ({'src/platform/driver.h': 'extern "C" {\nint Clock_Download(const char16_t *path);\n}\n'},
      True, '0 PascalCase'),
+    ({'src/payrun/pay_state.h': STATE}, True, '0 PascalCase member'),
+    ({'src/payrun/pay_state.h': STATE.replace('AANSTEL, Name;', 'AANSTEL, DataRoot;')},
+     False, 'src/payrun/pay_state.h:10: DataRoot: a member'),
+    ({'src/payrun/pay_state.h': STATE.replace('shown{true', 'ShownLines{true')},
+     False, 'src/payrun/pay_state.h:12: ShownLines: a member'),
+    ({'src/payrun/pay_state.h': STATE.replace('Hoev4', 'Hoev11')},
+     False, 'src/payrun/pay_state.h:11: Hoev11: a member'),
+    ({'src/capture/day_rules.h': 'namespace velder {\ndouble norm(double hours);\n'
+                                 'double OORTYD1(const Day &day, double hours);\n}\n'},
+     False, 'src/capture/day_rules.h:3: OORTYD1: a function'),
+    ({'src/capture/rows.h': '#define VELDER_EXPORT(type) type\nclass Rows {\n    Q_OBJECT\n'
+                            '    Q_PROPERTY(int count READ count)\n'
+                            '    static VELDER_EXPORT(int) count();\n};\n'},
+     True, '0 PascalCase function'),
 ]
 
 
 def run_case(planted):
     with tempfile.TemporaryDirectory() as folder:
         root = pathlib.Path(folder)
-        for folder_name in ('src', 'tests', 'bench'):
+        for folder_name in ('src', 'tests', 'bench', 'docs'):
             (root / folder_name).mkdir()
+        (root / 'docs' / 'stored-names.md').write_text(GLOSSARY)
         for file, text in planted.items():
             path = root / file
             path.parent.mkdir(parents=True, exist_ok=True)

@@ -39,7 +39,7 @@ protected:
     // The payroll with the first `postedPeriods` of its twelve periods posted.
     void build(const SetupCase &setup, int postedPeriods = 12)
     {
-        eti.fixture.session->Stelsel = PayrollFixture::PayrollName;
+        eti.fixture.session->payrollName = PayrollFixture::PayrollName;
         seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
         Table &periods = eti.data.periods;
         periods.open();

@@ -55,7 +55,7 @@ class PostingPayroll : public PaySheetPayroll {
 public:
     PostingPayroll()
     {
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         setNow(QDateTime(QDate(2025, 3, 31), QTime(10, 0)));
         auto periods = fixture.openTable(QStringLiteral("PERIODES"));
         appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), QStringLiteral("NEE"));

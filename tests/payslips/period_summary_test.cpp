@@ -116,7 +116,7 @@ TEST_F(PeriodSummaryTest, APaymentOutsideTheThreeTotalsIsAMismatchInTheUsersLang
     payroll.add({8, "eWallet", "100.00"});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
-        session().Eng = c.english;
+        session().english = c.english;
         run();
         EXPECT_EQ(companyText("FBoodsk"), QString::fromLatin1(c.message));
     }
@@ -124,18 +124,18 @@ TEST_F(PeriodSummaryTest, APaymentOutsideTheThreeTotalsIsAMismatchInTheUsersLang
 
 TEST_F(PeriodSummaryTest, AnEmptyPaySheetGivesZeros)
 {
-    session().periodTotals.UifRegistered = 3;
-    session().periodTotals.PayeTotal = rands("9.00");
+    session().periodTotals.uifRegistered = 3;
+    session().periodTotals.payeTotal = rands("9.00");
     const PeriodSummary summary = run();
 
     const PeriodTotals &totals = session().periodTotals;
-    EXPECT_EQ(totals.UifRegistered, 0);
-    EXPECT_EQ(totals.SdlRegistered, 0);
-    EXPECT_EQ(totals.EtiCount, 0);
-    for (Money sum : {totals.UifTotal, totals.SdlTotal, totals.UifBase, totals.SdlBase,
-                      totals.PayeTotal, totals.EtiTotal})
+    EXPECT_EQ(totals.uifRegistered, 0);
+    EXPECT_EQ(totals.sdlRegistered, 0);
+    EXPECT_EQ(totals.etiCount, 0);
+    for (Money sum : {totals.uifTotal, totals.sdlTotal, totals.uifBase, totals.sdlBase,
+                      totals.payeTotal, totals.etiTotal})
         EXPECT_EQ(sum, Money());
-    EXPECT_EQ(totals.UifTotalText, u"        0.00");
+    EXPECT_EQ(totals.uifTotalText, u"        0.00");
     for (int number = 1; number <= AccountCount; ++number) {
         EXPECT_EQ(account(number).debit, Money());
         EXPECT_EQ(account(number).credit, Money());
@@ -174,9 +174,9 @@ TEST_F(PeriodSummaryTest, StatutoryTotalsOfTheSummedRows)
         Money value;
         const char *expected;
     } sums[] = {
-        {"UifTotal", totals.UifTotal, "71.00"},    {"UifBase", totals.UifBase, "3550.00"},
-        {"PayeTotal", totals.PayeTotal, "300.00"}, {"SdlTotal", totals.SdlTotal, "1235.00"},
-        {"SdlBase", totals.SdlBase, "1000.00"},    {"EtiTotal", totals.EtiTotal, "150.00"},
+        {"UifTotal", totals.uifTotal, "71.00"},    {"UifBase", totals.uifBase, "3550.00"},
+        {"PayeTotal", totals.payeTotal, "300.00"}, {"SdlTotal", totals.sdlTotal, "1235.00"},
+        {"SdlBase", totals.sdlBase, "1000.00"},    {"EtiTotal", totals.etiTotal, "150.00"},
     };
     for (const auto &sum : sums) {
         SCOPED_TRACE(sum.name);
@@ -186,17 +186,17 @@ TEST_F(PeriodSummaryTest, StatutoryTotalsOfTheSummedRows)
         const char *name;
         int value;
         int expected;
-    } counts[] = {{"UifRegistered", totals.UifRegistered, 2},
-                  {"SdlRegistered", totals.SdlRegistered, 1},
-                  {"EtiCount", totals.EtiCount, 1}};
+    } counts[] = {{"UifRegistered", totals.uifRegistered, 2},
+                  {"SdlRegistered", totals.sdlRegistered, 1},
+                  {"EtiCount", totals.etiCount, 1}};
     for (const auto &count : counts) {
         SCOPED_TRACE(count.name);
         EXPECT_EQ(count.value, count.expected);
     }
-    EXPECT_EQ(totals.UifTotalText, u"       71.00");
-    EXPECT_EQ(totals.UifBaseText, u"     3550.00");
-    EXPECT_EQ(totals.SdlTotalText, u"     1235.00");
-    EXPECT_EQ(totals.SdlBaseText, u"     1000.00");
+    EXPECT_EQ(totals.uifTotalText, u"       71.00");
+    EXPECT_EQ(totals.uifBaseText, u"     3550.00");
+    EXPECT_EQ(totals.sdlTotalText, u"     1235.00");
+    EXPECT_EQ(totals.sdlBaseText, u"     1000.00");
     EXPECT_EQ(summaryAmountText(rands("1234.56")), u"     1234.56");
     EXPECT_EQ(summaryAmountText(rands("123456789012.50")), u"123456789012.50");
 }
@@ -242,7 +242,7 @@ TEST_F(PeriodSummaryTest, AnAccountNumberedOutsideTheTwentyIsLeftOutAndNamed)
         accounts->field("Debiet").setMoney(rands("7.00"));
         accounts->post();
     }
-    session().Eng = true;
+    session().english = true;
     const PeriodSummary summary = run();
 
     EXPECT_EQ(summary.accountsLeftOut, QList<int>{25});
@@ -266,7 +266,7 @@ TEST_F(PeriodSummaryTest, AFailureWritingTheCompanyLeavesRowsAndAccountsAsTheyWe
         accounts->field("Krediet").setMoney(rands("5.00"));
         accounts->post();
     }
-    session().periodTotals.PayeTotal = rands("9.00");
+    session().periodTotals.payeTotal = rands("9.00");
     data().company.setBeforePost([](Table &) { throw Error(QStringLiteral("disk full")); });
 
     EXPECT_THROW(run(), Error);
@@ -277,7 +277,7 @@ TEST_F(PeriodSummaryTest, AFailureWritingTheCompanyLeavesRowsAndAccountsAsTheyWe
     EXPECT_EQ(account(1).credit, rands("5.00"));
     EXPECT_EQ(account(11).debit, Money());
     EXPECT_EQ(companyText("FBoodsk"), QString());
-    EXPECT_EQ(session().periodTotals.PayeTotal, rands("9.00"));
+    EXPECT_EQ(session().periodTotals.payeTotal, rands("9.00"));
 }
 
 TEST(PaymentCheckText, TheDifferenceOrTheMessage)

@@ -1,4 +1,4 @@
-// The summary and breakdown forms offscreen: what each DialogKind shows, the
+// The summary and breakdown forms offscreen: what each dialogKind shows, the
 // steps through the employees, the printed reports and the counts' boxes.
 #include "payslips/cash_breakdown_form.h"
 #include "payslips/summary_form.h"
@@ -22,8 +22,8 @@ class SummaryFormTest : public testing::Test {
 protected:
     std::unique_ptr<SummaryForm> showForm(int dialogKind, int reportKind = 0)
     {
-        session().DialogKind = dialogKind;
-        session().ReportKind = reportKind;
+        session().dialogKind = dialogKind;
+        session().reportKind = reportKind;
         auto form = std::make_unique<SummaryForm>(
             session(), *payroll.fixture.data,
             [this](const Report &report) { printed.append(report.definition.title); });
@@ -53,7 +53,7 @@ TEST_F(SummaryFormTest, ShownForThePayRunItRunsTheSummary)
     EXPECT_FALSE(form->printEmployeeSummaryButton->isVisible());
     form->printMainSummaryButton->click();
     EXPECT_EQ(printed, QStringList{QStringLiteral("MAIN SALARY AND WAGE SUMMARY")});
-    EXPECT_EQ(session().DialogKind, 0);
+    EXPECT_EQ(session().dialogKind, 0);
 }
 
 TEST_F(SummaryFormTest, PlainItHidesTheEmployeeSteps)
@@ -69,7 +69,7 @@ TEST_F(SummaryFormTest, PerEmployeeItStepsUntilPastTheRange)
 {
     payroll.setCompany("BKlok", 2);
     payroll.setCompany("EKlok", 2);
-    session().Eng = true;
+    session().english = true;
     auto form = showForm(1, 2);
 
     EXPECT_EQ(form->windowTitle(), u"EMPLOYEE SUMMARY");

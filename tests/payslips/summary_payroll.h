@@ -28,9 +28,9 @@ class SummaryPayroll {
 public:
     SummaryPayroll()
     {
-        for (AccountSettings &account : fixture.session->AccountSetup)
+        for (AccountSettings &account : fixture.session->accountSettings)
             account.paidInMoney = true;
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         setCompany("Afronding", QStringLiteral("01c"));
         paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
     }

@@ -68,7 +68,7 @@ TEST(ErrorLog, EndsTheRunWithAnErrorWhenALineCannotBeWritten)
     ErrorLog fullLog(full);
     expectErrorNamingTheLog(
         [&] {
-            VA(fullLog, who, 10, QStringLiteral("3030"), QString(), true);
+            codeAndText(fullLog, who, 10, QStringLiteral("3030"), QString(), true);
             fullLog.close();
         },
         "full disk");
@@ -76,7 +76,7 @@ TEST(ErrorLog, EndsTheRunWithAnErrorWhenALineCannotBeWritten)
     ErrorLog closed(folder.path());
     closed.close();
     expectErrorNamingTheLog(
-        [&] { VN(closed, who, 2, QStringLiteral("3210"), QStringLiteral("x"), false); },
+        [&] { codeAndNumber(closed, who, 2, QStringLiteral("3210"), QStringLiteral("x"), false); },
         "closed log");
 }
 

@@ -35,29 +35,31 @@ Written write(const Writer &writer, bool eng)
 Writer va(int width, const char *code, const char *value, bool required)
 {
     return [=](ErrorLog &log, const FieldContext &who) {
-        return VA(log, who, width, QString::fromUtf8(code), QString::fromUtf8(value), required);
+        return codeAndText(log, who, width, QString::fromUtf8(code), QString::fromUtf8(value),
+                           required);
     };
 }
 
-Writer vnPresies(int width, const char *code, const char *value, bool required)
+Writer vnExact(int width, const char *code, const char *value, bool required)
 {
     return [=](ErrorLog &log, const FieldContext &who) {
-        return vnPresies(log, who, width, QString::fromUtf8(code), QString::fromUtf8(value),
-                         required);
+        return codeAndExactNumber(log, who, width, QString::fromUtf8(code),
+                                  QString::fromUtf8(value), required);
     };
 }
 
 Writer vn(int width, const char *code, const char *value, bool required)
 {
     return [=](ErrorLog &log, const FieldContext &who) {
-        return VN(log, who, width, QString::fromUtf8(code), QString::fromUtf8(value), required);
+        return codeAndNumber(log, who, width, QString::fromUtf8(code), QString::fromUtf8(value),
+                             required);
     };
 }
 
 Writer teksString(int width, int number, const char *errorText, const char *value, bool required)
 {
     return [=](ErrorLog &log, const FieldContext &who) {
-        return TEKSSTRING(log, who, width, number, QString::fromUtf8(errorText),
+        return quotedText(log, who, width, number, QString::fromUtf8(errorText),
                           QString::fromUtf8(value), required);
     };
 }
@@ -65,8 +67,8 @@ Writer teksString(int width, int number, const char *errorText, const char *valu
 Writer teksGetal(int width, const char *errorText, const char *value, bool required)
 {
     return [=](ErrorLog &log, const FieldContext &who) {
-        return TEKSGETAL(log, who, width, QString::fromUtf8(errorText), QString::fromUtf8(value),
-                         required);
+        return bareDigits(log, who, width, QString::fromUtf8(errorText), QString::fromUtf8(value),
+                          required);
     };
 }
 
@@ -108,30 +110,30 @@ const WriterCase writerCases[] = {
      "3000,",
      {"3000 - Mandatory field / /Smith J/12"}},
     {"VNPresies empty not required is too short",
-     vnPresies(4, "2080", "", false),
+     vnExact(4, "2080", "", false),
      true,
      "2080,",
      {"2080 - Value is too short.  Please correct/Employer Physical Address: Postal Code"
       "/Company or Employer Information"}},
     {"VNPresies short value stays unpadded",
-     vnPresies(13, "3060", "12345", false),
+     vnExact(13, "3060", "12345", false),
      true,
      "3060,12345",
      {"3060 - Value is too short.  Please correct/Identity number/Smith J/12"}},
     {"VNPresies long value is cut",
-     vnPresies(4, "2080", "12345", false),
+     vnExact(4, "2080", "12345", false),
      true,
      "2080,1234",
      {"2080 - Value is too long./Employer Physical Address: Postal Code/Smith J"}},
     {"VNPresies letters, then too short",
-     vnPresies(4, "2080", "12a4", false),
+     vnExact(4, "2080", "12a4", false),
      true,
      "2080,",
      {"2080 - Numeric field that has letters in it/Smith J",
       "2080 - Value is too short.  Please correct/Employer Physical Address: Postal Code"
       "/Company or Employer Information"}},
     {"VNPresies required blank",
-     vnPresies(2, "3025", " ", true),
+     vnExact(2, "3025", " ", true),
      true,
      "3025,",
      {"3025 - Mandatory field / Year of Assessment/Smith J/12",
@@ -250,12 +252,12 @@ const WriterCase writerCases[] = {
      "3200,12",
      {"3200 - Getal is te lank. Stel reg/Pay periods in year of assessment/Smith J/12"}},
     {"Afrikaans exact too long",
-     vnPresies(2, "3100", "123", false),
+     vnExact(2, "3100", "123", false),
      false,
      "3100,12",
      {"3100 - Getal is te lank./Income tax reference number/Smith J"}},
     {"Afrikaans too short",
-     vnPresies(4, "3100", "1", false),
+     vnExact(4, "3100", "1", false),
      false,
      "3100,1",
      {"3100 - Getal is te kort. Stel reg/Income tax reference number/Smith J/12"}},
@@ -328,8 +330,8 @@ const VerdictCase verdictCases[] = {
     {"VN letters", vn(4, "3210", "x", false), true, "3210 - Numeric field", true},
     {"VN mandatory left empty", vn(4, "3210", " ", true), true, "3210 - Mandatory field", true},
     {"VN too long", vn(1, "3210", "12", false), true, "3210 - Value is too long", false},
-    {"VNPresies letters", vnPresies(4, "3100", "1A", false), true, "3100 - Numeric field", true},
-    {"VNPresies too short", vnPresies(4, "3100", "1", true), true, "3100 - Value is too short",
+    {"VNPresies letters", vnExact(4, "3100", "1A", false), true, "3100 - Numeric field", true},
+    {"VNPresies too short", vnExact(4, "3100", "1", true), true, "3100 - Value is too short",
      false},
 };
 
@@ -353,10 +355,10 @@ TEST(DeclarationFieldWriters, KeepARejectionOnceMade)
     QTemporaryDir folder;
     ErrorLog log(folder.path());
     const FieldContext who{QStringLiteral("Smith J"), 12, QStringLiteral("Smith JA"), 7, true};
-    TEKSGETAL(log, who, 2, QStringLiteral("Maand"), QStringLiteral("1A"), true);
-    TEKSGETAL(log, who, 2, QStringLiteral("Maand"), QStringLiteral("12"), true);
-    TEKSSTRING(log, who, 4, 7, QStringLiteral("Van"), QStringLiteral("Smit"), true);
-    VA(log, who, 4, QStringLiteral("3030"), QStringLiteral("Smit"), true);
+    bareDigits(log, who, 2, QStringLiteral("Maand"), QStringLiteral("1A"), true);
+    bareDigits(log, who, 2, QStringLiteral("Maand"), QStringLiteral("12"), true);
+    quotedText(log, who, 4, 7, QStringLiteral("Van"), QStringLiteral("Smit"), true);
+    codeAndText(log, who, 4, QStringLiteral("3030"), QStringLiteral("Smit"), true);
     EXPECT_TRUE(log.declarationRejected());
 }
 

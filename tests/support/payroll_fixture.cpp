@@ -246,10 +246,10 @@ std::unique_ptr<Databases> PayrollFixture::openDatabases(Durability durability) 
 void PayrollFixture::openSession()
 {
     session = std::make_unique<Session>(prompt, *databases);
-    session->DataRoot = dataRoot;
-    session->ProgramFolder = programFolder;
-    session->PayrollFolder = payrollFolder;
-    session->AccessLevel = 5;
+    session->dataRoot = dataRoot;
+    session->programFolder = programFolder;
+    session->payrollFolder = payrollFolder;
+    session->accessLevel = 5;
     session->Gebruiker = UserName;
 }
 

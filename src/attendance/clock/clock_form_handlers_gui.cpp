@@ -39,7 +39,7 @@ void ClockForm::tabClicked()
 void ClockForm::filterClockData()
 {
     runSafely([this] {
-        setFilterOn(life_.Tablekdata, clockDataFilterCheck->isChecked(),
+        setFilterOn(life_.clockDetailsView, clockDataFilterCheck->isChecked(),
                     clockNumberRange(editFromClock->text(), editToClock->text()));
     });
     punchModel_->reload();
@@ -55,7 +55,7 @@ void ClockForm::filterByDate()
     }
     runSafely([this, day] {
         setFilterOn(
-            life_.Tablekdata, checkBoxDate->isChecked(),
+            life_.clockDetailsView, checkBoxDate->isChecked(),
             clockNumberRangeOn(editFromClock->text(), editToClock->text(), day.value_or(QDate())));
     });
     punchModel_->reload();
@@ -113,7 +113,7 @@ void ClockForm::fillPunchNames()
 {
     workgroupFilterCheck->setChecked(false);
     runSafely([this] {
-        fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet,
+        fillNamesAsked(session_.prompt, session_.databases, life_.clockDetailsView, data_.paySheet,
                        punchGrid, paySheetGrid);
     });
     paySheetModel_->reload();
@@ -153,7 +153,7 @@ void ClockForm::resetCounter()
 {
     if (!counterResetAsked(session_.prompt))
         return;
-    values().BackupCounter = 1;
+    values().backupCounter = 1;
     editCounter->setText(QStringLiteral("1"));
 }
 

@@ -12,7 +12,7 @@ namespace velder {
 
 ClockFormLife::ClockFormLife(Session &session, DataModule &data, const SystemFormats &formats)
     : formats(formats),
-      Tablekdata(session.databases, QStringLiteral("Data"), DatabaseKind::DataRoot),
+      clockDetailsView(session.databases, QStringLiteral("Data"), DatabaseKind::DataRoot),
       session_(session), data_(data)
 {}
 
@@ -23,24 +23,24 @@ ClockFormLife::~ClockFormLife()
 
 ClockSettingFolders ClockFormLife::folders() const
 {
-    return {session_.PayrollFolder, session_.DataRoot};
+    return {session_.payrollFolder, session_.dataRoot};
 }
 
 QString ClockFormLife::notificationsPath() const
 {
-    return QDir(session_.PayrollFolder).filePath(NotificationsFile);
+    return QDir(session_.payrollFolder).filePath(NotificationsFile);
 }
 
 QStringList ClockFormLife::open()
 {
     QStringList warnings = settings.load(folders(), formats);
-    values.BackupCounter = settings.item(TellerKey);
+    values.backupCounter = settings.item(TellerKey);
 
     data_.attendanceRegister.open();
     data_.clockDetails.open();
-    Tablekdata.setDatabaseFolder(session_.DataRoot);
-    Tablekdata.setIndexName(QStringLiteral("Tydorder"));
-    Tablekdata.open();
+    clockDetailsView.setDatabaseFolder(session_.dataRoot);
+    clockDetailsView.setIndexName(QStringLiteral("Tydorder"));
+    clockDetailsView.open();
     open_ = true;
 
     takePeriodDates();
@@ -67,8 +67,8 @@ void ClockFormLife::prepareShowing()
 
 void ClockFormLife::close()
 {
-    if (values.BackupCounter != settings.item(TellerKey))
-        settings.set(TellerKey, values.BackupCounter);
+    if (values.backupCounter != settings.item(TellerKey))
+        settings.set(TellerKey, values.backupCounter);
     settings.save(folders(), formats);
     closeTables();
     saveNotifications();
@@ -79,7 +79,7 @@ void ClockFormLife::closeTables()
     if (!open_)
         return;
     for (Table *table :
-         {&data_.clockDetails, &Tablekdata, &data_.paySheetHours, &data_.attendanceRegister})
+         {&data_.clockDetails, &clockDetailsView, &data_.paySheetHours, &data_.attendanceRegister})
         table->close();
     open_ = false;
 }
@@ -91,7 +91,7 @@ void ClockFormLife::saveNotifications()
 
 QDateTime ClockFormLife::datumtyd() const
 {
-    return velder::datumtyd(values.StampDate, values.StampTime, formats);
+    return velder::datumtyd(values.stampDate, values.stampTime, formats);
 }
 
 } // namespace velder

@@ -3,7 +3,7 @@
 // notifications, and the form-level values its commands share.
 //
 // The tables the form works on, open from open() to close():
-//  - `Tablekdata`, the form's own view of the punch table "Data" of the data
+//  - `clockDetailsView`, the form's own view of the punch table "Data" of the data
 //    root, in the order "Tydorder" (date, then time);
 //  - the data module's `attendanceRegister` and `clockDetails` (details of the
 //    pay sheet `paySheet`, the current worker's day rows and placed punches)
@@ -29,13 +29,13 @@ struct Session;
 
 // The values several of the form's commands share.
 struct ClockFormValues {
-    QDate bd;                // first day of the current pay period
-    QDate ed;                // last day of the current pay period
-    QDate SelectedDate;      // chosen in "Select Date"
-    bool CancelDate = false; // "Select Date" was cancelled
-    int BackupCounter = 1;   // the flash-drive downloads' backup counter
-    QDate StampDate;         // what Datumtyd joins
-    QTime StampTime;
+    QDate bd;                   // first day of the current pay period
+    QDate ed;                   // last day of the current pay period
+    QDate selectedDate;         // chosen in "Select Date"
+    bool dateCancelled = false; // "Select Date" was cancelled
+    int backupCounter = 1;      // the flash-drive downloads' backup counter
+    QDate stampDate;            // what Datumtyd joins
+    QTime stampTime;
 };
 
 class ClockFormLife {
@@ -55,7 +55,7 @@ public:
     // notifications.
     void close();
 
-    // StampDate and StampTime joined (clock_text.h).
+    // stampDate and stampTime joined (clock_text.h).
     QDateTime datumtyd() const;
 
     QString notificationsPath() const;
@@ -66,7 +66,7 @@ public:
     ClockFormValues values;
     ClockSettings settings;
     QList<Notification> notifications;
-    Table Tablekdata;
+    Table clockDetailsView;
 
 private:
     ClockSettingFolders folders() const;

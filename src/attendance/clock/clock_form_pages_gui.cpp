@@ -67,7 +67,7 @@ QPushButton *ClockForm::helpButton(const QString &text, const QString &videoKey,
     auto *button = new QPushButton(text, page);
     button->setObjectName(videoKey);
     connect(button, &QPushButton::clicked, this, [this, videoKey] {
-        opener_.openAddress(clockVideoAddress(session_.ProgramFolder, videoKey));
+        opener_.openAddress(clockVideoAddress(session_.programFolder, videoKey));
     });
     return button;
 }
@@ -160,7 +160,7 @@ QWidget *ClockForm::clockDataPage()
     auto *layout = new QHBoxLayout(page);
     punchModel_ = new GridModel(PostCells{session_.prompt}, this);
     punchModel_->setTable(
-        &life_.Tablekdata,
+        &life_.clockDetailsView,
         {{QStringLiteral("Datum"), QStringLiteral("Date"), GridColumn::Shown::Date},
          {QStringLiteral("Tyd"), QStringLiteral("Time")},
          {QStringLiteral("Magneetnr"), QStringLiteral("ClockNo")},
@@ -170,8 +170,9 @@ QWidget *ClockForm::clockDataPage()
          {QStringLiteral("Lat"), QStringLiteral("Lat")},
          {QStringLiteral("Lon"), QStringLiteral("Lon")}});
     punchGrid = new RecordGridWidget(
-        punchModel_, life_.Tablekdata,
-        [this](int row) { runSafely([this, row] { life_.Tablekdata.setRecNo(row); }); }, page);
+        punchModel_, life_.clockDetailsView,
+        [this](int row) { runSafely([this, row] { life_.clockDetailsView.setRecNo(row); }); },
+        page);
     punchGrid->setObjectName(QStringLiteral("punchGrid"));
     punchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(punchGrid, &QWidget::customContextMenuRequested, this,
@@ -181,7 +182,7 @@ QWidget *ClockForm::clockDataPage()
     auto *side = new QVBoxLayout;
     auto *counter = new QFormLayout;
     const CounterControls counterBox =
-        counterControls(page, values().BackupCounter, [this] { resetCounter(); });
+        counterControls(page, values().backupCounter, [this] { resetCounter(); });
     editCounter = counterBox.counter;
     resetCounterButton = counterBox.reset;
     counter->addRow(QStringLiteral("Counter"), editCounter);

@@ -29,12 +29,12 @@ DateSelectDialog::DateSelectDialog(ClockFormValues &values, QWidget *parent)
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(summarize, &QPushButton::clicked, this, [this] {
-        values_.CancelDate = false;
-        values_.SelectedDate = selectedDatePicker->date();
+        values_.dateCancelled = false;
+        values_.selectedDate = selectedDatePicker->date();
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
-        values_.CancelDate = true;
+        values_.dateCancelled = true;
         reject();
     });
     buttons->addWidget(summarize);

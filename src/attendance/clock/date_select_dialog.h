@@ -1,7 +1,7 @@
 // "Select Date" (DateSelectDialog): the date from which the summaries run.
-// "Summarize" sets CancelDate false and SelectedDate to the picked date;
-// "Cancel" sets CancelDate true; the window's close box changes neither, so
-// the callers set SelectedDate to bd and CancelDate false before they open it.
+// "Summarize" sets dateCancelled false and selectedDate to the picked date;
+// "Cancel" sets dateCancelled true; the window's close box changes neither, so
+// the callers set selectedDate to bd and dateCancelled false before they open it.
 #pragma once
 
 #include <QDialog>

@@ -238,7 +238,7 @@ bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, const WeekPo
         ProgramName, QStringLiteral("Gemiddelde ure per dag"), QStringLiteral("8"));
     if (!typed)
         return false;
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     const HoursPerDay hoursPerDay = readHoursPerDay(*typed, eng);
     if (!hoursPerDay.hours) {
         prompt.error(hoursPerDay.refusal);

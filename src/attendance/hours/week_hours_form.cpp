@@ -73,7 +73,7 @@ QLabel *wrappingLabel(const QString &text, QWidget *parent)
 std::unique_ptr<Table> payrollTable(Session &session, const QString &name)
 {
     auto table = std::make_unique<Table>(session.databases, name);
-    table->setDatabaseFolder(session.PayrollFolder);
+    table->setDatabaseFolder(session.payrollFolder);
     table->open();
     return table;
 }
@@ -87,7 +87,7 @@ WeekHoursForm::WeekHoursForm(Session &session, DataModule &data, QWidget *parent
       paySheetOpen_(std::make_unique<ScopedOpen>(data.paySheet)), timeWork_(new GridModel(this)),
       absent_(new GridModel(this)), setupModel_(new GridModel(this))
 {
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     setObjectName(QStringLiteral("UreForm"));
     setWindowTitle(weekHoursText(WeekHoursText::Window, eng));
     data.paySheet.first();
@@ -114,7 +114,7 @@ WeekHoursForm::~WeekHoursForm() = default;
 
 QWidget *WeekHoursForm::buildTimeWorkPage()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     auto *page = new QWidget(this);
     resetButton = new QPushButton(weekHoursText(WeekHoursText::Reset, eng), page);
     verwerkButton = new QPushButton(weekHoursText(WeekHoursText::Process, eng), page);
@@ -127,7 +127,7 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
         run([this] {
             const int ignored = calculateWeekHours(session_.databases, *hours_, *setup_);
             if (ignored > 0)
-                session_.prompt.warn(ignoredSetupRowsMessage(ignored, session_.Eng));
+                session_.prompt.warn(ignoredSetupRowsMessage(ignored, session_.english));
         });
     });
     auto *buttons = new QHBoxLayout;
@@ -143,7 +143,7 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
 
 QWidget *WeekHoursForm::buildAbsentPage()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     auto *page = new QWidget(this);
     afwesigGrid = gridOver(absent_);
     afwesigNavigator = navigatorOver(afwesigGrid, absent_, HoursSheetButtons, page);

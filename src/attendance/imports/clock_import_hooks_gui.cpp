@@ -39,7 +39,7 @@ public:
     explicit ShowAfterwards(ClockForm &form) : form_(form) {}
     ~ShowAfterwards()
     {
-        form_.editCounter->setText(QString::number(form_.values().BackupCounter));
+        form_.editCounter->setText(QString::number(form_.values().backupCounter));
         reload(form_.punchGrid);
         reload(form_.paySheetGrid);
     }
@@ -83,7 +83,7 @@ void addClockImportHooks(ClockForm &form, Session &session, DataModule &data)
     auto state = std::make_shared<ImportState>();
     auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("fillNamesButton"));
     state->imports = std::make_unique<ClockImports>(ClockImportPlace{
-        session, form.life().Tablekdata, data.paySheet, form.values().BackupCounter,
+        session, form.life().clockDetailsView, data.paySheet, form.values().backupCounter,
         form.life().formats, [fillNames] { fillNames->click(); }});
 
     const struct {

@@ -50,7 +50,7 @@ void appendPunch(Table &punches, const ClockPunch &punch)
 }
 
 ClockImports::ClockImports(ClockImportPlace place)
-    : place_(std::move(place)), lastFolder_(place_.session.DataRoot)
+    : place_(std::move(place)), lastFolder_(place_.session.dataRoot)
 {}
 
 QString ClockImports::backupName(const QDate &day, int counter)
@@ -123,7 +123,7 @@ bool ClockImports::readLog(const QString &caption, const QString &filter, const 
         counter = nextCounter(counter);
     const ClockFileRead read = readFingerprintLog(readAnsiLines(*path), layout);
     if (backUp)
-        writeAnsiLines(QDir(place_.session.DataRoot)
+        writeAnsiLines(QDir(place_.session.dataRoot)
                            .filePath(backupName(place_.session.now().date(), counter)),
                        read.backupLines);
     if (!bringIn(read, *path))
@@ -161,9 +161,9 @@ bool ClockImports::importFile(ClockFileKind kind)
 
 bool ClockImports::downloadCoin()
 {
-    const QString driver = clockDriverPath(place_.session.ProgramFolder);
+    const QString driver = clockDriverPath(place_.session.programFolder);
     const QString recordsPath =
-        QDir(place_.session.ProgramFolder).filePath(QStringLiteral("RECORDS.DAT"));
+        QDir(place_.session.programFolder).filePath(QStringLiteral("RECORDS.DAT"));
     downloadClockRecords(driver, recordsPath);
     if (!QFileInfo(recordsPath).isFile()) {
         place_.session.prompt.error(QStringLiteral("Clock driver %1 wrote no RECORDS.DAT.")
@@ -189,7 +189,7 @@ bool ClockImports::readCoin(CoinNumberField field)
             Answer::Yes)
             return false;
     const bool clockNumber = field == CoinNumberField::ClockNumber;
-    const QString number = readClockNumber(clockDriverPath(place_.session.ProgramFolder),
+    const QString number = readClockNumber(clockDriverPath(place_.session.programFolder),
                                            clockNumber ? ClockNumberWidth : SecondClockNumberWidth);
     Table &paySheet = place_.paySheet;
     paySheet.edit();

@@ -37,10 +37,10 @@ QString withReason(const QString &ownWords, const QString &reason)
 std::optional<FtpServer> serverOrSay(const MobileClockingAccess &access, FtpArea area)
 {
     Session &session = access.session;
-    const QString folder = readUploadFolder(session.ProgramFolder).trimmed();
+    const QString folder = readUploadFolder(session.programFolder).trimmed();
     std::optional<FtpServer> server;
     if (area == FtpArea::SharedFiles || !folder.isEmpty())
-        server = exchangeServer(session.ProgramFolder, access.secrets, folder);
+        server = exchangeServer(session.programFolder, access.secrets, folder);
     if (!server) {
         session.prompt.inform(UploadSetupFirstText);
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<FtpServer> serverOrSay(const MobileClockingAccess &access, FtpArea
 
 QString inPayrollFolder(const Session &session, const QString &name)
 {
-    return QDir(session.PayrollFolder).filePath(name);
+    return QDir(session.payrollFolder).filePath(name);
 }
 
 // The name the app's file is fetched under; it takes its dated name only once
@@ -94,7 +94,7 @@ QStringList linesAddedBefore(const Session &session)
             .arg(QRegularExpression::escape(exchangePayrollName(session))));
     std::optional<std::pair<QString, int>> newest;
     QString newestName;
-    for (const QString &name : QDir(session.PayrollFolder).entryList(QDir::Files)) {
+    for (const QString &name : QDir(session.payrollFolder).entryList(QDir::Files)) {
         const QRegularExpressionMatch match = dated.match(name);
         if (!match.hasMatch())
             continue;
@@ -119,7 +119,7 @@ QSet<int> paySheetNumbers(Session &session)
 {
     QSet<int> numbers;
     const auto paySheet =
-        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("BSTAAT"));
+        openTableIn(session.databases, session.payrollFolder, QStringLiteral("BSTAAT"));
     for (const QVariantList &row : paySheet->valuesOfRows({QStringLiteral("Nommer")}))
         numbers.insert(row[0].toInt());
     return numbers;
@@ -128,7 +128,7 @@ QSet<int> paySheetNumbers(Session &session)
 // The punches and notifications of the app, all or none.
 void addAppRecords(Session &session, ClockFormLife &life, const AppRecords &read)
 {
-    Table &punches = life.Tablekdata;
+    Table &punches = life.clockDetailsView;
     const QList<Notification> before = life.notifications;
     Transaction transaction(session.databases);
     for (const ClockPunch &punch : read.punches) {
@@ -225,7 +225,7 @@ struct AppDownload {
             }
             if (now.size() == imported.size()) {
                 QFile::remove(check);
-                const QString empty = QDir(access.session.DataRoot).filePath(EmptyAttendanceFile);
+                const QString empty = QDir(access.session.dataRoot).filePath(EmptyAttendanceFile);
                 if (!QFileInfo(empty).isFile() || QFileInfo(empty).size() != 0)
                     writeWholeFile(empty, {});
                 try {
@@ -262,11 +262,11 @@ bool uploadWorkerList(const MobileClockingAccess &access, Table &paySheet)
     const std::optional<FtpServer> server = serverOrSay(access, FtpArea::ClientFolder);
     if (!server)
         return false;
-    const QString listPath = QDir(session.DataRoot).filePath(PayrollListFile);
+    const QString listPath = QDir(session.dataRoot).filePath(PayrollListFile);
     std::optional<QStringList> current;
     if (QFileInfo::exists(listPath))
         current = readAnsiLines(listPath);
-    if (const auto lines = payrollListAfterUpload(current, payrollFolders(session.DataRoot),
+    if (const auto lines = payrollListAfterUpload(current, payrollFolders(session.dataRoot),
                                                   exchangePayrollName(session)))
         writeAnsiLines(listPath, *lines);
     const QString workers = inPayrollFolder(session, workerListName(session));
@@ -335,7 +335,7 @@ bool downloadAuthorisedFile(const MobileClockingAccess &access, const QString &f
     const std::optional<FtpServer> server = serverOrSay(access, FtpArea::SharedFiles);
     if (!server)
         return false;
-    const QString folder = exchangeDownloadFolder(session.ProgramFolder);
+    const QString folder = exchangeDownloadFolder(session.programFolder);
     if (!QDir().mkpath(folder))
         throw Error(
             QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));

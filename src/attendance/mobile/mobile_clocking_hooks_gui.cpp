@@ -37,14 +37,14 @@ void addMobileClockingHooks(ClockForm &form, FtpTransport &ftp, SecretStore &sec
     addReloadingHook(form, ClockCommand::ImportMobileFile, [&form, &session, &data] {
         auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("fillNamesButton"));
         const ClockImportPlace place{session,
-                                     form.life().Tablekdata,
+                                     form.life().clockDetailsView,
                                      data.paySheet,
-                                     form.values().BackupCounter,
+                                     form.values().backupCounter,
                                      form.life().formats,
                                      [fillNames] { fillNames->click(); }};
         importAuthorisedFile(place, form.settings().text(QStringLiteral("LATITUDE")),
                              form.settings().text(QStringLiteral("LONGITUDE")));
-        form.editCounter->setText(QString::number(form.values().BackupCounter));
+        form.editCounter->setText(QString::number(form.values().backupCounter));
     });
     addReloadingHook(form, ClockCommand::MobileNumbersAsClockNumbers, [&form, &session, &data] {
         form.workgroupFilterCheck->setChecked(false);

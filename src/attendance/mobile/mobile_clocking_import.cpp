@@ -60,7 +60,7 @@ QHash<int, QString> mobileNumbers(Session &session, Table &paySheet)
 {
     QHash<int, QString> cells;
     const auto employees =
-        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("AANSTEL"));
+        openTableIn(session.databases, session.payrollFolder, QStringLiteral("AANSTEL"));
     for (const QVariantList &row :
          employees->valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Cell")}))
         cells.insert(row[0].toInt(), row[1].toString());
@@ -93,7 +93,7 @@ bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenc
                           const QString &referenceLongitude)
 {
     Session &session = place.session;
-    const QString folder = exchangeDownloadFolder(session.ProgramFolder);
+    const QString folder = exchangeDownloadFolder(session.programFolder);
     QDir().mkpath(folder);
     const auto path = session.prompt.chooseFile(MobileImportCaption, folder, MobileImportFilter);
     if (!path) {
@@ -103,7 +103,7 @@ bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenc
     int &counter = place.backupCounter;
     counter = ClockImports::nextCounter(counter);
     const QStringList lines = readAnsiLines(*path);
-    writeAnsiLines(QDir(session.DataRoot)
+    writeAnsiLines(QDir(session.dataRoot)
                        .filePath(QStringLiteral("Mobi_") +
                                  ClockImports::backupName(session.now().date(), counter)),
                    lines);

@@ -19,8 +19,8 @@ struct OlderClock {
     DataModule &data;
     Table &punches;       // the window's view of "Data", in the order "Tydorder"
     Table &olderRegister; // "register2", a detail of the pay sheet (`No` = `Nommer`)
-    QDate periodBegin;    // PeriodBegin
-    QDate periodEnd;      // PeriodEnd
+    QDate periodBegin;
+    QDate periodEnd;
     // ETETEE, MINURE, VOLURE, V_IN1, V_IN2, V_UIT1, V_UIT2, STUKW1..STUKW4
     const ClockSettings &settings;
     // The clock form's shift 1 (its times and lunch), the ordinary day where

@@ -44,7 +44,7 @@ void OlderClockWindow::tabClicked()
 void OlderClockWindow::filterClockData()
 {
     runSafely([this] {
-        setFilterOn(life_.Tablekdata, clockDataFilterCheck->isChecked(),
+        setFilterOn(life_.clockDetailsView, clockDataFilterCheck->isChecked(),
                     clockNumberRange(editFromClock->text(), editToClock->text()));
     });
     punchModel_->reload();
@@ -95,7 +95,7 @@ void OlderClockWindow::fillPunchNames()
 {
     workgroupFilterCheck->setChecked(false);
     runSafely([this] {
-        fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet,
+        fillNamesAsked(session_.prompt, session_.databases, life_.clockDetailsView, data_.paySheet,
                        punchGrid, paySheetGrid);
     });
     reloadGrids();
@@ -125,7 +125,7 @@ void OlderClockWindow::resetCounter()
 {
     if (!counterResetAsked(session_.prompt))
         return;
-    values().BackupCounter = 1;
+    values().backupCounter = 1;
     editCounter->setText(QStringLiteral("1"));
 }
 
@@ -133,10 +133,10 @@ void OlderClockWindow::resetCounter()
 // shows them all again afterwards.
 void OlderClockWindow::exportHistoryToExcel()
 {
-    Table &punches = life_.Tablekdata;
+    Table &punches = life_.clockDetailsView;
     bool written = false;
     runSafely([this, &punches, &written] {
-        written = exportClockHistory(punches, life_.formats, session_.PayrollFolder,
+        written = exportClockHistory(punches, life_.formats, session_.payrollFolder,
                                      session_.prompt, opener_, OlderClockHistoryLabels);
     });
     if (!written)

@@ -1,9 +1,9 @@
 // The older clock window's commands, plugged in by their value
 // (older_clock_commands.h): each sets `form.hooks[command]` to its step.
 // A step reaches what it works on through the window:
-//  - `form.life()`: `Tablekdata`, `Tableregister`, `settings` (ETETEE, MINURE,
+//  - `form.life()`: `clockDetailsView`, `registerView`, `settings` (ETETEE, MINURE,
 //    VOLURE, V_IN1.., STUKW1.. as the controls show them now), `values`
-//    (`PeriodBegin`, `PeriodEnd`, `StampDate`, `StampTime`), `datumtyd()`;
+//    (`periodBegin`, `periodEnd`, `stampDate`, `stampTime`), `datumtyd()`;
 //  - `form.data()`: the pay sheet `paySheet`, `clockDetails`, `paySheetHours`,
 //    `weekOneHours`, `workgroups`; `form.session()` for the prompt and the databases;
 //  - the controls: `dateFrom`, `dateTo`, `printWeekBox` ("Weeknr to print"),

@@ -66,14 +66,14 @@ QList<ClockSettingKey> olderClockSettingKeys()
 
 OlderClockLife::OlderClockLife(Session &session, DataModule &data, const SystemFormats &formats)
     : formats(formats), settings(olderClockSettingKeys()), shift(shiftOneSettingKeys()),
-      Tablekdata(session.databases, QStringLiteral("Data"), DatabaseKind::DataRoot),
-      Tableregister(session.databases, QStringLiteral("register2")), session_(session), data_(data)
+      clockDetailsView(session.databases, QStringLiteral("Data"), DatabaseKind::DataRoot),
+      registerView(session.databases, QStringLiteral("register2")), session_(session), data_(data)
 {
-    Tableregister.setName(QStringLiteral("Tableregister"));
-    Tableregister.setIndexName(QStringLiteral("No"));
-    Tableregister.setMasterSource(&data.paySheet, {QStringLiteral("Nommer")},
-                                  {QStringLiteral("No")});
-    installOlderRegisterFields(Tableregister);
+    registerView.setName(QStringLiteral("Tableregister"));
+    registerView.setIndexName(QStringLiteral("No"));
+    registerView.setMasterSource(&data.paySheet, {QStringLiteral("Nommer")},
+                                 {QStringLiteral("No")});
+    installOlderRegisterFields(registerView);
 }
 
 OlderClockLife::~OlderClockLife()
@@ -83,26 +83,26 @@ OlderClockLife::~OlderClockLife()
 
 ClockSettingFolders OlderClockLife::folders() const
 {
-    return {session_.PayrollFolder, session_.DataRoot};
+    return {session_.payrollFolder, session_.dataRoot};
 }
 
 QStringList OlderClockLife::open()
 {
     const QStringList warnings = settings.load(folders(), formats) + shift.load(folders(), formats);
-    values.BackupCounter = settings.item(TellerKey);
+    values.backupCounter = settings.item(TellerKey);
 
     data_.clockDetails.open();
     data_.weekOneHours.open();
-    Tableregister.setDatabaseFolder(session_.PayrollFolder);
-    Tableregister.open();
-    Tablekdata.setDatabaseFolder(session_.DataRoot);
-    Tablekdata.setIndexName(QStringLiteral("Tydorder"));
-    Tablekdata.open();
+    registerView.setDatabaseFolder(session_.payrollFolder);
+    registerView.open();
+    clockDetailsView.setDatabaseFolder(session_.dataRoot);
+    clockDetailsView.setIndexName(QStringLiteral("Tydorder"));
+    clockDetailsView.open();
     open_ = true;
 
     if (const auto dates = takeCurrentPeriodDates(data_)) {
-        values.PeriodBegin = dates->begin;
-        values.PeriodEnd = dates->end;
+        values.periodBegin = dates->begin;
+        values.periodEnd = dates->end;
     }
     return warnings;
 }
@@ -114,8 +114,8 @@ void OlderClockLife::prepareShowing()
 
 void OlderClockLife::close()
 {
-    if (values.BackupCounter != settings.item(TellerKey))
-        settings.set(TellerKey, values.BackupCounter);
+    if (values.backupCounter != settings.item(TellerKey))
+        settings.set(TellerKey, values.backupCounter);
     settings.save(folders(), formats);
     closeTables();
 }
@@ -124,15 +124,15 @@ void OlderClockLife::closeTables()
 {
     if (!open_)
         return;
-    for (Table *table : {&data_.clockDetails, &Tablekdata, &data_.paySheetHours, &Tableregister,
-                         &data_.weekOneHours})
+    for (Table *table : {&data_.clockDetails, &clockDetailsView, &data_.paySheetHours,
+                         &registerView, &data_.weekOneHours})
         table->close();
     open_ = false;
 }
 
 QDateTime OlderClockLife::datumtyd() const
 {
-    return velder::datumtyd(values.StampDate, values.StampTime, formats);
+    return velder::datumtyd(values.stampDate, values.stampTime, formats);
 }
 
 } // namespace velder

@@ -2,9 +2,9 @@
 // the period dates and the values its commands share.
 //
 // The tables, open from open() to close():
-//  - `Tablekdata`, the window's own view of the punch table "Data" of the data
+//  - `clockDetailsView`, the window's own view of the punch table "Data" of the data
 //    root, in the order "Tydorder" (date, then time), shared with the clock form;
-//  - `Tableregister`, the window's own view of the older attendance register
+//  - `registerView`, the window's own view of the older attendance register
 //    "register2", a detail of the pay sheet `paySheet` (its `Nommer` against the
 //    register's `No`), with the calculated fields `Hrs` (always empty) and `Ure`;
 //  - the data module's `clockDetails`, `weekOneHours` (the weekly print table)
@@ -28,11 +28,11 @@ struct Session;
 
 // The values the window's commands share.
 struct OlderClockValues {
-    QDate PeriodBegin;     // first day of the current pay period
-    QDate PeriodEnd;       // last day of the current pay period
-    int BackupCounter = 1; // the flash-drive backups' counter, 1 to 99
-    QDate StampDate;       // what Datumtyd joins
-    QTime StampTime;
+    QDate periodBegin;     // first day of the current pay period
+    QDate periodEnd;       // last day of the current pay period
+    int backupCounter = 1; // the flash-drive backups' counter, 1 to 99
+    QDate stampDate;       // what Datumtyd joins
+    QTime stampTime;
 };
 
 // The register's `DOW` of a weekday, 1 (Monday) to 7 (Sunday) as QDate counts
@@ -60,7 +60,7 @@ public:
     // Writes the settings and the counter, closes the tables.
     void close();
 
-    // StampDate and StampTime joined (clock_text.h).
+    // stampDate and stampTime joined (clock_text.h).
     QDateTime datumtyd() const;
 
     const SystemFormats formats;
@@ -69,8 +69,8 @@ public:
     // Shift 1's STARTINGTIME, CLOSINGTIME, CLOCKLUNCH and ETETEE: loaded with
     // the settings, never written.
     ClockSettings shift;
-    Table Tablekdata;
-    Table Tableregister;
+    Table clockDetailsView;
+    Table registerView;
 
 private:
     ClockSettingFolders folders() const;

@@ -76,13 +76,13 @@ QWidget *OlderClockWindow::clockDataPage()
     auto *layout = new QHBoxLayout(page);
     punchModel_ = new GridModel(PostCells{session_.prompt}, this);
     punchModel_->setTable(
-        &life_.Tablekdata,
+        &life_.clockDetailsView,
         {{QStringLiteral("Datum"), QStringLiteral("Datum"), GridColumn::Shown::Date},
          {QStringLiteral("Tyd"), QStringLiteral("Tyd")},
          {QStringLiteral("Magneetnr"), QStringLiteral("Magneetnr")},
          {QStringLiteral("Naam"), QStringLiteral("Naam")},
          {QStringLiteral("Status"), QStringLiteral("Status")}});
-    punchGrid = tableGrid(punchModel_, life_.Tablekdata, QStringLiteral("punchGrid"), page);
+    punchGrid = tableGrid(punchModel_, life_.clockDetailsView, QStringLiteral("punchGrid"), page);
     auto *punchMenu = new QMenu(punchGrid);
     commandItem(punchMenu, olderClockCaption(OlderClockCommand::StatusByTimeSlots),
                 OlderClockCommand::StatusByTimeSlots);
@@ -161,7 +161,7 @@ QWidget *OlderClockWindow::clockDataPage()
 
     auto *counter = new QFormLayout;
     const CounterControls counterBox =
-        counterControls(page, values().BackupCounter, [this] { resetCounter(); });
+        counterControls(page, values().backupCounter, [this] { resetCounter(); });
     editCounter = counterBox.counter;
     resetCounterButton = counterBox.reset;
     counter->addRow(QStringLiteral("Counter"), editCounter);
@@ -272,9 +272,9 @@ QWidget *OlderClockWindow::attendancePage()
             registerColumns.append({QLatin1String(side) + QString::number(pair),
                                     QLatin1String(side) + QString::number(pair)});
     registerModel_ = new GridModel(this);
-    registerModel_->setTable(&life_.Tableregister, registerColumns);
+    registerModel_->setTable(&life_.registerView, registerColumns);
     registerGrid =
-        tableGrid(registerModel_, life_.Tableregister, QStringLiteral("DBGridRegister"), page);
+        tableGrid(registerModel_, life_.registerView, QStringLiteral("DBGridRegister"), page);
 
     auto *grids = new QGridLayout;
     grids->addWidget(paySheetGrid, 0, 0, 2, 1);
@@ -342,7 +342,7 @@ QWidget *OlderClockWindow::setupPage()
     daysModel_->setEditable(true);
     daysGrid = tableGrid(daysModel_, data_.paySheetHours, QStringLiteral("daysGrid"), page);
     daysGrid->setItemDelegate(
-        new DayGridDelegate(values().PeriodBegin, values().PeriodEnd, daysGrid));
+        new DayGridDelegate(values().periodBegin, values().periodEnd, daysGrid));
     layout->addWidget(daysGrid, 1);
 
     auto *side = new QVBoxLayout;

@@ -49,7 +49,7 @@ OlderClockWindow::OlderClockWindow(Session &session, DataModule &data, DocumentO
     QStringList warnings;
     runSafely([this, &warnings] { warnings = life_.open(); });
     imports_ = std::make_unique<ClockImports>(
-        ClockImportPlace{session, life_.Tablekdata, data.paySheet, life_.values.BackupCounter,
+        ClockImportPlace{session, life_.clockDetailsView, data.paySheet, life_.values.backupCounter,
                          formats, [this] { fillPunchNames(); }});
 
     auto *layout = new QVBoxLayout(this);
@@ -214,7 +214,7 @@ void OlderClockWindow::reloadGrids()
     for (GridModel *model :
          {punchModel_, paySheetModel_, registerModel_, detailModel_, weekPrintModel_, daysModel_})
         model->reload();
-    editCounter->setText(QString::number(values().BackupCounter));
+    editCounter->setText(QString::number(values().backupCounter));
     showPaySheetRow();
 }
 
@@ -226,7 +226,7 @@ void OlderClockWindow::updateKlok()
     labelClock->clear();
     QString driver;
     try {
-        driver = clockDriverPath(session_.ProgramFolder);
+        driver = clockDriverPath(session_.programFolder);
     } catch (const Error &) {
         return;
     }

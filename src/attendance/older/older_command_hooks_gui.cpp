@@ -23,8 +23,9 @@ namespace {
 OlderClock olderClockOf(OlderClockWindow &form)
 {
     OlderClockLife &life = form.life();
-    return {form.data(),           life.Tablekdata, life.Tableregister, life.values.PeriodBegin,
-            life.values.PeriodEnd, life.settings,   life.shift,         life.formats};
+    return {
+        form.data(),           life.clockDetailsView, life.registerView, life.values.periodBegin,
+        life.values.periodEnd, life.settings,         life.shift,        life.formats};
 }
 
 // The step runs over the window's tables; the grids show the result, also

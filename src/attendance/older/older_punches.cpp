@@ -29,7 +29,7 @@ void removeOlderDoubleClockings(OlderClock &clock, Progress *progress)
 void setStatusByWindow(OlderClock &clock)
 {
     if (!confirmed(clock,
-                   pick(clock.data.session().Eng,
+                   pick(clock.data.session().english,
                         QStringLiteral("Stel die STATUS volgens die VENSTERTYE in die opstelling?"),
                         QStringLiteral("Set the STATUS by the WINDOW TIMES of the setup?"))))
         return;

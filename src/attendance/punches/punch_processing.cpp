@@ -282,7 +282,7 @@ bool prepared(const PunchProcessing &command, DataModule &data, ClockFormLife &l
 {
     Session &session = data.session();
     const auto removeDoubles = [&] {
-        removeDoubleClockings(session.databases, life.Tablekdata, life.settings, life.formats,
+        removeDoubleClockings(session.databases, life.clockDetailsView, life.settings, life.formats,
                               progress);
     };
     if (!command.resetFirst) {
@@ -315,7 +315,7 @@ void processPunches(const PunchProcessing &command, DataModule &data, ClockFormL
     if (!prepared(command, data, life, progress))
         return;
     const DayRange days{command.fromSelectedDate ? std::max(fromDate, begin) : begin, end};
-    const QString punchFolder = life.Tablekdata.databaseFolder();
+    const QString punchFolder = life.clockDetailsView.databaseFolder();
     openClockTables(data);
     LeftOutPunches leftOut;
     QList<QDate> missing;

@@ -80,7 +80,7 @@ void addClockNumberHooks(ClockForm &form)
 void addPunchHooks(ClockForm &form)
 {
     Session &session = form.session();
-    Table &punches = form.life().Tablekdata;
+    Table &punches = form.life().clockDetailsView;
     addReloadingHook(form, ClockCommand::EnterStatusChronologically, [&] {
         enterStatusChronologically(session.databases, punches, form.data().paySheet);
     });

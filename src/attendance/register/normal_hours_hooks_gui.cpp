@@ -43,7 +43,7 @@ int chosenShift(ClockForm &form)
 
 void openManual(ClockForm &form, const char *file)
 {
-    const QString path = QDir(form.session().DataRoot).filePath(QString::fromLatin1(file));
+    const QString path = QDir(form.session().dataRoot).filePath(QString::fromLatin1(file));
     if (QFileInfo::exists(path))
         form.opener().open(path);
 }
@@ -77,12 +77,12 @@ void addSetupHooks(ClockForm &form)
     });
     hook(form, ClockCommand::StatusByTimeSlots, [&form] {
         BarProgress progress(form.processingProgress);
-        statusByTimeSlots(form.session().prompt, form.session().databases, form.life().Tablekdata,
-                          form.settings(), &progress);
+        statusByTimeSlots(form.session().prompt, form.session().databases,
+                          form.life().clockDetailsView, form.settings(), &progress);
     });
     hook(form, ClockCommand::StatusByTimeSlotsFromCurrent, [&form] {
         statusByTimeSlotsFromGrid(form.session().prompt, form.session().databases,
-                                  form.life().Tablekdata, form.settings());
+                                  form.life().clockDetailsView, form.settings());
     });
     shiftHook(form, ClockCommand::SetShiftForPeriod,
               [&form, &data] { setShiftForPeriod(data, chosenShift(form)); });
@@ -108,7 +108,7 @@ void addResetHooks(ClockForm &form)
     });
     hook(form, ClockCommand::ResetClockData, [&form, &data] {
         BarProgress progress(form.processingProgress);
-        resetAllData(data, form.life().Tablekdata, &progress);
+        resetAllData(data, form.life().clockDetailsView, &progress);
     });
     hook(form, ClockCommand::ResetRegisterCells, [&form, &data] {
         BarProgress progress(form.processingProgress, true);

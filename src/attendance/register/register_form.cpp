@@ -69,7 +69,7 @@ QList<GridColumn> registerColumns(std::initializer_list<RegisterColumn> columns)
 std::unique_ptr<Table> registerCursor(Session &session, const QString &name)
 {
     auto table = std::make_unique<Table>(session.databases, name);
-    table->setDatabaseFolder(session.PayrollFolder);
+    table->setDatabaseFolder(session.payrollFolder);
     return table;
 }
 
@@ -100,7 +100,7 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     omskakelBox = new QCheckBox(
         QStringLiteral("Verlof ure moet na verlof dae omgeskakel word vir die verlof lêer"), this);
     const RegisterSettings settings =
-        readRegisterSettings(inFolder(session.PayrollFolder, ProcessFile));
+        readRegisterSettings(inFolder(session.payrollFolder, ProcessFile));
     urePerDagEdit->setText(settings.hoursPerDay);
     omskakelBox->setChecked(settings.inDays);
     addCalculatedFields();
@@ -134,7 +134,7 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
 RegisterForm::~RegisterForm()
 {
     try {
-        auto settings = inFolder(session_.PayrollFolder, ProcessFile);
+        auto settings = inFolder(session_.payrollFolder, ProcessFile);
         writeRegisterSettings(settings, {urePerDagEdit->text(), omskakelBox->isChecked()});
     } catch (const Error &error) {
         session_.prompt.error(error.message());
@@ -163,10 +163,10 @@ void RegisterForm::addCalculatedFields()
 
 void RegisterForm::loadHelp()
 {
-    const QString path = QDir(session_.ProgramFolder).filePath(HelpFile);
+    const QString path = QDir(session_.programFolder).filePath(HelpFile);
     helpText->clear();
     if (!QFileInfo::exists(path)) {
-        session_.prompt.error(helpFileMissingText(session_.Eng));
+        session_.prompt.error(helpFileMissingText(session_.english));
         return;
     }
     showingErrors(session_.prompt,
@@ -203,12 +203,12 @@ QWidget *RegisterForm::buildLeavePage()
     resetButton = new QPushButton(QStringLiteral("Reset"), page);
     resetButton->setToolTip(QStringLiteral("Maak die verlof syfers nul."));
     connect(spoedButton, &QPushButton::clicked, this, [this] {
-        if (!confirmed(
-                {pick(session_.Eng, QStringLiteral("Sommeer verlof en dra oor na betaalstate ?"),
-                      QStringLiteral("Sum leave and carry over to pay sheets ?"))}))
+        if (!confirmed({pick(session_.english,
+                             QStringLiteral("Sommeer verlof en dra oor na betaalstate ?"),
+                             QStringLiteral("Sum leave and carry over to pay sheets ?"))}))
             return;
         run([this] {
-            auto settings = inFolder(session_.PayrollFolder, ProcessFile);
+            auto settings = inFolder(session_.payrollFolder, ProcessFile);
             const QString refusal = carryLeave(data_, *entries_, urePerDagEdit->text(),
                                                omskakelBox->isChecked(), settings);
             if (!refusal.isEmpty())
@@ -216,8 +216,9 @@ QWidget *RegisterForm::buildLeavePage()
         });
     });
     connect(resetButton, &QPushButton::clicked, this, [this] {
-        const QString question = pick(session_.Eng, QStringLiteral("Maak verlof syfers skoon ?"),
-                                      QStringLiteral("Clear leave figures ?"));
+        const QString question =
+            pick(session_.english, QStringLiteral("Maak verlof syfers skoon ?"),
+                 QStringLiteral("Clear leave figures ?"));
         if (confirmed({question, lastWarning() + question}))
             run([this] { clearRegisterLeave(session_.databases, data_.paySheet, *entries_); });
     });
@@ -280,15 +281,16 @@ QWidget *RegisterForm::buildRegisterPage()
     draOorButton = new QPushButton(QStringLiteral("Dra oor na betaalstate"), page);
     connect(skepButton, &QPushButton::clicked, this, [this] {
         const QString question =
-            pick(session_.Eng,
+            pick(session_.english,
                  QStringLiteral("Verwyder huidige register en voer nuwe periode datums in ?"),
                  QStringLiteral("Remove current register and enter new period dates ?"));
         if (confirmed({question, lastWarning() + question}))
             run([this] { createRegister(session_.databases, data_.paySheet, *setup_, *entries_); });
     });
     connect(draOorButton, &QPushButton::clicked, this, [this] {
-        if (confirmed({pick(session_.Eng, QStringLiteral("Dra hoeveelhede oor na betaalstate ?"),
-                            QStringLiteral("Carry quantities over to pay sheets ?"))}))
+        if (confirmed(
+                {pick(session_.english, QStringLiteral("Dra hoeveelhede oor na betaalstate ?"),
+                      QStringLiteral("Carry quantities over to pay sheets ?"))}))
             run([this] {
                 carryQuantities(data_, *entries_, registerHoursPerDay(urePerDagEdit->text()));
             });
@@ -325,7 +327,7 @@ QWidget *RegisterForm::buildPeriodPage()
     periodGrid = gridOver(period_, false);
     voerInButton = new QPushButton(QStringLiteral("Voer huidige periode in"), page);
     connect(voerInButton, &QPushButton::clicked, this, [this] {
-        if (!confirmed({pick(session_.Eng,
+        if (!confirmed({pick(session_.english,
                              QStringLiteral("Reset huidige periode en voer nuwe periode in ?"),
                              QStringLiteral("Reset current period and enter new period ?"))}))
             return;
@@ -392,7 +394,7 @@ std::optional<RegisterPeriod> RegisterForm::currentPeriod()
 
 QString RegisterForm::lastWarning() const
 {
-    return pick(session_.Eng, QStringLiteral("LAASTE WAARSKUWING. "),
+    return pick(session_.english, QStringLiteral("LAASTE WAARSKUWING. "),
                 QStringLiteral("LAST WARNING. "));
 }
 

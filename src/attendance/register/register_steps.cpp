@@ -253,7 +253,7 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typedHoursPe
 {
     const double hoursPerDay = registerHoursPerDay(typedHoursPerDay);
     if (hoursPerDay == 0)
-        return pick(data.session().Eng, InvalidHoursPerDayMessage,
+        return pick(data.session().english, InvalidHoursPerDayMessage,
                     InvalidHoursPerDayMessageEnglish);
     const double divisor = inDays ? hoursPerDay : 1;
     Table &paySheet = data.paySheet;

@@ -67,7 +67,7 @@ AttendanceRegistersDialog::AttendanceRegistersDialog(Session &session, DataModul
     layout->addWidget(doneButton, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(doneButton, &QPushButton::clicked, this, &AttendanceRegistersDialog::saveAndClose);
-    showSettings(openPrintedRegisterSettings(session.PayrollFolder));
+    showSettings(openPrintedRegisterSettings(session.payrollFolder));
 }
 
 QWidget *AttendanceRegistersDialog::buildDays()
@@ -233,14 +233,14 @@ void AttendanceRegistersDialog::writePeriod()
         const RegisterSources sources = readRegisterSources(session_, data_);
         const ExportWorkbook book = periodRegisterWorkbook(
             registerDates(window.alternative, sources.period), sources, window.settings, formats_);
-        saveAndOpen(book, session_.PayrollFolder, opener_);
+        saveAndOpen(book, session_.payrollFolder, opener_);
     });
 }
 
 void AttendanceRegistersDialog::saveAndClose()
 {
     if (showingErrors(session_.prompt, [this] {
-            savePrintedRegisterSettings(session_.PayrollFolder, typedSettings());
+            savePrintedRegisterSettings(session_.payrollFolder, typedSettings());
         }))
         accept();
 }

@@ -29,8 +29,8 @@ namespace {
 // all again afterwards.
 void exportHistory(ClockForm &form)
 {
-    Table &punches = form.life().Tablekdata;
-    if (!exportClockHistory(punches, form.life().formats, form.session().PayrollFolder,
+    Table &punches = form.life().clockDetailsView;
+    if (!exportClockHistory(punches, form.life().formats, form.session().payrollFolder,
                             form.session().prompt, form.opener()))
         return;
     form.clockDataFilterCheck->setChecked(false);

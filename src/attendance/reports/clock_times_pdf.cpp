@@ -10,7 +10,7 @@ namespace velder {
 
 QString clockPdfFolder(const Session &session)
 {
-    return QDir::cleanPath(session.ProgramFolder + u'/' + session.Stelsel +
+    return QDir::cleanPath(session.programFolder + u'/' + session.payrollName +
                            QStringLiteral("/PDFKlokDetail"));
 }
 

@@ -22,7 +22,8 @@ QList<ReportColumn> blankColumns(const QStringList &captions, double widthMm)
 QList<TitleLine> headingLines(const RegisterTexts &texts, bool withPage, bool withTimes)
 {
     const QList<TitleLine> lines{{texts.company, withPage ? HeadingPage : QString(), withPage},
-                                 withTimes ? TitleLine{texts.TydGewerk, texts.TydAf} : TitleLine{},
+                                 withTimes ? TitleLine{texts.timeWorked, texts.timeOff}
+                                           : TitleLine{},
                                  {texts.Werkspan, {}}};
     QList<TitleLine> shown;
     for (const TitleLine &line : lines)
@@ -76,12 +77,12 @@ Report weekly(const RegisterTexts &texts, const QList<RegisterLine> &lines, bool
     const double day = landscape ? 18 : 11;
     definition.columns = {{QStringLiteral("Nr"), landscape ? 10.0 : 8.0},
                           {QStringLiteral("Name"), landscape ? 55.0 : 38.0}};
-    definition.columns += blankColumns(texts.Days, day);
+    definition.columns += blankColumns(texts.dayCaptions, day);
     definition.columns += {{QStringLiteral("Comment"), landscape ? 30.0 : 22.0},
                            {QStringLiteral("Signature"), landscape ? 32.0 : 22.0},
                            {QStringLiteral("Insp"), landscape ? 12.0 : 11.0},
                            {QStringLiteral("FolNr"), 12, Qt::AlignRight}};
-    report.rows = registerRows(lines, int(texts.Days.size()) + 3, true);
+    report.rows = registerRows(lines, int(texts.dayCaptions.size()) + 3, true);
     return report;
 }
 
@@ -97,7 +98,8 @@ Report twoWeekly(const RegisterTexts &texts, const QList<RegisterLine> &lines)
     definition.columns = {{QStringLiteral("Nr"), 8},
                           {QStringLiteral("FolNr"), 12, Qt::AlignRight},
                           {QStringLiteral("Name"), 35}};
-    definition.columns += blankColumns(texts.Days + texts.Days + QStringList{QString()}, 9);
+    definition.columns +=
+        blankColumns(texts.dayCaptions + texts.dayCaptions + QStringList{QString()}, 9);
     // Five empty boxes over the fifteen day columns.
     QList<ColumnGroup> boxes;
     for (int first = 3; first < definition.columns.size(); first += 3)
@@ -116,13 +118,13 @@ Report monthly(const RegisterTexts &texts, const QList<RegisterLine> &lines)
     definition.landscape = true;
     definition.marginMm = 5;
     definition.columns = {{QStringLiteral("Nr"), 8}, {QStringLiteral("Name"), 45}};
-    definition.columns += blankColumns(texts.MaandsDae, 7);
+    definition.columns += blankColumns(texts.monthDays, 7);
     definition.columns += {{QStringLiteral("VolNr"), 17, Qt::AlignRight}};
     QStringList dayNumbers{QString(), QString()};
-    for (int day = 1; day <= texts.MaandsDae.size(); ++day)
+    for (int day = 1; day <= texts.monthDays.size(); ++day)
         dayNumbers.append(QString::number(day));
     definition.headingLines = {dayNumbers};
-    report.rows = registerRows(lines, int(texts.MaandsDae.size()), true);
+    report.rows = registerRows(lines, int(texts.monthDays.size()), true);
     return report;
 }
 
@@ -148,7 +150,7 @@ Report withComments(const RegisterTexts &texts, const QList<RegisterLine> &lines
     ReportDefinition &definition = report.definition;
     definition.landscape = true;
     definition.columns = {{QStringLiteral("Nr"), 8}, {QStringLiteral("Name"), 44}};
-    definition.columns += blankColumns(texts.RegWCom, 15);
+    definition.columns += blankColumns(texts.commentCaptions, 15);
     definition.textBelow = countLines(lines);
     report.rows = registerRows(lines, 0, false);
     return report;

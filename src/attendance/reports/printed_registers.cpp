@@ -26,7 +26,7 @@ constexpr int CommentDays = 5;
 std::unique_ptr<Table> payrollCursor(Session &session, const QString &name)
 {
     auto table = std::make_unique<Table>(session.databases, name);
-    table->setDatabaseFolder(session.PayrollFolder);
+    table->setDatabaseFolder(session.payrollFolder);
     table->open();
     return table;
 }
@@ -136,17 +136,17 @@ Report registerToPrint(RegisterFamily button, const RegisterWindowState &window,
     if (dates)
         texts.Date =
             formats.dateText(dates->from) + QStringLiteral(" To ") + formats.dateText(dates->to);
-    texts.TydGewerk = labelled(QStringLiteral("Time Worked"), window.settings.timeWorked);
-    texts.TydAf = labelled(QStringLiteral("Time Off"), window.settings.timeOff);
+    texts.timeWorked = labelled(QStringLiteral("Time Worked"), window.settings.timeWorked);
+    texts.timeOff = labelled(QStringLiteral("Time Off"), window.settings.timeOff);
     if (window.selection == RegisterSelection::PerWorkgroup)
         texts.Werkspan = QStringLiteral("Workgroup : ") + sources.workgroup;
-    texts.Days = window.settings.days;
-    texts.RegWCom = commentCaptions(window.settings.days);
+    texts.dayCaptions = window.settings.days;
+    texts.commentCaptions = commentCaptions(window.settings.days);
     const RegisterChoice choice = chooseRegister(button, window.selection, prompt);
     // The register's own first date, so that a month from the current period
     // gets its weekdays without alternative dates.
     if (choice.family == RegisterFamily::Monthly)
-        texts.MaandsDae = monthDayCodes(dates ? dates->from : window.firstPicker);
+        texts.monthDays = monthDayCodes(dates ? dates->from : window.firstPicker);
     return printedRegister(
         choice, texts, selectedLines(sources.lines, window.selection, sources.workgroup, group));
 }

@@ -87,14 +87,14 @@ struct RegisterWindowState {
 
 // The one-row texts a register prints, filled just before it is shown.
 struct RegisterTexts {
-    QString company;       // FIRMA FirmaNaam
-    QString Date;          // "<from> To <to>" in the short date format, or empty
-    QString TydGewerk;     // "Time Worked : <edit>", empty for an empty edit
-    QString TydAf;         // "Time Off : <edit>", empty for an empty edit
-    QString Werkspan;      // "Workgroup : <BWspan>" for "Per Workgroup", else empty
-    QStringList Days;      // the seven day captions
-    QStringList MaandsDae; // the monthly register's 31 weekdays, "Su" .. "Sa"
-    QStringList RegWCom;   // the register with comments' 15 captions
+    QString company;             // FIRMA FirmaNaam
+    QString Date;                // "<from> To <to>" in the short date format, or empty
+    QString timeWorked;          // "Time Worked : <edit>", empty for an empty edit
+    QString timeOff;             // "Time Off : <edit>", empty for an empty edit
+    QString Werkspan;            // "Workgroup : <BWspan>" for "Per Workgroup", else empty
+    QStringList dayCaptions;     // the seven day captions
+    QStringList monthDays;       // the monthly register's 31 weekdays, "Su" .. "Sa"
+    QStringList commentCaptions; // the register with comments' 15 captions
 };
 
 // "Su", "Mo" ... of the 31 days from `first`.

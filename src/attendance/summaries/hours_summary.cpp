@@ -265,12 +265,12 @@ bool splitAndSummarize(SummaryRun &run, Workers workers, DaySplitRule rule)
 // The date the split starts from, chosen in "Select Date"; none when cancelled.
 std::optional<QDate> chosenDate(ClockFormValues &values, const std::function<void()> &selectDate)
 {
-    values.SelectedDate = values.bd;
-    values.CancelDate = false;
+    values.selectedDate = values.bd;
+    values.dateCancelled = false;
     selectDate();
-    if (values.CancelDate)
+    if (values.dateCancelled)
         return std::nullopt;
-    return values.SelectedDate;
+    return values.selectedDate;
 }
 
 bool summarizeFromDate(SummaryRun &run, Workers workers, ClockFormValues &values,

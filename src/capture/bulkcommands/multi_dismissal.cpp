@@ -93,19 +93,19 @@ std::optional<int> dismissMarked(DataModule &data, const DismissalChoice &choice
     Session &session = data.session();
     if (choice.uifReason.isEmpty()) {
         session.prompt.error(
-            pick(session.Eng, QStringLiteral("DIENSSTATUS is nie ingevul nie!"),
+            pick(session.english, QStringLiteral("DIENSSTATUS is nie ingevul nie!"),
                  QStringLiteral("DIENSSTATUS (service status) is not filled in!")));
         return std::nullopt;
     }
     if (choice.equityReason.isEmpty()) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("REDEKODE is nie ingevul nie!"),
+        session.prompt.error(pick(session.english, QStringLiteral("REDEKODE is nie ingevul nie!"),
                                   QStringLiteral("REDEKODE (reason code) is not filled in!")));
         return std::nullopt;
     }
     if (!answeredYes(
             session.prompt,
             pick(
-                session.Eng,
+                session.english,
                 QString::fromUtf8(
                     "Persone vertoon word ontslaan - is u seker? . Die persone se betaall\u00EAers "
                     "word verwyder en op onaktief gestel. Die ontslagdatum sal geag word as "
@@ -116,7 +116,7 @@ std::optional<int> dismissMarked(DataModule &data, const DismissalChoice &choice
             QuestionKind::Warning) ||
         !answeredYes(
             session.prompt,
-            pick(session.Eng,
+            pick(session.english,
                  QStringLiteral(
                      "LAASTE WAARSKUWING : Persone vertoon word ontslaan - is u seker? . "),
                  QStringLiteral(
@@ -124,7 +124,7 @@ std::optional<int> dismissMarked(DataModule &data, const DismissalChoice &choice
             QuestionKind::Warning))
         return std::nullopt;
     // Refused before anything is written, not at the first deletion.
-    if (!mayDeletePaySheetRows(session.AccessLevel))
+    if (!mayDeletePaySheetRows(session.accessLevel))
         throw ongemagtig();
     const ScopedOpen periods(data.dismissals);
     Table &paySheet = data.paySheet;

@@ -75,7 +75,7 @@ void setForAll(DataModule &data, const QString &field, const QString &firstQuest
 void carryBalancesToPaySheet(DataModule &data, const PanelAccount &account, Progress *progress)
 {
     Prompt &prompt = data.session().prompt;
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     const int line = paySheetLine(account, eng);
     if (isEarning(account)) {
         prompt.warn(pick(eng, QStringLiteral("Balanse kan slegs vir aftrekkings oorgedra word"),
@@ -106,7 +106,7 @@ void carryBalancesToPaySheet(DataModule &data, const PanelAccount &account, Prog
 
 void amountForAll(DataModule &data, const PanelAccount &account, Progress *progress)
 {
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     const int line = paySheetLine(account, eng);
     const QString field =
         (isEarning(account) ? QStringLiteral("Hoev%1") : QStringLiteral("Bedrag%1")).arg(line);
@@ -131,7 +131,7 @@ void amountForAll(DataModule &data, const PanelAccount &account, Progress *progr
 void tariffForAll(DataModule &data, const PanelAccount &account, Progress *progress)
 {
     Prompt &prompt = data.session().prompt;
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     const int line = paySheetLine(account, eng);
     const QString first =
         pick(eng, QStringLiteral("Tariefverandering - Die geselekteerde rekening is "),

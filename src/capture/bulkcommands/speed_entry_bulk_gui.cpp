@@ -205,7 +205,7 @@ void SpeedEntryForm::raiseTariffByPercentage()
 {
     if (!run([this] { data_.paySheet.setIndexName(ByNumberOrder); }))
         return;
-    session_.IncreaseFromPaySheet = true;
+    session_.increaseFromPaySheet = true;
     runTariffIncrease(session_, data_, this);
     showGrids();
 }

@@ -27,14 +27,14 @@ void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
     if (!answeredYes(session.prompt,
-                     pick(session.Eng,
+                     pick(session.english,
                           QStringLiteral("Maak die \"Uregewerk\" kolom gelyk aan normale ure "
                                          "gewerk plus oortyd ure gewerk plus Sondag ure gewerk ?"),
                           QStringLiteral("Make the \"Uregewerk\" column equal to normal hours "
                                          "worked plus overtime hours worked plus Sunday hours "
                                          "worked ?"))))
         return;
-    const double hoursPerDay = session.HoursPerDay;
+    const double hoursPerDay = session.hoursPerDay;
     walkRows(session.databases, data.paySheet, progress, [hoursPerDay](Table &row) {
         row.field(HoursWorked)
             .setFloat(quantity(row, 1) * hoursPerDay + quantity(row, 2) + quantity(row, 3));
@@ -44,7 +44,7 @@ void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
 void fillHoursWorkedWithNumber(DataModule &data, Progress *progress)
 {
     Prompt &prompt = data.session().prompt;
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     const std::optional<QString> typed = prompt.inputText(
         QStringLiteral("Ure gewerk"), QStringLiteral("Lees die verlangde ure gewerk in"),
         QStringLiteral("9.00"));
@@ -70,7 +70,7 @@ bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progres
     Session &session = data.session();
     if (!answeredYes(session.prompt, QStringLiteral("Combine the total hours?")))
         return false;
-    const double hoursPerDay = session.HoursPerDay;
+    const double hoursPerDay = session.hoursPerDay;
     Table &master = data.employees;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         double sum = counted[0] ? quantity(row, 1) * hoursPerDay : 0;

@@ -25,7 +25,7 @@ void fillHoursWorkedWithNumber(DataModule &data, Progress *progress);
 // The ticks of "Select Accounts": earning lines 1..10, then "PieceWHrs".
 using CountedLines = std::array<bool, 11>;
 
-// "Summarise": line 1 counts as days of `HoursPerDay` hours, lines 2..10 as
+// "Summarise": line 1 counts as days of `hoursPerDay` hours, lines 2..10 as
 // hours, "PieceWHrs" adds the employee's `Verlofbegin`.  After the question
 // "Combine the total hours?"; false when it was answered No.
 bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progress *progress);

@@ -132,7 +132,7 @@ const QStringList &speedLeaveCells()
 bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress)
 {
     Session &session = data.session();
-    const std::optional<SickLeaveLink> link = sickLeaveLink(posting, session.PayrollFolder);
+    const std::optional<SickLeaveLink> link = sickLeaveLink(posting, session.payrollFolder);
     if (!answeredYes(session.prompt, question(posting)))
         return false;
     if (!unpaidLeaveAccepted(data, posting.openingBalances))

@@ -132,7 +132,7 @@ QWidget *SpeedEntryForm::buildSickLeaveLink(QWidget *parent)
     convertToDaysCheck = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), panel);
     convertToDaysCheck->setObjectName(QStringLiteral("convertToDaysCheck"));
     connect(convertToDaysCheck, &QCheckBox::clicked, this, [this](bool checked) {
-        run([&] { saveLeaveConvertToDays(session_.PayrollFolder, checked); });
+        run([&] { saveLeaveConvertToDays(session_.payrollFolder, checked); });
     });
     sickLeaveLink_ = {linkLabel,       linkedAccountList, withLabel,         factorLabel,
                       leaveFactorEdit, sickLeaveWayGroup, convertToDaysCheck};

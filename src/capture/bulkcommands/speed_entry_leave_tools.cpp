@@ -78,12 +78,12 @@ void fillNormalWorkingHours(DataModule &data)
     Session &session = data.session();
     if (!answeredYes(
             session.prompt,
-            pick(session.Eng,
+            pick(session.english,
                  QStringLiteral("Maak die \"Uregewerk\" kolom gelyk aan normale ure alleen ?"),
                  QStringLiteral("Make the \"Uregewerk\" column equal to normal hours "
                                 "only ?"))))
         return;
-    const double hoursPerDay = session.HoursPerDay;
+    const double hoursPerDay = session.hoursPerDay;
     walkRows(session.databases, data.paySheet, nullptr, [hoursPerDay](Table &row) {
         row.field(QStringLiteral("UreGewerk"))
             .setFloat(row.field(QStringLiteral("Hoev1")).asFloat() * hoursPerDay);

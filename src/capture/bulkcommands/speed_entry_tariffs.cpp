@@ -74,7 +74,7 @@ void postRatesToMasters(DataModule &data, Progress *progress)
 
 void changePayStatus(DataModule &data, PayStatusChange change, Progress *progress)
 {
-    if (!answeredYes(data.session().prompt, questionOf(change, data.session().Eng)))
+    if (!answeredYes(data.session().prompt, questionOf(change, data.session().english)))
         return;
     walkRows(data.session().databases, data.paySheet, progress, [change](Table &row) {
         row.field("Betaal").setString(changed(change, row.field("Betaal").asString()));
@@ -103,7 +103,7 @@ void postNewTariffs(DataModule &data, Progress *progress)
         return;
     const OvertimeFactors factors = overtimeFactors(data);
     // Said before any rate changes.
-    overtimeRates(Money(), factors.normal, factors.sunday, session.HoursPerDay, session.Eng);
+    overtimeRates(Money(), factors.normal, factors.sunday, session.hoursPerDay, session.english);
     data.paySheet.setIndexName(ByNumberOrder);
     postRatesToMasters(data, progress);
     if (!answeredYes(
@@ -112,8 +112,9 @@ void postNewTariffs(DataModule &data, Progress *progress)
             QuestionKind::Warning))
         return;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        const OvertimeRates rates = overtimeRates(row.field("Tarief1").asMoney(), factors.normal,
-                                                  factors.sunday, session.HoursPerDay, session.Eng);
+        const OvertimeRates rates =
+            overtimeRates(row.field("Tarief1").asMoney(), factors.normal, factors.sunday,
+                          session.hoursPerDay, session.english);
         row.field("Tarief2").setMoney(rates.rate2);
         row.field("Tarief3").setMoney(rates.rate3);
     });

@@ -36,7 +36,7 @@ namespace {
 // VERWERK.INI keeps the tick "Allocate only cash earnings".
 IniFile processingSettings(const Session &session)
 {
-    return IniFile(QDir(session.PayrollFolder).filePath(QStringLiteral("VERWERK.INI")));
+    return IniFile(QDir(session.payrollFolder).filePath(QStringLiteral("VERWERK.INI")));
 }
 
 } // namespace
@@ -51,7 +51,7 @@ AllocationForm::AllocationForm(Session &session, DataModule &data, QWidget *pare
     setObjectName(QStringLiteral("FormToedeel"));
     setWindowTitle(caption("Toedelings", "Costing"));
     showingErrors(session.prompt, [this] {
-        departments_->setDatabaseFolder(session_.ProgramFolder);
+        departments_->setDatabaseFolder(session_.programFolder);
         departments_->open();
     });
     tabPages = new QTabWidget(this);
@@ -84,7 +84,7 @@ AllocationForm::~AllocationForm() = default;
 
 QString AllocationForm::caption(const char *afrikaans, const char *english) const
 {
-    return pick(session_.Eng, QString::fromUtf8(afrikaans), QString::fromUtf8(english));
+    return pick(session_.english, QString::fromUtf8(afrikaans), QString::fromUtf8(english));
 }
 
 QWidget *AllocationForm::buildAllocationPage()

@@ -52,7 +52,8 @@ QWidget *AllocationForm::buildTotalsPage(Table &table, const QString &nameField,
     QList<GridColumn> columns;
     if (table.hasField(QStringLiteral("Nr")))
         columns.append({QStringLiteral("Nr"), QStringLiteral("Nr"), GridColumn::Shown::Text, 40});
-    columns.append({nameField, session_.Eng ? english : nameField, GridColumn::Shown::Text, 200});
+    columns.append(
+        {nameField, session_.english ? english : nameField, GridColumn::Shown::Text, 200});
     columns.append({QStringLiteral("Hoev"), caption("Hoev", "Qty"), GridColumn::Shown::Text, 80});
     columns.append(
         {QStringLiteral("Bedrag"), caption("Bedrag", "Amount"), GridColumn::Shown::Amount, 100});

@@ -128,7 +128,7 @@ bool exportInto(Session &session, Table &paySheet, Connection &farm, const QStri
 {
     const qint64 payroll = onFarm(path, [&] {
         farm.execute(QStringLiteral("PRAGMA locking_mode = NORMAL"));
-        return farmPayrollNumber(farm, farmPayrollKey(session.PayrollFolder));
+        return farmPayrollNumber(farm, farmPayrollKey(session.payrollFolder));
     });
     if (payroll == 0) {
         session.prompt.warn(FarmPayrollMissing);

@@ -43,7 +43,7 @@ struct AllocationLine {
 
 bool confirmed(Session &session, const QString &afrikaans, const QString &english)
 {
-    return askDefaultNo(session.prompt, pick(session.Eng, afrikaans, english),
+    return askDefaultNo(session.prompt, pick(session.english, afrikaans, english),
                         QuestionKind::Confirmation) == Answer::Yes;
 }
 
@@ -111,7 +111,7 @@ std::unique_ptr<Table> programFolderDepartments(Session &session)
 {
     auto table = std::make_unique<Table>(session.databases, QStringLiteral("Dept"),
                                          DatabaseKind::ProgramFolder);
-    table->setDatabaseFolder(session.ProgramFolder);
+    table->setDatabaseFolder(session.programFolder);
     table->open();
     return table;
 }
@@ -196,11 +196,11 @@ void quickAllocation(Session &session, DataModule &data, const QString &project,
         return;
     const std::optional<Money> typed = readTypedAmount(quantity.trimmed());
     if (quantity.trimmed().isEmpty() || (typed && *typed == Money())) {
-        session.prompt.error(pick(session.Eng, QuantityMissing, QuantityMissingEnglish));
+        session.prompt.error(pick(session.english, QuantityMissing, QuantityMissingEnglish));
         return;
     }
     if (!typed)
-        throw Error(pick(session.Eng, QStringLiteral("Hoeveelheid \"%1\" is nie 'n getal nie"),
+        throw Error(pick(session.english, QStringLiteral("Hoeveelheid \"%1\" is nie 'n getal nie"),
                          QStringLiteral("Quantity \"%1\" is not a number"))
                         .arg(quantity));
     const QList<SheetEmployee> employees = sheetEmployees(data, false);
@@ -292,7 +292,7 @@ void totalAllocationHistory(Session &session, DataModule &data, const QString &f
     const std::optional<qint64> from = periodNumber(first);
     const std::optional<qint64> to = periodNumber(last);
     if (!from || !to)
-        throw Error(pick(session.Eng,
+        throw Error(pick(session.english,
                          QStringLiteral("Kies die eerste en laaste periode as nommers: \"%1\" tot "
                                         "\"%2\" is nie 'n periode nie"),
                          QStringLiteral("Choose the first and last period as numbers: \"%1\" to "

@@ -26,8 +26,8 @@ IniFile settingsFile(const QString &payrollFolder)
 
 void showCosting(Session &session, DataModule &data, bool on, const std::array<bool, 10> &lines)
 {
-    session.LabourCosting = on;
-    session.LabourCostingAccounts = lines;
+    session.labourCostingShown = on;
+    session.labourCostingAccounts = lines;
     if (data.paySheet.isActive())
         data.paySheet.refresh();
 }

@@ -37,7 +37,7 @@ LabourCostingForm::LabourCostingForm(Session &session, DataModule &data, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabPages);
 
-    const LabourCostingSettings settings = readLabourCostingSettings(session.PayrollFolder);
+    const LabourCostingSettings settings = readLabourCostingSettings(session.payrollFolder);
     farmDirectoryEdit->setText(settings.farmDirectory);
     for (int line = 0; line < 10; ++line)
         checkBoxes[line]->setChecked(settings.lines[line]);
@@ -137,7 +137,7 @@ void LabourCostingForm::showEvent(QShowEvent *event)
 void LabourCostingForm::selectDirectory()
 {
     if (const auto folder =
-            session_.prompt.chooseFolder(QStringLiteral("Select Dir"), session_.DataRoot))
+            session_.prompt.chooseFolder(QStringLiteral("Select Dir"), session_.dataRoot))
         farmDirectoryEdit->setText(*folder);
 }
 
@@ -157,7 +157,7 @@ void LabourCostingForm::finish()
         return;
     finished_ = true;
     showingErrors(session_.prompt, [this] {
-        writeLabourCostingSettings(session_.PayrollFolder, {farmDirectoryEdit->text(), ticked()});
+        writeLabourCostingSettings(session_.payrollFolder, {farmDirectoryEdit->text(), ticked()});
     });
     showingErrors(session_.prompt, [this] { stopLabourCosting(session_, data_); });
 }

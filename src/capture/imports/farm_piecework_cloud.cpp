@@ -17,7 +17,7 @@ namespace {
 
 QString farmFolderPath(const Session &session)
 {
-    return QDir(session.ProgramFolder).filePath(FarmFolderFileName);
+    return QDir(session.programFolder).filePath(FarmFolderFileName);
 }
 
 // The server with the folder of "UploadFolder.txt"; nothing after saying why.
@@ -35,7 +35,7 @@ std::optional<FtpServer> farmServer(const ExchangeAccess &access, const QString 
                                 .arg(QDir::toNativeSeparators(path)));
         return std::nullopt;
     }
-    std::optional<FtpServer> server = exchangeServer(session.ProgramFolder, access.secrets, folder);
+    std::optional<FtpServer> server = exchangeServer(session.programFolder, access.secrets, folder);
     if (!server)
         session.prompt.inform(ExchangeNotSetUpText);
     return server;

@@ -72,7 +72,7 @@ void runCloudHoursImport(const ExchangeAccess &access, DataModule &data, QWidget
 void importHoursFromFile(Session &session, DataModule &data)
 {
     const std::optional<QString> path = session.prompt.chooseFile(
-        QStringLiteral("Open"), session.ProgramFolder, QStringLiteral("csvonly (*.csv)"));
+        QStringLiteral("Open"), session.programFolder, QStringLiteral("csvonly (*.csv)"));
     if (!path)
         return;
     importHoursSheet(session.databases, data.paySheet, *path);

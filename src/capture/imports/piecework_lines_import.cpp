@@ -87,9 +87,9 @@ void importPieceworkLines(DataModule &data, const QString &path, const QLocale &
         if (!sheets.locate({QStringLiteral("Nommer")}, {entry.employee}))
             continue;
         sheets.edit();
-        if (entry.line >= 1 && entry.line <= qint64(names.Beskr.size())) {
+        if (entry.line >= 1 && entry.line <= qint64(names.descriptions.size())) {
             const auto k = std::size_t(entry.line - 1);
-            sheets.field(names.Beskr[k]).setString(entry.description);
+            sheets.field(names.descriptions[k]).setString(entry.description);
             sheets.field(names.Hoev[k]).setFloat(entry.quantity);
             sheets.field(names.Tarief[k]).setMoney(currencyRound(entry.tariff));
         }

@@ -8,13 +8,13 @@ namespace velder {
 
 void takeHoursDivisor(Session &session)
 {
-    session.DeeltalCalc =
-        inFolder(session.PayrollFolder, ResetFile).readString(ResetSection, DeeltalKey, QString());
+    session.pieceworkHoursDivisor =
+        inFolder(session.payrollFolder, ResetFile).readString(ResetSection, DeeltalKey, QString());
 }
 
 void dropHoursDivisor(Session &session)
 {
-    session.DeeltalCalc.clear();
+    session.pieceworkHoursDivisor.clear();
 }
 
 } // namespace velder

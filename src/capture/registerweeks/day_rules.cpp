@@ -71,7 +71,7 @@ double norm(const DayTableSnapshot &table, const QString &day, double hours)
     return hours < normal ? normal - hours : 0;
 }
 
-double OORTYD1(const DayTableSnapshot &table, const QString &day, double hours)
+double overtimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
     if (!found || found->holiday || sunday(day) || hours <= found->normalHours)
@@ -96,7 +96,7 @@ double doubleTimeAtLeast(const DayTableSnapshot &table, const QString &day, doub
     return std::max(hours, (actsLeastHours(table, *found, hours) - normalPaid) / 2);
 }
 
-double OORTYD2(const DayTableSnapshot &table, const QString &day, double hours)
+double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours)
 {
     return doubleTimeAtLeast(table, day, hours, norm(table, day, hours));
 }
@@ -109,7 +109,7 @@ double norm1(const DayTableSnapshot &table, const QString &day, double hours)
     return hours < found->normalHours ? hours : found->normalHours;
 }
 
-double OORTYD11(const DayTableSnapshot &table, const QString &day, double hours)
+double specialOvertimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
     if (!found || found->holiday || weekend(day) || hours <= found->normalHours)
@@ -117,7 +117,7 @@ double OORTYD11(const DayTableSnapshot &table, const QString &day, double hours)
     return hours - found->normalHours;
 }
 
-double OORTYD21(const DayTableSnapshot &table, const QString &day, double hours)
+double specialOvertimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours)
 {
     return doubleTimeAtLeast(table, day, hours, norm1(table, day, hours));
 }

@@ -41,12 +41,12 @@ DayTableSnapshot takeDayTableSnapshot(Table &days);
 
 // The ordinary totalling.
 double norm(const DayTableSnapshot &table, const QString &day, double hours);
-double OORTYD1(const DayTableSnapshot &table, const QString &day, double hours);
-double OORTYD2(const DayTableSnapshot &table, const QString &day, double hours);
+double overtimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours);
+double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours);
 // The special calculation, which leaves Saturdays and Sundays out.
 double norm1(const DayTableSnapshot &table, const QString &day, double hours);
-double OORTYD11(const DayTableSnapshot &table, const QString &day, double hours);
-double OORTYD21(const DayTableSnapshot &table, const QString &day, double hours);
+double specialOvertimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours);
+double specialOvertimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours);
 
 // The hours worked on a Sunday or holiday, each at double time; 0 on another day.
 double hoursAtDoubleTime(const DayTableSnapshot &table, const QString &day, double hours);

@@ -36,7 +36,7 @@ constexpr double SaturdayDayHours = 9;
 constexpr int BonusDaysPerWeek = 5;
 const Money BonusRate = Money::fromRands(5);
 
-const DayRuleSet SpecialRules = {norm1, OORTYD11, OORTYD21};
+const DayRuleSet SpecialRules = {norm1, specialOvertimeAtRate1, specialOvertimeAtRate2};
 
 int cellsOfLunchDays(const WeekHours &hours)
 {
@@ -72,7 +72,7 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double fac
 {
     const PaySheetLineFields &lines = paySheetLineFields();
     for (int line = 0; line < EarningAccountCount; ++line)
-        row.field(lines.Beskr[line]).setString(SpecialLineDescriptions[line]);
+        row.field(lines.descriptions[line]).setString(SpecialLineDescriptions[line]);
     const WeekFigures sum = weekFields.sum(RegisterWeeks);
     row.field(lines.Hoev[0]).setFloat(sum.normal / factor);
     row.field(lines.Hoev[1]).setFloat(0);

@@ -114,7 +114,7 @@ WeekFigures splitWeek(const DayTableSnapshot &table, const DayRuleSet &rules, in
 
 WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours)
 {
-    return splitWeek(table, {norm, OORTYD1, OORTYD2}, week, hours);
+    return splitWeek(table, {norm, overtimeAtRate1, overtimeAtRate2}, week, hours);
 }
 
 // Overtime 1 starts once the hours worked and the holidays' normal hours,

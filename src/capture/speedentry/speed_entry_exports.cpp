@@ -152,7 +152,7 @@ QHash<qint64, QString> idNumbers(DataModule &data)
 {
     Session &session = data.session();
     const std::unique_ptr<Table> employees =
-        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("AANSTEL"));
+        openTableIn(session.databases, session.payrollFolder, QStringLiteral("AANSTEL"));
     QHash<qint64, QString> numbers;
     eachRow(*employees, [&] {
         numbers.insert(employees->field("Nommer").asInteger(),
@@ -166,7 +166,7 @@ void handOver(DataModule &data, DocumentOpener &opener, const QString &fileName,
               const SpreadsheetText &text, const QLocale &locale, bool sayFileName)
 {
     Prompt &prompt = data.session().prompt;
-    const QString path = QDir(data.session().PayrollFolder).filePath(fileName);
+    const QString path = QDir(data.session().payrollFolder).filePath(fileName);
     try {
         writeSpreadsheetText(path, text, locale);
     } catch (const Error &error) {

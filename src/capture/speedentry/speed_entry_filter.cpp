@@ -37,7 +37,7 @@ Filter speedEntryFilter(const SpeedFilterChoice &choice, Prompt &prompt, bool en
 void applySpeedEntryFilter(DataModule &data, const SpeedFilterChoice &choice, Prompt &prompt,
                            Progress *progress)
 {
-    const Filter filter = speedEntryFilter(choice, prompt, data.session().Eng);
+    const Filter filter = speedEntryFilter(choice, prompt, data.session().english);
     if (filter.isEmpty()) {
         for (Table *table : {&data.paySheet, &data.employees}) {
             table->setFiltered(false);

@@ -89,9 +89,9 @@ SpeedEntryForm::SpeedEntryForm(Session &session, DataModule &data, DocumentOpene
     buildMenus();
     fillLists();
     installKeys();
-    if (session_.Eng)
+    if (session_.english)
         toEng();
-    tabPages->setCurrentIndex(firstSpeedEntryTab(session_.SpeedEntryPage));
+    tabPages->setCurrentIndex(firstSpeedEntryTab(session_.speedEntryPage));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     connect(tabPages, &QTabWidget::currentChanged, this, &SpeedEntryForm::tabChanged);
@@ -326,7 +326,7 @@ bool SpeedEntryForm::eventFilter(QObject *watched, QEvent *event)
         const QString typed = pressed->text();
         if (watched == payGroupEdit && !typed.isEmpty() && typed.at(0).isPrint() &&
             !(typed.at(0) >= u'0' && typed.at(0) <= u'9'))
-            session_.prompt.error(pick(session_.Eng, NotAWholeNumber, NotAWholeNumberEnglish));
+            session_.prompt.error(pick(session_.english, NotAWholeNumber, NotAWholeNumberEnglish));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -199,7 +199,7 @@ private:
     SecretStore *secrets_ = nullptr;
 };
 
-// Opens the form modally over the pay sheet at the tab `SpeedEntryPage` names.
+// Opens the form modally over the pay sheet at the tab `speedEntryPage` names.
 void runSpeedEntry(Session &session, DataModule &data, DocumentOpener &opener, SecretStore &secrets,
                    QWidget *parent);
 

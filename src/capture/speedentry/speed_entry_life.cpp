@@ -44,7 +44,7 @@ void SpeedEntryLife::open()
     memo.clear();
     if (QFileInfo::exists(memoPath()))
         memo = readAnsiLines(memoPath());
-    hoursPerDay = readSpeedHoursPerDay(session_.PayrollFolder);
+    hoursPerDay = readSpeedHoursPerDay(session_.payrollFolder);
 }
 
 // The company record takes the dates of its period where the period exists.
@@ -60,8 +60,8 @@ void SpeedEntryLife::takePeriodDates()
             .setDate(data_.periods.field(QStringLiteral("Einddatum")).asDate());
         company.post();
     }
-    SpeedPeriodBegin = company.field(QStringLiteral("BPerDatum")).asDate();
-    SpeedPeriodEnd = company.field(QStringLiteral("EPerDatum")).asDate();
+    periodBegin = company.field(QStringLiteral("BPerDatum")).asDate();
+    periodEnd = company.field(QStringLiteral("EPerDatum")).asDate();
 }
 
 void SpeedEntryLife::readLists()
@@ -76,16 +76,16 @@ void SpeedEntryLife::readLists()
 
 SpeedLeaveSettings SpeedEntryLife::prepareShowing()
 {
-    const SpeedLeaveSettings settings = readSpeedLeaveSettings(session_.PayrollFolder);
+    const SpeedLeaveSettings settings = readSpeedLeaveSettings(session_.payrollFolder);
     if (!data_.paySheetHours.isActive())
         data_.paySheetHours.open();
-    prepareDayTable(session_.databases, data_.paySheetHours, SpeedPeriodBegin);
+    prepareDayTable(session_.databases, data_.paySheetHours, periodBegin);
     return settings;
 }
 
 void SpeedEntryLife::close(bool autoSickLeave, int linkedAccount, Progress *progress)
 {
-    writeSpeedLeaveChoices(session_.PayrollFolder, autoSickLeave, linkedAccount);
+    writeSpeedLeaveChoices(session_.payrollFolder, autoSickLeave, linkedAccount);
     followPaySheetAgain(data_);
     Table &paySheet = data_.paySheet;
     paySheet.setFiltered(false);
@@ -98,8 +98,8 @@ void SpeedEntryLife::close(bool autoSickLeave, int linkedAccount, Progress *prog
 
 void SpeedEntryLife::finish(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay)
 {
-    writeSpeedLeaveChoices(session_.PayrollFolder, autoSickLeave, linkedAccount);
-    writeSpeedHoursPerDay(session_.PayrollFolder, hoursPerDay);
+    writeSpeedLeaveChoices(session_.payrollFolder, autoSickLeave, linkedAccount);
+    writeSpeedHoursPerDay(session_.payrollFolder, hoursPerDay);
 }
 
 void SpeedEntryLife::saveMemo(const QStringList &lines)
@@ -119,7 +119,7 @@ void SpeedEntryLife::findEmployee()
     bool whole = false;
     int number = typed->trimmed().toInt(&whole);
     if (!whole) {
-        session_.prompt.error(pick(session_.Eng, NotANumber, NotANumberEnglish));
+        session_.prompt.error(pick(session_.english, NotANumber, NotANumberEnglish));
         number = 1;
     }
     paySheet.findKey({number});
@@ -127,7 +127,7 @@ void SpeedEntryLife::findEmployee()
 
 QString SpeedEntryLife::memoPath() const
 {
-    return QDir(session_.PayrollFolder).filePath(MemoFile);
+    return QDir(session_.payrollFolder).filePath(MemoFile);
 }
 
 } // namespace velder

@@ -50,8 +50,8 @@ public:
     // under the filter has leaves the current row.
     void findEmployee();
 
-    QDate SpeedPeriodBegin;
-    QDate SpeedPeriodEnd;
+    QDate periodBegin;
+    QDate periodEnd;
     SpeedEntryLists lists;
     QStringList memo;
     QString hoursPerDay; // `hoursPerDayEdit`

@@ -84,8 +84,7 @@ RecordGridWidget *SpeedEntryForm::buildGrid(const SpeedGrid &grid, QWidget *page
     if (grid.name == QStringLiteral("dismissalGrid"))
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (grid.rows == SpeedGridRows::DayTable)
-        view->setItemDelegate(
-            new DayGridDelegate(life_.SpeedPeriodBegin, life_.SpeedPeriodEnd, view));
+        view->setItemDelegate(new DayGridDelegate(life_.periodBegin, life_.periodEnd, view));
     grids_.insert(grid.name, view);
     models_.insert(grid.name, model);
     columns_.insert(grid.name, titledColumns(grid, data_.paySheet));

@@ -43,7 +43,7 @@ inline constexpr int MultiDismissalTab = 12;
 
 const QList<SpeedTab> &speedEntryTabs();
 
-// The tab the form opens on for `SpeedEntryPage`: 1 the deductions, 2 the
+// The tab the form opens on for `speedEntryPage`: 1 the deductions, 2 the
 // leave, anything else the multi-dismissal.
 int firstSpeedEntryTab(int speedEntryPage);
 

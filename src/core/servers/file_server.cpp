@@ -102,7 +102,7 @@ QString exchangeDownloadFolder(const QString &programFolder)
 
 QString exchangePayrollName(const Session &session)
 {
-    return QFileInfo(session.PayrollFolder).fileName();
+    return QFileInfo(session.payrollFolder).fileName();
 }
 
 } // namespace velder

@@ -17,7 +17,7 @@ QString whyOpenPayrollNotHeld(Session &session)
 {
     if (session.databases.connection().server())
         return QString();
-    return PayrollFileLocks::makeHoldFile(folderKey(session.PayrollFolder));
+    return PayrollFileLocks::makeHoldFile(folderKey(session.payrollFolder));
 }
 
 } // namespace
@@ -25,7 +25,7 @@ QString whyOpenPayrollNotHeld(Session &session)
 std::unique_ptr<PayrollHold> holdOpenPayroll(Session &session, HeldFor heldFor)
 {
     try {
-        return std::make_unique<PayrollHold>(session.databases, session.PayrollFolder, heldFor);
+        return std::make_unique<PayrollHold>(session.databases, session.payrollFolder, heldFor);
     } catch (const Error &error) {
         session.prompt.error(error.message());
         return nullptr;
@@ -39,7 +39,7 @@ void warnWhenOpenPayrollCannotBeHeld(Session &session)
         session.prompt.warn(
             QStringLiteral("The payroll folder %1 cannot be held for one computer at a time (%2). "
                            "Two computers must not work on this payroll at once.")
-                .arg(folderKey(session.PayrollFolder), reason));
+                .arg(folderKey(session.payrollFolder), reason));
 }
 
 QString unheldPayrollCause(Session &session)

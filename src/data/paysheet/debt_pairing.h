@@ -1,6 +1,6 @@
 // The pairing of the pay sheet's ten deduction lines with their debt
 // accounts: each line's amount and balance field, its account (11..20), the
-// button beside it and the `DialogKind` that button opens the debt-accounts
+// button beside it and the `dialogKind` that button opens the debt-accounts
 // dialog with.  The pay sheet's edit rule, the debt dialog, the posting and
 // the outside-envelope batch all read this one table.
 #pragma once
@@ -21,7 +21,7 @@ struct DebtLine {
 
 std::span<const DebtLine> debtLines();
 
-// The pairing of an account, or of the `DialogKind` a debt button sets;
+// The pairing of an account, or of the `dialogKind` a debt button sets;
 // nullptr for any other.
 const DebtLine *debtLineOfAccount(int account);
 const DebtLine *debtLineOfDialogKind(int dialogKind);

@@ -87,35 +87,35 @@ double hourAccountHours(const PaySheetRow &row, const PaySheetContext &context)
 PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext &context)
 {
     PaySheetFigures figures;
-    figures.SickCalc = row.TotHoev1 / 26;
-    figures.SickBal = Money::fromDouble(figures.SickCalc - row.SV);
-    figures.PersoneelHoev = context.werksure;
-    const double absent = figures.PersoneelHoev - row.Hoev[0] - row.BV - row.OV - row.SV - row.MV;
+    figures.sickLeaveEarned = row.TotHoev1 / 26;
+    figures.sickLeaveBalance = Money::fromDouble(figures.sickLeaveEarned - row.SV);
+    figures.normalHours = context.werksure;
+    const double absent = figures.normalHours - row.Hoev[0] - row.BV - row.OV - row.SV - row.MV;
     if (absent > 0)
         figures.ASV = absent;
 
-    figures.Bedr = earningAmounts(row);
+    figures.lineAmounts = earningAmounts(row);
     for (int i = 0; i < 10; ++i) {
-        figures.TotVerd += figures.Bedr[i];
+        figures.totalEarnings += figures.lineAmounts[i];
         if (context.paidInMoney[i])
-            figures.Kontver += figures.Bedr[i];
+            figures.Kontver += figures.lineAmounts[i];
         if (context.paidInMoney[10 + i])
-            figures.TotAft += row.Bedrag[i];
+            figures.totalDeductions += row.Bedrag[i];
     }
-    figures.Netto = roundCents(figures.Kontver - figures.TotAft);
-    figures.NKleing = cashRounding(figures.Netto, context.afronding, context.afronding1);
+    figures.Netto = roundCents(figures.Kontver - figures.totalDeductions);
+    figures.roundedNet = cashRounding(figures.Netto, context.afronding, context.afronding1);
 
     if (row.UreGewerk != 0)
-        figures.FinalTariff = figures.TotVerd.toDouble() / row.UreGewerk;
+        figures.finalRate = figures.totalEarnings.toDouble() / row.UreGewerk;
 
-    figures.LeaveHrs = hourAccountHours(row, context);
+    figures.leaveHours = hourAccountHours(row, context);
 
     if (context.labourCosting) {
         Money costing;
         for (int i = 0; i < 10; ++i)
             if (context.costingAccounts[i])
-                costing += figures.Bedr[i];
-        figures.CostingAmount = costing.toDouble();
+                costing += figures.lineAmounts[i];
+        figures.costingAmount = costing.toDouble();
     }
     return figures;
 }

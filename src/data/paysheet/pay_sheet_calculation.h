@@ -37,22 +37,22 @@ struct PaySheetContext {
 };
 
 struct PaySheetFigures {
-    std::array<Money, 10> Bedr{};
-    Money TotVerd, Kontver, TotAft, Netto;
-    std::optional<Money> NKleing;
-    double PersoneelHoev = 0;
+    std::array<Money, 10> lineAmounts{};
+    Money totalEarnings, Kontver, totalDeductions, Netto;
+    std::optional<Money> roundedNet;
+    double normalHours = 0;
     std::optional<double> ASV;
-    double SickCalc = 0;
-    Money SickBal;
-    std::optional<double> FinalTariff;
-    double LeaveHrs = 0;
-    std::optional<double> CostingAmount;
+    double sickLeaveEarned = 0;
+    Money sickLeaveBalance;
+    std::optional<double> finalRate;
+    double leaveHours = 0;
+    std::optional<double> costingAmount;
 };
 
 PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext &context);
 
 // Parts of the figures for a step that needs no more of them: the earning
-// lines' amounts (`Bedr`) and the hours of the hour accounts (`LeaveHrs`),
+// lines' amounts (`lineAmounts`) and the hours of the hour accounts (`leaveHours`),
 // worked out as calculatePaySheet works them out.
 std::array<Money, 10> earningAmounts(const PaySheetRow &row);
 double hourAccountHours(const PaySheetRow &row, const PaySheetContext &context);

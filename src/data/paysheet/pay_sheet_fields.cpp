@@ -14,23 +14,23 @@ PaySheetLineFields makeLineFields()
     PaySheetLineFields names;
     for (int line = 1; line <= EarningAccountCount; ++line) {
         const int i = line - 1;
-        names.Beskr[i] = QStringLiteral("Beskr%1").arg(line);
+        names.descriptions[i] = QStringLiteral("Beskr%1").arg(line);
         names.Hoev[i] = QStringLiteral("Hoev%1").arg(line);
         names.Tarief[i] = QStringLiteral("Tarief%1").arg(line);
-        names.Vas[i] = QStringLiteral("Vas%1").arg(line);
-        names.EarningKode[i] = QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'));
+        names.resetModes[i] = QStringLiteral("Vas%1").arg(line);
+        names.earningCodes[i] = QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'));
         names.Ind[i] = QStringLiteral("Ind%1").arg(line);
-        names.Bedr[i] = QStringLiteral("Bedr%1").arg(line);
+        names.lineAmounts[i] = QStringLiteral("Bedr%1").arg(line);
     }
     for (int line = 1; line <= DeductionLineCount; ++line) {
         const int i = line - 1;
-        names.ABeskr[i] =
+        names.deductionDescriptions[i] =
             line == 8 ? QStringLiteral("Abeskr8") : QStringLiteral("ABeskr%1").arg(line);
         names.Bedrag[i] = QStringLiteral("Bedrag%1").arg(line);
-        names.A_Vas[i] = QStringLiteral("A_Vas%1").arg(line);
+        names.deductionResetModes[i] = QStringLiteral("A_Vas%1").arg(line);
         names.Kode[i] = QStringLiteral("Kode%1").arg(deductionAccount(i));
-        names.Klaring[i] = QStringLiteral("Klaring%1").arg(line);
-        names.Bal[i] = QStringLiteral("Bal%1").arg(line);
+        names.fundNumbers[i] = QStringLiteral("Klaring%1").arg(line);
+        names.balances[i] = QStringLiteral("Bal%1").arg(line);
     }
     return names;
 }

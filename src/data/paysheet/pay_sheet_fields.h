@@ -13,10 +13,12 @@ namespace velder {
 
 struct PaySheetLineFields {
     // Earning lines 1..10 (index 0 is line 1).
-    std::array<QString, EarningAccountCount> Beskr, Hoev, Tarief, Vas, EarningKode, Ind;
-    std::array<QString, EarningAccountCount> Bedr; // worked out: quantity x rate
+    std::array<QString, EarningAccountCount> descriptions, Hoev, Tarief, resetModes, earningCodes,
+        Ind;
+    std::array<QString, EarningAccountCount> lineAmounts; // worked out: quantity x rate
     // Deduction lines 1..10.
-    std::array<QString, DeductionLineCount> ABeskr, Bedrag, A_Vas, Kode, Klaring, Bal;
+    std::array<QString, DeductionLineCount> deductionDescriptions, Bedrag, deductionResetModes,
+        Kode, fundNumbers, balances;
 };
 
 // "Hoev1", "Kode01" (earning line 1's code), "Kode11" (deduction line 1's),

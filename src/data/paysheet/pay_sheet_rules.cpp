@@ -19,10 +19,10 @@ namespace {
 // works the row out afresh.  A deduction line's balance is the one the debt
 // pairing gives it.
 struct LineFieldNames {
-    std::array<QString, 10> Hoev, Tarief, Bedrag, Bedr, Balance;
+    std::array<QString, 10> Hoev, Tarief, Bedrag, lineAmounts, Balance;
     LineFieldNames()
         : Hoev(paySheetLineFields().Hoev), Tarief(paySheetLineFields().Tarief),
-          Bedrag(paySheetLineFields().Bedrag), Bedr(paySheetLineFields().Bedr)
+          Bedrag(paySheetLineFields().Bedrag), lineAmounts(paySheetLineFields().lineAmounts)
     {
         for (int i = 1; i <= 10; ++i)
             Balance[i - 1] = deductionBalanceField(i);
@@ -119,11 +119,11 @@ PaySheetContext payrollContextFrom(DataModule &data)
     const Session &session = data.session();
     PaySheetContext context;
     for (int account = 0; account < AccountCount; ++account)
-        context.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
-    context.hoursPerDay = session.HoursPerDay;
-    std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
-    context.labourCosting = session.LabourCosting;
-    context.costingAccounts = session.LabourCostingAccounts;
+        context.paidInMoney[account] = session.accountSettings[account].paidInMoney;
+    context.hoursPerDay = session.hoursPerDay;
+    std::copy_n(session.pieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
+    context.labourCosting = session.labourCostingShown;
+    context.costingAccounts = session.labourCostingAccounts;
     if (data.company.isActive() && !data.company.isEmpty()) {
         context.afronding = data.company.field(QStringLiteral("Afronding")).asString();
         context.afronding1 = data.company.field(QStringLiteral("Afronding1")).asString();
@@ -155,25 +155,25 @@ double employeeHours(Databases &databases, const QString &folder, qint64 number)
 // The calculated fields of a pay sheet, found once for its rule.
 struct FigureFields {
     explicit FigureFields(Table &paySheet)
-        : reader(paySheet), Bedr(fieldsNamed(paySheet, lineFields().Bedr)),
+        : reader(paySheet), lineAmounts(fieldsNamed(paySheet, lineFields().lineAmounts)),
           number(paySheet.field(QStringLiteral("Nommer"))),
-          TotVerd(paySheet.field(QStringLiteral("TotVerd"))),
+          totalEarnings(paySheet.field(QStringLiteral("TotVerd"))),
           Kontver(paySheet.field(QStringLiteral("Kontver"))),
-          TotAft(paySheet.field(QStringLiteral("TotAft"))),
+          totalDeductions(paySheet.field(QStringLiteral("TotAft"))),
           Netto(paySheet.field(QStringLiteral("Netto"))),
-          NKleing(paySheet.field(QStringLiteral("NKleing"))),
-          PersoneelHoev(paySheet.field(QStringLiteral("PersoneelHoev"))),
+          roundedNet(paySheet.field(QStringLiteral("NKleing"))),
+          normalHours(paySheet.field(QStringLiteral("PersoneelHoev"))),
           ASV(paySheet.field(QStringLiteral("ASV"))),
-          SickCalc(paySheet.field(QStringLiteral("SickCalc"))),
-          SickBal(paySheet.field(QStringLiteral("SickBal"))),
-          FinalTariff(paySheet.field(QStringLiteral("FinalTariff"))),
-          LeaveHrs(paySheet.field(QStringLiteral("LeaveHrs"))),
-          CostingAmount(paySheet.field(QStringLiteral("CostingAmount")))
+          sickLeaveEarned(paySheet.field(QStringLiteral("SickCalc"))),
+          sickLeaveBalance(paySheet.field(QStringLiteral("SickBal"))),
+          finalRate(paySheet.field(QStringLiteral("FinalTariff"))),
+          leaveHours(paySheet.field(QStringLiteral("LeaveHrs"))),
+          costingAmount(paySheet.field(QStringLiteral("CostingAmount")))
     {}
     PaySheetRowReader reader;
-    std::array<Field, 10> Bedr;
-    Field number, TotVerd, Kontver, TotAft, Netto, NKleing, PersoneelHoev, ASV, SickCalc, SickBal,
-        FinalTariff, LeaveHrs, CostingAmount;
+    std::array<Field, 10> lineAmounts;
+    Field number, totalEarnings, Kontver, totalDeductions, Netto, roundedNet, normalHours, ASV,
+        sickLeaveEarned, sickLeaveBalance, finalRate, leaveHours, costingAmount;
 };
 
 void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields)
@@ -183,20 +183,20 @@ void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFiel
                                      fields.number.asInteger());
     const PaySheetFigures figures = calculatePaySheet(fields.reader.read(), context);
     for (int i = 0; i < 10; ++i)
-        fields.Bedr[i].setMoney(figures.Bedr[i]);
-    fields.TotVerd.setMoney(figures.TotVerd);
+        fields.lineAmounts[i].setMoney(figures.lineAmounts[i]);
+    fields.totalEarnings.setMoney(figures.totalEarnings);
     fields.Kontver.setMoney(figures.Kontver);
-    fields.TotAft.setMoney(figures.TotAft);
+    fields.totalDeductions.setMoney(figures.totalDeductions);
     fields.Netto.setMoney(figures.Netto);
-    if (figures.NKleing)
-        fields.NKleing.setMoney(*figures.NKleing);
-    fields.PersoneelHoev.setFloat(figures.PersoneelHoev);
+    if (figures.roundedNet)
+        fields.roundedNet.setMoney(*figures.roundedNet);
+    fields.normalHours.setFloat(figures.normalHours);
     setOptional(fields.ASV, figures.ASV);
-    fields.SickCalc.setFloat(figures.SickCalc);
-    fields.SickBal.setMoney(figures.SickBal);
-    setOptional(fields.FinalTariff, figures.FinalTariff);
-    fields.LeaveHrs.setFloat(figures.LeaveHrs);
-    setOptional(fields.CostingAmount, figures.CostingAmount);
+    fields.sickLeaveEarned.setFloat(figures.sickLeaveEarned);
+    fields.sickLeaveBalance.setMoney(figures.sickLeaveBalance);
+    setOptional(fields.finalRate, figures.finalRate);
+    fields.leaveHours.setFloat(figures.leaveHours);
+    setOptional(fields.costingAmount, figures.costingAmount);
 }
 
 } // namespace
@@ -209,29 +209,29 @@ bool mayDeletePaySheetRows(int level)
 }
 
 PaySheetRowReader::PaySheetRowReader(Table &paySheet)
-    : Hoev_(fieldsNamed(paySheet, lineFields().Hoev)),
-      Tarief_(fieldsNamed(paySheet, lineFields().Tarief)),
-      Bedrag_(fieldsNamed(paySheet, lineFields().Bedrag)),
+    : quantityFields(fieldsNamed(paySheet, lineFields().Hoev)),
+      rateFields(fieldsNamed(paySheet, lineFields().Tarief)),
+      amountFields(fieldsNamed(paySheet, lineFields().Bedrag)),
       BV_(paySheet.field(QStringLiteral("BV"))), OV_(paySheet.field(QStringLiteral("OV"))),
       SV_(paySheet.field(QStringLiteral("SV"))), MV_(paySheet.field(QStringLiteral("MV"))),
-      UreGewerk_(paySheet.field(QStringLiteral("UreGewerk"))),
-      TotHoev1_(paySheet.field(QStringLiteral("TotHoev1")))
+      hoursWorkedField(paySheet.field(QStringLiteral("UreGewerk"))),
+      totalQuantity1Field(paySheet.field(QStringLiteral("TotHoev1")))
 {}
 
 PaySheetRow PaySheetRowReader::read() const
 {
     PaySheetRow row;
     for (int i = 0; i < 10; ++i) {
-        row.Hoev[i] = Hoev_[i].asFloat();
-        row.Tarief[i] = Tarief_[i].asMoney();
-        row.Bedrag[i] = Bedrag_[i].asMoney();
+        row.Hoev[i] = quantityFields[i].asFloat();
+        row.Tarief[i] = rateFields[i].asMoney();
+        row.Bedrag[i] = amountFields[i].asMoney();
     }
     row.BV = BV_.asFloat();
     row.OV = OV_.asFloat();
     row.SV = SV_.asFloat();
     row.MV = MV_.asFloat();
-    row.UreGewerk = UreGewerk_.asFloat();
-    row.TotHoev1 = TotHoev1_.asFloat();
+    row.UreGewerk = hoursWorkedField.asFloat();
+    row.TotHoev1 = totalQuantity1Field.asFloat();
     return row;
 }
 
@@ -283,12 +283,12 @@ void installPaySheetRules(DataModule &data)
             pairDebts(*debts, *snapshot);
     });
     paySheet.setBeforeDelete([&data](Table &table) {
-        if (!mayDeletePaySheetRows(data.session().AccessLevel))
+        if (!mayDeletePaySheetRows(data.session().accessLevel))
             throw ongemagtig();
         keepClockCardNumber(data, table);
     });
     paySheet.setOnNewRecord([&data](Table &table) {
-        if (data.session().PaySheetOpen) {
+        if (data.session().paySheetOpen) {
             table.cancel();
             throw Abort();
         }

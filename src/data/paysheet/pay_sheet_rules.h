@@ -37,8 +37,8 @@ public:
     PaySheetRow read() const;
 
 private:
-    std::array<Field, 10> Hoev_, Tarief_, Bedrag_;
-    Field BV_, OV_, SV_, MV_, UreGewerk_, TotHoev1_;
+    std::array<Field, 10> quantityFields, rateFields, amountFields;
+    Field BV_, OV_, SV_, MV_, hoursWorkedField, totalQuantity1Field;
 };
 PaySheetRow paySheetRowFrom(Table &paySheet);
 // The fields paySheetRowFrom reads.

@@ -31,9 +31,10 @@ QList<FieldDef> earningLineFields()
     const PaySheetLineFields &names = paySheetLineFields();
     QList<FieldDef> fields;
     for (int i = 0; i < EarningAccountCount; ++i)
-        fields.append({alpha(names.Beskr[i], 20), number(names.Hoev[i]), money(names.Tarief[i]),
-                       shortInt(names.Vas[i]), alpha(names.EarningKode[i], 5),
-                       alpha(names.Ind[i], 1), alpha(names.Klaring[i], 11)});
+        fields.append({alpha(names.descriptions[i], 20), number(names.Hoev[i]),
+                       money(names.Tarief[i]), shortInt(names.resetModes[i]),
+                       alpha(names.earningCodes[i], 5), alpha(names.Ind[i], 1),
+                       alpha(names.fundNumbers[i], 11)});
     return fields;
 }
 
@@ -42,8 +43,9 @@ QList<FieldDef> deductionLineFields()
     const PaySheetLineFields &names = paySheetLineFields();
     QList<FieldDef> fields;
     for (int i = 0; i < DeductionLineCount; ++i)
-        fields.append({alpha(names.ABeskr[i], 20), money(names.Bedrag[i]), shortInt(names.A_Vas[i]),
-                       alpha(names.Kode[i], 5), money(names.Bal[i])});
+        fields.append({alpha(names.deductionDescriptions[i], 20), money(names.Bedrag[i]),
+                       shortInt(names.deductionResetModes[i]), alpha(names.Kode[i], 5),
+                       money(names.balances[i])});
     return fields;
 }
 
@@ -74,7 +76,7 @@ QList<FieldDef> statutoryFields()
 QList<FieldDef> postedTotalFields()
 {
     QList<FieldDef> fields;
-    for (const QString &amount : paySheetLineFields().Bedr)
+    for (const QString &amount : paySheetLineFields().lineAmounts)
         fields.append(money(amount));
     for (const char *name : {"Totverd", "Kontver", "Totaft", "Netto", "Nkleing"})
         fields.append(money(QString::fromLatin1(name)));

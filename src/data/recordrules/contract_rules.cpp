@@ -49,7 +49,7 @@ void installContractRules(DataModule &data)
     data.contractTypes.setAfterPost(
         [&data](Table &types) { addMissingLanguages(types, data.contractLanguages); });
     data.contractLanguages.setBeforeEdit(
-        [&data](Table &language) { refuseStandardLanguageEdit(language, data.session().Eng); });
+        [&data](Table &language) { refuseStandardLanguageEdit(language, data.session().english); });
 }
 
 } // namespace velder

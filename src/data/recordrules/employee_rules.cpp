@@ -88,7 +88,7 @@ void calculateSalary(DataModule &data, Table &employee)
     const Money salary =
         timesRate(employee.field("Werksure").asFloat(), employee.field("Uurtarief").asMoney());
     employee.field("Tot").setMoney(salary);
-    if (data.session().PaySheetOpen && data.paySheet.isActive())
+    if (data.session().paySheetOpen && data.paySheet.isActive())
         employee.field("Totaal").setMoney(data.paySheet.field("TotVerd").asMoney() - salary);
 }
 
@@ -121,8 +121,8 @@ void calculateFields(DataModule &data, Table &employee)
     calculateSalary(data, employee);
     const QDate birth = employee.field("Geboortedatum").asDate();
     employee.field("IDGebore")
-        .setString(
-            idBirthDateMessage(employee.field("ID nommer").asString(), birth, data.session().Eng));
+        .setString(idBirthDateMessage(employee.field("ID nommer").asString(), birth,
+                                      data.session().english));
     // The clock is asked only when the company names no tax year.
     const int taxYear = companyTaxYear(data);
     employee.field("Ouderdom1")

@@ -33,7 +33,7 @@ void calculateRegisterHours(Table &day)
 std::optional<Money> normalHourRate(DataModule &data, qint64 workerNo)
 {
     bool isNumber = false;
-    const double hoursPerDay = data.session().DeeltalCalc.trimmed().toDouble(&isNumber);
+    const double hoursPerDay = data.session().pieceworkHoursDivisor.trimmed().toDouble(&isNumber);
     if (!isNumber || hoursPerDay == 0)
         return std::nullopt;
     Table paySheet(data.session().databases, data.paySheet.tableName());

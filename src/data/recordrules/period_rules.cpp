@@ -36,8 +36,8 @@ void applyDetailPeriodFilter(DataModule &data)
 {
     const Session &session = data.session();
     data.reportTransactions.setFilter(
-        Filter::where("Periode", Filter::GreaterOrEqual, session.DetailPeriodFrom)
-            .andWhere("Periode", Filter::LessOrEqual, session.DetailPeriodTo));
+        Filter::where("Periode", Filter::GreaterOrEqual, session.detailPeriodFrom)
+            .andWhere("Periode", Filter::LessOrEqual, session.detailPeriodTo));
     data.reportTransactions.setFiltered(true);
 }
 

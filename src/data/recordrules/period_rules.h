@@ -8,7 +8,7 @@ class DataModule;
 
 void installPeriodRules(DataModule &data);
 
-// reportTransactions shows only the periods DetailPeriodFrom..DetailPeriodTo of the
+// reportTransactions shows only the periods detailPeriodFrom..detailPeriodTo of the
 // session.  The detail report calls this after choosing the range, before it
 // opens or reads the view; the data module applies it once when it is made.
 void applyDetailPeriodFilter(DataModule &data);

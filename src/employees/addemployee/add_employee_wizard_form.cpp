@@ -413,7 +413,7 @@ void AddEmployeeWizardForm::removeName()
         return;
     QTreeWidgetItem *row = selected.first();
     if (askDefaultNo(session_.prompt,
-                     pick(session_.Eng, QStringLiteral("Verwyder '%1' uit naamlys ?"),
+                     pick(session_.english, QStringLiteral("Verwyder '%1' uit naamlys ?"),
                           QStringLiteral("Remove '%1' from the name list ?"))
                          .arg(row->text(0)),
                      QuestionKind::Warning) != Answer::No)

@@ -72,7 +72,7 @@ QWidget *EmployeeImportForm::makePayrollPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     payrollList = new QListWidget;
-    payrollList->addItems(payrollFolders(session_.DataRoot));
+    payrollList->addItems(payrollFolders(session_.dataRoot));
     layout->addWidget(caption(QStringLiteral("Select a Payroll")));
     layout->addWidget(payrollList);
     return page;

@@ -46,7 +46,7 @@ struct CarriedDebts {
 
 QString folderOf(const Session &session, const QString &payroll)
 {
-    return QDir(session.DataRoot).filePath(payroll);
+    return QDir(session.dataRoot).filePath(payroll);
 }
 
 QString missingTable(const QString &folder)
@@ -105,7 +105,7 @@ CarriedDebts readDebts(SourcePayroll &source, int number)
     if (source.paySheet().locate({QStringLiteral("Nommer")}, {number}))
         for (int line = 0; line < DeductionLineCount; ++line)
             debts.paySheetBalances[line] =
-                source.paySheet().field(paySheetLineFields().Bal[line]).asMoney();
+                source.paySheet().field(paySheetLineFields().balances[line]).asMoney();
     Table &balances = source.balances();
     showRange(balances, number);
     for (balances.first(); !balances.eof(); balances.next())
@@ -214,7 +214,7 @@ void carryBalances(DataModule &data, const CarriedDebts &debts, int number,
         return;
     paySheet.edit();
     for (int line = 0; line < DeductionLineCount; ++line)
-        paySheet.field(paySheetLineFields().Bal[line]).setMoney(debts.paySheetBalances[line]);
+        paySheet.field(paySheetLineFields().balances[line]).setMoney(debts.paySheetBalances[line]);
     paySheet.post();
 }
 
@@ -224,7 +224,7 @@ void writeImport(DataModule &data, SourcePayroll &source, const TransferChoices 
     Session &session = data.session();
     Table &sourceEmployee = source.employees();
     if (choices.createPayslip && sourceEmployee.field("Aktief").asString() == ActiveEmployee)
-        closeInSource(source, choices.sourceNumber, choices.transferDate, session.Stelsel);
+        closeInSource(source, choices.sourceNumber, choices.transferDate, session.payrollName);
     copyMasterRecord(data.employees, sourceEmployee, number, choices);
     startServicePeriod(data.dismissals, number, choices.transferDate,
                        QStringLiteral("Transferred from: ") + source.name());
@@ -261,7 +261,7 @@ std::optional<Refusal> checkSourcePayroll(const Session &session, const QString 
 {
     if (chosen.isEmpty())
         return Refusal::warning(QStringLiteral("Select a Payroll first."));
-    if (chosen == session.Stelsel)
+    if (chosen == session.payrollName)
         return Refusal::warning(QStringLiteral("Can't select the same payroll."));
     if (const QString missing = missingTable(folderOf(session, chosen)); !missing.isEmpty())
         return Refusal::error(lacksTable(chosen, missing));
@@ -299,7 +299,7 @@ std::optional<Refusal> checkImport(DataModule &data, SourcePayroll &source,
         return Refusal::warning(heldByRemovedEmployee(number));
     if (!choices.transferDate.isValid())
         return Refusal::warning(QStringLiteral("Enter the transfer date."));
-    if (choices.createPayslip && data.session().PaySheetOpen)
+    if (choices.createPayslip && data.session().paySheetOpen)
         return Refusal::warning(QStringLiteral(
             "Close the pay sheet first: no payslip can be created while it is open."));
     if (!source.employees().findKey({choices.sourceNumber}))

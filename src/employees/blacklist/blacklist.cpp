@@ -15,7 +15,7 @@ std::unique_ptr<Table> openBlacklist(Session &session)
 {
     auto list = std::make_unique<Table>(session.databases, QStringLiteral("Blacklist"),
                                         DatabaseKind::ProgramFolder);
-    list->setDatabaseFolder(session.ProgramFolder);
+    list->setDatabaseFolder(session.programFolder);
     list->setIndexName(QStringLiteral("numeries"));
     list->open();
     return list;
@@ -141,13 +141,13 @@ void appendPerson(Session &session, Table &list, const BlacklistPerson &person)
 bool listPerson(Session &session, const BlacklistPerson &person)
 {
     Prompt &prompt = session.prompt;
-    if (prompt.ask(pick(session.Eng,
+    if (prompt.ask(pick(session.english,
                         QStringLiteral("Plaas bogenoemde persoon op die SWARTLYS - is u seker?"),
                         QStringLiteral("Place the above person on the BLACKLIST - are you sure?")),
                    QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
         return false;
     const auto list = openBlacklist(session);
-    if (const QString refused = formRefusal(*list, person, session.Eng); !refused.isEmpty()) {
+    if (const QString refused = formRefusal(*list, person, session.english); !refused.isEmpty()) {
         prompt.inform(refused);
         return false;
     }
@@ -163,7 +163,7 @@ bool isListed(Session &session, const QString &idNumber)
 void blacklistCurrentEmployee(Session &session, DataModule &data)
 {
     Prompt &prompt = session.prompt;
-    if (prompt.ask(pick(session.Eng, QStringLiteral("Plaas %1 op die Swart lys ?"),
+    if (prompt.ask(pick(session.english, QStringLiteral("Plaas %1 op die Swart lys ?"),
                         QStringLiteral("Place %1 on the Blacklist ?"))
                        .arg(employeeText(data, "Van & voorletters")),
                    QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
@@ -174,7 +174,7 @@ void blacklistCurrentEmployee(Session &session, DataModule &data)
                                           QStringLiteral("Rede vir Swartlys plasing? "))
                                .value_or(QString());
     const QString idNumber = employeeText(data, "ID nommer");
-    if (const QString refused = listingRefusal(*list, idNumber, reason, session.Eng);
+    if (const QString refused = listingRefusal(*list, idNumber, reason, session.english);
         !refused.isEmpty()) {
         prompt.inform(refused);
         return;

@@ -28,7 +28,7 @@ constexpr int ValuesPerLine = 15;
 
 QString programFile(Session &session, const QString &name)
 {
-    return QDir(session.ProgramFolder).filePath(name);
+    return QDir(session.programFolder).filePath(name);
 }
 
 void writeLines(Session &session, const QString &name)
@@ -43,7 +43,7 @@ bool written(Session &session, const QString &name)
         writeLines(session, name);
         return true;
     } catch (const Error &error) {
-        session.prompt.error(pick(session.Eng,
+        session.prompt.error(pick(session.english,
                                   QStringLiteral("Lêer \"%1\" kon nie gebou word nie: %2"),
                                   QStringLiteral("File \"%1\" could not be built: %2"))
                                  .arg(name, error.message()));
@@ -55,7 +55,7 @@ bool written(Session &session, const QString &name)
 std::optional<QString> chosenFile(Session &session)
 {
     std::optional<QString> path = session.prompt.chooseFile(
-        QStringLiteral("Locate Black list = Afkeur.lys"), session.ProgramFolder,
+        QStringLiteral("Locate Black list = Afkeur.lys"), session.programFolder,
         QStringLiteral("Teksfiles (*.lys);;Excel import files (*.csv)"));
     if (path && QFileInfo(*path).suffix().isEmpty())
         path->append(QStringLiteral(".lys"));

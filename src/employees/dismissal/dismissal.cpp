@@ -113,7 +113,7 @@ bool dismissEmployee(Session &session, DataModule &data, const DismissalChoice &
     Table &master = data.employees;
     const QString name = master.field("Van & voorletters").asString();
     if (askDefaultNo(session.prompt,
-                     name + pick(session.Eng,
+                     name + pick(session.english,
                                  QStringLiteral(" word ontslaan - is u seker? . Die persoon se "
                                                 "betaallêer word verwyder en op onaktief "
                                                 "gestel. Die ontslagdatum sal geag word as "
@@ -124,7 +124,7 @@ bool dismissEmployee(Session &session, DataModule &data, const DismissalChoice &
                                                 "today's date but can be edited.")),
                      QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return false;
-    if (!mayDeletePaySheetRows(session.AccessLevel))
+    if (!mayDeletePaySheetRows(session.accessLevel))
         throw ongemagtig();
     const int number = int(master.field("Nommer").asInteger());
     try {

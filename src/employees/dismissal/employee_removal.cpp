@@ -72,7 +72,7 @@ EmployeeStepShown stepOnly(const StepShown &shown)
 
 void removeEmployee(DataModule &data, const QList<RemovalStep> &steps, const StepShown &shown)
 {
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     const auto show = [&](const RemovalStep &step) {
         if (shown)
             shown(pick(eng, step.afrikaans, step.english));
@@ -122,7 +122,7 @@ bool removeEmployeesInTurn(DataModule &data, const QList<qint64> &numbers,
 RemovalResult removeCurrentEmployee(DataModule &data, const StepShown &shown)
 {
     if (askDefaultNo(data.session().prompt,
-                     pick(data.session().Eng, ConfirmRemoval, ConfirmRemovalEnglish),
+                     pick(data.session().english, ConfirmRemoval, ConfirmRemovalEnglish),
                      QuestionKind::Warning) != Answer::Yes)
         return RemovalResult::Declined;
     const qint64 number = data.employees.field("Nommer").asInteger();
@@ -134,7 +134,7 @@ RemovalResult removeCurrentEmployee(DataModule &data, const StepShown &shown)
 void removeMarkedEmployees(DataModule &data, const QList<qint64> &numbers, const StepShown &shown)
 {
     Prompt &prompt = data.session().prompt;
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     if (askDefaultNo(prompt, pick(eng, ConfirmMarked, ConfirmMarkedEnglish),
                      QuestionKind::Warning) != Answer::Yes ||
         askDefaultNo(prompt, pick(eng, LastWarningMarked, LastWarningMarkedEnglish),

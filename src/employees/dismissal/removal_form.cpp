@@ -47,7 +47,7 @@ QLineEdit *readOnlyEdit(const QString &text, QWidget *parent)
 RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), data_(data), employeesOpen_(data.employees)
 {
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     const auto text = [eng](const char *afrikaans, const char *english) {
         return pick(eng, QString::fromUtf8(afrikaans), QString::fromUtf8(english));
     };

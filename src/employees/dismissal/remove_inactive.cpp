@@ -53,7 +53,7 @@ QList<qint64> inactiveNumbers(Table &employees)
 
 void runRemoveInactive(Session &session, DataModule &data, const EmployeeStepShown &shown)
 {
-    if (!allAnsweredYes(session.prompt, session.Eng))
+    if (!allAnsweredYes(session.prompt, session.english))
         return;
     const ScopedOpen employees(data.employees);
     data.employees.setIndexName(ByNumberIndex);

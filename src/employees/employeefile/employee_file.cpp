@@ -106,14 +106,15 @@ void deleteFirstRowWithoutNumber(Table &employees)
 
 void tellFingerprintFinderThePayroll(const Session &session)
 {
-    IniFile(QDir(session.DataRoot).filePath(QStringLiteral("Finger.ini")))
-        .writeString(QStringLiteral("FIND"), QStringLiteral("DIR"), session.Stelsel);
+    IniFile(QDir(session.dataRoot).filePath(QStringLiteral("Finger.ini")))
+        .writeString(QStringLiteral("FIND"), QStringLiteral("DIR"), session.payrollName);
 }
 
 void walkPaySheet(Session &session, Table &paySheet)
 {
-    const auto progress = session.prompt.progress(pick(
-        session.Eng, QStringLiteral("Open personeellêers"), QStringLiteral("Open personal files")));
+    const auto progress =
+        session.prompt.progress(pick(session.english, QStringLiteral("Open personeellêers"),
+                                     QStringLiteral("Open personal files")));
     progress->setMaximum(paySheet.recordCount());
     for (paySheet.last(); !paySheet.isEmpty() && !paySheet.bof(); paySheet.prior())
         progress->step();
@@ -136,7 +137,7 @@ void changeJobTitle(DataModule &data, const QString &job)
     if (!data.jobTitles.locate({QStringLiteral("Posbenaming")}, {job}))
         return;
     if (session.prompt.ask(
-            pick(session.Eng,
+            pick(session.english,
                  QStringLiteral("Verander die tarief vir die persoon soos opgestel by "
                                 "Admin/Opstel/Poste ?"),
                  QStringLiteral("Change the tariff to the one specified at "
@@ -144,7 +145,7 @@ void changeJobTitle(DataModule &data, const QString &job)
             QuestionKind::Warning, Buttons::YesNo) == Answer::Yes)
         copyJobTariff(data);
     if (session.prompt.ask(
-            pick(session.Eng,
+            pick(session.english,
                  QStringLiteral("Verander die Pligte en Voordele vir die persoon soos opgestel "
                                 "vir die pos by Admin/Opstel/Poste ?"),
                  QStringLiteral("Change the duties and benefits to those specified at "
@@ -159,7 +160,7 @@ void reappointEmployee(DataModule &data, bool showPayFileMessage)
     Table &employee = data.employees;
     if (session.prompt.ask(
             employee.field("Van & voorletters").asString() +
-                pick(session.Eng,
+                pick(session.english,
                      QStringLiteral(" word heraangestel - is u seker? . Die persoon se betaallêer "
                                     "word geskep en op aktief gestel. Die indiensdatum sal geag "
                                     "word as vandag se datum maar kan geredigeer word."),
@@ -201,7 +202,7 @@ void findEmployeeWithId(Table &employees, const QString &text)
 void openCountryCodes(const Session &session, DocumentOpener &opener)
 {
     const QString path = QDir::toNativeSeparators(
-        QDir(session.DataRoot).filePath(QStringLiteral("CountryOfIssue.pdf")));
+        QDir(session.dataRoot).filePath(QStringLiteral("CountryOfIssue.pdf")));
     if (!QFileInfo::exists(path))
         throw Error(QStringLiteral("%1 was not found.").arg(path));
     if (!opener.open(path))
@@ -217,7 +218,7 @@ bool canAddEmployee(DataModule &data)
         return true;
     const Session &session = data.session();
     session.prompt.inform(
-        pick(session.Eng, QStringLiteral("Poste en / of werkspanne is nie opgestel nie."),
+        pick(session.english, QStringLiteral("Poste en / of werkspanne is nie opgestel nie."),
              QStringLiteral("Positions and / or workgroups has not been set up.")));
     return false;
 }

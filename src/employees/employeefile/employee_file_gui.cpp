@@ -72,7 +72,7 @@ EmployeeFileTables::~EmployeeFileTables()
 void runEmployeeFile(Session &session, DataModule &data, const EmployeeFormHooks &hooks,
                      QWidget *parent)
 {
-    session.PaySheetOpen = false;
+    session.paySheetOpen = false;
     runEmployeeFileOverPaySheet(session, data, hooks, parent);
 }
 

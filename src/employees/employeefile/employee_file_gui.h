@@ -18,7 +18,7 @@ struct Session;
 void runEmployeeFile(Session &session, DataModule &data, const EmployeeFormHooks &hooks,
                      QWidget *parent);
 // The same from the pay sheet ("Besigtig Personeellêer"): the session's
-// `PaySheetOpen` stays as the pay sheet set it.
+// `paySheetOpen` stays as the pay sheet set it.
 void runEmployeeFileOverPaySheet(Session &session, DataModule &data, const EmployeeFormHooks &hooks,
                                  QWidget *parent);
 

@@ -65,8 +65,8 @@ EmployeeForm::EmployeeForm(Session &session, DataModule &data, const EmployeeFor
     buildBranchCodePanel();
     applyCaptions();
     installKeyNavigation();
-    payrollNameEdit->setText(session_.Stelsel);
-    if (session_.PaySheetOpen)
+    payrollNameEdit->setText(session_.payrollName);
+    if (session_.paySheetOpen)
         for (QPushButton *button : {increaseButton, renumberAllButton, renumberCurrentButton})
             button->setVisible(false);
     data_.setEmployeeFormCopy([this] { copyNamesToPaySheet(data_); });
@@ -201,10 +201,10 @@ void EmployeeForm::showSteps()
         tellFingerprintFinderThePayroll(session_);
         fingerprints_.emplace(data_.fingerprints);
         deleteFirstRowWithoutNumber(data_.employees);
-        if (!session_.PaySheetOpen)
+        if (!session_.paySheetOpen)
             walkPaySheet(session_, data_.paySheet);
     });
-    ShowPayFileMessage = true;
+    showPayFileMessage = true;
     run([this] { scanPage->fillChoices(); });
     fillLookUps();
     showCurrent();
@@ -215,7 +215,7 @@ void EmployeeForm::showSteps()
 // The pay sheet keeps its own copy of the accounts while it is open.
 void EmployeeForm::activate()
 {
-    if (session_.PaySheetOpen)
+    if (session_.paySheetOpen)
         return;
     run([this] {
         const ScopedOpen accountsOpen(data_.accounts);
@@ -351,7 +351,7 @@ void EmployeeForm::createPayFile()
 {
     run([this] {
         postTyped();
-        makePayFile(data_, ShowPayFileMessage);
+        makePayFile(data_, showPayFileMessage);
     });
 }
 
@@ -384,7 +384,7 @@ void EmployeeForm::reappoint()
 {
     run([this] {
         postTyped();
-        reappointEmployee(data_, ShowPayFileMessage);
+        reappointEmployee(data_, showPayFileMessage);
     });
     showCurrent();
 }
@@ -444,7 +444,7 @@ void EmployeeForm::warnOfIdNumber(QLineEdit *edit)
 {
     auto warned = std::make_shared<QString>();
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, warned] {
-        const QString warning = idNumberWarning(edit->text(), session_.Eng);
+        const QString warning = idNumberWarning(edit->text(), session_.english);
         if (warning.isEmpty() || *warned == edit->text())
             return;
         *warned = edit->text();
@@ -454,7 +454,7 @@ void EmployeeForm::warnOfIdNumber(QLineEdit *edit)
 
 void EmployeeForm::importPhoto()
 {
-    const auto image = choosePicture(session_.prompt, session_.ProgramFolder);
+    const auto image = choosePicture(session_.prompt, session_.programFolder);
     if (!image)
         return;
     run([&] {

@@ -52,7 +52,7 @@ public:
     ~EmployeeForm() override;
 
     // While set, making the pay file says what it did.
-    bool ShowPayFileMessage = false;
+    bool showPayFileMessage = false;
 
     // Header
     QLineEdit *nameField;              // Van & voorletters, read-only until "&Edit or rename"

@@ -367,7 +367,7 @@ void EmployeeForm::buildPopupMenus()
 
 void EmployeeForm::applyCaptions()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     for (const Caption &caption : Captions) {
         const QString text =
             pick(eng, QString::fromUtf8(caption.afrikaans), QString::fromUtf8(caption.english));

@@ -66,7 +66,7 @@ void EmployeeForm::buildTabs()
     addPage(buildNameListTab(), QStringLiteral("Name List"));
     scanPage = new ScannedIdsWidget(
         session_, data_, [this](const std::function<void()> &step) { runOnSaved(step); },
-        ShowPayFileMessage, pageTabs);
+        showPayFileMessage, pageTabs);
     addPage(scanPage, QStringLiteral("ID_Scan"));
     for (const char *tab : FieldTabs) {
         const QString caption = QString::fromLatin1(tab);
@@ -273,7 +273,7 @@ QWidget *EmployeeForm::buildRecordsTab()
     addRecord(contracts, QStringLiteral("Kontrakte"));
     addRecord(detailGrid(data_.promotions, records), QStringLiteral("Bevorderings"));
     addRecord(detailGrid(data_.courses, records), QStringLiteral("Kursusse"));
-    if (confidentialRecordsReadable(session_.AccessLevel)) {
+    if (confidentialRecordsReadable(session_.accessLevel)) {
         auto *warnings = new QWidget(records);
         auto *warningsLayout = new QVBoxLayout(warnings);
         warningsLayout->addWidget(detailGrid(data_.warnings, warnings), 1);

@@ -14,7 +14,7 @@ void EmployeeForm::calculateIncrease()
 {
     if (!savedTyped())
         return; // what was typed stays on the screen
-    session_.IncreaseFromPaySheet = false;
+    session_.increaseFromPaySheet = false;
     runTariffIncrease(session_, data_, this);
     showCurrent();
 }

@@ -65,7 +65,7 @@ EmployeeFormHooks employeeFormHooks(Session &session, DataModule &data)
         showingErrors(session.prompt, [&] { openCountryCodes(session, opener); });
     };
     addExchangeFileHooks(hooks, session, data);
-    hooks.fingerprintPrograms = std::make_shared<ProcessLauncher>(session.ProgramFolder);
+    hooks.fingerprintPrograms = std::make_shared<ProcessLauncher>(session.programFolder);
     addEmployeeListHooks(hooks, session, data);
     return hooks;
 }

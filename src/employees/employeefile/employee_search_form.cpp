@@ -107,7 +107,7 @@ QList<GridColumn> gridColumns(bool eng)
 EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), employeesOpen_(data.employees)
 {
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     data.employees.setIndexName(ByNumberIndex);
     model_ = new GridModel(this);
     model_->setTable(&data.employees, gridColumns(eng));

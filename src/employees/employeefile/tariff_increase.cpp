@@ -32,7 +32,7 @@ Direction directionOf(DataModule &data)
 {
     const TariffSide paySheet{data.paySheet, "Tarief1"};
     const TariffSide master{data.employees, "Uurtarief"};
-    if (data.session().IncreaseFromPaySheet)
+    if (data.session().increaseFromPaySheet)
         return {paySheet, master};
     return {master, paySheet};
 }

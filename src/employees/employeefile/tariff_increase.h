@@ -1,7 +1,7 @@
 // Raising the first tariff by a percentage and keeping the employee master's
 // `Uurtarief` and the pay sheet's `Tarief1` equal.
 //
-// The session's IncreaseFromPaySheet, set by the caller, chooses the
+// The session's increaseFromPaySheet, set by the caller, chooses the
 // direction: the pay sheet's row is raised and the master of the same
 // `Nommer` takes its new tariff, or the master is raised and the pay-sheet
 // row of his number (when he has one) takes it.  The value of the other

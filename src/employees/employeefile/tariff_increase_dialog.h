@@ -35,7 +35,7 @@ private:
 };
 
 // Shows the window modally over the employee master and the pay sheet; the
-// caller has set the session's IncreaseFromPaySheet.
+// caller has set the session's increaseFromPaySheet.
 void runTariffIncrease(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

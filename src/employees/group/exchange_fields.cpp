@@ -152,7 +152,7 @@ LineOutcome importLines(Session &session, Table &master, const ExchangeFile &fil
 
 QString payrollFilePath(const Session &session, const QString &fileName)
 {
-    return QDir(session.PayrollFolder).filePath(fileName);
+    return QDir(session.payrollFolder).filePath(fileName);
 }
 
 QString exchangeFieldText(const Field &field)
@@ -261,7 +261,7 @@ std::optional<ExchangeFile> chooseExchangeFile(Session &session, const QString &
 {
     if (askDefaultNo(session.prompt, question, kind) != Answer::Yes)
         return std::nullopt;
-    const auto path = session.prompt.chooseFile(QStringLiteral("Open"), session.PayrollFolder,
+    const auto path = session.prompt.chooseFile(QStringLiteral("Open"), session.payrollFolder,
                                                 QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (!path || path->isEmpty()) {
         session.prompt.inform(QStringLiteral("Invalid file!"));
@@ -280,7 +280,7 @@ void importEmployeeLines(Session &session, DataModule &data, const ExchangeFile 
         master, [&] { outcome = importLines(session, master, file, headingLines, import); });
     if (outcome == LineOutcome::InvalidNumber)
         session.prompt.inform(
-            pick(session.Eng, InvalidEmployeeNumber, InvalidEmployeeNumberEnglish));
+            pick(session.english, InvalidEmployeeNumber, InvalidEmployeeNumberEnglish));
 }
 
 } // namespace velder

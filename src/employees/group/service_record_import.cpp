@@ -77,7 +77,7 @@ QVariant nullable(const QString &text)
 
 void addPeriods(Session &session, const std::vector<ImportedPeriod> &periods)
 {
-    RowInserter rows(session.databases, session.PayrollFolder, QStringLiteral("Ontslag"),
+    RowInserter rows(session.databases, session.payrollFolder, QStringLiteral("Ontslag"),
                      {QStringLiteral("Nommer"), QStringLiteral("Indiensdatum"),
                       QStringLiteral("Ontslagdatum"), QStringLiteral("EquityReason"),
                       QStringLiteral("RedeVirOntslag")});

@@ -32,7 +32,7 @@ QPushButton *tabButton(const QString &caption, QWidget *page)
 void loadMemo(Session &session, QPlainTextEdit *memo)
 {
     const auto path =
-        session.prompt.chooseFile(QStringLiteral("Open"), session.PayrollFolder, CsvFiles);
+        session.prompt.chooseFile(QStringLiteral("Open"), session.payrollFolder, CsvFiles);
     if (!path || path->isEmpty())
         return;
     memo->clear();
@@ -42,7 +42,7 @@ void loadMemo(Session &session, QPlainTextEdit *memo)
 void saveMemo(Session &session, QPlainTextEdit *memo)
 {
     const auto path =
-        session.prompt.chooseFile(QStringLiteral("Save As"), session.PayrollFolder, CsvFiles, true);
+        session.prompt.chooseFile(QStringLiteral("Save As"), session.payrollFolder, CsvFiles, true);
     if (!path || path->isEmpty())
         return;
     showingErrors(session.prompt, [&] { writeAnsiLines(*path, memo->toPlainText().split(u'\n')); });

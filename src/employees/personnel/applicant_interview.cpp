@@ -79,7 +79,7 @@ InterviewMark calculateInterviewMark(DataModule &data, const QString &folder,
 
 Report interviewSheet(DataModule &data, const QString &folder, const QString &jobTitle)
 {
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     Table &company = postedCompanyRecord(data);
     const auto text = [&company](const char *field) {
         return company.field(QString::fromLatin1(field)).asString();

@@ -117,7 +117,7 @@ ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &dat
     setObjectName(QStringLiteral("Onderhoud"));
     setWindowTitle(text(QStringLiteral("Onderhoud Voering"), QStringLiteral("Interview")));
     for (Table *table : {&jobTitles, &questionnaire})
-        table->setDatabaseFolder(session.PayrollFolder);
+        table->setDatabaseFolder(session.payrollFolder);
     questionnaire.setIndexName(QStringLiteral("perPos"));
     questionnaire.setMasterSource(&jobTitles, {QStringLiteral("Posbenaming")},
                                   {QStringLiteral("Pos")});
@@ -247,7 +247,7 @@ QWidget *ApplicantInterviewForm::commandButtons()
 
 QString ApplicantInterviewForm::text(const QString &afrikaans, const QString &english) const
 {
-    return pick(session_.Eng, afrikaans, english);
+    return pick(session_.english, afrikaans, english);
 }
 
 bool ApplicantInterviewForm::run(const std::function<void()> &step)

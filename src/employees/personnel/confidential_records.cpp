@@ -27,7 +27,7 @@ bool confidentialRecordsReadable(int accessLevel)
 bool removeConfidentialRecords(DataModule &data, int employee)
 {
     Prompt &prompt = data.session().prompt;
-    const bool eng = data.session().Eng;
+    const bool eng = data.session().english;
     if (!warnedYes(
             prompt,
             pick(
@@ -46,7 +46,7 @@ bool removeConfidentialRecords(DataModule &data, int employee)
 Report askedBehaviourNotes(DataModule &data, BehaviourNotes side)
 {
     const bool everyone =
-        data.session().prompt.ask(pick(data.session().Eng, QStringLiteral("Druk almal uit ?"),
+        data.session().prompt.ask(pick(data.session().english, QStringLiteral("Druk almal uit ?"),
                                        QStringLiteral("Print all ?")),
                                   QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
     return behaviourNotesReport(data, side, everyone);

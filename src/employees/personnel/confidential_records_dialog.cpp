@@ -116,7 +116,7 @@ void ConfidentialRecordsDialog::done(int result)
 
 QString ConfidentialRecordsDialog::text(const QString &afrikaans, const QString &english) const
 {
-    return pick(session_.Eng, afrikaans, english);
+    return pick(session_.english, afrikaans, english);
 }
 
 bool ConfidentialRecordsDialog::run(const std::function<void()> &step)

@@ -30,7 +30,7 @@ const QString LastWarningEng = QStringLiteral("LAST WARNING - continue ?");
 
 bool confirmed(DataModule &data, const QString &afrikaans, const QString &english)
 {
-    return askDefaultNo(data.session().prompt, pick(data.session().Eng, afrikaans, english),
+    return askDefaultNo(data.session().prompt, pick(data.session().english, afrikaans, english),
                         QuestionKind::Warning) == Answer::Yes;
 }
 
@@ -58,7 +58,7 @@ LeaveDates checkedLeaveDates(DataModule &data)
 {
     const LeaveDates dates = companyLeaveDates(data);
     if (!dates.first.isValid() || !dates.last.isValid() || dates.first > dates.last)
-        throw Error(pick(data.session().Eng,
+        throw Error(pick(data.session().english,
                          QStringLiteral("Vul die begin datum en die eind datum in, die begin "
                                         "datum voor die eind datum."),
                          QStringLiteral("Enter the begin date and the end date, the begin date "

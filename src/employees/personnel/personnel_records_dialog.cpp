@@ -51,7 +51,7 @@ PersonnelRecordsDialog::~PersonnelRecordsDialog() = default;
 
 QString PersonnelRecordsDialog::text(const QString &afrikaans, const QString &english) const
 {
-    return pick(session_.Eng, afrikaans, english);
+    return pick(session_.english, afrikaans, english);
 }
 
 QPushButton *PersonnelRecordsDialog::commandButton(const QString &name, const QString &afrikaans,

@@ -140,7 +140,7 @@ QWidget *PersonnelRecordsDialog::employeePage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     employeeGrid =
-        masterGrid(columnsOf(session_.Eng,
+        masterGrid(columnsOf(session_.english,
                              {{"Nommer", "Nommer", "Number", GridColumn::Shown::Text, 60},
                               {"Van & voorletters", "Van & voorletters", "Surname and initials",
                                GridColumn::Shown::Text, 200},
@@ -194,18 +194,18 @@ QWidget *PersonnelRecordsDialog::leaveSummaryPage()
     heading->setObjectName(QStringLiteral("SummaryHeading"));
     layout->addWidget(heading);
     summaryGrid = masterGrid(
-        columnsOf(session_.Eng, {{"Nommer", "Nommer", "Number", GridColumn::Shown::Text, 60},
-                                 {"Van & voorletters", "Van & voorletters", "Surname and initials",
-                                  GridColumn::Shown::Text, 200},
-                                 {"Verlofbegin", "Verlofbegin", "Balance", Days},
-                                 {"Verlofopgehoop", "Verlofopgehoop", "Accum", Days},
-                                 {"BV", "BV", "PL", Days},
-                                 {"OV", "OV", "UL", Days},
-                                 {"SV", "SV", "ML", Days},
-                                 {"MV", "MV", "HL", Days},
-                                 {"ASV", "ASV", "AWOL", Days},
-                                 {"Beskikb", "Beskikb", "Avail", Days},
-                                 {"Verlofinkrement", "Verlofinkrement", "Increment", Days}}),
+        columnsOf(session_.english, {{"Nommer", "Nommer", "Number", GridColumn::Shown::Text, 60},
+                                     {"Van & voorletters", "Van & voorletters",
+                                      "Surname and initials", GridColumn::Shown::Text, 200},
+                                     {"Verlofbegin", "Verlofbegin", "Balance", Days},
+                                     {"Verlofopgehoop", "Verlofopgehoop", "Accum", Days},
+                                     {"BV", "BV", "PL", Days},
+                                     {"OV", "OV", "UL", Days},
+                                     {"SV", "SV", "ML", Days},
+                                     {"MV", "MV", "HL", Days},
+                                     {"ASV", "ASV", "AWOL", Days},
+                                     {"Beskikb", "Beskikb", "Avail", Days},
+                                     {"Verlofinkrement", "Verlofinkrement", "Increment", Days}}),
         page);
     summaryGrid->setObjectName(QStringLiteral("SummaryGrid"));
     layout->addWidget(summaryGrid, 1);
@@ -264,7 +264,7 @@ QWidget *PersonnelRecordsDialog::leavePage()
     leaveTabs->setObjectName(QStringLiteral("LeaveTabs"));
     leaveTabs->addTab(leaveSummaryPage(),
                       text(QStringLiteral("Opsomming"), QStringLiteral("Summary")));
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     leaveTabs->addTab(detailPage(data_.leave,
                                  columnsOf(eng, {{"BDatum", "BDatum", "BDate", Dated, 90},
                                                  {"EDatum", "EDatum", "EDate", Dated, 90},
@@ -287,7 +287,7 @@ QWidget *PersonnelRecordsDialog::leavePage()
 // The pages in their order; the dialog opens on "Verlof".
 void PersonnelRecordsDialog::buildPages()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     pageTabs->addTab(employeePage(), text(QStringLiteral("Werknemer"), QStringLiteral("Employee")));
     pageTabs->addTab(
         detailPage(

@@ -74,7 +74,7 @@ void store(Session &session, const QString &folder, const QString &sql, double m
 
 bool askedYes(Session &session, const QString &afrikaans, const QString &english)
 {
-    return askDefaultNo(session.prompt, pick(session.Eng, afrikaans, english),
+    return askDefaultNo(session.prompt, pick(session.english, afrikaans, english),
                         QuestionKind::Warning) == Answer::Yes;
 }
 

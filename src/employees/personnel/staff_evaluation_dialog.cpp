@@ -84,7 +84,7 @@ StaffEvaluationDialog::StaffEvaluationDialog(Session &session, QWidget *parent)
     setObjectName(QStringLiteral("TabbedevalueerDlg"));
     setWindowTitle(text(QStringLiteral("Evaluering van Personeel"),
                         QStringLiteral("Evaluation of employees")));
-    const QString folder = session.PayrollFolder;
+    const QString folder = session.payrollFolder;
     openIn(staff, folder, QStringLiteral("Numeries"));
     openIn(staffProjects, folder, QStringLiteral("perPersoon"));
     openIn(projectQualities, folder, QStringLiteral("perProjek"));
@@ -130,7 +130,7 @@ void StaffEvaluationDialog::done(int result)
 
 QString StaffEvaluationDialog::text(const QString &afrikaans, const QString &english) const
 {
-    return pick(session_.Eng, afrikaans, english);
+    return pick(session_.english, afrikaans, english);
 }
 
 bool StaffEvaluationDialog::run(const std::function<void()> &step)

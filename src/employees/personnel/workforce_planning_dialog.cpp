@@ -128,7 +128,7 @@ WorkforcePlanningDialog::WorkforcePlanningDialog(Session &session, DataModule &d
 
 QString WorkforcePlanningDialog::text(const QString &afrikaans, const QString &english) const
 {
-    return pick(session_.Eng, afrikaans, english);
+    return pick(session_.english, afrikaans, english);
 }
 
 bool WorkforcePlanningDialog::run(const std::function<void()> &step)
@@ -175,7 +175,7 @@ RecordGridWidget *WorkforcePlanningDialog::readOnlyGrid(Table &table,
 
 QWidget *WorkforcePlanningDialog::activitiesPage()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     activities_->setTable(&data_.plannedActivities,
@@ -266,7 +266,7 @@ QWidget *WorkforcePlanningDialog::totalsPage(Table &table, const QList<GridColum
 
 QWidget *WorkforcePlanningDialog::jobTitlesPage()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     auto *page = new QWidget(this);
     plannedCost = totalBox(QStringLiteral("PlannedCost"), page);
     costInService = totalBox(QStringLiteral("CostInService"), page);
@@ -300,7 +300,7 @@ QWidget *WorkforcePlanningDialog::jobTitlesPage()
 
 QWidget *WorkforcePlanningDialog::departmentsPage()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     auto *page = new QWidget(this);
     departmentPlannedCost = totalBox(QStringLiteral("DepartmentPlannedCost"), page);
     departmentCostInService = totalBox(QStringLiteral("DepartmentCostInService"), page);

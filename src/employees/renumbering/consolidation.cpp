@@ -237,7 +237,8 @@ QStringList joinAll(const Run &run, const QList<Enrolment> &enrolments,
                     const ConsolidationProgress &progress)
 {
     const QHash<QString, QList<int>> byId = enrolmentsById(enrolments);
-    const RenumberEmployee mover(run.databases(), run.folder, run.session.Eng, MasterRow::Stays);
+    const RenumberEmployee mover(run.databases(), run.folder, run.session.english,
+                                 MasterRow::Stays);
     QSet<int> parked;
     int parking = FirstParkingNumber;
     QStringList notJoined;

@@ -37,7 +37,7 @@ bool technicianCodeGiven(Session &session, const QString &label, const QString &
     const auto typed = session.prompt.inputText(QStringLiteral("Input"), label, {}, true);
     if (!typed)
         return false;
-    if (BuiltinLogins(session.ProgramFolder).isTechnicianCode(*typed))
+    if (BuiltinLogins(session.programFolder).isTechnicianCode(*typed))
         return true;
     session.prompt.error(refusal);
     return false;
@@ -59,7 +59,7 @@ StepShown stepsOfEmployee(const EmployeeStepShown &shown, const QString &employe
 std::optional<int> typedNewNumber(DataModule &data)
 {
     Session &session = data.session();
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     const auto typed = session.prompt.inputText(
         pick(eng, QStringLiteral("NOMMER VERANDERING"), QStringLiteral("CHANGE NUMBER")),
         pick(eng, QStringLiteral("Lees die nuwe verlangde nommer in ."),
@@ -158,7 +158,7 @@ void RenumberEmployee::move(int from, int to, const StepShown &shown) const
 void renumberCurrentEmployee(DataModule &data, const RenumberProgress &progress)
 {
     Session &session = data.session();
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     Table &master = data.employees;
     if (master.isEmpty())
         return; // no one to renumber
@@ -192,7 +192,7 @@ void renumberCurrentEmployee(DataModule &data, const RenumberProgress &progress)
 void renumberAllEmployees(DataModule &data, const RenumberProgress &progress)
 {
     Session &session = data.session();
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     if (!technicianCodeGiven(session, QStringLiteral("Enter Pawsword"), InvalidCode + u'.'))
         return;
     const QString backup = pick(

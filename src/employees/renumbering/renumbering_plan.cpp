@@ -143,7 +143,7 @@ std::optional<QList<Renumbering>> newNumbers(const QList<Employee> &ordered, con
 
 std::optional<QList<Renumbering>> planRenumbering(Session &session, const QString &folder)
 {
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     const QString tooMany = pick(eng, QStringLiteral("Te veel werkers om hernommering te doen!"),
                                  QStringLiteral("Too many employees to renumber"));
     const QList<Employee> employees = employeesByBrowsingOrder(session, folder);

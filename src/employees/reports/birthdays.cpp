@@ -78,8 +78,8 @@ QList<BirthdayEmployee> birthdayEmployees(Table &employees)
 
 QStringList periodBirthdays(Session &session, DataModule &data)
 {
-    const auto company = openTableIn(session.databases, session.PayrollFolder, CompanyTable);
-    const auto periods = openTableIn(session.databases, session.PayrollFolder, PeriodsTable);
+    const auto company = openTableIn(session.databases, session.payrollFolder, CompanyTable);
+    const auto periods = openTableIn(session.databases, session.payrollFolder, PeriodsTable);
     company->first();
     if (company->isEmpty() || !periods->findKey({company->field("Periode").asInteger()}))
         return {NoBirthdays};

@@ -44,7 +44,7 @@ void BirthdaysForm::saveList()
     QStringList lines;
     for (int row = 0; row < birthdaysList->count(); ++row)
         lines.append(birthdaysList->item(row)->text());
-    showingErrors(session_.prompt, [&] { saveBirthdays(session_.PayrollFolder, lines); });
+    showingErrors(session_.prompt, [&] { saveBirthdays(session_.payrollFolder, lines); });
 }
 
 void runBirthdays(Session &session, DataModule &data, QWidget *parent)

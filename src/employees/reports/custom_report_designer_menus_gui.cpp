@@ -93,7 +93,7 @@ void CustomReportDesignerForm::newReport()
 void CustomReportDesignerForm::openDesign()
 {
     const std::optional<QString> path =
-        session_.prompt.chooseFile(QStringLiteral("Open..."), session_.PayrollFolder, DesignFilter);
+        session_.prompt.chooseFile(QStringLiteral("Open..."), session_.payrollFolder, DesignFilter);
     if (!path)
         return;
     showingErrors(session_.prompt, [&] {
@@ -117,7 +117,7 @@ void CustomReportDesignerForm::save()
 void CustomReportDesignerForm::saveAs()
 {
     const std::optional<QString> path = session_.prompt.chooseFile(
-        QStringLiteral("Save as..."), session_.PayrollFolder, DesignFilter, true);
+        QStringLiteral("Save as..."), session_.payrollFolder, DesignFilter, true);
     if (!path)
         return;
     saveTo(QFileInfo(*path).suffix().isEmpty() ? *path + TemplateExtension : *path);

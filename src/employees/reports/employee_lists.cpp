@@ -194,7 +194,7 @@ Report startAndDismissalReport(DataModule &data)
     Report report;
     ReportDefinition &definition = report.definition;
     definition.title = QStringLiteral("Start and Dismissal Dates - Summary");
-    definition.titleLines = {{data.CDS_StelselNaam.stelselNaam(), firmName(data)}};
+    definition.titleLines = {{data.payrollNameForReports.stelselNaam(), firmName(data)}};
     definition.columns = {{QString(), 30}, {QString(), 30}, {QString(), 130}};
     const QStringList captions = {QStringLiteral("Start Date"), QStringLiteral("Dismissal Date"),
                                   QStringLiteral("Equity Reason")};

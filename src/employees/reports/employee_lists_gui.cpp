@@ -64,7 +64,7 @@ void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, DataModule
     // Confidential records print only at the levels that may read them.
     const auto confidential = [&](std::function<Report()> build) {
         return report([&session, build = std::move(build)]() -> std::optional<Report> {
-            if (!confidentialRecordsReadable(session.AccessLevel)) {
+            if (!confidentialRecordsReadable(session.accessLevel)) {
                 session.prompt.inform(QString::fromLatin1(RecordsRefused));
                 return std::nullopt;
             }

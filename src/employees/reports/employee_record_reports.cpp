@@ -119,7 +119,7 @@ Report behaviourNotesReport(DataModule &data, BehaviourNotes side, bool everyone
 {
     const bool debits = side == BehaviourNotes::Debits;
     const QString field = debits ? QStringLiteral("Debiete") : QStringLiteral("Krediete");
-    const QString title = data.session().Eng
+    const QString title = data.session().english
                               ? (debits ? QStringLiteral("Notes about unacceptable behavious")
                                         : QStringLiteral("Notes about good behaviour"))
                               : field;

@@ -64,7 +64,7 @@ void FingerprintEnrolment::start(const QString &program)
 
 FingerprintEnrolment::Started FingerprintEnrolment::current()
 {
-    return {data_.session().PayrollFolder, int(data_.employees.field("Nommer").asInteger())};
+    return {data_.session().payrollFolder, int(data_.employees.field("Nommer").asInteger())};
 }
 
 bool FingerprintEnrolment::askedTwice(const QString &question, const QString &lastWarning)
@@ -76,7 +76,7 @@ bool FingerprintEnrolment::askedTwice(const QString &question, const QString &la
 
 void FingerprintEnrolment::assign()
 {
-    const bool eng = data_.session().Eng;
+    const bool eng = data_.session().english;
     const QString replaced =
         pick(eng,
              QStringLiteral("Die bestaande vingerafdrukke word verwyder en gaan vervang word met "
@@ -104,7 +104,7 @@ void FingerprintEnrolment::find()
 
 void FingerprintEnrolment::clear()
 {
-    const bool eng = data_.session().Eng;
+    const bool eng = data_.session().english;
     if (!askedTwice(pick(eng,
                          QStringLiteral("Die bestaande vingerafdrukke word verwyder - is u seker?"),
                          QStringLiteral("The existing fingerprints are removed - are you sure?")),

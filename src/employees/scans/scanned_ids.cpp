@@ -161,7 +161,7 @@ void importScannedDataFile(DataModule &data)
                    QuestionKind::Information))
         return;
     const auto path =
-        session.prompt.chooseFile(QStringLiteral("Open"), session.PayrollFolder, QString());
+        session.prompt.chooseFile(QStringLiteral("Open"), session.payrollFolder, QString());
     if (!path || path->isEmpty()) {
         session.prompt.warn(QStringLiteral("Invalid file!"));
         return;

@@ -80,7 +80,7 @@ QString writeGeneralEquityFile(Session &session, DataModule &data)
         copyServiceDates(master, history);
         lines.append(employeeLine(master, dismissed));
     }
-    const QString path = QDir(session.PayrollFolder).filePath(GeneralEquityFileName);
+    const QString path = QDir(session.payrollFolder).filePath(GeneralEquityFileName);
     PendingAnsiFile file(path, lines);
     file.commit();
     transaction.commit();

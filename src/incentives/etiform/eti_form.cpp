@@ -46,7 +46,7 @@ EtiForm::EtiForm(Session &session, DataModule &data, DocumentOpener &opener, QWi
     pageTabs->setTabVisible(pageTabs->indexOf(noticeTab), false);
     showingErrors(session_.prompt, [this] {
         processTaxYearButton->setText(processEtiCaption());
-        minimumWageEdit->setText(readMinWage(session_.PayrollFolder));
+        minimumWageEdit->setText(readMinWage(session_.payrollFolder));
     });
     resize(1100, 720);
 }
@@ -110,7 +110,7 @@ QWidget *EtiForm::buildTopPanel()
     connect(resetButton, &QPushButton::clicked, this, &EtiForm::resetWorkingTables);
     connect(ignoreHoursButton, &QPushButton::clicked, this, &EtiForm::ignoreWorkingHours);
     connect(helpFileButton, &QPushButton::clicked, this,
-            [this] { opener_.open(etiHelpDocument(session_.DataRoot)); });
+            [this] { opener_.open(etiHelpDocument(session_.dataRoot)); });
 
     auto *layout = new QGridLayout(panel);
     layout->addWidget(followProcedureLabel, 0, 0, 1, 4);
@@ -163,9 +163,9 @@ void EtiForm::showEvent(QShowEvent *event)
 void EtiForm::loadAndShow()
 {
     showingErrors(session_.prompt, [this] {
-        EtiAccountFlag = readEtiAccountFlags(data_.accounts);
+        accountFlags_ = readEtiAccountFlags(data_.accounts);
         pageTabs->setCurrentWidget(periodsTab);
-        EtiHoursPerDay = readEtiHoursPerDay(session_.PayrollFolder);
+        hoursPerDay_ = readEtiHoursPerDay(session_.payrollFolder);
         copyServiceDates(session_, data_);
         data_.employees.first();
     });
@@ -176,7 +176,7 @@ void EtiForm::loadAndShow()
 void EtiForm::done(int result)
 {
     showingErrors(session_.prompt,
-                  [this] { writeMinWage(session_.PayrollFolder, minimumWageEdit->text()); });
+                  [this] { writeMinWage(session_.payrollFolder, minimumWageEdit->text()); });
     QDialog::done(result);
 }
 
@@ -218,7 +218,7 @@ void EtiForm::prepareEtiData()
 {
     run([this] {
         const auto totals =
-            velder::prepareEtiData(session_, data_, {EtiAccountFlag, EtiHoursPerDay}, monthRanges_);
+            velder::prepareEtiData(session_, data_, {accountFlags_, hoursPerDay_}, monthRanges_);
         if (!totals)
             return;
         pageTabs->setCurrentWidget(personalSummaryTab);
@@ -230,8 +230,7 @@ void EtiForm::prepareEtiData()
 void EtiForm::prepareEtiByMonth()
 {
     run([this] {
-        if (velder::prepareEtiByMonth(session_, data_, {EtiAccountFlag, EtiHoursPerDay},
-                                      monthRanges_))
+        if (velder::prepareEtiByMonth(session_, data_, {accountFlags_, hoursPerDay_}, monthRanges_))
             pageTabs->setCurrentWidget(personalSummaryTab);
     });
 }

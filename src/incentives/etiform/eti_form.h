@@ -54,8 +54,8 @@ public:
     void zeroBelowMinimumWage();
 
     // Read at each showing.
-    const EtiAccountFlags &etiAccountFlags() const { return EtiAccountFlag; }
-    double etiHoursPerDay() const { return EtiHoursPerDay; }
+    const EtiAccountFlags &etiAccountFlags() const { return accountFlags_; }
+    double etiHoursPerDay() const { return hoursPerDay_; }
     const EtiMonthRanges &etiMonthRanges() const { return monthRanges_; }
 
     // The top panel.
@@ -209,8 +209,8 @@ private:
     DataModule &data_;
     DocumentOpener &opener_;
     QList<GridModel *> models_;
-    EtiAccountFlags EtiAccountFlag{};
-    double EtiHoursPerDay = 0;
+    EtiAccountFlags accountFlags_{};
+    double hoursPerDay_ = 0;
     EtiMonthRanges monthRanges_;
     bool shown_ = false;
 };

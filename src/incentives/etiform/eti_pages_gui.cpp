@@ -154,7 +154,7 @@ QWidget *EtiForm::procedurePage()
 {
     auto *page = new QWidget(this);
     procedureMemo =
-        new QPlainTextEdit(pick(session_.Eng, ProcedureAfrikaans, ProcedureEnglish), page);
+        new QPlainTextEdit(pick(session_.english, ProcedureAfrikaans, ProcedureEnglish), page);
     procedureMemo->setReadOnly(true);
     auto *redoNote = new QLabel(
         QStringLiteral("Verskilverslae kan getrek word sonder om weer voor te berei, tensy iets "
@@ -517,7 +517,7 @@ QWidget *EtiForm::videosPage()
         QPushButton *play = button(QString::fromLatin1(name), QStringLiteral("\u25B6"));
         this->*member = play;
         connect(play, &QPushButton::clicked, this, [this, video] {
-            opener_.openAddress(etiTutorialAddress(session_.ProgramFolder, video));
+            opener_.openAddress(etiTutorialAddress(session_.programFolder, video));
         });
         layout->addWidget(play, video, 0);
         layout->addWidget(new QLabel(QString::fromLatin1(label), page), video, 1);

@@ -181,7 +181,7 @@ void exportEtiQueryWorkbook(Session &session, DataModule &data, DocumentOpener &
         session.prompt.inform(QStringLiteral("No information in the table to export"));
         return;
     }
-    const QString path = QDir(session.PayrollFolder).filePath(EtiQueryWorkbookName);
+    const QString path = QDir(session.payrollFolder).filePath(EtiQueryWorkbookName);
     etiQueryWorkbook(data, progress).save(path);
     if (!opener.open(path))
         throw Error(notOpenedText(path));

@@ -143,7 +143,7 @@ QStringList etiCsvLines(DataModule &data)
 void exportEtiCsv(Session &session, DataModule &data, DocumentOpener &opener)
 {
     session.prompt.inform(QStringLiteral("Data will be exported to file ") + EtiCsvFileName);
-    const QString path = QDir(session.PayrollFolder).filePath(EtiCsvFileName);
+    const QString path = QDir(session.payrollFolder).filePath(EtiCsvFileName);
     writeAnsiLines(path, etiCsvLines(data));
     const bool opened = opener.open(path);
     session.prompt.inform(QStringLiteral("Filename: ") + EtiCsvFileName);

@@ -46,8 +46,7 @@ void EtiForm::prepareAndGenerateReport()
 {
     notesMemo->clear();
     run([this] {
-        if (!velder::prepareEtiData(session_, data_, {EtiAccountFlag, EtiHoursPerDay},
-                                    monthRanges_))
+        if (!velder::prepareEtiData(session_, data_, {accountFlags_, hoursPerDay_}, monthRanges_))
             return;
         for (const QString &line : generateEtiReport(session_, data_, chosenReportMonth()))
             notesMemo->appendPlainText(line);

@@ -54,7 +54,7 @@ void declareMonths(Session &session, DataModule &data, const EtiRange &months)
         const int first = int(summary.field("BPer").asInteger());
         const int last = int(summary.field("EPer").asInteger());
         putDeclarationRow(session.databases,
-                          {session.Stelsel, finYear, summary.field("Maand").asString().left(3),
+                          {session.payrollName, finYear, summary.field("Maand").asString().left(3),
                            EtiDeclarationCode, roundCents(summary.field("ETI_per").asMoney()),
                            first, last, dates.value(first).begin, dates.value(last).end},
                           stamp);
@@ -73,8 +73,8 @@ std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
     if (askDefaultNo(session.prompt, FinalEtiWarning, QuestionKind::Warning) != Answer::Yes)
         return std::nullopt;
     const EtiBounds bounds = readEtiBounds(selection);
-    const int fileNumber = readEtiFileNumber(session.PayrollFolder);
-    PendingAnsiFile file(QDir(session.PayrollFolder).filePath(etiDifferenceFileName(fileNumber)),
+    const int fileNumber = readEtiFileNumber(session.payrollFolder);
+    PendingAnsiFile file(QDir(session.payrollFolder).filePath(etiDifferenceFileName(fileNumber)),
                          etiDifferenceLines(data, bounds.employees, session.now().date()));
     EtiYearTotals totals;
     {
@@ -86,7 +86,7 @@ std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
         transaction.commit();
     }
     file.commit();
-    writeEtiFileNumber(session.PayrollFolder, fileNumber + 1);
+    writeEtiFileNumber(session.payrollFolder, fileNumber + 1);
     session.prompt.inform(EtiDone);
     return totals;
 }

@@ -42,11 +42,11 @@ void rememberOpenedPayroll(const QString &dataRoot, const QString &payroll)
 
 void makeAutoBackup(Session &session, const QString &payroll)
 {
-    IniFile settings(QDir(session.ProgramFolder).filePath(SettingsFile));
+    IniFile settings(QDir(session.programFolder).filePath(SettingsFile));
     const int number = nextNumber(settings.readInteger(Section, CounterKey, FirstCounter));
     try {
-        writePayrollArchive(session.databases, {session.DataRoot, payroll},
-                            QDir(session.ProgramFolder).filePath(archiveName(payroll, number)));
+        writePayrollArchive(session.databases, {session.dataRoot, payroll},
+                            QDir(session.programFolder).filePath(archiveName(payroll, number)));
         settings.writeInteger(Section, CounterKey, number);
     } catch (const Error &error) {
         session.prompt.error(QStringLiteral("Exception: ") + error.message());

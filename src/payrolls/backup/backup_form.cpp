@@ -116,13 +116,13 @@ void BackupForm::makeStartPage()
     layout->addStretch();
 
     connect(tutorialButton, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl(backupTutorialAddress(session_.ProgramFolder)));
+        QDesktopServices::openUrl(QUrl(backupTutorialAddress(session_.programFolder)));
     });
     connect(autoBackupTutorialButton, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl(autoBackupTutorialAddress(session_.ProgramFolder)));
+        QDesktopServices::openUrl(QUrl(autoBackupTutorialAddress(session_.programFolder)));
     });
     connect(helpButton, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(backupHelpDocument(session_.DataRoot)));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(backupHelpDocument(session_.dataRoot)));
     });
 }
 
@@ -157,7 +157,7 @@ void BackupForm::makeStelselPage()
     stelselList = reportList({QStringLiteral("Payroll")});
     // The payrolls live under the data root, which need not be the program
     // folder, so its payroll folders are listed rather than every sub-folder.
-    for (const QString &payroll : payrollFolders(session_.DataRoot))
+    for (const QString &payroll : payrollFolders(session_.dataRoot))
         addChecked(stelselList, {payroll});
     layout->addWidget(stelselList);
 }
@@ -271,7 +271,7 @@ ArchivePlace BackupForm::place() const
 {
     if (driveChoice->isChecked())
         return drivePlace(diskList->selectedItems().constFirst()->text());
-    return installationPlace(session_.ProgramFolder);
+    return installationPlace(session_.programFolder);
 }
 
 bool BackupForm::doWork(WizardWork work)
@@ -324,9 +324,9 @@ bool BackupForm::sendMail()
     const QStringList payrolls = ticked(stelselList);
     const SupportRequest request{
         senderNameEdit->text(), problemMemo->toPlainText(),
-        installationPlace(session_.ProgramFolder).archivePath(payrolls.value(payrolls.size() - 1))};
+        installationPlace(session_.programFolder).archivePath(payrolls.value(payrolls.size() - 1))};
     return sendBackupToSupport(session_.prompt, transport_,
-                               MailSettings(session_.ProgramFolder, secrets_), request);
+                               MailSettings(session_.programFolder, secrets_), request);
 }
 
 } // namespace velder

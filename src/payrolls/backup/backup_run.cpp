@@ -28,7 +28,7 @@ bool replacingAgreed(Session &session, const QString &payroll, const QString &ar
     const QString made =
         QLocale().toString(QFileInfo(archivePath).lastModified(), QLocale::ShortFormat);
     const QString question =
-        pick(session.Eng,
+        pick(session.english,
              QStringLiteral("Dit vervang stelsel %1 met die rugsteun van %2; wat sedertdien "
                             "ingevoer is, gaan verlore. Gaan voort?"),
              QStringLiteral("This replaces payroll %1 with the backup of %2; what was entered "
@@ -48,7 +48,7 @@ bool restoreArchive(Session &session, const QString &archivePath)
         throw Error(QStringLiteral("%1 holds no payroll.").arg(archivePath));
     if (!replacingAgreed(session, payroll, archivePath))
         return false;
-    restorePayrollArchive(session.databases, {session.DataRoot, payroll}, archivePath);
+    restorePayrollArchive(session.databases, {session.dataRoot, payroll}, archivePath);
     return true;
 }
 
@@ -62,8 +62,8 @@ QStringList backUpPayrolls(Session &session, const QStringList &payrolls, const 
             shiftBackupGenerations(place.folder, payroll);
         const QString archive = place.archivePath(payroll);
         try {
-            writeSendData(session.ProgramFolder, QStringLiteral("ZIP"), archive);
-            writePayrollArchive(session.databases, {session.DataRoot, payroll}, archive);
+            writeSendData(session.programFolder, QStringLiteral("ZIP"), archive);
+            writePayrollArchive(session.databases, {session.dataRoot, payroll}, archive);
             written.append(QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath()));
         } catch (const Error &error) {
             showException(session.prompt, error);

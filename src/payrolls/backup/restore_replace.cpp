@@ -29,8 +29,8 @@ bool restoreReplacingArchive(Session &session, const QString &fileName)
 {
     const QString payroll = QFileInfo(fileName).completeBaseName();
     try {
-        restorePayrollArchive(session.databases, {session.DataRoot, payroll},
-                              QDir(session.ProgramFolder).filePath(fileName));
+        restorePayrollArchive(session.databases, {session.dataRoot, payroll},
+                              QDir(session.programFolder).filePath(fileName));
         return true;
     } catch (const Error &error) {
         session.prompt.error(QStringLiteral("Exception: ") + error.message());

@@ -124,17 +124,17 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
 {
     Databases &databases = session.databases;
     const HeldDatabase target(databases, folder);
-    const HeldDatabase templates(databases, session.DataRoot);
+    const HeldDatabase templates(databases, session.dataRoot);
     const HeldDatabase program(databases, databases.programFolder());
     Transaction transaction(databases);
     for (const TableDef &table : databases.registry().tables(DatabaseKind::Payroll)) {
-        status(copyingStatus(table.name, session.Eng));
+        status(copyingStatus(table.name, session.english));
         databases.createTable(folder, table);
         if (table.name.compare(CompanyTable, Qt::CaseInsensitive) == 0)
             copyRows(databases, folder, table, program.qualified(TemplateCompanyTable),
                      QStringLiteral("ORDER BY rowid LIMIT 1"));
         else if (table.name.compare(PeriodsTable, Qt::CaseInsensitive) != 0 &&
-                 databases.tableExists(session.DataRoot, table.name))
+                 databases.tableExists(session.dataRoot, table.name))
             copyRows(databases, folder, table, templates.qualified(table.name),
                      QStringLiteral("ORDER BY source.rowid"));
     }
@@ -169,7 +169,7 @@ bool carriesIntoNewPayroll(const QString &field)
 
 void openTemplateCompany(Session &session, Table &company)
 {
-    company.setDatabaseFolder(session.ProgramFolder);
+    company.setDatabaseFolder(session.programFolder);
     company.open();
     company.first();
 }
@@ -189,22 +189,22 @@ bool checkNewPayroll(Session &session, const NewPayroll &payroll)
 {
     Prompt &prompt = session.prompt;
     if (payroll.password != payroll.repeatedPassword) {
-        prompt.inform(pick(session.Eng,
+        prompt.inform(pick(session.english,
                            QStringLiteral("Wagwoorde is nie dieselfde nie - stel eers reg!"),
                            QStringLiteral("Passwords are not the same - correct them first!")));
         return false;
     }
     if (payroll.password.isEmpty()) {
-        prompt.inform(pick(session.Eng, QStringLiteral("Lees eers 'n wagwoord in"),
+        prompt.inform(pick(session.english, QStringLiteral("Lees eers 'n wagwoord in"),
                            QStringLiteral("Please enter a password")));
         return false;
     }
     if (!isValidName(payroll.name)) {
-        prompt.warn(payrollNameRule(session.Eng));
+        prompt.warn(payrollNameRule(session.english));
         return false;
     }
-    if (isReservedFolderName(payroll.name) || dataRootHas(session.DataRoot, payroll.name)) {
-        prompt.error(nameTaken(session.Eng));
+    if (isReservedFolderName(payroll.name) || dataRootHas(session.dataRoot, payroll.name)) {
+        prompt.error(nameTaken(session.english));
         return false;
     }
     return true;
@@ -212,7 +212,7 @@ bool checkNewPayroll(Session &session, const NewPayroll &payroll)
 
 void buildPayroll(Session &session, const NewPayroll &payroll, const StatusLine &status)
 {
-    buildOutOfSight(session.databases, session.DataRoot, payroll.name, nameTaken(session.Eng),
+    buildOutOfSight(session.databases, session.dataRoot, payroll.name, nameTaken(session.english),
                     [&](const QString &folder) { fillPayroll(session, folder, payroll, status); });
 }
 
@@ -226,7 +226,7 @@ bool createPayroll(Session &session, const NewPayroll &payroll, Table &company,
     closePayroll();
     buildPayroll(session, payroll, status);
     status(QString());
-    session.prompt.inform(pick(session.Eng, QStringLiteral("Nuwe stelsel is suksesvol geskep"),
+    session.prompt.inform(pick(session.english, QStringLiteral("Nuwe stelsel is suksesvol geskep"),
                                QStringLiteral("New company has successfully been created")));
     return true;
 }

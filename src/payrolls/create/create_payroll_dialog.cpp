@@ -92,7 +92,7 @@ CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()>
     : QDialog(parent), session_(session), closePayroll_(std::move(closePayroll)),
       templateCompany(session.databases, TemplateCompanyTable, DatabaseKind::ProgramFolder)
 {
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     setWindowTitle(pick(eng, QStringLiteral("Skep van 'n nuwe loonstelsel"),
                         QStringLiteral("Create a new company")));
     openTemplateCompany(session, templateCompany);
@@ -128,7 +128,7 @@ CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()>
 
 QWidget *CreatePayrollDialog::namePage()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     auto *page = new QWidget(this);
     payrollNameEdit = new QLineEdit(page);
     payrollNameEdit->setMaxLength(PayrollNameLength);
@@ -251,7 +251,7 @@ QLineEdit *CreatePayrollDialog::boundEdit(const QString &field, QWidget *parent)
     selectTextOnFocus(edit);
     if (isCheckedCompanyNumber(field))
         checkTextWhenLeft(edit, session_.prompt, [this, field](const QString &typed) {
-            return typedCompanyNumberFault(field, typed, taxTables(), session_.Eng);
+            return typedCompanyNumberFault(field, typed, taxTables(), session_.english);
         });
     bindings_.append({field, [edit] { return edit->text(); }, stored});
     return edit;
@@ -297,7 +297,7 @@ bool CreatePayrollDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched == payrollNameEdit && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
         if (!typed.isEmpty() && typed.front().isPrint() && !isPayrollNameCharacter(typed.front()))
-            session_.prompt.warn(payrollNameRule(session_.Eng));
+            session_.prompt.warn(payrollNameRule(session_.english));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -317,7 +317,7 @@ bool CreatePayrollDialog::numbersPass()
             continue;
         auto *edit = findChild<QLineEdit *>(field);
         const QString fault =
-            typedCompanyNumberFault(field, edit->text(), taxTables(), session_.Eng);
+            typedCompanyNumberFault(field, edit->text(), taxTables(), session_.english);
         if (fault.isEmpty())
             continue;
         showPage(pageField.page);

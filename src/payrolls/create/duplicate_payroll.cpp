@@ -40,8 +40,9 @@ class PayrollCopy {
 public:
     PayrollCopy(Session &session, Progress &list)
         : session_(session), list_(list),
-          variant_(CopyVariant::reporting(
-              session.prompt, ProgramSettings(session.ProgramFolder).supportPhone(), session.Eng))
+          variant_(CopyVariant::reporting(session.prompt,
+                                          ProgramSettings(session.programFolder).supportPhone(),
+                                          session.english))
     {}
 
     // Copies the payroll folder's entries that do not begin with "." into `target`.
@@ -117,8 +118,8 @@ QString duplicatePayrollName(const QString &stelsel, Irp5Month month)
 DuplicateResult duplicatePayroll(Session &session, DataModule &data, Irp5Month month)
 {
     Prompt &prompt = session.prompt;
-    const QString name = duplicatePayrollName(session.Stelsel, month);
-    if (dataRootHas(session.DataRoot, name)) {
+    const QString name = duplicatePayrollName(session.payrollName, month);
+    if (dataRootHas(session.dataRoot, name)) {
         prompt.error(NameTaken);
         return DuplicateResult::NameTaken;
     }
@@ -127,14 +128,14 @@ DuplicateResult duplicatePayroll(Session &session, DataModule &data, Irp5Month m
     const auto list = prompt.progress();
     PayrollCopy copy(session, *list);
     try {
-        buildOutOfSight(session.databases, session.DataRoot, name, NameTaken,
+        buildOutOfSight(session.databases, session.dataRoot, name, NameTaken,
                         [&](const QString &folder) {
-                            copy.copyPayroll(session.PayrollFolder, folder);
+                            copy.copyPayroll(session.payrollFolder, folder);
                             if (copy.failures() > 0)
                                 throw IncompleteCopy();
                         });
         prompt.inform(QStringLiteral("Close this payroll and open ") +
-                      QDir(session.DataRoot).filePath(name) +
+                      QDir(session.dataRoot).filePath(name) +
                       QStringLiteral(" just created to run the IRP5 reconciliation!"));
         result = DuplicateResult::Made;
     } catch (const IncompleteCopy &) {
@@ -144,7 +145,7 @@ DuplicateResult duplicatePayroll(Session &session, DataModule &data, Irp5Month m
     } catch (const Error &) {
         prompt.error(QStringLiteral("Incorrect source path or destination path"));
     }
-    data.company.setDatabaseFolder(session.PayrollFolder);
+    data.company.setDatabaseFolder(session.payrollFolder);
     data.company.open();
     return result;
 }
@@ -155,7 +156,7 @@ DuplicateResult confirmDuplicatePayroll(Session &session, DataModule &data, Irp5
         return DuplicateResult::Declined;
     const DuplicateResult result = duplicatePayroll(session, data, month);
     if (result != DuplicateResult::NameTaken)
-        session.ExitPayRoll = true;
+        session.exitPayroll = true;
     return result;
 }
 

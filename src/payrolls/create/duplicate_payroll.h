@@ -32,7 +32,7 @@ DuplicateResult duplicatePayroll(Session &session, DataModule &data, Irp5Month m
 
 // The journal dialog's "Create Duplicate Payroll for End of August" and "...
 // End of February": asks whether, then duplicates.  Once the views were
-// closed for the copy, made or not, ExitPayRoll is set so that the payroll is
+// closed for the copy, made or not, exitPayroll is set so that the payroll is
 // closed after the dialog.
 DuplicateResult confirmDuplicatePayroll(Session &session, DataModule &data, Irp5Month month);
 

@@ -60,7 +60,7 @@ TableCheckerForm::TableCheckerForm(Session &session,
     stelList =
         checkerReportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")}, {100, 200}, this);
     selectedPayrollLabel = new QLabel(QStringLiteral("Payroll selected above"), this);
-    pathEdit = new QLineEdit(withSeparator(session.DataRoot), this);
+    pathEdit = new QLineEdit(withSeparator(session.dataRoot), this);
     backupWarningLabel =
         new QLabel(QStringLiteral("BACKUP PAYROLL BEFORE ATTEMPTING TO FIX"), this);
     checkButton = new QPushButton(QStringLiteral("Check"), this);
@@ -110,7 +110,7 @@ void TableCheckerForm::showEvent(QShowEvent *event)
 
 void TableCheckerForm::listPayrolls()
 {
-    for (const CheckablePayroll &payroll : checkablePayrolls(session_.DataRoot))
+    for (const CheckablePayroll &payroll : checkablePayrolls(session_.dataRoot))
         new QTreeWidgetItem(stelList, {payroll.name, payroll.companyName});
 }
 
@@ -121,7 +121,7 @@ void TableCheckerForm::choosePayroll()
         return;
     const QString name = chosen.first()->text(0);
     setStelsel_(name);
-    pathEdit->setText(QDir(session_.DataRoot).filePath(name));
+    pathEdit->setText(QDir(session_.dataRoot).filePath(name));
 }
 
 void TableCheckerForm::checkTables()

@@ -24,7 +24,7 @@ struct Session;
 class TableCheckerForm : public QDialog {
     Q_OBJECT
 public:
-    // `setStelsel` is the main window's Stelsel, given the chosen payroll's name.
+    // `setStelsel` is the main window's payrollName, given the chosen payroll's name.
     TableCheckerForm(Session &session, std::function<void(const QString &)> setStelsel,
                      QWidget *parent = nullptr);
 

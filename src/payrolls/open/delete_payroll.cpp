@@ -120,7 +120,7 @@ bool deletePayroll(Session &session, const QString &name, const ConfirmLogin &co
     if (askDefaultNo(prompt, QStringLiteral("Delete '") + name + QStringLiteral("' permanently?"),
                      QuestionKind::Warning) != Answer::Yes)
         return false;
-    const QString folder = QDir(session.DataRoot).filePath(name);
+    const QString folder = QDir(session.dataRoot).filePath(name);
     if (name.compare(OutputFolderName, Qt::CaseInsensitive) == 0) {
         if (!emptyOutputFolder(prompt, folder))
             return false;
@@ -144,7 +144,8 @@ bool deletePayroll(Session &session, const QString &name, const ConfirmLogin &co
         if (QFileInfo(path).isDir())
             removeTree(path);
     }
-    if (!eraseFiles(prompt, folder, pick(session.Eng, AfrikaansEraseFailure, EnglishEraseFailure)))
+    if (!eraseFiles(prompt, folder,
+                    pick(session.english, AfrikaansEraseFailure, EnglishEraseFailure)))
         return false;
     removeFolder(folder);
     session.databases.folderRemoved(folder);

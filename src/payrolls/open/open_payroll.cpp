@@ -85,12 +85,12 @@ QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot)
 bool openPayroll(Session &session, DataModule &data, const QString &name, PayrollOpening &windows)
 {
     windows.payrollChosen(name);
-    rememberOpenedPayroll(session.DataRoot, name);
+    rememberOpenedPayroll(session.dataRoot, name);
     makeAutoBackup(session, name);
 
-    const QString folder = QDir(session.DataRoot).filePath(name);
+    const QString folder = QDir(session.dataRoot).filePath(name);
     makeCurrentDirectory(folder);
-    session.PayrollFolder = folder;
+    session.payrollFolder = folder;
     data.pointAtFolder(folder, [&windows] { windows.viewPointed(); });
     if (!windows.login()) {
         windows.closePayroll();
@@ -102,7 +102,7 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
     windows.payrollOpened(name, companyName(session.databases, folder));
     warnWhenOpenPayrollCannotBeHeld(session);
     windows.showBirthdays(session);
-    data.CDS_StelselNaam.create(name);
+    data.payrollNameForReports.create(name);
     data.pointSharedTablesAtProgramFolder();
     return true;
 }
@@ -110,7 +110,7 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
 void leavePayroll(Session &session, DataModule &data)
 {
     data.closeAll();
-    makeCurrentDirectory(session.DataRoot);
+    makeCurrentDirectory(session.dataRoot);
 }
 
 } // namespace velder

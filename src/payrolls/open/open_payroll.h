@@ -5,7 +5,7 @@
 // password.  Only an accepted login shows the payroll, after trimming its
 // company record to one row, then says when its folder cannot be held for
 // one computer at a time, shows the birthdays of the period and
-// puts the payroll's name into the data module's CDS_StelselNaam; a refused
+// puts the payroll's name into the data module's payrollNameForReports; a refused
 // one closes the payroll again.  Closing
 // closes every view and returns to the data root.  The windows take their
 // part through PayrollOpening, so the sequence runs the same without them.

@@ -80,7 +80,7 @@ public:
                 upgradeFolders(steps[i], due);
         }
         trimDataRootCompany();
-        outcome_.sameFileSystem = onSameFileSystem(session_.ProgramFolder, session_.DataRoot);
+        outcome_.sameFileSystem = onSameFileSystem(session_.programFolder, session_.dataRoot);
         return outcome_;
     }
 
@@ -88,10 +88,10 @@ private:
     QList<Payroll> listPayrolls(const QList<FormatStep> &steps)
     {
         QList<Payroll> payrolls;
-        for (const QString &name : payrollFolders(session_.DataRoot)) {
+        for (const QString &name : payrollFolders(session_.dataRoot)) {
             if (isReservedFolderName(name))
                 continue;
-            const QString folder = QDir(session_.DataRoot).filePath(name);
+            const QString folder = QDir(session_.dataRoot).filePath(name);
             payrolls.append({name, folder, stepsHad(session_.databases, folder, steps)});
         }
         return payrolls;
@@ -102,7 +102,7 @@ private:
         progress_.beginStep(int(due.size()));
         for (Payroll *payroll : due) {
             progress_.beginFolder(QDir::toNativeSeparators(payroll->folder));
-            const StepTarget target{session_.databases, session_.DataRoot, payroll->folder,
+            const StepTarget target{session_.databases, session_.dataRoot, payroll->folder,
                                     progress_};
             payroll->failed = !inOneTransaction(target, payroll->name, step.key, [&] {
                 runStepOnPayroll(step, target);
@@ -125,7 +125,7 @@ private:
     {
         for (const QString &marker : step.markers) {
             const QString target = findCaseInsensitive(folder, marker);
-            const QString shipped = findCaseInsensitive(session_.DataRoot, marker);
+            const QString shipped = findCaseInsensitive(session_.dataRoot, marker);
             try {
                 if (QFileInfo(shipped).isFile()) {
                     copyFileBlocks(shipped, target, CopyVariant::quiet());
@@ -144,9 +144,9 @@ private:
     // unbroken run of keys its "reset.ini" [UPGRADE] notes.
     int dataRootStepsHad(const QList<FormatStep> &steps)
     {
-        if (hasRecordedFormat(session_.databases, session_.DataRoot))
-            return stepsHad(session_.databases, session_.DataRoot, steps);
-        const IniFile reset(QDir(session_.DataRoot).filePath(ResetFile));
+        if (hasRecordedFormat(session_.databases, session_.dataRoot))
+            return stepsHad(session_.databases, session_.dataRoot, steps);
+        const IniFile reset(QDir(session_.dataRoot).filePath(ResetFile));
         int had = 0;
         while (had < steps.size() && reset.readInteger(UpgradeSection, steps[had].key, 0) != 0)
             ++had;
@@ -159,15 +159,15 @@ private:
     // failed (the person has been told).
     bool upgradeDataRoot(const FormatStep &step)
     {
-        const StepTarget target{session_.databases, session_.DataRoot, session_.DataRoot,
+        const StepTarget target{session_.databases, session_.dataRoot, session_.dataRoot,
                                 progress_};
-        if (!inOneTransaction(target, QDir::toNativeSeparators(session_.DataRoot), step.key, [&] {
+        if (!inOneTransaction(target, QDir::toNativeSeparators(session_.dataRoot), step.key, [&] {
                 runStepOnDataRoot(step, target);
-                recordFormat(session_.databases, session_.DataRoot, step.key);
+                recordFormat(session_.databases, session_.dataRoot, step.key);
             }))
             return false;
         try {
-            IniFile(QDir(session_.DataRoot).filePath(ResetFile))
+            IniFile(QDir(session_.dataRoot).filePath(ResetFile))
                 .writeInteger(UpgradeSection, step.key, 1);
         } catch (const Error &) {
         }
@@ -178,8 +178,8 @@ private:
     void trimDataRootCompany()
     {
         try {
-            if (session_.databases.tableExists(session_.DataRoot, CompanyTable))
-                keepFirstRow(session_.databases, session_.DataRoot, CompanyTable);
+            if (session_.databases.tableExists(session_.dataRoot, CompanyTable))
+                keepFirstRow(session_.databases, session_.dataRoot, CompanyTable);
         } catch (const Error &error) {
             session_.prompt.error(error.message());
         }
@@ -199,7 +199,7 @@ private:
             transaction.commit();
             return true;
         } catch (const Error &error) {
-            session_.prompt.error(failureText(session_.Eng, what, key, error.message()));
+            session_.prompt.error(failureText(session_.english, what, key, error.message()));
             return false;
         }
     }
@@ -231,20 +231,20 @@ UpgradeOutcome runFormatUpgrade(Session &session, UpgradeProgress &progress,
 void seedTemplates(Session &session)
 {
     Databases &databases = session.databases;
-    databases.createRegisteredTables(session.DataRoot, DatabaseKind::DataRoot);
-    seedAccountTemplate(databases, session.DataRoot);
-    seedEtiMonths(databases, session.DataRoot, DatabaseKind::DataRoot);
-    seedSarsCodes(databases, session.DataRoot, DatabaseKind::DataRoot);
-    seedMonthMapTemplate(databases, session.DataRoot);
-    seedEmptyTable(databases, session.DataRoot, QStringLiteral("BSure"), DatabaseKind::DataRoot,
+    databases.createRegisteredTables(session.dataRoot, DatabaseKind::DataRoot);
+    seedAccountTemplate(databases, session.dataRoot);
+    seedEtiMonths(databases, session.dataRoot, DatabaseKind::DataRoot);
+    seedSarsCodes(databases, session.dataRoot, DatabaseKind::DataRoot);
+    seedMonthMapTemplate(databases, session.dataRoot);
+    seedEmptyTable(databases, session.dataRoot, QStringLiteral("BSure"), DatabaseKind::DataRoot,
                    appendStandardDayRows);
-    seedEmptyTable(databases, session.DataRoot, QStringLiteral("UreOpstel"), DatabaseKind::DataRoot,
+    seedEmptyTable(databases, session.dataRoot, QStringLiteral("UreOpstel"), DatabaseKind::DataRoot,
                    appendWeekSetupRows);
-    databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);
-    seedSarsCodes(databases, session.ProgramFolder, DatabaseKind::ProgramFolder);
+    databases.createRegisteredTables(session.programFolder, DatabaseKind::ProgramFolder);
+    seedSarsCodes(databases, session.programFolder, DatabaseKind::ProgramFolder);
     // The new-payroll wizard's record has no recorded format: its PAYE
     // reference is made text once it is seen to be a number.
-    storeNumericPayeReferenceAsText(databases, session.ProgramFolder, TemplateCompanyTable);
+    storeNumericPayeReferenceAsText(databases, session.programFolder, TemplateCompanyTable);
 }
 
 UpgradeOutcome upgradeAtFirstShow(Session &session, UpgradeProgress &progress)

@@ -322,10 +322,10 @@ void fillNewTaxYear(const Carry &carry, DataModule &data, const FirstPeriod &per
 void buildNewTaxYear(Session &session, DataModule &data, const QString &name,
                      const FirstPeriod &period, const CopyVariant::LineSink &errorList)
 {
-    const QString oldFolder = QFileInfo(session.PayrollFolder).absoluteFilePath();
+    const QString oldFolder = QFileInfo(session.payrollFolder).absoluteFilePath();
     buildOutOfSight(
-        session.databases, session.DataRoot, name, InvalidNewName, [&](const QString &folder) {
-            fillNewTaxYear({session.databases, oldFolder, folder, session.DataRoot, errorList},
+        session.databases, session.dataRoot, name, InvalidNewName, [&](const QString &folder) {
+            fillNewTaxYear({session.databases, oldFolder, folder, session.dataRoot, errorList},
                            data, period);
             return true;
         });

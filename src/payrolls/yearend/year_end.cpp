@@ -84,7 +84,7 @@ void sayDone(Session &session, const QString &newName)
         QStringLiteral("You can now clear balances on payslips and transactions of debt accounts "
                        "- See \"Wages/Special functions/Consol/Accounts page/Remove and "
                        "Consolidate button\" - TO BE DONE ON ") +
-        newName + QStringLiteral(" .You are currently in ") + session.Stelsel + u'.');
+        newName + QStringLiteral(" .You are currently in ") + session.payrollName + u'.');
 }
 
 } // namespace
@@ -101,7 +101,7 @@ std::optional<FirstPeriod> confirmYearEnd(Session &session, DataModule &data,
                               QStringLiteral(". If not so, first correct or update the last "
                                              "period. Proceed with Year End?")))
         return std::nullopt;
-    if (const auto problem = nameProblem(newName, session.Eng)) {
+    if (const auto problem = nameProblem(newName, session.english)) {
         session.prompt.inform(*problem);
         return std::nullopt;
     }
@@ -114,14 +114,14 @@ std::optional<FirstPeriod> confirmYearEnd(Session &session, DataModule &data,
 QStringList performYearEnd(Session &session, DataModule &data, const QString &newName,
                            const FirstPeriod &period)
 {
-    const QString errorFile = findCaseInsensitive(session.PayrollFolder, ErrorListName);
+    const QString errorFile = findCaseInsensitive(session.payrollFolder, ErrorListName);
     QStringList errors;
     const auto hold = holdOpenPayroll(session);
     if (!hold)
         return errors;
     try {
         writeAnsiLines(errorFile, errors);
-        if (!canBecomeFolder(session.DataRoot, newName)) {
+        if (!canBecomeFolder(session.dataRoot, newName)) {
             session.prompt.error(InvalidNewName);
             return errors;
         }
@@ -130,7 +130,8 @@ QStringList performYearEnd(Session &session, DataModule &data, const QString &ne
             writeAnsiLines(errorFile, errors);
         });
     } catch (const Error &error) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("Die jaareinde is nie voltooi nie: "),
+        session.prompt.error(pick(session.english,
+                                  QStringLiteral("Die jaareinde is nie voltooi nie: "),
                                   QStringLiteral("The year end did not complete: ")) +
                              error.message());
         return errors;

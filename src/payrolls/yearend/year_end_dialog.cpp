@@ -35,7 +35,7 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
         QStringLiteral("A company or dataset by this name will be created for the new year"), this);
     currentNameLabel =
         new QLabel(QStringLiteral("Company Name of the current year (Example : Wage2003)"), this);
-    currentNameEdit = new QLineEdit(session.Stelsel, this);
+    currentNameEdit = new QLineEdit(session.payrollName, this);
     currentNameEdit->setReadOnly(true);
     currentNameEdit->setStyleSheet(QStringLiteral("background: silver;"));
     currentNameNoteLabel =
@@ -82,7 +82,7 @@ YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent
 
 void YearEndDialog::proceed()
 {
-    JaarAfsluit = false;
+    closePayroll = false;
     try {
         const auto period = confirmYearEnd(session_, data_, newNameEdit->text());
         if (!period)
@@ -97,7 +97,7 @@ void YearEndDialog::proceed()
         session_.prompt.error(error.message());
         return;
     }
-    JaarAfsluit = true;
+    closePayroll = true;
     accept();
 }
 
@@ -114,7 +114,7 @@ void runYearEnd(Session &session, DataModule &data, const std::function<void()> 
 {
     YearEndDialog dialog(session, data, parent);
     dialog.exec();
-    if (dialog.JaarAfsluit)
+    if (dialog.closePayroll)
         closePayroll();
 }
 

@@ -38,7 +38,7 @@ public:
     QTimer *flashTimer;
 
     // Set by a run that passed the last warning: the payroll is to be closed.
-    bool JaarAfsluit = false;
+    bool closePayroll = false;
 
 private:
     void proceed();

@@ -171,14 +171,14 @@ void setDialogKindFor(Session &session, DebtCaller caller, int line)
 {
     const DebtWayIn &wayIn = debtWayIn(caller);
     if (wayIn.dialogKind == KindOfLine)
-        session.DialogKind = debtLines()[line - 1].dialogKind;
+        session.dialogKind = debtLines()[line - 1].dialogKind;
     else if (wayIn.dialogKind != KindUnchanged)
-        session.DialogKind = wayIn.dialogKind;
+        session.dialogKind = wayIn.dialogKind;
 }
 
 void showDebtAccounts(Session &session, DataModule &data)
 {
-    const int kind = session.DialogKind;
+    const int kind = session.dialogKind;
     if (const DebtLine *line = debtLineOfDialogKind(kind))
         showLineAccount(session, data, *line);
     else if (kind == RecalculateAllKind)

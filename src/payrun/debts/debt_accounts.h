@@ -1,5 +1,5 @@
 // The debt accounts' logic behind the dialog DebtAccountsDialog: the ways in by
-// `DialogKind`, what showing does (the line's account and the employee's
+// `dialogKind`, what showing does (the line's account and the employee's
 // balance row, running balances, the current employee's balances), the
 // recalculation of every balance with the pay sheets it matches, closing
 // (the balance in view, and the pay sheet's balance field when it is the
@@ -20,7 +20,7 @@ class Progress;
 class DataModule;
 struct Session;
 
-// Who opens the dialog, with which `DialogKind` and how.
+// Who opens the dialog, with which `dialogKind` and how.
 enum class DebtCaller {
     DebtButton,      // the pay sheet's buttons beside the deduction lines
     ConsolidateMenu, // the pay sheet's "Konsolideer skuldrekeninge"
@@ -30,7 +30,7 @@ enum class DebtCaller {
 };
 enum class DebtShowing { Modal, Modeless, ShownAndClosed };
 
-// The `DialogKind` of a debt button comes from the line's pairing; the
+// The `dialogKind` of a debt button comes from the line's pairing; the
 // consolidation menu leaves the kind as it is.
 constexpr int KindOfLine = -1;
 constexpr int KindUnchanged = -2;
@@ -43,7 +43,7 @@ struct DebtWayIn {
 
 std::span<const DebtWayIn> debtWaysIn();
 const DebtWayIn &debtWayIn(DebtCaller caller);
-// Sets the session's `DialogKind` as the caller does; `line` (1..10) for a debt button.
+// Sets the session's `dialogKind` as the caller does; `line` (1..10) for a debt button.
 void setDialogKindFor(Session &session, DebtCaller caller, int line = 0);
 
 // The kinds showing knows besides the ten lines.
@@ -54,7 +54,7 @@ constexpr int RecalculateEmployeeKind = 13;
 constexpr int TransactionsHintAbove = 75;
 extern const QString TooManyTransactionsHint;
 
-// Showing the dialog by the session's `DialogKind` (the tabs aside).  For a
+// Showing the dialog by the session's `dialogKind` (the tabs aside).  For a
 // line, the pay sheet's employee's balance row of the line's account is made
 // (balance 0) when he has none, so that the dialog never shows another's.
 void showDebtAccounts(Session &session, DataModule &data);

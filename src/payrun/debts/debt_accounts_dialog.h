@@ -2,7 +2,7 @@
 // start-up and kept for the whole run.  "Rekeninge" shows the accounts, the
 // balance rows of the account chosen and the buttons to recalculate every
 // balance and to remove or consolidate transactions; "Transaksies" the
-// transactions of the balance row chosen.  Each way in sets `DialogKind`
+// transactions of the balance row chosen.  Each way in sets `dialogKind`
 // (debt_accounts.h) and shows it; the dialog has no close box: its close
 // buttons (and Escape) store the balance in view first.
 #pragma once
@@ -27,7 +27,7 @@ class DebtAccountsDialog : public QDialog {
 public:
     DebtAccountsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    // Sets `DialogKind` as the caller does (`line` 1..10 for a debt button)
+    // Sets `dialogKind` as the caller does (`line` 1..10 for a debt button)
     // and shows the dialog as that caller does.
     void openFor(DebtCaller caller, int line = 0);
 
@@ -76,7 +76,7 @@ private:
 };
 
 // The main window's "Konsol": opens the tables the dialog works on, shows it
-// with `DialogKind` 0 and closes them again.
+// with `dialogKind` 0 and closes them again.
 void runDebtAccountsFromMainWindow(DataModule &data, DebtAccountsDialog &dialog);
 
 } // namespace velder

@@ -59,7 +59,7 @@ void appendConsolidated(Session &session, Table &transactions, int account, int 
 bool confirmed(Session &session, const DebtCleanUp &choice)
 {
     const QString question =
-        pick(session.Eng,
+        pick(session.english,
              QStringLiteral("Die transaksies van rekening %1 tot %2, werknemers %3 tot %4 gaan "
                             "verwyder of gekonsolideer word - is u seker?"),
              QStringLiteral("The transactions of accounts %1 to %2, employees %3 to %4 are going "
@@ -79,7 +79,7 @@ bool cleanUpDebtTransactions(Session &session, DataModule &data, const DebtClean
 {
     if (!choice.firstAccount || !choice.lastAccount || !choice.firstEmployee ||
         !choice.lastEmployee) {
-        session.prompt.error(pick(session.Eng,
+        session.prompt.error(pick(session.english,
                                   QStringLiteral("Kies eers die rekeninge en werknemers."),
                                   QStringLiteral("Choose the accounts and employees first.")));
         return false;

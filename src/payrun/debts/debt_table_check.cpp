@@ -56,7 +56,7 @@ void checkDebtTable(DataModule &data)
         return;
     Session &session = data.session();
     session.prompt.inform(pick(
-        session.Eng,
+        session.english,
         QStringLiteral(
             "Foute op SKULD2.DB lêer gevind. Velder Lone gaan die fout outomaties probeer herstel"),
         QStringLiteral("Errors found in the SKULD2.DB file. Velder Lone will try to repair the "
@@ -71,7 +71,7 @@ void checkDebtTable(DataModule &data)
                          [&counted](int, int total) { counted = std::max(counted, total); });
     }
     if (recovered >= counted)
-        session.prompt.inform(pick(session.Eng, QStringLiteral("Die fout is suksesvol herstel"),
+        session.prompt.inform(pick(session.english, QStringLiteral("Die fout is suksesvol herstel"),
                                    QStringLiteral("The error was repaired successfully")));
     else
         session.prompt.warn(

@@ -64,7 +64,7 @@ PaySheetLines postedLines(Table &posted)
 {
     std::array<Money, 10> amounts;
     for (int line = 0; line < EarningAccountCount; ++line)
-        amounts[line] = posted.field(paySheetLineFields().Bedr[line]).asMoney();
+        amounts[line] = posted.field(paySheetLineFields().lineAmounts[line]).asMoney();
     PaySheetLines sheet = paySheetLinesFrom(posted, amounts);
     sheet.Medcapped = Money(); // the medical tax credit is not rebuilt
     return sheet;
@@ -140,7 +140,7 @@ bool authorizationCodeTyped(Session &session, const QString &caption, const QStr
         box ? box(caption, prompt) : session.prompt.inputText(caption, prompt, {}, true);
     if (!typed && !cancelIsWrongCode)
         return false;
-    if (typed && BuiltinLogins(session.ProgramFolder).isAuthorizationCode(*typed))
+    if (typed && BuiltinLogins(session.programFolder).isAuthorizationCode(*typed))
         return true;
     session.prompt.warn(QStringLiteral("Invalid code!"));
     return false;

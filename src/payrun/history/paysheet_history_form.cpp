@@ -398,7 +398,7 @@ void PaysheetHistoryForm::exportToExcel()
     if (!confirmed(QStringLiteral("Export data - are you sure?")))
         return;
     run([this] {
-        opener_.open(writePaysheetExport(data_.allPaymentHistory, data_.session().PayrollFolder));
+        opener_.open(writePaysheetExport(data_.allPaymentHistory, data_.session().payrollFolder));
     });
 }
 

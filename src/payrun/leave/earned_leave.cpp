@@ -48,7 +48,8 @@ std::optional<Divisors> divisorsOf(Session &session, const LeaveCalcRule &rule)
 {
     const std::optional<double> hours = typedDivisor(rule.hoursWorked);
     if (!hours || *hours <= 0) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("N moet 'n getal groter as 0 wees"),
+        session.prompt.error(pick(session.english,
+                                  QStringLiteral("N moet 'n getal groter as 0 wees"),
                                   QStringLiteral("N must be a number above 0")));
         return std::nullopt;
     }
@@ -56,7 +57,7 @@ std::optional<Divisors> divisorsOf(Session &session, const LeaveCalcRule &rule)
         return Divisors{*hours, std::nullopt};
     const std::optional<double> perDay = typedDivisor(rule.hoursPerDay);
     if (!perDay) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("Ure per dag moet 'n getal wees"),
+        session.prompt.error(pick(session.english, QStringLiteral("Ure per dag moet 'n getal wees"),
                                   QStringLiteral("Hours per day must be a number")));
         return std::nullopt;
     }
@@ -66,12 +67,12 @@ std::optional<Divisors> divisorsOf(Session &session, const LeaveCalcRule &rule)
 bool choicesMade(Session &session, const LeaveCalcOptions &options)
 {
     if (!options.Periode) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("Kies eers 'n periode"),
+        session.prompt.error(pick(session.english, QStringLiteral("Kies eers 'n periode"),
                                   QStringLiteral("Choose a period first")));
         return false;
     }
-    if (!options.BeginPersoon || !options.EindPersoon) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("Kies eers die werkers"),
+    if (!options.firstEmployee || !options.lastEmployee) {
+        session.prompt.error(pick(session.english, QStringLiteral("Kies eers die werkers"),
                                   QStringLiteral("Choose the workers first")));
         return false;
     }
@@ -134,8 +135,8 @@ bool calcLeave(DataModule &data, const LeaveCalcOptions &options, const LeaveCal
         QStringLiteral("SELECT Nommer, UreGewerk FROM {db}.Bstaat1 WHERE Periode = :period "
                        "AND Nommer BETWEEN :first AND :last AND Betaal = :paid ORDER BY Nr"));
     posted.bind(QStringLiteral(":period"), *options.Periode);
-    posted.bind(QStringLiteral(":first"), *options.BeginPersoon);
-    posted.bind(QStringLiteral(":last"), *options.EindPersoon);
+    posted.bind(QStringLiteral(":first"), *options.firstEmployee);
+    posted.bind(QStringLiteral(":last"), *options.lastEmployee);
     posted.bind(QStringLiteral(":paid"), PaidMark);
     posted.open();
 

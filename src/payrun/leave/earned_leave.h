@@ -14,11 +14,11 @@ namespace velder {
 
 class DataModule;
 
-// The form's choices (CDS_Opsions): nothing where none was made.
+// The form's choices (options): nothing where none was made.
 struct LeaveCalcOptions {
     std::optional<int> Periode;
-    std::optional<int> BeginPersoon;
-    std::optional<int> EindPersoon;
+    std::optional<int> firstEmployee;
+    std::optional<int> lastEmployee;
 };
 
 struct LeaveCalcRule {

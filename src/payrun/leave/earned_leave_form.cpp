@@ -41,9 +41,9 @@ EarnedLeaveForm::EarnedLeaveForm(DataModule &data, QWidget *parent) : QDialog(pa
     periodBox->addItems(leavePeriodItems(data));
     periodBox->setCurrentIndex(-1);
     connect(periodBox, &QComboBox::activated, this, &EarnedLeaveForm::choosePeriod);
-    startWorkerBox = workerLookUp(&LeaveCalcOptions::BeginPersoon);
+    startWorkerBox = workerLookUp(&LeaveCalcOptions::firstEmployee);
     startWorkerBox->setObjectName(QStringLiteral("startWorkerBox"));
-    endWorkerBox = workerLookUp(&LeaveCalcOptions::EindPersoon);
+    endWorkerBox = workerLookUp(&LeaveCalcOptions::lastEmployee);
     endWorkerBox->setObjectName(QStringLiteral("endWorkerBox"));
 
     leaveFromHoursCheck = new QCheckBox(QStringLiteral("One hour leave for every "), this);
@@ -109,13 +109,13 @@ QComboBox *EarnedLeaveForm::workerLookUp(std::optional<int> LeaveCalcOptions::*c
         box->addItem(item.text, item.key.toInt());
     box->setCurrentIndex(-1);
     connect(box, &QComboBox::activated, this,
-            [this, box, choice] { CDS_Opsions.*choice = box->currentData().toInt(); });
+            [this, box, choice] { options.*choice = box->currentData().toInt(); });
     return box;
 }
 
 void EarnedLeaveForm::choosePeriod()
 {
-    CDS_Opsions.Periode = periodNumberOfItem(periodBox->currentText());
+    options.Periode = periodNumberOfItem(periodBox->currentText());
 }
 
 void EarnedLeaveForm::leaveFromHoursToggled(bool ticked)
@@ -134,7 +134,7 @@ void EarnedLeaveForm::calculateLeave()
                              leaveFromHoursCheck->isChecked() && convertToDaysCheck->isChecked(),
                              hoursPerDayEdit->text()};
     bool done = false;
-    showingErrors(data_.session().prompt, [&] { done = calcLeave(data_, CDS_Opsions, rule); });
+    showingErrors(data_.session().prompt, [&] { done = calcLeave(data_, options, rule); });
     if (done)
         accept();
 }

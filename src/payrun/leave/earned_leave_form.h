@@ -33,7 +33,7 @@ public:
     QPushButton *calcLeaveButton; // "Calc Leave"
     QPushButton *cancelButton;    // "Cancel"
 
-    LeaveCalcOptions CDS_Opsions;
+    LeaveCalcOptions options;
 
     void choosePeriod();
     void calculateLeave();

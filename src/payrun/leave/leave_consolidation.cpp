@@ -56,7 +56,7 @@ void consolidateLeaveRows(DataModule &data, const QList<int> &employees, const L
 {
     Session &session = data.session();
     const QString reason =
-        session.Eng ? QStringLiteral("Consolidated") : QStringLiteral("Gekonsolideer");
+        session.english ? QStringLiteral("Consolidated") : QStringLiteral("Gekonsolideer");
     RowInserter consolidated(session.databases, data.leave.databaseFolder(), data.leave.tableName(),
                              {QStringLiteral("Inkrement"), QStringLiteral("BV"),
                               QStringLiteral("OV"), QStringLiteral("SV"), QStringLiteral("MV"),

@@ -224,7 +224,7 @@ void LeaveFileForm::showEvent(QShowEvent *event)
         return;
     shown_ = true;
     bool isNumber = false;
-    const int employee = BStaatNommer.toInt(&isNumber);
+    const int employee = employeeNumber.toInt(&isNumber);
     if (isNumber)
         moveEmployee([this, employee] { data_.paySheet.findKey({employee}); });
     else
@@ -374,7 +374,7 @@ void runLeaveFile(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
         LeaveFileForm form(session, data, {}, parent);
-        form.BStaatNommer = data.paySheet.field(QStringLiteral("Nommer")).asString();
+        form.employeeNumber = data.paySheet.field(QStringLiteral("Nommer")).asString();
         form.exec();
     });
 }

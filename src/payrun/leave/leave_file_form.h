@@ -1,7 +1,7 @@
 // `LeaveFileForm` ("Leave file"): one employee's leave rows under the pay
 // sheet's navigation, his leave totals, and the leave file's commands (the
 // totals, consolidation, the reports, the deletes and the leave payout).
-// Opened from the pay sheet, over its current employee (`BStaatNommer`);
+// Opened from the pay sheet, over its current employee (`employeeNumber`);
 // closing it puts the open period's dates back into the company record.
 #pragma once
 
@@ -48,7 +48,7 @@ public:
                   QWidget *parent = nullptr);
     ~LeaveFileForm() override;
 
-    QString BStaatNommer; // the employee to show
+    QString employeeNumber; // the employee to show
 
     QLineEdit *searchEdit; // "Search no :"
     QLineEdit *verlofinkrement;

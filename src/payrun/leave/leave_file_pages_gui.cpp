@@ -183,7 +183,7 @@ QWidget *LeaveFileForm::helpPage()
         button->setObjectName(QStringLiteral("HelpVideo%1").arg(video));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, video] {
-            steps_.openAddress(leaveVideoAddress(session_.ProgramFolder, video));
+            steps_.openAddress(leaveVideoAddress(session_.programFolder, video));
         });
         grid->addWidget(button, video - 1, 0);
         grid->addWidget(new QLabel(QString::fromLatin1(text), page), video - 1, 1);

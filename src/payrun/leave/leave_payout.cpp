@@ -169,7 +169,7 @@ void payOutLeave(DataModule &data, const LeavePayoutChoice &choice,
         return;
     }
     if (askDefaultNo(session.prompt,
-                     pick(session.Eng,
+                     pick(session.english,
                           QStringLiteral("Dra verlof dae oor na die BETAALL\u00EAER en na die "
                                          "geselekteerde reknr - is u seker?"),
                           QStringLiteral("Carry leave days over to the PAY FILE and to the "
@@ -178,9 +178,9 @@ void payOutLeave(DataModule &data, const LeavePayoutChoice &choice,
         return;
     confirmOptions();
     PrintOptions selection;
-    const PayGroupRange groups = checkedPayGroupRange(session.PayrollFolder);
-    selection.BeginBetaalGroep = groups.first;
-    selection.EindBetaalGroep = groups.last;
+    const PayGroupRange groups = checkedPayGroupRange(session.payrollFolder);
+    selection.firstPayGroup = groups.first;
+    selection.lastPayGroup = groups.last;
     const Money factor = readFactor(choice.factor);
 
     const LeaveDates period = companyLeaveDates(data);

@@ -33,7 +33,7 @@ QHash<int, LeaveTotals> leaveRowSums(DataModule &data, const std::optional<Leave
 }
 
 LeaveTotalFields::LeaveTotalFields(Table &master)
-    : Verlofopgehoop_(master.field(QStringLiteral("Verlofopgehoop"))),
+    : leaveAccumulatedField(master.field(QStringLiteral("Verlofopgehoop"))),
       BV_(master.field(QStringLiteral("BV"))), OV_(master.field(QStringLiteral("OV"))),
       SV_(master.field(QStringLiteral("SV"))), MV_(master.field(QStringLiteral("MV"))),
       ASV_(master.field(QStringLiteral("ASV")))
@@ -41,7 +41,7 @@ LeaveTotalFields::LeaveTotalFields(Table &master)
 
 LeaveTotals LeaveTotalFields::read() const
 {
-    return {Verlofopgehoop_.asFloat(),
+    return {leaveAccumulatedField.asFloat(),
             BV_.asFloat(),
             OV_.asFloat(),
             SV_.asFloat(),
@@ -51,7 +51,7 @@ LeaveTotals LeaveTotalFields::read() const
 
 void LeaveTotalFields::write(const LeaveTotals &totals) const
 {
-    Verlofopgehoop_.setFloat(totals.Inkrement);
+    leaveAccumulatedField.setFloat(totals.Inkrement);
     BV_.setFloat(totals.BV);
     OV_.setFloat(totals.OV);
     SV_.setFloat(totals.SV);

@@ -46,7 +46,7 @@ public:
     void write(const LeaveTotals &totals) const;
 
 private:
-    Field Verlofopgehoop_, BV_, OV_, SV_, MV_, ASV_;
+    Field leaveAccumulatedField, BV_, OV_, SV_, MV_, ASV_;
 };
 
 // The master's stored totals; the master is on the employee's row.

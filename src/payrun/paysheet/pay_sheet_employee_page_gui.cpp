@@ -71,7 +71,7 @@ NavigatorWidget *PaySheetForm::sideNavigator(QWidget *parent)
 
 void PaySheetForm::importPhoto()
 {
-    const auto image = choosePicture(session_.prompt, session_.ProgramFolder);
+    const auto image = choosePicture(session_.prompt, session_.programFolder);
     if (!image)
         return;
     run([&] { storePhoto(data_.employees, *image); });

@@ -175,7 +175,7 @@ PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHoo
     foot->addWidget(closeButton);
     layout->addLayout(foot);
     payrollNameEdit->setText(payrollName);
-    if (session_.Eng)
+    if (session_.english)
         toEng();
     showTaxCodes(false);
     showAccountBoxes();
@@ -238,7 +238,7 @@ QWidget *PaySheetForm::buildPeriodStrip()
     row->addWidget(update);
     auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
     oldPayslips->setObjectName(QStringLiteral("oldPayslipsButton"));
-    oldPayslips->setEnabled(session_.ViewingPastPeriod);
+    oldPayslips->setEnabled(session_.viewingPastPeriod);
     connect(oldPayslips, &QPushButton::clicked, this,
             [this] { runHook(hooks_.oldPayslips, QStringLiteral("Old payslips")); });
     row->addWidget(oldPayslips);
@@ -491,7 +491,7 @@ void PaySheetForm::showCurrent()
     sheet_.read();
     company_.read();
     periods_.read();
-    if (!session_.ViewingPastPeriod) {
+    if (!session_.viewingPastPeriod) {
         master_.read();
         showIssuedItems();
         letters->showCurrent();
@@ -516,7 +516,7 @@ void PaySheetForm::runHook(const PaySheetHook &hook, const QString &caption)
 // The speed entries open on their deductions tab.
 void PaySheetForm::aroundSpeedEntries(const std::function<void()> &openForm)
 {
-    session_.SpeedEntryPage = 1;
+    session_.speedEntryPage = 1;
     openForm();
 }
 
@@ -529,7 +529,7 @@ void PaySheetForm::aroundEmployeeFile(const std::function<void()> &openForm)
     std::optional<ScopedOpen> jobTitles;
     if (!run([&] {
             sheet_.post();
-            session_.PaySheetOpen = true;
+            session_.paySheetOpen = true;
             departments.emplace(data_.departments);
             jobTitles.emplace(data_.jobTitles);
         }))
@@ -550,7 +550,7 @@ void PaySheetForm::aroundTariffIncrease(const std::function<void()> &openForm)
 {
     if (!run([this] { sheet_.post(); }))
         return;
-    session_.IncreaseFromPaySheet = true;
+    session_.increaseFromPaySheet = true;
     openForm();
     if (hooks_.tariffIncrease)
         moveEmployee([this] { updateOvertimeRates(session_, data_); });
@@ -614,7 +614,7 @@ void PaySheetForm::showEvent(QShowEvent *event)
     resize(ShownWidth, ShownHeight);
     showCurrent();
     entryField({LineColumn::Quantity, 1})->setFocus();
-    if (session_.DeductionReport)
+    if (session_.deductionReport)
         showFunctionPage(QStringLiteral("Rekening uitdrukke"));
 }
 

@@ -105,17 +105,17 @@ PaySheetLife::PaySheetLife(Session &session, DataModule &data) : session_(sessio
 
 void PaySheetLife::open()
 {
-    session_.IssueItemChoice = 0;
+    session_.issueItemChoice = 0;
     for (Table *table : {&data_.accounts, &data_.workgroupHeadCounts, &data_.dismissals,
                          &data_.company, &data_.periods, &data_.paySheet, &data_.employees})
         openIfClosed(*table);
-    session_.PaySheetOpen = true;
+    session_.paySheetOpen = true;
     try {
         loadSettingsAndRows();
     } catch (...) {
         // A pay sheet that failed to open leaves nothing saying it is open.
-        session_.PaySheetOpen = false;
-        ResetIni.reset();
+        session_.paySheetOpen = false;
+        resetIni.reset();
         data_.employees.clearMasterSource();
         data_.employees.refresh();
         throw;
@@ -124,11 +124,11 @@ void PaySheetLife::open()
 
 void PaySheetLife::loadSettingsAndRows()
 {
-    ResetIni.emplace(inFolder(session_.PayrollFolder, ResetFile));
-    session_.HoursPerDay = readHoursPerDay(session_.PayrollFolder, session_.prompt);
-    settings = readPaySheetSettings(session_.PayrollFolder);
+    resetIni.emplace(inFolder(session_.payrollFolder, ResetFile));
+    session_.hoursPerDay = readHoursPerDay(session_.payrollFolder, session_.prompt);
+    settings = readPaySheetSettings(session_.payrollFolder);
 
-    session_.ViewingPastPeriod = false;
+    session_.viewingPastPeriod = false;
     data_.company.first();
     loadAccountSetup(session_, data_.accounts);
     // The current row's figures and the numbering are stored in one commit.
@@ -139,16 +139,16 @@ void PaySheetLife::loadSettingsAndRows()
     transaction.commit();
     linkEmployeeMaster();
 
-    session_.PayslipBalance = readPayslipBalances(session_.PayrollFolder);
-    session_.PayrolNature = {};
-    session_.PieceWorkHourAccounts = readPieceWorkHourAccounts(session_.PayrollFolder);
+    session_.payslipBalances = readPayslipBalances(session_.payrollFolder);
+    session_.payrollNature = {};
+    session_.pieceWorkHourAccounts = readPieceWorkHourAccounts(session_.payrollFolder);
     data_.paySheet.refresh();
 }
 
 void PaySheetLife::activate()
 {
     // A posted period shows with the pay sheet closed.
-    if (!session_.ViewingPastPeriod)
+    if (!session_.viewingPastPeriod)
         linkEmployeeMaster();
     data_.company.first();
     loadAccountSetup(session_, data_.accounts);
@@ -167,7 +167,7 @@ void PaySheetLife::prepareShowing(const QString &payrollName)
     const QDate last = data_.company.field("EPerDatum").asDate();
     if (outsidePayPeriod(session_.now(), first, last))
         session_.prompt.inform(OutsidePayPeriodMessage);
-    session_.StalselNaam = payrollName;
+    session_.reportPayrollName = payrollName;
     data_.paySheet.refresh();
 }
 
@@ -178,19 +178,19 @@ void PaySheetLife::close()
         paySheet.post();
     for (Table *table : {&data_.workgroupHeadCounts, &data_.dismissals, &data_.accounts})
         table->close();
-    savePaySheetSettings(session_.PayrollFolder, settings);
-    ResetIni.reset();
-    session_.PaySheetOpen = false;
+    savePaySheetSettings(session_.payrollFolder, settings);
+    resetIni.reset();
+    session_.paySheetOpen = false;
 
     data_.paymentHistory.close();
     paySheet.close();
-    session_.ViewingPastPeriod = false;
+    session_.viewingPastPeriod = false;
     // The employee master follows the pay sheet only while the form lives.
     data_.employees.clearMasterSource();
     data_.employees.close();
-    session_.StalselNaam.clear();
-    session_.PayrolNature = {};
-    savePayslipBalances(session_.PayrollFolder, session_.PayslipBalance);
+    session_.reportPayrollName.clear();
+    session_.payrollNature = {};
+    savePayslipBalances(session_.payrollFolder, session_.payslipBalances);
 }
 
 void PaySheetLife::finish()

@@ -3,8 +3,8 @@
 // calls these steps and does its own screen work around them; the clock-data
 // processing makes the pay sheet without showing it and runs open() alone.
 //
-// While it lives the session's `PaySheetOpen` is set, `ResetIni` is open, the
-// employee master follows the pay sheet's current row and `AccountSetup`
+// While it lives the session's `paySheetOpen` is set, `resetIni` is open, the
+// employee master follows the pay sheet's current row and `accountSettings`
 // holds the first twenty pay accounts.
 #pragma once
 
@@ -52,7 +52,7 @@ public:
     // The fields of the screen that the settings files fill.
     PaySheetSettings settings;
     // "RESET.INI" of the payroll, open from open() to close().
-    std::optional<IniFile> ResetIni;
+    std::optional<IniFile> resetIni;
 
 private:
     void loadSettingsAndRows();

@@ -247,9 +247,9 @@ void PaySheetForm::showAccountBoxes()
 // A posted period is only looked at: its codes and accounts stay as posted.
 void PaySheetForm::chooseCode(int line)
 {
-    if (session_.ViewingPastPeriod)
+    if (session_.viewingPastPeriod)
         return;
-    session_.SelectedCodeLine = line;
+    session_.selectedCodeLine = line;
     front->setCurrentWidget(codePanel);
 }
 
@@ -260,7 +260,7 @@ void PaySheetForm::takeCode(const QString &code)
         Table &paySheet = data_.paySheet;
         if (paySheet.state() == DatasetState::Browse)
             paySheet.edit();
-        paySheet.field(codeField(session_.SelectedCodeLine)).setString(code);
+        paySheet.field(codeField(session_.selectedCodeLine)).setString(code);
         paySheet.post();
     });
     front->setCurrentWidget(sheetPage);
@@ -269,9 +269,9 @@ void PaySheetForm::takeCode(const QString &code)
 
 void PaySheetForm::openAccountSetup(int line)
 {
-    if (session_.ViewingPastPeriod)
+    if (session_.viewingPastPeriod)
         return;
-    session_.DialogKind = line;
+    session_.dialogKind = line;
     run([&] { sheet_.post(); });
     runAccountEditor(session_, data_, line, this);
     showCurrent();

@@ -73,7 +73,7 @@ QWidget *PaySheetForm::buildSearchFields(QWidget *parent)
     row->addStretch();
     const auto search = [this](void (*find)(Table &, const QString &), const QString &typed) {
         moveEmployee([this, find, typed] {
-            if (!session_.ViewingPastPeriod &&
+            if (!session_.viewingPastPeriod &&
                 data_.paySheet.indexName() != QLatin1String("Numeries"))
                 data_.paySheet.setIndexName(QStringLiteral("Numeries"));
             find(sheet_.table(), typed);

@@ -99,7 +99,7 @@ QWidget *PaySheetForm::leavePage()
     leaveTaken->setObjectName(QStringLiteral("leaveTakenButton"));
     connect(leaveTaken, &QPushButton::clicked, this, [this, leaveTaken] {
         // The speed entries open on their leave tab.
-        session_.SpeedEntryPage = 2;
+        session_.speedEntryPage = 2;
         runHook(hooks_.speedEntry, leaveTaken->text());
     });
     form->addRow(leaveFile, leaveTaken);

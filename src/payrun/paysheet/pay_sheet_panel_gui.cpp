@@ -77,7 +77,7 @@ void PaySheetForm::buildFunctionPanel()
     connect(back, &QPushButton::clicked, this, [this] {
         if (!leaveSetupTables())
             return;
-        saveBankWindhoekSettings(session_.PayrollFolder, life_.settings);
+        saveBankWindhoekSettings(session_.payrollFolder, life_.settings);
         periodsPage->leave();
         unlockRatings(false);
         front->setCurrentWidget(sheetPage);
@@ -107,13 +107,13 @@ QWidget *PaySheetForm::setupPage()
     periodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
     addReconciliationButton();
     pages->addTab(periodsPage,
-                  session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
+                  session_.english ? QStringLiteral("Period") : QStringLiteral("Periodes"));
     QWidget *balances = payslipBalancesPage();
     pages->addTab(balances, QStringLiteral("Payslip Printing"));
     pages->addTab(messagesPage(),
-                  session_.Eng ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
+                  session_.english ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
     pages->addTab(tariffsPage(),
-                  session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
+                  session_.english ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
     addSetupTablePages(pages);
     connect(pages, &QTabWidget::currentChanged, periodsPage, &PayPeriodsPage::leave);
     connect(pages, &QTabWidget::currentChanged, this,
@@ -139,9 +139,9 @@ QWidget *PaySheetForm::payslipBalancesPage()
     for (int line = 1; line <= int(payslipBalanceBoxes.size()); ++line) {
         auto *box = new QCheckBox(QStringLiteral("%1").arg(line), page);
         box->setObjectName(QStringLiteral("payslipBalanceBox%1").arg(line));
-        box->setChecked(session_.PayslipBalance[line - 1]);
+        box->setChecked(session_.payslipBalances[line - 1]);
         connect(box, &QCheckBox::toggled, this,
-                [this, line](bool ticked) { session_.PayslipBalance[line - 1] = ticked; });
+                [this, line](bool ticked) { session_.payslipBalances[line - 1] = ticked; });
         grid->addWidget(box, 1 + (line - 1) % 5, (line - 1) / 5);
         payslipBalanceBoxes[line - 1] = box;
     }
@@ -168,7 +168,7 @@ void PaySheetForm::showPayslipBalances()
         QCheckBox *box = payslipBalanceBoxes[line - 1];
         box->setText(hasRow ? rows.field(paySheetField(LineSetting::Name, 10 + line)).asString()
                             : QString());
-        box->setChecked(session_.PayslipBalance[line - 1]);
+        box->setChecked(session_.payslipBalances[line - 1]);
     }
 }
 
@@ -180,7 +180,7 @@ QWidget *PaySheetForm::tutorialsPage()
         new QLabel(QStringLiteral("<a href=\"index\">Velder Lone - Help Index</a>"), page);
     index->setObjectName(QStringLiteral("HelpIndex"));
     connect(index, &QLabel::linkActivated, this, [this] {
-        QDesktopServices::openUrl(QUrl(paySheetHelpIndexAddress(session_.ProgramFolder)));
+        QDesktopServices::openUrl(QUrl(paySheetHelpIndexAddress(session_.programFolder)));
     });
     layout->addWidget(index);
     layout->addStretch();

@@ -16,7 +16,7 @@ namespace velder {
 // The wizard shows modally over the pay sheet, which stays in view meanwhile.
 void PaySheetForm::processCommand()
 {
-    if (session_.ViewingPastPeriod)
+    if (session_.viewingPastPeriod)
         return;
     run([this] {
         sheet_.post();

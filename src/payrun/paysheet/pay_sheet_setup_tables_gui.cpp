@@ -41,7 +41,7 @@ void PaySheetForm::addSetupTablePages(QTabWidget *pages)
 {
     mandatorySetup = new MandatorySetupWidget(session_, data_, pages);
     mandatorySetup->setObjectName(QString::fromLatin1(MandatoryCaption));
-    pages->addTab(mandatorySetup, pick(session_.Eng, QString::fromLatin1(MandatoryCaption),
+    pages->addTab(mandatorySetup, pick(session_.english, QString::fromLatin1(MandatoryCaption),
                                        QStringLiteral("Compulsory setup")));
     // The page's time card and the sheet's "Klokkaart word gebruik" are one
     // setting, which the sheet stores again when it closes.
@@ -51,7 +51,7 @@ void PaySheetForm::addSetupTablePages(QTabWidget *pages)
         auto *editor =
             new ReferenceTableWidget(session_.prompt, data_.*table().view, table(), pages);
         editor->setObjectName(QString::fromLatin1(afrikaans));
-        pages->addTab(editor, pick(session_.Eng, QString::fromLatin1(afrikaans),
+        pages->addTab(editor, pick(session_.english, QString::fromLatin1(afrikaans),
                                    QString::fromLatin1(english)));
         setupTables.append(editor);
     }

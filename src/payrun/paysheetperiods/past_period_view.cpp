@@ -11,7 +11,7 @@ PastPeriodView::PastPeriodView(Session &session, DataModule &data) : session_(se
 
 Table &PastPeriodView::shown()
 {
-    return session_.ViewingPastPeriod ? data_.paymentHistory : data_.paySheet;
+    return session_.viewingPastPeriod ? data_.paymentHistory : data_.paySheet;
 }
 
 int PastPeriodView::currentPeriod()
@@ -29,19 +29,19 @@ PeriodStep PastPeriodView::back()
 {
     Table &periods = data_.periods;
     const int current = currentPeriod();
-    if (!session_.ViewingPastPeriod)
+    if (!session_.viewingPastPeriod)
         periods.findKey({current});
     periods.prior();
     if (periods.isEmpty() || periods.field("Periodenr").asInteger() >= current)
         return PeriodStep::None;
     const int number = shownNumber();
     PeriodStep step = PeriodStep::MovedInPast;
-    if (!session_.ViewingPastPeriod) {
+    if (!session_.viewingPastPeriod) {
         data_.employeesSecondView.close();
         data_.paySheet.close();
         if (!data_.paymentHistory.isActive())
             data_.paymentHistory.open();
-        session_.ViewingPastPeriod = true;
+        session_.viewingPastPeriod = true;
         step = PeriodStep::EnteredPast;
     }
     findEmployee(number);
@@ -50,7 +50,7 @@ PeriodStep PastPeriodView::back()
 
 PeriodStep PastPeriodView::forward()
 {
-    if (!session_.ViewingPastPeriod)
+    if (!session_.viewingPastPeriod)
         return PeriodStep::None;
     const int number = shownNumber();
     Table &periods = data_.periods;
@@ -62,7 +62,7 @@ PeriodStep PastPeriodView::forward()
     data_.paymentHistory.close();
     data_.employeesSecondView.open();
     data_.paySheet.open();
-    session_.ViewingPastPeriod = false;
+    session_.viewingPastPeriod = false;
     data_.paySheet.findKey({number});
     if (data_.employees.isActive())
         data_.employees.refresh();

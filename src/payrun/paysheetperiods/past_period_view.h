@@ -2,7 +2,7 @@
 // paymentHistory, a detail of the periods) of earlier periods, one period at a
 // time, and forward again to the current pay sheet ("BSTAAT", paySheet).
 //
-// While a posted period shows, the session's `ViewingPastPeriod` is set,
+// While a posted period shows, the session's `viewingPastPeriod` is set,
 // the pay sheet and the appointments ("AANSTEL") are closed and the periods'
 // cursor marks the period shown; outside it the cursor stands on the
 // company's current period.  Each step keeps the same employee when the

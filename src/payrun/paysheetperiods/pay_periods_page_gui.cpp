@@ -91,12 +91,14 @@ PayPeriodsPage::PayPeriodsPage(Session &session, DataModule &data, PeriodsHook e
                        [this] { run([this] { data_.periods.cancel(); }); });
     buildGridMenu();
 
-    addPeriodButton = new QPushButton(pick(session.Eng, QStringLiteral("Voeg volgende periode by"),
-                                           QStringLiteral("Increment period")),
-                                      this);
-    deletePeriodButton = new QPushButton(
-        pick(session.Eng, QStringLiteral("Verwyder 'n periode"), QStringLiteral("Remove period")),
-        this);
+    addPeriodButton =
+        new QPushButton(pick(session.english, QStringLiteral("Voeg volgende periode by"),
+                             QStringLiteral("Increment period")),
+                        this);
+    deletePeriodButton =
+        new QPushButton(pick(session.english, QStringLiteral("Verwyder 'n periode"),
+                             QStringLiteral("Remove period")),
+                        this);
     redigeer = new QPushButton(QStringLiteral("Redigeer"), this);
     addPeriodButton->setObjectName(QStringLiteral("addPeriodButton"));
     deletePeriodButton->setObjectName(QStringLiteral("deletePeriodButton"));
@@ -304,7 +306,7 @@ void PayPeriodsPage::leave()
 {
     setEditing(false);
     // A posted period on the pay sheet keeps the periods where they are.
-    if (session_.ViewingPastPeriod || !data_.periods.isActive() || !data_.company.isActive())
+    if (session_.viewingPastPeriod || !data_.periods.isActive() || !data_.company.isActive())
         return;
     run([this] { data_.periods.findKey({data_.company.field("Periode").asInteger()}); });
 }

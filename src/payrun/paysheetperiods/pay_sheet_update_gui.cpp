@@ -12,7 +12,7 @@ namespace velder {
 
 void PaySheetForm::updatePeriodCommand()
 {
-    if (session_.ViewingPastPeriod)
+    if (session_.viewingPastPeriod)
         return;
     const PeriodUpdateDialogs dialogs{[this]() -> std::optional<EmpMonthHandOver> {
                                           if (!hooks_.empMonth) {
@@ -23,7 +23,7 @@ void PaySheetForm::updatePeriodCommand()
                                           return hooks_.empMonth(this);
                                       },
                                       [this](const PeriodWarning &warning) {
-                                          PeriodWarningForm form(warning, session_.Eng, this);
+                                          PeriodWarningForm form(warning, session_.english, this);
                                           return form.exec() == QDialog::Accepted;
                                       }};
     bool updated = false;

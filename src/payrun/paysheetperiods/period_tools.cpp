@@ -24,13 +24,13 @@ QString periodDaysText(const QDate &first, const QDate &last)
 
 QString frequencyFirst(const Session &session)
 {
-    return pick(session.Eng, QStringLiteral("Kies eers die betaal periode, bv. weekliks"),
+    return pick(session.english, QStringLiteral("Kies eers die betaal periode, bv. weekliks"),
                 QStringLiteral("First select the pay period, eg. Weekly"));
 }
 
 bool addNextPeriodOnPaySheet(Session &session, Table &periods, Table &company)
 {
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     return addNextPeriod(session.prompt, periods, company,
                          {pick(eng, QStringLiteral("Voeg volgende periode by ?"),
                                QStringLiteral("Add next period ?")),
@@ -60,8 +60,8 @@ bool datePeriodFromToday(Session &session, Table &periods, Table &company, DayOf
 
 bool changePostedStatus(Session &session, Table &periods)
 {
-    if (session.AccessLevel != StatusLevel) {
-        session.prompt.warn(pick(session.Eng, QStringLiteral("Wagwoord te laag"),
+    if (session.accessLevel != StatusLevel) {
+        session.prompt.warn(pick(session.english, QStringLiteral("Wagwoord te laag"),
                                  QStringLiteral("Access too low")));
         return false;
     }
@@ -77,7 +77,7 @@ bool changePostedStatus(Session &session, Table &periods)
 void chooseUpdatePeriod(Session &session, Table &periods, Table &company, int period)
 {
     if (!periods.findKey({period})) {
-        session.prompt.inform(pick(session.Eng, QStringLiteral("Fout met die datums?"),
+        session.prompt.inform(pick(session.english, QStringLiteral("Fout met die datums?"),
                                    QStringLiteral("Error with the dates?")));
         return;
     }

@@ -2,7 +2,7 @@
 // dating the grid's current period from today and changing its posted flag
 // `Opdateer`.  They take the data module's period and company views (open,
 // the company on its row) so that the periods' record rules run, and speak
-// Afrikaans or English by the session's `Eng`.
+// Afrikaans or English by the session's `english`.
 //
 // The date tools leave the company's `BPerDatum` and `EPerDatum` alone; a
 // period of a frequency the payroll does not know has no length, so they

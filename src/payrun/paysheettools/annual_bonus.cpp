@@ -71,13 +71,14 @@ std::optional<BonusRanges> rangesOf(Session &session, const BonusChoice &choice)
     const std::optional<std::vector<int>> sheetsAndPeriods = numbersOf(
         {choice.firstEmployee, choice.lastEmployee, choice.firstPeriod, choice.lastPeriod});
     if (!sheetsAndPeriods) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("Geen betaalstate of periodes nie"),
+        session.prompt.error(pick(session.english,
+                                  QStringLiteral("Geen betaalstate of periodes nie"),
                                   QStringLiteral("No pay sheets or periods")));
         return std::nullopt;
     }
     const std::optional<std::vector<int>> accounts = numbersOf({choice.source, choice.target});
     if (!accounts || !isEarningAccount((*accounts)[1])) {
-        session.prompt.error(pick(session.Eng, QStringLiteral("Kies eers die rekeninge"),
+        session.prompt.error(pick(session.english, QStringLiteral("Kies eers die rekeninge"),
                                   QStringLiteral("Choose the accounts first")));
         return std::nullopt;
     }

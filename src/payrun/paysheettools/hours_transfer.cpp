@@ -55,7 +55,7 @@ void accumulateHoursWorked(Session &session, DataModule &data)
 
 void carryAccumulatedHours(Session &session, DataModule &data, int line)
 {
-    if (!answeredYes(session, pick(session.Eng, CarryOverQuestion, CarryOverQuestionEnglish),
+    if (!answeredYes(session, pick(session.english, CarryOverQuestion, CarryOverQuestionEnglish),
                      QuestionKind::Information))
         return;
     if (line < FirstCarriedLine || line > LastEarningLine)
@@ -70,17 +70,17 @@ void addHoursToLine(Session &session, DataModule &data, const QString &hours, in
                     const std::function<void()> &chooseRanges)
 {
     if (line < 1 || line > LastEarningLine)
-        throw Error(pick(session.Eng, QStringLiteral("Kies eers die verdienste rekening"),
+        throw Error(pick(session.english, QStringLiteral("Kies eers die verdienste rekening"),
                          QStringLiteral("Choose the earning line first")));
-    if (!answeredYes(session, pick(session.Eng, AddHoursQuestion, AddHoursQuestionEnglish),
+    if (!answeredYes(session, pick(session.english, AddHoursQuestion, AddHoursQuestionEnglish),
                      QuestionKind::Warning))
         return;
     const double added = floatFromText(hours);
     chooseRanges();
     PrintOptions groups;
-    const PayGroupRange range = checkedPayGroupRange(session.PayrollFolder);
-    groups.BeginBetaalGroep = range.first;
-    groups.EindBetaalGroep = range.last;
+    const PayGroupRange range = checkedPayGroupRange(session.payrollFolder);
+    groups.firstPayGroup = range.first;
+    groups.lastPayGroup = range.last;
     const QString field = quantityField(line);
     changePaySheetRows(
         session, data, QStringLiteral("Ure bytel"),

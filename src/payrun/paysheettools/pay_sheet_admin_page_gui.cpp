@@ -47,16 +47,16 @@ QWidget *PaySheetForm::adminPage()
     }
     static_cast<QVBoxLayout *>(clothing->layout())->insertLayout(1, sizes);
     addExportButton(clothing, PayDataExport::Clothing);
-    pages->addTab(clothing, pick(session_.Eng, QStringLiteral("Klerasie uitgereik"),
+    pages->addTab(clothing, pick(session_.english, QStringLiteral("Klerasie uitgereik"),
                                  QStringLiteral("Clothing issued")));
     QWidget *tools = issuedItemsPage(toolBoxes, life_.settings.tools, IssuedItemCount);
     addExportButton(tools, PayDataExport::Tools);
-    pages->addTab(tools, pick(session_.Eng, QStringLiteral("Gereedskap uitgereik"),
+    pages->addTab(tools, pick(session_.english, QStringLiteral("Gereedskap uitgereik"),
                               QStringLiteral("Tools issued")));
     pages->addTab(issuedNamesPage(), QStringLiteral("Opstelling"));
     letters =
         new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")), pages);
-    pages->addTab(letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
+    pages->addTab(letters, session_.english ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         for (QCheckBox *box : clothingBoxes)
             box->setEnabled(false);
@@ -94,7 +94,7 @@ QWidget *PaySheetForm::issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> 
             command->setObjectName(issued ? QStringLiteral("TickIssued")
                                           : QStringLiteral("UntickIssued"));
             connect(command, &QAction::triggered, this, [this, choice, issued = issued] {
-                session_.IssueItemChoice = choice;
+                session_.issueItemChoice = choice;
                 markIssuedChoice(issued);
             });
         }
@@ -162,7 +162,7 @@ void PaySheetForm::markIssuedChoice(bool issued)
 {
     run([&] {
         company_.post();
-        markIssuedItem(data_, session_.IssueItemChoice, issued);
+        markIssuedItem(data_, session_.issueItemChoice, issued);
     });
     showCurrent();
 }

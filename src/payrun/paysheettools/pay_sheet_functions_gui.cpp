@@ -85,9 +85,10 @@ QWidget *PaySheetForm::functionsPage()
     QComboBox *first = company_.lookupList(QStringLiteral("BPeriode"), {}, gathered);
     QComboBox *last = company_.lookupList(QStringLiteral("EPeriode"), {}, gathered);
     periods->addRow(
-        pick(session_.Eng, QStringLiteral("Begin periode"), QStringLiteral("From period")), first);
-    periods->addRow(pick(session_.Eng, QStringLiteral("Eind periode"), QStringLiteral("To period")),
-                    last);
+        pick(session_.english, QStringLiteral("Begin periode"), QStringLiteral("From period")),
+        first);
+    periods->addRow(
+        pick(session_.english, QStringLiteral("Eind periode"), QStringLiteral("To period")), last);
     // Periods added on the "Periodes" page since show up here too.
     gathered->refresh = [this, first, last] {
         run([&] {
@@ -100,11 +101,11 @@ QWidget *PaySheetForm::functionsPage()
         });
     };
     const QString lineCaption =
-        pick(session_.Eng, QStringLiteral("Rekening"), QStringLiteral("Account"));
+        pick(session_.english, QStringLiteral("Rekening"), QStringLiteral("Account"));
     QListWidget *carried = earningLines(FirstCarriedLine, QStringLiteral("CarriedLine"), gathered);
     periods->addRow(lineCaption, carried);
     QPushButton *accumulate = pageButton(
-        pick(session_.Eng, QStringLiteral("Ure Opgehoop"), QStringLiteral("Accum. Hours")),
+        pick(session_.english, QStringLiteral("Ure Opgehoop"), QStringLiteral("Accum. Hours")),
         QStringLiteral("AccumulateHours"), gathered);
     connect(accumulate, &QPushButton::clicked, this, [this] {
         moveEmployee([this] {
@@ -112,7 +113,7 @@ QWidget *PaySheetForm::functionsPage()
             accumulateHoursWorked(session_, data_);
         });
     });
-    QPushButton *carry = pageButton(pick(session_.Eng, QStringLiteral("Dra oor na hoev"),
+    QPushButton *carry = pageButton(pick(session_.english, QStringLiteral("Dra oor na hoev"),
                                          QStringLiteral("Carry over to QTY Column")),
                                     QStringLiteral("CarryOver"), gathered);
     connect(carry, &QPushButton::clicked, this, [this, carried] {
@@ -139,12 +140,12 @@ QWidget *PaySheetForm::functionsPage()
     hours->setObjectName(QStringLiteral("AddedHours"));
     hours->setMaximumWidth(100);
     auto *hoursRow = new QFormLayout;
-    hoursRow->addRow(pick(session_.Eng, QStringLiteral("Ure"), QStringLiteral("Hours")), hours);
+    hoursRow->addRow(pick(session_.english, QStringLiteral("Ure"), QStringLiteral("Hours")), hours);
     QListWidget *addedTo = earningLines(1, QStringLiteral("AddedLine"), adding);
     hoursRow->addRow(lineCaption, addedTo);
     addingLayout->addLayout(hoursRow);
     QPushButton *add =
-        pageButton(pick(session_.Eng, QStringLiteral("Ure bytel"), QStringLiteral("Add to")),
+        pageButton(pick(session_.english, QStringLiteral("Ure bytel"), QStringLiteral("Add to")),
                    QStringLiteral("AddHours"), adding);
     connect(add, &QPushButton::clicked, this, [this, hours, addedTo] {
         moveEmployee([this, hours, addedTo] {
@@ -191,7 +192,7 @@ QWidget *PaySheetForm::statisticsPage()
     showGridModel(grid, model);
     layout->addWidget(grid, 1);
     QPushButton *calculate =
-        pageButton(pick(session_.Eng, QStringLiteral("Bereken"), QStringLiteral("Calculate")),
+        pageButton(pick(session_.english, QStringLiteral("Bereken"), QStringLiteral("Calculate")),
                    QStringLiteral("Calculate"), page);
     connect(calculate, &QPushButton::clicked, this, [this, figures, model] {
         moveEmployee([this, figures, model] {

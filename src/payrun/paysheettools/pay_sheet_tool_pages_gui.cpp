@@ -67,7 +67,7 @@ QWidget *PaySheetForm::messagesPage()
     layout->addWidget(
         new ReferenceTableWidget(session_.prompt, data_.messages, envelopeMessages(), page), 1);
     QPushButton *forAll =
-        toolButton(pick(session_.Eng, QStringLiteral("Huidige boodskap vir almal"),
+        toolButton(pick(session_.english, QStringLiteral("Huidige boodskap vir almal"),
                         QStringLiteral("Current message for all")),
                    QStringLiteral("MessageForAll"), page);
     connect(forAll, &QPushButton::clicked, this,
@@ -89,14 +89,14 @@ QWidget *PaySheetForm::tariffsPage()
         edit->setMaximumWidth(100);
         form->addRow(QString::fromLatin1(caption), edit);
     }
-    auto *divisor = new QLabel(QString::number(session_.HoursPerDay), page);
+    auto *divisor = new QLabel(QString::number(session_.hoursPerDay), page);
     divisor->setObjectName(QStringLiteral("Divisor"));
-    form->addRow(pick(session_.Eng, QStringLiteral("Deeltal (ure per dag)"),
+    form->addRow(pick(session_.english, QStringLiteral("Deeltal (ure per dag)"),
                       QStringLiteral("Divisor (hours per day)")),
                  divisor);
     layout->addLayout(form);
     auto *note = new QLabel(
-        pick(session_.Eng,
+        pick(session_.english,
              QStringLiteral("Word basiese loon (rekening 1) en oortyd per uur betaal, is die "
                             "deeltal 1. Word basiese loon per dag en oortyd per uur betaal, is "
                             "die deeltal die aantal werksure per dag. Voltooi die deeltal "
@@ -108,22 +108,24 @@ QWidget *PaySheetForm::tariffsPage()
         page);
     note->setWordWrap(true);
     layout->addWidget(note);
-    QPushButton *overtime = toolButton(pick(session_.Eng, QStringLiteral("Bereken Oortyd Tariewe"),
-                                            QStringLiteral("Calc overtime rates")),
-                                       QStringLiteral("OvertimeRates"), page);
+    QPushButton *overtime =
+        toolButton(pick(session_.english, QStringLiteral("Bereken Oortyd Tariewe"),
+                        QStringLiteral("Calc overtime rates")),
+                   QStringLiteral("OvertimeRates"), page);
     connect(overtime, &QPushButton::clicked, this, [this] {
         moveEmployee([this] {
             company_.post();
             updateOvertimeRates(session_, data_);
         });
     });
-    QPushButton *toDays = toolButton(pick(session_.Eng, QStringLiteral("Ure na Dae omskakeling"),
-                                          QStringLiteral("Convert Hrs->Days")),
-                                     QStringLiteral("HoursToDays"), page);
+    QPushButton *toDays =
+        toolButton(pick(session_.english, QStringLiteral("Ure na Dae omskakeling"),
+                        QStringLiteral("Convert Hrs->Days")),
+                   QStringLiteral("HoursToDays"), page);
     toDays->setToolTip(QStringLiteral("Die deeltal word ge-ag as die aantal uur per dag"));
     connect(toDays, &QPushButton::clicked, this,
             [this] { moveEmployee([this] { convertHoursToDays(session_, data_); }); });
-    const QString adjustment = pick(session_.Eng, QStringLiteral("Tarief aanpassing"),
+    const QString adjustment = pick(session_.english, QStringLiteral("Tarief aanpassing"),
                                     QStringLiteral("Tariff adjustment"));
     QPushButton *adjust = toolButton(adjustment, QStringLiteral("TariffAdjustment"), page);
     connect(adjust, &QPushButton::clicked, this, [this, adjustment] {
@@ -143,12 +145,12 @@ void PaySheetForm::addSpecialTools(QMenu *menu)
     for (const auto &[caption, tool] : SpecialTools)
         connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
                 [this, tool = tool] {
-                    if (!session_.ViewingPastPeriod)
+                    if (!session_.viewingPastPeriod)
                         moveEmployee([this, tool = tool] { tool(session_, data_); });
                 });
     QAction *statistics = menu->addAction(QStringLiteral("Bereken statistieke"));
     connect(statistics, &QAction::triggered, this, [this] {
-        if (session_.ViewingPastPeriod)
+        if (session_.viewingPastPeriod)
             return;
         showFunctionPage(QStringLiteral("Statistiek"));
         functionPanel->currentWidget()

@@ -52,7 +52,7 @@ double decimalHours(double hoursDotMinutes)
 
 void requireHoursPerDay(const Session &session)
 {
-    overtimeRates(Money(), 0, 0, session.HoursPerDay, session.Eng);
+    overtimeRates(Money(), 0, 0, session.hoursPerDay, session.english);
 }
 
 void changePaySheetRows(Session &session, DataModule &data, const QString &label,
@@ -83,14 +83,14 @@ void giveEnvelopeMessage(Session &session, DataModule &data)
 {
     Table &messages = data.messages;
     if (!messages.isActive() || messages.isEmpty())
-        throw Error(pick(session.Eng,
+        throw Error(pick(session.english,
                          QStringLiteral("Daar is geen boodskap nie - tik eers een by "
                                         "\"Boodskappe\""),
                          QStringLiteral("There is no message - type one under \"Messages\" "
                                         "first")));
     const QString message = messages.field("Boodskap").asString();
     if (!answeredYes(session,
-                     pick(session.Eng, EnvelopeMessageQuestion, EnvelopeMessageQuestionEnglish),
+                     pick(session.english, EnvelopeMessageQuestion, EnvelopeMessageQuestionEnglish),
                      QuestionKind::Warning))
         return;
     changePaySheetRows(session, data, QStringLiteral("Huidige boodskap vir almal"),
@@ -100,7 +100,8 @@ void giveEnvelopeMessage(Session &session, DataModule &data)
 void updateOvertimeRates(Session &session, DataModule &data)
 {
     requireHoursPerDay(session);
-    if (answeredYes(session, pick(session.Eng, OvertimeRatesQuestion, OvertimeRatesQuestionEnglish),
+    if (answeredYes(session,
+                    pick(session.english, OvertimeRatesQuestion, OvertimeRatesQuestionEnglish),
                     QuestionKind::Warning))
         recalculateOvertimeRates(session, data);
 }
@@ -108,13 +109,14 @@ void updateOvertimeRates(Session &session, DataModule &data)
 void convertHoursToDays(Session &session, DataModule &data)
 {
     requireHoursPerDay(session);
-    if (!answeredYes(session, pick(session.Eng, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
+    if (!answeredYes(session,
+                     pick(session.english, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
                      QuestionKind::Confirmation))
         return;
     changePaySheetRows(session, data, QStringLiteral("Ure na Dae omskakeling"), [&](Table &row) {
         Field hours = row.field("Hoev1");
         if (!hours.isNull())
-            hours.setFloat(daysFromHours(hours.asFloat(), session.HoursPerDay));
+            hours.setFloat(daysFromHours(hours.asFloat(), session.hoursPerDay));
     });
     endOnFirstRow(data);
 }

@@ -16,11 +16,11 @@ HistoryRow earningRow(const PaySheetLines &sheet, int line)
 {
     HistoryRow row;
     row.Rekening = line + 1;
-    row.Beskrywing = sheet.Beskr[line];
+    row.Beskrywing = sheet.descriptions[line];
     row.Hoev = sheet.Hoev[line];
     row.Tarief = sheet.Tarief[line];
-    row.Krediet = sheet.Bedr[line];
-    row.Kode = sheet.EarningKode[line];
+    row.Krediet = sheet.lineAmounts[line];
+    row.Kode = sheet.earningCodes[line];
     row.Ind = sheet.Ind[line];
     return row;
 }
@@ -32,11 +32,11 @@ HistoryRow deductionRow(const PaySheetLines &sheet, int line)
     const Money amount = sheet.Bedrag[line];
     HistoryRow row;
     row.Rekening = deductionAccount(line);
-    row.Beskrywing = sheet.ABeskr[line];
+    row.Beskrywing = sheet.deductionDescriptions[line];
     row.Hoev = 1;
     row.Tarief = amount;
-    row.Kode = sheet.DeductionKode[line];
-    row.Klaringno = sheet.Klaring[line];
+    row.Kode = sheet.deductionCodes[line];
+    row.Klaringno = sheet.fundNumbers[line];
     if (amount.isNegative()) {
         row.Krediet = -amount;
         row.debt = DebtEntry{-amount, Money()};
@@ -69,9 +69,9 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet)
     // gives the employer's medical contribution, zero included.
     Money medical;
     for (int line = 0; line < 10; ++line) {
-        if (sheet.EarningKode[line] == MedicalCode)
-            medical = sheet.Bedr[line];
-        if (!sheet.Bedr[line].isZero())
+        if (sheet.earningCodes[line] == MedicalCode)
+            medical = sheet.lineAmounts[line];
+        if (!sheet.lineAmounts[line].isZero())
             rows.push_back(earningRow(sheet, line));
     }
     for (int line = 0; line < 10; ++line)
@@ -100,8 +100,8 @@ const QStringList &paySheetLinesFields()
         const PaySheetLineFields &names = paySheetLineFields();
         QStringList all{"Nommer", "SDLAmount", "Medcapped"};
         for (const auto *line :
-             {&names.Hoev, &names.Tarief, &names.Beskr, &names.EarningKode, &names.Ind,
-              &names.Bedrag, &names.ABeskr, &names.Kode, &names.Klaring})
+             {&names.Hoev, &names.Tarief, &names.descriptions, &names.earningCodes, &names.Ind,
+              &names.Bedrag, &names.deductionDescriptions, &names.Kode, &names.fundNumbers})
             all.append(QStringList(line->begin(), line->end()));
         return all;
     }();
@@ -109,38 +109,38 @@ const QStringList &paySheetLinesFields()
 }
 
 PaySheetLinesReader::PaySheetLinesReader(Table &paySheet)
-    : Nommer_(paySheet.field(QStringLiteral("Nommer"))),
-      SDLAmount_(paySheet.field(QStringLiteral("SDLAmount"))),
-      Medcapped_(paySheet.field(QStringLiteral("Medcapped"))),
-      Hoev_(fieldsNamed(paySheet, paySheetLineFields().Hoev)),
-      Tarief_(fieldsNamed(paySheet, paySheetLineFields().Tarief)),
-      Beskr_(fieldsNamed(paySheet, paySheetLineFields().Beskr)),
-      EarningKode_(fieldsNamed(paySheet, paySheetLineFields().EarningKode)),
-      Ind_(fieldsNamed(paySheet, paySheetLineFields().Ind)),
-      Bedrag_(fieldsNamed(paySheet, paySheetLineFields().Bedrag)),
-      ABeskr_(fieldsNamed(paySheet, paySheetLineFields().ABeskr)),
-      DeductionKode_(fieldsNamed(paySheet, paySheetLineFields().Kode)),
-      Klaring_(fieldsNamed(paySheet, paySheetLineFields().Klaring))
+    : numberField(paySheet.field(QStringLiteral("Nommer"))),
+      sdlAmountField(paySheet.field(QStringLiteral("SDLAmount"))),
+      medicalCappedField(paySheet.field(QStringLiteral("Medcapped"))),
+      quantityFields(fieldsNamed(paySheet, paySheetLineFields().Hoev)),
+      rateFields(fieldsNamed(paySheet, paySheetLineFields().Tarief)),
+      descriptionFields(fieldsNamed(paySheet, paySheetLineFields().descriptions)),
+      earningCodeFields(fieldsNamed(paySheet, paySheetLineFields().earningCodes)),
+      indicatorFields(fieldsNamed(paySheet, paySheetLineFields().Ind)),
+      amountFields(fieldsNamed(paySheet, paySheetLineFields().Bedrag)),
+      deductionDescriptionFields(fieldsNamed(paySheet, paySheetLineFields().deductionDescriptions)),
+      deductionCodeFields(fieldsNamed(paySheet, paySheetLineFields().Kode)),
+      fundNumberFields(fieldsNamed(paySheet, paySheetLineFields().fundNumbers))
 {}
 
 PaySheetLines PaySheetLinesReader::read(const std::array<Money, 10> &lineAmounts) const
 {
     PaySheetLines sheet;
-    sheet.Nommer = int(Nommer_.asInteger());
+    sheet.Nommer = int(numberField.asInteger());
     for (int i = 0; i < 10; ++i) {
-        sheet.Hoev[i] = Hoev_[i].asFloat();
-        sheet.Tarief[i] = Tarief_[i].asMoney();
-        sheet.Beskr[i] = Beskr_[i].asString();
-        sheet.EarningKode[i] = EarningKode_[i].asString();
-        sheet.Ind[i] = Ind_[i].asString();
-        sheet.Bedrag[i] = Bedrag_[i].asMoney();
-        sheet.ABeskr[i] = ABeskr_[i].asString();
-        sheet.DeductionKode[i] = DeductionKode_[i].asString();
-        sheet.Klaring[i] = Klaring_[i].asString();
+        sheet.Hoev[i] = quantityFields[i].asFloat();
+        sheet.Tarief[i] = rateFields[i].asMoney();
+        sheet.descriptions[i] = descriptionFields[i].asString();
+        sheet.earningCodes[i] = earningCodeFields[i].asString();
+        sheet.Ind[i] = indicatorFields[i].asString();
+        sheet.Bedrag[i] = amountFields[i].asMoney();
+        sheet.deductionDescriptions[i] = deductionDescriptionFields[i].asString();
+        sheet.deductionCodes[i] = deductionCodeFields[i].asString();
+        sheet.fundNumbers[i] = fundNumberFields[i].asString();
     }
-    sheet.Bedr = lineAmounts;
-    sheet.SDLAmount = SDLAmount_.asMoney();
-    sheet.Medcapped = Medcapped_.asMoney();
+    sheet.lineAmounts = lineAmounts;
+    sheet.SDLAmount = sdlAmountField.asMoney();
+    sheet.Medcapped = medicalCappedField.asMoney();
     return sheet;
 }
 

@@ -28,15 +28,15 @@ struct PaySheetLines {
     // Earning lines 1..10.
     std::array<double, 10> Hoev{};
     std::array<Money, 10> Tarief{};
-    std::array<Money, 10> Bedr{}; // the line amounts
-    std::array<QString, 10> Beskr{};
-    std::array<QString, 10> EarningKode{}; // Kode01..Kode10
+    std::array<Money, 10> lineAmounts{}; // the line amounts
+    std::array<QString, 10> descriptions{};
+    std::array<QString, 10> earningCodes{}; // Kode01..Kode10
     std::array<QString, 10> Ind{};
     // Deduction lines 1..10.
     std::array<Money, 10> Bedrag{};
-    std::array<QString, 10> ABeskr{};
-    std::array<QString, 10> DeductionKode{}; // Kode11..Kode20
-    std::array<QString, 10> Klaring{};
+    std::array<QString, 10> deductionDescriptions{};
+    std::array<QString, 10> deductionCodes{}; // Kode11..Kode20
+    std::array<QString, 10> fundNumbers{};
     Money SDLAmount;
     Money Medcapped;
     int age = 0; // Ouderdom1: the employee's age at the coming 28 February
@@ -74,9 +74,11 @@ public:
     PaySheetLines read(const std::array<Money, 10> &lineAmounts) const;
 
 private:
-    Field Nommer_, SDLAmount_, Medcapped_;
-    std::array<Field, 10> Hoev_, Tarief_, Beskr_, EarningKode_, Ind_;
-    std::array<Field, 10> Bedrag_, ABeskr_, DeductionKode_, Klaring_;
+    Field numberField, sdlAmountField, medicalCappedField;
+    std::array<Field, 10> quantityFields, rateFields, descriptionFields, earningCodeFields,
+        indicatorFields;
+    std::array<Field, 10> amountFields, deductionDescriptionFields, deductionCodeFields,
+        fundNumberFields;
 };
 PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts);
 // The fields paySheetLinesFrom reads.

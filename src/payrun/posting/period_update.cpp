@@ -46,7 +46,7 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
     const std::optional<PostingPlan> plan = confirmPosting(data, *progress);
     if (!plan)
         return std::nullopt;
-    const bool clocking = readTimeCardUsed(session.PayrollFolder);
+    const bool clocking = readTimeCardUsed(session.payrollFolder);
     std::optional<QList<int>> withoutEmployee;
     int current = 0;
     if (!showingErrors(session.prompt, [&] {
@@ -57,8 +57,8 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
         }))
         return std::nullopt;
     refreshWrittenViews(data);
-    session.PeriodPosted = true;
-    session.prompt.inform(periodPostedText(plan->period, current, session.Eng));
+    session.periodPosted = true;
+    session.prompt.inform(periodPostedText(plan->period, current, session.english));
     return withoutEmployee;
 }
 
@@ -67,7 +67,7 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
 bool updatePeriod(DataModule &data, const PeriodUpdateDialogs &dialogs)
 {
     Session &session = data.session();
-    session.PeriodPosted = false;
+    session.periodPosted = false;
     if (!periodHasEnded(data)) {
         session.prompt.inform(NotYetEnded);
         return false;

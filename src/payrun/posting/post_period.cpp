@@ -144,13 +144,13 @@ void markPeriodPosted(Table &periods, int period, const PeriodTotals &totals, in
     const bool add = periods.field("Opdateer").asString() != OpenPeriodMark;
     periods.field("Opdateer").setString(PostedPeriodMark);
     setOrAdd(periods.field("NrWkn"), paySheets, add);
-    setOrAdd(periods.field("NrUif"), totals.UifRegistered, add);
-    setOrAdd(periods.field("NrSdl"), totals.SdlRegistered, add);
-    setOrAdd(periods.field("PayableUIF"), totals.UifTotal, add);
-    setOrAdd(periods.field("PayableSDL"), totals.SdlTotal, add);
-    setOrAdd(periods.field("LeviableUIF"), totals.UifBase, add);
-    setOrAdd(periods.field("LeviableSDL"), totals.SdlBase, add);
-    setOrAdd(periods.field("PAYE"), totals.PayeTotal, add);
+    setOrAdd(periods.field("NrUif"), totals.uifRegistered, add);
+    setOrAdd(periods.field("NrSdl"), totals.sdlRegistered, add);
+    setOrAdd(periods.field("PayableUIF"), totals.uifTotal, add);
+    setOrAdd(periods.field("PayableSDL"), totals.sdlTotal, add);
+    setOrAdd(periods.field("LeviableUIF"), totals.uifBase, add);
+    setOrAdd(periods.field("LeviableSDL"), totals.sdlBase, add);
+    setOrAdd(periods.field("PAYE"), totals.payeTotal, add);
     periods.field("NrETI").setInteger(0);
     periods.field("ETI").setMoney(Money());
     periods.post();
@@ -192,7 +192,7 @@ public:
     {
         if (!lines_)
             lines_.emplace(paySheet); // the walk's cursor, the same for every row
-        PaySheetLines sheet = lines_->read(figures.Bedr);
+        PaySheetLines sheet = lines_->read(figures.lineAmounts);
         sheet.age = ageForTax(births_.value(sheet.Nommer), taxYear_);
         const std::vector<HistoryRow> rows = paymentHistoryRows(sheet);
         // Each table's rows one after the other: the next auto number stays
@@ -244,7 +244,7 @@ std::optional<Money> storedNetPay(Table &paySheet, const SummaryRow &row)
 {
     if (paySheet.field("Nommer").isNull())
         return std::nullopt;
-    return row.NKleing;
+    return row.roundedNet;
 }
 
 // Each balance less its paired deduction (what the pay sheet's debt rule
@@ -308,7 +308,7 @@ int postPaySheets(DataModule &data, PeriodSummaryPass &summary, int period,
 // way, keeps it from starting) instead of breaking it halfway.
 void holdPaySheets(Session &session)
 {
-    openTableIn(session.databases, session.PayrollFolder, QStringLiteral("BSTAAT"))->holdRows();
+    openTableIn(session.databases, session.payrollFolder, QStringLiteral("BSTAAT"))->holdRows();
 }
 
 void writeDeclarationRows(Session &session, int period, const CompanyPeriod &company,
@@ -316,7 +316,7 @@ void writeDeclarationRows(Session &session, int period, const CompanyPeriod &com
 {
     const EmpHandOver &amounts = handOver.amounts;
     appendDeclarationRows(session.databases,
-                          {session.Stelsel,
+                          {session.payrollName,
                            handOver.finYear,
                            handOver.month,
                            period,
@@ -340,9 +340,9 @@ void makePeriodCurrent(Table &company, int period)
 
 bool mayPostAtLevel(Session &session)
 {
-    if (session.AccessLevel == 3 || session.AccessLevel == 5)
+    if (session.accessLevel == 3 || session.accessLevel == 5)
         return true;
-    session.prompt.warn(pick(session.Eng, QStringLiteral("Wagwoord vlak te laag"),
+    session.prompt.warn(pick(session.english, QStringLiteral("Wagwoord vlak te laag"),
                              QStringLiteral("Password level too low")));
     return false;
 }
@@ -358,7 +358,7 @@ std::optional<PostingPlan> confirmPosting(DataModule &data, Progress &progress)
 {
     Session &session = data.session();
     Prompt &prompt = session.prompt;
-    session.PeriodPosted = false;
+    session.periodPosted = false;
     data.company.first();
     const int period = int(data.company.field("Periode").asInteger());
     if (!mayPostAtLevel(session))

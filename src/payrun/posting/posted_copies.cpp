@@ -50,7 +50,7 @@ QStringList copiedFields(const TableDef &paySheet)
 // Worked out on the pay sheet, kept as stored values; in the order keep() binds them.
 QStringList workedOutFields()
 {
-    const auto &amounts = paySheetLineFields().Bedr;
+    const auto &amounts = paySheetLineFields().lineAmounts;
     return QStringList(amounts.begin(), amounts.end()) +
            QStringList{"Totverd", "Kontver", "Totaft", "Netto", "Nkleing"};
 }
@@ -92,11 +92,12 @@ PostedCopies::PostedCopies(Databases &databases, Table &paySheet)
 void PostedCopies::keep(int period, const PaySheetFigures &figures, std::optional<Money> netPay)
 {
     QVariantList values;
-    for (const Money amount : figures.Bedr)
+    for (const Money amount : figures.lineAmounts)
         values.append(stored(amount));
-    for (const Money amount : {figures.TotVerd, figures.Kontver, figures.TotAft, figures.Netto})
+    for (const Money amount :
+         {figures.totalEarnings, figures.Kontver, figures.totalDeductions, figures.Netto})
         values.append(stored(amount));
-    values.append(figures.NKleing ? stored(*figures.NKleing) : QVariant());
+    values.append(figures.roundedNet ? stored(*figures.roundedNet) : QVariant());
     values.append(netPay ? stored(*netPay) : paySheet_.field(NetPayField).storedValue());
     values.append(qint64(period));
     values.append(paySheet_.rowId());

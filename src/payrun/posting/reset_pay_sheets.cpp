@@ -46,7 +46,7 @@ constexpr int ClockedLines = AccountRole::LastClocked;
 void resetEarnings(ResetRow &row, const std::optional<ResetEmployee> &employee, bool clocking)
 {
     for (int line = 0; line < ResetLineCount; ++line) {
-        const ResetEffect &mode = modeOf(row.Vas[line]);
+        const ResetEffect &mode = modeOf(row.resetModes[line]);
         const bool quantityFromClock = clocking && line < ClockedLines;
         if (mode.zeroQuantity && !quantityFromClock)
             row.Hoev[line] = 0;
@@ -63,15 +63,15 @@ void resetEarnings(ResetRow &row, const std::optional<ResetEmployee> &employee, 
 void resetDeductions(ResetRow &row)
 {
     for (int line = 0; line < ResetLineCount; ++line)
-        if (modeOf(row.A_Vas[line]).zeroDeduction)
+        if (modeOf(row.deductionResetModes[line]).zeroDeduction)
             row.Bedrag[line] = Money();
     // The posting left the balance owed after the next instalment: below 0
     // the instalment is more than is owed.
     for (int line = 0; line < ResetLineCount; ++line)
-        if (modeOf(row.A_Vas[line]).loanInstalment && row.balance[line] < Money())
+        if (modeOf(row.deductionResetModes[line]).loanInstalment && row.balance[line] < Money())
             row.Bedrag[line] = row.Bedrag[line] + row.balance[line];
     for (int line = 0; line < ResetLineCount; ++line)
-        if (modeOf(row.A_Vas[line]).loanInstalment && row.Bedrag[line] < Money())
+        if (modeOf(row.deductionResetModes[line]).loanInstalment && row.Bedrag[line] < Money())
             row.Bedrag[line] = Money();
 }
 
@@ -84,8 +84,8 @@ ResetRow resetRowFrom(Table &paySheet)
 {
     ResetRow row;
     for (int line = 0; line < ResetLineCount; ++line) {
-        row.Vas[line] = int(paySheet.field(lineField("Vas", line)).asInteger());
-        row.A_Vas[line] = int(paySheet.field(lineField("A_Vas", line)).asInteger());
+        row.resetModes[line] = int(paySheet.field(lineField("Vas", line)).asInteger());
+        row.deductionResetModes[line] = int(paySheet.field(lineField("A_Vas", line)).asInteger());
         row.Hoev[line] = paySheet.field(lineField("Hoev", line)).asFloat();
         row.Tarief[line] = paySheet.field(lineField("Tarief", line)).asMoney();
         row.Bedrag[line] = paySheet.field(lineField("Bedrag", line)).asMoney();

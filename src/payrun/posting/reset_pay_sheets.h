@@ -25,8 +25,8 @@ inline const QString ResetProgressLabel =
 
 // What the reset reads and writes of one pay sheet.
 struct ResetRow {
-    std::array<int, ResetLineCount> Vas{};   // earning lines' modes
-    std::array<int, ResetLineCount> A_Vas{}; // deduction lines' modes
+    std::array<int, ResetLineCount> resetModes{};          // earning lines' modes
+    std::array<int, ResetLineCount> deductionResetModes{}; // deduction lines' modes
     std::array<double, ResetLineCount> Hoev{};
     std::array<Money, ResetLineCount> Tarief{};
     std::array<Money, ResetLineCount> Bedrag{};

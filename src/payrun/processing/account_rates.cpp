@@ -21,8 +21,9 @@ Money withinFloorAndCeiling(Money amount, const AccountRates &account)
 // The union's share (`Vakb`) or a fund's (`Rek14`..`Rek19`) of an earning account.
 double formulaPercent(const AccountRates &earning, int account)
 {
-    return account == AccountRole::Union ? earning.Vakb
-                                         : earning.Rek[account - AccountRole::FirstFund];
+    return account == AccountRole::Union
+               ? earning.Vakb
+               : earning.deductionPercentages[account - AccountRole::FirstFund];
 }
 
 } // namespace
@@ -56,7 +57,7 @@ AccountRateList readAccountRates(Table &accounts)
         rate.WVF = accounts.field("WVF").asFloat();
         rate.Vakb = accounts.field("Vakb").asFloat();
         for (int fund = AccountRole::FirstFund; fund <= AccountRole::LastFund; ++fund)
-            rate.Rek[fund - AccountRole::FirstFund] =
+            rate.deductionPercentages[fund - AccountRole::FirstFund] =
                 accounts.field(QStringLiteral("Rek%1").arg(fund)).asFloat();
         rate.Bel = accounts.field("Bel").asFloat();
         rate.Vloer = accounts.field("Vloer").asMoney();

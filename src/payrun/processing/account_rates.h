@@ -14,10 +14,10 @@ namespace velder {
 class Table;
 
 struct AccountRates {
-    double WVF = 0;              // UIF percentage; account 12 holds the UIF rate
-    double Vakb = 0;             // union percentage
-    std::array<double, 6> Rek{}; // Rek14..Rek19 percentages
-    double Bel = 0;              // taxable percentage
+    double WVF = 0;                               // UIF percentage; account 12 holds the UIF rate
+    double Vakb = 0;                              // union percentage
+    std::array<double, 6> deductionPercentages{}; // Rek14..Rek19 percentages
+    double Bel = 0;                               // taxable percentage
     Money Vloer;
     Money Plafon;
 };

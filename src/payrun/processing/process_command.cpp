@@ -79,10 +79,10 @@ double OvertimeScale::divisorOf(qint64 employee) const
 OvertimeScale overtimeScale(Session &session, DataModule &data)
 {
     const ScopedOpen employees(data.employees);
-    OvertimeScale scale{overtimeFactors(data), session.HoursPerDay, LineOnePays(data)};
+    OvertimeScale scale{overtimeFactors(data), session.hoursPerDay, LineOnePays(data)};
     if (!scale.lineOnePays.allByTheHour())
         overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.hoursPerDay,
-                      session.Eng);
+                      session.english);
     return scale;
 }
 
@@ -94,7 +94,7 @@ void writeOvertimeRates(Session &session, Table &paySheet, const OvertimeScale &
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const OvertimeRates rates =
             overtimeRates(paySheet.field("Tarief1").asMoney(), factors.normal, factors.sunday,
-                          scale.divisorOf(paySheet.field("Nommer").asInteger()), session.Eng);
+                          scale.divisorOf(paySheet.field("Nommer").asInteger()), session.english);
         paySheet.edit();
         if (factors.normal != 0)
             paySheet.field("Tarief2").setMoney(rates.rate2);
@@ -145,9 +145,9 @@ void runProcessCommand(Session &session, DataModule &data,
     data.paySheet.setIndexName(QStringLiteral("Numeries"));
     bool overtimeRates = false;
     if (!overtimeFactors(data).anySet()) {
-        session.prompt.inform(noOvertimeFactors(session.Eng));
+        session.prompt.inform(noOvertimeFactors(session.english));
     } else if (askDefaultNo(session.prompt,
-                            pick(session.Eng, OvertimeQuestion, OvertimeQuestionEnglish),
+                            pick(session.english, OvertimeQuestion, OvertimeQuestionEnglish),
                             QuestionKind::Warning) == Answer::Yes) {
         // Said now, before the wizard.
         overtimeScale(session, data);

@@ -66,7 +66,7 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
     run.company.BelastingTabelle =
         data.company.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
-    run.pieceworkHours = data.session().PieceWorkHourAccounts[10];
+    run.pieceworkHours = data.session().pieceWorkHourAccounts[10];
     const QString folder = data.accounts.databaseFolder();
     run.lineOnePay = payrollLineOnePay(folder);
     if (options.etiChoice == EtiHoursChoice::FromAccounts)
@@ -153,7 +153,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     const ScopedOpen paySheetOpen(paySheet);
     const int count = paySheet.recordCount();
     if (count == 0)
-        throw Error(nothingToProcess(session.Eng));
+        throw Error(nothingToProcess(session.english));
     const QString recordFolder = empHandOverFolder(session);
     forgetProcessing(recordFolder);
     requireNetPayRounding(data);

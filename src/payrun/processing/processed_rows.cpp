@@ -42,9 +42,9 @@ void openInOrder(Table &own, const Table &view, const QString &index)
 
 PaySheetFields::PaySheetFields(Table &paySheet)
     : sheet(paySheet), Nommer(paySheet.field(QStringLiteral("Nommer"))),
-      A_Vas(fieldsNamed(paySheet, numbered().A_Vas)),
+      deductionResetModes(fieldsNamed(paySheet, numbered().deductionResetModes)),
       Bedrag(fieldsNamed(paySheet, numbered().Bedrag)),
-      EarningKode(fieldsNamed(paySheet, numbered().EarningKode)),
+      earningCodes(fieldsNamed(paySheet, numbered().earningCodes)),
       Kode(fieldsNamed(paySheet, numbered().Kode)),
       ABeskr9(paySheet.field(QStringLiteral("ABeskr9"))),
       WVF(paySheet.field(QStringLiteral("WVF"))),
@@ -76,8 +76,8 @@ ProcessRow processRowFrom(const PaySheetFields &paySheet)
     row.Nommer = int(paySheet.Nommer.asInteger());
     row.sheet = paySheet.sheet.read();
     for (int line = 0; line < 10; ++line) {
-        row.A_Vas[line] = int(paySheet.A_Vas[line].asInteger());
-        row.EarningKode[line] = paySheet.EarningKode[line].asString();
+        row.deductionResetModes[line] = int(paySheet.deductionResetModes[line].asInteger());
+        row.earningCodes[line] = paySheet.earningCodes[line].asString();
         row.Kode[line] = paySheet.Kode[line].asString();
     }
     row.ABeskr9 = paySheet.ABeskr9.asString();
@@ -125,9 +125,9 @@ void addProcessedRow(ProcessedPaySheets &processed, const ProcessRow &row)
                                row.Verlofbegin, row.Verlofinkrement, row.Werksure})
         processed.add(value);
     processed.add(row.born.isValid() ? row.born.toJulianDay() : qint64(0));
-    for (const int mode : row.A_Vas)
+    for (const int mode : row.deductionResetModes)
         processed.add(qint64(mode));
-    addValues(processed, row.EarningKode);
+    addValues(processed, row.earningCodes);
     addValues(processed, row.Kode);
     for (const QString *text :
          {&row.ABeskr9, &row.WVF, &row.Vakbond, &row.LBS, &row.Betaal, &row.SkillsDev})

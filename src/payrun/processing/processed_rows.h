@@ -27,7 +27,7 @@ struct PaySheetFields {
 
     PaySheetRowReader sheet;
     Field Nommer;
-    std::array<Field, 10> A_Vas, Bedrag, EarningKode, Kode;
+    std::array<Field, 10> deductionResetModes, Bedrag, earningCodes, Kode;
     Field ABeskr9, WVF, Vakbond, LBS, Betaal, TotUreGewerk, UreGewerk, Hoev4, Tarief4, Verlofink,
         Verlofbal, BelasbareBedr, Medcapped, SDLCalcTot, SDLAmount;
 };

@@ -164,7 +164,8 @@ void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
                 subject += earnings[line];
         }
     if (row.Vakbond == Geregistreer) {
-        const DeductionLineAmounts formulas = formulaDeductions(earnings, row.A_Vas, run.accounts);
+        const DeductionLineAmounts formulas =
+            formulaDeductions(earnings, row.deductionResetModes, run.accounts);
         for (int line = 0; line < DeductionLineCount; ++line)
             if (formulas[line])
                 row.sheet.Bedrag[line] = *formulas[line];
@@ -172,7 +173,7 @@ void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
 
     Money &line2 = row.sheet.Bedrag[UifLine];
     if (!uifRegistered) {
-        if (row.A_Vas[UifLine] == ResetMode::Formula)
+        if (row.deductionResetModes[UifLine] == ResetMode::Formula)
             line2 = Money();
         return;
     }
@@ -191,13 +192,13 @@ void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
 void calcPaye(ProcessRow &row, const RunContext &run)
 {
     PayeRow paye;
-    paye.Bedr = earningAmounts(row.sheet);
-    paye.EarningKode = row.EarningKode;
+    paye.lineAmounts = earningAmounts(row.sheet);
+    paye.earningCodes = row.earningCodes;
     paye.Bedrag = row.sheet.Bedrag;
     paye.Kode = row.Kode;
     paye.Medcapped = row.Medcapped;
     paye.LBS = row.LBS;
-    paye.A_Vas1 = row.A_Vas[0];
+    paye.A_Vas1 = row.deductionResetModes[0];
     PayeCompany company = run.company;
     company.age = row.age;
     if (!run.taxExchange)
@@ -232,8 +233,8 @@ void roundDownNet(ProcessRow &row, const RunContext &run)
     row.sheet.Bedrag[RoundingLine] = Money();
     const PaySheetFigures figures = figuresOf(row, run);
     // A rounding rule that gives no rounded net pay leaves nothing to take off.
-    if (figures.NKleing)
-        row.sheet.Bedrag[RoundingLine] = figures.Netto - *figures.NKleing;
+    if (figures.roundedNet)
+        row.sheet.Bedrag[RoundingLine] = figures.Netto - *figures.roundedNet;
 }
 
 void updateLeaveBalances(ProcessRow &row)

@@ -30,10 +30,10 @@ namespace velder {
 // One pay sheet and what the steps read of its employee.
 struct ProcessRow {
     int Nommer = 0;
-    PaySheetRow sheet;           // quantities, rates, deduction lines, leave taken, ETI hours
-    std::array<int, 10> A_Vas{}; // reset modes of deduction lines 1..10
-    std::array<QString, 10> EarningKode{}; // Kode01..Kode10
-    std::array<QString, 10> Kode{};        // Kode11..Kode20
+    PaySheetRow sheet; // quantities, rates, deduction lines, leave taken, ETI hours
+    std::array<int, 10> deductionResetModes{}; // reset modes of deduction lines 1..10
+    std::array<QString, 10> earningCodes{};    // Kode01..Kode10
+    std::array<QString, 10> Kode{};            // Kode11..Kode20
     QString ABeskr9;
     QString WVF, Vakbond, LBS, Betaal;
     double TotUreGewerk = 0;

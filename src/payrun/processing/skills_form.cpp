@@ -21,7 +21,7 @@ namespace velder {
 SkillsForm::SkillsForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     setObjectName(QStringLiteral("SkillsForm"));
     setWindowTitle(pick(eng, QStringLiteral("Vaardigheidsontwikkeling Heffing"),
                         QStringLiteral("Skills Development")));

@@ -89,15 +89,15 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
     layout->addLayout(buttons);
     buildPages();
 
-    deeltalstr_ = inFolder(session_.PayrollFolder, ResetFile)
+    deeltalstr_ = inFolder(session_.payrollFolder, ResetFile)
                       .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
-    deeltal_ = readHoursPerDay(session_.PayrollFolder, session_.prompt);
+    deeltal_ = readHoursPerDay(session_.payrollFolder, session_.prompt);
     etiHoursPerDayEdit->setText(deeltalstr_);
     leaveHoursPerDayEdit->setText(deeltalstr_);
     goTo(WizardPage::Opsies);
     backButton->setEnabled(false);
     loadOptions();
-    if (session_.Eng)
+    if (session_.english)
         applyEnglishCaptions();
     loadAccountNames();
     loadSkillsAccounts();
@@ -204,7 +204,7 @@ void ProcessingWizardForm::loadOptions()
     groups.sort(Qt::CaseSensitive);
     bWspan->addItems(groups);
     eWspan->addItems(groups);
-    const WizardOptions options = readWizardOptions(session_.PayrollFolder);
+    const WizardOptions options = readWizardOptions(session_.payrollFolder);
     chooseItem(bKlok, options.firstEmployee);
     chooseItem(eKlok, options.lastEmployee);
     chooseTeamRange(options);
@@ -250,7 +250,7 @@ void ProcessingWizardForm::chooseTeamRange(const WizardOptions &options)
     chooseItem(bWspan, 0);
     chooseItem(eWspan, -1);
     teamRangeNotice->setText(
-        pick(session_.Eng,
+        pick(session_.english,
              QStringLiteral("Werkspanne van die vorige reeks wat nie meer gelys is nie: %1. Die "
                             "reeks hou nou al die werkspanne."),
              QStringLiteral("Work groups of the last range that are no longer listed: %1. The "
@@ -284,7 +284,7 @@ void ProcessingWizardForm::saveOptions()
     options.cashList = cashListCheck->isChecked();
     options.cashListWithoutNet = cashWithoutNetCheck->isChecked();
     options.transmissionList = transmissionListCheck->isChecked();
-    saveWizardOptions(session_.PayrollFolder, options);
+    saveWizardOptions(session_.payrollFolder, options);
 }
 
 // Accounts 1..20 in the skills list; accounts 1..10 name the ETI and leave-hours ticks.
@@ -341,13 +341,13 @@ void ProcessingWizardForm::saveHoursAccounts()
         leave[box] = leaveAccounts[box]->isChecked();
     }
     saveEtiAccounts(session_, eti);
-    saveLeaveHoursAccounts(session_.PayrollFolder, leave);
+    saveLeaveHoursAccounts(session_.payrollFolder, leave);
 }
 
 void ProcessingWizardForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!CDS_Stelselnaam.isActive())
+    if (!payrollNameForReports.isActive())
         prepareOptions();
 }
 
@@ -359,7 +359,7 @@ void ProcessingWizardForm::prepareOptions()
         leaveFromHoursCheck->setChecked(false);
         leaveDaysPanel->hide();
     }
-    CDS_Stelselnaam.create(payrollName_);
+    payrollNameForReports.create(payrollName_);
     chooseEtiHours();
 }
 
@@ -375,7 +375,7 @@ void ProcessingWizardForm::done(int result)
 
 void ProcessingWizardForm::saveOnClose()
 {
-    CDS_Stelselnaam.close();
+    payrollNameForReports.close();
     showingErrors(session_.prompt, [this] { saveHoursAccounts(); });
 }
 
@@ -407,7 +407,7 @@ void ProcessingWizardForm::goBack()
         const WizardPage page = currentPage();
         if (page == WizardPage::Verslae && finished()) {
             nextButton->setText(
-                pick(session_.Eng, QStringLiteral("Volgende >"), QStringLiteral("Next >")));
+                pick(session_.english, QStringLiteral("Volgende >"), QStringLiteral("Next >")));
             return;
         }
         goTo(previousWizardPage(page, bonusCheck->isChecked()));
@@ -431,14 +431,14 @@ bool ProcessingWizardForm::leavePage(WizardPage page)
         return readEtiNumber();
     case WizardPage::LeaveHrs:
         for (int box = 0; box < int(leaveAccounts.size()); ++box)
-            session_.PieceWorkHourAccounts[box] = leaveAccounts[box]->isChecked();
+            session_.pieceWorkHourAccounts[box] = leaveAccounts[box]->isChecked();
         data_.paySheet.refresh();
         return true;
     case WizardPage::Bonus:
         return readBonusFigures();
     case WizardPage::Verslae:
         showRunReports();
-        nextButton->setText(pick(session_.Eng, Voltooi, Finish));
+        nextButton->setText(pick(session_.english, Voltooi, Finish));
         return true;
     case WizardPage::Keuse:
     case WizardPage::Verwerk:
@@ -542,7 +542,7 @@ void ProcessingWizardForm::arriveOnProcessPage()
 void ProcessingWizardForm::askToCancel()
 {
     const Answer answer = session_.prompt.ask(
-        pick(session_.Eng, QStringLiteral("Is u seker u wil die verwerking verlaat ?"),
+        pick(session_.english, QStringLiteral("Is u seker u wil die verwerking verlaat ?"),
              QStringLiteral("Are you sure you want to cancel the process wizard ?")),
         QuestionKind::Confirmation, Buttons::YesNo);
     if (answer != Answer::No)

@@ -113,7 +113,7 @@ public:
     // The pay sheets the selection counted.
     int selectedPaySheets = 0;
     // The payroll's name for the report headers, while the wizard shows.
-    PayrollNameDataset CDS_Stelselnaam;
+    PayrollNameDataset payrollNameForReports;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -92,7 +92,7 @@ void ProcessingWizardForm::showPeriodSummary()
 {
     {
         SummaryForm summary(session_, data_, preview_, this);
-        session_.DialogKind = PeriodSummaryRun;
+        session_.dialogKind = PeriodSummaryRun;
         summary.runSummary();
     }
     const PeriodTotals &totals = session_.periodTotals;
@@ -132,7 +132,7 @@ void ProcessingWizardForm::showBankTransfers()
     Table &banks = data_.banks;
     if (banks.recordCount() == 0) {
         session_.prompt.inform(
-            pick(session_.Eng,
+            pick(session_.english,
                  QStringLiteral("Geen oorplasingslys nie: geen bank is opgestel nie (Banke)."),
                  QStringLiteral("No transmission list: no bank is set up (Banks).")));
         return;

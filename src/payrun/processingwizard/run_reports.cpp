@@ -200,12 +200,12 @@ Report coinLetterReport(DataModule &data)
 
 SummaryFigures summaryFiguresOf(const PeriodTotals &totals)
 {
-    return {QString::number(totals.UifRegistered),
-            QString::number(totals.SdlRegistered),
-            totals.UifTotalText,
-            totals.SdlTotalText,
-            totals.UifBaseText,
-            totals.SdlBaseText};
+    return {QString::number(totals.uifRegistered),
+            QString::number(totals.sdlRegistered),
+            totals.uifTotalText,
+            totals.sdlTotalText,
+            totals.uifBaseText,
+            totals.sdlBaseText};
 }
 
 Report payPeriodSummaryReport(DataModule &data, const SummaryFigures &figures)
@@ -214,7 +214,7 @@ Report payPeriodSummaryReport(DataModule &data, const SummaryFigures &figures)
     ScopedOpen accountsOpen(data.accounts);
     Report report;
     report.definition.title = QStringLiteral("PAY PERIOD SUMMARY");
-    report.definition.titleLines = {{companyText(data, "FirmaNaam"), data.session().Stelsel},
+    report.definition.titleLines = {{companyText(data, "FirmaNaam"), data.session().payrollName},
                                     periodLine(data)};
     report.definition.columns = {{QStringLiteral("Account"), 90},
                                  amountColumn(QStringLiteral("Credit"), 45),
@@ -261,7 +261,7 @@ Report payrollSummaryReport(DataModule &data)
     Table &company = companyRecord(data);
     Report report;
     report.definition.title = QStringLiteral("Payroll Summary");
-    report.definition.titleLines = {{companyText(data, "FirmaNaam"), data.session().Stelsel},
+    report.definition.titleLines = {{companyText(data, "FirmaNaam"), data.session().payrollName},
                                     {QStringLiteral("Period: %1  %2 - %3")
                                          .arg(company.field("BetaalPeriode").asString(),
                                               shortDate(company.field("BPerDatum").asDate()),

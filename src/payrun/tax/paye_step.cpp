@@ -87,12 +87,12 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     double contributions = 0;
     double otherDeductions = 0;
     for (int line = 0; line < 10; ++line) {
-        const double part = taxablePart(accounts[line], row.Bedr[line]);
-        if (isAnnualPayment(row.EarningKode[line]))
+        const double part = taxablePart(accounts[line], row.lineAmounts[line]);
+        if (isAnnualPayment(row.earningCodes[line]))
             taxable.X += part;
         else
             regular += part;
-        if (EmployerRetirementCodes.contains(row.EarningKode[line]))
+        if (EmployerRetirementCodes.contains(row.earningCodes[line]))
             contributions += part;
     }
     for (int line = 0; line < 10; ++line) {
@@ -161,14 +161,14 @@ PayeRow payeRowFrom(Table &paySheet)
     const PaySheetLineFields &names = paySheetLineFields();
     PayeRow row;
     for (int line = 0; line < EarningAccountCount; ++line) {
-        row.Bedr[line] = paySheet.field(names.Bedr[line]).asMoney();
-        row.EarningKode[line] = paySheet.field(names.EarningKode[line]).asString();
+        row.lineAmounts[line] = paySheet.field(names.lineAmounts[line]).asMoney();
+        row.earningCodes[line] = paySheet.field(names.earningCodes[line]).asString();
         row.Bedrag[line] = paySheet.field(names.Bedrag[line]).asMoney();
         row.Kode[line] = paySheet.field(names.Kode[line]).asString();
     }
     row.Medcapped = paySheet.field(QStringLiteral("Medcapped")).asMoney();
     row.LBS = paySheet.field(QStringLiteral("LBS")).asString();
-    row.A_Vas1 = int(paySheet.field(names.A_Vas[0]).asInteger());
+    row.A_Vas1 = int(paySheet.field(names.deductionResetModes[0]).asInteger());
     return row;
 }
 

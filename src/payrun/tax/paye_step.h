@@ -41,13 +41,13 @@ extern const QString Geregistreer;      // "Geregistreer"
 extern const QString MedicalSchemeCode; // "4005"
 
 struct PayeRow {
-    std::array<Money, 10> Bedr{};          // earning lines 1..10
-    std::array<QString, 10> EarningKode{}; // SARS codes of earning lines (Kode01..Kode10)
-    std::array<Money, 10> Bedrag{};        // deduction lines 1..10 (line 1 is PAYE)
-    std::array<QString, 10> Kode{};        // SARS codes of deduction lines (Kode11..Kode20)
-    Money Medcapped;                       // the period's medical tax credit
-    QString LBS;                           // PAYE status
-    int A_Vas1 = 0;                        // reset mode of line 1; 2 = by formula
+    std::array<Money, 10> lineAmounts{};    // earning lines 1..10
+    std::array<QString, 10> earningCodes{}; // SARS codes of earning lines (Kode01..Kode10)
+    std::array<Money, 10> Bedrag{};         // deduction lines 1..10 (line 1 is PAYE)
+    std::array<QString, 10> Kode{};         // SARS codes of deduction lines (Kode11..Kode20)
+    Money Medcapped;                        // the period's medical tax credit
+    QString LBS;                            // PAYE status
+    int A_Vas1 = 0;                         // reset mode of line 1; 2 = by formula
 };
 
 struct PayeCompany {

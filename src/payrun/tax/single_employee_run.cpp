@@ -17,10 +17,11 @@ SingleTaxInput inputOf(DataModule &data)
     const PaySheetLineFields &names = paySheetLineFields();
     SingleTaxInput input;
     for (int line = 0; line < EarningAccountCount; ++line) {
-        input.Bedr[line] = sheet.field(names.Bedr[line]).asMoney();
-        input.EarningKode[line] = sheet.field(names.EarningKode[line]).asString();
+        input.lineAmounts[line] = sheet.field(names.lineAmounts[line]).asMoney();
+        input.earningCodes[line] = sheet.field(names.earningCodes[line]).asString();
         input.Bedrag[line] = sheet.field(names.Bedrag[line]).asMoney();
-        input.A_Vas[line] = int(sheet.field(names.A_Vas[line]).asInteger());
+        input.deductionResetModes[line] =
+            int(sheet.field(names.deductionResetModes[line]).asInteger());
     }
     input.Hoev1 = sheet.field("Hoev1").asFloat();
     input.WVF = sheet.field("WVF").asString();
@@ -32,12 +33,12 @@ SingleTaxInput inputOf(DataModule &data)
         employee.locate({QStringLiteral("Nommer")}, {sheet.field("Nommer").storedValue()})) {
         input.Werksure = employee.field("Werksure").asFloat();
         input.Uurtarief = employee.field("Uurtarief").asMoney();
-        input.Ouderdom1 = employee.field("Ouderdom1").asFloat();
+        input.age = employee.field("Ouderdom1").asFloat();
     }
     input.BetaalPeriode = data.company.field("BetaalPeriode").asString();
     input.BelastingTabelle = data.company.field("BelastingTabelle").asString();
     input.accounts = readAccountRates(data.accounts);
-    input.eng = data.session().Eng;
+    input.eng = data.session().english;
     return input;
 }
 

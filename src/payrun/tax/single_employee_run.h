@@ -2,7 +2,7 @@
 // on its current row: the figures of the row, the employee, the accounts and
 // the company go into calculateSingleEmployee, and the deduction lines it
 // sets are stored in one transaction.  The caller then refreshes the
-// employee's debt balances (the debt dialog with `DialogKind` 13).
+// employee's debt balances (the debt dialog with `dialogKind` 13).
 #pragma once
 
 namespace velder {

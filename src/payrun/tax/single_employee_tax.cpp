@@ -21,7 +21,7 @@ double uifRemunerationOf(const SingleTaxInput &input)
 {
     double remuneration = 0;
     for (int line = 0; line < EarningAccountCount; ++line) {
-        const double a = input.Bedr[line].toDouble();
+        const double a = input.lineAmounts[line].toDouble();
         const double b = line > 0           ? a
                          : input.Hoev1 >= 1 ? input.Werksure * input.Uurtarief.toDouble()
                                             : 0;
@@ -45,8 +45,8 @@ SingleTaxable taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines
 {
     SingleTaxable taxable;
     for (int line = 0; line < 10; ++line) {
-        const double earning = input.accounts[line].Bel * input.Bedr[line].toDouble() / 100;
-        if (isAnnualPayment(input.EarningKode[line]))
+        const double earning = input.accounts[line].Bel * input.lineAmounts[line].toDouble() / 100;
+        if (isAnnualPayment(input.earningCodes[line]))
             taxable.annualPayments += earning;
         else
             taxable.regular += earning;
@@ -66,14 +66,14 @@ SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &inp
     const bool unionRegistered = input.Vakbond == Geregistreer;
     const bool payeRegistered = input.LBS == Geregistreer;
     if (unionRegistered)
-        lines = formulaDeductions(input.Bedr, input.A_Vas, input.accounts);
+        lines = formulaDeductions(input.lineAmounts, input.deductionResetModes, input.accounts);
     if (uifRegistered)
         lines[deductionLine(AccountRole::Uif)] = uifOf(input, uifRemunerationOf(input));
     if (payeRegistered) {
         const double periods = periodsPerYear(input.BetaalPeriode);
         const SingleTaxable taxable = taxableOf(input, lines);
         lines[deductionLine(AccountRole::Paye)] =
-            calcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
+            calcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.age,
                         periods > 0 ? periods : 1, taxable.annualPayments, input.eng);
     }
     return lines;

@@ -21,15 +21,15 @@ class Prompt;
 using SingleTaxAccount = AccountRates;
 
 struct SingleTaxInput {
-    std::array<Money, 10> Bedr{};
-    std::array<QString, 10> EarningKode{}; // Kode01..Kode10
+    std::array<Money, 10> lineAmounts{};
+    std::array<QString, 10> earningCodes{}; // Kode01..Kode10
     double Hoev1 = 0;
     std::array<Money, 10> Bedrag{};
-    std::array<int, 10> A_Vas{}; // reset modes of deduction lines 1..10
+    std::array<int, 10> deductionResetModes{}; // reset modes of deduction lines 1..10
     QString WVF, Vakbond, LBS;
     double Werksure = 0;
     Money Uurtarief;
-    double Ouderdom1 = 0;
+    double age = 0;
     QString BetaalPeriode;
     QString BelastingTabelle;
     AccountRateList accounts{};

@@ -145,7 +145,7 @@ QHash<int, TaxAdjustmentRecord> chosenRecords(DataModule &data, const Adjustment
         if (isChosen(paySheet, settings.ranges, masters))
             numbers.append(int(paySheet.field("Nommer").asInteger()));
     for (const int nommer : numbers)
-        checkEngaged(nommer, periods.value(nommer), data.session().Eng);
+        checkEngaged(nommer, periods.value(nommer), data.session().english);
     QHash<int, TaxAdjustmentRecord> records;
     for (const int nommer : numbers)
         records.insert(nommer, {nommer, {}, daysEmployed(nommer, periods.value(nommer), chosen)});
@@ -177,7 +177,7 @@ public:
     EmployeeAdjustment(DataModule &data, const AdjustmentSettings &settings,
                        const ChosenPeriods &chosen, AdjustmentYear year, AdjustmentReport &report)
         : settings_(settings), chosen_(chosen), year_(year), report_(report),
-          accounts_(data.session().AccountSetup)
+          accounts_(data.session().accountSettings)
     {}
 
     // The pay sheet's line 1 after the adjustment; none when its PAYE
@@ -268,7 +268,7 @@ bool confirmTaxAdjustment(Prompt &prompt, AdjustmentYear year, bool eng)
 void adjustTax(DataModule &data, AdjustmentYear year)
 {
     Session &session = data.session();
-    const QString path = findCaseInsensitive(session.PayrollFolder, AdjustmentReportName);
+    const QString path = findCaseInsensitive(session.payrollFolder, AdjustmentReportName);
     AdjustmentReport report;
     report.rule();
     try {

@@ -73,7 +73,8 @@ PayeRow adjustedLines(const TaxAdjustmentRecord &record, const PayeRow &current,
     const bool withCurrent = year == AdjustmentYear::Current;
     PayeRow lines = current;
     for (int line = 0; line < 10; ++line) {
-        lines.Bedr[line] = record.totals[line] + (withCurrent ? current.Bedr[line] : Money());
+        lines.lineAmounts[line] =
+            record.totals[line] + (withCurrent ? current.lineAmounts[line] : Money());
         const int account = deductionAccount(line);
         const bool totalOnly = account == AccountRole::Paye || account == AccountRole::Uif;
         lines.Bedrag[line] =

@@ -135,7 +135,7 @@ void TaxAdjustmentForm::calculate(AdjustmentYear year)
                 company_.post();
         }))
         return;
-    if (!confirmTaxAdjustment(session_.prompt, year, session_.Eng))
+    if (!confirmTaxAdjustment(session_.prompt, year, session_.english))
         return;
     reportButton->setEnabled(true);
     showingErrors(session_.prompt, [&] { adjustTax(data_, year); });
@@ -146,7 +146,7 @@ void TaxAdjustmentForm::showReport()
 {
     showingErrors(session_.prompt, [this] {
         reportMemo->setPlainText(
-            readAnsiLines(findCaseInsensitive(session_.PayrollFolder, AdjustmentReportName))
+            readAnsiLines(findCaseInsensitive(session_.payrollFolder, AdjustmentReportName))
                 .join(u'\n'));
     });
 }

@@ -49,7 +49,7 @@ const MedicalTexts MedicalLines[] = {
 
 Money currentAmount(const PayeRow &current, int account)
 {
-    return account <= AccountRole::LastEarning ? current.Bedr[account - 1]
+    return account <= AccountRole::LastEarning ? current.lineAmounts[account - 1]
                                                : current.Bedrag[deductionLine(account)];
 }
 

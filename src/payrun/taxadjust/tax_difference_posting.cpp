@@ -91,7 +91,7 @@ void writeDifferences(DataModule &data, const QString &folder)
 bool postTaxDifferences(DataModule &data)
 {
     Session &session = data.session();
-    if (!mayPostAtLevel(session) || !differencesConfirmed(session.prompt, session.Eng))
+    if (!mayPostAtLevel(session) || !differencesConfirmed(session.prompt, session.english))
         return false;
     const QString folder = data.paySheet.databaseFolder();
     {

@@ -75,7 +75,7 @@ BankTransfersWidget::BankTransfersWidget(Session &session, DataModule &data,
         addTab(built.at(caption), caption);
     }
     banks = new ReferenceTableWidget(session.prompt, data.*banksTable().view, banksTable(), this);
-    addTab(banks, session.Eng ? QStringLiteral("Bank") : QStringLiteral("Banke"));
+    addTab(banks, session.english ? QStringLiteral("Bank") : QStringLiteral("Banke"));
 }
 
 void BankTransfersWidget::hideEvent(QHideEvent *event)

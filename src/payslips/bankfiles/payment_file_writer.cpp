@@ -140,7 +140,7 @@ bool allFilled(const QStringList &texts)
 
 QString pathInPayroll(const Session &session, const QString &fileName)
 {
-    return QDir(session.PayrollFolder).absoluteFilePath(fileName);
+    return QDir(session.payrollFolder).absoluteFilePath(fileName);
 }
 
 std::optional<PaymentBatch> writePaymentFile(Session &session, DataModule &data,
@@ -163,7 +163,7 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, DataModule &data,
     try {
         lines = file.lines(batch);
     } catch (const TooManyEntries &) {
-        throw Error(tooManyEntriesText(session.Eng));
+        throw Error(tooManyEntriesText(session.english));
     }
     if (!file.afterWriting) {
         writeLines(file.path, lines, file.encoding);

@@ -164,7 +164,7 @@ void EmailPayslipsForm::hideLoading()
 
 void EmailPayslipsForm::sendOrCreate()
 {
-    const MailSettings settings(session_.ProgramFolder, services_.secrets);
+    const MailSettings settings(session_.programFolder, services_.secrets);
     PdfPayslipRun run(session_, data_, services_.transport, settings, writePositionedPdf);
     const PdfPayslipJob job{email_, subjectEdit->text(), bodyMemo->toPlainText()};
     if (!showingErrors(session_.prompt, [this] { range_.post(); }) || !run.mailReady(job))

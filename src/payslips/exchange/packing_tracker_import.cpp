@@ -128,7 +128,7 @@ QList<SkippedLine> applyPackingTracker(DataModule &data, const PackingTrackerFil
 void importPackingTracker(Session &session, DataModule &data)
 {
     requireOpenPaySheet(data);
-    const QString path = packingTrackerPath(session.PayrollFolder);
+    const QString path = packingTrackerPath(session.payrollFolder);
     if (!QFileInfo::exists(path)) {
         session.prompt.inform(QStringLiteral("No Data found"));
         return;

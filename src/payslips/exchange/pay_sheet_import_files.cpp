@@ -154,13 +154,13 @@ LineRead specialLine(const QStringList &titles, int line, const QString &text)
     const PaySheetLineFields &names = paySheetLineFields();
     ImportRecord record{line, *employee, {}};
     for (const auto &[position, k] : SpecialEarningColumns) {
-        record.values.append({names.Beskr[k - 1], at(titles, position)});
+        record.values.append({names.descriptions[k - 1], at(titles, position)});
         record.values.append({names.Tarief[k - 1], values[position]});
     }
     record.values.append(
-        {names.Beskr[8], at(titles, 9) + QStringLiteral(" and ") + at(titles, 10)});
+        {names.descriptions[8], at(titles, 9) + QStringLiteral(" and ") + at(titles, 10)});
     record.values.append({names.Tarief[8], values[9] + values[10]});
-    record.values.append({names.ABeskr[8], at(titles, 14)});
+    record.values.append({names.deductionDescriptions[8], at(titles, 14)});
     record.values.append({names.Bedrag[8], -values[14]});
     return record;
 }
@@ -191,10 +191,11 @@ LineRead pieceworkLine(int line, const QString &text)
         return SkippedLine{line, QStringLiteral("earning line %1 is not 1 to 10").arg(*k)};
     const PaySheetLineFields &names = paySheetLineFields();
     const auto i = std::size_t(*k - 1);
-    return ImportRecord{
-        line,
-        *employee,
-        {{names.Beskr[i], at(fields, 3)}, {names.Hoev[i], *quantity}, {names.Tarief[i], *rate}}};
+    return ImportRecord{line,
+                        *employee,
+                        {{names.descriptions[i], at(fields, 3)},
+                         {names.Hoev[i], *quantity},
+                         {names.Tarief[i], *rate}}};
 }
 
 void take(ImportFile &file, QList<SkippedLine> &unreadable, LineRead read)

@@ -97,7 +97,7 @@ void runPaySheetImport(Session &session, DataModule &data, PaySheetImport kind)
         askDefaultNo(prompt, ImportQuestion, QuestionKind::Warning) != Answer::Yes)
         return;
     const std::optional<QString> path =
-        prompt.chooseFile(QStringLiteral("Open"), session.PayrollFolder, QString());
+        prompt.chooseFile(QStringLiteral("Open"), session.payrollFolder, QString());
     if (!path)
         return;
     sayOutcome(prompt, kind, applyImport(data, readImportFile(kind, *path)));

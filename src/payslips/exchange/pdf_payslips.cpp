@@ -51,12 +51,12 @@ bool PdfPayslipRun::mailReady(const PdfPayslipJob &job)
 PdfPayslipOutcome PdfPayslipRun::runPayslips(const PdfPayslipJob &job)
 {
     job_ = job;
-    outcome_ = PdfPayslipOutcome{pdfPayslipFolder(session_.PayrollFolder), {}, 0, 0, 0, false};
+    outcome_ = PdfPayslipOutcome{pdfPayslipFolder(session_.payrollFolder), {}, 0, 0, 0, false};
     mailList_.clear();
     ensurePdfFolder();
     ScopedOpen company(data_.company), accounts(data_.accounts), paySheet(data_.paySheet);
-    const PayslipRules rules{PrintOptions(), session_.PayslipBalance, natureMarkers(data_.accounts),
-                             session_.now().date()};
+    const PayslipRules rules{PrintOptions(), session_.payslipBalances,
+                             natureMarkers(data_.accounts), session_.now().date()};
     PayslipSources sources(data_);
     withPrintSelection(data_, PrintOptions(), [&] {
         for (data_.paySheet.first(); !data_.paySheet.eof(); data_.paySheet.next()) {

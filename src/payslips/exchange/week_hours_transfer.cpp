@@ -69,7 +69,7 @@ bool copyWeekHours(Prompt &prompt, DataModule &data, int week)
 {
     checkWeek(week);
     requireOpenPaySheet(data);
-    if (askDefaultNo(prompt, weekHoursQuestion(week, data.session().Eng),
+    if (askDefaultNo(prompt, weekHoursQuestion(week, data.session().english),
                      QuestionKind::Information) != Answer::Yes)
         return false;
     Table &paySheet = data.paySheet;

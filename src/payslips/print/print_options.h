@@ -24,15 +24,15 @@ struct PayGroupRange {
 
 // The option row, filled when the person presses "Accept".
 struct PrintOptions {
-    bool Een = false;  // "Delete signature on A4 payslip"
-    bool Twee = false; // "Delete Net Earning on top - 2 Payslips/A4"
-    bool Drie = false; // "Do not show Tax+UIF JTD values"
-    int BeginBetaalGroep = NoFirstPayGroup;
-    int EindBetaalGroep = NoLastPayGroup;
-    bool Fier = false;               // "Don't show avl leave"
+    bool deleteSignature = false; // "Delete signature on A4 payslip"
+    bool deleteNetOnTop = false;  // "Delete Net Earning on top - 2 Payslips/A4"
+    bool hideJtdValues = false;   // "Do not show Tax+UIF JTD values"
+    int firstPayGroup = NoFirstPayGroup;
+    int lastPayGroup = NoLastPayGroup;
+    bool hideAvailableLeave = false; // "Don't show avl leave"
     bool hideEmploymentDate = false; // "Don't show enrollment date"
 
-    PayGroupRange payGroups() const { return {BeginBetaalGroep, EindBetaalGroep}; }
+    PayGroupRange payGroups() const { return {firstPayGroup, lastPayGroup}; }
 };
 
 // "VERWERK.INI" as the dialog shows and stores it.

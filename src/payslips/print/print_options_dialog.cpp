@@ -79,7 +79,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session &session, DataModule &data, QWidg
         layout->addWidget(box);
     jtdCheck->setVisible(false);
     connect(payGroupsCheck, &QCheckBox::clicked, this, &PrintOptionsDialog::payGroupsClicked);
-    showSettings(readTextPrintSettings(session.PayrollFolder));
+    showSettings(readTextPrintSettings(session.payrollFolder));
     showPrintDirect();
     connect(koevertList, &QComboBox::currentTextChanged, this,
             &PrintOptionsDialog::showPrintDirect);
@@ -206,16 +206,16 @@ void PrintOptionsDialog::accept()
     try {
         const PayGroupRange groups = acceptedPayGroups(
             payGroupsCheck->isChecked(), startGroupEdit->text(), endGroupEdit->text());
-        options.BeginBetaalGroep = groups.first;
-        options.EindBetaalGroep = groups.last;
+        options.firstPayGroup = groups.first;
+        options.lastPayGroup = groups.last;
     } catch (const Error &error) {
         session_.prompt.error(error.message());
         return;
     }
-    options.Een = signatureCheck->isChecked();
-    options.Twee = netCheck->isChecked();
-    options.Drie = jtdCheck->isChecked();
-    options.Fier = leaveCheck->isChecked();
+    options.deleteSignature = signatureCheck->isChecked();
+    options.deleteNetOnTop = netCheck->isChecked();
+    options.hideJtdValues = jtdCheck->isChecked();
+    options.hideAvailableLeave = leaveCheck->isChecked();
     options.hideEmploymentDate = employmentDateCheck->isChecked();
     options_ = options;
     QDialog::accept();
@@ -242,7 +242,7 @@ void PrintOptionsDialog::storeOnClosing()
     settings.payGroupsUsed = payGroupsCheck->isChecked();
     settings.firstPayGroup = startGroupEdit->text();
     settings.lastPayGroup = endGroupEdit->text();
-    saveTextPrintSettings(session_.PayrollFolder, settings);
+    saveTextPrintSettings(session_.payrollFolder, settings);
     company_.post();
     if (!periodList->currentData().isNull())
         copyPeriodDates(data_, periodList->currentData().toInt());

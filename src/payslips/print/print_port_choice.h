@@ -1,4 +1,4 @@
-// `PrintPort`: the printer port a print straight to a port goes to, chosen by
+// `printPort`: the printer port a print straight to a port goes to, chosen by
 // two questions, "Print to LPT1 ?" and then "Print to LPT2 ?".  Each print
 // says in its own words that No to both prints nothing.
 #pragma once

@@ -235,16 +235,16 @@ QStringList accountTextLines(DataModule &data, const ChosenAccount &account, boo
 void printAccountText(Session &session, DataModule &data, PrinterPorts &ports,
                       const ChosenAccount &account)
 {
-    const std::optional<QString> port = askPrintPort(session.prompt, session.Eng);
+    const std::optional<QString> port = askPrintPort(session.prompt, session.english);
     if (!port)
-        throw Error(pick(session.Eng,
+        throw Error(pick(session.english,
                          QStringLiteral("Daar word slegs voorsiening gemaak vir LPT1 en LPT2"),
                          QStringLiteral("Only LPT1 and LPT2 can be used for printing")));
-    const bool all = session.prompt.ask(pick(session.Eng, QStringLiteral("Druk almal ?"),
+    const bool all = session.prompt.ask(pick(session.english, QStringLiteral("Druk almal ?"),
                                              QStringLiteral("Print all ?")),
                                         QuestionKind::Confirmation, Buttons::YesNo) == Answer::Yes;
-    const QString path = QDir(session.PayrollFolder).filePath(QString::fromUtf16(AccountTextFile));
-    writeAnsiLines(path, accountTextLines(data, account, session.Eng, all));
+    const QString path = QDir(session.payrollFolder).filePath(QString::fromUtf16(AccountTextFile));
+    writeAnsiLines(path, accountTextLines(data, account, session.english, all));
     ports.printFile(*port, path);
 }
 
@@ -254,8 +254,8 @@ QList<AccountSummaryRow> accountSummaryRows(DataModule &data, int account)
         return {};
     const bool deduction = account > AccountRole::LastEarning;
     const PaySheetLineFields &lines = paySheetLineFields();
-    const QString amountField =
-        deduction ? lines.Bedrag[account - AccountRole::LastEarning - 1] : lines.Bedr[account - 1];
+    const QString amountField = deduction ? lines.Bedrag[account - AccountRole::LastEarning - 1]
+                                          : lines.lineAmounts[account - 1];
     QHash<qint64, QString> references;
     if (deduction) {
         Query master = payrollQuery(

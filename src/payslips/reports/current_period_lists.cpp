@@ -124,7 +124,7 @@ Report spreadsheet(DataModule &data, bool deductions, const QString &payrollName
     QStringList fields;
     if (deductions)
         fields.append(QStringLiteral("Kontver"));
-    for (const QString &field : deductions ? lines.Bedrag : lines.Bedr)
+    for (const QString &field : deductions ? lines.Bedrag : lines.lineAmounts)
         fields.append(field);
     if (deductions)
         fields.append(QStringLiteral("NKleing"));
@@ -164,7 +164,7 @@ Report quantities(DataModule &data, int first, const QString &payrollName)
         Table &paySheet = data.paySheet;
         for (int line = 0; line < Shown && !paySheet.eof(); ++line)
             definition.columns[2 + line].caption =
-                paySheet.field(lines.Beskr[first - 1 + line]).asString();
+                paySheet.field(lines.descriptions[first - 1 + line]).asString();
         for (; !paySheet.eof(); paySheet.next()) {
             QStringList row = numberAndNameOf(paySheet);
             for (int line = 0; line < Shown; ++line) {
@@ -202,11 +202,11 @@ Report debtBalances(DataModule &data, const QString &payrollName)
         Table &paySheet = data.paySheet;
         for (int balance = 0; balance < ListedBalances && !paySheet.eof(); ++balance)
             definition.columns[2 + balance].caption =
-                paySheet.field(lines.ABeskr[2 + balance]).asString();
+                paySheet.field(lines.deductionDescriptions[2 + balance]).asString();
         for (; !paySheet.eof(); paySheet.next()) {
             QStringList row = numberAndNameOf(paySheet);
             for (int balance = 0; balance < ListedBalances; ++balance)
-                row.append(sums.add(balance, paySheet.field(lines.Bal[balance]).asMoney()));
+                row.append(sums.add(balance, paySheet.field(lines.balances[balance]).asMoney()));
             report.rows.append(row);
         }
     });

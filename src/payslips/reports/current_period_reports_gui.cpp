@@ -53,7 +53,7 @@ void runCurrentPeriodList(Session &session, DataModule &data, CurrentPeriodList 
 {
     if (isSpreadsheet(list) && !showPrintOptions(session, data, PrintOptionsParts(), parent))
         return;
-    show(session, currentPeriodList(data, list, data.CDS_StelselNaam.stelselNaam()), parent,
+    show(session, currentPeriodList(data, list, data.payrollNameForReports.stelselNaam()), parent,
          preview);
 }
 
@@ -73,7 +73,7 @@ void runAccountDetails(Session &session, DataModule &data, PrinterPorts &ports,
         printAccountText(session, data, ports, account);
         return;
     }
-    const bool all = session.prompt.ask(pick(session.Eng, QStringLiteral("Druk vir almal"),
+    const bool all = session.prompt.ask(pick(session.english, QStringLiteral("Druk vir almal"),
                                              QStringLiteral("Print for all")),
                                         QuestionKind::Confirmation, Buttons::YesNo) == Answer::Yes;
     std::optional<int> employee;

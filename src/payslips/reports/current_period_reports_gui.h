@@ -17,7 +17,7 @@ class PrinterPorts;
 class DataModule;
 struct Session;
 
-// The debt dialog shown beside the account details (`DialogKind` 12) and
+// The debt dialog shown beside the account details (`dialogKind` 12) and
 // hidden again.
 struct DebtDialogBeside {
     std::function<void()> show;

@@ -26,8 +26,8 @@ DetailRanges detailRanges(DataModule &data)
     Table &company = data.company;
     company.first();
     Session &session = data.session();
-    session.DetailPeriodFrom = int(company.field("BPeriode").asInteger());
-    session.DetailPeriodTo = int(company.field("EPeriode").asInteger());
+    session.detailPeriodFrom = int(company.field("BPeriode").asInteger());
+    session.detailPeriodTo = int(company.field("EPeriode").asInteger());
     return {company.field("BKlok").asInteger(), company.field("EKlok").asInteger(),
             company.field("BRek").asInteger(), company.field("ERek").asInteger()};
 }
@@ -150,7 +150,7 @@ Report detailReport(DataModule &data)
     definition.titleLines = {
         {reportCompanyName(data), {}},
         {QStringLiteral("Date : From : %1   To : %2").arg(period.from, period.to),
-         data.session().Stelsel}};
+         data.session().payrollName}};
     definition.columns = detailColumns();
     definition.pageFooter = QStringLiteral("Page Nr : %1");
     const QStringList captions = [&] {

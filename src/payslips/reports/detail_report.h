@@ -10,7 +10,7 @@ namespace velder {
 
 class DataModule;
 
-// Sets `DetailPeriodFrom`/`DetailPeriodTo` and rebuilds the work tables.
+// Sets `detailPeriodFrom`/`detailPeriodTo` and rebuilds the work tables.
 void buildDetailTables(DataModule &data);
 
 // FR_MDFormF, A4 landscape, over the work tables as built.

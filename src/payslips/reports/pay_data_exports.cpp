@@ -130,7 +130,7 @@ QString rowLine(PayDataExport file, Table &paySheet, Table &master, const QLocal
     row << paySheet.field("Nommer").asInteger() << paySheet.field("Naam").asString();
     switch (file) {
     case PayDataExport::Wages:
-        for (const QString &field : lines.Bedr)
+        for (const QString &field : lines.lineAmounts)
             row << paySheet.field(field).asMoney();
         row << paySheet.field("TotVerd").asMoney() << paySheet.field("Kontver").asMoney();
         for (const QString &field : lines.Bedrag)
@@ -138,7 +138,7 @@ QString rowLine(PayDataExport file, Table &paySheet, Table &master, const QLocal
         row << paySheet.field("NKleing").asMoney() << paySheet.field("UreGewerk").asFloat();
         break;
     case PayDataExport::EtiList: {
-        for (const QString &field : lines.Bedr)
+        for (const QString &field : lines.lineAmounts)
             row << paySheet.field(field).asMoney();
         const Money eti = paySheet.field("ETI").asMoney();
         row << paySheet.field("TotVerd").asMoney() << eti << master.field("Geboortedatum").asDate()
@@ -225,7 +225,7 @@ QStringList payDataLines(DataModule &data, PayDataExport file, const IssuedItemN
 void exportPayData(Session &session, DataModule &data, DocumentOpener &opener, PayDataExport file,
                    const IssuedItemNames &names)
 {
-    const QString path = QDir(session.PayrollFolder).filePath(payDataFileName(file));
+    const QString path = QDir(session.payrollFolder).filePath(payDataFileName(file));
     writeAnsiLines(path, payDataLines(data, file, names));
     if (!opener.open(path))
         throw Error(notOpenedText(path));

@@ -81,7 +81,7 @@ void addPeriodTitle(DataModule &data, Report &report, const QString &title)
     const PeriodRanges ranges = periodRanges(data);
     const ReportPeriod period = reportPeriod(data);
     report.definition.title = title;
-    report.definition.titleLines = {{reportCompanyName(data), data.session().Stelsel},
+    report.definition.titleLines = {{reportCompanyName(data), data.session().payrollName},
                                     {QStringLiteral("Periods : From : %1  %2   To : %3  %4")
                                          .arg(ranges.firstPeriod)
                                          .arg(period.from)

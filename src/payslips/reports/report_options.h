@@ -15,7 +15,7 @@ struct ReportOptionBoxes {
     bool lastAccount = false;
 };
 
-// By `ReportKind` 1 to 6.
+// By `reportKind` 1 to 6.
 ReportOptionBoxes reportOptionBoxes(int reportKind);
 
 // Typing in the first or last employee's search box: a whole number is stored in `BKlok` (or

@@ -135,7 +135,7 @@ QWidget *ReportOptionsForm::buildRanges()
 
 void ReportOptionsForm::enableByKind()
 {
-    const ReportOptionBoxes boxes = reportOptionBoxes(session_.ReportKind);
+    const ReportOptionBoxes boxes = reportOptionBoxes(session_.reportKind);
     for (QWidget *box :
          {static_cast<QWidget *>(firstEmployeeList), static_cast<QWidget *>(lastEmployeeList),
           static_cast<QWidget *>(firstEmployeeSearchEdit),
@@ -166,13 +166,13 @@ void ReportOptionsForm::generateReport()
 
 void ReportOptionsForm::runReport()
 {
-    switch (session_.ReportKind) {
+    switch (session_.reportKind) {
     case 1:
-        session_.DialogKind = PlainSummary;
+        session_.dialogKind = PlainSummary;
         preview_(mainSummaryOverPeriods(data_));
         break;
     case 2: {
-        session_.DialogKind = EmployeeSummary;
+        session_.dialogKind = EmployeeSummary;
         SummaryForm summary(session_, data_, preview_, this);
         summary.exec();
         break;

@@ -1,5 +1,5 @@
 // ReportOptionsForm, "Report options": the period, employee and account ranges of the
-// company record, enabled by the session's ReportKind, and "&Generate report".
+// company record, enabled by the session's reportKind, and "&Generate report".
 // The reports' rows are in period_reports.h and detail_report.h.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Choosing a text by the program's language.
 //
 // The program speaks Afrikaans unless it was started with "/ENG"; where a
-// message has both versions, the caller passes both and the `Eng` flag.
+// message has both versions, the caller passes both and the `english` flag.
 #pragma once
 
 #include <QString>

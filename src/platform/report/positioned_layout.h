@@ -13,7 +13,7 @@
 //   PositionedLayout layout{QStringLiteral("Payslips"), A5Landscape, 10, 123};
 //   LayoutBlock &block = layout.addBlock();
 //   block.add(LayoutItem::textItem({0, 0, 60, 6}, name, {12, true}));
-//   block.add(LayoutItem::textItem({0, 6, 60, 5}, leave), !options.Fier);
+//   block.add(LayoutItem::textItem({0, 6, 60, 5}, leave), !options.hideAvailableLeave);
 #pragma once
 
 #include <QByteArray>

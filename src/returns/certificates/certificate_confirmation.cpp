@@ -12,7 +12,7 @@ bool confirmCertificates(DataModule &data, CertificateUse use)
 {
     Session &session = data.session();
     const bool print = use == CertificateUse::Print;
-    const QString question = session.Eng
+    const QString question = session.english
                                  ? (print ? QStringLiteral("Print ") : QStringLiteral("View ")) +
                                        QStringLiteral("IRP5/IT3(a) certificates ?")
                                  : (print ? QStringLiteral("Druk ") : QStringLiteral("Besigtig ")) +

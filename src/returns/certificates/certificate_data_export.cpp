@@ -115,7 +115,7 @@ void writeCertificateCsv(const CertificateData &data, const QString &path)
 QString exportCertificateData(DataModule &data, DocumentOpener &opener)
 {
     Session &session = data.session();
-    const QDir folder(session.PayrollFolder);
+    const QDir folder(session.payrollFolder);
     const CertificateData figures = certificateData(data);
     QString path = folder.filePath(CertificateDataWorkbook);
     try {

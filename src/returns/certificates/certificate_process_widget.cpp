@@ -51,14 +51,14 @@ CertificateProcessWidget::CertificateProcessWidget(Session &session, DataModule 
 {
     auto *layout = new QVBoxLayout(this);
     sequenceLabel =
-        new QLabel(pick(session.Eng, QStringLiteral("Volgorde van uitvoering is belangrik"),
+        new QLabel(pick(session.english, QStringLiteral("Volgorde van uitvoering is belangrik"),
                         QStringLiteral("Sequence is important - top button first")),
                    this);
     sequenceLabel->setObjectName(QStringLiteral("sequenceLabel"));
     layout->addWidget(sequenceLabel);
     layout->addWidget(new QLabel(QStringLiteral("4."), this));
     rebuildPaySheetButton =
-        stepButton(pick(session.Eng, QStringLiteral("Skep Uitstaande Betaallêers"),
+        stepButton(pick(session.english, QStringLiteral("Skep Uitstaande Betaallêers"),
                         QStringLiteral("Create Outstanding Pay Sheets")),
                    "rebuildPaySheetButton", this);
     connect(rebuildPaySheetButton, &QPushButton::clicked, this, [this] {
@@ -67,23 +67,24 @@ CertificateProcessWidget::CertificateProcessWidget(Session &session, DataModule 
     layout->addWidget(rebuildPaySheetButton);
     layout->addWidget(new QLabel(QStringLiteral("5."), this));
     processHistoryButton =
-        stepButton(processHistoryCaption(session.Eng), "processHistoryButton", this);
+        stepButton(processHistoryCaption(session.english), "processHistoryButton", this);
     connect(processHistoryButton, &QPushButton::clicked, this, [this] { processCertificates(); });
     layout->addWidget(processHistoryButton);
     layout->addWidget(new QLabel(QStringLiteral("6."), this));
     reconciliationButton = stepButton(
-        pick(session.Eng, QStringLiteral("Rekonsiliasie"), QStringLiteral("Reconciliation")),
+        pick(session.english, QStringLiteral("Rekonsiliasie"), QStringLiteral("Reconciliation")),
         "reconciliationButton", this);
     layout->addWidget(reconciliationButton);
     for (const char *line : NoteLines)
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));
-    onePassButton = stepButton(processHistoryCaption(session.Eng), "onePassButton", this);
+    onePassButton = stepButton(processHistoryCaption(session.english), "onePassButton", this);
     onePassButton->hide();
     connect(onePassButton, &QPushButton::clicked, this, [this] { runPass(); });
     layout->addWidget(onePassButton);
-    viewCertificatesButton = stepButton(pick(session.Eng, QStringLiteral("Besigtig sertifikate"),
-                                             QStringLiteral("View certificates")),
-                                        "viewCertificatesButton", this);
+    viewCertificatesButton =
+        stepButton(pick(session.english, QStringLiteral("Besigtig sertifikate"),
+                        QStringLiteral("View certificates")),
+                   "viewCertificatesButton", this);
     viewCertificatesButton->hide();
     connect(viewCertificatesButton, &QPushButton::clicked, this, [this] {
         showingErrors(session_.prompt,

@@ -38,7 +38,7 @@ struct SourceCode {
 std::map<int, SourceCode> sourceCodes(Session &session)
 {
     const std::unique_ptr<Table> codes =
-        openTableIn(session.databases, session.ProgramFolder, QStringLiteral("Kodes"));
+        openTableIn(session.databases, session.programFolder, QStringLiteral("Kodes"));
     std::map<int, SourceCode> found;
     for (codes->first(); !codes->eof(); codes->next()) {
         bool whole = false;
@@ -80,7 +80,7 @@ public:
         first_ = first;
         last_ = last;
         periodsPerYear_ = periodsPerYear;
-        const IniFile ini(processSettingsPath(session_.PayrollFolder));
+        const IniFile ini(processSettingsPath(session_.payrollFolder));
         sibwmaks_ = ini.readInteger(CertificateSection, QStringLiteral("SIBWMAKS"), 3060);
         sibwmaks65_ = ini.readInteger(CertificateSection, QStringLiteral("SIBWMAKS65"), 0);
         history_ = summedHistory(session_);
@@ -140,7 +140,7 @@ private:
         }
         const EmployeeHistory &history = historyOf(history_, number);
         for (const QString &code : history.invalidCodes)
-            session_.prompt.warn(invalidCodeWarning(code, session_.Eng));
+            session_.prompt.warn(invalidCodeWarning(code, session_.english));
         for (const auto &[period, code] : history.outOfRange)
             logFault(QStringLiteral("Kode buite 1 tot 9999 / %1 / %2 / %3")
                          .arg(number)
@@ -157,7 +157,7 @@ private:
         const CertificateAmounts amounts = certificateAmounts(history.amounts, figures);
         if (amounts.creditWithoutContributions != Money())
             logFault(creditWithoutContributionsLine(
-                name, number, amounts.creditWithoutContributions, session_.Eng));
+                name, number, amounts.creditWithoutContributions, session_.english));
         if (found)
             updateMaster(master, periodsWorked, amounts);
         appendLines(number, amounts);
@@ -243,11 +243,11 @@ private:
 
 bool confirmOnDuplicatePayroll(Session &session)
 {
-    if (isCertificateDuplicate(session.Stelsel))
+    if (isCertificateDuplicate(session.payrollName))
         return true;
     return askDefaultNo(
                session.prompt,
-               pick(session.Eng,
+               pick(session.english,
                     QStringLiteral("Hierdie betaalstaat is nie 'n IRP5-duplikaat nie: om die "
                                    "sertifikate hier te verwerk skrap betaalstate en die bedrae "
                                    "wat vir die huidige periode ingelees is. Gaan voort?"),
@@ -322,10 +322,10 @@ bool CertificateProcessing::checkServiceRecords()
 
 PassResult CertificateProcessing::pass(const QString &reconPeriod)
 {
-    ErrorLog log(session_.PayrollFolder);
+    ErrorLog log(session_.payrollFolder);
     PassResult result;
     if (askDefaultNo(session_.prompt,
-                     pick(session_.Eng, QStringLiteral("Genereer SARS verslae? Is u seker ?"),
+                     pick(session_.english, QStringLiteral("Genereer SARS verslae? Is u seker ?"),
                           QStringLiteral("Generate SARS reports? Are you sure?")),
                      QuestionKind::Confirmation) != Answer::Yes) {
         log.close();
@@ -337,7 +337,7 @@ PassResult CertificateProcessing::pass(const QString &reconPeriod)
     const QDate first = data_.payrollCreator.field("FindatumEerste").asDate();
     const QDate last = data_.payrollCreator.field("FindatumLaaste").asDate();
     if (!(first > TaxPeriodBound) || !(last > TaxPeriodBound)) {
-        session_.prompt.inform(financialYearWrong(session_.Eng));
+        session_.prompt.inform(financialYearWrong(session_.english));
         log.close();
         result.outcome = PassOutcome::TaxPeriodWrong;
         return result;

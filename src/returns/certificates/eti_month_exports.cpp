@@ -64,7 +64,7 @@ QStringList etiMonthLines(DataModule &data, int month)
 void exportEtiMonth(Session &session, DataModule &data, DocumentOpener &opener, int month)
 {
     const EtiMonthExport made = etiMonthExport(month);
-    const QString path = QDir(session.PayrollFolder).filePath(made.fileName);
+    const QString path = QDir(session.payrollFolder).filePath(made.fileName);
     writeAnsiLines(path, etiMonthLines(data, month));
     const bool opened = opener.open(path);
     session.prompt.inform(made.message);

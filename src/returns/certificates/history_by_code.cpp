@@ -13,7 +13,7 @@ namespace velder {
 std::map<int, EmployeeHistory> summedHistory(Session &session)
 {
     Query query(session.databases);
-    query.setDatabaseFolder(session.PayrollFolder);
+    query.setDatabaseFolder(session.payrollFolder);
     query.setSql(QStringLiteral(
         "SELECT Klok, Kode, Rekening > :lastEarning AS Negated, MIN(Periode) AS Periode,"
         " SUM(Krediet) AS Krediet, SUM(Debiet) AS Debiet FROM {db}.Trsaksie"

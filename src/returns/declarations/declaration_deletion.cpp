@@ -24,7 +24,7 @@ bool builtinPasswordTyped(Session &session)
         QStringLiteral("Enter the technician's or the administrator's password:"), {}, true);
     if (!typed)
         return false;
-    const BuiltinLogins logins(session.ProgramFolder);
+    const BuiltinLogins logins(session.programFolder);
     if (logins.isTechnicianPassword(*typed) || logins.isAdministratorPassword(*typed))
         return true;
     session.prompt.error(QStringLiteral("Invalid password"));

@@ -207,7 +207,7 @@ void Emp201Form::generateAnnualReport()
 {
     annualReport_.clear();
     showingErrors(session_.prompt, [this] {
-        annualReport_ = annualReportSums(session_.databases, session_.ProgramFolder,
+        annualReport_ = annualReportSums(session_.databases, session_.programFolder,
                                          yearOf(annualReportYearPicker));
     });
     if (!annualReport_.isEmpty())
@@ -224,7 +224,7 @@ void Emp201Form::exportAnnualReportWorkbook()
     if (annualReport_.isEmpty())
         return;
     showingErrors(session_.prompt, [this] {
-        exportAnnualReport(session_.ProgramFolder, annualReport_, companyName_, opener_);
+        exportAnnualReport(session_.programFolder, annualReport_, companyName_, opener_);
     });
 }
 
@@ -253,7 +253,7 @@ void Emp201Form::generateReconSummary()
     generateAnnualReport();
     reconSummary_.clear();
     showingErrors(session_.prompt, [this] {
-        reconSummary_ = reconSummary(session_.databases, session_.ProgramFolder, annualReport_,
+        reconSummary_ = reconSummary(session_.databases, session_.programFolder, annualReport_,
                                      yearOf(reconSummaryYearPicker));
     });
     QList<QStringList> lines;

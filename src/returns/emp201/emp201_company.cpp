@@ -16,10 +16,10 @@ const QString CompanyTable = QStringLiteral("FIRMA");
 
 QString emp201CompanyName(Session &session)
 {
-    if (!session.databases.tableExists(session.DataRoot, CompanyTable))
+    if (!session.databases.tableExists(session.dataRoot, CompanyTable))
         return {};
-    keepFirstRow(session.databases, session.DataRoot, CompanyTable);
-    const auto company = openTableIn(session.databases, session.DataRoot, CompanyTable);
+    keepFirstRow(session.databases, session.dataRoot, CompanyTable);
+    const auto company = openTableIn(session.databases, session.dataRoot, CompanyTable);
     company->first();
     return company->isEmpty() ? QString() : company->field("FirmaNaam").asString();
 }

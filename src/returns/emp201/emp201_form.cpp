@@ -260,7 +260,7 @@ void Emp201Form::exportCompareWorkbook()
 {
     comparePanel->hide();
     showingErrors(session_.prompt, [this] {
-        exportCompareReport(session_.databases, session_.ProgramFolder,
+        exportCompareReport(session_.databases, session_.programFolder,
                             QString::number(compareYearPicker->year()), opener_);
     });
 }

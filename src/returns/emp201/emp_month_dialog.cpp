@@ -39,7 +39,7 @@ EmpMonthDialog::EmpMonthDialog(Session &session, DataModule &data, const EmpHand
     };
     beginDate = value(company.field("BPerDatum").asDate().toString(ShownDateFormat));
     endDate = value(company.field("EPerDatum").asDate().toString(ShownDateFormat));
-    payroll = value(session.Stelsel);
+    payroll = value(session.payrollName);
     uif = value(randText(amounts.uif));
     sdl = value(randText(amounts.sdl));
     paye = value(randText(amounts.paye));

@@ -52,7 +52,8 @@ bool postPeriodsToEmp(Session &session, Table &periods, const QList<int> &highli
                 throw Error(QStringLiteral("Period %1 is no longer there.").arg(period));
             appendDeclarationRows(
                 session.databases,
-                declarationOf(periods, session.Stelsel, month, QString::number(finYear)), stamp);
+                declarationOf(periods, session.payrollName, month, QString::number(finYear)),
+                stamp);
         }
         transaction.commit();
     }

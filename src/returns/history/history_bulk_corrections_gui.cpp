@@ -63,7 +63,7 @@ void HistoryPage::exportPerEmployee(const EmployeeTotalsExport &kind)
 {
     run([this, &kind] {
         exportEmployeeTotals(session_.prompt, opener_, session_.databases, data_.transactions,
-                             session_.PayrollFolder, kind);
+                             session_.payrollFolder, kind);
     });
     gridChanged();
 }

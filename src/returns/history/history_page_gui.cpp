@@ -68,9 +68,10 @@ HistoryPage::HistoryPage(Session &session, DataModule &data, DocumentOpener &ope
     }
     QList<GridColumn> columns;
     for (const auto &column : HistoryColumns)
-        columns.append({QLatin1String(column.field),
-                        session_.Eng ? QLatin1String(column.title) : QLatin1String(column.field),
-                        column.shown});
+        columns.append(
+            {QLatin1String(column.field),
+             session_.english ? QLatin1String(column.title) : QLatin1String(column.field),
+             column.shown});
     gridModel = new GridModel(PostCells{session_.prompt}, this);
     gridModel->setTable(&history, columns);
     historyGrid = new RecordGridWidget(
@@ -99,13 +100,13 @@ QWidget *HistoryPage::filterBar()
     bar->setObjectName(QStringLiteral("filterPanel"));
     auto *layout = new QHBoxLayout(bar);
     recodeButton = new QPushButton(
-        session_.Eng ? QStringLiteral("Re-enter tax codes from SETUP")
-                     : QStringLiteral("Herkodeer belastingkodes volgens OPSTELLING"),
+        session_.english ? QStringLiteral("Re-enter tax codes from SETUP")
+                         : QStringLiteral("Herkodeer belastingkodes volgens OPSTELLING"),
         bar);
     recodeButton->setObjectName(QStringLiteral("recodeButton"));
     connect(recodeButton, &QPushButton::clicked, this, [this] { recode(); });
-    editButton =
-        new QPushButton(session_.Eng ? QStringLiteral("Edit") : QStringLiteral("Redigeer"), bar);
+    editButton = new QPushButton(
+        session_.english ? QStringLiteral("Edit") : QStringLiteral("Redigeer"), bar);
     editButton->setObjectName(QStringLiteral("editButton"));
     editButton->setToolTip(QStringLiteral("Redigeer data wat reeds bygewerk is."));
     connect(editButton, &QPushButton::clicked, this, [this] { editHistory(); });
@@ -260,7 +261,7 @@ void HistoryPage::exportHistory()
 {
     run([this] {
         BarProgress progress(progressBar);
-        exportHistoryCommand(session_.prompt, opener_, data_.transactions, session_.PayrollFolder,
+        exportHistoryCommand(session_.prompt, opener_, data_.transactions, session_.payrollFolder,
                              &progress);
     });
 }
@@ -269,7 +270,7 @@ void HistoryPage::exportPastel()
 {
     run([this] {
         BarProgress progress(progressBar);
-        exportPastelCommand(session_.prompt, opener_, data_.transactions, session_.PayrollFolder,
+        exportPastelCommand(session_.prompt, opener_, data_.transactions, session_.payrollFolder,
                             &progress);
     });
 }

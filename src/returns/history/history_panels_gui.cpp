@@ -58,7 +58,7 @@ void HistoryPage::buildPanels()
           [this] { mergeSelectedPeriods(); }},
          {"closeMergeButton", "Close", hide(mergePanel)}});
     mergeFolderEdit->setReadOnly(true);
-    mergeFolderEdit->setText(QDir::toNativeSeparators(session_.DataRoot + u'/'));
+    mergeFolderEdit->setText(QDir::toNativeSeparators(session_.dataRoot + u'/'));
     mergePayrollEdit->setText(QStringLiteral("Lone2017"));
     mergeFromPeriodEdit->setText(QStringLiteral("99"));
     mergeFromPeriodEdit->setValidator(new QIntValidator(0, 32767, mergeFromPeriodEdit));
@@ -128,7 +128,7 @@ void HistoryPage::merge(const std::optional<SelectedPeriod> &period)
     run([this, &period] {
         BarProgress progress(mergeProgressBar, true);
         mergeHistoryCommand(session_.prompt, session_.databases, data_.transactions,
-                            session_.DataRoot, mergePayrollEdit->text(), period, &progress);
+                            session_.dataRoot, mergePayrollEdit->text(), period, &progress);
     });
     gridChanged();
 }

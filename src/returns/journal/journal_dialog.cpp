@@ -55,11 +55,11 @@ JournalDialog::JournalDialog(Session &session, DataModule &data, DocumentOpener 
       life_(session, data, mail), company_(data.company, session.prompt),
       creator_(data.payrollCreator, session.prompt)
 {
-    launcher = std::make_unique<ProcessLauncher>(session.ProgramFolder);
+    launcher = std::make_unique<ProcessLauncher>(session.programFolder);
     mailTransport =
-        std::make_unique<CurlMailTransport>(ProgramSettings(session.ProgramFolder).mailCaBundle());
+        std::make_unique<CurlMailTransport>(ProgramSettings(session.programFolder).mailCaBundle());
     setObjectName(QStringLiteral("TabbedJoernaalDlg"));
-    setWindowTitle(pick(session.Eng,
+    setWindowTitle(pick(session.english,
                         QStringLiteral("Joernale, Besigtig en Redigering van Geskiedenis"),
                         QStringLiteral("Journals, Viewing and editing of payment history")));
     data.payrollCreator.close();
@@ -90,7 +90,7 @@ JournalDialog::JournalDialog(Session &session, DataModule &data, DocumentOpener 
     pageChanged(CertificatePage);
 
     applyStart(start);
-    if (session.Eng)
+    if (session.english)
         setEnglishTexts();
     resize(1000, 700);
 }
@@ -153,8 +153,8 @@ void JournalDialog::showEvent(QShowEvent *event)
         life_.show();
         periodsPage->dialogShown(life_.monthMap(), data_.periods);
         loadSignature();
-        ui19Page->dialogShown(life_.monthMap(), CDS_Signature);
-        workSchedulePage->dialogShown(life_.monthMap(), CDS_Signature);
+        ui19Page->dialogShown(life_.monthMap(), signature);
+        workSchedulePage->dialogShown(life_.monthMap(), signature);
         oldUi19Page->dialogShown();
         company_.read();
         creator_.read();
@@ -189,7 +189,7 @@ void JournalDialog::done(int result)
 
 void JournalDialog::loadSignature()
 {
-    CDS_Signature = velder::loadSignature(signatureFolder(session_));
+    signature = velder::loadSignature(signatureFolder(session_));
 }
 
 void JournalDialog::runStep(const std::function<void()> &step)
@@ -224,7 +224,7 @@ void JournalDialog::taxYearChanged()
     runStep([this] {
         company_.post();
         creator_.post();
-        changeTaxPeriod(data_.company, data_.payrollCreator, session_.PayrollFolder,
+        changeTaxPeriod(data_.company, data_.payrollCreator, session_.payrollFolder,
                         selectedReconPeriod(), life_.returnState);
     });
     creator_.read();

@@ -129,7 +129,7 @@ public:
 
     // The employer's signature for the UI-19 forms, loaded each time the
     // dialog shows.
-    EmployerSignature CDS_Signature;
+    EmployerSignature signature;
     void loadSignature();
 
     // The month map repaired before a UI-19, work schedule or reconciliation.

@@ -25,19 +25,19 @@ void JournalLife::keep(Table &table)
 
 JournalStart JournalLife::create()
 {
-    session_.ExitPayRoll = false;
+    session_.exitPayroll = false;
     returnState = {};
     uifMoreThanOneMonth = false;
 
     JournalStart start;
-    start.help = readHelpFile(session_.ProgramFolder);
+    start.help = readHelpFile(session_.programFolder);
     if (!start.help)
-        session_.prompt.inform(helpFileMissingText(session_.Eng));
+        session_.prompt.inform(helpFileMissingText(session_.english));
     keep(data_.company);
 
-    start.settings = readCertificateSettings(session_.PayrollFolder);
+    start.settings = readCertificateSettings(session_.payrollFolder);
     start.reconIndex = reconciliationPeriodIndex(start.settings.reconPeriod);
-    writeCertificateYearKeys(session_.PayrollFolder);
+    writeCertificateYearKeys(session_.payrollFolder);
     start.uifFile = uifFile(start.settings.uifSuffix);
 
     start.uifMailbox = mail_.uifMailbox();
@@ -55,7 +55,7 @@ void JournalLife::show()
           &data_.certificateLines2, &data_.certificateLines3, &data_.certificateLines4,
           &data_.etiReport, &data_.namibianCodes})
         keep(*table);
-    monthMap_ = openTableIn(session_.databases, session_.PayrollFolder, MonthMapTable);
+    monthMap_ = openTableIn(session_.databases, session_.payrollFolder, MonthMapTable);
     copyAccountCodes();
 }
 
@@ -72,18 +72,18 @@ void JournalLife::copyAccountCodes()
 
 QString JournalLife::changeUifSuffix(const QString &suffix)
 {
-    return keepUifSuffix(session_.PayrollFolder, data_.company.field("WVFNommer").asString(),
+    return keepUifSuffix(session_.payrollFolder, data_.company.field("WVFNommer").asString(),
                          suffix);
 }
 
 QString JournalLife::uifFile(const QString &suffix) const
 {
-    return uifFileName(session_.PayrollFolder, data_.company.field("WVFNommer").asString(), suffix);
+    return uifFileName(session_.payrollFolder, data_.company.field("WVFNommer").asString(), suffix);
 }
 
 void JournalLife::close(const JournalClosing &closing)
 {
-    writeClosingSettings(session_.PayrollFolder, closing.sarsFileName, closing.reconPeriod);
+    writeClosingSettings(session_.payrollFolder, closing.sarsFileName, closing.reconPeriod);
     monthMap_.reset();
     opened_.clear();
     mail_.writeUifMailbox(closing.uifMailbox);

@@ -2,7 +2,7 @@
 // create, show and close handlers do over the session, the data module and
 // the settings files, so that a test drives them without the window.
 //
-// create() clears ExitPayRoll and the return flags, reads the certificate
+// create() clears exitPayroll and the return flags, reads the certificate
 // settings, rewrites the per-year keys and builds the UIF file name; show()
 // opens the tables the pages work on (only those not open already are
 // closed again by close()) and copies the accounts' SARS codes; close()

@@ -15,7 +15,7 @@ namespace velder {
 void JournalDialog::checkMonthPeriods()
 {
     runStep([this] {
-        velder::checkMonthPeriods(session_.databases, session_.PayrollFolder, life_.monthMap());
+        velder::checkMonthPeriods(session_.databases, session_.payrollFolder, life_.monthMap());
     });
     periodsPage->showAfresh();
 }

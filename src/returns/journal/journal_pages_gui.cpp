@@ -130,14 +130,14 @@ QWidget *JournalDialog::procedurePage()
     for (const ProcedureDocument &document : documents) {
         QPushButton *open = button(QString::fromLatin1(document.caption), document.button, page);
         connect(open, &QPushButton::clicked, this,
-                [this, &document] { openProcedureDocument(opener_, session_.DataRoot, document); });
+                [this, &document] { openProcedureDocument(opener_, session_.dataRoot, document); });
         layout->addWidget(open, index % rows, index / rows);
         ++index;
     }
     int row = rows;
     clearWarningsButton = button(QStringLiteral("Clear Warnings"), "clearWarningsButton", page);
     connect(clearWarningsButton, &QPushButton::clicked, this, [this] {
-        viewFile(warningsMemo, [this] { return readWarnings(session_.PayrollFolder); });
+        viewFile(warningsMemo, [this] { return readWarnings(session_.payrollFolder); });
     });
     layout->addWidget(clearWarningsButton, row++, 0);
     layout->addWidget(label(QStringLiteral("NOTE : If the buttons above do not open the requested "
@@ -169,7 +169,7 @@ QWidget *JournalDialog::duplicatePage()
         // The views were closed for the copy: the payroll is closed after the dialog.
         connect(duplicate, &QPushButton::clicked, this, [this, month] {
             confirmDuplicatePayroll(session_, data_, month);
-            if (session_.ExitPayRoll)
+            if (session_.exitPayroll)
                 accept();
         });
         layout->addWidget(duplicate);
@@ -204,7 +204,7 @@ QWidget *JournalDialog::creatorPage()
     layout->addRow(QStringLiteral("2081 : Country Code"),
                    new QLabel(QStringLiteral("(ZA for South Africa)"), page));
     layout->addRow(QString(), new QLabel(QStringLiteral("Use the 5-digit sub-class"), page));
-    printCertificatesButton = button(pick(session_.Eng, QStringLiteral("Druk sertifikate"),
+    printCertificatesButton = button(pick(session_.english, QStringLiteral("Druk sertifikate"),
                                           QStringLiteral("Print certificates")),
                                      "printCertificatesButton", page);
     printCertificatesButton->hide();
@@ -243,7 +243,7 @@ QWidget *JournalDialog::certificatePage()
     irp5StepTabs->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
     auto *process = new CertificateProcessWidget(
         session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
-        [this] { viewFile(warningsMemo, [this] { return readWarnings(session_.PayrollFolder); }); },
+        [this] { viewFile(warningsMemo, [this] { return readWarnings(session_.payrollFolder); }); },
         page);
     processPage = process;
     connect(process->reconciliationButton, &QPushButton::clicked, this,
@@ -254,12 +254,12 @@ QWidget *JournalDialog::certificatePage()
     const auto showFiles = [this](const QString &log, const QString &file) {
         warningsMemo->clear();
         textFileMemo->clear();
-        warningsMemo->setPlainText(readViewerFile(session_.PayrollFolder, log));
+        warningsMemo->setPlainText(readViewerFile(session_.payrollFolder, log));
         if (file.isEmpty()) {
             pageTabs->setCurrentIndex(WarningsPage);
             return;
         }
-        textFileMemo->setPlainText(readViewerFile(session_.PayrollFolder, file));
+        textFileMemo->setPlainText(readViewerFile(session_.payrollFolder, file));
     };
     sarsFilePage = new SarsFilePage(
         session_, data_, life_.returnState, company_, creator_,
@@ -424,21 +424,21 @@ QWidget *JournalDialog::textFilesPage()
     auto *page = new QWidget(this);
     auto *layout = new QGridLayout(page);
     layout->addWidget(
-        new QLabel(pick(session_.Eng, QStringLiteral("Lêernaam"), QStringLiteral("File name")),
+        new QLabel(pick(session_.english, QStringLiteral("Lêernaam"), QStringLiteral("File name")),
                    page),
         0, 0);
     textFileEdit = new QLineEdit(page);
     textFileEdit->setObjectName(QStringLiteral("textFileEdit"));
     layout->addWidget(textFileEdit, 0, 1);
-    viewIrp5FileButton = button(
-        pick(session_.Eng, QStringLiteral("Besigtig IRP5 lêer"), QStringLiteral("View IRP5 file")),
-        "viewIrp5FileButton", page);
+    viewIrp5FileButton = button(pick(session_.english, QStringLiteral("Besigtig IRP5 lêer"),
+                                     QStringLiteral("View IRP5 file")),
+                                "viewIrp5FileButton", page);
     connect(viewIrp5FileButton, &QPushButton::clicked, this, [this] {
         viewFile(textFileMemo,
-                 [this] { return readViewerFile(session_.PayrollFolder, textFileEdit->text()); });
+                 [this] { return readViewerFile(session_.payrollFolder, textFileEdit->text()); });
     });
     layout->addWidget(viewIrp5FileButton, 0, 2);
-    viewUifFileButton = button(viewUifFileCaption(session_.Eng), "viewUifFileButton", page);
+    viewUifFileButton = button(viewUifFileCaption(session_.english), "viewUifFileButton", page);
     connect(viewUifFileButton, &QPushButton::clicked, this,
             [this] { showDeclarationFile(uifFileEdit->text()); });
     layout->addWidget(viewUifFileButton, 0, 3);

@@ -172,7 +172,7 @@ void PeriodsPage::dialogShown(Table &monthMap, Table &periods)
 {
     monthMap_ = &monthMap;
     periodTexts_.clear();
-    for (const int number : periodNumbers(session_.databases, session_.PayrollFolder))
+    for (const int number : periodNumbers(session_.databases, session_.payrollFolder))
         periodTexts_.append(QString::number(number));
     months_->setTable(&monthMap, gridColumns(MonthColumns));
     periods_->setTable(&periods, gridColumns(PeriodColumns));
@@ -247,7 +247,7 @@ void PeriodsPage::checkMonthEnds()
 {
     if (!monthMap_)
         return;
-    const QList<int> periods = periodNumbers(session_.databases, session_.PayrollFolder);
+    const QList<int> periods = periodNumbers(session_.databases, session_.payrollFolder);
     if (!periods.contains(int(monthMap_->field("StartPer").asInteger())))
         session_.prompt.inform(QStringLiteral("Invalid Start Period"));
     else if (!periods.contains(int(monthMap_->field("EndPer").asInteger())))

@@ -55,7 +55,7 @@ SarsFilePage::SarsFilePage(Session &session, DataModule &data, ReturnState &retu
     layout->addRow(QStringLiteral("9. IRP5/IT3(a) Starting No"), certificateNumberBox);
     layout->addRow(QString(), certificateNumberEdit);
     createFileButton = new QPushButton(
-        pick(session.Eng, QStringLiteral("Skep SARS lêer"), QStringLiteral("Create SARS file")),
+        pick(session.english, QStringLiteral("Skep SARS lêer"), QStringLiteral("Create SARS file")),
         this);
     createFileButton->setObjectName(QStringLiteral("createFileButton"));
     connect(createFileButton, &QPushButton::clicked, this, [this] { createFile(); });

@@ -95,7 +95,7 @@ UifDeclarationFile JournalDialog::writeSocialSecurity()
 
 void JournalDialog::showSocialSecurityReport()
 {
-    const QString path = QDir(session_.PayrollFolder).filePath(SocialSecurityCopyName);
+    const QString path = QDir(session_.payrollFolder).filePath(SocialSecurityCopyName);
     if (!opener_.open(path))
         session_.prompt.warn(
             QStringLiteral("Cannot open \"%1\".").arg(QDir::toNativeSeparators(path)));

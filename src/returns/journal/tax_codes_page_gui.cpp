@@ -34,13 +34,14 @@ TaxCodesPage::TaxCodesPage(Session &session, QWidget *parent)
       codes_(std::make_unique<Table>(session.databases, QStringLiteral("Kodes"),
                                      DatabaseKind::ProgramFolder))
 {
-    codes_->setDatabaseFolder(session.ProgramFolder);
+    codes_->setDatabaseFolder(session.programFolder);
     codes_->setIndexName(QStringLiteral("Numeries"));
     showingErrors(session_.prompt, [this] { codes_->open(); });
     QList<GridColumn> columns;
     for (const auto &column : CodeColumns)
-        columns.append({QLatin1String(column.field),
-                        session_.Eng ? QLatin1String(column.title) : QLatin1String(column.field)});
+        columns.append({QLatin1String(column.field), session_.english
+                                                         ? QLatin1String(column.title)
+                                                         : QLatin1String(column.field)});
     gridModel = new GridModel(PostCells{session_.prompt}, this);
     if (codes_->isActive())
         gridModel->setTable(codes_.get(), columns);
@@ -52,7 +53,7 @@ TaxCodesPage::TaxCodesPage(Session &session, QWidget *parent)
     showGridModel(codesGrid, gridModel);
     codesGrid->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
     editMenu = new QMenu(codesGrid);
-    editMenu->addAction(pick(session_.Eng, QStringLiteral("Redigeer"), QStringLiteral("Edit")),
+    editMenu->addAction(pick(session_.english, QStringLiteral("Redigeer"), QStringLiteral("Edit")),
                         this, [this] { editCodes(); });
     codesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(codesGrid, &QWidget::customContextMenuRequested, this,

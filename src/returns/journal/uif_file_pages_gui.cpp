@@ -61,7 +61,7 @@ QWidget *JournalDialog::uifOfficePage()
     uifNumberEdit = company_.lineEdit(QStringLiteral("WVFNommer"), page);
     uifNumberEdit->setObjectName(QStringLiteral("uifNumberEdit"));
     checkTextWhenLeft(uifNumberEdit, session_.prompt, [this](const QString &typed) {
-        return typedUifNumberFault(data_.company, typed, session_.Eng);
+        return typedUifNumberFault(data_.company, typed, session_.english);
     });
     layout->addRow(QStringLiteral("UIF Number :"), uifNumberEdit);
     layout->addRow(
@@ -112,7 +112,7 @@ QWidget *JournalDialog::uifProcedurePage()
     procedureHelpButton =
         namedButton(QStringLiteral("Hulp prosedure"), "procedureHelpButton", page);
     connect(procedureHelpButton, &QPushButton::clicked, this,
-            [this] { opener_.open(QDir(session_.DataRoot).filePath(ProcedureDocumentName)); });
+            [this] { opener_.open(QDir(session_.dataRoot).filePath(ProcedureDocumentName)); });
     layout->addWidget(procedureHelpButton);
     layout->addStretch();
     return page;
@@ -198,7 +198,7 @@ QWidget *JournalDialog::uifPreviewPage()
     previewFileEdit = namedEdit("previewFileEdit", true, uifPreviewTab);
     top->addWidget(previewFileEdit);
     viewPreviewFileButton =
-        namedButton(viewUifFileCaption(session_.Eng), "viewPreviewFileButton", uifPreviewTab);
+        namedButton(viewUifFileCaption(session_.english), "viewPreviewFileButton", uifPreviewTab);
     connect(viewPreviewFileButton, &QPushButton::clicked, this, [this] { viewPreviewFile(); });
     top->addWidget(viewPreviewFileButton);
     layout->addLayout(top);
@@ -250,7 +250,7 @@ UifDeclarationFile JournalDialog::writeShown(const DeclarationWriter &write)
               payrollIdBox->currentText());
     uifFileEdit->setText(file.path);
     uifDeclaration->totalsChanged();
-    viewFile(warningsMemo, [this] { return readWarnings(session_.PayrollFolder); });
+    viewFile(warningsMemo, [this] { return readWarnings(session_.payrollFolder); });
     if (file.rejected)
         textFileMemo->clear();
     else
@@ -267,7 +267,7 @@ void JournalDialog::sendUifMail()
         sent = emailUIFFile(session_.prompt, *mailTransport, mail_, uifFileEdit->text());
     });
     runStep([this, sent] {
-        keepUifSend(session_.PayrollFolder, payrollIdBox->currentText(),
+        keepUifSend(session_.payrollFolder, payrollIdBox->currentText(),
                     uifDeclaration->reportMonthCombo->currentText(), sent);
     });
 }
@@ -276,7 +276,7 @@ void JournalDialog::sendUifMail()
 void JournalDialog::exportUifReport()
 {
     try {
-        exportUIFReportToExcel(session_.PayrollFolder, opener_);
+        exportUIFReportToExcel(session_.payrollFolder, opener_);
     } catch (const std::exception &error) {
         session_.prompt.inform(QStringLiteral("Error\n") + QString::fromUtf8(error.what()));
     }
@@ -318,14 +318,14 @@ void JournalDialog::viewPreviewFile()
 {
     const QString name = uifFileEdit->text();
     if (viewFile(uifPreviewMemo,
-                 [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
+                 [this, &name] { return readViewerFile(session_.payrollFolder, name); }))
         previewFileEdit->setText(name);
 }
 
 void JournalDialog::showDeclarationFile(const QString &name)
 {
     if (viewFile(textFileMemo,
-                 [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
+                 [this, &name] { return readViewerFile(session_.payrollFolder, name); }))
         textFileEdit->setText(name);
 }
 

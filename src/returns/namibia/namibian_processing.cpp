@@ -37,7 +37,7 @@ QString fieldOf(int code)
 std::set<QString> listedCodes(Session &session)
 {
     const std::unique_ptr<Table> codes =
-        openTableIn(session.databases, session.ProgramFolder, QStringLiteral("Kodes"));
+        openTableIn(session.databases, session.programFolder, QStringLiteral("Kodes"));
     std::set<QString> listed;
     for (codes->first(); !codes->eof(); codes->next())
         listed.insert(codes->field("Kode").asString().trimmed());
@@ -67,7 +67,7 @@ public:
         for (const auto &[period, code] : history.outOfRange)
             codes << code;
         for (const QString &code : codes)
-            session_.prompt.warn(invalidCodeWarning(code, session_.Eng));
+            session_.prompt.warn(invalidCodeWarning(code, session_.english));
     }
 
     void writeEmployee(int number)
@@ -149,7 +149,7 @@ NamibianRunOutcome processNamibianCertificates(Session &session, DataModule &dat
     const QDate first = data.payrollCreator.field("FindatumEerste").asDate();
     const QDate last = data.payrollCreator.field("FindatumLaaste").asDate();
     if (!(first > YearBound) || !(last > YearBound)) {
-        session.prompt.inform(financialYearWrong(session.Eng));
+        session.prompt.inform(financialYearWrong(session.english));
         return NamibianRunOutcome::YearWrong;
     }
     const ScopedOpen masterOpen(data.employees);

@@ -13,7 +13,7 @@ namespace {
 Query historyQuery(Session &session, const QString &sql)
 {
     Query query(session.databases);
-    query.setDatabaseFolder(session.PayrollFolder);
+    query.setDatabaseFolder(session.payrollFolder);
     query.setSql(sql);
     query.open();
     return query;

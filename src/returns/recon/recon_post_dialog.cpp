@@ -71,7 +71,7 @@ void ReconPostDialog::post()
     showingErrors(session_.prompt, [this, &posted] {
         posted = postReconciliation(session_, figures_,
                                     {finYearPicker->year(), returnComboBox->currentText(),
-                                     session_.Stelsel, session_.now()});
+                                     session_.payrollName, session_.now()});
     });
     if (posted)
         accept();

@@ -36,7 +36,7 @@ Money moneyOf(const QVariant &value)
 Query payrollQuery(Session &session, const QString &sql)
 {
     Query query(session.databases);
-    query.setDatabaseFolder(session.PayrollFolder);
+    query.setDatabaseFolder(session.payrollFolder);
     query.setSql(sql);
     return query;
 }

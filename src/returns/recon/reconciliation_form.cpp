@@ -118,14 +118,14 @@ ReconciliationForm::ReconciliationForm(Session &session, DataModule &data, Docum
 {
     setObjectName(QStringLiteral("FormRekon"));
     setWindowTitle(QStringLiteral("IRP5 Rekonsiliasie"));
-    monthMap_ = openTableIn(session.databases, session.PayrollFolder, MonthMapTable);
-    periods_ = openTableIn(session.databases, session.PayrollFolder, QStringLiteral("PERIODES"));
+    monthMap_ = openTableIn(session.databases, session.payrollFolder, MonthMapTable);
+    periods_ = openTableIn(session.databases, session.payrollFolder, QStringLiteral("PERIODES"));
     range_ = std::make_unique<FieldEditors>(*monthMap_, session.prompt);
 
     auto *layout = new QVBoxLayout(this);
     auto *payroll = new QHBoxLayout;
     payroll->addWidget(new QLabel(QStringLiteral("Payroll"), this));
-    payrollNameLabel = new QLabel(session.Stelsel, this);
+    payrollNameLabel = new QLabel(session.payrollName, this);
     payrollNameLabel->setObjectName(QStringLiteral("payrollNameLabel"));
     payroll->addWidget(payrollNameLabel, 1);
     layout->addLayout(payroll);
@@ -429,7 +429,7 @@ void ReconciliationForm::exportToExcel()
         const QString end = monthMap_->field("EndPer").asString();
         const QStringList lines = reconCsvLines(*monthMap_, figures_, start, end);
         monthMap_->setRecNo(row);
-        exportReconCsv(session_.prompt, opener_, session_.PayrollFolder, lines);
+        exportReconCsv(session_.prompt, opener_, session_.payrollFolder, lines);
     });
 }
 

@@ -177,10 +177,12 @@ void writeEtiLines(const std::vector<EtiMonth> &months, const EtiRules &rules, Q
     for (const EtiMonth &month : months) {
         if (rules.augustReturn && (month.month < 3 || month.month > 8))
             continue;
-        record.addField(VN(log, who, 2, QStringLiteral("7006"),
-                           QString::number(month.month).rightJustified(2, QLatin1Char('0')), true));
+        record.addField(
+            codeAndNumber(log, who, 2, QStringLiteral("7006"),
+                          QString::number(month.month).rightJustified(2, QLatin1Char('0')), true));
         const int indicator = etiIndicator(month, birth);
-        record.addField(VN(log, who, 2, QStringLiteral("7005"), QString::number(indicator), true));
+        record.addField(
+            codeAndNumber(log, who, 2, QStringLiteral("7005"), QString::number(indicator), true));
         const bool counts = indicator != 0;
         if (month.hours >= 0)
             record.addField(QStringLiteral("7007,") +

@@ -137,7 +137,7 @@ private:
     // 3010: the number alone is checked as a required text of eight.
     void writeCertificateNumber()
     {
-        VA(log_, who_, 8, QStringLiteral("3010"), employee_.number, true);
+        codeAndText(log_, who_, 8, QStringLiteral("3010"), employee_.number, true);
         record_.addField(QStringLiteral("3010,\"") + run_.certificateBase + employee_.number +
                          QLatin1Char('"'));
     }
@@ -192,7 +192,7 @@ private:
             if (line.code == u"4101" || line.code == u"4102")
                 return;
         const QString reason = (*employee_.master)["RedeKode"].asString().left(2).trimmed();
-        record_.addField(VN(log_, who_, 2, QStringLiteral("4150"), reason, false));
+        record_.addField(codeAndNumber(log_, who_, 2, QStringLiteral("4150"), reason, false));
         switch (judgeReasonCode(reason, run_.taxYear.toInt(), employee_.lines)) {
         case ReasonVerdict::Accepted:
             return;

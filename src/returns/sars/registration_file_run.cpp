@@ -164,7 +164,7 @@ bool RegistrationFileRun::run(const RegistrationFileRequest &request, const Show
     const ScopedOpen creatorOpen(data_.payrollCreator);
     if (refused(request))
         return false;
-    ErrorLog log(session_.PayrollFolder);
+    ErrorLog log(session_.payrollFolder);
     RegistrationWalk walk(data_);
     const QString file = writeFile(request, log);
     walk.finish();
@@ -178,7 +178,7 @@ bool RegistrationFileRun::runOld(const ShowFiles &showFiles)
         return false;
     const ScopedOpen companyOpen(data_.company);
     const ScopedOpen creatorOpen(data_.payrollCreator);
-    ErrorLog log(session_.PayrollFolder);
+    ErrorLog log(session_.payrollFolder);
     RegistrationWalk walk(data_);
     const QString file = writeOldFile(log);
     walk.finish();
@@ -190,9 +190,10 @@ QString RegistrationFileRun::writeFile(const RegistrationFileRequest &request, E
     Table &company = data_.company;
     Table &creator = data_.payrollCreator;
     const SarsFileKind kind = SarsFileKind::Registration;
-    FileTotals totals = startFile(company, creator, request.reconPeriod, log, session_.Eng, kind);
+    FileTotals totals =
+        startFile(company, creator, request.reconPeriod, log, session_.english, kind);
     const CertificateRun run =
-        registrationRun(kind, company, creator, request.reconPeriod, session_.Eng);
+        registrationRun(kind, company, creator, request.reconPeriod, session_.english);
     CertificateNumbering numbering =
         *certificateNumbering(company.field("IRP5NO").asString().trimmed());
 
@@ -207,7 +208,7 @@ QString RegistrationFileRun::writeFile(const RegistrationFileRequest &request, E
             ++numbering.counter;
         groupCopies.copy(int(paySheet.field("Nommer").asInteger()), certificateLines(lines));
     }
-    totals.addLine(trailer(totals, log, session_.Eng));
+    totals.addLine(trailer(totals, log, session_.english));
     return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);
 }
 
@@ -216,8 +217,8 @@ QString RegistrationFileRun::writeOldFile(ErrorLog &log)
     Table &company = data_.company;
     Table &creator = data_.payrollCreator;
     const SarsFileKind kind = SarsFileKind::OldRegistration;
-    FileTotals totals = startFile(company, creator, QString(), log, session_.Eng, kind);
-    const CertificateRun run = registrationRun(kind, company, creator, QString(), session_.Eng);
+    FileTotals totals = startFile(company, creator, QString(), log, session_.english, kind);
+    const CertificateRun run = registrationRun(kind, company, creator, QString(), session_.english);
     const PrintRange range(company);
 
     GroupCopyWriter groupCopies(session_, data_);
@@ -230,7 +231,7 @@ QString RegistrationFileRun::writeOldFile(ErrorLog &log)
         findEmployee(data_);
         addEmployeeRecord(data_, run, QString(), log, totals);
     }
-    totals.addLine(trailer(totals, log, session_.Eng));
+    totals.addLine(trailer(totals, log, session_.english));
     return finishSarsFile(session_, creator, log, totals, OldRegistrationFileName, transaction,
                           TrailerEnd::None);
 }

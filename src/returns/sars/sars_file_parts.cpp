@@ -59,9 +59,11 @@ QString trailer(const FileTotals &totals, ErrorLog &log, bool eng)
 {
     FieldContext who;
     who.eng = eng;
-    return VN(log, who, 15, QStringLiteral("6010"), QString::number(totals.records), true) +
+    return codeAndNumber(log, who, 15, QStringLiteral("6010"), QString::number(totals.records),
+                         true) +
            QLatin1Char(',') +
-           VN(log, who, 15, QStringLiteral("6020"), QString::number(totals.codeSum), true) +
+           codeAndNumber(log, who, 15, QStringLiteral("6020"), QString::number(totals.codeSum),
+                         true) +
            QStringLiteral(",6030,") + totals.amountTotal.toString(2) + QStringLiteral(",9999");
 }
 
@@ -69,7 +71,7 @@ bool numberingRefused(Session &session, Table &company)
 {
     if (certificateNumbering(company.field("IRP5NO").asString().trimmed()))
         return false;
-    session.prompt.warn(pick(session.Eng, CertificateNumberHint, CertificateNumberHintEnglish));
+    session.prompt.warn(pick(session.english, CertificateNumberHint, CertificateNumberHintEnglish));
     return true;
 }
 
@@ -80,7 +82,7 @@ QString finishSarsFile(Session &session, Table &creator, ErrorLog &log, const Fi
         log.close();
         return QString();
     }
-    const QString file = outputPath(session.PayrollFolder, fileName.trimmed());
+    const QString file = outputPath(session.payrollFolder, fileName.trimmed());
     if (end == TrailerEnd::LineEnd)
         writeAnsiText(file, totals.text);
     else
@@ -98,7 +100,7 @@ bool reportSarsFile(Session &session, const QString &file,
                     bool sayDone)
 {
     if (showFiles)
-        showFiles(QDir(session.PayrollFolder).filePath(ErrorLog::FileName), file);
+        showFiles(QDir(session.payrollFolder).filePath(ErrorLog::FileName), file);
     if (file.isEmpty()) {
         session.prompt.warn(RefusedFileText);
         return false;
@@ -112,7 +114,7 @@ GroupCopyWriter::GroupCopyWriter(Session &session, DataModule &data) : data_(dat
 {
     for (const auto &copy : GroupCopies)
         inserters_.push_back(std::make_unique<RowInserter>(
-            session.databases, session.PayrollFolder, QString::fromLatin1(copy.table),
+            session.databases, session.payrollFolder, QString::fromLatin1(copy.table),
             QStringList{"Nommer", "Grp", "Kode", "Beskrywing", "Bedrag", "IndKlaring"}));
 }
 

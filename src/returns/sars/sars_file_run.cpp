@@ -166,7 +166,7 @@ bool SarsFileRun::run(const SarsFileRequest &request, const ShowFiles &showFiles
 
 bool SarsFileRun::runCertificateLayout(const QString &reconPeriod, const ShowFiles &showFiles)
 {
-    const IniFile settings(processSettingsPath(session_.PayrollFolder));
+    const IniFile settings(processSettingsPath(session_.payrollFolder));
     SarsFileRequest request;
     request.fileName = settings.readString(CertificateSection, CertificateLayoutFileKey,
                                            DefaultCertificateLayoutFileName);
@@ -188,7 +188,7 @@ bool SarsFileRun::run(const SarsFileRequest &request, SarsFileKind kind, const S
     if (isAugustReturn(request.reconPeriod))
         moveLastDayToAugust(creator, company.field("Belastingjaar").asString(), returnState_);
 
-    ErrorLog log(session_.PayrollFolder);
+    ErrorLog log(session_.payrollFolder);
     Table &paySheet = data_.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
     // The record reads none of the employee's figures either, nor does the
@@ -212,13 +212,13 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, SarsFileKind kind
     Table &company = data_.company;
     Table &creator = data_.payrollCreator;
     const EmployerRecord employer =
-        writeEmployerRecord(company, creator, request.reconPeriod, log, session_.Eng, kind);
+        writeEmployerRecord(company, creator, request.reconPeriod, log, session_.english, kind);
     FileTotals totals;
     totals.addLine(employer.line);
     totals.codeSum = employer.codeSum;
     totals.records = 1;
     const CertificateRun certificates =
-        certificateRun(company, creator, employer, request, kind, session_.Eng);
+        certificateRun(company, creator, employer, request, kind, session_.english);
     CertificateNumbering numbering =
         *certificateNumbering(company.field("IRP5NO").asString().trimmed());
 
@@ -233,7 +233,7 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, SarsFileKind kind
                       groupCopies);
         ++numbering.counter;
     }
-    totals.addLine(trailer(totals, log, session_.Eng));
+    totals.addLine(trailer(totals, log, session_.english));
     return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);
 }
 

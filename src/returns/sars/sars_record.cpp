@@ -45,14 +45,14 @@ QString writeSarsField(ErrorLog &log, const FieldContext &who, SarsWriter writer
                        const QString &code, const QString &value, bool required)
 {
     switch (writer) {
-    case SarsWriter::VA:
-        return VA(log, who, width, code, value, required);
-    case SarsWriter::VN:
-        return VN(log, who, width, code, value, required);
-    case SarsWriter::VNPresies:
+    case SarsWriter::CodeAndText:
+        return codeAndText(log, who, width, code, value, required);
+    case SarsWriter::CodeAndNumber:
+        return codeAndNumber(log, who, width, code, value, required);
+    case SarsWriter::CodeAndExactNumber:
         break;
     }
-    return vnPresies(log, who, width, code, value, required);
+    return codeAndExactNumber(log, who, width, code, value, required);
 }
 
 QString wholeNumberText(const Field &field)

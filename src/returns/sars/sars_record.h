@@ -52,7 +52,7 @@ private:
     Money amountTotal_;
 };
 
-enum class SarsWriter { VA, VN, VNPresies };
+enum class SarsWriter { CodeAndText, CodeAndNumber, CodeAndExactNumber };
 
 // The files written from the same rows: the e-filing certificate file, the
 // income-tax registration file, and the older registration file ("ITReg.txt")
@@ -79,7 +79,7 @@ template <class Source> struct SarsFieldRow {
     const char16_t *code; // four digits
     const char *field = nullptr;
     QString (*value)(const Source &) = nullptr;
-    SarsWriter writer = SarsWriter::VA;
+    SarsWriter writer = SarsWriter::CodeAndText;
     int width = 0;
     // When the field applies at all: one that does not is neither checked
     // nor written, unless `checkedWhenLeftOut`.  Nothing: always.

@@ -101,7 +101,7 @@ void addTo(Money &total, Money amount)
 
 UifProcessingDates processingDates(Session &session, Table &company, PeriodRange range)
 {
-    auto periods = openTableIn(session.databases, session.PayrollFolder, PeriodsTable);
+    auto periods = openTableIn(session.databases, session.payrollFolder, PeriodsTable);
     return {company.field("EPerDatum").asDate(), periodDate(*periods, range.first, "Begindatum"),
             periodDate(*periods, range.last, "Einddatum"), session.now().date()};
 }

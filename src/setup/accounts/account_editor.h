@@ -51,7 +51,7 @@ struct AccountEdit {
 // Stores the account row (the data module's `accounts`, on the account) and the
 // company record, copies the account's name, reset mode, code and (on an
 // earning) indicator into every pay-sheet row without `Opstelling`, brings the
-// session's `AccountSetup` entry up to date and returns the pay sheet to the
+// session's `accountSettings` entry up to date and returns the pay sheet to the
 // employee it stood on.  One transaction; the walk shows a progress window.
 void saveAccountEdit(DataModule &data, int account, const AccountEdit &edit);
 

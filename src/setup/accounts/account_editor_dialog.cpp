@@ -77,12 +77,12 @@ QComboBox *listOf(const QStringList &items, int current, QWidget *parent)
 } // namespace
 
 AccountEditorDialog::AccountEditorDialog(Session &session, DataModule &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), account_(session.DialogKind),
+    : QDialog(parent), session_(session), data_(data), account_(session.dialogKind),
       accounts_(data.accounts), company_(data.company), codes_(programFolderCodes(data))
 {
     const AccountEditorLayout &layout = accountEditorLayout(account_);
     if (!openAccountRow(data.accounts, account_))
-        throw Error(pick(session.Eng, QStringLiteral("Rekening %1 bestaan nie"),
+        throw Error(pick(session.english, QStringLiteral("Rekening %1 bestaan nie"),
                          QStringLiteral("Account %1 does not exist"))
                         .arg(account_));
     data.company.first();
@@ -304,7 +304,7 @@ void AccountEditorDialog::save()
     edit.natura = natura_;
     try {
         saveAccountEdit(data_, account_, edit);
-        SaveOnClose = true;
+        saveOnClose = true;
         done(Accepted);
     } catch (const Error &error) {
         session_.prompt.error(error.message());
@@ -313,7 +313,7 @@ void AccountEditorDialog::save()
 
 void runAccountEditor(Session &session, DataModule &data, int account, QWidget *parent)
 {
-    session.DialogKind = account;
+    session.dialogKind = account;
     try {
         AccountEditorDialog editor(session, data, parent);
         editor.exec();

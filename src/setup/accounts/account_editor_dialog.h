@@ -1,5 +1,5 @@
 // "REKENING OPSTELLING": the pay sheet's editor of one pay account, opened
-// with `DialogKind` set to the account's number.  It shows what the account
+// with `dialogKind` set to the account's number.  It shows what the account
 // is kept for and only the settings that apply to it; "Stoor en Uitgang"
 // stores them and copies the account into every pay-sheet row that follows
 // the accounts (account_editor.h).  It closes only through its two buttons.
@@ -41,7 +41,7 @@ public:
     QPushButton *saveButton;   // "Stoor en &Uitgang"
     QPushButton *cancelButton; // "&Kanselleer en &Uitgang"
     SarsCodePicker *picker;
-    bool SaveOnClose = false;
+    bool saveOnClose = false;
 
 protected:
     // The close box and Escape do not close the editor.
@@ -74,7 +74,7 @@ private:
     bool codeChanged_ = false;
 };
 
-// The pay sheet's double-click on a line's description: sets `DialogKind` to
+// The pay sheet's double-click on a line's description: sets `dialogKind` to
 // the account (1..20) and shows the editor modally.
 void runAccountEditor(Session &session, DataModule &data, int account, QWidget *parent);
 

@@ -58,10 +58,10 @@ void saveSdlSetup(const QString &accountsFolder, const SdlSetup &setup)
 EtiHoursSetup readEtiHoursSetup(const Session &session)
 {
     EtiHoursSetup setup;
-    setup.option = inFolder(session.PayrollFolder, PieceWorkFile)
+    setup.option = inFolder(session.payrollFolder, PieceWorkFile)
                        .readInteger(EtiSection, QStringLiteral("Option"), setup.option);
     setup.counted = readEtiAccounts(session);
-    setup.hoursPerDay = inFolder(session.PayrollFolder, ResetFile)
+    setup.hoursPerDay = inFolder(session.payrollFolder, ResetFile)
                             .readString(ResetSection, DeeltalKey, setup.hoursPerDay);
     return setup;
 }
@@ -69,20 +69,20 @@ EtiHoursSetup readEtiHoursSetup(const Session &session)
 void saveEtiHoursSetup(const Session &session, const EtiHoursSetup &setup)
 {
     saveEtiAccounts(session, setup.counted);
-    inFolder(session.PayrollFolder, ResetFile)
+    inFolder(session.payrollFolder, ResetFile)
         .writeString(ResetSection, DeeltalKey, setup.hoursPerDay);
     saveEtiOption(session, setup.option);
 }
 
 void saveEtiOption(const Session &session, int option)
 {
-    inFolder(session.PayrollFolder, PieceWorkFile)
+    inFolder(session.payrollFolder, PieceWorkFile)
         .writeInteger(EtiSection, QStringLiteral("Option"), option);
 }
 
 std::array<bool, 11> readEtiAccounts(const Session &session)
 {
-    const IniFile earnings = inFolder(session.ProgramFolder, EarningAccountsFile);
+    const IniFile earnings = inFolder(session.programFolder, EarningAccountsFile);
     std::array<bool, 11> counted{};
     for (int key = 1; key <= int(counted.size()); ++key)
         counted[key - 1] = earnings.readBool(EarningsSection, QString::number(key), false);
@@ -91,7 +91,7 @@ std::array<bool, 11> readEtiAccounts(const Session &session)
 
 void saveEtiAccounts(const Session &session, const std::array<bool, 11> &counted)
 {
-    IniFile earnings = inFolder(session.ProgramFolder, EarningAccountsFile);
+    IniFile earnings = inFolder(session.programFolder, EarningAccountsFile);
     for (int key = 1; key <= int(counted.size()); ++key)
         earnings.writeBool(EarningsSection, QString::number(key), counted[key - 1]);
 }

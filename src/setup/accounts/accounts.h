@@ -50,7 +50,7 @@ Money moneyFromText(const QString &text);
 std::optional<Money> roundedMoneyFromText(const QString &text, const QLocale &locale);
 int integerFromText(const QString &text);
 
-// The pay sheet's copy of the accounts (`AccountSetup`): all twenty from the
+// The pay sheet's copy of the accounts (`accountSettings`): all twenty from the
 // first twenty rows (the last row repeated when there are fewer), or one
 // account from the table's current row; texts are cut to 20 characters.
 void loadAccountSetup(Session &session, Table &accounts);

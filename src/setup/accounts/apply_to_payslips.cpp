@@ -14,11 +14,11 @@ QString paySheetField(LineSetting setting, int account)
     const int line = (earning ? account : account - EarningAccountCount) - 1;
     switch (setting) {
     case LineSetting::Name:
-        return earning ? names.Beskr[line] : names.ABeskr[line];
+        return earning ? names.descriptions[line] : names.deductionDescriptions[line];
     case LineSetting::ResetMode:
-        return earning ? names.Vas[line] : names.A_Vas[line];
+        return earning ? names.resetModes[line] : names.deductionResetModes[line];
     case LineSetting::Code:
-        return earning ? names.EarningKode[line] : names.Kode[line];
+        return earning ? names.earningCodes[line] : names.Kode[line];
     case LineSetting::Indicator:
         return earning ? names.Ind[line] : QString();
     }

@@ -47,13 +47,13 @@ CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &
                              SecretStore &secrets, QWidget *parent)
     : QDialog(parent), session_(session), secrets_(secrets)
 {
-    const bool eng = session.Eng;
+    const bool eng = session.english;
     setWindowTitle(pick(eng, QStringLiteral("OPSTELLING"), QStringLiteral("Setup")));
     for (std::size_t i = 0; i < OpenedTables.size(); ++i)
         openTables_[i] = std::make_unique<ScopedOpen>(data.*OpenedTables[i]);
     data.company.first();
 
-    const MailSetup mail = readMailSetup(session.ProgramFolder);
+    const MailSetup mail = readMailSetup(session.programFolder);
 
     pageTabs = new QTabWidget(this);
     company = new CompanyRecordWidget(session, data, pageTabs);
@@ -61,7 +61,7 @@ CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &
     tables = new TableEditorWidget(session, data, pageTabs);
     pageTabs->addTab(company, QStringLiteral("Company"));
     pageTabs->addTab(mailPage, QStringLiteral("E-Mail Setup"));
-    upload = new UploadSetupWidget(session.ProgramFolder, secrets, pageTabs);
+    upload = new UploadSetupWidget(session.programFolder, secrets, pageTabs);
     uploadFolder = upload->uploadFolder;
     pageTabs->addTab(upload, QStringLiteral("Upload Setup"));
     pageTabs->addTab(tables, QStringLiteral("Tables"));
@@ -116,7 +116,7 @@ void CompanyDialog::reject()
 {
     if (company->modified()) {
         const Answer save =
-            session_.prompt.ask(pick(session_.Eng, QStringLiteral("Stoor die veranderinge?"),
+            session_.prompt.ask(pick(session_.english, QStringLiteral("Stoor die veranderinge?"),
                                      QStringLiteral("Save the changes?")),
                                 QuestionKind::Confirmation, Buttons::YesNo);
         if (save == Answer::Yes && !postTyping())
@@ -128,7 +128,7 @@ void CompanyDialog::reject()
 void CompanyDialog::done(int result)
 {
     showingErrors(session_.prompt, [this] {
-        if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, uploadFolder->text(),
+        if (!saveCompanyDialogSettings(session_.programFolder, secrets_, uploadFolder->text(),
                                        mailPage->setup(), mailPage->shownPasswords()))
             session_.prompt.warn(PasswordNotKeptText);
         if (!upload->save())

@@ -111,7 +111,7 @@ CompanyRecordWidget::CompanyRecordWidget(Session &session, DataModule &data, QWi
 
 QWidget *CompanyRecordWidget::fieldsTab(int tab)
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     auto *page = new QWidget(this);
     auto *form = new QFormLayout(page);
     for (const FieldRow &row : Rows) {
@@ -124,7 +124,7 @@ QWidget *CompanyRecordWidget::fieldsTab(int tab)
             form->addRow(new QLabel(captionOf(row, eng), page));
             break;
         case Kind::IndustryLink:
-            industryLink = linkLabel(industryCodesAddress(session_.ProgramFolder), page);
+            industryLink = linkLabel(industryCodesAddress(session_.programFolder), page);
             form->addRow(captionOf(row, eng), industryLink);
             break;
         case Kind::YesNo:
@@ -178,7 +178,7 @@ QWidget *CompanyRecordWidget::mandatoryTab()
 
 QWidget *CompanyRecordWidget::restTab()
 {
-    const bool eng = session_.Eng;
+    const bool eng = session_.english;
     QWidget *page = fieldsTab(Rest);
     auto *form = static_cast<QFormLayout *>(page->layout());
     logoView = new QLabel(page);
@@ -231,7 +231,7 @@ void CompanyRecordWidget::checkNumber(const QString &field, QLineEdit *edit)
 {
     selectTextOnFocus(edit);
     checkTextWhenLeft(edit, session_.prompt, [this, field](const QString &typed) {
-        return typedCompanyNumberFault(field, typed, taxTables(), session_.Eng);
+        return typedCompanyNumberFault(field, typed, taxTables(), session_.english);
     });
     checkedNumbers_.append({field, edit});
 }
@@ -250,7 +250,7 @@ void CompanyRecordWidget::refuseFaultyNumbers()
         return;
     for (const auto &[field, edit] : checkedNumbers_) {
         const QString fault =
-            typedCompanyNumberFault(field, edit->text(), taxTables(), session_.Eng);
+            typedCompanyNumberFault(field, edit->text(), taxTables(), session_.english);
         if (fault.isEmpty())
             continue;
         edit->setFocus();

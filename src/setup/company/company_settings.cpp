@@ -89,7 +89,7 @@ QString emailTutorialAddress(const QString &programFolder)
 void browseCompanyLogo(Session &session, Table &company)
 {
     const auto chosen =
-        session.prompt.chooseFile(QStringLiteral("Kies Firma Logo..."), session.ProgramFolder,
+        session.prompt.chooseFile(QStringLiteral("Kies Firma Logo..."), session.programFolder,
                                   QStringLiteral("Bitmap Leêr (*.BMP *.bmp)"));
     if (!chosen)
         return;
@@ -105,7 +105,7 @@ void clearCompanyLogo(Session &session, Table &company)
 {
     if (askDefaultNo(
             session.prompt,
-            pick(session.Eng, QStringLiteral("Is u seker ?"), QStringLiteral("Are you sure ?")),
+            pick(session.english, QStringLiteral("Is u seker ?"), QStringLiteral("Are you sure ?")),
             QuestionKind::Confirmation) != Answer::Yes)
         return;
     company.first();

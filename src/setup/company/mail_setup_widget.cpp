@@ -52,7 +52,7 @@ MailSetupWidget::MailSetupWidget(Session &session, MailTransport &transport, con
     methodList->setCurrentIndex(setup.method);
     tutorialButton = new QPushButton(QStringLiteral("Email Setup Tutorial"), this);
     connect(tutorialButton, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl(emailTutorialAddress(session_.ProgramFolder)));
+        QDesktopServices::openUrl(QUrl(emailTutorialAddress(session_.programFolder)));
     });
 
     tabs = new QTabWidget(this);

@@ -54,7 +54,7 @@ bool copyPicture(const QString &picture, const QString &target)
 
 QString signatureFolder(const Session &session)
 {
-    return QDir(session.ProgramFolder).filePath(session.Stelsel);
+    return QDir(session.programFolder).filePath(session.payrollName);
 }
 
 std::optional<SignatureSetting> readSignatureSetting(const QString &folder)

@@ -57,7 +57,7 @@ Table &rawTable(DataModule &data, int choice)
 
 bool mayEditRawTables(const Session &session)
 {
-    return session.AccessLevel == EditorLevel;
+    return session.accessLevel == EditorLevel;
 }
 
 bool unlockRawTables(Session &session)
@@ -66,7 +66,7 @@ bool unlockRawTables(Session &session)
         return false;
     const auto typed = session.prompt.inputText(QStringLiteral("Password Dialog"),
                                                 QStringLiteral("Enter password:"), {}, true);
-    return typed && verifyPassword(*typed, passwordHash(session.ProgramFolder));
+    return typed && verifyPassword(*typed, passwordHash(session.programFolder));
 }
 
 } // namespace velder

@@ -43,7 +43,7 @@ QString envelopeLayoutCaption(const QString &layout, bool eng)
 std::map<int, QString> postedEmployees(Session &session)
 {
     Table posted(session.databases, QStringLiteral("Bstaat1"));
-    posted.setDatabaseFolder(session.PayrollFolder);
+    posted.setDatabaseFolder(session.payrollFolder);
     posted.open();
     std::map<int, QString> employees;
     for (posted.first(); !posted.eof(); posted.next())

@@ -32,21 +32,21 @@ QComboBox *employeeList(const std::map<int, QString> &employees, int chosen, QWi
 EnvelopeLayoutDialog::EnvelopeLayoutDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), company_(data.company)
 {
-    setWindowTitle(
-        pick(session.Eng, QStringLiteral("Vorige betaalstrokies"), QStringLiteral("Old payslips")));
+    setWindowTitle(pick(session.english, QStringLiteral("Vorige betaalstrokies"),
+                        QStringLiteral("Old payslips")));
     data_.company.first();
     const EnvelopeChoice choice = readEnvelopeChoice(data_.company);
     const std::map<int, QString> employees = postedEmployees(session_);
     layoutList = new QComboBox(this);
     for (const QString &stored : envelopeLayouts())
-        layoutList->addItem(envelopeLayoutCaption(stored, session.Eng), stored);
+        layoutList->addItem(envelopeLayoutCaption(stored, session.english), stored);
     layoutList->setCurrentIndex(layoutList->findData(choice.layout));
     from = employeeList(employees, choice.from, this);
     to = employeeList(employees, choice.to, this);
     okButton = new QPushButton(QStringLiteral("OK"), this);
 
     auto *layout = new QFormLayout(this);
-    layout->addRow(pick(session.Eng, QStringLiteral("Uitleg"), QStringLiteral("Layout")),
+    layout->addRow(pick(session.english, QStringLiteral("Uitleg"), QStringLiteral("Layout")),
                    layoutList);
     layout->addRow(QStringLiteral("From"), from);
     layout->addRow(QStringLiteral("to"), to);

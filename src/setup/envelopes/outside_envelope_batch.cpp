@@ -150,12 +150,12 @@ void postBatch(DataModule &data, int account, const QString &user)
 {
     Session &session = data.session();
     Table batch(session.databases, BatchTable);
-    batch.setDatabaseFolder(session.PayrollFolder);
+    batch.setDatabaseFolder(session.payrollFolder);
     batch.setFilter(Filter::where(AccountField, Filter::Equal, account));
     batch.setFiltered(true);
     batch.open();
     Table debts(session.databases, QStringLiteral("SKULD2"));
-    debts.setDatabaseFolder(session.PayrollFolder);
+    debts.setDatabaseFolder(session.payrollFolder);
     debts.open();
     ScopedOpen paySheetOpen(data.paySheet);
     Table &paySheet = data.paySheet;
@@ -178,14 +178,14 @@ void postBatch(DataModule &data, int account, const QString &user)
 bool mayLeaveBatches(Session &session)
 {
     Table batch(session.databases, BatchTable);
-    batch.setDatabaseFolder(session.PayrollFolder);
+    batch.setDatabaseFolder(session.payrollFolder);
     batch.setFilter(Filter::where(AccountField, Filter::GreaterOrEqual, AccountRole::FirstDeduction)
                         .andWhere(AccountField, Filter::LessOrEqual, AccountRole::LastDeduction));
     batch.setFiltered(true);
     batch.open();
     return batch.isEmpty() ||
            session.prompt.ask(
-               pick(session.Eng,
+               pick(session.english,
                     QStringLiteral("Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?"),
                     QStringLiteral("There are still entries under an account - Leave ?")),
                QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;

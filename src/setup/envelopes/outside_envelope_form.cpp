@@ -41,7 +41,7 @@ const QList<GridColumn> BatchColumns{
 QStringList columnValues(Session &session, const QString &tableName, const QString &field)
 {
     Table table(session.databases, tableName);
-    table.setDatabaseFolder(session.PayrollFolder);
+    table.setDatabaseFolder(session.payrollFolder);
     table.open();
     QStringList values;
     for (table.first(); !table.eof(); table.next())
@@ -77,7 +77,7 @@ OutsideEnvelopeForm::OutsideEnvelopeForm(Session &session, DataModule &data, QWi
 {
     setWindowTitle(QStringLiteral("External transactions"));
     for (Table *table : {&accounts_, &names_, &batch_})
-        table->setDatabaseFolder(session.PayrollFolder);
+        table->setDatabaseFolder(session.payrollFolder);
     accounts_.setFilter(
         Filter::where(QStringLiteral("No"), Filter::GreaterOrEqual, AccountRole::FirstDeduction)
             .andWhere(QStringLiteral("No"), Filter::LessOrEqual, AccountRole::LastDeduction));

@@ -68,18 +68,18 @@ void SetupForm::showMode()
         const SetupHubButton &hubButton = hubButtons[i];
         const bool isSwitch = hubButton.target == SetupTarget::Tutorials;
         sectionButtons[i]->setText(
-            QString::fromLatin1(Tutorial ? hubButton.tutorialCaption : hubButton.caption));
-        sectionButtons[i]->setIcon(Tutorial != isSwitch ? picture : QIcon());
+            QString::fromLatin1(tutorial ? hubButton.tutorialCaption : hubButton.caption));
+        sectionButtons[i]->setIcon(tutorial != isSwitch ? picture : QIcon());
     }
 }
 
 void SetupForm::chooseButton(const SetupHubButton &button)
 {
     if (button.target == SetupTarget::Tutorials) {
-        Tutorial = !Tutorial;
+        tutorial = !tutorial;
         showMode();
-    } else if (Tutorial) {
-        hooks_.openAddress(tutorialAddress(session_.ProgramFolder, button));
+    } else if (tutorial) {
+        hooks_.openAddress(tutorialAddress(session_.programFolder, button));
     } else {
         openForm(button);
     }

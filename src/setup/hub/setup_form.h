@@ -33,7 +33,7 @@ public:
     // The hub's own forms (general setup, job titles, pay periods) join `hooks`.
     SetupForm(Session &session, DataModule &data, SetupHubHooks hooks, QWidget *parent = nullptr);
 
-    bool Tutorial = false;
+    bool tutorial = false;
     QList<QPushButton *> sectionButtons; // the nine, in the order of setup_hub.h
     QPushButton *closeButton;
 

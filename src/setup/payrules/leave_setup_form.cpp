@@ -84,7 +84,7 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     captionFromAccounts(data.accounts, hoursWorked);
-    const LeaveSettings settings = readLeaveSettings(session_.PayrollFolder);
+    const LeaveSettings settings = readLeaveSettings(session_.payrollFolder);
     for (int i = 0; i < int(hoursWorked.size()); ++i)
         hoursWorked[i]->setChecked(settings.hoursWorked[i]);
     hourPerHoursWorked->setChecked(settings.hourPerHoursWorked);
@@ -106,7 +106,7 @@ void LeaveSetupForm::save()
     settings.leaveIsIncrement = leaveIsIncrement->isChecked();
     settings.convertToDays = convertToDays->isChecked();
     settings.hoursPerDay = hoursPerDay->text();
-    saveLeaveSettings(session_.PayrollFolder, settings);
+    saveLeaveSettings(session_.payrollFolder, settings);
     accept();
 }
 

@@ -49,7 +49,7 @@ MandatorySetupWidget::MandatorySetupWidget(Session &session, DataModule &data, Q
     layout->addStretch(1);
 
     editors_.first();
-    timeCardUsed->setChecked(readTimeCardUsed(session_.PayrollFolder));
+    timeCardUsed->setChecked(readTimeCardUsed(session_.payrollFolder));
 }
 
 bool MandatorySetupWidget::store()
@@ -57,7 +57,7 @@ bool MandatorySetupWidget::store()
     if (!showingErrors(session_.prompt, [this] { editors_.post(); }))
         return false;
     showingErrors(session_.prompt,
-                  [this] { saveTimeCardUsed(session_.PayrollFolder, timeCardUsed->isChecked()); });
+                  [this] { saveTimeCardUsed(session_.payrollFolder, timeCardUsed->isChecked()); });
     return true;
 }
 

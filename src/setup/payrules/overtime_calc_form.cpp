@@ -55,7 +55,7 @@ OvertimeCalcForm::OvertimeCalcForm(Session &session, DataModule &data, QWidget *
     layout->addLayout(buttons);
 
     rates_.first();
-    const OvertimeSettings settings = readOvertimeSettings(session_.PayrollFolder);
+    const OvertimeSettings settings = readOvertimeSettings(session_.payrollFolder);
     timeWorkPaidPer->setCurrentIndex(settings.basis);
     hoursPerDay->setText(settings.hoursPerDay);
     hoursPerPeriod->setText(settings.hoursPerPeriod);
@@ -84,7 +84,7 @@ void OvertimeCalcForm::save()
 {
     calculate();
     showingErrors(session_.prompt, [this] {
-        saveOvertimeSettings(data_, session_.PayrollFolder, settingsShown(),
+        saveOvertimeSettings(data_, session_.payrollFolder, settingsShown(),
                              [this] { rates_.post(); });
         accept();
     });

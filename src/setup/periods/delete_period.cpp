@@ -76,19 +76,19 @@ bool deletePeriod(Session &session, DataModule &data, const std::optional<Period
 {
     Prompt &prompt = session.prompt;
     if (askDefaultNo(prompt,
-                     pick(session.Eng,
+                     pick(session.english,
                           QStringLiteral("PERIODE GAAN PERMANENT VERWYDER WORD - GAAN VOORT ?"),
                           QStringLiteral("PERIOD WILL BE REMOVED PERMANENTLY - CONTINUE ?")),
                      QuestionKind::Warning) != Answer::Yes)
         return false;
     if (!period) {
-        prompt.error(pick(session.Eng, QStringLiteral("Periode nommer is ongeldig"),
+        prompt.error(pick(session.english, QStringLiteral("Periode nommer is ongeldig"),
                           QStringLiteral("Period number is invalid")));
         return false;
     }
 
     Databases &databases = session.databases;
-    const QString &folder = session.PayrollFolder;
+    const QString &folder = session.payrollFolder;
     const ScopedOpen periods(data.periods);
     const ScopedOpen company(data.company);
     std::unique_ptr<Table> history, debts, leave;

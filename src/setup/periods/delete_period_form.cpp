@@ -39,7 +39,7 @@ private:
 
 DeletePeriodForm::DeletePeriodForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data),
-      periods_(periodChoices(session.databases, session.PayrollFolder))
+      periods_(periodChoices(session.databases, session.payrollFolder))
 {
     setWindowTitle(QStringLiteral("Verwyder 'n periode"));
     chooseLabel = new QLabel(QStringLiteral("Selekteer die periode wat verwyder moet word"), this);

@@ -116,7 +116,7 @@ bool askTechnicianCode(Session &session)
                                  QStringLiteral("Please enter the technician password:"), {}, true);
     if (!typed)
         return false;
-    if (BuiltinLogins(session.ProgramFolder).isTechnicianCode(*typed))
+    if (BuiltinLogins(session.programFolder).isTechnicianCode(*typed))
         return true;
     session.prompt.inform(QStringLiteral("Incorrect Password"));
     return false;

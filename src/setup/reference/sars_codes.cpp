@@ -81,7 +81,7 @@ QList<SarsCodeRow> readSarsCodes(Table &codes)
 Table &programFolderCodes(DataModule &data)
 {
     if (!data.codes.isActive())
-        data.codes.setDatabaseFolder(data.session().ProgramFolder);
+        data.codes.setDatabaseFolder(data.session().programFolder);
     return data.codes;
 }
 

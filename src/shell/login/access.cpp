@@ -73,11 +73,11 @@ bool levelAdmits(AccessEntry entry, int level)
 
 bool admits(AccessEntry entry, Session &session)
 {
-    if (levelAdmits(entry, session.AccessLevel))
+    if (levelAdmits(entry, session.accessLevel))
         return true;
     const AccessRule &rule = ruleOf(entry);
     const QString text =
-        pick(session.Eng, QString::fromUtf8(rule.afrikaans), QString::fromUtf8(rule.english));
+        pick(session.english, QString::fromUtf8(rule.afrikaans), QString::fromUtf8(rule.english));
     switch (rule.box) {
     case RefusalBox::Error:
         session.prompt.error(text);

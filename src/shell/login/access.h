@@ -33,7 +33,7 @@ enum class AccessEntry {
 // Whether `level` may use the entry; no box is shown.
 bool levelAdmits(AccessEntry entry, int level);
 
-// Whether the logged-in user (the session's AccessLevel) may use the entry;
+// Whether the logged-in user (the session's accessLevel) may use the entry;
 // a refusal shows the entry's box through the session's prompt.
 bool admits(AccessEntry entry, Session &session);
 

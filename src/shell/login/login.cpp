@@ -29,17 +29,17 @@ Login::Login(Session &session, Table &users, LoginUse use, QList<int> levels)
 
 bool Login::attempt(const QString &typed)
 {
-    user_ = findLogin(users_, typed, BuiltinLogins(session_.ProgramFolder));
+    user_ = findLogin(users_, typed, BuiltinLogins(session_.programFolder));
     if (user_ && !levels_.contains(user_->level))
         user_.reset();
     if (!user_) {
-        session_.prompt.error(pick(session_.Eng, QStringLiteral("Ongeldige wagwoord"),
+        session_.prompt.error(pick(session_.english, QStringLiteral("Ongeldige wagwoord"),
                                    QStringLiteral("Invalid password")));
         return false;
     }
     if (use_ == LoginUse::SignIn) {
         session_.Gebruiker = user_->name;
-        session_.AccessLevel = user_->level;
+        session_.accessLevel = user_->level;
     }
     return true;
 }

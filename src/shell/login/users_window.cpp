@@ -81,7 +81,7 @@ UsersWindow::UsersWindow(Session &session, Table &users, Table &levels,
     helpButton = new QToolButton(this);
     helpButton->setText(QStringLiteral("?"));
     helpMemo = new QPlainTextEdit(
-        usersHelpText(BuiltinLogins(session.ProgramFolder).administratorName()), this);
+        usersHelpText(BuiltinLogins(session.programFolder).administratorName()), this);
     helpMemo->setReadOnly(true);
     helpMemo->hide();
     okButton = new QPushButton(QStringLiteral("OK"), this);
@@ -187,7 +187,7 @@ void UsersWindow::saveUsers()
 {
     try {
         model_->post();
-        ensureAdministrator(users_, BuiltinLogins(session_.ProgramFolder));
+        ensureAdministrator(users_, BuiltinLogins(session_.programFolder));
     } catch (const Error &error) {
         session_.prompt.error(error.message());
         return;

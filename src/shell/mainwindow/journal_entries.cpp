@@ -28,10 +28,10 @@ void runIrp5Submissions(Session &session, const std::function<void()> &closePayr
                         const OpenJournal &openJournal)
 {
     // A new dialog starts with the flag clear.
-    session.ExitPayRoll = false;
+    session.exitPayroll = false;
     openJournalPages(session, openJournal, JournalPages::Irp5Submissions,
                      "&IRP5 / IT3a Submissions");
-    if (session.ExitPayRoll)
+    if (session.exitPayroll)
         closePayroll();
 }
 

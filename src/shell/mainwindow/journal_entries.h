@@ -1,6 +1,6 @@
 // The main window's "&UIF Declaration" and "&IRP5 / IT3a Submissions": both
 // open the journal dialog JournalDialog on their own pages.  After the
-// IRP5 pages the payroll is closed when the dialog set ExitPayRoll (it does
+// IRP5 pages the payroll is closed when the dialog set exitPayroll (it does
 // after making a duplicate payroll).
 //
 // The journal dialog comes with the payment history and SARS returns; until

@@ -179,7 +179,7 @@ std::span<const MainEntry> reportPopupOnlyItems()
 bool entryAdmits(const MainEntry &entry, Session &session)
 {
     if (entry.does == Does::Report)
-        session.ReportKind = entry.reportKind;
+        session.reportKind = entry.reportKind;
     return !entry.rule || admits(*entry.rule, session);
 }
 

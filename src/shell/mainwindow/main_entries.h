@@ -25,7 +25,7 @@ struct MainEntry {
         OpenForm,          // runs its command
         CloseThenOpenForm, // closes the open payroll first
         SelectPayroll,     // closes the open payroll, then shows the open dialog
-        Report,            // sets ReportKind, then runs its command
+        Report,            // sets reportKind, then runs its command
         RebuildData,
         ExitProgram,
         ClosePayroll,
@@ -72,7 +72,7 @@ std::span<const MainMenuItem> mainMenuItems();
 std::span<const MainEntry> reportPopupOnlyItems();
 
 // Whether the entry may run for the logged-in user: a report item sets
-// ReportKind first; the entry's access rule, where it has one, then decides
+// reportKind first; the entry's access rule, where it has one, then decides
 // and shows its refusal.
 bool entryAdmits(const MainEntry &entry, Session &session);
 

@@ -117,7 +117,7 @@ QWidget *MainWindow::makeMainPanel()
     for (const char *name : buttonsEnabledOnFirstShow())
         panel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(false);
 
-    const QString address = ProgramSettings(session_.ProgramFolder).webAddress();
+    const QString address = ProgramSettings(session_.programFolder).webAddress();
     auto *revampNote = new QLabel(QStringLiteral(
         "VELDER LONE is busy revamping this software, please let us have your input for any "
         "improvements, new reports, functions etc. wanted."));
@@ -266,7 +266,7 @@ void MainWindow::setStelsel(const QString &value)
     if (value == fStelsel_)
         return;
     fStelsel_ = value;
-    session_.Stelsel = value;
+    session_.payrollName = value;
     statusPanels_[2]->setText(value);
 }
 
@@ -384,7 +384,7 @@ void MainWindow::runEntry(const MainEntry &entry)
 
 void MainWindow::openWebSite()
 {
-    QDesktopServices::openUrl(QUrl(ProgramSettings(session_.ProgramFolder).webAddress()));
+    QDesktopServices::openUrl(QUrl(ProgramSettings(session_.programFolder).webAddress()));
 }
 
 // The hint of the control under the mouse goes to panel 0 instead of

@@ -6,7 +6,7 @@
 // named as its component so that it can be found by name; an entry with an
 // access rule asks access.h first.  The forms the entries open are commands
 // (main_commands.h), run from `commands`.  The status bar shows the hint, the user
-// (Gebruiker) and the payroll (Stelsel).
+// (Gebruiker) and the payroll (payrollName).
 #pragma once
 
 #include "shell/mainwindow/main_commands.h"

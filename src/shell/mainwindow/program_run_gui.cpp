@@ -85,19 +85,19 @@ ProgramRun::~ProgramRun() = default;
 
 bool ProgramRun::start(const QStringList &arguments, const QString &workingDirectory)
 {
-    session.DataRoot = dataRootFromWorkingDirectory(workingDirectory);
-    session.ProgramFolder = session.databases.programFolder();
-    session.Eng = englishRequested(arguments);
-    useFileDateFormat(ProgramSettings(session.ProgramFolder).fileDateFormat());
+    session.dataRoot = dataRootFromWorkingDirectory(workingDirectory);
+    session.programFolder = session.databases.programFolder();
+    session.english = englishRequested(arguments);
+    useFileDateFormat(ProgramSettings(session.programFolder).fileDateFormat());
 
-    auto splash = std::make_unique<SplashForm>(session.Eng);
+    auto splash = std::make_unique<SplashForm>(session.english);
     splash->show();
     splash->repaint();
     QApplication::setApplicationName(ProgramName);
     QApplication::setApplicationDisplayName(ProgramName);
 
     // The main window's making starts with the guard.
-    marker_.emplace(session.ProgramFolder);
+    marker_.emplace(session.programFolder);
     if (!marker_->claim(session.prompt))
         return false;
     clearWorkFolders();
@@ -125,7 +125,7 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
 void ProgramRun::clearWorkFolders()
 {
     try {
-        velder::clearWorkFolders(session.databases, session.DataRoot);
+        velder::clearWorkFolders(session.databases, session.dataRoot);
     } catch (const Error &error) {
         session.prompt.error(error.message());
     }
@@ -135,7 +135,7 @@ void ProgramRun::clearWorkFolders()
 void ProgramRun::wireEntryForms()
 {
     mail =
-        std::make_unique<CurlMailTransport>(ProgramSettings(session.ProgramFolder).mailCaBundle());
+        std::make_unique<CurlMailTransport>(ProgramSettings(session.programFolder).mailCaBundle());
     opener = std::make_unique<DesktopDocumentOpener>();
     MainWindow &form = *mainForm;
     const auto closePayroll = [&form] { form.closePayroll(); };
@@ -248,7 +248,7 @@ void ProgramRun::wirePayrollEntryForms()
                             clockFormOverUnseenPaySheet(session, *data, *opener, secrets, &form));
     };
     const OpenJournal openJournal = [this, &form](JournalPages pages) {
-        const MailSettings mail(session.ProgramFolder, secrets);
+        const MailSettings mail(session.programFolder, secrets);
         JournalDialog dialog(session, *data, *opener, mail, &form);
         dialog.confirmLogin = [this, &dialog](Table &users) {
             return confirmLogin(session, users, &dialog);
@@ -285,9 +285,9 @@ void ProgramRun::wirePayrollEntryForms()
     form.commands[MainCommand::DuplicatePayroll] = [this] { runDuplicatePayroll(session, *data); };
     form.commands[MainCommand::ReportOptions] = [this, &form] {
         // Past the main summary the registers' settings are made first, when missing.
-        if (session.ReportKind >= 2)
+        if (session.reportKind >= 2)
             showingErrors(session.prompt,
-                          [this] { openPrintedRegisterSettings(session.PayrollFolder); });
+                          [this] { openPrintedRegisterSettings(session.payrollFolder); });
         runReportOptions(session, *data, &form);
     };
     form.commands[MainCommand::Piecework] = [this, &form] {

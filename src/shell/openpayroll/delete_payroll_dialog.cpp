@@ -27,7 +27,7 @@ DeletePayrollDialog::DeletePayrollDialog(Session &session, QWidget *parent)
                    this);
     warningLabel->setWordWrap(true);
     payrollsList = new QListWidget(this);
-    payrollsList->addItems(deletableFolders(session.DataRoot));
+    payrollsList->addItems(deletableFolders(session.dataRoot));
     okButton = new QPushButton(QStringLiteral("Delete"), this);
     okButton->setEnabled(false);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);

@@ -45,7 +45,8 @@ OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWin
       backupsList(reportList({QStringLiteral("Name"), QStringLiteral("DateTime")})),
       openingProgress(new QProgressBar), session_(session), data_(data), mainForm_(mainForm)
 {
-    setWindowTitle(session.Eng ? QStringLiteral("Select company to open") : QStringLiteral("Open"));
+    setWindowTitle(session.english ? QStringLiteral("Select company to open")
+                                   : QStringLiteral("Open"));
     okButton->setDefault(true);
     okButton->setEnabled(false);
     showBackupsButton->setEnabled(false);
@@ -90,7 +91,7 @@ void OpenPayrollDialog::makeBackupsPanel()
 void OpenPayrollDialog::fillStelList()
 {
     try {
-        for (const PayrollChoice &payroll : listPayrolls(session_.databases, session_.DataRoot))
+        for (const PayrollChoice &payroll : listPayrolls(session_.databases, session_.dataRoot))
             new QTreeWidgetItem(stelList, {payroll.name, payroll.firmaNaam});
     } catch (const Error &error) {
         session_.prompt.error(error.message());
@@ -129,7 +130,7 @@ void OpenPayrollDialog::showBackups()
     resize(width(), BackupsHeight);
     backupsList->clear();
     const QLocale locale;
-    for (const BackupArchive &archive : payrollBackupsIn(session_.ProgramFolder, selected_))
+    for (const BackupArchive &archive : payrollBackupsIn(session_.programFolder, selected_))
         addChecked(backupsList, {archive.fileName, locale.toString(archive.lastModified.date(),
                                                                    QLocale::ShortFormat)});
 }

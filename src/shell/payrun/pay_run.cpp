@@ -71,7 +71,7 @@ void addFirstPeriod(Session &session, DataModule &data)
 
 void openPaySheetTables(Session &session, DataModule &data)
 {
-    data.codes.setDatabaseFolder(session.ProgramFolder);
+    data.codes.setDatabaseFolder(session.programFolder);
     for (Table DataModule::*view : PaySheetViews)
         (data.*view).open();
     for (Query DataModule::*list : PaymentLists)

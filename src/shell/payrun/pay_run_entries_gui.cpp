@@ -66,7 +66,7 @@ void runDeductionTransactions(Session &session, DataModule &data, const QString 
                               const OpenPaySheet &openPaySheet)
 {
     runPayRunEntry(session, data, PayRunEntry::DeductionReport, [&] {
-        const Flag deductionReport(session.DeductionReport);
+        const Flag deductionReport(session.deductionReport);
         openOrSayNotBuilt(session, openPaySheet, payrollName, "Deduction Transactions");
     });
 }

@@ -22,7 +22,7 @@ using OpenClockForm = std::function<void(const QString &payrollName)>;
 
 void runWageRun(Session &session, DataModule &data, const QString &payrollName,
                 const OpenPaySheet &openPaySheet = {});
-// The pay sheet shows with the session's DeductionReport set, and it is cleared after.
+// The pay sheet shows with the session's deductionReport set, and it is cleared after.
 void runDeductionTransactions(Session &session, DataModule &data, const QString &payrollName,
                               const OpenPaySheet &openPaySheet = {});
 void runProcessClockData(Session &session, DataModule &data, const QString &payrollName,

@@ -48,7 +48,7 @@ namespace {
 void withSystemPrinterPorts(Session &session, const std::function<void(PrinterPorts &)> &print)
 {
     ProcessLauncher launcher(QString::fromUtf16(SystemPrintCommandFolder));
-    CommandPrinterPorts ports(ProgramSettings(session.ProgramFolder).printerQueues(), launcher);
+    CommandPrinterPorts ports(ProgramSettings(session.programFolder).printerQueues(), launcher);
     print(ports);
 }
 
@@ -164,7 +164,7 @@ PaySheetHooks paySheetHooks(Session &session, DataModule &data, SecretStore &sec
     };
     // The farm product's files and the clock data; the clock forms are to come.
     hooks.farmProductFiles = [&session, &data](QWidget *) {
-        exportFarmProductFiles(session.prompt, data, session.PayrollFolder);
+        exportFarmProductFiles(session.prompt, data, session.payrollFolder);
     };
     hooks.weekHours = [&session, &data](QWidget *, int week) {
         copyWeekHours(session.prompt, data, week);
@@ -172,7 +172,7 @@ PaySheetHooks paySheetHooks(Session &session, DataModule &data, SecretStore &sec
     // Only the program folder: never the current one, a payroll folder that
     // others may share.
     hooks.biometricClocking = [&session](QWidget *) {
-        ProcessLauncher launcher(session.ProgramFolder);
+        ProcessLauncher launcher(session.programFolder);
         startBiometricClocking(session.prompt, launcher);
     };
     return hooks;

@@ -26,28 +26,28 @@ TEST(DateSelect, SummarizeTakesThePickedDateCancelSaysSoTheCloseBoxNeither)
 {
     ClockFormValues values;
     values.bd = QDate(2024, 3, 1);
-    values.SelectedDate = values.bd;
+    values.selectedDate = values.bd;
     {
         DateSelectDialog dialog(values);
         EXPECT_EQ(dialog.selectedDatePicker->date(), QDate(2024, 3, 1));
         dialog.selectedDatePicker->setDate(QDate(2024, 3, 11));
         buttonOf(dialog, "Summarize")->click();
-        EXPECT_EQ(values.SelectedDate, QDate(2024, 3, 11));
-        EXPECT_FALSE(values.CancelDate);
+        EXPECT_EQ(values.selectedDate, QDate(2024, 3, 11));
+        EXPECT_FALSE(values.dateCancelled);
     }
     {
         DateSelectDialog dialog(values);
         dialog.selectedDatePicker->setDate(QDate(2024, 3, 20));
         buttonOf(dialog, "Cancel")->click();
-        EXPECT_TRUE(values.CancelDate);
-        EXPECT_EQ(values.SelectedDate, QDate(2024, 3, 11));
+        EXPECT_TRUE(values.dateCancelled);
+        EXPECT_EQ(values.selectedDate, QDate(2024, 3, 11));
     }
-    values.CancelDate = false;
+    values.dateCancelled = false;
     DateSelectDialog dialog(values);
     dialog.selectedDatePicker->setDate(QDate(2024, 3, 20));
     dialog.close();
-    EXPECT_FALSE(values.CancelDate);
-    EXPECT_EQ(values.SelectedDate, QDate(2024, 3, 11));
+    EXPECT_FALSE(values.dateCancelled);
+    EXPECT_EQ(values.selectedDate, QDate(2024, 3, 11));
 }
 
 TEST(AttendanceOptions, TheRangeOfThePaySheetsEmployeesIsSavedOnOk)

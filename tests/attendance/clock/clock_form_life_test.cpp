@@ -35,7 +35,7 @@ TEST_F(ClockFormLifeTest, CreationTakesThePeriodDatesAndABadTimeStopsNothing)
     EXPECT_EQ(life.values.ed, QDate(2024, 3, 31));
     EXPECT_EQ(companyDate("BPerDatum"), QDate(2024, 3, 1));
     EXPECT_EQ(companyDate("EPerDatum"), QDate(2024, 3, 31));
-    EXPECT_TRUE(life.Tablekdata.isActive());
+    EXPECT_TRUE(life.clockDetailsView.isActive());
     EXPECT_TRUE(data.attendanceRegister.isActive());
     EXPECT_EQ(life.notifications.size(), 1);
 
@@ -51,8 +51,8 @@ TEST_F(ClockFormLifeTest, AnUnreadCounterIsWrittenOnlyWhenItChanged)
         IniFile(klokIni).writeString("COUNTER", "TELLER", "x");
         ClockFormLife life(payroll.session, data, pinnedFormats());
         EXPECT_EQ(life.open().size(), 1);
-        EXPECT_EQ(life.values.BackupCounter, 1);
-        life.values.BackupCounter = counter;
+        EXPECT_EQ(life.values.backupCounter, 1);
+        life.values.backupCounter = counter;
         life.close();
         EXPECT_EQ(IniFile(klokIni).readString("COUNTER", "TELLER"), counter == 1 ? "x" : "4");
     }
@@ -65,7 +65,7 @@ TEST_F(ClockFormLifeTest, ClosingClosesTheTablesAndSavesTheNotifications)
     life.open();
     life.notifications.clear();
     life.close();
-    EXPECT_FALSE(life.Tablekdata.isActive());
+    EXPECT_FALSE(life.clockDetailsView.isActive());
     EXPECT_FALSE(data.attendanceRegister.isActive());
     EXPECT_TRUE(readAnsiLines(payroll.attenTxt()).isEmpty());
 }
@@ -172,8 +172,8 @@ TEST_F(ClockFormLifeTest, RedatingMarksThePublicHolidaysAndTheirMarksGoWithTheir
 TEST_F(ClockFormLifeTest, DatumtydJoinsTheFormsStamp)
 {
     ClockFormLife life(payroll.session, data, pinnedFormats());
-    life.values.StampDate = QDate(2024, 3, 4);
-    life.values.StampTime = QTime(7, 58, 30, 700);
+    life.values.stampDate = QDate(2024, 3, 4);
+    life.values.stampTime = QTime(7, 58, 30, 700);
     EXPECT_EQ(life.datumtyd(), QDateTime(QDate(2024, 3, 4), QTime(7, 58, 30)));
 }
 

@@ -201,10 +201,10 @@ TEST_F(ClockFormTest, TheBackupCounterIsResetOnlyOnYes)
     EXPECT_EQ(form->editCounter->text(), "17");
     prompt.queueAnswer(Answer::No);
     form->resetCounterButton->click();
-    EXPECT_EQ(form->values().BackupCounter, 17);
+    EXPECT_EQ(form->values().backupCounter, 17);
     prompt.queueAnswer(Answer::Yes);
     form->resetCounterButton->click();
-    EXPECT_EQ(form->values().BackupCounter, 1);
+    EXPECT_EQ(form->values().backupCounter, 1);
     EXPECT_EQ(form->editCounter->text(), "1");
     EXPECT_EQ(prompt.texts().last(), "Reset the backup counter?");
     EXPECT_EQ(prompt.questionsNotDefaultingToNo(), QStringList());

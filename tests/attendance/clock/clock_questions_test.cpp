@@ -12,7 +12,7 @@ class ClockQuestionsTest : public ClockHooksTest {
 protected:
     ClockQuestionsTest()
     {
-        payroll.session.ProgramFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
+        payroll.session.programFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
         prompt.queueAnswer(Answer::No); // "Autocalc on form show"
         form = openForm();
         addClockImportHooks(*form, payroll.session, payroll.data);
@@ -23,7 +23,7 @@ protected:
     // Employee 2 (clock 7) clocked in and out on 4 March, and once in February.
     void addPunches()
     {
-        Table &punches = form->life().Tablekdata;
+        Table &punches = form->life().clockDetailsView;
         const struct {
             QDate date;
             QTime time;

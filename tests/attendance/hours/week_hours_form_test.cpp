@@ -376,7 +376,7 @@ TEST_F(WeekHoursFormTest, AFailureAfterTheFirstLineLeavesPaySheetAndLeaveFileAsB
 
 TEST_F(WeekHoursFormTest, EnglishCaptions)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     WeekHoursForm form(*fixture.session, data());
     QStringList texts = {form.windowTitle(), form.voltooiButton->text()};
     for (int page = 0; page < form.tabPages->count(); ++page)

@@ -54,7 +54,7 @@ protected:
 
     QList<QVariantList> punches()
     {
-        return form->life().Tablekdata.valuesOfRows({"Magneetnr", "Datum", "Tyd", "Status"});
+        return form->life().clockDetailsView.valuesOfRows({"Magneetnr", "Datum", "Tyd", "Status"});
     }
 
     QString backupPath(const QString &name) const
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(ClockImportsTest, ADownloadIsBackedUpUnderTheSteppedCounter)
 {
-    form->values().BackupCounter = 7;
+    form->values().backupCounter = 7;
     const QStringList punchLines = {logLine(5, 3, "12", Punched, "0"),
                                     logLine(5, 3, "7", Punched, "1")};
     downloadLog({"CH 5000A", punchLines[0], punchLines[1]});
@@ -105,7 +105,7 @@ TEST_F(ClockImportsTest, ADownloadIsBackedUpUnderTheSteppedCounter)
     EXPECT_TRUE(prompt.texts().contains("Fill in the names?"));
     EXPECT_TRUE(prompt.texts().contains("Done"));
 
-    form->values().BackupCounter = 99;
+    form->values().backupCounter = 99;
     downloadLog(punchLines);
     EXPECT_TRUE(QFile::exists(backupPath("20250312_1.dat")));
     EXPECT_EQ(form->editCounter->text(), "1");
@@ -115,7 +115,7 @@ TEST_F(ClockImportsTest, ADownloadIsBackedUpUnderTheSteppedCounter)
     prompt.queueAnswer(Answer::No);
     form->runCommand(ClockCommand::LoadBackupFromDisk);
     EXPECT_EQ(punches().size(), 6);
-    EXPECT_EQ(form->values().BackupCounter, 1);
+    EXPECT_EQ(form->values().backupCounter, 1);
     EXPECT_EQ(QDir(payroll.fixture.dataRoot).entryList({"*.dat"}).size(), 2);
 }
 
@@ -177,11 +177,11 @@ TEST_F(ClockImportsTest, ABackupNameKeepsMonthAndDayApart)
 
 TEST_F(ClockImportsTest, ACancelledChooserLeavesTheCounterAndStillFillsNames)
 {
-    form->values().BackupCounter = 7;
+    form->values().backupCounter = 7;
     prompt.queueFile(std::nullopt);
     prompt.queueAnswer(Answer::No);
     form->runCommand(ClockCommand::DownloadFromFlashDrive);
-    EXPECT_EQ(form->values().BackupCounter, 7);
+    EXPECT_EQ(form->values().backupCounter, 7);
     EXPECT_TRUE(prompt.texts().contains("Fill in the names?"));
     EXPECT_FALSE(saidDone());
     EXPECT_TRUE(QDir(payroll.fixture.dataRoot).entryList({"*.dat"}).isEmpty());

@@ -157,7 +157,7 @@ protected:
     QStringList punches()
     {
         QStringList rows;
-        Table &table = clock.life.Tablekdata;
+        Table &table = clock.life.clockDetailsView;
         for (table.first(); !table.eof(); table.next())
             rows.append(QStringList{table.field("Magneetnr").asString(),
                                     table.field("Datum").asDate().toString(Qt::ISODate),
@@ -428,14 +428,14 @@ TEST_F(MobileClockFormTest, TheDownloadedFileIsImportedAgainstTheMobileSetupTabs
     form->settings().set("FILENAME", "punches.txt");
     form->settings().set("LATITUDE", "10.0");
     form->settings().set("LONGITUDE", "20.0");
-    form->values().BackupCounter = 99;
+    form->values().backupCounter = 99;
     form->runCommand(ClockCommand::DownloadMobileFile);
 
     prompt.queueFile(
         QDir(exchangeDownloadFolder(payroll.fixture.programFolder)).filePath("punches.txt"));
     prompt.queueAnswer(Answer::No); // "Fill in the names?"
     form->runCommand(ClockCommand::ImportMobileFile);
-    Table &punches = form->life().Tablekdata;
+    Table &punches = form->life().clockDetailsView;
     punches.first();
     EXPECT_EQ(punches.field("Magneetnr").asString(), "12");
     EXPECT_DOUBLE_EQ(punches.field("Distance").asFloat(), 0.5);

@@ -20,7 +20,7 @@ protected:
     MobileImportTest()
     {
         clock.payroll.session.clock = [] { return QDateTime(Today, QTime(9, 0)); };
-        clock.life.values.BackupCounter = 4;
+        clock.life.values.backupCounter = 4;
     }
 
     // The file chosen in the chooser, "Fill in the names?" left to the stand-in.
@@ -31,8 +31,8 @@ protected:
             QDir(clock.payroll.fixture.payrollFolder).filePath(QStringLiteral("mobile.txt"));
         writeAnsiLines(path, lines);
         clock.prompt.queueFile(path);
-        const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata,
-                                     clock.data.paySheet,   clock.life.values.BackupCounter,
+        const ClockImportPlace place{clock.payroll.session, clock.life.clockDetailsView,
+                                     clock.data.paySheet,   clock.life.values.backupCounter,
                                      pinnedFormats(),       [this] { ++namesFilled; }};
         return importAuthorisedFile(place, latitude, longitude);
     }
@@ -45,7 +45,7 @@ protected:
     QList<Read> punches()
     {
         QList<Read> rows;
-        Table &table = clock.life.Tablekdata;
+        Table &table = clock.life.clockDetailsView;
         for (table.first(); !table.eof(); table.next()) {
             Read row{QStringList{table.field("Magneetnr").asString(),
                                  table.field("Datum").asDate().toString(Qt::ISODate),
@@ -80,7 +80,7 @@ TEST_F(MobileImportTest, PunchesWithTheirDistanceAndEveryLineInTheBackup)
     EXPECT_EQ(rows[1].punch, "7 2024-03-01 17:05:09 OUT");
     EXPECT_EQ(rows[1].position, QVariantList(3));
 
-    EXPECT_EQ(clock.life.values.BackupCounter, 5);
+    EXPECT_EQ(clock.life.values.backupCounter, 5);
     EXPECT_EQ(readAnsiLines(QDir(clock.payroll.fixture.dataRoot).filePath("Mobi_20250312_5.dat")),
               lines);
     EXPECT_EQ(namesFilled, 1);
@@ -106,9 +106,9 @@ TEST_F(MobileImportTest, AReferencePointOrPositionThatDoesNotReadLeavesThePositi
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.what);
-        clock.life.Tablekdata.first();
-        while (!clock.life.Tablekdata.eof())
-            clock.life.Tablekdata.deleteRecord();
+        clock.life.clockDetailsView.first();
+        while (!clock.life.clockDetailsView.eof())
+            clock.life.clockDetailsView.deleteRecord();
         ASSERT_TRUE(import({test.line}, test.latitude));
         const QList<Read> rows = punches();
         ASSERT_EQ(rows.size(), 1);
@@ -128,12 +128,12 @@ TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheName
     EXPECT_EQ(namesFilled, 0);
 
     clock.prompt.queueFile(std::nullopt);
-    const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata,
-                                 clock.data.paySheet,   clock.life.values.BackupCounter,
+    const ClockImportPlace place{clock.payroll.session, clock.life.clockDetailsView,
+                                 clock.data.paySheet,   clock.life.values.backupCounter,
                                  pinnedFormats(),       [this] { ++namesFilled; }};
     EXPECT_FALSE(importAuthorisedFile(place, "10", "20"));
     EXPECT_EQ(namesFilled, 1);
-    EXPECT_EQ(clock.life.values.BackupCounter, 6);
+    EXPECT_EQ(clock.life.values.backupCounter, 6);
 }
 
 class MobileNumbersTest : public testing::Test {

@@ -30,7 +30,7 @@ public:
 
     void addPunch(const QDate &date, const char *time, const char *clockNumber, const char *status)
     {
-        Table &punches = clock.life.Tablekdata;
+        Table &punches = clock.life.clockDetailsView;
         punches.append();
         punches.field("Datum").setDate(date);
         punches.field("Tyd").setTime(QTime::fromString(QString::fromLatin1(time), "HH:mm"));
@@ -43,7 +43,7 @@ public:
     QStringList punchTimes()
     {
         QStringList times;
-        Table &punches = clock.life.Tablekdata;
+        Table &punches = clock.life.clockDetailsView;
         for (punches.first(); !punches.eof(); punches.next())
             times.append(punches.field("Datum").asDate().toString("dd") + ' ' +
                          punches.field("Tyd").asTime().toString("HH:mm"));
@@ -102,9 +102,10 @@ public:
     ScriptedPrompt &prompt = clock.prompt;
     ClockSettings settings;
     Table olderRegister{clock.payroll.session.databases, QStringLiteral("register2")};
-    OlderClock older{clock.data,        clock.life.Tablekdata, olderRegister,
-                     QDate(2024, 3, 1), QDate(2024, 3, 31),    settings,
-                     settings,          pinnedFormats()};
+    OlderClock older{clock.data,         clock.life.clockDetailsView,
+                     olderRegister,      QDate(2024, 3, 1),
+                     QDate(2024, 3, 31), settings,
+                     settings,           pinnedFormats()};
 };
 
 } // namespace velder

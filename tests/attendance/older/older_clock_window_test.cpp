@@ -64,7 +64,7 @@ protected:
     // The punches, appended in one go through the window's own view.
     static void addPunches(OlderClockWindow &window, const QList<QStringList> &punches)
     {
-        Table &table = window.life().Tablekdata;
+        Table &table = window.life().clockDetailsView;
         for (const QStringList &punch : punches) {
             table.append();
             table.field("Datum").setDate(QDate(2024, 3, 1));
@@ -79,7 +79,7 @@ protected:
     static QStringList shownClockNumbers(OlderClockWindow &window)
     {
         QStringList numbers;
-        for (const QVariantList &row : window.life().Tablekdata.valuesOfRows({"Magneetnr"}))
+        for (const QVariantList &row : window.life().clockDetailsView.valuesOfRows({"Magneetnr"}))
             numbers.append(row[0].toString());
         return numbers;
     }
@@ -175,10 +175,10 @@ TEST_F(OlderClockWindowTest, AnUnreadableWindowBoundIsNamedAndStaysInTheFile)
     EXPECT_EQ(window->findChild<QTimeEdit *>("V_IN1")->time(), QTime(7, 0));
     EXPECT_EQ(window->findChild<QLineEdit *>("ETETEE")->text(), "50");
     EXPECT_EQ(window->editCounter->text(), "4");
-    EXPECT_EQ(window->values().PeriodBegin, QDate(2024, 3, 1));
-    EXPECT_EQ(window->values().PeriodEnd, QDate(2024, 3, 31));
+    EXPECT_EQ(window->values().periodBegin, QDate(2024, 3, 1));
+    EXPECT_EQ(window->values().periodEnd, QDate(2024, 3, 31));
     for (const Table *table : std::initializer_list<const Table *>{
-             &window->life().Tablekdata, &window->life().Tableregister, &data.clockDetails,
+             &window->life().clockDetailsView, &window->life().registerView, &data.clockDetails,
              &data.paySheetHours})
         EXPECT_TRUE(table->isActive());
     window.reset();
@@ -237,7 +237,7 @@ TEST_F(OlderClockWindowTest, AFlashDriveDownloadTakesTheMarkerLinesAsTheClockFor
     prompt.queueAnswer(Answer::No);
     click(*window, "flashDriveButton");
     EXPECT_EQ(prompt.texts().mid(2), (QStringList{"Get 5000A Datafile", "Fill in the names?"}));
-    EXPECT_EQ(window->values().BackupCounter, 2);
+    EXPECT_EQ(window->values().backupCounter, 2);
 }
 
 TEST_F(OlderClockWindowTest, FiltersHoldTheirValuesAndANumberSearchMovesOnlyToANumber)
@@ -313,7 +313,7 @@ TEST_F(OlderClockWindowTest, ResettingTheCounterAsksFirst)
     prompt.queueAnswer(Answer::No);
     window->resetCounter();
     EXPECT_EQ(window->editCounter->text(), "7");
-    EXPECT_EQ(window->values().BackupCounter, 7);
+    EXPECT_EQ(window->values().backupCounter, 7);
     prompt.queueAnswer(Answer::Yes);
     window->resetCounter();
     EXPECT_EQ(window->editCounter->text(), "1");

@@ -20,7 +20,7 @@ TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
     window.show();
     addOlderClockHooks(window);
 
-    Table &punches = window.life().Tablekdata;
+    Table &punches = window.life().clockDetailsView;
     for (const auto &[time, status] : {std::pair{QTime(7, 58), "IN"}, {QTime(17, 2), "OUT"}}) {
         punches.append();
         punches.field("Datum").setDate(QDate(2024, 3, 4));

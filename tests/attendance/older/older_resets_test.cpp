@@ -28,7 +28,7 @@ protected:
     QStringList statuses()
     {
         QStringList list;
-        Table &punches = older.clock.life.Tablekdata;
+        Table &punches = older.clock.life.clockDetailsView;
         for (punches.first(); !punches.eof(); punches.next())
             list.append(punches.field("Tyd").asTime().toString("HH:mm") + ' ' +
                         punches.field("Status").asString());
@@ -69,7 +69,7 @@ TEST_F(OlderResets, UnknownPeriodDatesStopTheResetBeforeAnythingChanges)
     older.clock.goTo(2);
     resetOlderWorker(older.older);
     OlderClock noPeriod{older.clock.data,
-                        older.clock.life.Tablekdata,
+                        older.clock.life.clockDetailsView,
                         older.olderRegister,
                         QDate(),
                         QDate(),

@@ -54,7 +54,7 @@ protected:
     }
 
     OpenClock clock;
-    Table &punches = clock.life.Tablekdata;
+    Table &punches = clock.life.clockDetailsView;
     Databases &databases = clock.payroll.session.databases;
     const QDate day{2024, 3, 4};
 };

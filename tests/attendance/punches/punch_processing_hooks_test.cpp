@@ -15,11 +15,11 @@ using PunchProcessingHooksTest = ClockHooksTest;
 
 TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
 {
-    payroll.session.ProgramFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
-    payroll.session.Stelsel = QStringLiteral("Wages");
+    payroll.session.programFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
+    payroll.session.payrollName = QStringLiteral("Wages");
     prompt.queueAnswer(Answer::No); // "Autocalc on form show"
     auto form = openForm();
-    Table &punches = form->life().Tablekdata;
+    Table &punches = form->life().clockDetailsView;
     for (const QTime &time : {QTime(7, 58), QTime(17, 2)}) {
         punches.append();
         punches.field("Datum").setDate(QDate(2024, 3, 4));

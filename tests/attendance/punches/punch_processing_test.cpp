@@ -50,7 +50,7 @@ protected:
     void punch(const QDate &date, const QTime &time, const QString &clockNumber,
                const QString &status = {})
     {
-        Table &punches = clock.life.Tablekdata;
+        Table &punches = clock.life.clockDetailsView;
         punches.append();
         punches.field("Datum").setDate(date);
         punches.field("Tyd").setTime(time);
@@ -181,7 +181,7 @@ TEST_F(PunchProcessingTest, TheClockDetailStoresEveryPunchTimeInOneForm)
                  {"12:00:00", "12:00:00.000"},
                  {"12:30:00.250", "12:30:00.250"},
                  {"17:02:00.5", "17:02:00.500"}};
-    Table &punches = clock.life.Tablekdata;
+    Table &punches = clock.life.clockDetailsView;
     for (const auto &time : times) {
         punches.append();
         punches.field("Datum").setDate(march(4));
@@ -333,7 +333,7 @@ TEST_F(PunchProcessingTest, UnmarkedPunchesAreCountedUntilTheTimeSlotsMarkThem)
 
     // The OUT slots (17:00 to 18:00) miss a knock-off at 16:00.
     clock.prompt.queueAnswer(Answer::Yes);
-    statusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.Tablekdata,
+    statusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.clockDetailsView,
                       clock.life.settings, nullptr);
     EXPECT_EQ(warning(),
               "1 punch(es) lie outside every time slot and stay marked neither IN nor OUT: the "
@@ -346,7 +346,7 @@ TEST_F(PunchProcessingTest, UnmarkedPunchesAreCountedUntilTheTimeSlotsMarkThem)
 
     clock.life.settings.set("V_UIT1", QTime(15, 30));
     clock.prompt.queueAnswer(Answer::Yes);
-    statusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.Tablekdata,
+    statusByTimeSlots(clock.prompt, clock.payroll.session.databases, clock.life.clockDetailsView,
                       clock.life.settings, nullptr);
     EXPECT_EQ(clock.prompt.count(ShownKind::Warn), 3);
     process(ResetShift0);
@@ -393,7 +393,7 @@ TEST_F(PunchProcessingTest, NoToTheResetEndsTheCommandWithTheDoubleClockingsGone
     EXPECT_EQ(clock.prompt.texts().mid(shown),
               QStringList({ProcessClockDataQuestion, ResetRegisterQuestion}));
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(clock.life.Tablekdata.recordCount(), 5);
+    EXPECT_EQ(clock.life.clockDetailsView.recordCount(), 5);
     EXPECT_EQ(pdfs.size(), 1);
 }
 

@@ -40,7 +40,7 @@ TEST(PunchesToPaySheet, ProcessedPunchesAreSummarizedAsWorkedOutByHand)
     clock.data.paySheet.edit();
     clock.data.paySheet.field("Alfanommer").setString("A7");
     clock.data.paySheet.post();
-    Table &punches = clock.life.Tablekdata;
+    Table &punches = clock.life.clockDetailsView;
     // Adams (clock 12): Monday 9.5 hours, Tuesday 11, Sunday 4.
     const struct {
         int day;
@@ -87,7 +87,7 @@ TEST(PunchesToPaySheet, AClockNumberTypedInTheEmployeeFileMatchesThePunches)
     employees.field("Magneetnr").setString(QStringLiteral("55"));
     employees.post();
 
-    addDay(clock.life.Tablekdata, QStringLiteral("55"), QDate(2024, 3, 4), QTime(7, 0),
+    addDay(clock.life.clockDetailsView, QStringLiteral("55"), QDate(2024, 3, 4), QTime(7, 0),
            QTime(16, 0));
     for (int question = 0; question < 2; ++question)
         clock.prompt.queueAnswer(Answer::Yes);

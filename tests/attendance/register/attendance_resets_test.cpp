@@ -146,7 +146,7 @@ TEST_F(AttendanceResetsTest, ResetAllDataEmptiesTheClockTablesOnly)
     fillCells(1, 4);
     resetAll();
     addDetail(1, QDate(2024, 5, 2));
-    Table &punches = clock.life.Tablekdata;
+    Table &punches = clock.life.clockDetailsView;
     for (int i = 0; i < 2; ++i) {
         punches.append();
         punches.field("Datum").setDate(QDate(2024, 5, 2));

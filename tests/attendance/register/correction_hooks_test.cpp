@@ -55,7 +55,7 @@ TEST(CorrectionHooksTest, TheCommandsAreAvailableAndRun)
     for (const QVariantList &row : payroll.data.paySheet.valuesOfRows({"Nommer", "Magneetnr"}))
         EXPECT_EQ(row[1].toString(), row[0].toString());
 
-    Table &punches = form.life().Tablekdata;
+    Table &punches = form.life().clockDetailsView;
     for (const QTime &time : {QTime(8, 0), QTime(8, 2)}) {
         punches.append();
         punches.field("Datum").setDate(QDate(2024, 3, 4));

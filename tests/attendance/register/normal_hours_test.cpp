@@ -134,7 +134,7 @@ TEST_F(NormalHoursTest, DefaultTimeSlotsAndTheStatusTheyGive)
     EXPECT_EQ(bounds, QStringList({"03:00:00", "09:00:00", "08:00:00", "08:00:00", "15:00:00",
                                    "23:00:00", "16:00:00", "16:00:00"}));
 
-    Table &punches = clock.life.Tablekdata;
+    Table &punches = clock.life.clockDetailsView;
     const QTime times[] = {QTime(8, 30), QTime(8, 0, 0, 400), QTime(12, 0), QTime(16, 0)};
     for (const QTime &time : times) {
         punches.append();

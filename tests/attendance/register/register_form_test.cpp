@@ -72,7 +72,7 @@ protected:
 
 TEST_F(RegisterFormTest, AMissingHelpFileIsSaidInEnglishUnderEng)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     RegisterForm form(*fixture.session, data());
     EXPECT_EQ(prompt().texts(), QStringList{"Help file not found!"});
 }

@@ -16,7 +16,7 @@ protected:
     void addPunch(const QDate &day, const QTime &time, const QString &clockNumber,
                   const QString &name, const QString &status)
     {
-        Table &punches = form.life.Tablekdata;
+        Table &punches = form.life.clockDetailsView;
         punches.append();
         punches.field("Datum").setDate(day);
         punches.field("Tyd").setTime(time);
@@ -27,8 +27,8 @@ protected:
     }
     bool run()
     {
-        return exportClockHistory(form.life.Tablekdata, pinnedFormats(), folder(), form.prompt,
-                                  opener);
+        return exportClockHistory(form.life.clockDetailsView, pinnedFormats(), folder(),
+                                  form.prompt, opener);
     }
     QString folder() const { return form.payroll.fixture.payrollFolder; }
     QString path() const { return QDir(folder()).filePath(ClockHistoryFileName); }
@@ -91,8 +91,8 @@ TEST_F(ClockHistory, OnlyTheFilteredPunchesGoIntoTheFile)
 {
     addPunch(QDate(2024, 3, 1), QTime(7, 0), "12", "Adams J", "IN");
     addPunch(QDate(2024, 3, 1), QTime(7, 1), "7", "Botha P", "IN");
-    form.life.Tablekdata.setFilter(clockNumberRange("10", "20"));
-    form.life.Tablekdata.setFiltered(true);
+    form.life.clockDetailsView.setFilter(clockNumberRange("10", "20"));
+    form.life.clockDetailsView.setFiltered(true);
 
     ASSERT_TRUE(run());
 

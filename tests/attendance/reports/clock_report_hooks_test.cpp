@@ -16,7 +16,7 @@ TEST_F(ClockReportHooksTest, TheClockHistoryIsOpenedAndTheFilterIsOffAfterwards)
 {
     prompt.queueAnswer(Answer::No); // "Autocalc on form show"
     auto form = openForm();
-    Table &punches = form->life().Tablekdata;
+    Table &punches = form->life().clockDetailsView;
     for (const char *number : {"12", "7"}) {
         punches.append();
         punches.field("Datum").setDate(QDate(2024, 3, 1));
@@ -31,7 +31,7 @@ TEST_F(ClockReportHooksTest, TheClockHistoryIsOpenedAndTheFilterIsOffAfterwards)
 
     click(*form, ClockCommand::ExportClockHistory);
 
-    const QString path = QDir(payroll.session.PayrollFolder).filePath(ClockHistoryFileName);
+    const QString path = QDir(payroll.session.payrollFolder).filePath(ClockHistoryFileName);
     EXPECT_EQ(opener.opened, QStringList{path});
     EXPECT_FALSE(form->clockDataFilterCheck->isChecked());
     EXPECT_EQ(punches.recordCount(), 2);
@@ -39,8 +39,8 @@ TEST_F(ClockReportHooksTest, TheClockHistoryIsOpenedAndTheFilterIsOffAfterwards)
 
 TEST_F(ClockReportHooksTest, SaveClockDataWritesThePdfAndViewClockDetailOpensItsFolder)
 {
-    payroll.session.ProgramFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
-    payroll.session.Stelsel = QStringLiteral("Wages");
+    payroll.session.programFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
+    payroll.session.payrollName = QStringLiteral("Wages");
     prompt.queueAnswer(Answer::No);
     auto form = openForm();
     const QString folder =

@@ -16,8 +16,8 @@ class ClockTimesPdf : public ::testing::Test {
 protected:
     ClockTimesPdf()
     {
-        session.ProgramFolder = form.payroll.fixture.payrollFolder + QStringLiteral("/program/");
-        session.Stelsel = QStringLiteral("Wages");
+        session.programFolder = form.payroll.fixture.payrollFolder + QStringLiteral("/program/");
+        session.payrollName = QStringLiteral("Wages");
         addDay(1, QDate(2024, 3, 4));
     }
 
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(ClockTimesPdf, IsWrittenForThePeriodOnAWidePageWithNineTimePairs)
 {
-    const QString folder = session.ProgramFolder + QStringLiteral("Wages/PDFKlokDetail");
+    const QString folder = session.programFolder + QStringLiteral("Wages/PDFKlokDetail");
     ASSERT_FALSE(QFileInfo::exists(folder));
 
     const QString path = exportClockTimesPdf(session, form.data, formats);

@@ -32,7 +32,7 @@ protected:
         addDays(1, days);
         prompt.queueAnswer(Answer::Yes);
         summarize(
-            run, clock.life.values, [&] { clock.life.values.SelectedDate = QDate(2000, 1, 1); },
+            run, clock.life.values, [&] { clock.life.values.selectedDate = QDate(2000, 1, 1); },
             [] {});
         clock.goTo(1);
         Money paid;

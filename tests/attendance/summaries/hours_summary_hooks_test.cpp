@@ -19,8 +19,8 @@ using HoursSummaryHooksTest = ClockHooksTest;
 
 TEST_F(HoursSummaryHooksTest, SummarizeTakesTheDialogsDateWritesThePdfAndSaysDone)
 {
-    payroll.session.ProgramFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
-    payroll.session.Stelsel = QStringLiteral("Wages");
+    payroll.session.programFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
+    payroll.session.payrollName = QStringLiteral("Wages");
     prompt.queueAnswer(Answer::No); // "Autocalc on form show"
     auto form = openForm();
     payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {1});

@@ -33,9 +33,9 @@ protected:
         velder::summarize(
             run, clock.life.values,
             [&] {
-                EXPECT_EQ(clock.life.values.SelectedDate, clock.life.values.bd);
-                clock.life.values.SelectedDate = chosen;
-                clock.life.values.CancelDate = cancel;
+                EXPECT_EQ(clock.life.values.selectedDate, clock.life.values.bd);
+                clock.life.values.selectedDate = chosen;
+                clock.life.values.dateCancelled = cancel;
             },
             [&] { ++pdfs; });
     }

@@ -123,7 +123,7 @@ TEST(MultiDismissal, AMissingReasonOrARefusalChangesNothing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         MarkedPayroll marked;
-        marked.payroll.session.AccessLevel = c.accessLevel;
+        marked.payroll.session.accessLevel = c.accessLevel;
         if (c.lockThird)
             lockTable(marked.payroll.payroll.fixture, "DELETE", "BSTAAT", "OLD.Nommer = 5");
         marked.list();

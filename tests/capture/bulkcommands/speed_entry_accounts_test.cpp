@@ -131,7 +131,7 @@ TEST(AmountForAll, ATextThatIsNoAmountOrCancelChangesNothing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
-        payroll.session.Eng = c.eng;
+        payroll.session.english = c.eng;
         payroll.prompt.queueAnswer(Answer::Yes);
         payroll.prompt.queueAnswer(Answer::Yes);
         payroll.prompt.queueInput(c.typed);
@@ -145,7 +145,7 @@ TEST(AmountForAll, ATextThatIsNoAmountOrCancelChangesNothing)
 TEST(TariffForAll, SetsEarningsAndRefusesDeductions)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.Eng = true;
+    payroll.session.english = true;
     payroll.prompt.queueAnswer(Answer::Yes);
     tariffForAll(payroll.data, {Account12, "Lening"}, nullptr);
     EXPECT_EQ(payroll.prompt.texts(),

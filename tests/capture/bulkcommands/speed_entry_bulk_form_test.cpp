@@ -17,7 +17,7 @@ class SpeedEntryBulkForm : public testing::Test {
 protected:
     void SetUp() override
     {
-        payroll.session.SpeedEntryPage = 0;
+        payroll.session.speedEntryPage = 0;
         form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
         form->show();
     }

@@ -64,7 +64,7 @@ TEST(HoursWorkedFromAccounts, SumsTheTickedLinesAndThePieceworkHours)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
-        payroll.session.HoursPerDay = 9;
+        payroll.session.hoursPerDay = 9;
         payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}, {"Hoev3", "7"}, {"UreGewerk", "1"}});
         auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
         master->locate({QStringLiteral("Nommer")}, {1});
@@ -82,7 +82,7 @@ TEST(HoursWorkedFromAccounts, SumsTheTickedLinesAndThePieceworkHours)
 TEST(HoursWorkedFromLines, DaysTimesHoursPerDayPlusOvertimeAndSundayHours)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.HoursPerDay = 9;
+    payroll.session.hoursPerDay = 9;
     payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}, {"Hoev3", "7"}, {"Hoev4", "100"}});
     applySpeedEntryFilter(payroll.data, {.workGroup = "A"}, payroll.prompt, nullptr);
     payroll.prompt.queueAnswer(Answer::Yes);
@@ -114,7 +114,7 @@ TEST(HoursWorkedChoice, ShowsAndKeepsTheTicksOfEarningAccountsEvenAfterCancel)
 TEST(HoursWorkedChoice, TheSpeedEntriesMenuOpensItModallyAndItsSumIsStored)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.HoursPerDay = 9;
+    payroll.session.hoursPerDay = 9;
     payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}});
     RecordingDocumentOpener opener;
     SpeedEntryForm form(payroll.session, payroll.data, opener);

@@ -25,7 +25,7 @@ class SpeedEntryLeaveTab : public testing::Test {
 protected:
     void SetUp() override
     {
-        payroll.session.SpeedEntryPage = 1;
+        payroll.session.speedEntryPage = 1;
         form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
         form->show();
         form->tabPages->setCurrentIndex(LeaveTab);
@@ -106,13 +106,13 @@ TEST_F(SpeedEntryLeaveTab, TheMenuOffersResetAndExportOnly)
 TEST_F(SpeedEntryLeaveTab, TheFactorIsVerwerkIniOwnDeeltal)
 {
     EXPECT_EQ(form->leaveFactorEdit->text(), "9");
-    inFolder(payroll.session.PayrollFolder, QStringLiteral("RESET.INI"))
+    inFolder(payroll.session.payrollFolder, QStringLiteral("RESET.INI"))
         .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("8"));
     form.reset();
     form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
     form->show();
     EXPECT_EQ(form->leaveFactorEdit->text(), "9");
-    inFolder(payroll.session.PayrollFolder, SpeedEntrySettingsFile)
+    inFolder(payroll.session.payrollFolder, SpeedEntrySettingsFile)
         .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("1.0"));
     form.reset();
     form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);

@@ -33,8 +33,8 @@ std::string leaveRows(SpeedEntryPayroll &payroll)
 
 void writeLinkSettings(SpeedEntryPayroll &payroll, bool convert, const QString &hoursPerLeaveDay)
 {
-    saveLeaveConvertToDays(payroll.session.PayrollFolder, convert);
-    inFolder(payroll.session.PayrollFolder, SpeedEntrySettingsFile)
+    saveLeaveConvertToDays(payroll.session.payrollFolder, convert);
+    inFolder(payroll.session.payrollFolder, SpeedEntrySettingsFile)
         .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"), hoursPerLeaveDay);
 }
 

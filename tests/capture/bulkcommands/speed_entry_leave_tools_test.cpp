@@ -113,7 +113,7 @@ TEST(LeaveTools, AFactorThatIsNoNumberChangesNothing)
 TEST(LeaveTools, FillsHoursWorkedWithNormalTime)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.HoursPerDay = 8.5;
+    payroll.session.hoursPerDay = 8.5;
     payroll.store(1, {{"Hoev1", "20"}, {"UreGewerk", "1"}});
     payroll.prompt.queueAnswer(Answer::Yes);
     fillNormalWorkingHours(payroll.data);
@@ -153,7 +153,7 @@ TEST(LeaveTools, VerlofCsvHasOneLabelOverEachColumn)
     RecordingDocumentOpener opener;
     const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
     exportSpeedPage(payroll.data, opener, SpeedExportPage::Leave, leaveTitle, britain);
-    const QString path = QDir(payroll.session.PayrollFolder).filePath("Verlof.csv");
+    const QString path = QDir(payroll.session.payrollFolder).filePath("Verlof.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("LEAVE FOR THIS PERIOD\r\n"

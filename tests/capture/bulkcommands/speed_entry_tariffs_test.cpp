@@ -75,7 +75,7 @@ protected:
         company->field("Oortydtarief2").setFloat(2);
         company->post();
         payroll.data.company.refresh();
-        payroll.session.HoursPerDay = 9;
+        payroll.session.hoursPerDay = 9;
         // employee 6 has a pay sheet but no master record
         payroll.store(1, {{"Tarief1", "450"}});
         payroll.store(6, {{"Werkspan", "A"}, {"Tarief1", "300"}});
@@ -113,7 +113,7 @@ TEST_F(Tariffs, PostsTariff1ToTheMastersAndWorksOutTheOvertimeRates)
 TEST_F(Tariffs, NoHoursPerDayIsRefusedBeforeAnyRateChanges)
 {
     const QMap<int, QString> rates = masterRates();
-    payroll.session.HoursPerDay = 0;
+    payroll.session.hoursPerDay = 0;
     payroll.prompt.queueAnswer(Answer::Yes);
     try {
         postNewTariffs(payroll.data, nullptr);

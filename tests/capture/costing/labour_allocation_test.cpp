@@ -24,7 +24,7 @@ class LabourAllocationTest : public testing::Test {
 protected:
     LabourAllocationTest()
     {
-        session.AccountSetup[0].paidInMoney = true;
+        session.accountSettings[0].paidInMoney = true;
         setCompany("A", "Z", 1, 50);
     }
 

@@ -69,7 +69,7 @@ TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItC
     form.farmDirectoryEdit->setText(QStringLiteral("/plaas/data"));
     form.close();
 
-    EXPECT_FALSE(session.LabourCosting);
+    EXPECT_FALSE(session.labourCostingShown);
     data.paySheet.refresh();
     EXPECT_TRUE(data.paySheet.locate({"Nommer"}, {5}));
     EXPECT_TRUE(data.paySheet.field("CostingAmount").isNull());
@@ -125,7 +125,7 @@ const QString Untouched = QStringLiteral("1:1.5,2:2.5,3:3.5,4:4.5,5:5.5,6:6.5");
 
 TEST_F(LabourCostingTest, TheAmountsGoToTheWorkersOfThisPayrollInTheFarmDatabase)
 {
-    session.PayrollFolder = fixture.payrollFolder;
+    session.payrollFolder = fixture.payrollFolder;
     const QString key = QDir::cleanPath(fixture.payrollFolder) + u'/';
     const QString found = QStringLiteral("1:1250,2:1250,3:200,4:4.5,5:5.5,6:6.5");
     const struct {
@@ -166,8 +166,8 @@ TEST_F(LabourCostingTest, TheAmountsGoToTheWorkersOfThisPayrollInTheFarmDatabase
     };
     data.paySheet.setFilter(Filter::where("Nommer", Filter::NotEqual, 2));
     data.paySheet.setFiltered(true);
-    session.LabourCosting = true;
-    session.LabourCostingAccounts = {true, false, true};
+    session.labourCostingShown = true;
+    session.labourCostingAccounts = {true, false, true};
     for (const auto &each : cases) {
         SCOPED_TRACE(each.name);
         QTemporaryDir farm;
@@ -184,7 +184,7 @@ TEST_F(LabourCostingTest, TheAmountsGoToTheWorkersOfThisPayrollInTheFarmDatabase
 // A file the export cannot use is named, and nothing is written or made.
 TEST_F(LabourCostingTest, AFarmFileThatCannotBeUsedIsNamedAndLeftAsItWas)
 {
-    session.PayrollFolder = fixture.payrollFolder;
+    session.payrollFolder = fixture.payrollFolder;
     QTemporaryDir farm;
     const QString path = QDir(farm.path()).filePath("FarmDataFiles.db");
     const struct {

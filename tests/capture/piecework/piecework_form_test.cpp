@@ -78,15 +78,15 @@ TEST_F(PieceworkFormTest, ShowsTheListAndHoldsTheDivisorWhileOpen)
     EXPECT_EQ(form->windowTitle(), "Piecework and Costing");
     EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(form->captionLabel->text(), "Bundle List");
-    EXPECT_EQ(bundles.fixture.session->DeeltalCalc, "8");
+    EXPECT_EQ(bundles.fixture.session->pieceworkHoursDivisor, "8");
     EXPECT_EQ(shownBundles(), 2);
     form->closeButton->click();
-    EXPECT_TRUE(bundles.fixture.session->DeeltalCalc.isEmpty());
+    EXPECT_TRUE(bundles.fixture.session->pieceworkHoursDivisor.isEmpty());
 }
 
 TEST_F(PieceworkFormTest, UploadAndDownloadReachTheFileServer)
 {
-    const QString program = bundles.fixture.session->ProgramFolder;
+    const QString program = bundles.fixture.session->programFolder;
     IniFile(QDir(program).filePath(QStringLiteral("Upload.ini")))
         .writeString(QStringLiteral("Upload"), QStringLiteral("Folder"), QStringLiteral("plaas"));
     writeFileServerSettings(

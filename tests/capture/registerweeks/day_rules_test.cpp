@@ -36,11 +36,13 @@ TEST(DayRules, SplitTheHoursByTheDaysRow)
 {
     DayTableFixture fixture;
     const DayTableSnapshot table = takeDayTableSnapshot(fixture.payroll.data.paySheetHours);
-    const Rule rules[] = {norm, OORTYD1, OORTYD2, norm1, OORTYD11, OORTYD21};
+    const Rule rules[] = {norm,  overtimeAtRate1,        overtimeAtRate2,
+                          norm1, specialOvertimeAtRate1, specialOvertimeAtRate2};
     const struct {
         const char *day;
         double hours;
-        std::array<double, 6> expected; // Norm, OORTYD1, OORTYD2, Norm1, OORTYD11, OORTYD21
+        std::array<double, 6> expected; // Norm, overtimeAtRate1, overtimeAtRate2, Norm1,
+                                        // specialOvertimeAtRate1, specialOvertimeAtRate2
     } cases[] = {
         // the first "1M" row (N 9) counts, not the second (N 4)
         {"1M", 11, {9, 2, 0, 9, 2, 0}},
@@ -77,7 +79,7 @@ TEST(DayRules, AHolidayChangesOnlyItsRowAndTheNextLookUpSeesIt)
     EXPECT_TRUE(table.days.value("2T").holiday);
     EXPECT_DOUBLE_EQ(table.days.value("2T").normalHours, 9);
     EXPECT_DOUBLE_EQ(norm(table, "2T", 4), 5);
-    EXPECT_DOUBLE_EQ(OORTYD2(table, "2T", 4), 6.5); // 5 + 2 x 6.5, double its 9 hours
+    EXPECT_DOUBLE_EQ(overtimeAtRate2(table, "2T", 4), 6.5); // 5 + 2 x 6.5, double its 9 hours
     QList<bool> holidays;
     for (days.first(); !days.eof(); days.next())
         holidays.append(days.field("Holiday").asBool());

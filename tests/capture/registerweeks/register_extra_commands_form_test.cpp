@@ -18,7 +18,7 @@ TEST(RegisterSpecialMenu, TheSpecialPostLeavesTheBarFull)
 {
     SpeedEntryPayroll payroll;
     RecordingDocumentOpener opener;
-    payroll.session.SpeedEntryPage = 1;
+    payroll.session.speedEntryPage = 1;
     SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.show();
     QMenu *menu = form.menuOf("weeks3And4Grid");

@@ -32,7 +32,7 @@ class SpeedEntryFormTest : public testing::Test {
 protected:
     SpeedEntryForm &openForm(int page)
     {
-        payroll.session.SpeedEntryPage = page;
+        payroll.session.speedEntryPage = page;
         form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
         form->show();
         return *form;
@@ -145,7 +145,7 @@ TEST_F(SpeedEntryFormTest, PercentageIncreaseRaisesThePaySheetAndTheMasterFollow
     });
     entry(shown.menuOf("tariffsGrid"), "Increase tariff1 - percentage wise")->trigger();
     EXPECT_EQ(order, ByNumberOrder);
-    EXPECT_TRUE(payroll.session.IncreaseFromPaySheet);
+    EXPECT_TRUE(payroll.session.increaseFromPaySheet);
     const auto tariff = [this](const char *table, const char *field) {
         auto rows = payroll.payroll.fixture.openTable(QString::fromLatin1(table));
         rows->locate({QStringLiteral("Nommer")}, {2});
@@ -165,7 +165,7 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     paySheet.field("Abeskr8").setString("Lening");
     paySheet.field("Hoev1").setFloat(45);
     paySheet.post();
-    payroll.session.Eng = true;
+    payroll.session.english = true;
     SpeedEntryForm &shown = openForm(1);
     EXPECT_EQ(shown.tabPages->tabText(9), "Deductions");
     EXPECT_EQ(shown.voltooiButton->text(), "Exit");
@@ -195,7 +195,7 @@ TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)
     SpeedEntryForm &shown = openForm(1);
     entry(shown.menuOf("deductionsGrid"), "Export deductions to Excel")->trigger();
 
-    const QString path = QDir(payroll.session.PayrollFolder).filePath("Deductions.csv");
+    const QString path = QDir(payroll.session.payrollFolder).filePath("Deductions.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');

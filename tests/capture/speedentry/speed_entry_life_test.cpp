@@ -79,7 +79,7 @@ class SpeedEntryLifeTest : public testing::Test {
 protected:
     IniFile settingsFile(const QString &name)
     {
-        return IniFile(QDir(payroll.session.PayrollFolder).filePath(name));
+        return IniFile(QDir(payroll.session.payrollFolder).filePath(name));
     }
     int current() { return int(payroll.data.paySheet.field("Nommer").asInteger()); }
 
@@ -93,8 +93,8 @@ TEST_F(SpeedEntryLifeTest, CreatingTakesThePeriodsDatesAndTheLists)
     payroll.data.periods.refresh();
     SpeedEntryLife life(payroll.session, payroll.data);
     life.open();
-    EXPECT_EQ(life.SpeedPeriodBegin, QDate(2024, 3, 3));
-    EXPECT_EQ(life.SpeedPeriodEnd, QDate(2024, 3, 30));
+    EXPECT_EQ(life.periodBegin, QDate(2024, 3, 3));
+    EXPECT_EQ(life.periodEnd, QDate(2024, 3, 30));
     EXPECT_EQ(payroll.data.company.field("BPerDatum").asDate(), QDate(2024, 3, 3));
     EXPECT_EQ(life.lists.workGroups, (QStringList{"A", "B", "O'Brien"}));
     EXPECT_EQ(life.lists.accounts.size(), payroll.data.accounts.recordCount());

@@ -27,10 +27,10 @@ TEST(PaySheetCalculation, LineAmountsRoundExactHalvesToTheEvenCent)
     row.Hoev[2] = 8;
     row.Tarief[2] = rands("31.1111");
     const PaySheetFigures figures = calculatePaySheet(row, everyAccountPaidInMoney());
-    EXPECT_EQ(figures.Bedr[0], rands("1.12"));
-    EXPECT_EQ(figures.Bedr[1], rands("3.38"));
-    EXPECT_EQ(figures.Bedr[2], rands("248.89"));
-    EXPECT_EQ(figures.TotVerd, rands("253.39"));
+    EXPECT_EQ(figures.lineAmounts[0], rands("1.12"));
+    EXPECT_EQ(figures.lineAmounts[1], rands("3.38"));
+    EXPECT_EQ(figures.lineAmounts[2], rands("248.89"));
+    EXPECT_EQ(figures.totalEarnings, rands("253.39"));
 }
 
 TEST(PaySheetCalculation, OnlyLinesPaidInMoneyReachTheNetPay)
@@ -47,16 +47,16 @@ TEST(PaySheetCalculation, OnlyLinesPaidInMoneyReachTheNetPay)
     context.paidInMoney[6] = false;
     context.paidInMoney[14] = false;
     PaySheetFigures figures = calculatePaySheet(row, context);
-    EXPECT_EQ(figures.TotVerd, rands("1300"));
+    EXPECT_EQ(figures.totalEarnings, rands("1300"));
     EXPECT_EQ(figures.Kontver, rands("1000"));
-    EXPECT_EQ(figures.TotAft, rands("50"));
+    EXPECT_EQ(figures.totalDeductions, rands("50"));
     EXPECT_EQ(figures.Netto, rands("950"));
 
     // before the pay sheet has loaded the account cache nothing is paid in money
     figures = calculatePaySheet(row, PaySheetContext());
-    EXPECT_EQ(figures.TotVerd, rands("1300"));
+    EXPECT_EQ(figures.totalEarnings, rands("1300"));
     EXPECT_EQ(figures.Kontver, Money());
-    EXPECT_EQ(figures.TotAft, Money());
+    EXPECT_EQ(figures.totalDeductions, Money());
     EXPECT_EQ(figures.Netto, Money());
 }
 
@@ -110,12 +110,12 @@ TEST(PaySheetCalculation, AbsenceFinalTariffLeaveHoursAndCosting)
     context.werksure = 22; // exactly covered by 20 worked and 2 on leave
 
     PaySheetFigures figures = calculatePaySheet(row, context);
-    EXPECT_FALSE(figures.ASV);                      // no absence is empty, not 0
-    EXPECT_FALSE(figures.FinalTariff);              // no hours worked
-    EXPECT_DOUBLE_EQ(figures.LeaveHrs, 20 * 9 + 3); // only line 1 counts in days
-    EXPECT_DOUBLE_EQ(figures.SickCalc, 2);
-    EXPECT_EQ(figures.SickBal, rands("1"));
-    EXPECT_FALSE(figures.CostingAmount);
+    EXPECT_FALSE(figures.ASV);                        // no absence is empty, not 0
+    EXPECT_FALSE(figures.finalRate);                  // no hours worked
+    EXPECT_DOUBLE_EQ(figures.leaveHours, 20 * 9 + 3); // only line 1 counts in days
+    EXPECT_DOUBLE_EQ(figures.sickLeaveEarned, 2);
+    EXPECT_EQ(figures.sickLeaveBalance, rands("1"));
+    EXPECT_FALSE(figures.costingAmount);
 
     context.werksure = 25;
     row.UreGewerk = 26;
@@ -124,10 +124,10 @@ TEST(PaySheetCalculation, AbsenceFinalTariffLeaveHoursAndCosting)
     figures = calculatePaySheet(row, context);
     ASSERT_TRUE(figures.ASV);
     EXPECT_DOUBLE_EQ(*figures.ASV, 3);
-    ASSERT_TRUE(figures.FinalTariff);
-    EXPECT_DOUBLE_EQ(*figures.FinalTariff, 260.0 / 26);
-    ASSERT_TRUE(figures.CostingAmount);
-    EXPECT_DOUBLE_EQ(*figures.CostingAmount, 60);
+    ASSERT_TRUE(figures.finalRate);
+    EXPECT_DOUBLE_EQ(*figures.finalRate, 260.0 / 26);
+    ASSERT_TRUE(figures.costingAmount);
+    EXPECT_DOUBLE_EQ(*figures.costingAmount, 60);
 }
 
 TEST(PaySheetCalculation, CostingIsTheExactSumOfTheCostedLines)
@@ -143,6 +143,6 @@ TEST(PaySheetCalculation, CostingIsTheExactSumOfTheCostedLines)
     row.Tarief[1] = rands("0.20");
     row.Tarief[2] = rands("0.03");
     const PaySheetFigures figures = calculatePaySheet(row, context);
-    ASSERT_TRUE(figures.CostingAmount);
-    EXPECT_EQ(*figures.CostingAmount, rands("0.33").toDouble());
+    ASSERT_TRUE(figures.costingAmount);
+    EXPECT_EQ(*figures.costingAmount, rands("0.33").toDouble());
 }

@@ -88,7 +88,7 @@ TEST_F(PaySheetRules, DeleteGuardAdmitsOnlyPaymastersAndAdministrators)
     } cases[] = {{1, false}, {2, false}, {3, true}, {4, false}, {5, true}};
     for (const auto &c : cases) {
         addRow(1, "0", "0");
-        fixture.session->AccessLevel = c.level;
+        fixture.session->accessLevel = c.level;
         ASSERT_TRUE(data.paySheet.findKey({1}));
         if (c.deleted) {
             data.paySheet.deleteRecord();
@@ -103,7 +103,7 @@ TEST_F(PaySheetRules, DeleteGuardAdmitsOnlyPaymastersAndAdministrators)
         }
         EXPECT_EQ(data.paySheet.findKey({1}), !c.deleted) << "level " << c.level;
         if (!c.deleted) {
-            fixture.session->AccessLevel = 5;
+            fixture.session->accessLevel = 5;
             data.paySheet.deleteRecord();
         }
     }
@@ -132,7 +132,7 @@ TEST_F(PaySheetRules, NewRowsGetDefaultsAndRowsWithoutNumberAreNotStored)
     EXPECT_THROW(data.paySheet.post(), Abort); // no employee number
     EXPECT_TRUE(data.paySheet.isEmpty());
 
-    fixture.session->PaySheetOpen = true; // the pay sheet screen never adds rows
+    fixture.session->paySheetOpen = true; // the pay sheet screen never adds rows
     EXPECT_THROW(data.paySheet.append(), Abort);
     EXPECT_EQ(data.paySheet.state(), DatasetState::Browse);
     EXPECT_TRUE(data.paySheet.isEmpty());

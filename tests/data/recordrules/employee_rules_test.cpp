@@ -111,7 +111,7 @@ TEST_F(EmployeeRules, IdNumberIsCheckedAgainstTheDateOfBirthInTheUsersLanguage)
     };
     editEmployee(1);
     for (const auto &c : cases) {
-        fixture.session->Eng = c.eng;
+        fixture.session->english = c.eng;
         employees.field("ID nommer").setString(QString::fromLatin1(c.id));
         employees.field("Geboortedatum").setDate(c.birth);
         employees.calculateFields();
@@ -157,7 +157,7 @@ TEST_F(EmployeeRules, TotaalIsThePaySheetsEarningsLessTheSalaryWhileThePaySheetI
     rows->field("Hoev1").setFloat(8);
     rows->field("Tarief1").setMoney(Money::fromRands(100));
     rows->post();
-    fixture.session->PaySheetOpen = true;
+    fixture.session->paySheetOpen = true;
     fixture.data->paySheet.open();
     const Money earnings = fixture.data->paySheet.field("TotVerd").asMoney();
     ASSERT_FALSE(earnings.isZero());

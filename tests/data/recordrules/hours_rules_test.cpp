@@ -70,7 +70,7 @@ TEST_F(PieceworkRules, ShortfallAgainstTheNormalHourRateWithoutMovingThePaySheet
     Table &paySheet = fixture.data->paySheet;
     paySheet.open();
     ASSERT_TRUE(paySheet.findKey({2}));
-    fixture.session->DeeltalCalc = QStringLiteral("9");
+    fixture.session->pieceworkHoursDivisor = QStringLiteral("9");
 
     readWorker(1, "20");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("27.7778"));
@@ -92,7 +92,7 @@ TEST_F(PieceworkRules, NoNormalRateOffThePaySheetOrWithoutHoursPerDay)
         const char *hoursPerDay;
     } cases[] = {{7, "9"}, {1, ""}, {1, "0"}, {1, "nege"}};
     for (const auto &c : cases) {
-        fixture.session->DeeltalCalc = QString::fromLatin1(c.hoursPerDay);
+        fixture.session->pieceworkHoursDivisor = QString::fromLatin1(c.hoursPerDay);
         readWorker(c.workerNo, "20");
         EXPECT_TRUE(workers.field("NormalHrTariff").isNull()) << c.workerNo << c.hoursPerDay;
         EXPECT_TRUE(workers.field("UnderHrWage").isNull()) << c.workerNo << c.hoursPerDay;
@@ -119,7 +119,7 @@ TEST_F(PieceworkRules, NormalHourRateHeldAsCurrencyWithHalvesToEven)
     paySheet->field("Nommer").setInteger(3);
     paySheet->field("Tarief1").setMoney(rands("0.0005"));
     paySheet->post();
-    fixture.session->DeeltalCalc = QStringLiteral("2");
+    fixture.session->pieceworkHoursDivisor = QStringLiteral("2");
 
     readWorker(3, "0");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("0.0002"));

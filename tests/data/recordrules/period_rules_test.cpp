@@ -99,16 +99,16 @@ TEST(PaymentHistoryFilter, ShowsOnlyTheDetailReportsPeriodRange)
         history->post();
     }
     Session &session = *fixture.session;
-    session.DetailPeriodFrom = 2;
-    session.DetailPeriodTo = 4;
+    session.detailPeriodFrom = 2;
+    session.detailPeriodTo = 4;
     applyDetailPeriodFilter(*fixture.data);
     Table &view = fixture.data->reportTransactions;
     view.open();
     EXPECT_EQ(periodsShown(view), (QList<qint64>{2, 3, 4}));
 
     // a new range applies to the open view as well
-    session.DetailPeriodFrom = 5;
-    session.DetailPeriodTo = 9;
+    session.detailPeriodFrom = 5;
+    session.detailPeriodTo = 9;
     applyDetailPeriodFilter(*fixture.data);
     EXPECT_EQ(periodsShown(view), (QList<qint64>{5}));
 }

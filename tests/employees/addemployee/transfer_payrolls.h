@@ -31,7 +31,7 @@ public:
         auto employees = fixture.openTable(QStringLiteral("AANSTEL"));
         if (employees->locate({QStringLiteral("Nommer")}, {5}))
             employees->deleteRecord();
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         DataModule &data = *fixture.data;
         data.accounts.open();
         loadAccountSetup(*fixture.session, data.accounts);

@@ -292,7 +292,7 @@ TEST_F(TransferTest, RefusalsComeBeforeAnythingIsWritten)
     const QStringList sourceBefore = payrolls.sourceRows();
     for (const auto &tried : cases) {
         SCOPED_TRACE(tried.message);
-        payrolls.fixture.session->PaySheetOpen = tried.paySheetOpen;
+        payrolls.fixture.session->paySheetOpen = tried.paySheetOpen;
         try {
             TransferChoices chosen = withEverything(QString::fromLatin1(tried.number));
             chosen.transferDate = tried.transferDate;

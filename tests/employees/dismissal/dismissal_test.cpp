@@ -146,7 +146,7 @@ TEST_F(Dismissal, WhileThePaySheetIsOpenItsCurrentRowGoes)
     addPaySheetRows({1, 2, 5});
     data.paySheet.open();
     ASSERT_TRUE(data.paySheet.findKey({2}));
-    fixture.session->PaySheetOpen = true;
+    fixture.session->paySheetOpen = true;
     chooseEmployee(2);
     fixture.prompt.queueAnswer(Answer::Yes);
 
@@ -170,7 +170,7 @@ TEST_F(Dismissal, NoChangesNothing)
 TEST_F(Dismissal, AUserWhoMayNotDeletePaySheetRowsIsRefusedBeforeAnythingChanges)
 {
     chooseActiveEmployee(2);
-    fixture.session->AccessLevel = 1;
+    fixture.session->accessLevel = 1;
     fixture.prompt.queueAnswer(Answer::Yes);
 
     try {

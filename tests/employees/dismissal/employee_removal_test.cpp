@@ -74,7 +74,7 @@ TEST_F(EmployeeRemovalTest, StepsAreShownInOrderInTheSessionsLanguage)
     };
     int number = 1;
     for (const auto &each : cases) {
-        fixture.session->Eng = each.eng;
+        fixture.session->english = each.eng;
         steps.clear();
         fixture.prompt.queueAnswer(Answer::Yes);
         EXPECT_EQ(removeEmployeeNumbered(number++), RemovalResult::Removed);
@@ -96,7 +96,7 @@ TEST_F(EmployeeRemovalTest, LowAccessLevelsAreRefusedAndNothingChanges)
 {
     const QMap<QString, int> before = rowsOf(fixture, 1);
     for (int level : {1, 2, 4}) {
-        fixture.session->AccessLevel = level;
+        fixture.session->accessLevel = level;
         fixture.prompt.queueAnswer(Answer::Yes);
         EXPECT_EQ(removeEmployeeNumbered(1), RemovalResult::Failed) << "level " << level;
         EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
@@ -109,7 +109,7 @@ TEST_F(EmployeeRemovalTest, LowAccessLevelsAreRefusedAndNothingChanges)
 TEST_F(EmployeeRemovalTest, FailureLateInTheRemovalRestoresEverything)
 {
     const QMap<QString, int> before = rowsOf(fixture, 1);
-    fixture.session->AccessLevel = 1;
+    fixture.session->accessLevel = 1;
     fixture.data->employees.locate({QStringLiteral("Nommer")}, {1});
     const QList<RemovalStep> payHistoryBeforePaySheet = {
         {"Betaalgeskiedenis", "History", {"Trsaksie", "Ontslag", "SKULD2", "SKULD1"}},
@@ -210,7 +210,7 @@ TEST_F(MarkedRemovalTest, FailureStopsTheRunWithoutVoltooi)
     fixture.data->employees.refresh();
     const QMap<QString, int> firstRefused = rowsOf(fixture, 1);
     const QMap<QString, int> neverReached = rowsOf(fixture, 2);
-    fixture.session->AccessLevel = 2;
+    fixture.session->accessLevel = 2;
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
     removeMarked({9, 1, 2});

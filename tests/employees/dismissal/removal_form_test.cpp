@@ -42,7 +42,7 @@ TEST_F(RemovalFormTest, ShowsTheEmployeeAndEveryGroupTickedAndLocked)
         {true, "Remove employees", "Remove", "Cancel", "Personal file", "WARNING"},
     };
     for (const auto &each : cases) {
-        fixture.session->Eng = each.eng;
+        fixture.session->english = each.eng;
         RemovalForm form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(each.caption));
         EXPECT_EQ(form.okButton->text(), QString::fromUtf8(each.remove));

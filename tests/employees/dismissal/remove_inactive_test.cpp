@@ -122,7 +122,7 @@ TEST_F(RemoveInactiveTest, FailureEndsTheRunAndKeepsThoseRemovedBefore)
     paySheet->deleteRecord();
     const QMap<QString, int> removed = rowsOf(fixture, 5);
     const QMap<QString, int> refused = rowsOf(fixture, 6);
-    fixture.session->AccessLevel = 1;
+    fixture.session->accessLevel = 1;
     answerAllYes();
     run();
 

@@ -226,7 +226,7 @@ TEST_F(EmployeeFileTest, AddingNeedsWorkGroupsAndJobTitles)
     }
     EXPECT_EQ(bare.prompt.texts(), QStringList({"Poste en / of werkspanne is nie opgestel nie."}));
     addJob(bare, QStringLiteral("Klerk"), 40, 50, {}, {});
-    bare.session->Eng = true;
+    bare.session->english = true;
     {
         const EmployeeFileTables open(bareData);
         EXPECT_FALSE(canAddEmployee(bareData));

@@ -37,7 +37,7 @@ class EmployeeFormTest : public ::testing::Test {
 protected:
     EmployeeFormTest()
     {
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         tables.emplace(data);
     }
 
@@ -107,11 +107,11 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
         PayrollFixture fixture;
         const EmployeeFileTables open(*fixture.data);
         givePaySheetRow(fixture, 2);
-        fixture.session->PaySheetOpen = paySheetOpen;
+        fixture.session->paySheetOpen = paySheetOpen;
         fixture.session->account(1).name = QStringLiteral("cached");
         EmployeeForm shown(*fixture.session, *fixture.data, {});
         shown.show();
-        EXPECT_TRUE(shown.ShowPayFileMessage);
+        EXPECT_TRUE(shown.showPayFileMessage);
         EXPECT_EQ(shown.pageTabs->currentIndex(), 0);
         EXPECT_EQ(fixture.session->account(1).name == u"cached", paySheetOpen);
         ASSERT_EQ(fixture.prompt.progresses().size(), paySheetOpen ? 0u : 1u);
@@ -255,7 +255,7 @@ TEST_F(EmployeeFormTest, ShownSalaryIsRoundedToCents)
 
 TEST_F(EmployeeFormTest, EnglishCaptions)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     EmployeeForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "EMPLOYEE PERSONAL DETAILS");
     EXPECT_EQ(shown.renumberCurrentButton->text(), "Renumber the current person.");
@@ -495,14 +495,14 @@ TEST_F(EmployeeFormTest, EntryOpensTheFormOverItsTablesAndClosesThem)
     QTimer::singleShot(0, [&seen] {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (auto *shown = dynamic_cast<EmployeeForm *>(window); shown && shown->isVisible()) {
-                seen = shown->ShowPayFileMessage;
+                seen = shown->showPayFileMessage;
                 shown->exitButton->click();
             }
     });
-    fixture.session->PaySheetOpen = true;
+    fixture.session->paySheetOpen = true;
     runEmployeeFile(*fixture.session, data, {}, nullptr);
     EXPECT_TRUE(seen);
-    EXPECT_FALSE(fixture.session->PaySheetOpen);
+    EXPECT_FALSE(fixture.session->paySheetOpen);
     EXPECT_FALSE(data.employees.isActive());
     EXPECT_FALSE(data.paySheet.isActive());
     EXPECT_FALSE(data.employeeFormCopy());
@@ -525,7 +525,7 @@ TEST_F(EmployeeFormTest, ConfidentialSubTabsAndTheirPrintsNeedLevelFourOrFive)
     warnings->post();
     for (const auto &[level, readable] : {std::pair{2, false}, {3, false}, {4, true}}) {
         SCOPED_TRACE(level);
-        fixture.session->AccessLevel = level;
+        fixture.session->accessLevel = level;
         QList<Report> printed;
         const EmployeeFormHooks hooks = listHooks(printed);
         openForm(hooks);
@@ -551,7 +551,7 @@ TEST_F(EmployeeFormTest, ConfidentialSubTabsAndTheirPrintsNeedLevelFourOrFive)
 // The "Nota's" buttons say which notes they print.
 TEST_F(EmployeeFormTest, TheNotesButtonsAreCaptionedByTheNotesTheyPrint)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     QList<Report> printed;
     openForm(listHooks(printed));
     const struct {

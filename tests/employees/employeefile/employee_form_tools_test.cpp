@@ -92,7 +92,7 @@ TEST_F(EmployeeFormToolsTest, IncreaseCalculationRaisesTheMasterAndThePaySheetRo
 {
     givePaySheetRow(fixture, 1);
     EmployeeForm &shown = openForm();
-    fixture.session->IncreaseFromPaySheet = true;
+    fixture.session->increaseFromPaySheet = true;
     QTimer::singleShot(0, [] {
         if (auto *window =
                 dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
@@ -101,7 +101,7 @@ TEST_F(EmployeeFormToolsTest, IncreaseCalculationRaisesTheMasterAndThePaySheetRo
         }
     });
     shown.increaseButton->click();
-    EXPECT_FALSE(fixture.session->IncreaseFromPaySheet);
+    EXPECT_FALSE(fixture.session->increaseFromPaySheet);
     EXPECT_EQ(storedEmployee(fixture, 1)->field("Uurtarief").asMoney(), rands("275"));
     EXPECT_EQ(storedPaySheetRow(fixture, 1)->field("Tarief1").asMoney(), rands("275"));
     EXPECT_EQ(storedEmployee(fixture, 2)->field("Uurtarief").asMoney(), rands("310.50"));

@@ -82,7 +82,7 @@ TEST_F(EmployeeSearchFormTest, NameColumnShowsWholeNamesInANarrowWindow)
 
 TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     EmployeeSearchForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.windowTitle(), "Zoom Employee");
     EXPECT_EQ(form.numberLabel->text(), "Search number");

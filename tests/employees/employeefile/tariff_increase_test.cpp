@@ -107,7 +107,7 @@ TEST_F(TariffIncreaseTest, RaisesOneTableAndTheOtherTakesTheRaisedTariffInBothDi
         {"10                  and more", "25.00", 1, "27.50"},
     };
     for (const bool fromPaySheet : {false, true}) {
-        session.IncreaseFromPaySheet = fromPaySheet;
+        session.increaseFromPaySheet = fromPaySheet;
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(fromPaySheet ? "pay sheet " : "master ") + c.typed + " x" +
                          std::to_string(c.runs));
@@ -146,7 +146,7 @@ TEST_F(TariffIncreaseTest, PaySheetDirectionRaisesTheCurrentRowAndItsEmployeeTak
     data.employees.setMasterSource(&data.paySheet, {QStringLiteral("Nommer")});
     data.employees.refresh();
     setTariff(data.paySheet, "Tarief1", 2, "100");
-    session.IncreaseFromPaySheet = true;
+    session.increaseFromPaySheet = true;
     inWindow([](TariffIncreaseDialog &window) {
         EXPECT_EQ(window.percentageEdit->text(), "10");
         EXPECT_TRUE(window.currentEmployeeButton->isChecked());
@@ -160,7 +160,7 @@ TEST_F(TariffIncreaseTest, PaySheetDirectionRaisesTheCurrentRowAndItsEmployeeTak
 
 TEST_F(TariffIncreaseTest, MasterDirectionForEveryoneRaisesAlsoThoseWithoutAPaySheetRow)
 {
-    session.IncreaseFromPaySheet = false;
+    session.increaseFromPaySheet = false;
     bool barShown = false;
     inWindow([&barShown](TariffIncreaseDialog &window) {
         QObject::connect(window.progressBar, &QProgressBar::valueChanged,
@@ -180,7 +180,7 @@ TEST_F(TariffIncreaseTest, MasterDirectionForEveryoneRaisesAlsoThoseWithoutAPayS
 TEST_F(TariffIncreaseTest, ARefusedRowLeavesEveryTariffOfBothTablesAsItWas)
 {
     lockTable(fixture, "UPDATE", "BSTAAT", "NEW.Nommer = 2");
-    session.IncreaseFromPaySheet = false;
+    session.increaseFromPaySheet = false;
     EXPECT_THROW(increaseTariffs(data, QStringLiteral("10"), TariffScope::Everyone, nullptr),
                  Error);
     EXPECT_EQ(masterTariff(1), rands("250"));

@@ -75,7 +75,7 @@ TEST_F(ConfidentialRecordsTest, RemovalAfterTwoYesAnswersTakesOnlyThatEmployeesR
 {
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
-    fixture.session->Eng = true;
+    fixture.session->english = true;
 
     EXPECT_TRUE(removeConfidentialRecords(data, 1));
 
@@ -117,7 +117,7 @@ TEST_F(ConfidentialRecordsTest, ARemovalThatFailsKeepsEveryRecord)
 
 TEST_F(ConfidentialRecordsTest, DebitsOfTheCurrentEmployeeOnlyAnsweringNo)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     data.employees.locate({QStringLiteral("Nommer")}, {1});
     fixture.prompt.queueAnswer(Answer::No);
 

@@ -119,7 +119,7 @@ TEST_F(PersonnelRecordsDialogTest,
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption);
-        fixture.session->Eng = c.eng;
+        fixture.session->english = c.eng;
         PersonnelRecordsDialog &shown = openDialog();
         EXPECT_EQ(shown.windowTitle(), c.caption);
         EXPECT_EQ(tabTitles(shown.pageTabs), c.pages);

@@ -163,7 +163,7 @@ TEST_F(PersonnelRecordsTest, ConsolidationLeavesOneGeneratedRowPerEmployeeAndRun
         clear.setSql(QStringLiteral("DELETE FROM {db}.LEAVE"));
         clear.execute();
         addMarchLeave();
-        fixture.session->Eng = c.english;
+        fixture.session->english = c.english;
         const QStringList expected = {"||7|0|0|1|0|1|", "2024-02-25|2024-03-03|5|4|0|0|0|0|",
                                       "2024-03-01|2024-03-31|1.25|2|0.5|1|3|0.25|" + c.reason};
         for (int run = 1; run <= 2; ++run) {
@@ -221,7 +221,7 @@ TEST_F(PersonnelRecordsTest, DatesMissingOrTheWrongWayRoundAreRefusedBeforeAnyCh
         EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), withDates);
     }
     EXPECT_TRUE(fixture.prompt.shown().empty()); // not even the question
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     try {
         consolidateEveryonesLeave(data);
         FAIL() << "no refusal";

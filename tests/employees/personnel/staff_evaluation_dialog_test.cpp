@@ -36,7 +36,7 @@ TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
             qualities->post();
         }
     }
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     auto dialog = std::make_unique<StaffEvaluationDialog>(*fixture.session);
     dialog->show();
 

@@ -96,7 +96,7 @@ TEST_F(WorkforcePlanningDialogTest, LookUpsSetTheCurrentActivitysJobAndDepartmen
 
 TEST_F(WorkforcePlanningDialogTest, EnglishTextsAndTheDepartmentsHelp)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     WorkforcePlanningDialog &shown = openDialog();
     EXPECT_EQ(shown.windowTitle(), "Work Force Planning");
     QStringList tabs;

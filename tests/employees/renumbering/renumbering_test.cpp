@@ -107,7 +107,7 @@ TEST_F(RenumberCurrentTest, RefusalsChangeNothing)
     };
     const auto before = everyKeyedRow(fixture);
     for (const auto &each : cases) {
-        fixture.session->Eng = each.eng;
+        fixture.session->english = each.eng;
         fixture.prompt.queueInput(QString::fromLatin1(each.code));
         if (each.answer)
             fixture.prompt.queueAnswer(*each.answer);

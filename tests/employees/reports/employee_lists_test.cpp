@@ -23,7 +23,7 @@ public:
     {
         set("ID nommer", {{3, "8503155009087"}});
         set("Paspoortno", {{3, "X1"}, {4, "P1234567"}});
-        fixture.data->CDS_StelselNaam.create(PayrollFixture::PayrollName);
+        fixture.data->payrollNameForReports.create(PayrollFixture::PayrollName);
     }
 };
 

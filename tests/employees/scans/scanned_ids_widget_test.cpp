@@ -135,7 +135,7 @@ TEST_F(ScanPageTest, EnrollingThroughTheMenuWritesTheListWithoutPayFileMessages)
               QStringList({"Enroll all the people in the list - are you sure?",
                            "Verify if Payroll_no assigned is available - are you sure?",
                            "Payrollnrs checked - see comments!", "Enrolment Done!"}));
-    EXPECT_TRUE(form->ShowPayFileMessage);
+    EXPECT_TRUE(form->showPayFileMessage);
     EXPECT_EQ(storedPaySheetRow(fixture, 10)->field("Nommer").asInteger(), 10);
     auto employee = storedEmployee(fixture, 10);
     EXPECT_EQ(employee->field("Van & voorletters").asString(), "Dlamini TS");

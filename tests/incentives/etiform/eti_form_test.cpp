@@ -69,7 +69,7 @@ TEST_F(EtiFormTest, TheProcedureSaysToPostTheMonthFirstInTheChosenLanguage)
     for (const auto &[eng, postFirst] :
          {std::pair{false, "1. Pos al die periodes van die maand."},
           std::pair{true, "1. Post all the periods of the month."}}) {
-        eti.fixture.session->Eng = eng;
+        eti.fixture.session->english = eng;
         const auto form = showForm();
         EXPECT_TRUE(form->procedureMemo->toPlainText().contains(QString::fromUtf8(postFirst)))
             << postFirst;
@@ -186,7 +186,7 @@ TEST_F(EtiFormTest, AMinimumWageThatIsNoAmountEmptiesTheNotesAndChangesNothing)
 
 TEST_F(EtiFormTest, PostingFromThePageBooksTheCorrectionAndEnablesTheReport)
 {
-    eti.fixture.session->Stelsel = PayrollFixture::PayrollName;
+    eti.fixture.session->payrollName = PayrollFixture::PayrollName;
     seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
     eti.addRow(QStringLiteral("ETIReport"),
                {{"No", "5"}, {"Month", "4"}, {"EndPer", "2"}, {"ETI", "0"}, {"ETI_m", "1500"}});

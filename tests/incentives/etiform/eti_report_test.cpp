@@ -19,7 +19,7 @@ class EtiReportTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        eti.fixture.session->Stelsel = PayrollFixture::PayrollName;
+        eti.fixture.session->payrollName = PayrollFixture::PayrollName;
         eti.setMonthlyPeriods(12);
         eti.setEmployee(2, QStringLiteral("Van & voorletters"), QStringLiteral("Dlamini T"));
         eti.setEmployee(5, QStringLiteral("Van & voorletters"), QStringLiteral("Botha, A"));

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         PayrollFixture &fixture = eti.fixture;
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         fixture.session->clock = [] { return QDateTime(QDate(2026, 4, 20), QTime(10, 30)); };
         seedEtiMonths(*fixture.databases, fixture.payrollFolder, DatabaseKind::Payroll);
         auto company = fixture.openTable(QStringLiteral("FIRMA"));

@@ -145,7 +145,7 @@ TEST_F(BackupRunTest, RestoreAsksFirstAndNoKeepsThePayroll)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.question);
-        fixture.session->Eng = c.eng;
+        fixture.session->english = c.eng;
         const qsizetype before = fixture.prompt.texts().size();
         fixture.prompt.queueAnswer(c.answer);
         restoreArchives(*fixture.session, {"Toetsplaas.ZIP"}, drive.path());

@@ -160,8 +160,8 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
         listed.append(choice.name + " " + choice.firmaNaam);
     EXPECT_TRUE(listed.contains("KAROO27 " + tradingName)) << listed.join('|').toStdString();
 
-    fixture.session->PayrollFolder = folder;
-    fixture.session->Stelsel = QStringLiteral("KAROO27");
+    fixture.session->payrollFolder = folder;
+    fixture.session->payrollName = QStringLiteral("KAROO27");
     fixture.data->pointAtFolder(folder);
     for (int i = 0; i < 3; ++i)
         fixture.prompt.queueAnswer(Answer::Yes);
@@ -173,7 +173,7 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
 
 TEST_F(SkepDialogTest, EnglishChangesOnlyItsOwnTexts)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     CreatePayrollDialog wizard(*fixture.session, [] {});
     EXPECT_EQ(wizard.windowTitle(), "Create a new company");
     EXPECT_EQ(wizard.okBtn->text(), "OK");

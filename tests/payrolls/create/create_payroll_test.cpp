@@ -105,7 +105,7 @@ TEST_F(CreatePayrollTest, RefusalsShowTheirTextAndChangeNothing)
     const QStringList before = dataRootEntries();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.payroll.name.toStdString() + " / " + c.text.toStdString());
-        fixture.session->Eng = c.eng;
+        fixture.session->english = c.eng;
         const auto shown = fixture.prompt.shown().size();
         EXPECT_FALSE(create(c.payroll));
         ASSERT_EQ(fixture.prompt.shown().size(), shown + 1);

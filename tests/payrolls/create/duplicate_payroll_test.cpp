@@ -18,7 +18,7 @@ class DuplicatePayrollTest : public ::testing::Test {
 protected:
     DuplicatePayrollTest()
     {
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         writeFile(QStringLiteral("VERWERK.INI"), "[IRP5]\r\n");
         QDir(fixture.payrollFolder).mkdir(QStringLiteral("Briewe"));
         writeFile(QStringLiteral("Briewe/Kontrak.txt"), "Kontrak");

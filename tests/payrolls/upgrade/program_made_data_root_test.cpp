@@ -58,8 +58,8 @@ protected:
         QDir().mkpath(programFolder);
         databases = std::make_unique<Databases>(programFolder, tableCatalogue());
         session = std::make_unique<Session>(prompt, *databases);
-        session->DataRoot = dataRoot;
-        session->ProgramFolder = programFolder;
+        session->dataRoot = dataRoot;
+        session->programFolder = programFolder;
     }
 
     // What the program does when the main window first shows.
@@ -355,9 +355,9 @@ TEST_F(ProgramMadeDataRoot, YearEndListsNothingMissing)
 
     // The farm is open, as after opening it.
     const QString farm = folderOf(Farm);
-    session->PayrollFolder = farm;
-    session->Stelsel = Farm;
-    session->AccessLevel = 5;
+    session->payrollFolder = farm;
+    session->payrollName = Farm;
+    session->accessLevel = 5;
     DataModule data(*session);
     data.pointAtFolder(farm);
     {

@@ -18,7 +18,7 @@ namespace {
 TEST(YearEndDialogTest, RunPastTheLastWarningListsWhatWasNotCarriedAndCloses)
 {
     PayrollFixture fixture;
-    fixture.session->Stelsel = PayrollFixture::PayrollName;
+    fixture.session->payrollName = PayrollFixture::PayrollName;
     YearEndDialog dialog(*fixture.session, *fixture.data);
     EXPECT_EQ(dialog.windowTitle(), "Year End Procedure");
     EXPECT_EQ(dialog.currentNameEdit->text(), PayrollFixture::PayrollName);
@@ -31,7 +31,7 @@ TEST(YearEndDialogTest, RunPastTheLastWarningListsWhatWasNotCarriedAndCloses)
     EXPECT_EQ(fixture.prompt.texts().last(), "Vul eers die naam van die firma in vir die volgende "
                                              "jaar. ");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.JaarAfsluit);
+    EXPECT_FALSE(dialog.closePayroll);
 
     dialog.newNameEdit->setText(QStringLiteral("LONE2028"));
     for (int i = 0; i < 3; ++i)
@@ -39,7 +39,7 @@ TEST(YearEndDialogTest, RunPastTheLastWarningListsWhatWasNotCarriedAndCloses)
     dialog.proceedButton->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(dialog.JaarAfsluit);
+    EXPECT_TRUE(dialog.closePayroll);
     EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains("LONE2028"));
     // the data root of the fixture has no templates: the registered shapes
     // stand in for them, and nothing is missing

@@ -28,7 +28,7 @@ class YearEndTest : public ::testing::Test {
 protected:
     YearEndTest()
     {
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         addRow(QStringLiteral("PERIODES"), {{"Periodenr", "1"},
                                             {"Begindatum", "2027-03-01"},
                                             {"Einddatum", "2027-03-31"},
@@ -175,7 +175,7 @@ TEST_F(YearEndTest, NameChecksStopTheRunWithTheirTexts)
     QDir(fixture.dataRoot).mkdir(QStringLiteral("LONE2026"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        fixture.session->Eng = c.eng;
+        fixture.session->english = c.eng;
         writeFile(ErrorListName, "stale line\r\n");
         const QStringList before = dataRootEntries();
 
@@ -309,7 +309,7 @@ TEST_F(YearEndTest, RunThatFailsLateLeavesNoPayrollAndTheOldOneAsItWas)
     const QStringList oldBefore = contents(fixture.payrollFolder);
 
     for (const bool eng : {false, true}) {
-        fixture.session->Eng = eng;
+        fixture.session->english = eng;
         EXPECT_TRUE(run(NextYearName, 3).has_value());
 
         const Shown &last = fixture.prompt.shown().back();

@@ -92,7 +92,7 @@ TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
     bool inspected = false;
     QTimer::singleShot(0, [&] {
         inspected = true;
-        EXPECT_EQ(session.DialogKind, 1);
+        EXPECT_EQ(session.dialogKind, 1);
         EXPECT_EQ(dialog.windowTitle(), "Accounts");
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(dialog.tabs->currentWidget(), dialog.transaksies);
@@ -155,7 +155,7 @@ TEST_F(DebtDialogTest, TheHiddenCalculationTaxesByTheBracketsAndRefreshesHisBala
     EXPECT_EQ(stored("BSTAAT", "Bedrag1"),
               calcTax1997(payroll.fixture.prompt, "R.S.A.", 20000, 40, 12));
     EXPECT_EQ(stored("BSTAAT", "Bedrag1"), rands("4741.67"));
-    EXPECT_EQ(session.DialogKind, 13);
+    EXPECT_EQ(session.dialogKind, 13);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(stored("SKULD1", "Balans"), rands("800.00"));
     EXPECT_EQ(stored("BSTAAT", "Bal1"), rands("700.00"));

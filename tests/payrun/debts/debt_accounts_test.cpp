@@ -31,7 +31,7 @@ TEST(DebtPairing, EachDebtButtonOpensItsLinesAccount)
     for (int line = 1; line <= 10; ++line) {
         SCOPED_TRACE(line);
         setDialogKindFor(payroll.session(), DebtCaller::DebtButton, line);
-        EXPECT_EQ(payroll.session().DialogKind, kinds[line - 1]);
+        EXPECT_EQ(payroll.session().dialogKind, kinds[line - 1]);
         EXPECT_EQ(debtLineOfDialogKind(kinds[line - 1])->line, line);
         EXPECT_EQ(deductionBalanceField(line), balanceFields[line - 1]);
         showDebtAccounts(payroll.session(), payroll.data());
@@ -107,9 +107,9 @@ TEST_F(DebtAccounts, FromTheMainWindowClosingChangesOnlyTheBalanceRowInView)
     payroll.addBalanceRow(2, 13, "5.00");
     payroll.addTransaction(2, 13, QDate(2024, 3, 1), "40.00", "0");
     payroll.openViews(1);
-    payroll.session().DialogKind = 7;
+    payroll.session().dialogKind = 7;
     setDialogKindFor(payroll.session(), DebtCaller::MainWindow);
-    EXPECT_EQ(payroll.session().DialogKind, 0);
+    EXPECT_EQ(payroll.session().dialogKind, 0);
     showDebtAccounts(payroll.session(), payroll.data());
     DataModule &data = payroll.data();
     ASSERT_TRUE(data.accounts.locate({"No"}, {13}));

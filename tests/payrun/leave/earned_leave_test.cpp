@@ -198,9 +198,9 @@ TEST_F(EarnedLeave, TheFormWritesTheRowsOfItsChoicesAndCloses)
     choose(form.periodBox, 1);
     choose(form.startWorkerBox, 0);
     choose(form.endWorkerBox, 0);
-    EXPECT_EQ(form.CDS_Opsions.Periode, 5);
-    EXPECT_EQ(form.CDS_Opsions.BeginPersoon, 1);
-    EXPECT_EQ(form.CDS_Opsions.EindPersoon, 1);
+    EXPECT_EQ(form.options.Periode, 5);
+    EXPECT_EQ(form.options.firstEmployee, 1);
+    EXPECT_EQ(form.options.lastEmployee, 1);
     form.leaveFromHoursCheck->setChecked(true);
     EXPECT_TRUE(form.conversionPanel->isVisible());
     EXPECT_FALSE(form.hoursPerDayEdit->isEnabled());

@@ -70,7 +70,7 @@ protected:
         steps.preview = [this](const Report &report) { previewed.append(report); };
         steps.showDialog = [this](QDialog &dialog) { return answerDialog(dialog); };
         form = std::make_unique<LeaveFileForm>(session, data, steps);
-        form->BStaatNommer = employee;
+        form->employeeNumber = employee;
         form->show();
         return *form;
     }

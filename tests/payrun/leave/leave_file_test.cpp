@@ -127,7 +127,7 @@ TEST_F(LeaveFile, ConsolidationReplacesTheRowsInsideByOneRowOfTheirSums)
         addLeave({1, QDate(2024, 4, 1), QDate(2024, 4, 30), 1.25, 0, 2});
         addLeave({1, QDate(2024, 2, 25), QDate(2024, 3, 3), 1.25});
         addLeave({1, QDate(2024, 5, 20), QDate(2024, 6, 2), 1.25});
-        fixture.session->Eng = c.english;
+        fixture.session->english = c.english;
 
         fixture.prompt.queueAnswer(Answer::Yes);
         EXPECT_TRUE(consolidateLeave(data, {1, 2}));

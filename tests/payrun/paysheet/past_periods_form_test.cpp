@@ -160,7 +160,7 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_TRUE(difference()->isHidden());
     shown.previousPeriod->click();
     trigger("VorigePeriode");
-    EXPECT_TRUE(session.ViewingPastPeriod);
+    EXPECT_TRUE(session.viewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "3");
     EXPECT_EQ(periodStrip(), (QStringList{"3", "2025-01-01", "2025-01-31"}));
     EXPECT_EQ(shown.nommer->text(), "1");
@@ -201,7 +201,7 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_EQ(quantity()->text(), "4");
     EXPECT_EQ(periodStrip().first(), "4");
     trigger("VolgendePeriode");
-    EXPECT_FALSE(session.ViewingPastPeriod);
+    EXPECT_FALSE(session.viewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "5");
     EXPECT_EQ(periodStrip().first(), "5");
     EXPECT_EQ(shown.nommer->text(), "1");
@@ -237,15 +237,15 @@ TEST_F(PastPeriodsFormTest, AnEmployeeWithoutAPostedRowShowsThePeriodsFirst)
     } steps[] = {{"4", "2"}, {"3", "1"}, {"2", "1"}, {"1", "1"}, {"1", "1"}};
     for (const auto &step : steps) {
         shown.previousPeriod->click();
-        EXPECT_TRUE(session.ViewingPastPeriod);
+        EXPECT_TRUE(session.viewingPastPeriod);
         EXPECT_EQ(shownPeriod(), step.period);
         EXPECT_EQ(shown.nommer->text(), step.employee) << step.period;
         EXPECT_EQ(quantity()->text(), step.period);
     }
     // Closing ends the look back.
     shown.close();
-    EXPECT_FALSE(session.ViewingPastPeriod);
-    EXPECT_FALSE(session.PaySheetOpen);
+    EXPECT_FALSE(session.viewingPastPeriod);
+    EXPECT_FALSE(session.paySheetOpen);
 }
 
 TEST_F(PastPeriodsFormTest, TheFirstPeriodHasNothingToLookBackAt)
@@ -254,7 +254,7 @@ TEST_F(PastPeriodsFormTest, TheFirstPeriodHasNothingToLookBackAt)
     PaySheetForm &shown = openForm();
     shown.previousPeriod->click();
     shown.nextPeriod->click();
-    EXPECT_FALSE(session.ViewingPastPeriod);
+    EXPECT_FALSE(session.viewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "1");
     EXPECT_FALSE(quantity()->isReadOnly());
     QLineEdit *cell = shown.findChildren<QLineEdit *>("6M").first();

@@ -269,7 +269,7 @@ TEST_F(PaySheetFormTest, DescriptionDoubleClickOpensItsAccount)
         editor->cancelButton->click();
     });
     QTest::mouseDClick(shown.descriptions[12], Qt::LeftButton);
-    EXPECT_EQ(session.DialogKind, 13);
+    EXPECT_EQ(session.dialogKind, 13);
     EXPECT_EQ(opened, session.account(13).name);
 }
 
@@ -277,7 +277,7 @@ TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
 {
     PaySheetForm &shown = openForm();
     shown.findChild<QToolButton *>("codeButton12")->click();
-    EXPECT_EQ(session.SelectedCodeLine, 12);
+    EXPECT_EQ(session.selectedCodeLine, 12);
     EXPECT_EQ(shown.front->currentWidget(), shown.codePanel);
     pickCode("3601");
     EXPECT_EQ(storedCode(1, "Kode12"), "3601");
@@ -289,7 +289,7 @@ TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
     EXPECT_EQ(storedCode(1, "Kode03"), "3651");
 
     shown.findChild<QToolButton *>("codeButton11")->click();
-    EXPECT_EQ(session.SelectedCodeLine, 11);
+    EXPECT_EQ(session.selectedCodeLine, 11);
     const QString before = storedCode(1, "Kode11");
     shown.codePanel->cancelButton->click();
     EXPECT_EQ(storedCode(1, "Kode11"), before);
@@ -299,11 +299,11 @@ TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
 TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
 {
     PaySheetForm &shown = openForm();
-    EXPECT_TRUE(session.PaySheetOpen);
+    EXPECT_TRUE(session.paySheetOpen);
     shown.clockingBox->setChecked(true);
     shown.payslipBalanceBoxes[2]->setChecked(true);
     shown.close();
-    EXPECT_FALSE(session.PaySheetOpen);
+    EXPECT_FALSE(session.paySheetOpen);
     EXPECT_FALSE(data.paySheet.isActive());
     EXPECT_EQ(IniFile(QDir(payroll.fixture.payrollFolder).filePath("RESET.INI"))
                   .readString("RESET", "KLOKKAART"),
@@ -315,7 +315,7 @@ TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
 
 TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
 {
-    session.DeductionReport = true;
+    session.deductionReport = true;
     PaySheetForm &shown = openForm();
     EXPECT_EQ(shown.front->currentWidget(), shown.functionPanel->parentWidget());
     EXPECT_EQ(shown.functionPanel->tabText(shown.functionPanel->currentIndex()),
@@ -326,7 +326,7 @@ TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
 
 TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
 {
-    session.Eng = true;
+    session.english = true;
     PaySheetForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "Do Wages");
     EXPECT_EQ(shown.clockingBox->text(), "Clocking system present");
@@ -434,7 +434,7 @@ TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
 {
     bool openDuring = false;
     hooks.employeeFile = [this, &openDuring](QWidget *) {
-        openDuring = session.PaySheetOpen;
+        openDuring = session.paySheetOpen;
         data.employees.clearMasterSource();
         ASSERT_TRUE(data.employees.locate({"Nommer"}, {1}));
         data.employees.edit();
@@ -456,7 +456,7 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
     QStringList opened;
     hooks.leaveFile = [&](QWidget *) { opened.append(QStringLiteral("leave file")); };
     hooks.speedEntry = [&](QWidget *) {
-        opened.append(QStringLiteral("speed entries %1").arg(session.SpeedEntryPage));
+        opened.append(QStringLiteral("speed entries %1").arg(session.speedEntryPage));
     };
     PaySheetForm &shown = openForm();
     shown.findChild<QPushButton *>(QStringLiteral("leaveFileButton"))->click();
@@ -469,7 +469,7 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
     // The other ways in open the speed entries on their deductions tab.
     opened.clear();
     shown.findChild<QPushButton *>(QStringLiteral("speedEntriesButton"))->click();
-    session.SpeedEntryPage = 2;
+    session.speedEntryPage = 2;
     for (QAction *action : shown.findChildren<QAction *>())
         if (action->text() == QStringLiteral("SPOED/SPEED"))
             action->trigger();

@@ -46,8 +46,8 @@ TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
 {
     QFile::remove(payrollFile("RESET.INI"));
     life.open();
-    EXPECT_EQ(session.HoursPerDay, 9);
-    EXPECT_TRUE(session.PaySheetOpen);
+    EXPECT_EQ(session.hoursPerDay, 9);
+    EXPECT_TRUE(session.paySheetOpen);
     EXPECT_FALSE(life.settings.timeCardUsed);
     EXPECT_EQ(life.settings.cashfocusFile, "Cashfocus.txt");
     EXPECT_EQ(life.settings.bankStatement, "Salary/Wage");
@@ -57,7 +57,7 @@ TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
     EXPECT_EQ(life.settings.tools[0], QString::fromUtf8("Snoeisk\xC3\xAAr"));
     life.close();
 
-    EXPECT_FALSE(session.PaySheetOpen);
+    EXPECT_FALSE(session.paySheetOpen);
     const IniFile written = reset();
     EXPECT_EQ(written.readString("RESET", "KLOKKAART"), "NEE");
     EXPECT_EQ(written.readString("CASHFOCUS", "LEERNAAM"), "Cashfocus.txt");
@@ -75,9 +75,9 @@ TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberGivesNineAndSaysSo)
 {
     IniFile file = reset();
     file.writeString("RESET", "DEELTAL", "abc");
-    session.HoursPerDay = 7;
+    session.hoursPerDay = 7;
     life.open();
-    EXPECT_EQ(session.HoursPerDay, 9);
+    EXPECT_EQ(session.hoursPerDay, 9);
     EXPECT_TRUE(payroll.fixture.prompt.texts().contains(
         "RESET.INI: DEELTAL \"abc\" is not a number - 9 hours per day is used."));
 }
@@ -91,12 +91,12 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
     EXPECT_TRUE(life.settings.timeCardUsed);
     std::array<bool, 10> expected{};
     expected[2] = true;
-    EXPECT_EQ(session.PayslipBalance, expected);
+    EXPECT_EQ(session.payslipBalances, expected);
 
     life.settings.timeCardUsed = false;
     life.settings.tools[9] = "Graaf";
-    session.PayslipBalance[2] = false;
-    session.PayslipBalance[9] = true;
+    session.payslipBalances[2] = false;
+    session.payslipBalances[9] = true;
     life.close();
     EXPECT_EQ(reset().readString("RESET", "KLOKKAART"), "NEE");
     EXPECT_EQ(reset().readString("TOOLS", "Tool0"), "Graaf");
@@ -121,9 +121,9 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnDiskBetweenTwoOpeningsShowInTheSecond)
     life.open();
     EXPECT_EQ(life.settings.cashfocusFile, "Ander.txt");
     EXPECT_EQ(life.settings.tools[9], "Graaf");
-    EXPECT_EQ(session.HoursPerDay, 8);
-    EXPECT_TRUE(session.PayslipBalance[3]);
-    EXPECT_TRUE(session.PieceWorkHourAccounts[3]);
+    EXPECT_EQ(session.hoursPerDay, 8);
+    EXPECT_TRUE(session.payslipBalances[3]);
+    EXPECT_TRUE(session.pieceWorkHourAccounts[3]);
     EXPECT_EQ(life.settings.bankWindhoekEdits[4], "Tak");
 }
 
@@ -131,8 +131,8 @@ TEST_F(PaySheetLifeTest, AFailedOpeningLeavesThePaySheetClosed)
 {
     ASSERT_TRUE(QDir(payroll.fixture.payrollFolder).mkdir("PaySlipSettings.ini"));
     EXPECT_THROW(life.open(), Error);
-    EXPECT_FALSE(session.PaySheetOpen);
-    EXPECT_FALSE(life.ResetIni);
+    EXPECT_FALSE(session.paySheetOpen);
+    EXPECT_FALSE(life.resetIni);
     data.paySheet.first();
     EXPECT_EQ(data.employees.recordCount(), 3); // no longer following the pay sheet
 }
@@ -159,7 +159,7 @@ TEST_F(PaySheetLifeTest, ShowingWarnsOnlyOutsideThePayPeriod)
             EXPECT_EQ(payroll.fixture.prompt.shown().back().text, OutsidePayPeriodMessage);
         }
     }
-    EXPECT_EQ(session.StalselNaam, "Toetsplaas");
+    EXPECT_EQ(session.reportPayrollName, "Toetsplaas");
     EXPECT_EQ(data.company.field("Afronding1").asString(), "Na Bo");
 }
 
@@ -285,7 +285,7 @@ TEST_F(PaySheetLifeTest, AFirstRowWithoutNumberGoesEvenForLevelOne)
         paySheet->field("Naam").setString("Leeg");
         paySheet->post();
     }
-    session.AccessLevel = 1;
+    session.accessLevel = 1;
     life.open();
     life.prepareShowing("Toetsplaas");
     EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Error), 0);

@@ -144,7 +144,7 @@ TEST_F(PaySheetSetupTablesTest, PagesGoOnAfterTheEmployeeFileUsedTheirTables)
 // sheet's "Klokkaart word gebruik" are one setting, which closing keeps.
 TEST_F(PaySheetSetupTablesTest, MandatorySetupIsStoredOnLeavingAndTheTimeCardKeptByClosing)
 {
-    saveTimeCardUsed(session.PayrollFolder, false);
+    saveTimeCardUsed(session.payrollFolder, false);
     openForm();
     MandatorySetupWidget &page = mandatory();
     page.roundingOff->setCurrentText("05c");
@@ -160,7 +160,7 @@ TEST_F(PaySheetSetupTablesTest, MandatorySetupIsStoredOnLeavingAndTheTimeCardKep
     EXPECT_FALSE(page.timeCardUsed->isChecked());
     mandatory().timeCardUsed->setChecked(true);
     form->close();
-    EXPECT_TRUE(readTimeCardUsed(session.PayrollFolder));
+    EXPECT_TRUE(readTimeCardUsed(session.payrollFolder));
     EXPECT_EQ(prompt().texts(), QStringList());
 }
 

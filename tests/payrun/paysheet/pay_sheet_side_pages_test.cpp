@@ -137,7 +137,7 @@ TEST_F(PaySheetSidePagesTest, RemovingThePhotoAsksInTheSessionsLanguage)
     shown.showFunctionPage(QStringLiteral("Werknemer"));
     QTest::keyClick(shown.photo, Qt::Key_PageDown);
     for (const auto &each : cases) {
-        session.Eng = each.english;
+        session.english = each.english;
         payroll.fixture.prompt.queueAnswer(each.answer);
         trigger("removePhoto");
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), each.question);
@@ -203,7 +203,7 @@ TEST_F(PaySheetSidePagesTest, BalanceBoxesShowTheDeductionNamesAndCheckAllReache
     EXPECT_EQ(ticked(), QList<bool>(10, true));
     shown.findChild<QPushButton *>("UncheckAll")->click();
     EXPECT_EQ(ticked(), QList<bool>(10, false));
-    EXPECT_EQ(session.PayslipBalance, (std::array<bool, 10>{}));
+    EXPECT_EQ(session.payslipBalances, (std::array<bool, 10>{}));
     shown.findChild<QPushButton *>("CheckAll")->click();
     shown.close();
     const IniFile balances(QDir(payroll.fixture.payrollFolder).filePath("PaySlipSettings.ini"));
@@ -229,7 +229,7 @@ TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnce
     for (const auto &[field, value] : ranges)
         form->functionPanel->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(value);
     secondItem->findChild<QAction *>("TickIssued")->trigger();
-    EXPECT_EQ(session.IssueItemChoice, 2);
+    EXPECT_EQ(session.issueItemChoice, 2);
     const auto stored = [this] {
         auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
         QList<bool> flags;

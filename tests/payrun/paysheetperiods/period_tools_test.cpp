@@ -122,7 +122,7 @@ TEST_F(PeriodToolsTest, NextPeriodFollowsTheLastOrSaysWhatIsMissing)
 
 TEST_F(PeriodToolsTest, NextPeriodSpeaksEnglishWithEng)
 {
-    session.Eng = true;
+    session.english = true;
     const struct {
         bool withRow;
         const char *frequency;
@@ -208,15 +208,15 @@ TEST_F(PeriodToolsTest, PostedStatusFlipsAtLevelFiveOnly)
         periods.edit();
         periods.field("Opdateer").setString(QString::fromLatin1(each.before));
         periods.post();
-        session.AccessLevel = each.level;
+        session.accessLevel = each.level;
         const bool allowed = each.level == 5;
         EXPECT_EQ(changePostedStatus(session, periods), allowed);
         EXPECT_EQ(stored().value(0).posted, QString::fromLatin1(each.after));
         EXPECT_EQ(fixture.prompt.texts().mid(from),
                   allowed ? QStringList() : QStringList({"Wagwoord te laag"}));
     }
-    session.Eng = true;
-    session.AccessLevel = 4;
+    session.english = true;
+    session.accessLevel = 4;
     changePostedStatus(session, periods);
     EXPECT_EQ(fixture.prompt.texts().back(), "Access too low");
 }

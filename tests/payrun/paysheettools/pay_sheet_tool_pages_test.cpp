@@ -150,7 +150,7 @@ TEST_F(PaySheetToolPagesTest, TariffAdjustmentOffersTheOvertimeRatesAfterTheTari
     EXPECT_EQ(stored(1, "Tarief2"), QString());
 
     hooks.tariffIncrease = [this](QWidget *) {
-        EXPECT_TRUE(session.IncreaseFromPaySheet);
+        EXPECT_TRUE(session.increaseFromPaySheet);
         data.paySheet.findKey({1});
         data.paySheet.edit();
         data.paySheet.field("Tarief1").setMoney(Money::fromRands(270));

@@ -106,7 +106,7 @@ TEST_F(PaySheetToolsTest, RatesAndConversionsChangeEveryRowAsTheToolSays)
         setPaySheet(1, "Tarief2", 0);
         setPaySheet(1, "Tarief3", 0);
         setPaySheet(1, each.field, each.value);
-        session.HoursPerDay = each.hoursPerDay;
+        session.hoursPerDay = each.hoursPerDay;
         const int shownBefore = int(prompt.shown().size());
         runTool(each.tool, each.error.isEmpty() ? std::optional(Answer::Yes) : std::nullopt);
         const QStringList fields =

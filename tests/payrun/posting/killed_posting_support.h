@@ -83,12 +83,12 @@ inline bool updateKilledPayroll(DataModule &data)
 // A session of a process of its own on the fixture's payroll, as its user.
 inline void signInToFixture(Session &session, const PayrollFixture &fixture)
 {
-    session.ProgramFolder = fixture.programFolder;
-    session.PayrollFolder = fixture.payrollFolder;
-    session.DataRoot = fixture.dataRoot;
-    session.AccessLevel = 5;
+    session.programFolder = fixture.programFolder;
+    session.payrollFolder = fixture.payrollFolder;
+    session.dataRoot = fixture.dataRoot;
+    session.accessLevel = 5;
     session.Gebruiker = PayrollFixture::UserName;
-    session.Stelsel = PayrollFixture::PayrollName;
+    session.payrollName = PayrollFixture::PayrollName;
 }
 
 class KillingProgress : public Progress {

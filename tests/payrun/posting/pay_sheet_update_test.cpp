@@ -36,7 +36,7 @@ TEST_F(PaySheetUpdateTest, CancelOnTheWarningPostsNothingAndKeepsTheSheetOpen)
 
     EXPECT_EQ(monthDialogs, 1);
     EXPECT_EQ(warned, "Waarskuwing");
-    EXPECT_FALSE(session.PeriodPosted);
+    EXPECT_FALSE(session.periodPosted);
     EXPECT_TRUE(shown.isVisible());
     EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }

@@ -38,8 +38,8 @@ void earning(PaySheetLines &sheet, int line, double quantity, const char *rate, 
 {
     sheet.Hoev[line - 1] = quantity;
     sheet.Tarief[line - 1] = rands(rate);
-    sheet.Bedr[line - 1] = Money::fromDouble(quantity * rands(rate).toDouble());
-    sheet.EarningKode[line - 1] = QString::fromLatin1(code);
+    sheet.lineAmounts[line - 1] = Money::fromDouble(quantity * rands(rate).toDouble());
+    sheet.earningCodes[line - 1] = QString::fromLatin1(code);
 }
 
 TEST(PaymentHistoryRowsTest, EachLineAndEmployerAmountGivesItsRow)
@@ -55,15 +55,15 @@ TEST(PaymentHistoryRowsTest, EachLineAndEmployerAmountGivesItsRow)
         {"negative deduction on line 4",
          [](PaySheetLines &s) {
              s.Bedrag[3] = rands("-50.00");
-             s.DeductionKode[3] = QStringLiteral("4005");
+             s.deductionCodes[3] = QStringLiteral("4005");
          },
          {"14|4005|1|-50.00|0.00|50.00|debt 50.00/0.00"}},
         {"PAYE and UIF",
          [](PaySheetLines &s) {
              s.Bedrag[0] = rands("300.00");
              s.Bedrag[1] = rands("17.71");
-             s.DeductionKode[0] = QStringLiteral("4102");
-             s.DeductionKode[1] = QStringLiteral("4141");
+             s.deductionCodes[0] = QStringLiteral("4102");
+             s.deductionCodes[1] = QStringLiteral("4141");
          },
          {"11|4102|1|300.00|300.00|0.00|debt 0.00/300.00",
           "12|4141|1|17.71|17.71|0.00|debt 0.00/17.71"}},

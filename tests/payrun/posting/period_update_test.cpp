@@ -95,7 +95,7 @@ TEST_F(PeriodUpdateTest, StopsWhenTheMonthDialogOrTheWarningIsCancelled)
     EXPECT_FALSE(stoppedUpdate());
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(everyTableRow(fixture), before);
-    EXPECT_FALSE(fixture.session->PeriodPosted);
+    EXPECT_FALSE(fixture.session->periodPosted);
 }
 
 // Only pay sheets the last processing processed are posted: none after a
@@ -128,7 +128,7 @@ TEST_F(PeriodUpdateTest, RefusesPaidPaySheetsTheLastProcessingDidNotProcess)
                       "UPDATE the period.");
         EXPECT_EQ(empDialogs, 0);
         EXPECT_EQ(everyTableRow(fixture), before);
-        EXPECT_FALSE(fixture.session->PeriodPosted);
+        EXPECT_FALSE(fixture.session->periodPosted);
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(PeriodUpdateTest, TheHandOverOfThePeriodIsPostedAndThenRemoved)
 TEST_F(PeriodUpdateTest, PostsThePeriodAndResetsEveryPaySheet)
 {
     EXPECT_TRUE(updateToThePosting());
-    EXPECT_TRUE(fixture.session->PeriodPosted);
+    EXPECT_TRUE(fixture.session->periodPosted);
     EXPECT_EQ(periodState(), "JA");
     EXPECT_EQ(fixture.prompt.texts().last(),
               "Periode 1 is bygewerk; periode 2 is nou die huidige periode.");
@@ -268,7 +268,7 @@ TEST_F(PeriodUpdateTest, FailedResetLeavesThePeriodOpenAndEveryPaySheetAsItWas)
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
     EXPECT_EQ(periodState(), "NEE");
     EXPECT_EQ(everyTableRow(fixture), locked);
-    EXPECT_FALSE(fixture.session->PeriodPosted);
+    EXPECT_FALSE(fixture.session->periodPosted);
 }
 
 } // namespace

@@ -53,17 +53,17 @@ TEST(PostPeriodTest, RefusalsChangeNoTableAndLeaveThePeriodUnposted)
         QString lastText;
     } cases[] = {
         {"level 1",
-         [](PostingPayroll &p) { p.fixture.session->AccessLevel = 1; },
+         [](PostingPayroll &p) { p.fixture.session->accessLevel = 1; },
          {},
          QStringLiteral("Wagwoord vlak te laag")},
         {"level 2",
-         [](PostingPayroll &p) { p.fixture.session->AccessLevel = 2; },
+         [](PostingPayroll &p) { p.fixture.session->accessLevel = 2; },
          {},
          QStringLiteral("Wagwoord vlak te laag")},
         {"level 4 in English",
          [](PostingPayroll &p) {
-             p.fixture.session->AccessLevel = 4;
-             p.fixture.session->Eng = true;
+             p.fixture.session->accessLevel = 4;
+             p.fixture.session->english = true;
          },
          {},
          QStringLiteral("Password level too low")},
@@ -103,10 +103,10 @@ TEST(PostPeriodTest, RefusalsChangeNoTableAndLeaveThePeriodUnposted)
         PostingPayroll payroll;
         test.arrange(payroll);
         const QStringList before = everyTableRow(payroll.fixture);
-        payroll.fixture.session->PeriodPosted = true;
+        payroll.fixture.session->periodPosted = true;
 
         EXPECT_FALSE(payroll.post(test.answers));
-        EXPECT_FALSE(payroll.fixture.session->PeriodPosted);
+        EXPECT_FALSE(payroll.fixture.session->periodPosted);
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), test.lastText);
         EXPECT_EQ(payroll.fixture.prompt.questionsNotDefaultingToNo(), QStringList());
         EXPECT_EQ(everyTableRow(payroll.fixture), before);
@@ -207,7 +207,7 @@ TEST(PostPeriodTest, AFirstPostingSetsThePeriodsFiguresASecondAddsToThem)
                                      cents("LeviableSDL"), cents("PAYE"), cents("ETI"));
 
     ASSERT_TRUE(payroll.post()) << payroll.fixture.prompt.texts().join(u'\n').toStdString();
-    EXPECT_TRUE(payroll.fixture.session->PeriodPosted);
+    EXPECT_TRUE(payroll.fixture.session->periodPosted);
     EXPECT_EQ(payroll.rowsOf("PERIODES", figures, "WHERE Periodenr = 1"),
               QStringList{"1|JA|3|2|0|100.00|50.00|5000.00|5000.00|300.00|0|0.00"});
 

@@ -54,7 +54,7 @@ TEST(PostingAllOrNothingTest, AFailureAnywhereRollsTheWholePostingBack)
         const QStringList before = everyTableRow(payroll.fixture);
 
         EXPECT_FALSE(payroll.post());
-        EXPECT_FALSE(payroll.fixture.session->PeriodPosted);
+        EXPECT_FALSE(payroll.fixture.session->periodPosted);
         ASSERT_FALSE(payroll.fixture.prompt.shown().empty());
         const Shown &last = payroll.fixture.prompt.shown().back();
         EXPECT_EQ(last.kind, ShownKind::Error);

@@ -39,8 +39,8 @@ TEST(ResetRow, EachModeKeepsClearsOrReloadsTheLine)
         row.Hoev.fill(5);
         row.Tarief.fill(rands("20.00"));
         row.Bedrag.fill(rands("40.00"));
-        row.Vas[c.line] = c.mode;
-        row.A_Vas[c.line] = c.mode;
+        row.resetModes[c.line] = c.mode;
+        row.deductionResetModes[c.line] = c.mode;
         resetRow(row, Worker, c.clocking);
         EXPECT_EQ(row.Hoev[c.line], c.hoev);
         EXPECT_EQ(row.Tarief[c.line], rands(c.tarief));
@@ -52,7 +52,7 @@ TEST(ResetRow, PayFlagAndLeaveIncrementFollowTheEmployee)
 {
     ResetRow row;
     row.Betaal = QStringLiteral("Betaal nie");
-    row.Vas[0] = 6;
+    row.resetModes[0] = 6;
     row.Hoev[0] = 3;
     resetRow(row, Worker, false);
     EXPECT_EQ(row.Betaal, "Betaal");
@@ -65,7 +65,7 @@ TEST(ResetRow, PayFlagAndLeaveIncrementFollowTheEmployee)
 
     row = ResetRow{};
     row.Betaal = QStringLiteral("Betaal");
-    row.Vas[0] = 6;
+    row.resetModes[0] = 6;
     row.Hoev[0] = 3;
     row.Verlofink = 2;
     resetRow(row, std::nullopt, false);
@@ -109,7 +109,7 @@ TEST(ResetRow, LoanInstalmentsAreTrimmedToWhatIsOwed)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.balance);
         ResetRow row;
-        row.A_Vas[3] = 3;
+        row.deductionResetModes[3] = 3;
         row.Bedrag[3] = rands(c.instalment);
         row.balance[3] = rands(c.balance);
         resetRow(row, Worker, false);

@@ -144,7 +144,7 @@ TEST_F(TwoClerksRestoreTest, AStoreOnThePayrollARestoreReplacedSaysSo)
     ASSERT_GT(child, 0);
     Clerk clerk(fixture);
     Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
-    sheet.setDatabaseFolder(clerk.session.PayrollFolder);
+    sheet.setDatabaseFolder(clerk.session.payrollFolder);
     sheet.open();
     signal(toChild[1]);
     EXPECT_EQ(exitCode(child), 0);
@@ -169,7 +169,7 @@ TEST_F(TwoClerksTest, HoursImportedWhileAnotherUpdatesAreRefusedAndLandNowhere)
     {
         Clerk clerk(fixture);
         Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
-        sheet.setDatabaseFolder(clerk.session.PayrollFolder);
+        sheet.setDatabaseFolder(clerk.session.payrollFolder);
         sheet.open();
         QList<HoursSheetRow> rows;
         for (int number = 1; number <= KilledPayrollSize; ++number) {

@@ -32,7 +32,7 @@ struct Clerk {
     void captureHours(int employee, double hours, const std::function<void()> &meanwhile)
     {
         Table sheet(*databases, QStringLiteral("BSTAAT"));
-        sheet.setDatabaseFolder(session.PayrollFolder);
+        sheet.setDatabaseFolder(session.payrollFolder);
         sheet.open();
         Transaction transaction(*databases);
         if (!sheet.locate({QStringLiteral("Nommer")}, {employee}))
@@ -141,7 +141,7 @@ protected:
     {
         Clerk clerk(fixture);
         Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
-        sheet.setDatabaseFolder(clerk.session.PayrollFolder);
+        sheet.setDatabaseFolder(clerk.session.payrollFolder);
         sheet.open();
         for (const int number : {1, KilledPayrollSize / 2, KilledPayrollSize}) {
             SCOPED_TRACE(number);

@@ -61,7 +61,7 @@ TEST_F(PaySheetProcessTest, EveryProcessEntryShowsTheWizardOverTheVisiblePayShee
             EXPECT_EQ(wizard->runOptions().overtimeRates, overtimeRates);
             EXPECT_EQ(wizard->parentWidget(), form.get());
             EXPECT_TRUE(form->isVisible());
-            EXPECT_EQ(wizard->CDS_Stelselnaam.stelselNaam(), "Toetsplaas");
+            EXPECT_EQ(wizard->payrollNameForReports.stelselNaam(), "Toetsplaas");
             ++shown;
             wizard->reject();
         });

@@ -159,7 +159,7 @@ TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
     setHoursPerDay("9");
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.normal).arg(c.sunday).toStdString());
-        session.Eng = c.eng;
+        session.english = c.eng;
         auto company = payroll.fixture.openTable("FIRMA");
         company->edit();
         company->field("Oortydtarief1").setFloat(c.normal);

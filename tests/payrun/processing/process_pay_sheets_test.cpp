@@ -370,7 +370,7 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
                 paySheet->post();
             }
         }
-        fixture.session->HoursPerDay = c.hoursPerDay;
+        fixture.session->hoursPerDay = c.hoursPerDay;
         if (!c.rate2) {
             const QString message = refusal();
             EXPECT_TRUE(message.contains(QStringLiteral("line 2 Overtime, 3 hours at 37.79")))

@@ -101,7 +101,7 @@ TEST_F(ProcessingSteps, UifStopsAtThePeriodsCeilingAndFloor)
         row = {};
         earn(c.gross);
         row.WVF = QString::fromLatin1(c.status);
-        row.A_Vas[1] = c.A_Vas2;
+        row.deductionResetModes[1] = c.A_Vas2;
         row.sheet.Bedrag[1] = rands(c.typed);
         process();
         EXPECT_EQ(row.sheet.Bedrag[1], rands(c.Bedrag2)) << c.name;
@@ -141,7 +141,7 @@ TEST_F(ProcessingSteps, NamibianSocialSecurityStaysBetweenTheDeemedWages)
         run.accounts[AccountRole::Uif - 1].Plafon = rands(c.ceiling);
         row = {};
         row.WVF = Geregistreer;
-        row.A_Vas[1] = 2;
+        row.deductionResetModes[1] = 2;
         earn(c.wage);
         row.sheet.Hoev[HousingLine] = 1;
         row.sheet.Tarief[HousingLine] = rands(c.housing);
@@ -172,14 +172,14 @@ TEST_F(ProcessingSteps, FormulaDeductionsStayBetweenFloorAndCeiling)
         {"NotInTheUnionUnchanged", "2000.00", "Ongeregistreer", 2, "300.00", "12.00"},
     };
     run.options.uifAndFormulas = true;
-    run.accounts[0].Rek[PensionAccount - 14] = 5;
+    run.accounts[0].deductionPercentages[PensionAccount - 14] = 5;
     run.accounts[PensionAccount - 1].Vloer = rands("50.00");
     for (const FormulaCase &c : cases) {
         run.accounts[PensionAccount - 1].Plafon = rands(c.ceiling);
         row = {};
         earn(c.gross);
         row.Vakbond = QString::fromLatin1(c.Vakbond);
-        row.A_Vas[4] = c.A_Vas5;
+        row.deductionResetModes[4] = c.A_Vas5;
         row.sheet.Bedrag[4] = rands("12.00");
         process();
         EXPECT_EQ(row.sheet.Bedrag[4], rands(c.Bedrag5)) << c.name;
@@ -193,7 +193,7 @@ TEST_F(ProcessingSteps, UnionDeductionComesFromTheUnionPercentage)
     run.accounts[AccountRole::Union - 1].Plafon = rands("100.00");
     earn("2000.00");
     row.Vakbond = Geregistreer;
-    row.A_Vas[2] = 2;
+    row.deductionResetModes[2] = 2;
     process();
     EXPECT_EQ(row.sheet.Bedrag[2], rands("40.00"));
 }
@@ -215,8 +215,8 @@ TEST_F(ProcessingSteps, UifAgreesWithTheSingleEmployeeCalculation)
         input.WVF = Geregistreer;
         input.BetaalPeriode = QStringLiteral("Maandeliks");
         input.accounts = run.accounts;
-        input.Bedr[1] = rands(c.overtime);
-        input.Bedr[2] = rands(c.sunday);
+        input.lineAmounts[1] = rands(c.overtime);
+        input.lineAmounts[2] = rands(c.sunday);
         ScriptedPrompt prompt;
         const Money single = calculateSingleEmployee(prompt, input)[1].value();
 
@@ -257,7 +257,7 @@ TEST_F(ProcessingSteps, PayeOfThePublishedMonthlyExample)
         row = {};
         row.LBS = Geregistreer;
         earn("18600.00");
-        row.EarningKode[0] = QStringLiteral("3601");
+        row.earningCodes[0] = QStringLiteral("3601");
         row.Kode[3] = QStringLiteral("4005");
         row.sheet.Bedrag[3] = rands("1500.00");
         row.Kode[4] = QStringLiteral("4001");
@@ -265,7 +265,7 @@ TEST_F(ProcessingSteps, PayeOfThePublishedMonthlyExample)
         row.Kode[9] = QStringLiteral("4006");
         row.sheet.Bedrag[9] = rands("325.00");
         row.Medcapped = rands("752.00");
-        row.A_Vas[0] = c.A_Vas1;
+        row.deductionResetModes[0] = c.A_Vas1;
         row.sheet.Bedrag[0] = rands("500.00");
         row.age = c.age;
         process();
@@ -388,7 +388,7 @@ TEST_F(ProcessingSteps, AttendanceBonus)
         process();
         EXPECT_EQ(row.sheet.Hoev[3], c.Hoev4) << c.name;
         EXPECT_EQ(row.sheet.Tarief[3], rands(c.Tarief4)) << c.name;
-        EXPECT_EQ(figuresOf(row, run).Bedr[3], rands(c.Bedr4)) << c.name;
+        EXPECT_EQ(figuresOf(row, run).lineAmounts[3], rands(c.Bedr4)) << c.name;
         EXPECT_EQ(row.sheet.Bedrag[8], rands(c.Bedrag9)) << c.name;
         EXPECT_EQ(row.ABeskr9, QString::fromLatin1(c.ABeskr9)) << c.name;
     }
@@ -525,7 +525,7 @@ TEST_F(ProcessingSteps, RoundingDownTheNetPay)
         const char *unit;
         const char *Bedrag10;
         const char *Netto;
-        const char *NKleing; // empty: none
+        const char *roundedNet; // empty: none
     } cases[] = {{"R1", "0.56", "1234.00", "1234.00"},
                  {"R5", "0.00", "1234.56", ""},
                  {"", "0.00", "1234.56", ""}};
@@ -540,7 +540,8 @@ TEST_F(ProcessingSteps, RoundingDownTheNetPay)
         EXPECT_EQ(row.sheet.Bedrag[9], rands(c.Bedrag10)) << c.unit;
         const PaySheetFigures figures = figuresOf(row, run);
         EXPECT_EQ(figures.Netto, rands(c.Netto)) << c.unit;
-        EXPECT_EQ(figures.NKleing, *c.NKleing ? std::optional(rands(c.NKleing)) : std::nullopt)
+        EXPECT_EQ(figures.roundedNet,
+                  *c.roundedNet ? std::optional(rands(c.roundedNet)) : std::nullopt)
             << c.unit;
     }
 }

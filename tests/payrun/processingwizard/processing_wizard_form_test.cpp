@@ -73,7 +73,7 @@ TEST_F(ProcessingWizardTest, BackAfterTheReportsRestoresNextAndStays)
         QString next;
     };
     for (const Case &c : {Case{false, "VOLTOOI", "Volgende >"}, Case{true, "FINISH", "Next >"}}) {
-        session.Eng = c.eng;
+        session.english = c.eng;
         open();
         wizard->notebook->setCurrentWidget(wizard->pages[int(P::Verslae)]);
         next();
@@ -380,7 +380,7 @@ TEST_F(ProcessingWizardTest, ARunThatProcessesNobodyIsAnError)
     const QStringList before = sheetsAndEmployees();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.eng);
-        session.Eng = c.eng;
+        session.english = c.eng;
         open();
         chooseRanges(1, 6, "Z", "Z");
         walkToChoices();
@@ -569,7 +569,7 @@ TEST_F(ProcessingWizardTest, CancelAsksAndNoKeepsTheWizard)
     };
     for (const Case &c : {Case{false, "Is u seker u wil die verwerking verlaat ?"},
                           Case{true, "Are you sure you want to cancel the process wizard ?"}}) {
-        session.Eng = c.eng;
+        session.english = c.eng;
         open();
         prompt.queueAnswer(Answer::No);
         wizard->cancelButton->click();
@@ -585,7 +585,7 @@ TEST_F(ProcessingWizardTest, CancelAsksAndNoKeepsTheWizard)
 
 TEST_F(ProcessingWizardTest, EveryPageRendered)
 {
-    session.Eng = true;
+    session.english = true;
     open();
     EXPECT_EQ(wizard->windowTitle(), "Process");
     EXPECT_EQ(wizard->bonusCheck->text(), "Attendance bonus");

@@ -29,7 +29,7 @@ protected:
     // Earnings paid in money and net pay rounded to the cent.
     RunReportsTest()
     {
-        for (AccountSettings &account : session.AccountSetup)
+        for (AccountSettings &account : session.accountSettings)
             account.paidInMoney = true;
         auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
         company->first();
@@ -164,12 +164,12 @@ TEST_F(RunReportsTest, ReportsComeInTheirOrderAndLeaveTheHandOverFile)
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
     EXPECT_EQ(titles(), (QStringList{"WAGES COIN ANALYSIS", "PAY PERIOD SUMMARY", "Payroll Summary",
                                      "CASH PAYMENT LIST"}));
-    const auto handOver = readEmpHandOver(session.PayrollFolder);
+    const auto handOver = readEmpHandOver(session.payrollFolder);
     ASSERT_TRUE(handOver);
     EXPECT_EQ(handOver->sdl, money("45.60"));
     EXPECT_EQ(handOver->uif, money("44.69"));
     EXPECT_EQ(handOver->paye, money("1234.5678"));
-    EXPECT_EQ(readEmpHandOverRun(session.PayrollFolder), companyRun(true));
+    EXPECT_EQ(readEmpHandOverRun(session.payrollFolder), companyRun(true));
 
     const Report &summary = report(QStringLiteral("PAY PERIOD SUMMARY"));
     EXPECT_EQ(rowValue(summary, QStringLiteral("Nr of uif contributors")), QStringLiteral("2"));
@@ -204,7 +204,7 @@ TEST_F(RunReportsTest, UntickedReportsAreNotShown)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.titles.join(", ").toStdString());
         reports.clear();
-        QFile::remove(QDir(session.PayrollFolder).filePath(EmpHandOverFileName));
+        QFile::remove(QDir(session.payrollFolder).filePath(EmpHandOverFileName));
         choose = [&c](ProcessingWizardForm &shown) {
             shown.coinAnalysisCheck->setChecked(c.coins);
             shown.payrollSummaryCheck->setChecked(c.payrollSummary);
@@ -212,7 +212,7 @@ TEST_F(RunReportsTest, UntickedReportsAreNotShown)
         runReports(1, 6, "A", "Z");
         EXPECT_EQ(prompt.count(ShownKind::Error), 0);
         EXPECT_EQ(titles(), c.titles);
-        EXPECT_TRUE(readEmpHandOver(session.PayrollFolder));
+        EXPECT_TRUE(readEmpHandOver(session.payrollFolder));
         closeAndFree();
     }
 }
@@ -220,18 +220,18 @@ TEST_F(RunReportsTest, UntickedReportsAreNotShown)
 TEST_F(RunReportsTest, AnEmptySelectionWritesThreeZeros)
 {
     runReports(3, 3, "B", "B"); // number 3 is not paid
-    const auto handOver = readEmpHandOver(session.PayrollFolder);
+    const auto handOver = readEmpHandOver(session.payrollFolder);
     ASSERT_TRUE(handOver);
     EXPECT_EQ(handOver->sdl, Money());
     EXPECT_EQ(handOver->uif, Money());
     EXPECT_EQ(handOver->paye, Money());
-    EXPECT_EQ(readEmpHandOverRun(session.PayrollFolder), companyRun(false));
+    EXPECT_EQ(readEmpHandOverRun(session.payrollFolder), companyRun(false));
     EXPECT_TRUE(report(QStringLiteral("Payroll Summary")).rows.isEmpty());
 }
 
 TEST_F(RunReportsTest, AFolderInTheWayOfTheHandOverFileEndsTheReports)
 {
-    const QDir folder(session.PayrollFolder);
+    const QDir folder(session.payrollFolder);
     ASSERT_TRUE(folder.mkdir(QStringLiteral("EMP_Detail.dat")));
     runReports(1, 6, "A", "Z");
     ASSERT_EQ(prompt.count(ShownKind::Error), 1);

@@ -46,8 +46,8 @@ protected:
         const Money amount = rands(line.amount);
         const QString code = QString::fromLatin1(line.code);
         if (line.account <= 10) {
-            row.Bedr[line.account - 1] = amount;
-            row.EarningKode[line.account - 1] = code;
+            row.lineAmounts[line.account - 1] = amount;
+            row.earningCodes[line.account - 1] = code;
         } else {
             row.Bedrag[line.account - 11] = amount;
             row.Kode[line.account - 11] = code;
@@ -356,7 +356,7 @@ TEST(PayeAtTheSameMoment, EachPayrollGetsItsOwnTax)
     for (Payroll &payroll : payrolls) {
         threads.emplace_back([&payroll, &accounts, &company] {
             PayeRow row;
-            row.Bedr[0] = rands(payroll.salary);
+            row.lineAmounts[0] = rands(payroll.salary);
             row.LBS = Geregistreer;
             row.A_Vas1 = 2;
             TaxExchange exchange;

@@ -54,13 +54,13 @@ class SingleEmployee : public testing::Test {
 protected:
     void SetUp() override
     {
-        input.Bedr[0] = rands("10000.00");
+        input.lineAmounts[0] = rands("10000.00");
         input.Hoev1 = 1;
         input.Werksure = 160;
         input.Uurtarief = rands("62.50");
         input.BetaalPeriode = QStringLiteral("Maandeliks");
         input.BelastingTabelle = QStringLiteral("R.S.A.");
-        input.Ouderdom1 = 40;
+        input.age = 40;
         input.accounts[0].Bel = 100;
         input.accounts[0].WVF = 1;
         input.accounts[11].WVF = 1;
@@ -83,8 +83,8 @@ TEST_F(SingleEmployee, PayeByTheBuiltInBrackets)
 TEST_F(SingleEmployee, PayeTaxesABonusAsAnAnnualPayment)
 {
     input.LBS = QStringLiteral("Geregistreer");
-    input.Bedr[3] = rands("20000.00");
-    input.EarningKode[3] = QStringLiteral("3605");
+    input.lineAmounts[3] = rands("20000.00");
+    input.earningCodes[3] = QStringLiteral("3605");
     input.accounts[3].Bel = 100;
     EXPECT_EQ(calculateSingleEmployee(prompt, input)[0], rands("7008.33"));
 }
@@ -108,9 +108,9 @@ TEST_F(SingleEmployee, UnionLineKeptBetweenFloorAndCeiling)
     input.accounts[0].Vakb = 1;
     input.accounts[12].Vloer = rands("20.00");
     input.accounts[12].Plafon = rands("80.00");
-    input.A_Vas[2] = 2;
+    input.deductionResetModes[2] = 2;
     EXPECT_EQ(calculateSingleEmployee(prompt, input)[2], rands("80.00"));
-    input.Bedr[0] = rands("1000.00");
+    input.lineAmounts[0] = rands("1000.00");
     EXPECT_EQ(calculateSingleEmployee(prompt, input)[2], rands("20.00"));
 }
 

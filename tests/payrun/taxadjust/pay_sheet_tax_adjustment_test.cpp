@@ -47,7 +47,7 @@ TEST_F(PaySheetTaxAdjustment, RangesFirstThenTheForm)
 
 TEST_F(PaySheetTaxAdjustment, PostingTheDifferencesAsksFirst)
 {
-    session.AccessLevel = 3;
+    session.accessLevel = 3;
     PaySheetForm &shown = openForm();
     payroll.fixture.prompt.queueAnswer(Answer::No);
     trigger(shown, QStringLiteral("Pos belasting verskille alleenlik na die transaksie l\u00EAer"));

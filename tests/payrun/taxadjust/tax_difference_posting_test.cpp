@@ -13,7 +13,7 @@ class TaxDifferencePosting : public testing::Test, public AdjustmentPayroll {
 protected:
     TaxDifferencePosting()
     {
-        fixture.session->AccessLevel = 5;
+        fixture.session->accessLevel = 5;
         fixture.session->Gebruiker = QStringLiteral("Klerk");
         editSheet(1, [](Table &sheet) {
             sheet.field("Bedrag1").setMoney(rands("120.00"));
@@ -59,7 +59,7 @@ TEST_F(TaxDifferencePosting, EachDifferenceOnBothSides)
 
 TEST_F(TaxDifferencePosting, RefusedBelowPostingLevel)
 {
-    fixture.session->AccessLevel = 1;
+    fixture.session->accessLevel = 1;
     const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
     EXPECT_FALSE(postTaxDifferences(*fixture.data));
     EXPECT_EQ(fixture.prompt.texts(), QStringList{QStringLiteral("Wagwoord vlak te laag")});

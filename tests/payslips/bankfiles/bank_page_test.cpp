@@ -71,9 +71,10 @@ protected:
     BankTransfersWidget &showBankPage()
     {
         QMenu *procedures =
-            payroll.session.Eng ? form->englishProcedures : form->afrikaansProcedures;
-        const QString entry = payroll.session.Eng ? QStringLiteral("Electronic bank transfers")
-                                                  : QStringLiteral("Elektroniese bank oorplasing");
+            payroll.session.english ? form->englishProcedures : form->afrikaansProcedures;
+        const QString entry = payroll.session.english
+                                  ? QStringLiteral("Electronic bank transfers")
+                                  : QStringLiteral("Elektroniese bank oorplasing");
         for (QAction *action : procedures->actions())
             if (action->text() == entry)
                 action->trigger();
@@ -154,7 +155,7 @@ TEST_F(BankPageTest, TheWalletSetupEditsTheCurrentEmployeeAndTheCardPagesHaveThe
 
 TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
 {
-    payroll.session.Eng = true;
+    payroll.session.english = true;
     BankTransfersWidget &page = openBankPage();
     EXPECT_EQ(page.tabText(13), QStringLiteral("Bank"));
     CatsPageWidget &cats = *page.catsPage;

@@ -39,7 +39,7 @@ protected:
 
     void mailSetting(const char *file, const char *key, const QString &value)
     {
-        IniFile(QDir(session().ProgramFolder).filePath(QString::fromLatin1(file)))
+        IniFile(QDir(session().programFolder).filePath(QString::fromLatin1(file)))
             .writeString(QStringLiteral("Email"), QString::fromLatin1(key), value);
     }
 
@@ -55,7 +55,7 @@ protected:
     }
 
     Session &session() { return *payroll.fixture.session; }
-    QString folder() { return pdfPayslipFolder(session().PayrollFolder); }
+    QString folder() { return pdfPayslipFolder(session().payrollFolder); }
     QStringList pdfFiles()
     {
         return QDir(folder()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden,
@@ -64,7 +64,7 @@ protected:
 
     PdfPayslipOutcome run(MailTransport &transport, const PdfPayslipJob &job)
     {
-        const MailSettings settings(session().ProgramFolder, secrets);
+        const MailSettings settings(session().programFolder, secrets);
         PdfPayslipRun run(session(), *payroll.fixture.data, transport, settings,
                           writePositionedPdf);
         EXPECT_TRUE(run.mailReady(job));
@@ -134,7 +134,7 @@ TEST_F(PdfPayslipsTest, MailNotSetUpSaysSoAndMakesNothing)
     mailSetting("Gmail.ini", "Username", QStringLiteral("kantoor@example.org"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(QDir(session().ProgramFolder).filePath(QStringLiteral("Method.ini")));
+        QFile::remove(QDir(session().programFolder).filePath(QStringLiteral("Method.ini")));
         if (c.method)
             mailSetting("Method.ini", "Method", QString::fromLatin1(c.method));
         if (c.password)
@@ -172,7 +172,7 @@ TEST_F(PdfPayslipsTest, FilesAreNumberedNeverOverwrittenAndStayInTheirFolder)
     EXPECT_EQ(outcomeText({}, second), "Done creating the PDF files.");
     EXPECT_TRUE(transport.sends().empty());
     EXPECT_EQ(QFileInfo(folder()).dir().absolutePath(),
-              QDir(session().PayrollFolder).absolutePath());
+              QDir(session().payrollFolder).absolutePath());
 }
 
 TEST_F(PdfPayslipsTest, CreatingThroughTheFormOpensTheFolder)

@@ -25,7 +25,7 @@ class PayslipPayroll {
 public:
     PayslipPayroll() : paySheet(fixture.openTable(QStringLiteral("BSTAAT")))
     {
-        for (AccountSettings &account : fixture.session->AccountSetup)
+        for (AccountSettings &account : fixture.session->accountSettings)
             account.paidInMoney = true;
         setCompany(
             [](Table &company) { company.field("Afronding").setString(QStringLiteral("01c")); });

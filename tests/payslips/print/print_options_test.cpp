@@ -135,10 +135,10 @@ TEST_F(PrintOptionsTest, AcceptGivesTheOptionRow)
         dialog->leaveCheck->setChecked(true);
         dialog->acceptButton->click();
         ASSERT_TRUE(dialog->options());
-        EXPECT_EQ(dialog->options()->BeginBetaalGroep, c.begin);
-        EXPECT_EQ(dialog->options()->EindBetaalGroep, c.end);
-        EXPECT_TRUE(dialog->options()->Fier);
-        EXPECT_TRUE(dialog->options()->Twee) << "DELNETTO's default";
+        EXPECT_EQ(dialog->options()->firstPayGroup, c.begin);
+        EXPECT_EQ(dialog->options()->lastPayGroup, c.end);
+        EXPECT_TRUE(dialog->options()->hideAvailableLeave);
+        EXPECT_TRUE(dialog->options()->deleteNetOnTop) << "DELNETTO's default";
         EXPECT_FALSE(dialog->isVisible());
     }
 }

@@ -44,8 +44,8 @@ TEST(PrintSelectionTest, ExactlyTheRowsInsideTheRangesPrint)
                           c.last);
         data.company.refresh();
         PrintOptions options;
-        options.BeginBetaalGroep = c.firstGroup;
-        options.EindBetaalGroep = c.lastGroup;
+        options.firstPayGroup = c.firstGroup;
+        options.lastPayGroup = c.lastGroup;
         QList<int> printed;
         withPrintSelection(data, options, [&] {
             for (; !data.paySheet.eof(); data.paySheet.next())

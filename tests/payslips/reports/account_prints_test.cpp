@@ -135,7 +135,7 @@ TEST_F(AccountPrintsTest, NoAccountChosenIsSaidForBothPrints)
 TEST_F(AccountPrintsTest, TextOfAllEmployeesGoesToTheChosenPort)
 {
     payroll.setCompany("Koevert", QStringLiteral("A5 Teksstaat"));
-    session().Eng = true;
+    session().english = true;
     for (Answer answer : {Answer::No, Answer::Yes, Answer::Yes})
         prompt().queueAnswer(answer);
     ASSERT_TRUE(printDetails(QStringLiteral("Loan")));

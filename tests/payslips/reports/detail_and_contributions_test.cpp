@@ -62,8 +62,8 @@ TEST_F(DetailReportTest, WorkTablesHoldTheEmployeesAndAccountsInRange)
         EXPECT_EQ(rows("Repdet1"), c.employees) << c.from << ".." << c.to;
         EXPECT_EQ(rows("Repdet2"), c.accounts) << c.from << ".." << c.to;
     }
-    EXPECT_EQ(data().session().DetailPeriodFrom, 3);
-    EXPECT_EQ(data().session().DetailPeriodTo, 4);
+    EXPECT_EQ(data().session().detailPeriodFrom, 3);
+    EXPECT_EQ(data().session().detailPeriodTo, 4);
 }
 
 TEST_F(DetailReportTest, AFailedRebuildKeepsTheLastWorkTables)

@@ -21,7 +21,7 @@ class PeriodReportFormsTest : public testing::Test {
 protected:
     std::unique_ptr<ReportOptionsForm> showOptions(int reportKind)
     {
-        payroll.fixture.session->ReportKind = reportKind;
+        payroll.fixture.session->reportKind = reportKind;
         auto form = std::make_unique<ReportOptionsForm>(
             *payroll.fixture.session, *payroll.fixture.data,
             [this](const Report &report) { printed.append(report); });

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ReportFormsModalTest, SummaryPerAccountPrintsThroughTheReportOptions)
 {
-    session.ReportKind = 4;
+    session.reportKind = 4;
     const auto [form, preview] = openReport([this] { runReportOptions(session, data, nullptr); },
                                             [](QWidget *window) {
                                                 auto *options =

@@ -27,7 +27,7 @@ class EmpMonthDialogsTest : public ::testing::Test {
 protected:
     EmpMonthDialogsTest()
     {
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         fixture.session->clock = [] { return Today; };
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
         company->edit();

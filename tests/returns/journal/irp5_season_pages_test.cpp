@@ -60,9 +60,9 @@ protected:
 
     void openPayroll(const QString &name)
     {
-        fixture.session->Stelsel = name;
-        fixture.session->PayrollFolder = inDataRoot(name);
-        fixture.data->pointAtFolder(fixture.session->PayrollFolder);
+        fixture.session->payrollName = name;
+        fixture.session->payrollFolder = inDataRoot(name);
+        fixture.data->pointAtFolder(fixture.session->payrollFolder);
     }
 
     // The IRP5 entry's dialog, shown modally, with `act` run while it shows;
@@ -127,7 +127,7 @@ TEST_F(Irp5SeasonPagesTest, AugustCopyClosesThePayrollAndASecondIsRefused)
                                            " just created to run the IRP5 reconciliation!"}));
     EXPECT_TRUE(QFile::exists(QDir(copy).filePath(QStringLiteral("PDF Payslips/Maart.pdf"))));
     EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains(QStringLiteral("Wages2026_IRP5AUG")));
-    EXPECT_TRUE(fixture.session->ExitPayRoll);
+    EXPECT_TRUE(fixture.session->exitPayroll);
     EXPECT_TRUE(pressed.dialogClosed);
     EXPECT_EQ(pressed.payrollsClosed, 1);
 
@@ -138,7 +138,7 @@ TEST_F(Irp5SeasonPagesTest, AugustCopyClosesThePayrollAndASecondIsRefused)
               QStringList({AreYouSure, "The name of the new payroll already exists"}));
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
     EXPECT_TRUE(viewsStillOpen);
-    EXPECT_FALSE(fixture.session->ExitPayRoll);
+    EXPECT_FALSE(fixture.session->exitPayroll);
     EXPECT_FALSE(pressed.dialogClosed);
     EXPECT_EQ(pressed.payrollsClosed, 0);
 
@@ -148,7 +148,7 @@ TEST_F(Irp5SeasonPagesTest, AugustCopyClosesThePayrollAndASecondIsRefused)
     EXPECT_EQ(shownByPress(), QStringList{AreYouSure});
     EXPECT_EQ(dataRootFolders(), before);
     EXPECT_TRUE(viewsStillOpen);
-    EXPECT_FALSE(fixture.session->ExitPayRoll);
+    EXPECT_FALSE(fixture.session->exitPayroll);
     EXPECT_FALSE(pressed.dialogClosed);
     EXPECT_EQ(pressed.payrollsClosed, 0);
 }
@@ -182,7 +182,7 @@ TEST_F(Irp5SeasonPagesTest, AFailedCopyLeavesNoFolderYetClosesThePayroll)
               "removed.");
     EXPECT_FALSE(shownByPress().join(u'\n').contains(QStringLiteral("Close this payroll")));
     EXPECT_EQ(dataRootFolders(), before);
-    EXPECT_TRUE(fixture.session->ExitPayRoll);
+    EXPECT_TRUE(fixture.session->exitPayroll);
     EXPECT_TRUE(pressed.dialogClosed);
     EXPECT_EQ(pressed.payrollsClosed, 1);
 }
@@ -190,7 +190,7 @@ TEST_F(Irp5SeasonPagesTest, AFailedCopyLeavesNoFolderYetClosesThePayroll)
 TEST_F(Irp5SeasonPagesTest, ProcedureButtonsOpenTheDataRootsDocuments)
 {
     // The documents lie only in the payroll and program folders, where no button looks.
-    for (const QString &folder : {fixture.session->PayrollFolder, fixture.programFolder})
+    for (const QString &folder : {fixture.session->payrollFolder, fixture.programFolder})
         for (const ProcedureDocument &document : procedureDocuments())
             writeFile(QDir(folder).filePath(QString::fromLatin1(document.file)), "%PDF-1.4");
     // A few seasons by caption; February 2016 and 2017 open their year's August document.

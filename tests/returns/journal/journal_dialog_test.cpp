@@ -83,7 +83,7 @@ TEST_F(JournalDialogTest, EachEntryShowsItsOwnPages)
 
 TEST_F(JournalDialogTest, OptionsMenuShowsOnlyWithThePaymentHistory)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     auto dialog = open();
     EXPECT_EQ(dialog->windowTitle(), "Journals, Viewing and editing of payment history");
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("firstDayLabel"))->text(),
@@ -137,11 +137,11 @@ TEST_F(JournalDialogTest, ReconciliationPeriodComesFromTheSettingsAndGoesBackOnC
 
 TEST_F(JournalDialogTest, CreationClearsExitPayrollAndWritesTheYearKeys)
 {
-    fixture.session->ExitPayRoll = true;
+    fixture.session->exitPayroll = true;
     processSettings().writeString(CertificateSection, QStringLiteral("SIBWM2022A"),
                                   QStringLiteral("99"));
     auto dialog = open();
-    EXPECT_FALSE(fixture.session->ExitPayRoll);
+    EXPECT_FALSE(fixture.session->exitPayroll);
     EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("SIBWM2022A")), "0");
     EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("LEGGER16A")),
               "IRP5.17A");
@@ -149,7 +149,7 @@ TEST_F(JournalDialogTest, CreationClearsExitPayrollAndWritesTheYearKeys)
 
 TEST_F(JournalDialogTest, ShowingGivesThePaySheetTheAccountsSarsCodes)
 {
-    for (AccountSettings &account : fixture.session->AccountSetup)
+    for (AccountSettings &account : fixture.session->accountSettings)
         account.sarsCode.clear();
     auto dialog = open();
     auto accounts = fixture.openTable(QStringLiteral("REKENING"));
@@ -221,7 +221,7 @@ TEST_F(JournalDialogTest, SpeaksTheProgramsLanguage)
     QFile::remove(QDir(fixture.programFolder).filePath(QStringLiteral("IRP5.hlp")));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
-        fixture.session->Eng = c.eng;
+        fixture.session->english = c.eng;
         const auto dialog = open();
         QStringList shown;
         for (const QPushButton *button : dialog->findChildren<QPushButton *>())

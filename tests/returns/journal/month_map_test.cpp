@@ -34,7 +34,7 @@ TEST(MonthMap, ReadingLeavesTheSettingsAndExitPayrollAlone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[IRP5]\r\nSIBWM2014=750\r\n");
     file.close();
-    fixture.session->ExitPayRoll = true;
+    fixture.session->exitPayroll = true;
 
     const QList<MonthRange> months = readMonthMap(*fixture.databases, fixture.payrollFolder);
 
@@ -43,7 +43,7 @@ TEST(MonthMap, ReadingLeavesTheSettingsAndExitPayrollAlone)
     EXPECT_EQ(months[1], (MonthRange{"Apr", 5, 8}));
     EXPECT_EQ(months[11].month, "Feb");
     EXPECT_EQ(bytesOf(settings), QByteArray("[IRP5]\r\nSIBWM2014=750\r\n"));
-    EXPECT_TRUE(fixture.session->ExitPayRoll);
+    EXPECT_TRUE(fixture.session->exitPayroll);
 }
 
 } // namespace

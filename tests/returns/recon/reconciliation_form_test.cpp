@@ -32,7 +32,7 @@ namespace {
 
 class ReconFormTest : public ::testing::Test, protected UifDialogHarness {
 protected:
-    ReconFormTest() { fixture.session->Stelsel = QStringLiteral("Plaas"); }
+    ReconFormTest() { fixture.session->payrollName = QStringLiteral("Plaas"); }
 
     ReconRows rows{fixture};
 };

@@ -34,11 +34,11 @@ TEST_F(RekOpstel, AccountsElevenAndTwelveAreSetRightEvenWhenCancelled)
     setAccountField(data, 11, "Bel", 5.0);
     setAccountField(data, 12, "Bel", 7.5);
     for (int account : {11, 12}) {
-        fixture.session->DialogKind = account;
+        fixture.session->dialogKind = account;
         AccountEditorDialog editor(*fixture.session, data);
         EXPECT_TRUE(editor.taxable->isReadOnly());
         editor.cancelButton->click();
-        EXPECT_FALSE(editor.SaveOnClose);
+        EXPECT_FALSE(editor.saveOnClose);
     }
     EXPECT_EQ(accountText(data, 11, "Kode"), "4102");
     EXPECT_EQ(accountText(data, 11, "Bel"), "0");
@@ -52,7 +52,7 @@ TEST_F(RekOpstel, SavingCopiesTheAccountIntoRowsThatFollowTheAccounts)
     addPaySheetRow(data, 2, true);
     addPaySheetRow(data, 3, false);
     data.paySheet.findKey({2});
-    fixture.session->DialogKind = 5;
+    fixture.session->dialogKind = 5;
     AccountEditorDialog editor(*fixture.session, data);
     editor.show();
     EXPECT_EQ(editor.reserved->text(), "");
@@ -65,7 +65,7 @@ TEST_F(RekOpstel, SavingCopiesTheAccountIntoRowsThatFollowTheAccounts)
     EXPECT_EQ(editor.codeEdit->text(), "3651");
     editor.saveButton->click();
 
-    EXPECT_TRUE(editor.SaveOnClose);
+    EXPECT_TRUE(editor.saveOnClose);
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 2); // back on its employee
     EXPECT_EQ(accountText(data, 5, "Beskrywing"), "Vakansiegeld");
     EXPECT_EQ(accountText(data, 5, "Natura"), "2");

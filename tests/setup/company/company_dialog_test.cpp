@@ -42,7 +42,7 @@ namespace {
 
 class CompanyDialogTest : public ::testing::Test {
 protected:
-    CompanyDialogTest() { fixture.session->Stelsel = PayrollFixture::PayrollName; }
+    CompanyDialogTest() { fixture.session->payrollName = PayrollFixture::PayrollName; }
 
     CompanyDialog &open() { return openOn(secrets); }
 
@@ -121,7 +121,7 @@ TEST_F(CompanyDialogTest, OpensOnTheStoredSettingsAndClosesTheTablesWithIt)
     for (Table *table : {&fixture.data->company, &fixture.data->paySheet, &fixture.data->periods})
         EXPECT_FALSE(table->isActive()) << table->name().toStdString();
 
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     open();
     EXPECT_EQ(dialog->windowTitle(), "Setup");
     EXPECT_EQ(dialog->closeButton->text(), "Done");
@@ -532,7 +532,7 @@ TEST_F(CompanyDialogTest, RawTableEditorOpensOnlyForLevelFiveWithTheExactPasswor
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "level 4");
-        fixture.session->AccessLevel = c.level;
+        fixture.session->accessLevel = c.level;
         open();
         TableEditorWidget &tables = *dialog->tables;
         EXPECT_EQ(tables.editButton->isEnabled(), c.typed != nullptr);

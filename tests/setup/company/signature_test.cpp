@@ -14,7 +14,7 @@ class SignatureTest : public ::testing::Test {
 protected:
     SignatureTest()
     {
-        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        fixture.session->payrollName = PayrollFixture::PayrollName;
         folder = signatureFolder(*fixture.session);
     }
 

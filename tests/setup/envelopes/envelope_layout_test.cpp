@@ -50,7 +50,7 @@ TEST(EnvelopeLayout, TitleAndLayoutLabelInTheProgramsLanguage)
     PayrollFixture fixture;
     for (const auto &[eng, title, label] : {std::tuple{false, "Vorige betaalstrokies", "Uitleg"},
                                             std::tuple{true, "Old payslips", "Layout"}}) {
-        fixture.session->Eng = eng;
+        fixture.session->english = eng;
         EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), title);
         const auto *rows = static_cast<QFormLayout *>(form.layout());
@@ -65,7 +65,7 @@ TEST(EnvelopeLayout, TitleAndLayoutLabelInTheProgramsLanguage)
 TEST(EnvelopeLayout, EnglishListStoresTheLayoutsOwnName)
 {
     PayrollFixture fixture;
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     {
         EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
         QStringList shown;

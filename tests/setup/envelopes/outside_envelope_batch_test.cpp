@@ -154,7 +154,7 @@ TEST_F(OutsideEnvelopeBatch, DoneAsksOnlyWhileEntriesRemain)
         fixture.prompt.queueAnswer(answer);
         EXPECT_EQ(mayLeaveBatches(*fixture.session), answer == Answer::Yes);
     }
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     fixture.prompt.queueAnswer(Answer::Yes);
     mayLeaveBatches(*fixture.session);
     EXPECT_EQ(fixture.prompt.texts(),

@@ -59,7 +59,7 @@ TEST_F(SetupHubTest, TogglingTheTutorialsTwiceRestoresTheNormalMode)
     EXPECT_EQ(pictures(hub), normalPictures);
 
     hub.sectionButtons[5]->click();
-    EXPECT_TRUE(hub.Tutorial);
+    EXPECT_TRUE(hub.tutorial);
     EXPECT_EQ(captions(hub),
               QStringList({"General Setup Tutorial", "Job Titles Setup Tutorial",
                            "Pay Periods Setup Tutorial", "Overtime Calculation Tutorial",

@@ -233,7 +233,7 @@ TEST_F(PayPeriodsTest, TechnicianCodeUnlocksAndIsASetting)
     for (const auto &c : cases) {
         ScriptedPrompt prompt;
         Session session(prompt, *fixture.databases);
-        session.ProgramFolder = fixture.programFolder;
+        session.programFolder = fixture.programFolder;
         prompt.queueInput(c.typed);
         EXPECT_EQ(askTechnicianCode(session), c.unlocks);
         ASSERT_EQ(prompt.shown().size(), 1 + c.shown.size());

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(LoginDialogTest, AlwaysEnglishWithAMaskedTenCharacterPassword)
 {
-    fixture.session->Eng = false;
+    fixture.session->english = false;
     LoginDialog dialog(*fixture.session, users());
     EXPECT_EQ(dialog.windowTitle(), "Security");
     EXPECT_EQ(dialog.passwordLabel->text(), "Password:");
@@ -41,7 +41,7 @@ TEST_F(LoginDialogTest, AlwaysEnglishWithAMaskedTenCharacterPassword)
 TEST_F(LoginDialogTest, WrongPasswordKeepsTheDialogOpenUntilARightOne)
 {
     fixture.session->Gebruiker.clear();
-    fixture.session->AccessLevel = 0;
+    fixture.session->accessLevel = 0;
     LoginDialog dialog(*fixture.session, users());
     dialog.open();
 
@@ -58,7 +58,7 @@ TEST_F(LoginDialogTest, WrongPasswordKeepsTheDialogOpenUntilARightOne)
     EXPECT_EQ(dialog.tag(), 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(fixture.session->Gebruiker, PayrollFixture::UserName);
-    EXPECT_EQ(fixture.session->AccessLevel, 5);
+    EXPECT_EQ(fixture.session->accessLevel, 5);
 }
 
 TEST_F(LoginDialogTest, TagTellsHowTheDialogWasLeft)
@@ -105,7 +105,7 @@ TEST_F(LoginDialogTest, ConfirmationLeavesTheSessionsUserAndLevel)
         EXPECT_FALSE(confirmLogin(*fixture.session, users(), nullptr, {5}));
     }));
     EXPECT_EQ(fixture.session->Gebruiker, PayrollFixture::UserName);
-    EXPECT_EQ(fixture.session->AccessLevel, 5);
+    EXPECT_EQ(fixture.session->accessLevel, 5);
 }
 
 TEST_F(LoginDialogTest, UserEntrySignsInAndShowsTheUserOnTheMainWindow)
@@ -119,7 +119,7 @@ TEST_F(LoginDialogTest, UserEntrySignsInAndShowsTheUserOnTheMainWindow)
 
     EXPECT_TRUE(answerLogin(QStringLiteral("klerk1"), [&] { userButton->click(); }));
     EXPECT_EQ(fixture.session->Gebruiker, "Klerk");
-    EXPECT_EQ(fixture.session->AccessLevel, 1);
+    EXPECT_EQ(fixture.session->accessLevel, 1);
     EXPECT_EQ(mainForm.statusPanel(1)->text(), "Klerk");
 
     EXPECT_TRUE(answerLogin(std::nullopt, [&] { userButton->click(); }));
@@ -148,7 +148,7 @@ TEST_F(LoginDialogTest, ChangePasswordsLoginShowsTheNewUserOnTheMainWindow)
 
     EXPECT_TRUE(loginShown);
     EXPECT_EQ(fixture.session->Gebruiker, "Klerk");
-    EXPECT_EQ(fixture.session->AccessLevel, 1);
+    EXPECT_EQ(fixture.session->accessLevel, 1);
     EXPECT_EQ(mainForm.statusPanel(1)->text(), "Klerk");
 }
 

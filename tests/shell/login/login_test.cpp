@@ -21,7 +21,7 @@ protected:
     void forgetSessionUser()
     {
         fixture.session->Gebruiker = QStringLiteral("vorige");
-        fixture.session->AccessLevel = 0;
+        fixture.session->accessLevel = 0;
     }
 
     PayrollFixture fixture;
@@ -49,11 +49,11 @@ TEST_F(LoginTest, SignInTakesTheTechnicianOrTheFirstUserWhosePasswordMatchesExac
         EXPECT_EQ(login.attempt(QString::fromLatin1(c.typed)), c.user != nullptr);
         if (c.user) {
             EXPECT_EQ(fixture.session->Gebruiker, c.user);
-            EXPECT_EQ(fixture.session->AccessLevel, c.level);
+            EXPECT_EQ(fixture.session->accessLevel, c.level);
             EXPECT_EQ(fixture.prompt.count(ShownKind::Error), errorsBefore);
         } else {
             EXPECT_EQ(fixture.session->Gebruiker, "vorige");
-            EXPECT_EQ(fixture.session->AccessLevel, 0);
+            EXPECT_EQ(fixture.session->accessLevel, 0);
             EXPECT_EQ(fixture.prompt.shown().back().text, "Ongeldige wagwoord");
         }
     }
@@ -62,7 +62,7 @@ TEST_F(LoginTest, SignInTakesTheTechnicianOrTheFirstUserWhosePasswordMatchesExac
 TEST_F(LoginTest, RefusalSpeaksTheProgramsLanguage)
 {
     for (const bool eng : {false, true}) {
-        fixture.session->Eng = eng;
+        fixture.session->english = eng;
         Login login(*fixture.session, *users, LoginUse::SignIn);
         EXPECT_FALSE(login.attempt(QStringLiteral("verkeerd")));
         EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
@@ -94,7 +94,7 @@ TEST_F(LoginTest, ConfirmationChecksPasswordAndLevelButKeepsTheSessionsUser)
     EXPECT_TRUE(levelFive.attempt(QStringLiteral("varnek")));
 
     EXPECT_EQ(fixture.session->Gebruiker, PayrollFixture::UserName);
-    EXPECT_EQ(fixture.session->AccessLevel, 5);
+    EXPECT_EQ(fixture.session->accessLevel, 5);
 }
 
 TEST_F(LoginTest, BuiltInPasswordsAreHashedSettingsOfTheProgramFolder)
@@ -113,7 +113,7 @@ TEST_F(LoginTest, BuiltInPasswordsAreHashedSettingsOfTheProgramFolder)
     ASSERT_TRUE(ensureAdministrator(*users, BuiltinLogins(fixture.programFolder)));
     EXPECT_TRUE(login.attempt(QStringLiteral("begin")));
     EXPECT_EQ(fixture.session->Gebruiker, "Baas");
-    EXPECT_EQ(fixture.session->AccessLevel, 5);
+    EXPECT_EQ(fixture.session->accessLevel, 5);
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(UsersWindowTest, OkWithoutALevelFiveUserAddsTheDefaultAdministratorThenAs
     EXPECT_EQ(payrollClosed, 0);
     // The login signs in: the password's user becomes the session's and is shown.
     EXPECT_EQ(fixture.session->Gebruiker, "Gebruiker5");
-    EXPECT_EQ(fixture.session->AccessLevel, 5);
+    EXPECT_EQ(fixture.session->accessLevel, 5);
     EXPECT_EQ(userShown, 1);
 }
 

@@ -1,5 +1,5 @@
 // The IRP5 entry over the real journal dialog: the dialog starts with
-// ExitPayRoll clear, and the payroll is closed after it only when something
+// exitPayroll clear, and the payroll is closed after it only when something
 // set the flag while it was open.
 #include "platform/mail/mail_settings.h"
 #include "returns/journal/journal_dialog.h"
@@ -23,16 +23,16 @@ TEST(JournalEntry, PayrollClosesAfterTheDialogOnlyWhenItSaidSo)
     for (bool setWhileOpen : {false, true}) {
         SCOPED_TRACE(setWhileOpen);
         int closed = 0;
-        fixture.session->ExitPayRoll = true; // left from an earlier dialog
+        fixture.session->exitPayroll = true; // left from an earlier dialog
         runIrp5Submissions(
             *fixture.session, [&] { ++closed; },
             [&](JournalPages pages) {
                 JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
-                EXPECT_FALSE(fixture.session->ExitPayRoll);
+                EXPECT_FALSE(fixture.session->exitPayroll);
                 ASSERT_EQ(pages, JournalPages::Irp5Submissions);
                 dialog.showIrp5Pages();
                 QTimer::singleShot(0, &dialog, [&] {
-                    fixture.session->ExitPayRoll = setWhileOpen;
+                    fixture.session->exitPayroll = setWhileOpen;
                     dialog.accept();
                 });
                 dialog.exec();

@@ -93,8 +93,8 @@ TEST_F(MainWindowTest, EntriesRefuseLevelsTheyDoNotAdmitWithTheirOwnBox)
     form.showPayrollFace(PayrollFixture::PayrollName);
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.control << " at level " << c.level);
-        fixture.session->AccessLevel = c.level;
-        fixture.session->Eng = c.eng;
+        fixture.session->accessLevel = c.level;
+        fixture.session->english = c.eng;
         const size_t before = fixture.prompt.shown().size();
 
         press(c.control);
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, AdmittedEntriesSayWhatIsNotBuiltYet)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control);
-        fixture.session->AccessLevel = c.level;
+        fixture.session->accessLevel = c.level;
         const size_t before = fixture.prompt.shown().size();
 
         press(c.control);
@@ -140,13 +140,13 @@ TEST_F(MainWindowTest, AdmittedEntriesSayWhatIsNotBuiltYet)
         EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Inform);
         EXPECT_EQ(fixture.prompt.shown().back().text, c.text);
     }
-    EXPECT_EQ(fixture.session->ReportKind, 4);
+    EXPECT_EQ(fixture.session->reportKind, 4);
 }
 
 TEST_F(MainWindowTest, UserAndPasswordEntriesRunTheLoginAndUsersHooks)
 {
     form.showPayrollFace(PayrollFixture::PayrollName);
-    fixture.session->AccessLevel = 5;
+    fixture.session->accessLevel = 5;
     press("changeUserItem");
     press("WagwoordButton");
     EXPECT_EQ(fixture.prompt.texts(),
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, UserAndPasswordEntriesRunTheLoginAndUsersHooks)
     form.setUsersHook([&] { ran << "users"; });
     press("UserButton");
     press("changePasswordsItem");
-    fixture.session->AccessLevel = 4;
+    fixture.session->accessLevel = 4;
     press("WagwoordButton"); // refused before the hook
     EXPECT_EQ(ran, (QStringList{"login", "users"}));
 }
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, StatusPanelIsWrittenOnlyWhenItsValueChanges)
         std::function<void(MainWindow &, const QString &)> set;
         std::function<QString(const Session &)> kept;
     } cases[] = {
-        {"Stelsel", 2, &MainWindow::setStelsel, [](const Session &s) { return s.Stelsel; }},
+        {"Stelsel", 2, &MainWindow::setStelsel, [](const Session &s) { return s.payrollName; }},
         {"Gebruiker", 1, &MainWindow::setGebruiker, [](const Session &s) { return s.Gebruiker; }},
     };
     for (const auto &c : cases) {

@@ -331,7 +331,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
 
 TEST_F(ModalEntries, EveryButtonAndMenuItemRunsItsWiredCommand)
 {
-    run.session.AccessLevel = 5; // admitted everywhere
+    run.session.accessLevel = 5; // admitted everywhere
     expectEveryItemRunsItsCommand<MainCommand>(*run.mainForm, run.mainForm->commands, commandOf);
 }
 

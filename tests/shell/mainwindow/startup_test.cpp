@@ -53,8 +53,8 @@ TEST_F(StartupTest, OnlyTheFirstArgumentSwitchesToEnglishInAnyCase)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         ProgramRun run(fixture.prompt, *fixture.databases, fixture.secrets);
         ASSERT_TRUE(run.start(c.arguments, fixture.dataRoot));
-        EXPECT_EQ(run.session.Eng, c.eng);
-        const SplashForm splash(run.session.Eng);
+        EXPECT_EQ(run.session.english, c.eng);
+        const SplashForm splash(run.session.english);
         EXPECT_EQ(splash.loadingLabel->text(), c.texts[0]);
         EXPECT_EQ(splash.resolutionNote->text(), c.texts[1]);
         run.mainForm->close();
@@ -81,7 +81,7 @@ TEST_F(StartupTest, DataRootIsTheWorkingDirectoryWithoutItsTrailingSeparator)
         SCOPED_TRACE(c.workingDirectory);
         ProgramRun run(fixture.prompt, *fixture.databases, fixture.secrets);
         ASSERT_TRUE(run.start({}, QString::fromLatin1(c.workingDirectory)));
-        EXPECT_EQ(run.session.DataRoot, c.dataRoot);
+        EXPECT_EQ(run.session.dataRoot, c.dataRoot);
         run.mainForm->close();
     }
 }

@@ -138,16 +138,16 @@ TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoes
     EXPECT_EQ(birthdays.shown(), 1);
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Auto backup complete"});
     // step 9e: the payroll's name for reports
-    EXPECT_TRUE(fixture.data->CDS_StelselNaam.isActive());
-    EXPECT_EQ(fixture.data->CDS_StelselNaam.recordCount(), 1);
-    EXPECT_EQ(fixture.data->CDS_StelselNaam.stelselNaam(), PayrollFixture::PayrollName);
+    EXPECT_TRUE(fixture.data->payrollNameForReports.isActive());
+    EXPECT_EQ(fixture.data->payrollNameForReports.recordCount(), 1);
+    EXPECT_EQ(fixture.data->payrollNameForReports.stelselNaam(), PayrollFixture::PayrollName);
 
     fixture.data->employees.open();
     mainForm.findChild<QPushButton *>("mainMenuButton")->click(); // "&Back to MAIN MENU"
     expectClosed();
     EXPECT_FALSE(fixture.data->employees.isActive());
-    EXPECT_FALSE(fixture.data->CDS_StelselNaam.isActive());
-    EXPECT_EQ(fixture.session->AccessLevel, 5);
+    EXPECT_FALSE(fixture.data->payrollNameForReports.isActive());
+    EXPECT_EQ(fixture.session->accessLevel, 5);
 }
 
 TEST_F(OpenPayrollDialogTest, OpeningMakesTheLowestOpenPeriodCurrentWhenNoneIs)
@@ -201,7 +201,7 @@ TEST_F(OpenPayrollDialogTest, RefusedLoginClosesThePayrollAndLeavesTheDialogOpen
     EXPECT_TRUE(dialog->isVisible());
     // no birthdays and no payroll name for a payroll that did not open
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Auto backup complete"});
-    EXPECT_FALSE(fixture.data->CDS_StelselNaam.isActive());
+    EXPECT_FALSE(fixture.data->payrollNameForReports.isActive());
 }
 
 TEST_F(OpenPayrollDialogTest, FailedAutomaticBackupIsShownAndTheOpenGoesOn)

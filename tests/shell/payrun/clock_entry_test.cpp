@@ -35,7 +35,7 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
     QTimer::singleShot(0, [&] {
         auto *form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (auto *clock = dynamic_cast<ClockForm *>(form)) {
-            paySheetOpen = fixture.session->PaySheetOpen;
+            paySheetOpen = fixture.session->paySheetOpen;
             shownTab = clock->tabPages->tabText(clock->tabPages->currentIndex());
             paySheetRows = fixture.data->paySheet.recordCount();
             // as the form's "Filter workgroup" and number search leave it
@@ -55,7 +55,7 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
     EXPECT_TRUE(paySheetOpen);
     EXPECT_EQ(shownTab, "Procedure");
     EXPECT_EQ(paySheetRows, 3);
-    EXPECT_FALSE(fixture.session->PaySheetOpen);
+    EXPECT_FALSE(fixture.session->paySheetOpen);
     EXPECT_FALSE(fixture.data->attendanceRegister.isActive());
     EXPECT_FALSE(fixture.data->paySheet.filtered());
     EXPECT_EQ(fixture.data->paySheet.indexName(), order);

@@ -100,8 +100,8 @@ TEST_F(PayRunTest, RemindersByEntryAndMonth)
         addPeriod(1, c.start, c.end);
         ScriptedPrompt prompt;
         Session session(prompt, *fixture.databases);
-        session.PayrollFolder = fixture.payrollFolder;
-        session.ProgramFolder = fixture.programFolder;
+        session.payrollFolder = fixture.payrollFolder;
+        session.programFolder = fixture.programFolder;
         EXPECT_TRUE(prepareWageRun(session, *fixture.data, c.entry));
         EXPECT_EQ(prompt.texts(), QStringList({periodMessage(c.start, c.end)}) + c.reminders);
         endWageRun(*fixture.data);
@@ -147,11 +147,11 @@ TEST_F(PayRunTest, TheDeductionReportFlagHoldsWhileThePaySheetShows)
     runDeductionTransactions(*fixture.session, *fixture.data, QStringLiteral("Toetsplaas"),
                              [&](const QString &payroll) {
                                  shownFor = payroll;
-                                 flagWhileShown = fixture.session->DeductionReport;
+                                 flagWhileShown = fixture.session->deductionReport;
                              });
     EXPECT_EQ(shownFor, "Toetsplaas");
     EXPECT_TRUE(flagWhileShown);
-    EXPECT_FALSE(fixture.session->DeductionReport);
+    EXPECT_FALSE(fixture.session->deductionReport);
     runWageRun(*fixture.session, *fixture.data, QStringLiteral("Toetsplaas"));
     EXPECT_EQ(fixture.prompt.texts().back(),
               "Wage Run + Dismissals: this function is not available yet.");
@@ -161,12 +161,12 @@ TEST_F(PayRunTest, Irp5PagesCloseThePayrollWhenTheJournalSaysSo)
 {
     for (bool exitPayroll : {false, true}) {
         int closed = 0;
-        fixture.session->ExitPayRoll = true; // left from an earlier dialog
+        fixture.session->exitPayroll = true; // left from an earlier dialog
         runIrp5Submissions(
             *fixture.session, [&] { ++closed; },
             [&](JournalPages pages) {
                 EXPECT_EQ(pages, JournalPages::Irp5Submissions);
-                fixture.session->ExitPayRoll = exitPayroll;
+                fixture.session->exitPayroll = exitPayroll;
             });
         EXPECT_EQ(closed, exitPayroll ? 1 : 0);
     }

@@ -25,7 +25,7 @@ namespace {
 
 QString inPayrollFolder(const Session &session, const QString &suffix)
 {
-    return QDir(session.PayrollFolder).filePath(exchangePayrollName(session) + suffix);
+    return QDir(session.payrollFolder).filePath(exchangePayrollName(session) + suffix);
 }
 
 // Numbers without group separators: a "," would split the unquoted field.
@@ -39,7 +39,7 @@ QLocale pieceworkLocale()
 // The server, after checking the folder name first as both buttons do.
 std::optional<FtpServer> pieceworkServer(const ExchangeAccess &access)
 {
-    if (readUploadFolder(access.session.ProgramFolder).trimmed().isEmpty()) {
+    if (readUploadFolder(access.session.programFolder).trimmed().isEmpty()) {
         access.session.prompt.warn(EnterUploadFolderText);
         return std::nullopt;
     }
@@ -49,7 +49,7 @@ std::optional<FtpServer> pieceworkServer(const ExchangeAccess &access)
 // "PW_Payrolls.txt" with this payroll at its end when it was missing.
 QString payrollListPath(const Session &session)
 {
-    const QString path = QDir(session.ProgramFolder).filePath(PayrollListName);
+    const QString path = QDir(session.programFolder).filePath(PayrollListName);
     const QString name = exchangePayrollName(session);
     QStringList names = QFileInfo(path).exists() ? readAnsiLines(path) : QStringList();
     if (!names.contains(name)) {
@@ -184,7 +184,7 @@ void downloadPiecework(const ExchangeAccess &access, DataModule &data)
     if (!server)
         return;
     const QString remoteName = exchangePayrollName(session) + QStringLiteral("_PieceWork.txt");
-    const QString local = QDir(session.PayrollFolder).filePath(remoteName);
+    const QString local = QDir(session.payrollFolder).filePath(remoteName);
     if (QFileInfo::exists(local) && !QFile::remove(local))
         throw Error(
             QStringLiteral("The file %1 cannot be removed.").arg(QDir::toNativeSeparators(local)));
@@ -195,7 +195,7 @@ void downloadPiecework(const ExchangeAccess &access, DataModule &data)
         return;
     }
     applyQuantities(data, quantityRecords(local));
-    const QString empty = QDir(session.ProgramFolder).filePath(EmptyQuantityName);
+    const QString empty = QDir(session.programFolder).filePath(EmptyQuantityName);
     if (!QFileInfo::exists(empty))
         writeAnsiLines(empty, {});
     try {

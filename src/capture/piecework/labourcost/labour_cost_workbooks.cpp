@@ -87,7 +87,7 @@ void handOverWorkbook(DataModule &data, DocumentOpener &opener, const Workbook &
 {
     Prompt &prompt = data.session().prompt;
     const QString path =
-        QDir(data.session().PayrollFolder).filePath(workbook.sheetName() + QStringLiteral(".xlsx"));
+        QDir(data.session().payrollFolder).filePath(workbook.sheetName() + QStringLiteral(".xlsx"));
     try {
         workbook.save(path);
     } catch (const Error &error) {

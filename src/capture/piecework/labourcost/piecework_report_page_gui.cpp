@@ -248,9 +248,9 @@ void PieceworkForm::exportReport(int subject)
         handOverWorkbook(
             data_, opener_,
             subject == AccountsSubject
-                ? activitiesPerAccountWorkbook(accountSummary_, heading, session_.Stelsel)
+                ? activitiesPerAccountWorkbook(accountSummary_, heading, session_.payrollName)
                 : labourCostWorkbook(Groupings[subject], summaries_[subject], heading,
-                                     session_.Stelsel));
+                                     session_.payrollName));
     });
 }
 

@@ -38,9 +38,9 @@ std::optional<PaymentBatch> writeAbsaFile(Session &session, DataModule &data,
                                           const CashfocusBoxes &boxes, AbsaFileKind kind)
 {
     PaymentFile file;
-    file.question = absaQuestion(session.Eng, kind);
+    file.question = absaQuestion(session.english, kind);
     file.complete = allFilled({boxes.description, boxes.fileName});
-    file.completenessMessage = absaIncompleteText(session.Eng, kind);
+    file.completenessMessage = absaIncompleteText(session.english, kind);
     file.path = pathInPayroll(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {
         const QDate today = session.now().date();

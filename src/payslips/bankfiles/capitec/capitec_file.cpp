@@ -12,13 +12,13 @@ writeCapitecFile(Session &session, DataModule &data, const CapitecBoxes &boxes,
 {
     PaymentFile file;
     file.question =
-        pick(session.Eng,
+        pick(session.english,
              QStringLiteral("Skep 'n teks betaall\u00EAer wat deur CAPITEC gebruik kan word?. "
                             "Slegs persone met betaalmetode \"Bankoorplasing\" en wat gemerk "
                             "\"Betaal\" is, sal ingesluit word."),
              QStringLiteral("Create a pay file that can be imported by CAPITEC?. Only bank "
                             "transfer employees marked \"paid\" (Betaal) will be included."));
-    file.requireBoxes(boxes.complete(), incompleteBoxesText(session.Eng), boxes.faults());
+    file.requireBoxes(boxes.complete(), incompleteBoxesText(session.english), boxes.faults());
     file.path = pathInPayroll(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {
         return capitecLines(boxes, batch.rows, companyBank(data));
@@ -30,7 +30,7 @@ writeCapitecFile(Session &session, DataModule &data, const CapitecBoxes &boxes,
             shown.countBefore += 1;
             showTotals(shown);
         };
-    file.successMessage = fileCreatedText(session.Eng, file.path);
+    file.successMessage = fileCreatedText(session.english, file.path);
     return writePaymentFile(session, data, file);
 }
 

@@ -80,7 +80,7 @@ std::optional<PaymentBatch> writeSmartCardFile(Session &session, DataModule &dat
         }
         return lines;
     };
-    file.successMessage = fileCreatedText(session.Eng, file.path);
+    file.successMessage = fileCreatedText(session.english, file.path);
     return writeCsvPaymentFile(session, data, file, changed);
 }
 

@@ -45,9 +45,9 @@ writeCatsFile(Session &session, DataModule &data, const CatsBoxes &boxes, CatsDe
               const std::function<void(const PaymentBatch &)> &showTotals)
 {
     PaymentFile file;
-    file.question = catsQuestion(session.Eng, kind);
+    file.question = catsQuestion(session.english, kind);
     file.complete = boxes.complete();
-    file.completenessMessage = incompleteBoxesText(session.Eng);
+    file.completenessMessage = incompleteBoxesText(session.english);
     file.path = pathInPayroll(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {
         return QStringList{catsHeader(boxes)} + catsDetails(boxes, batch, kind) +
@@ -55,7 +55,7 @@ writeCatsFile(Session &session, DataModule &data, const CatsBoxes &boxes, CatsDe
                            catsTrailer(batch.count(), batch.total())};
     };
     file.showTotals = showTotals;
-    file.successMessage = fileCreatedText(session.Eng, file.path);
+    file.successMessage = fileCreatedText(session.english, file.path);
     return writePaymentFile(session, data, file);
 }
 

@@ -12,7 +12,7 @@ writeDomesticFile(Session &session, DataModule &data, const DomesticBoxes &boxes
 {
     PaymentFile file;
     file.question = pick(
-        session.Eng,
+        session.english,
         QStringLiteral("Skep 'n teks betaall\u00EAer wat deur Standard Bank Domestic gebruik kan "
                        "word?. Slegs persone met betaalmetode \"Bankoorplasing\" en wat gemerk "
                        "\"Betaal\" is, sal ingesluit word."),
@@ -20,7 +20,7 @@ writeDomesticFile(Session &session, DataModule &data, const DomesticBoxes &boxes
                        "Banking?. Only bank transfer employees marked \"paid\" (Betaal) will be "
                        "included."));
     file.complete = boxes.complete();
-    file.completenessMessage = incompleteBoxesText(session.Eng);
+    file.completenessMessage = incompleteBoxesText(session.english);
     file.path = pathInPayroll(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {
         QStringList lines{domesticHeader(boxes, companyBank(data).name)};
@@ -30,7 +30,7 @@ writeDomesticFile(Session &session, DataModule &data, const DomesticBoxes &boxes
         return lines;
     };
     file.showTotals = showTotals;
-    file.successMessage = fileCreatedText(session.Eng, file.path);
+    file.successMessage = fileCreatedText(session.english, file.path);
     return writePaymentFile(session, data, file);
 }
 

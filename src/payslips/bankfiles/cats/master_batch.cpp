@@ -57,14 +57,14 @@ const QString SettingsFile = QStringLiteral("RESET.INI");
 
 IniFile dataRootSettings(const Session &session)
 {
-    return IniFile(QDir(session.DataRoot).absoluteFilePath(SettingsFile));
+    return IniFile(QDir(session.dataRoot).absoluteFilePath(SettingsFile));
 }
 
 // Makes the edits on a copy of the data root's settings and saves the result
 // in one write, so that a failing edit leaves the file as it was.
 void editSettingsWhole(const Session &session, const std::function<void(IniFile &)> &edit)
 {
-    const QString path = findCaseInsensitive(session.DataRoot, SettingsFile);
+    const QString path = findCaseInsensitive(session.dataRoot, SettingsFile);
     const QTemporaryDir scratch;
     if (!scratch.isValid())
         throw Error(QStringLiteral("No temporary folder for editing %1: %2")
@@ -101,7 +101,7 @@ OpenBatch openBatch(const IniFile &settings, const QString &path)
 
 BatchPayroll thisPayroll(const Session &session, DataModule &data)
 {
-    const QString folder = QDir::cleanPath(QDir(session.PayrollFolder).absolutePath());
+    const QString folder = QDir::cleanPath(QDir(session.payrollFolder).absolutePath());
     const QString company = companyBank(data).name.trimmed();
     const QString name = QFileInfo(folder).fileName();
     return {folder, company.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, company)};
@@ -167,7 +167,7 @@ runMasterBatchStep(Session &session, DataModule &data, const CatsBoxes &boxes, M
     const bool adding = step != MasterBatchStep::Create;
     const bool finalising = step == MasterBatchStep::AddAndFinalise;
     PaymentFile file;
-    file.path = QDir(session.DataRoot).absoluteFilePath(MasterBatchFile);
+    file.path = QDir(session.dataRoot).absoluteFilePath(MasterBatchFile);
     IniFile settings = dataRootSettings(session);
     OpenBatch batch = openBatch(settings, file.path);
     const BatchPayroll payroll = thisPayroll(session, data);
@@ -198,10 +198,10 @@ runMasterBatchStep(Session &session, DataModule &data, const CatsBoxes &boxes, M
         }
     }
     const StepTexts &texts = Texts[int(step)];
-    file.question =
-        pick(session.Eng, QString::fromUtf8(texts.afrikaans), QString::fromLatin1(texts.english));
+    file.question = pick(session.english, QString::fromUtf8(texts.afrikaans),
+                         QString::fromLatin1(texts.english));
     file.complete = boxes.complete();
-    file.completenessMessage = incompleteBoxesText(session.Eng);
+    file.completenessMessage = incompleteBoxesText(session.english);
     file.lines = [&](const PaymentBatch &written) {
         QStringList lines = kept + catsDetails(boxes, written, CatsDetailKind::Cats);
         if (!adding)

@@ -11,7 +11,7 @@ namespace velder {
 
 QString inPayrollFolderOnly(const Session &session, const QString &fileName)
 {
-    return QDir(session.PayrollFolder).filePath(QFileInfo(fileName).fileName());
+    return QDir(session.payrollFolder).filePath(QFileInfo(fileName).fileName());
 }
 
 std::optional<PaymentBatch>
@@ -20,19 +20,19 @@ writeEpacFile(Session &session, DataModule &data, const EpacBoxes &boxes,
 {
     PaymentFile file;
     file.question =
-        pick(session.Eng,
+        pick(session.english,
              QStringLiteral("Skep 'n teks betaall\u00EAer wat deur EPAC gebruik kan word?. Slegs "
                             "persone met betaalmetode \"Bankoorplasing\" en wat gemerk \"Betaal\" "
                             "is, sal ingesluit word."),
              QStringLiteral("Create a pay file that can be imported by EPAC?. Only bank transfer "
                             "employees marked \"paid\" (Betaal) will be included."));
-    file.requireBoxes(boxes.complete(), incompleteBoxesText(session.Eng), boxes.faults());
+    file.requireBoxes(boxes.complete(), incompleteBoxesText(session.english), boxes.faults());
     file.path = inPayrollFolderOnly(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {
         return epacLines(boxes, batch.rows, companyBank(data));
     };
     file.showTotals = showTotals;
-    file.successMessage = fileCreatedText(session.Eng, file.path);
+    file.successMessage = fileCreatedText(session.english, file.path);
     return writePaymentFile(session, data, file);
 }
 

@@ -49,7 +49,7 @@ writePayAccSysFile(Session &session, DataModule &data, const PayAccSysBoxes &box
     QStringList changed;
     PaymentFile file;
     file.question =
-        pick(session.Eng,
+        pick(session.english,
              QStringLiteral("Skep 'n teks betaall\u00EAer wat deur PAYACCSYS gebruik kan word?. "
                             "Slegs persone met betaalmetode \"Bankoorplasing\" en wat gemerk "
                             "\"Betaal\" is, sal ingesluit word."),
@@ -57,7 +57,7 @@ writePayAccSysFile(Session &session, DataModule &data, const PayAccSysBoxes &box
                             "transfer employees marked \"paid\" (Betaal) will be included."));
     file.complete = allFilled(
         {boxes.batchDescription, boxes.employeeReference, boxes.companyReference, boxes.fileName});
-    file.completenessMessage = incompleteBoxesText(session.Eng);
+    file.completenessMessage = incompleteBoxesText(session.english);
     file.path = pathInPayroll(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {
         return csvLines(
@@ -66,7 +66,7 @@ writePayAccSysFile(Session &session, DataModule &data, const PayAccSysBoxes &box
             changed);
     };
     file.showTotals = showTotals;
-    file.successMessage = fileCreatedText(session.Eng, file.path);
+    file.successMessage = fileCreatedText(session.english, file.path);
     std::optional<PaymentBatch> batch = writePaymentFile(session, data, file);
     if (batch && !changed.isEmpty())
         session.prompt.inform(

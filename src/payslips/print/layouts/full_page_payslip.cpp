@@ -82,7 +82,7 @@ void addDetails(LayoutBlock &block, const PayslipSources &sources, const Payslip
     fullText(block, 126, 65, 64, sources.sheet(QStringLiteral("Betaalmetode")));
     detail(block, 0, 70, QStringLiteral("to :"), sources.company(QStringLiteral("EPerDatum")));
     detail(block, 1, 70, QStringLiteral("Available leave:"),
-           sources.sheet(QStringLiteral("Verlofbal")), pdf || !rules.options.Fier);
+           sources.sheet(QStringLiteral("Verlofbal")), pdf || !rules.options.hideAvailableLeave);
     fullText(block, 126, 70, 64, sources.employee(QStringLiteral("Taknommer")));
     detail(block, 0, 75, QStringLiteral("Hours worked :"),
            sources.sheet(QStringLiteral("UreGewerk")));

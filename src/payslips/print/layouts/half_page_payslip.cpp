@@ -36,7 +36,7 @@ void addHeading(LayoutBlock &block, const PayslipSources &sources, const Payslip
     halfText(block, 0, 8, 19, sources.sheet(QStringLiteral("Nommer")), Large);
     halfText(block, 19, 8, 81, sources.sheet(QStringLiteral("Naam")), Large);
     halfText(block, 100, 8, 27, sources.sheet(QStringLiteral("NKleing")),
-             {10, true, false, Qt::AlignHCenter}, !rules.options.Twee);
+             {10, true, false, Qt::AlignHCenter}, !rules.options.deleteNetOnTop);
     halfText(block, 127, 8, 63, sources.employee(QStringLiteral("Posbenaming")),
              {12, true, false, Qt::AlignRight});
     addPeriodLine(block, sources, 15,
@@ -85,7 +85,7 @@ void addTotals(LayoutBlock &block, const PayslipSources &sources, const PayslipR
 {
     halfText(block, 0, 73, 63,
              labelled("Available leave:", sources.sheet(QStringLiteral("Verlofbal"))), HalfBold,
-             !rules.options.Fier);
+             !rules.options.hideAvailableLeave);
     halfText(block, 63, 73, 63,
              labelled("GROSS INCOME :", sources.sheet(QStringLiteral("TotVerd"))));
     halfText(block, 127, 73, 63,

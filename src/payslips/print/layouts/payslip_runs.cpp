@@ -39,7 +39,7 @@ PositionedDocument preparePayslips(Session &session, DataModule &data, PayslipKi
 {
     const PayslipKindInfo &info = payslipKind(kind);
     ScopedOpen company(data.company), accounts(data.accounts), paySheet(data.paySheet);
-    PayslipRules rules{options, session.PayslipBalance, natureMarkers(data.accounts),
+    PayslipRules rules{options, session.payslipBalances, natureMarkers(data.accounts),
                        session.now().date()};
     PositionedDocument document{QString::fromLatin1(info.caption), {}};
     PayslipSources sources(data);

@@ -49,19 +49,19 @@ void addBundleLine(QList<PieceworkLine> &lines, const PieceworkLine &line,
                    const QHash<QString, int> &accounts)
 {
     for (PieceworkLine &kept : lines) {
-        if (kept.WorkerNr != line.WorkerNr || kept.Activity != line.Activity)
+        if (kept.workerNumber != line.workerNumber || kept.Activity != line.Activity)
             continue;
         kept.Tariff = meanOf(kept.Tariff, line.Tariff);
         kept.Qty += line.Qty;
         kept.AdjQty += line.AdjQty;
-        kept.SubTotal += line.SubTotal;
-        kept.AdjTariff = adjustedTariff(kept.SubTotal, kept.AdjQty);
+        kept.subtotal += line.subtotal;
+        kept.AdjTariff = adjustedTariff(kept.subtotal, kept.AdjQty);
         return;
     }
     PieceworkLine added = line;
-    added.PayAccount.reset();
+    added.payAccount.reset();
     if (accounts.contains(line.Activity))
-        added.PayAccount = accounts.value(line.Activity);
+        added.payAccount = accounts.value(line.Activity);
     lines.append(added);
 }
 

@@ -16,14 +16,14 @@ namespace velder {
 class DataModule;
 
 struct PieceworkLine {
-    int WorkerNr = 0;
+    int workerNumber = 0;
     QString Activity;
     Money Tariff;
     double Qty = 0;
     Money AdjTariff;
     double AdjQty = 0;
-    Money SubTotal;
-    std::optional<int> PayAccount; // empty when the activity is not listed
+    Money subtotal;
+    std::optional<int> payAccount; // empty when the activity is not listed
 };
 
 // Adds a worker line of a posted bundle (its figures in a line's fields) to

@@ -42,19 +42,19 @@ QString quantityText(double quantity)
 QStringList lineTexts(const PieceworkLine &line)
 {
     return {line.Activity,
-            line.PayAccount ? QString::number(*line.PayAccount) : QString(),
+            line.payAccount ? QString::number(*line.payAccount) : QString(),
             moneyText(line.Tariff),
             quantityText(line.Qty),
             moneyText(line.AdjTariff),
             quantityText(line.AdjQty),
-            moneyText(line.SubTotal)};
+            moneyText(line.subtotal)};
 }
 
 Money totalOf(const QList<PieceworkLine> &lines)
 {
     Money total;
     for (const PieceworkLine &line : lines)
-        total += line.SubTotal;
+        total += line.subtotal;
     return total;
 }
 

@@ -42,8 +42,8 @@ QStringList dotMatrixLines(DataModule &data, const PrintOptions &options, bool b
     QStringList lines;
     withPrintSelection(data, options, [&] {
         for (Table &rows = data.paySheet; !rows.eof(); rows.next())
-            lines += balances ? dotMatrixWithB(source.values(), options.Fier)
-                              : dotMatrixWithoutB(source.values(), options.Fier);
+            lines += balances ? dotMatrixWithB(source.values(), options.hideAvailableLeave)
+                              : dotMatrixWithoutB(source.values(), options.hideAvailableLeave);
     });
     return lines;
 }

@@ -2,7 +2,7 @@
 // of the English "A5 Teksstaat" envelope whatever the language, 77 columns
 // with the balances (`DotMatrixWithB`) and 67 without (`DotMatrixWithoutB`),
 // then the company's `Ryhoogte` less two dot lines to the next form.  The
-// net line shows the available leave unless "Don't show avl leave" (`Fier`)
+// net line shows the available leave unless "Don't show avl leave" (`hideAvailableLeave`)
 // was accepted.
 #pragma once
 

@@ -26,16 +26,16 @@ QString envelopeFormat(DataModule &data)
 // The port of a text print; false when the person chose neither.
 bool choosePort(Session &session)
 {
-    session.PrintPort.clear();
-    const std::optional<QString> port = askPrintPort(session.prompt, session.Eng);
+    session.printPort.clear();
+    const std::optional<QString> port = askPrintPort(session.prompt, session.english);
     if (!port) {
-        session.prompt.error(pick(session.Eng,
+        session.prompt.error(pick(session.english,
                                   QStringLiteral("Daar word slegs vir LPT1 en LPT2 voorsiening "
                                                  "gemaak."),
                                   QStringLiteral("Printing is only allowed on LPT1 and LPT2")));
         return false;
     }
-    session.PrintPort = *port;
+    session.printPort = *port;
     return true;
 }
 
@@ -44,8 +44,8 @@ bool choosePort(Session &session)
 void printPayEnvelopes(Session &session, DataModule &data, const PayEnvelopeServices &services)
 {
     services.showOptions();
-    const PayGroupRange payGroups = checkedPayGroupRange(session.PayrollFolder);
-    if (session.prompt.ask(pick(session.Eng, QStringLiteral("Druk betaalstate ?"),
+    const PayGroupRange payGroups = checkedPayGroupRange(session.payrollFolder);
+    if (session.prompt.ask(pick(session.english, QStringLiteral("Druk betaalstate ?"),
                                 QStringLiteral("Print pay sheets ?")),
                            QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return;

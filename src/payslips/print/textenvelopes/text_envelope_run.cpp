@@ -49,8 +49,8 @@ QStringList oneBlock(Session &session, TextPrintFormat format, const TextEnvelop
         return textEnvelopeA5Hours(values, options);
     case TextPrintFormat::A6: {
         const QStringList lines =
-            textEnvelopeA6(values, options.english, session.A6EnvelopeCounter);
-        session.A6EnvelopeCounter = nextA6Place(session.A6EnvelopeCounter);
+            textEnvelopeA6(values, options.english, session.a6EnvelopeCounter);
+        session.a6EnvelopeCounter = nextA6Place(session.a6EnvelopeCounter);
         return lines;
     }
     case TextPrintFormat::Urb:
@@ -70,11 +70,11 @@ QStringList textPrintLines(Session &session, DataModule &data, TextPrintFormat f
         table->refresh();
     PrintOptions options;
     if (format == TextPrintFormat::A5) {
-        options.BeginBetaalGroep = payGroups.first;
-        options.EindBetaalGroep = payGroups.last;
+        options.firstPayGroup = payGroups.first;
+        options.lastPayGroup = payGroups.last;
     }
     if (format == TextPrintFormat::A6)
-        session.A6EnvelopeCounter = 1;
+        session.a6EnvelopeCounter = 1;
     TextEnvelopeSource source(data);
     QStringList lines;
     withPrintSelection(data, options, [&] {
@@ -88,7 +88,7 @@ namespace {
 
 void sayNothingSelected(Session &session)
 {
-    session.prompt.inform(pick(session.Eng,
+    session.prompt.inform(pick(session.english,
                                QStringLiteral("Daar is geen betaalstate om te druk nie: geen "
                                               "betaalde werker val binne die keuses nie."),
                                QStringLiteral("There are no pay sheets to print: no paid "
@@ -101,8 +101,8 @@ void printTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
                         TextPrintFormat format, const PayGroupRange &payGroups)
 {
     const QStringList lines = textPrintLines(session, data, format, payGroups);
-    const bool direct = readTextPrintSettings(session.PayrollFolder).printDirect;
-    const QString workFile = QDir(session.PayrollFolder).filePath(QString::fromUtf16(WorkFileName));
+    const bool direct = readTextPrintSettings(session.payrollFolder).printDirect;
+    const QString workFile = QDir(session.payrollFolder).filePath(QString::fromUtf16(WorkFileName));
     if (lines.isEmpty()) {
         if (!direct)
             writeAnsiLines(workFile, lines);
@@ -110,13 +110,13 @@ void printTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
         return;
     }
     if (direct) {
-        ports.send(session.PrintPort, ansiText(lines));
+        ports.send(session.printPort, ansiText(lines));
         return;
     }
     writeAnsiLines(workFile, lines);
-    writeAnsiLines(envelopeBackupName(session.PayrollFolder, session.now().date(), session.Eng),
+    writeAnsiLines(envelopeBackupName(session.payrollFolder, session.now().date(), session.english),
                    lines);
-    ports.printFile(session.PrintPort, workFile);
+    ports.printFile(session.printPort, workFile);
 }
 
 QString envelopeBackupName(const QString &payrollFolder, const QDate &today, bool english)

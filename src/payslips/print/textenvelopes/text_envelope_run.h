@@ -29,11 +29,11 @@ std::optional<TextPrintFormat> textPrintFormat(const QString &koevert);
 inline constexpr char16_t WorkFileName[] = u"TSTAAT.TXT";
 
 // The lines of the selected employees (`payGroups` limits the A5 format
-// only).  The A6 envelopes advance the session's `A6EnvelopeCounter` from 1.
+// only).  The A6 envelopes advance the session's `a6EnvelopeCounter` from 1.
 QStringList textPrintLines(Session &session, DataModule &data, TextPrintFormat format,
                            const PayGroupRange &payGroups);
 
-// Writes the lines for the session's `PrintPort` as the payroll's
+// Writes the lines for the session's `printPort` as the payroll's
 // "VERWERK.INI" says.  A print that cannot start or fails raises Error.
 void printTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
                         TextPrintFormat format, const PayGroupRange &payGroups);

@@ -30,16 +30,16 @@ void readLines(const PayslipSources &sheet, const PaySheetFigures &figures,
         values.earningDescriptions[i] = sheet.sheet(paySheetField(LineSetting::Name, k));
         values.quantities[i] = sheet.sheetFloat(QStringLiteral("Hoev%1").arg(k));
         values.rates[i] = sheet.sheetMoney(QStringLiteral("Tarief%1").arg(k));
-        values.earnings[i] = figures.Bedr[i];
+        values.earnings[i] = figures.lineAmounts[i];
         values.deductionDescriptions[i] = sheet.sheet(paySheetField(LineSetting::Name, 10 + k));
         values.deductions[i] = sheet.sheetMoney(QStringLiteral("Bedrag%1").arg(k));
         values.balances[i] = sheet.sheetMoney(deductionBalanceField(k));
     }
-    values.totalEarnings = figures.TotVerd;
-    values.totalDeductions = figures.TotAft;
+    values.totalEarnings = figures.totalEarnings;
+    values.totalDeductions = figures.totalDeductions;
     values.cashEarnings = figures.Kontver;
     values.net = figures.Netto;
-    values.roundedNet = figures.NKleing.value_or(Money());
+    values.roundedNet = figures.roundedNet.value_or(Money());
 }
 
 void readHours(const PayslipSources &sheet, TextEnvelopeValues &values)
@@ -98,7 +98,8 @@ TextEnvelopeValues TextEnvelopeSource::values()
 TextEnvelopeOptions TextEnvelopeSource::options() const
 {
     const Session &session = data_.session();
-    return {session.Eng, readTextPrintSettings(session.PayrollFolder).textBalances, std::nullopt};
+    return {session.english, readTextPrintSettings(session.payrollFolder).textBalances,
+            std::nullopt};
 }
 
 } // namespace velder

@@ -33,18 +33,18 @@ enum class Refusal { Error, Warning };
 // The port of a reprint; nothing, said as `refusal`, when neither was chosen.
 std::optional<QString> reprintPort(Session &session, Refusal refusal)
 {
-    std::optional<QString> port = askPrintPort(session.prompt, session.Eng);
+    std::optional<QString> port = askPrintPort(session.prompt, session.english);
     if (!port) {
-        const QString text =
-            pick(session.Eng, QStringLiteral("Daar word slegs voorsiening gemaak vir LPT1 en LPT2"),
-                 QStringLiteral("LPT1 and LPT2 is the only ports that can be used"));
+        const QString text = pick(
+            session.english, QStringLiteral("Daar word slegs voorsiening gemaak vir LPT1 en LPT2"),
+            QStringLiteral("LPT1 and LPT2 is the only ports that can be used"));
         if (refusal == Refusal::Error)
             session.prompt.error(text);
         else
             session.prompt.warn(text);
         return std::nullopt;
     }
-    session.PrintPort = *port;
+    session.printPort = *port;
     return port;
 }
 
@@ -60,7 +60,7 @@ void printSheetFile(Session &session, PrinterPorts &ports, const QString &name)
     const std::optional<QString> port = reprintPort(session, Refusal::Error);
     // With no file kept there is nothing to print.
     if (port && !name.isEmpty())
-        ports.printFile(*port, listedPath(session.PayrollFolder, name));
+        ports.printFile(*port, listedPath(session.payrollFolder, name));
 }
 
 void printSheetSelection(Session &session, PrinterPorts &ports, const QString &selection)
@@ -73,7 +73,7 @@ void printSheetSelection(Session &session, PrinterPorts &ports, const QString &s
     if (lines.last().isEmpty())
         lines.removeLast();
     const QString path =
-        QDir(session.PayrollFolder).filePath(QString::fromUtf16(SelectionFileName));
+        QDir(session.payrollFolder).filePath(QString::fromUtf16(SelectionFileName));
     writeAnsiLines(path, lines);
     ports.printFile(*port, path);
 }

@@ -62,10 +62,10 @@ TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &p
     connect(printSelectedButton, &QPushButton::clicked, this,
             &TextSheetReprintDialog::printSelectedPaySheets);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    if (session_.Eng)
+    if (session_.english)
         toEng();
     showingErrors(session_.prompt,
-                  [this] { bsList->addItems(reprintFiles(session_.PayrollFolder)); });
+                  [this] { bsList->addItems(reprintFiles(session_.payrollFolder)); });
     connect(bsList, &QComboBox::currentIndexChanged, this,
             &TextSheetReprintDialog::showChosenSheet);
     showChosenSheet();
@@ -87,7 +87,7 @@ void TextSheetReprintDialog::showChosenSheet()
     if (bsList->currentIndex() < 0)
         return;
     showingErrors(session_.prompt, [this] {
-        view->setPlainText(reprintText(session_.PayrollFolder, bsList->currentText()));
+        view->setPlainText(reprintText(session_.payrollFolder, bsList->currentText()));
     });
 }
 

@@ -1,4 +1,4 @@
-// TEKSSTRING and TEKSGETAL: the bare fields of the UIF and Namibia files.
+// quotedText and bareDigits: the bare fields of the UIF and Namibia files.
 #include "returns/sars/fields/bare_field_writers.h"
 
 #include "returns/sars/fields/error_log.h"
@@ -36,7 +36,7 @@ QString ofEmployee(const FieldContext &who)
 
 } // namespace
 
-QString TEKSSTRING(ErrorLog &log, const FieldContext &who, int width, int employeeNumber,
+QString quotedText(ErrorLog &log, const FieldContext &who, int width, int employeeNumber,
                    const QString &errorText, QString value, bool required, QStringView unquotable)
 {
     const QString employee = ofEmployee(who) + QLatin1Char('/') + QString::number(employeeNumber);
@@ -55,8 +55,8 @@ QString TEKSSTRING(ErrorLog &log, const FieldContext &who, int width, int employ
     return QLatin1Char('"') + value.left(width) + QLatin1Char('"');
 }
 
-QString TEKSGETAL(ErrorLog &log, const FieldContext &who, int width, const QString &errorText,
-                  QString value, bool required)
+QString bareDigits(ErrorLog &log, const FieldContext &who, int width, const QString &errorText,
+                   QString value, bool required)
 {
     if (required) {
         value = trimBlanks(value);

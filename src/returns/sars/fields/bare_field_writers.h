@@ -22,13 +22,13 @@ class ErrorLog;
 // required field left empty.  Double quotes and line breaks are removed, since
 // they would end the field early, and so are the `unquotable` characters of
 // the caller's file.
-QString TEKSSTRING(ErrorLog &log, const FieldContext &who, int width, int employeeNumber,
+QString quotedText(ErrorLog &log, const FieldContext &who, int width, int employeeNumber,
                    const QString &errorText, QString value, bool required,
                    QStringView unquotable = {});
 
 // The digits unquoted; "" for an empty value or one that holds letters; a
 // value beyond the width is cut to it.
-QString TEKSGETAL(ErrorLog &log, const FieldContext &who, int width, const QString &errorText,
-                  QString value, bool required);
+QString bareDigits(ErrorLog &log, const FieldContext &who, int width, const QString &errorText,
+                   QString value, bool required);
 
 } // namespace velder

@@ -1,4 +1,4 @@
-// VA, VNPresies and VN: the code-and-value fields of the SARS files.
+// codeAndText, VNPresies and codeAndNumber: the code-and-value fields of the SARS files.
 #include "returns/sars/fields/code_value_writers.h"
 
 #include "returns/sars/fields/error_log.h"
@@ -70,8 +70,8 @@ void checkRequiredNumber(ErrorLog &log, const FieldContext &who, const QString &
 
 } // namespace
 
-QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &code, QString value,
-           bool required)
+QString codeAndText(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+                    QString value, bool required)
 {
     if (removeCharacters(value, forbiddenInValues))
         log.append(findingLine(who, code, Finding::InvalidCharacter));
@@ -86,8 +86,8 @@ QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &cod
     return code % QLatin1String(",\"") % QStringView(value).left(width) % QLatin1Char('"');
 }
 
-QString vnPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,
-                  QString value, bool required)
+QString codeAndExactNumber(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+                           QString value, bool required)
 {
     checkRequiredNumber(log, who, code, value, required);
     if (hasLetters(value)) {
@@ -105,8 +105,8 @@ QString vnPresies(ErrorLog &log, const FieldContext &who, int width, const QStri
     return pair(code, value);
 }
 
-QString VN(ErrorLog &log, const FieldContext &who, int width, const QString &code, QString value,
-           bool required)
+QString codeAndNumber(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+                      QString value, bool required)
 {
     checkRequiredNumber(log, who, code, value, required);
     if (hasLetters(value)) {

@@ -21,16 +21,16 @@ class ErrorLog;
 
 // Alphanumeric: the value in double quotes, cut to the width.  Quotes, line
 // breaks, commas and pipes are removed from it.
-QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &code, QString value,
-           bool required);
+QString codeAndText(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+                    QString value, bool required);
 
 // Numeric of an exact number of digits: a shorter value is logged and written
 // as it is, a longer one logged and cut.
-QString vnPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,
-                  QString value, bool required);
+QString codeAndExactNumber(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+                           QString value, bool required);
 
 // Numeric of at most `width` digits: a longer value is logged and cut.
-QString VN(ErrorLog &log, const FieldContext &who, int width, const QString &code, QString value,
-           bool required);
+QString codeAndNumber(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+                      QString value, bool required);
 
 } // namespace velder

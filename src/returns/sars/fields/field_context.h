@@ -12,7 +12,7 @@ struct FieldContext {
     int paySheetNumber = 0; // pay sheet BSTAAT: `Nommer`
     QString masterName;     // employee master AANSTEL: `Van & voorletters`
     int masterNumber = 0;   // employee master AANSTEL: `Nommer`
-    bool eng = false;       // the main window's `Eng`
+    bool eng = false;       // the main window's `english`
 };
 
 } // namespace velder

@@ -41,7 +41,7 @@ DeclarationLine::DeclarationLine(ErrorLog &log, const FieldContext &who, int emp
 DeclarationLine &DeclarationLine::text(int width, const char *label, const QString &value,
                                        bool required)
 {
-    fields_.append(TEKSSTRING(log_, who_, width, employeeNumber_, QString::fromLatin1(label), value,
+    fields_.append(quotedText(log_, who_, width, employeeNumber_, QString::fromLatin1(label), value,
                               required, unquotable_));
     return *this;
 }
@@ -49,7 +49,7 @@ DeclarationLine &DeclarationLine::text(int width, const char *label, const QStri
 DeclarationLine &DeclarationLine::number(int width, const char *label, const QString &value,
                                          bool required)
 {
-    fields_.append(TEKSGETAL(log_, who_, width, QString::fromLatin1(label), value, required));
+    fields_.append(bareDigits(log_, who_, width, QString::fromLatin1(label), value, required));
     return *this;
 }
 

@@ -146,7 +146,7 @@ UifDeclarationFile writeSocialSecurityFile(Session &session, DataModule &data,
     ScopedOpen companyOpen(data.company);
     ScopedOpen creatorOpen(data.payrollCreator);
     ScopedOpen masterOpen(data.employees);
-    const QString folder = session.PayrollFolder;
+    const QString folder = session.payrollFolder;
 
     data.company.first();
     writeUifSuffix(folder, suffix);
@@ -154,8 +154,8 @@ UifDeclarationFile writeSocialSecurityFile(Session &session, DataModule &data,
     file.path = socialSecurityFileName(folder, fieldText(data.company, "WVFNommer"), suffix);
 
     const WrittenDeclaration written =
-        writeDeclaration(data, session.Eng, socialSecurityLayout(data, payMonth), folder, file.path,
-                         SocialSecurityCopyName);
+        writeDeclaration(data, session.english, socialSecurityLayout(data, payMonth), folder,
+                         file.path, SocialSecurityCopyName);
     file.rejected = written.rejected;
     file.employees = written.employees;
     return file;

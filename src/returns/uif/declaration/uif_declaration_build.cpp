@@ -22,7 +22,7 @@ struct DeclarationKind {
 
 void showRejected(Session &session, const DeclarationKind &kind)
 {
-    session.prompt.warn(pick(session.Eng,
+    session.prompt.warn(pick(session.english,
                              QStringLiteral("Lêer onsuksesvol gevalideer en sal deur WVF Kantoor "
                                             "verwerp word. Sien die FOUTE bladsy."),
                              QStringLiteral("File failed validation and shall be aborted by the "
@@ -33,7 +33,7 @@ void showRejected(Session &session, const DeclarationKind &kind)
 void showAccepted(Session &session, const DeclarationKind &kind)
 {
     session.prompt.inform(pick(
-        session.Eng,
+        session.english,
         QStringLiteral("Lêer suksesvol gevalideer en sal deur WVF Kantoor aanvaar word. Sien "
                        "egter die FOUTE bladsy vir waarskuwings wat reggestel moet word vir die "
                        "volgende opgawe."),
@@ -50,7 +50,7 @@ UifBuildOutcome buildDeclaration(Session &session, const DeclarationKind &kind,
         Answer::Yes)
         return UifBuildOutcome::NotBuilt;
     if (payMonth.isEmpty()) {
-        session.prompt.inform(pick(session.Eng, QStringLiteral("Kies eers die betrokke maand"),
+        session.prompt.inform(pick(session.english, QStringLiteral("Kies eers die betrokke maand"),
                                    QStringLiteral("First select the month")));
         return UifBuildOutcome::NotBuilt;
     }
@@ -63,7 +63,7 @@ UifBuildOutcome buildDeclaration(Session &session, const DeclarationKind &kind,
         showRejected(session, kind);
         return UifBuildOutcome::Rejected;
     }
-    writeSendData(session.ProgramFolder, kind.handOver, file.path);
+    writeSendData(session.programFolder, kind.handOver, file.path);
     showAccepted(session, kind);
     return UifBuildOutcome::Accepted;
 }
@@ -73,7 +73,8 @@ UifBuildOutcome buildDeclaration(Session &session, const DeclarationKind &kind,
 UifBuildOutcome buildUifDeclaration(Session &session, const QString &payMonth,
                                     const std::function<UifDeclarationFile()> &write)
 {
-    const DeclarationKind uif{pick(session.Eng, QStringLiteral("Genereer WVF Deklarasie verslag?"),
+    const DeclarationKind uif{pick(session.english,
+                                   QStringLiteral("Genereer WVF Deklarasie verslag?"),
                                    QStringLiteral("Create UIF Declaration report?")),
                               QStringLiteral("UIF"), QStringLiteral("UIF")};
     return buildDeclaration(session, uif, payMonth, write);

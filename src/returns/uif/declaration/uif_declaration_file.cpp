@@ -109,16 +109,16 @@ UifDeclarationFile writeUifDeclaration(Session &session, DataModule &data, const
     ScopedOpen companyOpen(data.company);
     ScopedOpen creatorOpen(data.payrollCreator);
     ScopedOpen masterOpen(data.employees);
-    const QString folder = session.PayrollFolder;
+    const QString folder = session.payrollFolder;
 
     data.company.first();
     const QString uifNumber = fieldText(data.company, "WVFNommer");
     UifDeclarationFile file;
     file.path = keepUifSuffix(folder, uifNumber, suffix);
-    file.referenceFault = uifReferenceFaultText(uifNumber, session.Eng);
+    file.referenceFault = uifReferenceFaultText(uifNumber, session.english);
 
     const WrittenDeclaration written = writeDeclaration(
-        data, session.Eng, uifLayout(data, payMonth), folder, file.path, UifReportCopyName);
+        data, session.english, uifLayout(data, payMonth), folder, file.path, UifReportCopyName);
     file.rejected = written.rejected;
     file.employees = written.employees;
     return file;

@@ -6,7 +6,7 @@
 // who is "Geregistreer" and not excluded (`Bklere5`), and one "UIEM" line
 // whose totals and count are the sums of the "UIWK" lines written.  Fields
 // are joined by ","; text fields (the UIF reference among them) are quoted,
-// numbers not.  Every checked field goes through TEKSSTRING or TEKSGETAL or
+// numbers not.  Every checked field goes through quotedText or bareDigits or
 // the UIF's own checks (uif_declaration_checks.h), which log their faults in
 // "FOUTE.TXT" and decide whether the UIF office would reject the file.  Dates
 // are yyyymmdd, amounts rands with two decimals and ".".

@@ -208,7 +208,7 @@ void UifDeclarationPages::reportMonthChosen()
 void UifDeclarationPages::processOneMonth()
 {
     const QString question =
-        pick(session_.Eng, QStringLiteral("Verkwerk betaalgeskiedenis vir WVF deklarasie ?"),
+        pick(session_.english, QStringLiteral("Verkwerk betaalgeskiedenis vir WVF deklarasie ?"),
              QStringLiteral("Process UIF declaration ?"));
     if (session_.prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) == Answer::No)
         return;
@@ -229,7 +229,7 @@ void UifDeclarationPages::processMonths()
 
 void UifDeclarationPages::showReport()
 {
-    opener_.open(QDir(session_.PayrollFolder).filePath(UifReportCopyName));
+    opener_.open(QDir(session_.payrollFolder).filePath(UifReportCopyName));
 }
 
 void UifDeclarationPages::printNameList(bool notActiveOnly)

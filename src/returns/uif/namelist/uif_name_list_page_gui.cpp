@@ -113,7 +113,7 @@ UifNameListPage::UifNameListPage(Session &session, DataModule &data, QWidget *pa
     layout->addWidget(closeButton, 3, 4);
 
     model_ = new GridModel(this);
-    model_->setTable(nullptr, gridColumns(session_.Eng));
+    model_->setTable(nullptr, gridColumns(session_.english));
     employeesGrid = new RecordGridWidget(
         model_, data_.employees,
         [this](int row) {
@@ -155,11 +155,11 @@ void UifNameListPage::buildMenu()
     inclusion->menuAction()->setObjectName(QStringLiteral("inclusionMenu"));
     inclusion
         ->addAction(QStringLiteral("Sluit IN"), this,
-                    [this] { changeMarked(exclusionChange(false, session_.Eng)); })
+                    [this] { changeMarked(exclusionChange(false, session_.english)); })
         ->setObjectName(QStringLiteral("includeItem"));
     inclusion
         ->addAction(QStringLiteral("Sluit UIT"), this,
-                    [this] { changeMarked(exclusionChange(true, session_.Eng)); })
+                    [this] { changeMarked(exclusionChange(true, session_.english)); })
         ->setObjectName(QStringLiteral("excludeItem"));
 
     // Registration is the processing's to set: the entry stays disabled.
@@ -168,11 +168,11 @@ void UifNameListPage::buildMenu()
     registration->menuAction()->setObjectName(QStringLiteral("registrationMenu"));
     registration
         ->addAction(Registered, this,
-                    [this] { changeMarked(registrationChange(true, session_.Eng)); })
+                    [this] { changeMarked(registrationChange(true, session_.english)); })
         ->setObjectName(QStringLiteral("registeredItem"));
     registration
         ->addAction(Unregistered, this,
-                    [this] { changeMarked(registrationChange(false, session_.Eng)); })
+                    [this] { changeMarked(registrationChange(false, session_.english)); })
         ->setObjectName(QStringLiteral("unregisteredItem"));
     for (QAction *item : registration->actions())
         item->setEnabled(false);
@@ -187,7 +187,7 @@ void UifNameListPage::buildMenu()
 void UifNameListPage::pageShown()
 {
     showingErrors(session_.prompt, [this] { showUifPage(data_); });
-    model_->setTable(&data_.employees, gridColumns(session_.Eng));
+    model_->setTable(&data_.employees, gridColumns(session_.english));
     showGridModel(employeesGrid, model_);
     employeesGrid->showCurrent();
 }
@@ -206,12 +206,12 @@ void UifNameListPage::findTypedName(const QString &text)
 
 void UifNameListPage::setServiceStatusOfMarked(const QString &stored)
 {
-    changeMarked(serviceStatusChange(stored, session_.Eng));
+    changeMarked(serviceStatusChange(stored, session_.english));
 }
 
 void UifNameListPage::setReasonCodeOfMarked(const QString &stored)
 {
-    changeMarked(reasonCodeChange(stored, session_.Eng));
+    changeMarked(reasonCodeChange(stored, session_.english));
 }
 
 void UifNameListPage::changeMarked(const MarkedChange &change)

@@ -1,5 +1,5 @@
 // LoadSignature: the employer's signature picture the landscape UI-19 forms
-// print (`CDS_Signature`), read afresh each time the journal dialog shows.
+// print (`signature`), read afresh each time the journal dialog shows.
 #pragma once
 
 #include <QByteArray>
@@ -8,8 +8,8 @@
 namespace velder {
 
 struct EmployerSignature {
-    QByteArray Signature; // the picture file's bytes
-    bool Use = false;     // print the picture and the print date
+    QByteArray picture; // the picture file's bytes
+    bool used = false;  // print the picture and the print date
 };
 
 // From the payroll's signature settings in `folder` (signatureFolder): the

@@ -60,12 +60,12 @@ Ui19Employer readUi19Employer(Table &company, Table &creator)
 std::unique_ptr<Table> employeesOfRange(Session &session, const Ui19Options &options)
 {
     auto employees =
-        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("AANSTEL"));
+        openTableIn(session.databases, session.payrollFolder, QStringLiteral("AANSTEL"));
     const QString number = QStringLiteral("Nommer");
     employees->setIndexFieldNames({number});
     employees->setFilter(
-        Filter::where(number, Filter::GreaterOrEqual, options.FromEmployee.trimmed().toInt())
-            .andWhere(number, Filter::LessOrEqual, options.ToEmployee.trimmed().toInt()));
+        Filter::where(number, Filter::GreaterOrEqual, options.fromEmployee.trimmed().toInt())
+            .andWhere(number, Filter::LessOrEqual, options.toEmployee.trimmed().toInt()));
     employees->setFiltered(true);
     return employees;
 }
@@ -87,7 +87,7 @@ struct MonthLine {
 // The contributing lines of the month by employee number.
 QHash<int, MonthLine> contributingLines(Session &session, const QString &month)
 {
-    auto schedule = openTableIn(session.databases, session.PayrollFolder, ScheduleTable);
+    auto schedule = openTableIn(session.databases, session.payrollFolder, ScheduleTable);
     schedule->setFilter(
         Filter::where(QStringLiteral("Month"), Filter::Equal, month)
             .andWhere(QStringLiteral("Contributor"), Filter::Equal, ContributorYes));
@@ -135,7 +135,7 @@ Ui19Form readUi19Form(Session &session, DataModule &data, const Ui19Options &opt
     form.heading = heading;
     form.employer = readUi19Employer(data.company, data.payrollCreator);
     form.lines = readLines(session, options, heading.month);
-    form.declarant = {options.EmployerID, options.EmployerName};
+    form.declarant = {options.employerId, options.employerName};
     return form;
 }
 

@@ -364,10 +364,10 @@ double addUi19Declaration(LayoutBlock &block, double top, const Ui19Form &form, 
         {0, top, width, 5},
         QStringLiteral("I understand that it is an offence to make a false statement."), Caption));
     top += 9;
-    const bool showSigned = shape == Ui19Shape::Landscape && form.signature.Use;
+    const bool showSigned = shape == Ui19Shape::Landscape && form.signature.used;
     block.add(LayoutItem::textItem({0, top + 8, 42, 5}, QStringLiteral("EMPLOYER SIGNATURE"),
                                    SectionStyle));
-    block.add(LayoutItem::pictureItem({43, top, 50, 13}, form.signature.Signature), showSigned);
+    block.add(LayoutItem::pictureItem({43, top, 50, 13}, form.signature.picture), showSigned);
     block.add(LayoutItem::ruleItem(43, top + 13, 55, 0.5));
     block.add(LayoutItem::textItem({110, top + 8, 15, 5}, QStringLiteral("DATE"), SectionStyle));
     block.add(LayoutItem::textItem({126, top + 8, 50, 5},

@@ -32,7 +32,7 @@ MonthlyUi19 printMonthlyUi19(Session &session, DataModule &data, Table &monthMap
     if (!run.done)
         return monthly;
     const std::optional<Ui19Heading> heading = ui19Heading(
-        session.prompt, session.databases, session.PayrollFolder, monthMap, options.Month);
+        session.prompt, session.databases, session.payrollFolder, monthMap, options.Month);
     if (!heading)
         return monthly;
     Ui19Form form = readUi19Form(session, data, options, *heading);

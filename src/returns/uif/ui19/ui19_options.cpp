@@ -18,8 +18,8 @@ std::optional<QString> ui19OptionsFault(const Ui19Options &options, bool monthAs
 {
     if (monthAsked && options.Month.isEmpty())
         return SelectMonthFirstText;
-    const std::optional<int> from = wholeNumber(options.FromEmployee);
-    const std::optional<int> to = wholeNumber(options.ToEmployee);
+    const std::optional<int> from = wholeNumber(options.fromEmployee);
+    const std::optional<int> to = wholeNumber(options.toEmployee);
     if (!from || !to)
         return ValidNumbersText;
     if (*to < *from)

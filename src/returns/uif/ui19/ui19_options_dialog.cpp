@@ -45,7 +45,7 @@ Ui19OptionsDialog::Ui19OptionsDialog(Session &session, bool monthAsked, QWidget 
 {
     setObjectName(monthAsked ? QStringLiteral("FormUI19Options") : QStringLiteral("FormWorkSched"));
     setWindowTitle(monthAsked ? QStringLiteral("UI19 Options") : QStringLiteral("Options"));
-    const EmployerIdentity employer = readEmployerIdentity(session.PayrollFolder);
+    const EmployerIdentity employer = readEmployerIdentity(session.payrollFolder);
 
     if (monthAsked) {
         monthCombo = new QComboBox(this);
@@ -103,7 +103,7 @@ void Ui19OptionsDialog::done(int result)
     if (!closed_) {
         closed_ = true;
         showingErrors(session_.prompt, [this] {
-            writeEmployerIdentity(session_.PayrollFolder,
+            writeEmployerIdentity(session_.payrollFolder,
                                   {employerIdEdit->text(), employerNameEdit->text()});
         });
     }

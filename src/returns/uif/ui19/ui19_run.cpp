@@ -117,7 +117,7 @@ public:
             const Ui19Progress &progress, bool moreThanOneMonth, double hoursPerDay)
         : session_(session), data_(data), settings_(settings), progress_(progress),
           moreThanOneMonth_(moreThanOneMonth), hoursPerDay_(hoursPerDay),
-          schedule_(openTableIn(session.databases, session.PayrollFolder, ScheduleTable))
+          schedule_(openTableIn(session.databases, session.payrollFolder, ScheduleTable))
     {}
 
     void runMonths(const QList<Ui19Month> &months, const UifAccounts &accounts)
@@ -175,7 +175,7 @@ private:
             .setString(contributor ? QStringLiteral("YES") : QStringLiteral("NO"));
         schedule_->field("ReasonCode").setString(reasonCode(employment, contributor));
         schedule_->field("Hours").setFloat(calcMonthHours(
-            session_.databases, session_.PayrollFolder, number, month.range, hoursPerDay_));
+            session_.databases, session_.payrollFolder, number, month.range, hoursPerDay_));
         schedule_->post();
 
         employee.edit();
@@ -230,8 +230,8 @@ public:
             return;
         const QString number = QStringLiteral("Nommer");
         employees.setFilter(
-            Filter::where(number, Filter::GreaterOrEqual, employeeNumber(options.FromEmployee))
-                .andWhere(number, Filter::LessOrEqual, employeeNumber(options.ToEmployee)));
+            Filter::where(number, Filter::GreaterOrEqual, employeeNumber(options.fromEmployee))
+                .andWhere(number, Filter::LessOrEqual, employeeNumber(options.toEmployee)));
         employees.setFiltered(true);
     }
     ~EmployeeRange()
@@ -250,7 +250,7 @@ private:
 
 void emptySchedule(Session &session)
 {
-    auto schedule = openTableIn(session.databases, session.PayrollFolder, ScheduleTable);
+    auto schedule = openTableIn(session.databases, session.payrollFolder, ScheduleTable);
     schedule->emptyTable();
 }
 
@@ -282,7 +282,7 @@ Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
                    const Ui19Settings &settings, const Ui19Options &options, bool moreThanOneMonth,
                    const Ui19Progress &progress)
 {
-    const double hoursPerDay = ui19HoursPerDay(session.PayrollFolder);
+    const double hoursPerDay = ui19HoursPerDay(session.payrollFolder);
     emptySchedule(session);
     ScopedOpen accountsOpen(data.accounts);
     ScopedOpen companyOpen(data.company);
@@ -290,7 +290,7 @@ Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
     const UifAccounts accounts = readUifAccounts(data.accounts, data.company);
     result.ceiling = accounts.ceiling;
     const std::optional<QList<Ui19Month>> months =
-        ui19Months(session.prompt, session.databases, session.PayrollFolder, monthMap,
+        ui19Months(session.prompt, session.databases, session.payrollFolder, monthMap,
                    settings.months, options.Month);
     if (!months)
         return result;

@@ -58,17 +58,17 @@ const Ui19Settings &ui19Settings(Ui19Member member);
 // The print options (`CDS_UI19Options`).
 struct Ui19Options {
     QString Month; // the chosen month's text; empty for the work schedules
-    QString FromEmployee;
-    QString ToEmployee;
-    QString EmployerID;
-    QString EmployerName;
+    QString fromEmployee;
+    QString toEmployee;
+    QString employerId;
+    QString employerName;
 };
 
 // A row of `CDS_Dates`; an empty date is no date.
 struct Ui19Dates {
-    int PayNumber = 0;
+    int payNumber = 0;
     QDate StartDate;
-    QDate EndDate;
+    QDate endDate;
 
     bool operator==(const Ui19Dates &) const = default;
 };

@@ -98,10 +98,10 @@ void Ui19SchedulePage::dialogShown(Table &monthMap, const EmployerSignature &sig
     monthMap_ = &monthMap;
     signature_ = signature;
     showingErrors(session_.prompt, [this] {
-        scheduleTable_ = openTableIn(session_.databases, session_.PayrollFolder, ScheduleTable);
+        scheduleTable_ = openTableIn(session_.databases, session_.payrollFolder, ScheduleTable);
         scheduleTable_->setIndexName(QStringLiteral("numeries"));
         scheduleTable_->setMasterSource(&data_.employees, {QStringLiteral("Nommer")});
-        monthsTable_ = openTableIn(session_.databases, session_.PayrollFolder, MonthMapTable);
+        monthsTable_ = openTableIn(session_.databases, session_.payrollFolder, MonthMapTable);
     });
     employeesModel_->setTable(&data_.employees, employeeColumns());
     scheduleModel_->setTable(scheduleTable_.get(), scheduleColumns());

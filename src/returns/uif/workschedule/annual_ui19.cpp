@@ -19,7 +19,7 @@ const QString YesText = QStringLiteral("YES");
 Ui19Dates firstDatesOf(const QList<Ui19Dates> &dates, int employee)
 {
     const auto row = std::find_if(dates.begin(), dates.end(), [employee](const Ui19Dates &d) {
-        return d.PayNumber == employee;
+        return d.payNumber == employee;
     });
     return row == dates.end() ? Ui19Dates{employee, {}, {}} : *row;
 }
@@ -29,7 +29,7 @@ Ui19Dates firstDatesOf(const QList<Ui19Dates> &dates, int employee)
 std::optional<QList<Ui19Line>> monthsContributed(Table &schedule, Table &employee,
                                                  const Ui19Dates &dates)
 {
-    schedule.setFilter(Filter::where(QStringLiteral("Pay_Nom"), Filter::Equal, dates.PayNumber));
+    schedule.setFilter(Filter::where(QStringLiteral("Pay_Nom"), Filter::Equal, dates.payNumber));
     schedule.setFiltered(true);
     schedule.first();
     if (schedule.eof())
@@ -43,7 +43,7 @@ std::optional<QList<Ui19Line>> monthsContributed(Table &schedule, Table &employe
         line.remuneration = schedule.field("Renumeration").asMoney();
         line.hours = schedule.field("Hours").asFloat();
         line.engaged = dates.StartDate;
-        line.dismissed = dates.EndDate;
+        line.dismissed = dates.endDate;
         line.terminationCode = terminationCode(schedule.field("ReasonCode").asString().trimmed());
         line.contributor = YesText;
         line.year = int(schedule.field("Year").asInteger());
@@ -64,7 +64,7 @@ QList<Ui19Form> readAnnualUi19(Session &session, DataModule &data, const Ui19Opt
         const ScopedOpen creatorOpen(data.payrollCreator);
         employer = readUi19Employer(data.company, data.payrollCreator);
     }
-    auto schedule = openTableIn(session.databases, session.PayrollFolder, ScheduleTable);
+    auto schedule = openTableIn(session.databases, session.payrollFolder, ScheduleTable);
     schedule->setIndexName(QStringLiteral("numeries"));
     auto employees = employeesOfRange(session, options);
     QList<Ui19Form> forms;
@@ -79,7 +79,7 @@ QList<Ui19Form> readAnnualUi19(Session &session, DataModule &data, const Ui19Opt
                         employees->field("Voorletters").asString().trimmed();
         form.employer = employer;
         form.lines = *lines;
-        form.declarant = {options.EmployerID, options.EmployerName};
+        form.declarant = {options.employerId, options.employerName};
         forms.append(form);
     }
     return forms;

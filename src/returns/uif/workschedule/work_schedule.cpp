@@ -42,7 +42,7 @@ WorkSchedule readWorkSchedule(Session &session, DataModule &data, const Ui19Opti
         const ScopedOpen creatorOpen(data.payrollCreator);
         schedule.employer = readUi19Employer(data.company, data.payrollCreator);
     }
-    auto lines = openTableIn(session.databases, session.PayrollFolder, ScheduleTable);
+    auto lines = openTableIn(session.databases, session.payrollFolder, ScheduleTable);
     lines->setIndexName(QStringLiteral("numeries"));
     auto employees = employeesOfRange(session, options);
     for (employees->first(); !employees->eof(); employees->next()) {

@@ -103,14 +103,14 @@ void addWorkSchedLine(LayoutBlock &block, const WorkScheduleLine &line)
 
 double addWorkSchedSignature(LayoutBlock &block, const WorkSchedule &schedule)
 {
-    const bool signs = schedule.signature.Use;
+    const bool signs = schedule.signature.used;
     block.add(LayoutItem::textItem({0, 6, 25, LineMm}, QStringLiteral("Date :"), ScheduleValue));
     block.add(LayoutItem::textItem({25, 6, 60, LineMm}, schedule.printed.toString(DateAndTime),
                                    ScheduleCaption),
               signs);
     block.add(
         LayoutItem::textItem({0, 20, 25, LineMm}, QStringLiteral("Signature :"), ScheduleValue));
-    block.add(LayoutItem::pictureItem({25, 14, 50, 13}, schedule.signature.Signature), signs);
+    block.add(LayoutItem::pictureItem({25, 14, 50, 13}, schedule.signature.picture), signs);
     block.add(LayoutItem::ruleItem(25, 27, 60, 0.5));
     return 30;
 }

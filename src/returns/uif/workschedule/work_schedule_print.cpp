@@ -21,7 +21,7 @@ PositionedLayout noLinesLayout(WorkScheduleReport report, const Ui19Options &opt
     layout.addBlock().add(
         LayoutItem::textItem({0, 0, landscape ? 277.0 : 190.0, 10},
                              QStringLiteral("No employee from %1 to %2 has schedule lines.")
-                                 .arg(options.FromEmployee.trimmed(), options.ToEmployee.trimmed()),
+                                 .arg(options.fromEmployee.trimmed(), options.toEmployee.trimmed()),
                              {10, true}));
     return layout;
 }

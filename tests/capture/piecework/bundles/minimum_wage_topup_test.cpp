@@ -68,7 +68,7 @@ TEST_F(MinimumWageTopUp, LinesBelowTheNormalRateArePaidIt)
 TEST_F(MinimumWageTopUp, WithoutTheDivisorThereIsNoNormalRateAndNothingIsToppedUp)
 {
     takeHoursDivisor(*bundles.fixture.session);
-    EXPECT_TRUE(bundles.fixture.session->DeeltalCalc.isEmpty());
+    EXPECT_TRUE(bundles.fixture.session->pieceworkHoursDivisor.isEmpty());
     EXPECT_EQ(bundles.lineValues("NormalHrTariff"), "||");
     EXPECT_EQ(bundles.lineValues("UnderHrWage"), "||");
     ASSERT_EQ(applyMinimumWage(bundles.data), std::nullopt);

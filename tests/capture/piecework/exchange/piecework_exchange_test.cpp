@@ -26,7 +26,7 @@ protected:
     {
         setFolder(QStringLiteral("plaas-01"));
         writeFileServerSettings(
-            session().ProgramFolder,
+            session().programFolder,
             {QStringLiteral("ftp.velder.test"), {}, QStringLiteral("plaas-01"), {}, false, {}});
         secrets.write(FileServerPasswordKey, QStringLiteral("lêer-wagwoord"));
         bundles.addBundle(7, [this](Table &t) {
@@ -55,7 +55,7 @@ protected:
 
     void setFolder(const QString &folder)
     {
-        IniFile(QDir(session().ProgramFolder).filePath(QStringLiteral("Upload.ini")))
+        IniFile(QDir(session().programFolder).filePath(QStringLiteral("Upload.ini")))
             .writeString(QStringLiteral("Upload"), QStringLiteral("Folder"), folder);
     }
 
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(PieceworkExchange, UploadSendsThePayrollListAndTheUnpostedBundlesAsShown)
 {
-    const QString listed = QDir(session().ProgramFolder).filePath(PayrollListName);
+    const QString listed = QDir(session().programFolder).filePath(PayrollListName);
     writeAnsiLines(listed, {QStringLiteral("Ander"), payroll()});
     uploadPiecework(access(), data());
     EXPECT_EQ(remoteLines(PayrollListName), (QStringList{QStringLiteral("Ander"), payroll()}));
@@ -114,13 +114,13 @@ TEST_F(PieceworkExchange, UploadSendsThePayrollListAndTheUnpostedBundlesAsShown)
 
 TEST_F(PieceworkExchange, UploadReachesARealServerAndAStoppedOneSaysSo)
 {
-    const QString root = QDir(session().ProgramFolder).filePath(QStringLiteral("ftp-root"));
+    const QString root = QDir(session().programFolder).filePath(QStringLiteral("ftp-root"));
     const QString exchange =
         QDir(root).filePath(QStringLiteral("public_html/velder.example/clientuploads/plaas-01"));
     ASSERT_TRUE(QDir().mkpath(exchange));
     FtpTestServer running(root, {}, false);
     ASSERT_TRUE(running.started());
-    writeFileServerSettings(session().ProgramFolder, {QStringLiteral("localhost"),
+    writeFileServerSettings(session().programFolder, {QStringLiteral("localhost"),
                                                       QString::number(running.port()),
                                                       FtpTestUser,
                                                       QStringLiteral("velder.example"),
@@ -195,7 +195,7 @@ TEST_F(PieceworkExchange, ABadRecordNamesItsLineAndChangesNothing)
 
 TEST_F(PieceworkExchange, AFailedFetchReadsNoEarlierCopy)
 {
-    writeAnsiLines(QDir(session().PayrollFolder).filePath(quantityName()),
+    writeAnsiLines(QDir(session().payrollFolder).filePath(quantityName()),
                    {QStringLiteral("x,7,12,y,1")});
     ftp.failing = {QStringLiteral("get ") + quantityName()};
     downloadPiecework(access(), data());

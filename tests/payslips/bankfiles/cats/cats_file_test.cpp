@@ -231,7 +231,7 @@ TEST(PaymentFileFrame, ACounterThatOutgrowsItsFieldLeavesNoFile)
     file.successMessage = QStringLiteral("Done");
     for (const auto &[eng, said] :
          {std::pair{false, "Te veel inskrywings"}, std::pair{true, "Too many entries"}}) {
-        payroll.session.Eng = eng;
+        payroll.session.english = eng;
         const qsizetype before = payroll.fixture.prompt.texts().size();
         payroll.fixture.prompt.queueAnswer(Answer::Yes);
         EXPECT_FALSE(showingErrors(payroll.fixture.prompt,

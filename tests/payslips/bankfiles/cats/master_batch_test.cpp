@@ -43,7 +43,7 @@ protected:
     {
         payrolls.push_back(std::make_unique<BankPayroll>(rows, company));
         if (payrolls.size() > 1)
-            payrolls.back()->session.DataRoot = payrolls.front()->fixture.dataRoot;
+            payrolls.back()->session.dataRoot = payrolls.front()->fixture.dataRoot;
         return *payrolls.back();
     }
 

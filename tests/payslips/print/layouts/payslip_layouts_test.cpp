@@ -82,7 +82,7 @@ TEST(PayslipLayoutsTest, TheDotMatrixPayslipShowsItsLinesAndItsBalanceRule)
     EXPECT_FALSE(pages[0].contains(u"Balance"));
     EXPECT_FALSE(pages[0].contains(u"123.45"));
 
-    payroll.fixture.session->PayslipBalance[0] = true;
+    payroll.fixture.session->payslipBalances[0] = true;
     const QString withBalance =
         pagesOf(reviewPdf(payroll, PayslipKind::DotMatrix, "FR_A5MatrixPayslip"))[0];
     EXPECT_TRUE(withBalance.contains(u"Balance"));
@@ -111,7 +111,7 @@ TEST(PayslipLayoutsTest, ABalancePrintsOnlyWhenItsOptionIsSet)
     };
     for (const PayslipKind kind : {PayslipKind::OnePerPage, PayslipKind::TwoPerPage}) {
         for (const Case &c : cases) {
-            session.PayslipBalance = c.balances;
+            session.payslipBalances = c.balances;
             const QStringList texts =
                 payroll.prepare(kind).layouts.first().blocks.first().visibleTexts();
             for (const QString &text : c.shown)
@@ -187,8 +187,8 @@ TEST(PayslipLayoutsTest, OptionsHideTheNetBesideTheNameTheLeaveAndTheEmploymentD
     PayslipPayroll payroll;
     payroll.addStandardRows();
     PrintOptions options;
-    options.Twee = true;
-    options.Fier = true;
+    options.deleteNetOnTop = true;
+    options.hideAvailableLeave = true;
     options.hideEmploymentDate = true;
     const auto textsWith = [&](const PrintOptions &chosen) {
         return payroll.prepare(PayslipKind::TwoPerPage, chosen)

@@ -31,8 +31,8 @@ TEST(PieceworkLinesTest, AFurtherLineTakesTheMeanOfTheKeptAndTheNewTariff)
         EXPECT_EQ(lines[0].AdjTariff, rands(step.adjTariff));
     }
     EXPECT_EQ(lines[0].Qty, 10);
-    EXPECT_EQ(lines[0].SubTotal, rands("112.00"));
-    EXPECT_EQ(lines[0].PayAccount, 3);
+    EXPECT_EQ(lines[0].subtotal, rands("112.00"));
+    EXPECT_EQ(lines[0].payAccount, 3);
 }
 
 TEST(PieceworkLinesTest, AnActivityWhoseAdjustedQuantityAddsToNothingHasNoAdjustedTariff)
@@ -44,7 +44,7 @@ TEST(PieceworkLinesTest, AnActivityWhoseAdjustedQuantityAddsToNothingHasNoAdjust
                        rands("10.00"), std::nullopt},
                       {});
     EXPECT_EQ(lines[0].AdjTariff, Money());
-    EXPECT_FALSE(lines[0].PayAccount);
+    EXPECT_FALSE(lines[0].payAccount);
 }
 
 class PieceworkSlipTest : public testing::Test {
@@ -98,9 +98,9 @@ TEST_F(PieceworkSlipTest, TwoEmployeesWithOneActivityGetRowsAndSlipsOfTheirOwn)
     ASSERT_EQ(lines.value(1).size(), 1);
     ASSERT_EQ(lines.value(2).size(), 1);
     EXPECT_FALSE(lines.contains(5));
-    EXPECT_EQ(lines.value(1)[0].SubTotal, rands("53.00"));
-    EXPECT_EQ(lines.value(2)[0].SubTotal, rands("47.00"));
-    EXPECT_EQ(lines.value(2)[0].PayAccount, 4);
+    EXPECT_EQ(lines.value(1)[0].subtotal, rands("53.00"));
+    EXPECT_EQ(lines.value(2)[0].subtotal, rands("47.00"));
+    EXPECT_EQ(lines.value(2)[0].payAccount, 4);
 
     for (const PayslipKind kind : {PayslipKind::A5Piecework, PayslipKind::WithPiecework}) {
         const PositionedDocument document = payroll.prepare(kind);

@@ -17,7 +17,7 @@ namespace {
 TEST(DotMatrixSheetTest, TheSheetsMatchTheirLayoutByteForByte)
 {
     EnvelopePayroll payroll;
-    payroll.fixture.session->Eng = false; // the sheets are English whatever the language
+    payroll.fixture.session->english = false; // the sheets are English whatever the language
     TextEnvelopeSource source(*payroll.fixture.data);
     const TextEnvelopeValues values = source.values();
     const QStringList withBalances = dotMatrixWithB(values, false);

@@ -95,8 +95,8 @@ TEST(PayEnvelopeEntryTest, EveryAnswerThatStopsTheEntryWritesNothing)
         EnvelopeRun payroll;
         payroll.addStandardRows();
         payroll.setFormat(QString::fromLatin1(c.format));
-        payroll.fixture.session->Eng = c.english;
-        payroll.fixture.session->PrintPort = QStringLiteral("LPT1");
+        payroll.fixture.session->english = c.english;
+        payroll.fixture.session->printPort = QStringLiteral("LPT1");
         for (const Answer answer : c.answers)
             payroll.fixture.prompt.queueAnswer(answer);
         payroll.run(false);
@@ -105,7 +105,7 @@ TEST(PayEnvelopeEntryTest, EveryAnswerThatStopsTheEntryWritesNothing)
         EXPECT_EQ(payroll.fixture.prompt.texts(), c.shown);
         if (c.shown.size() == 4) {
             EXPECT_EQ(payroll.fixture.prompt.shown().back().kind, ShownKind::Error);
-            EXPECT_TRUE(payroll.fixture.session->PrintPort.isEmpty());
+            EXPECT_TRUE(payroll.fixture.session->printPort.isEmpty());
         }
         EXPECT_FALSE(QFileInfo::exists(payroll.workFile()));
         EXPECT_TRUE(payroll.ports.jobs().empty());
@@ -213,14 +213,14 @@ TEST(PayEnvelopeEntryTest, SevenA6EnvelopesSpreadTheSpacingOverCyclesOfFour)
         payroll.add({number});
     payroll.setCompany([](Table &company) { company.field("Ryhoogte").setInteger(6); });
     payroll.setFormat(QStringLiteral("A6 Teksstaat"));
-    payroll.fixture.session->A6EnvelopeCounter = 3;
+    payroll.fixture.session->a6EnvelopeCounter = 3;
     payroll.answerPort(QStringLiteral("LPT1"));
     payroll.run();
     // Each envelope starts with one dot line of its own after the last one's
     // 2, 1, 2, 1, 2, 1, 2.
     const QStringList lines = readAnsiLines(payroll.workFile());
     EXPECT_EQ(dotRuns(lines), QList<int>({1, 3, 2, 3, 2, 3, 2, 2}));
-    EXPECT_EQ(payroll.fixture.session->A6EnvelopeCounter, 4);
+    EXPECT_EQ(payroll.fixture.session->a6EnvelopeCounter, 4);
 }
 
 TEST(PayEnvelopeEntryTest, TheWorkFileGoesToThePortAndIsKeptForTheReprint)
@@ -233,7 +233,7 @@ TEST(PayEnvelopeEntryTest, TheWorkFileGoesToThePortAndIsKeptForTheReprint)
     payroll.run();
     const QByteArray printed = payroll.bytesOf(payroll.workFile());
     EXPECT_TRUE(printed.startsWith(".\r\n.\r\nBETAALSTAAT    "));
-    EXPECT_EQ(payroll.fixture.session->PrintPort, u"LPT2");
+    EXPECT_EQ(payroll.fixture.session->printPort, u"LPT2");
     EXPECT_EQ(payroll.ports.bytes(QStringLiteral("LPT2")), printed);
     EXPECT_TRUE(payroll.ports.bytes(QStringLiteral("LPT1")).isEmpty());
     EXPECT_EQ(payroll.bytesOf(payroll.path(QStringLiteral("202612141.bbs"))), printed);

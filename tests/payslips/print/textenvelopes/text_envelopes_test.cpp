@@ -65,7 +65,7 @@ TEST(TextEnvelopesTest, WholeEnvelopesMatchTheirLayoutByteForByte)
 {
     EnvelopePayroll payroll;
     payroll.setBalances(true);
-    payroll.fixture.session->Eng = true;
+    payroll.fixture.session->english = true;
     TextEnvelopeSource source(*payroll.fixture.data);
     const TextEnvelopeValues values = source.values();
     EXPECT_EQ(ansiText(textEnvelopeA5(values, source.options())),
@@ -111,7 +111,7 @@ TEST(TextEnvelopesTest, TheRunsLanguageAndTheBalancesOptionAreReadForEveryEnvelo
     EXPECT_TRUE(lines[8].endsWith(u"BEDRAG BALANSE"));
     EXPECT_TRUE(lines[21].startsWith(u"Verlof beskikb :  12.5"));
 
-    payroll.fixture.session->Eng = true;
+    payroll.fixture.session->english = true;
     lines = textEnvelopeA5(source.values(), source.options());
     EXPECT_TRUE(lines[2].startsWith(u"PAY SHEET    "));
 }

@@ -88,7 +88,7 @@ TEST_F(ReprintTest, ListsTheKeptSheetsAndPrintsTheSelectionAsTempBbs)
 
 TEST_F(ReprintTest, NoPortIsAnErrorForTheWholeFileAndAWarningForTheSelection)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     TextSheetReprintDialog form(*fixture.session, ports);
     EXPECT_EQ(form.windowTitle(), u"Reprint Pay Sheets");
     answer({Answer::No, Answer::No});

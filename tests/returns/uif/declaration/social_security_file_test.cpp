@@ -38,7 +38,7 @@ struct SocialSecurityRun {
                            {"BBB", "3000.00"},
                            {"BUIF", "3000.00"},
                            {"UIF2", "60.00"}});
-        fixture.session->Eng = true;
+        fixture.session->english = true;
     }
 
     UifDeclarationFile write(const QString &payMonth = DeclaredMonth)

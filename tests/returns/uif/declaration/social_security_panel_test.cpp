@@ -28,7 +28,7 @@ protected:
         periods.open();
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31));
         periods.close();
-        fixture.session->Eng = true;
+        fixture.session->english = true;
     }
 
     void chooseMonth(JournalDialog &shown, int item)

@@ -32,7 +32,7 @@ protected:
         periods.open();
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31));
         periods.close();
-        fixture.session->Eng = true;
+        fixture.session->english = true;
     }
 
     // The dialog with a report month chosen (-1: none) and the build
@@ -177,7 +177,7 @@ TEST(UifDeclarationBuildMessages, EachLanguageShowsItsOwnTexts)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown);
         PayrollFixture fixture;
-        fixture.session->Eng = c.eng;
+        fixture.session->english = c.eng;
         const QString path = QDir(fixture.payrollFolder).filePath(QStringLiteral("12345678.001"));
         int written = 0;
         fixture.prompt.queueAnswer(Answer::Yes);

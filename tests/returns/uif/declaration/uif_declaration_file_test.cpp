@@ -133,7 +133,7 @@ TEST(UifDeclarationFileTest, UifReferenceIsCheckedNeverPaddedOrCut)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.uifNumber);
         DeclarationRun run;
-        run.fixture.session->Eng = true;
+        run.fixture.session->english = true;
         setCompanyValues(run.fixture, {{"WVFNommer", c.uifNumber}});
         const UifDeclarationFile file = run.write();
         const QString copy = run.inFolder(UifReportCopyName);

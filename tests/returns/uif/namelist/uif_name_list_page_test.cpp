@@ -161,7 +161,7 @@ TEST_F(UifNameListPageTest, SearchesMoveTheCursorOnlyToAMatch)
 
 TEST_F(UifNameListPageTest, PageShowsEveryEmployeeByNumberWithEnglishTitles)
 {
-    fixture.session->Eng = true;
+    fixture.session->english = true;
     UifNameListPage *page = openPage();
     QAbstractItemModel *grid = page->employeesGrid->model();
     ASSERT_EQ(grid->rowCount(), 6);

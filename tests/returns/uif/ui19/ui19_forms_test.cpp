@@ -267,7 +267,7 @@ TEST_F(Ui19FormsTest, SignatureAndPrintDateOnlyOnTheLandscapeFormsWhenInUse)
             ASSERT_TRUE(QFile::remove(readSignatureSetting(settings)->path));
         }
         const EmployerSignature signature = loadSignature(settings);
-        EXPECT_EQ(signature.Use, c.signs);
+        EXPECT_EQ(signature.used, c.signs);
 
         for (const Ui19Report report : {Ui19Report::FR_UI192, Ui19Report::FR_UI19LandScape}) {
             const PositionedLayout layout =

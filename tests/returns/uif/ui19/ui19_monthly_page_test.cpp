@@ -115,12 +115,12 @@ TEST(Ui19Signature, LoadedEachTimeTheDialogShows)
     const QString settings = signatureFolder(*harness.fixture.session);
     ASSERT_TRUE(importSignature(harness.fixture.prompt, settings, path, true));
 
-    EXPECT_TRUE(harness.open().CDS_Signature.Use);
-    EXPECT_FALSE(harness.dialog->CDS_Signature.Signature.isEmpty());
+    EXPECT_TRUE(harness.open().signature.used);
+    EXPECT_FALSE(harness.dialog->signature.picture.isEmpty());
     harness.dialog->close();
     writeUseSignature(settings, false);
-    EXPECT_FALSE(harness.open().CDS_Signature.Use);
-    EXPECT_TRUE(harness.dialog->CDS_Signature.Signature.isEmpty());
+    EXPECT_FALSE(harness.open().signature.used);
+    EXPECT_TRUE(harness.dialog->signature.picture.isEmpty());
 }
 
 } // namespace

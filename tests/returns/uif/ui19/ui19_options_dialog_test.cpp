@@ -66,10 +66,10 @@ TEST(Ui19OptionsDialog, PrintChecksInOrderAndHandsBackTheOptions)
         if (c.shown.isEmpty()) {
             ASSERT_TRUE(dialog.options());
             EXPECT_EQ(dialog.options()->Month, "Feb");
-            EXPECT_EQ(dialog.options()->FromEmployee, "5");
-            EXPECT_EQ(dialog.options()->ToEmployee, "5");
-            EXPECT_EQ(dialog.options()->EmployerID, "7001015009081");
-            EXPECT_EQ(dialog.options()->EmployerName, "J Smit");
+            EXPECT_EQ(dialog.options()->fromEmployee, "5");
+            EXPECT_EQ(dialog.options()->toEmployee, "5");
+            EXPECT_EQ(dialog.options()->employerId, "7001015009081");
+            EXPECT_EQ(dialog.options()->employerName, "J Smit");
         } else {
             EXPECT_FALSE(dialog.options());
         }
@@ -115,7 +115,7 @@ TEST(Ui19OptionsDialog, EmployerFieldsAreKeptInThePayrollFolderHoweverItCloses)
         EXPECT_EQ(ini.readString(QStringLiteral("ID"), QStringLiteral("EMPLOYERNAME")), "J Smit");
         EXPECT_FALSE(QFile::exists(
             QDir(fixture.programFolder)
-                .filePath(fixture.session->Stelsel + QStringLiteral("/EmployerID.ini"))));
+                .filePath(fixture.session->payrollName + QStringLiteral("/EmployerID.ini"))));
         Ui19OptionsDialog again(*fixture.session);
         EXPECT_EQ(again.employerIdEdit->text(), "7001015009081");
         EXPECT_EQ(again.employerNameEdit->text(), "J Smit");

@@ -101,9 +101,8 @@ void postNewTariffs(DataModule &data, Progress *progress)
                 "Remove all filters to do this for everyone."),
             QuestionKind::Warning))
         return;
-    const OvertimeFactors factors = overtimeFactors(data);
-    // Said before any rate changes.
-    overtimeRates(Money(), factors.normal, factors.sunday, session.hoursPerDay, session.english);
+    // Raises, before any rate changes, what stops the rates being worked out.
+    const OvertimeScale scale = overtimeScale(session, data);
     data.paySheet.setIndexName(ByNumberOrder);
     postRatesToMasters(data, progress);
     if (!answeredYes(
@@ -111,10 +110,11 @@ void postNewTariffs(DataModule &data, Progress *progress)
             QStringLiteral("Calculate new overtime tariffs?. Tariff2 and Tariff3 may change."),
             QuestionKind::Warning))
         return;
+    const OvertimeFactors &factors = scale.factors;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         const OvertimeRates rates =
             overtimeRates(row.field("Tarief1").asMoney(), factors.normal, factors.sunday,
-                          session.hoursPerDay, session.english);
+                          scale.divisorOf(row.field("Nommer").asInteger()), session.english);
         row.field("Tarief2").setMoney(rates.rate2);
         row.field("Tarief3").setMoney(rates.rate3);
     });

@@ -3,6 +3,7 @@
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_filter.h"
 #include "platform/error.h"
+#include "setup/payroll_settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -96,23 +97,44 @@ protected:
     SpeedEntryPayroll payroll;
 };
 
+// Rates 2 and 3 are the factors times an hour's wage: line 1's tariff where it
+// is paid by the hour, else that over the 9 hours a day.
 TEST_F(Tariffs, PostsTariff1ToTheMastersAndWorksOutTheOvertimeRates)
 {
-    QMap<int, QString> rates = masterRates();
-    payroll.prompt.queueAnswer(Answer::Yes);
-    payroll.prompt.queueAnswer(Answer::Yes);
-    postNewTariffs(payroll.data, nullptr);
-    rates[1] = "450.00";
-    rates[3] = "0.00"; // employee 3 has no Tarief1
-    EXPECT_EQ(masterRates(), rates);
-    EXPECT_EQ(payroll.stored("Tarief2"), (QList<QString>{"75.00", "", "0.00", "", ""}));
-    EXPECT_EQ(payroll.stored("Tarief3"), (QList<QString>{"100.00", "", "0.00", "", ""}));
-    EXPECT_EQ(payroll.prompt.texts(), (QStringList{TransferQuestion, OvertimeQuestion}));
+    const struct {
+        const char *paidPer;
+        QList<QString> rate2;
+        QList<QString> rate3;
+    } cases[] = {
+        {"Day", {"75.00", "", "0.00", "", ""}, {"100.00", "", "0.00", "", ""}},
+        {"Hour", {"675.00", "", "0.00", "", ""}, {"900.00", "", "0.00", "", ""}},
+    };
+    const QMap<int, QString> before = masterRates();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paidPer);
+        inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                         QString::fromLatin1(c.paidPer));
+        payroll.prompt.queueAnswer(Answer::Yes);
+        payroll.prompt.queueAnswer(Answer::Yes);
+        postNewTariffs(payroll.data, nullptr);
+        QMap<int, QString> rates = before;
+        rates[1] = "450.00";
+        rates[3] = "0.00"; // employee 3 has no Tarief1
+        EXPECT_EQ(masterRates(), rates);
+        EXPECT_EQ(payroll.stored("Tarief2"), c.rate2);
+        EXPECT_EQ(payroll.stored("Tarief3"), c.rate3);
+        EXPECT_EQ(payroll.prompt.texts().mid(payroll.prompt.texts().size() - 2),
+                  (QStringList{TransferQuestion, OvertimeQuestion}));
+    }
 }
 
 TEST_F(Tariffs, NoHoursPerDayIsRefusedBeforeAnyRateChanges)
 {
     const QMap<int, QString> rates = masterRates();
+    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                     QStringLiteral("Day"));
     payroll.session.hoursPerDay = 0;
     payroll.prompt.queueAnswer(Answer::Yes);
     try {

@@ -28,7 +28,7 @@ void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
     Table &employees = data.employees;
     const PeriodCalendar calendar = readPeriodCalendar(data.periods);
     const QString folder = employees.databaseFolder();
-    const EtiHoursRule hours{setup.hoursPerDay, payrollLineOnePay(folder),
+    const EtiHoursRule hours{setup.hoursPerDay, payrollLineOnePay(session.databases, folder),
                              readNormalHoursPerPeriod(folder)};
     forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"),
                      [&] { writePeriodFigures(data, setup.flags, hours, accounts); });

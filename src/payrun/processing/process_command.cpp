@@ -73,16 +73,23 @@ OvertimeFactors overtimeFactors(DataModule &data)
 
 double OvertimeScale::divisorOf(qint64 employee) const
 {
-    return lineOnePays.of(employee) == LineOnePay::Hour ? 1 : hoursPerDay;
+    const LineOnePay pay = lineOnePays.of(employee);
+    if (pay == LineOnePay::Hour)
+        return 1;
+    return pay == LineOnePay::Period && lineOnePays.payroll() != LineOnePay::Period ? hoursPerPeriod
+                                                                                    : hoursPerDay;
 }
 
 OvertimeScale overtimeScale(Session &session, DataModule &data)
 {
     const ScopedOpen employees(data.employees);
     OvertimeScale scale{overtimeFactors(data), session.hoursPerDay, LineOnePays(data)};
-    if (!scale.lineOnePays.allByTheHour())
+    const LineOnePay payroll = scale.lineOnePays.payroll();
+    if (payroll != LineOnePay::Hour) // the hours per day then divide
         overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.hoursPerDay,
                       session.english);
+    if (payroll != LineOnePay::Period && scale.lineOnePays.any(LineOnePay::Period))
+        scale.hoursPerPeriod = readNormalHoursPerPeriod(data.employees.databaseFolder());
     return scale;
 }
 

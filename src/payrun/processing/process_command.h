@@ -51,11 +51,13 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
 // How rates 2 and 3 follow from rate 1: the company's factors times an hour's
 // wage, which is rate 1 itself where the employee's line 1 is paid by the
 // hour, else rate 1 over the session's hours per day (`DEELTAL`: line 1 paid
-// by the day or the period).
+// by the day, or by the period where the payroll pays so); a period's wage in
+// a payroll that pays otherwise is divided by its normal hours per period.
 struct OvertimeScale {
     OvertimeFactors factors;
     double hoursPerDay = 1;
     LineOnePays lineOnePays;
+    double hoursPerPeriod = 0; // read only where an employee needs it
     double divisorOf(qint64 employee) const;
 };
 // Raises the message that asks for the hours per day where they divide and are 0.

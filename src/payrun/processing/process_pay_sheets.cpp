@@ -68,7 +68,7 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().pieceWorkHourAccounts[10];
     const QString folder = data.accounts.databaseFolder();
-    run.lineOnePay = payrollLineOnePay(folder);
+    run.lineOnePay = payrollLineOnePay(data.session().databases, folder);
     if (options.etiChoice == EtiHoursChoice::FromAccounts)
         run.hoursPerPeriod = readNormalHoursPerPeriod(folder);
     run.sdlRate = sdlRateOf(readSdlSetup(folder).percent);

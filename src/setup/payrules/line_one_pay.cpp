@@ -8,14 +8,42 @@
 #include "platform/money/typed_amount.h"
 #include "setup/payrules/overtime_settings.h"
 
+#include <QRegularExpression>
+
 namespace velder {
 
-LineOnePay payrollLineOnePay(const QString &payrollFolder)
+namespace {
+
+// Account 1's unit as a clerk may have typed it ("Per hour", "Dag", "Month"):
+// a word for days by the day, one for a period by the period, any other
+// (hours, or nothing said) by the hour.
+LineOnePay paidPerUnit(const QString &unit)
+{
+    static const QRegularExpression hour(QStringLiteral("hour|\\buur|\\bure|\\bhrs?\\b|^h$"));
+    static const QRegularExpression day(QStringLiteral("day|\\bdag"));
+    static const QRegularExpression period(QStringLiteral("period|week|month|maand"));
+    const QString word = unit.trimmed().toLower();
+    if (hour.match(word).hasMatch())
+        return LineOnePay::Hour;
+    if (day.match(word).hasMatch())
+        return LineOnePay::Day;
+    return period.match(word).hasMatch() ? LineOnePay::Period : LineOnePay::Hour;
+}
+
+} // namespace
+
+LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder)
 {
     // In the order of timeWorkBases(); nothing chosen is -1.
     constexpr LineOnePay Bases[] = {LineOnePay::Hour, LineOnePay::Day, LineOnePay::Period};
     const int basis = readOvertimeSettings(payrollFolder).basis;
-    return basis < 0 ? LineOnePay::Hour : Bases[basis];
+    if (basis >= 0)
+        return Bases[basis];
+    Query query(databases);
+    query.setDatabaseFolder(payrollFolder);
+    query.setSql(QStringLiteral("SELECT Eenh FROM {db}.REKENING WHERE No = 1"));
+    query.open();
+    return paidPerUnit(query.eof() ? QString() : query.value(QStringLiteral("Eenh")).toString());
 }
 
 LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity)
@@ -48,7 +76,7 @@ double readNormalHoursPerPeriod(const QString &payrollFolder)
 }
 
 LineOnePays::LineOnePays(DataModule &data)
-    : payroll_(payrollLineOnePay(data.employees.databaseFolder()))
+    : payroll_(payrollLineOnePay(data.session().databases, data.employees.databaseFolder()))
 {
     Query query(data.session().databases);
     query.setDatabaseFolder(data.employees.databaseFolder());
@@ -68,14 +96,14 @@ LineOnePay LineOnePays::of(qint64 employee) const
     return found == normalQuantities_.constEnd() ? payroll_ : employeeLineOnePay(payroll_, *found);
 }
 
-bool LineOnePays::allByTheHour() const
+bool LineOnePays::any(LineOnePay pay) const
 {
-    if (payroll_ != LineOnePay::Hour)
-        return false;
+    if (payroll_ == pay && normalQuantities_.isEmpty())
+        return true;
     for (const double quantity : normalQuantities_)
-        if (employeeLineOnePay(payroll_, quantity) != LineOnePay::Hour)
-            return false;
-    return true;
+        if (employeeLineOnePay(payroll_, quantity) == pay)
+            return true;
+    return false;
 }
 
 } // namespace velder

@@ -6,10 +6,9 @@
 //
 // The payroll's "TimeWork (Account 1) is paid per" (`TimeWorkPaidPer` of
 // "RESET.INI") says it for every employee, whatever word the account's unit
-// shows; nothing chosen reads as by the hour, as the template's normal time
-// counts hours.  An employee whose normal quantity (`Werksure`) is 1 earns a
-// period's wage whatever the payroll says: the employee file keeps a weekly
-// or monthly rate so.
+// shows; where nothing was chosen the unit's word is all there is to go by.  An employee whose
+// normal quantity (`Werksure`) is 1 earns a period's wage whatever the payroll says: the employee
+// file keeps a weekly or monthly rate so.
 #pragma once
 
 #include <QHash>
@@ -18,11 +17,15 @@
 namespace velder {
 
 class DataModule;
+class Databases;
 
 enum class LineOnePay { Hour, Day, Period };
 
 // The payroll's setting for every employee.
-LineOnePay payrollLineOnePay(const QString &payrollFolder);
+// Where Overtime Calculation never chose, account 1's unit (`Eenh` of
+// `REKENING`) says it: a word for days by the day, one for a week, month or
+// period by the period, any other (hours, or nothing said) by the hour.
+LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder);
 // One employee's, from the payroll's and his `Werksure`.
 LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity);
 
@@ -38,9 +41,9 @@ class LineOnePays {
 public:
     explicit LineOnePays(DataModule &data);
     LineOnePay of(qint64 employee) const;
-    // Whether every employee's line 1 is paid by the hour, so that no rate is
-    // divided by the hours per day.
-    bool allByTheHour() const;
+    LineOnePay payroll() const { return payroll_; }
+    // Whether any employee's line 1 is paid so.
+    bool any(LineOnePay pay) const;
 
 private:
     LineOnePay payroll_;

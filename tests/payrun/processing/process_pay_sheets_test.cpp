@@ -333,7 +333,9 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
 TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
 {
     const struct {
-        const char *lineOneUnit;
+        const char *paidPer;     // TimeWorkPaidPer; empty: never chosen
+        const char *lineOneUnit; // account 1's unit
+        double normalQuantity;   // every employee's `Werksure`; 1: a period's wage
         double hoursPerDay;
         const char *wage;
         double overtimeFactor;
@@ -341,19 +343,31 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
         const char *rate3;
     } cases[] = {
         // A new weekly payroll's hourly job title: 1.5 x 30.23 = 45.345, 2 x 30.23.
-        {"Hour", 9, "30.23", 1.5, "45.35", "60.46"},
+        {"Hour", "Hour", 0, 9, "30.23", 1.5, "45.35", "60.46"},
         // 180.00 a day over 9 hours is 20.00 an hour.
-        {"Day", 9, "180.00", 1.5, "30.00", "40.00"},
+        {"Day", "Day", 0, 9, "180.00", 1.5, "30.00", "40.00"},
         // 1800.00 a week over 40 hours is 45.00 an hour.
-        {"Period", 40, "1800.00", 1.5, "67.50", "90.00"},
+        {"Period", "Period", 0, 40, "1800.00", 1.5, "67.50", "90.00"},
         // 1.25 x 30.23 = 37.7875 is below the Act's 45.345.
-        {"Hour", 9, "30.23", 1.25, nullptr, nullptr},
+        {"Hour", "Hour", 0, 9, "30.23", 1.25, nullptr, nullptr},
+        // Never chosen: account 1's unit says a day, as it always has.
+        {"", "Day", 0, 9, "180.00", 1.5, "30.00", "40.00"},
+        // A month's wage in a payroll paid by the day: 9000.00 over the 195
+        // normal hours of a period is 46.1538 an hour; 1.5 x = 69.2307, 2 x = 92.3076.
+        {"Day", "Day", 1, 9, "9000.00", 1.5, "69.23", "92.31"},
     };
     options.overtimeRates = true;
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.lineOneUnit) + " " + c.wage);
+        SCOPED_TRACE(std::string(c.paidPer) + " " + c.lineOneUnit + " " + c.wage);
         {
-            setLineOnePaidPer(fixture, QLatin1String(c.lineOneUnit));
+            setLineOnePaidPer(fixture, QLatin1String(c.paidPer));
+            setAccountUnit(fixture, 1, QLatin1String(c.lineOneUnit));
+            auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+            for (master->first(); !master->eof(); master->next()) {
+                master->edit();
+                master->field("Werksure").setFloat(c.normalQuantity);
+                master->post();
+            }
             auto company = fixture.openTable(QStringLiteral("FIRMA"));
             company->first();
             company->edit();

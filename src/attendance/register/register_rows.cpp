@@ -58,7 +58,7 @@ double paidHours(const RegisterSplit &split, double hoursPerDay)
            2 * hoursPerDay * split.doubleDays;
 }
 
-enum class SpecialDayKind { Sunday, PublicHoliday, SundayPublicHoliday };
+enum class SpecialDayKind { Sunday, PublicHoliday, SundayPublicHoliday, NotOrdinarilyWorked };
 
 // The least the Basic Conditions of Employment Act lets a worked Sunday or
 // public holiday pay, in hours at the hourly wage: on a Sunday double the
@@ -66,7 +66,8 @@ enum class SpecialDayKind { Sunday, PublicHoliday, SundayPublicHoliday };
 // public holiday the greater of double the daily wage and the daily wage
 // plus the hours worked (s 18(2)); on a Sunday that is a public holiday, a
 // day the register never has him ordinarily work, the greater of s 16's and
-// the daily wage plus the hours worked (s 18(3)).
+// the daily wage plus the hours worked (s 18(3)); on another public holiday
+// he does not ordinarily work, the daily wage plus the hours worked (s 18(3)).
 double leastPaidHours(double worked, double hoursPerDay, SpecialDayKind kind)
 {
     if (worked <= 0)
@@ -75,6 +76,8 @@ double leastPaidHours(double worked, double hoursPerDay, SpecialDayKind kind)
         return std::max(2 * worked, hoursPerDay);
     if (kind == SpecialDayKind::PublicHoliday)
         return std::max(2 * hoursPerDay, hoursPerDay + worked);
+    if (kind == SpecialDayKind::NotOrdinarilyWorked)
+        return hoursPerDay + worked;
     return std::max(2 * worked, hoursPerDay + worked);
 }
 
@@ -148,6 +151,9 @@ RegisterSplit splitRegisterDay(const RegisterDay &day)
     if (day.normal != SpecialDay) {
         RegisterSplit split = ordinaryDay(worked, day.normal, day.leave);
         split.worked = worked;
+        // A public holiday he does not ordinarily work, worked: s 18(3).
+        if (day.publicHoliday && day.normal == 0)
+            topUpToTheLeastPaid(split, day.hoursPerDay, SpecialDayKind::NotOrdinarilyWorked);
         return split;
     }
     const SpecialDayKind kind = specialDayKind(day);

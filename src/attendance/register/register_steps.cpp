@@ -175,10 +175,13 @@ void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &
         setup.append();
         setup.field(QStringLiteral("Datum")).setDate(date);
         setup.field(QStringLiteral("Dag")).setString(day);
-        // A public holiday is marked special and not worked until its times are typed.
-        if (isPublicHoliday(date)) {
+        // A public holiday on a day the week has him work is marked special and
+        // not worked until its times are typed; one he does not ordinarily
+        // work stays an ordinary row of no normal hours.
+        const bool inWeek = week.locate({QStringLiteral("Dag")}, {day});
+        if (isPublicHoliday(date) && inWeek && weekRowNorm(week) != 0) {
             setup.field(Normal).setFloat(SpecialDay);
-        } else if (week.locate({QStringLiteral("Dag")}, {day})) {
+        } else if (inWeek) {
             setup.field(Normal).setFloat(weekRowNorm(week));
             for (int block = 1; block <= 2; ++block)
                 for (const QString &name : {beginName(block), endName(block)}) {

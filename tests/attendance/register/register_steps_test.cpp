@@ -281,6 +281,31 @@ TEST_F(RegisterStepsTest, ASundayThatIsAPublicHolidayPaysTheGreaterOfSections16A
     }
 }
 
+// A public holiday on a day the week does not have him work (Human Rights Day
+// 2026, a Saturday, for a Monday-to-Friday worker) stays an ordinary row of no
+// normal hours: unworked it pays nothing (s 18(2)(a) asks pay only for a day
+// he would ordinarily have worked); worked 3 hours at R30.00 with an 8-hour
+// day it pays the daily wage plus the amount earned, 240 + 90 (s 18(3)).
+TEST_F(RegisterStepsTest, APublicHolidayHeDoesNotOrdinarilyWorkPaysOnlyWhenWorked)
+{
+    setPeriod(3, QDate(2026, 3, 16), QDate(2026, 3, 22));
+    seedWeekTemplate(databases(), *week);
+    for (const char *day : {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrydag"})
+        setWeekDay(QLatin1String(day), QLatin1String(day), block(8, 12), block(13, 17));
+    setWeekDay(QStringLiteral("Saterdag"), QStringLiteral("Saterdag"), TimeBlock{}, TimeBlock{});
+    fillPeriodSetup(databases(), *period(), *week, *setup);
+    ASSERT_TRUE(setup->locate({QStringLiteral("Datum")}, {QDate(2026, 3, 21)}));
+    EXPECT_DOUBLE_EQ(setup->field("Normale Ure").asFloat(), 0);
+
+    for (const auto &[worked, rands] : {std::pair(0.0, 0.0), std::pair(3.0, 330.0)}) {
+        entries->emptyTable();
+        addRow(1, QDate(2026, 3, 21), 0, worked);
+        entries->first();
+        EXPECT_DOUBLE_EQ(randsAtThirty(splitRegisterDay(registerDayOf(*entries, 8)), 8), rands)
+            << worked << " hours";
+    }
+}
+
 TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 {
     setPeriod(3, QDate(2026, 3, 2), QDate(2026, 3, 4));

@@ -192,8 +192,10 @@ protected:
         sheet.open();
         ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
         ASSERT_TRUE(sheet.field("Hoev2").isNull()); // the cell on screen is empty
+        // Hoev1 too, which the update's reset changes as well.
         const auto type = [&] {
             sheet.edit();
+            sheet.field("Hoev1").setFloat(33);
             sheet.field("Hoev2").setFloat(33);
         };
         if (editBegunBefore)
@@ -224,9 +226,12 @@ protected:
         EXPECT_EQ(typed("Bstaat1"), QStringList{"0"});
         EXPECT_EQ(postedState(fixture), WhollyUpdated);
 
-        // stored again as a form stores, on the row as it stands now
-        sheet.cancel();
-        type();
+        // stored again as the message says, or as a form stores, on the row as
+        // it stands now
+        if (!editBegunBefore) {
+            sheet.cancel();
+            type();
+        }
         sheet.post();
         EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("Nommer, Periode"),
                             QStringLiteral("WHERE Hoev2 = 33")),

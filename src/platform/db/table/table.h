@@ -298,6 +298,7 @@ private:
     Statement &changedReadStatement();
     void keepSeen();
     void keepOriginal(int position);
+    int takeStoredOriginals(qint64 rowId);
     [[noreturn]] void refuseChangedElsewhere(qint64 rowId);
     std::optional<int> stampPosition() const;
     void keepStamp();

@@ -40,6 +40,7 @@ void Table::refuseIfStampChanged(qint64 rowId)
     if (sameStoredValue(now, stampAtEdit_))
         return;
     stampAtEdit_ = now;
+    takeStoredOriginals(rowId);
     throw ChangedElsewhere(definition_.editStamp->changedText.arg(
         rowCaption(), storedText(fieldDef(*position).type, stampAtEdit_)));
 }

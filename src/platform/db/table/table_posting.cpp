@@ -284,16 +284,16 @@ Statement &Table::updateStatement(bool guarded)
     return statement;
 }
 
-// Another computer changed a field the edit changed: the clerk is told which,
-// and with what, and the values now stored become the edit's originals, so
-// that storing it again writes over them.
-void Table::refuseChangedElsewhere(qint64 rowId)
+// The values now stored of the fields the edit changed become its originals,
+// so that storing it again writes over them; gives the field to name: the
+// first that another computer changed, else the first changed.
+int Table::takeStoredOriginals(qint64 rowId)
 {
     Statement &statement = changedReadStatement();
     statement.bind(1, rowId);
     const bool found = statement.step();
     int column = 0;
-    int shown = -1; // the field named: the first that differs, else the first changed
+    int shown = -1;
     bool shownDiffers = false;
     for (const int i : std::as_const(changedFields_)) {
         QVariant now = found ? statement.column(column++) : QVariant();
@@ -305,6 +305,14 @@ void Table::refuseChangedElsewhere(qint64 rowId)
         originals_[i] = std::move(now);
     }
     statement.reset();
+    return shown;
+}
+
+// Another computer changed a field the edit changed: the clerk is told which,
+// and with what.
+void Table::refuseChangedElsewhere(qint64 rowId)
+{
+    const int shown = takeStoredOriginals(rowId);
     throw changedElsewhere(rowCaption(), fieldDef(shown).name,
                            storedText(fieldDef(shown).type, originals_[shown]));
 }

@@ -73,11 +73,10 @@ OvertimeFactors overtimeFactors(DataModule &data)
 
 double OvertimeScale::divisorOf(qint64 employee) const
 {
-    const LineOnePay pay = lineOnePays.of(employee);
-    if (pay == LineOnePay::Hour)
-        return 1;
-    return pay == LineOnePay::Period && lineOnePays.payroll() != LineOnePay::Period ? hoursPerPeriod
-                                                                                    : hoursPerDay;
+    // A payroll paid by the period keeps its period's hours in `DEELTAL`.
+    const bool periodPayroll = lineOnePays.payroll() == LineOnePay::Period;
+    return hoursPerLineOneUnit(lineOnePays.of(employee), hoursPerDay,
+                               periodPayroll ? hoursPerDay : hoursPerPeriod);
 }
 
 OvertimeScale overtimeScale(Session &session, DataModule &data)

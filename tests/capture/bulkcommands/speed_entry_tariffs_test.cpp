@@ -3,7 +3,6 @@
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_filter.h"
 #include "platform/error.h"
-#include "setup/payroll_settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -112,9 +111,7 @@ TEST_F(Tariffs, PostsTariff1ToTheMastersAndWorksOutTheOvertimeRates)
     const QMap<int, QString> before = masterRates();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.paidPer);
-        inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
-            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                         QString::fromLatin1(c.paidPer));
+        setLineOnePaidPer(payroll.payroll.fixture, QString::fromLatin1(c.paidPer));
         payroll.prompt.queueAnswer(Answer::Yes);
         payroll.prompt.queueAnswer(Answer::Yes);
         postNewTariffs(payroll.data, nullptr);
@@ -132,9 +129,7 @@ TEST_F(Tariffs, PostsTariff1ToTheMastersAndWorksOutTheOvertimeRates)
 TEST_F(Tariffs, NoHoursPerDayIsRefusedBeforeAnyRateChanges)
 {
     const QMap<int, QString> rates = masterRates();
-    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
-        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                     QStringLiteral("Day"));
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
     payroll.session.hoursPerDay = 0;
     payroll.prompt.queueAnswer(Answer::Yes);
     try {

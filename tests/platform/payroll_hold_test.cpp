@@ -190,6 +190,10 @@ TEST_F(PayrollHoldTest, AStepUnderWayAndAPostingKeepEachOtherOut)
         theirs->field("Ure").setFloat(9);
         theirs->post();
         expectInUse(*first, folder("payroll"), HeldFor::Posting);
+        {
+            Transaction givenUp(*second); // a step within the step, rolled back
+        }
+        expectInUse(*first, folder("payroll"), HeldFor::Posting);
         step.commit();
     }
     EXPECT_NO_THROW(PayrollHold(*first, folder("payroll"), HeldFor::Posting));

@@ -225,7 +225,7 @@ void Databases::shareForTransaction(const QString &schema)
     sharedInTransaction_.insert(schema);
 }
 
-// A rolled-back savepoint lets go of what it took, on a server too.
+// The transaction's end lets go of its shares, on a server too.
 void Databases::transactionSharesEnded()
 {
     fileLocks_.transactionEnded();
@@ -467,7 +467,8 @@ void Databases::rollbackSavepoint()
     if (depth_ == 0)
         return; // a failed commit already rolled everything back and re-read the views
     QStringList failures;
-    transactionSharesEnded();
+    // Only the whole transaction's end lets go of its shares: the step that
+    // goes on after a nested rollback still keeps a posting out.
     if (depth_ == 1 || savepointDepth() == 0) {
         rollBackWholeTransaction();
     } else {

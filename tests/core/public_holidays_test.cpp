@@ -6,7 +6,7 @@
 namespace velder {
 namespace {
 
-TEST(PublicHolidays, AreTheScheduledDaysEasterAndTheMondayAfterASunday)
+TEST(PublicHolidays, AreTheScheduledDaysEasterTheMondayAfterASundayAndTheDeclaredDays)
 {
     const struct {
         QDate date;
@@ -31,6 +31,11 @@ TEST(PublicHolidays, AreTheScheduledDaysEasterAndTheMondayAfterASunday)
         {QDate(2024, 4, 28), false, "an ordinary Sunday"},
         {QDate(2024, 3, 31), false, "Easter Sunday is no public holiday"},
         {QDate(2026, 12, 18), false, "an ordinary Friday"},
+        {QDate(2024, 5, 29), true, "s 2A: the general election of 2024"},
+        {QDate(2023, 12, 15), true, "s 2A: declared in December 2023"},
+        {QDate(2022, 12, 27), true, "s 2A: the Tuesday after Christmas 2022"},
+        {QDate(2021, 11, 1), true, "s 2A: the local government election of 2021"},
+        {QDate(2021, 11, 2), false, "the day after a declared day"},
         {QDate(), false, "no date"},
     };
     for (const auto &c : cases)

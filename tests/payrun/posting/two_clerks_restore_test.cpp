@@ -64,9 +64,7 @@ protected:
                                   })
                 .isEmpty();
         });
-        if (child > 0)
-            await(toParent[0]); // the child is restoring
-        return child;
+        return pausedChild(child); // the child is restoring
     }
 
     // The other clerk's update, its last warning agreed to where it comes

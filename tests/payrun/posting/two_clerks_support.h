@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,9 +130,7 @@ protected:
             updater.prompt.queueAnswer(Answer::Yes);
             return outcome(updater, updateKilledPayroll(*updater.data));
         });
-        if (child > 0)
-            await(toParent[0]); // the child is updating
-        return child;
+        return pausedChild(child); // the child is updating
     }
 
     // The first, a middle and the last pay sheet: each edit of `field` is
@@ -250,6 +249,30 @@ protected:
     {
         char byte = 0;
         ASSERT_EQ(read(fd, &byte, 1), 1);
+    }
+    // The child once it has paused; -1 with the test failed where it ended
+    // before (the parent keeps the pipe's other end, so no read ever ends).
+    pid_t pausedChild(pid_t child)
+    {
+        if (child <= 0)
+            return child;
+        pollfd word{toParent[0], POLLIN, 0};
+        while (poll(&word, 1, 100) == 0) {
+            if (const int code = exitCodeIfEnded(child); code != StillRunning) {
+                ADD_FAILURE() << "the other clerk's step ended before it paused, exit " << code;
+                return -1;
+            }
+        }
+        await(toParent[0]);
+        return child;
+    }
+    static constexpr int StillRunning = -2;
+    static int exitCodeIfEnded(pid_t child)
+    {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) != child)
+            return StillRunning;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     static int exitCode(pid_t child)
     {

@@ -1,7 +1,6 @@
 // Re-dating the period day table.
 #include "attendance/period_days.h"
 
-#include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/day_table_rows.h"
@@ -23,17 +22,6 @@ void markDoubleTime(Field holiday, const QDate &date, DoubleTimeDays rule)
     }
 }
 
-// A public holiday is marked whatever its weekday; the mark the row took for
-// the public holiday of its former date goes with that date.
-void markDay(Field holiday, const QDate &former, const QDate &date, DoubleTimeDays rule)
-{
-    if (former != date && isPublicHoliday(former))
-        holiday.setBool(false);
-    markDoubleTime(holiday, date, rule);
-    if (isPublicHoliday(date))
-        holiday.setBool(true);
-}
-
 } // namespace
 
 void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegin,
@@ -45,9 +33,9 @@ void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegi
     QDate date = firstRegisterDay(periodBegin);
     for (days.first(); !days.eof(); days.next()) {
         days.edit();
-        const QDate former = days.field(QStringLiteral("Date")).asDate();
-        days.field(QStringLiteral("Date")).setDate(date);
-        markDay(days.field(QStringLiteral("Holiday")), former, date, rule);
+        redateDayRow(days, date, [rule](Field holiday, const QDate &day) {
+            markDoubleTime(holiday, day, rule);
+        });
         days.post();
         date = date.addDays(1);
     }

@@ -1,6 +1,7 @@
 // The day table's shipped rows.
 #include "data/day_table_rows.h"
 
+#include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
 namespace velder {
@@ -30,6 +31,21 @@ void appendStandardDayRows(Table &days)
         days.field(QStringLiteral("Holiday")).setBool(false);
         days.post();
     }
+}
+
+void redateDayRow(Table &days, const QDate &date,
+                  const std::function<void(Field holiday, const QDate &date)> &markWeekday)
+{
+    const Field dateField = days.field(QStringLiteral("Date"));
+    const Field holiday = days.field(QStringLiteral("Holiday"));
+    const QDate former = dateField.asDate();
+    dateField.setDate(date);
+    if (former != date && isPublicHoliday(former))
+        holiday.setBool(false);
+    if (markWeekday)
+        markWeekday(holiday, date);
+    if (isPublicHoliday(date))
+        holiday.setBool(true);
 }
 
 } // namespace velder

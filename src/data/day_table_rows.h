@@ -8,9 +8,11 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace velder {
 
+class Field;
 class Table;
 
 struct DayRow {
@@ -24,5 +26,12 @@ QList<DayRow> standardDayRows();
 QDate firstRegisterDay(const QDate &day);
 // Appends the rows to the open day table; the caller holds the transaction.
 void appendStandardDayRows(Table &days);
+
+// Gives the current row of the day table, in edit, `date`: the Holiday mark
+// the former date's public holiday gave goes with that date, `markWeekday`
+// (where given) marks by the weekday, and a public holiday
+// (core/public_holidays.h) is marked whatever its weekday.
+void redateDayRow(Table &days, const QDate &date,
+                  const std::function<void(Field holiday, const QDate &date)> &markWeekday = {});
 
 } // namespace velder

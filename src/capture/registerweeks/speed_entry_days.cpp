@@ -15,7 +15,7 @@ void prepareDayTable(Databases &databases, Table &days, const QDate &periodBegin
         appendStandardDayRows(days);
     QDate date = firstRegisterDay(periodBegin);
     walkRows(databases, days, nullptr, [&date](Table &day) {
-        day.field(QStringLiteral("Date")).setDate(date);
+        redateDayRow(day, date);
         date = date.addDays(1);
     });
     transaction.commit();

@@ -134,8 +134,8 @@ TEST_F(ClockFormLifeTest, ShowingRedatesTheDaysFromTheMondayAndMakesEverySundayA
 }
 
 // Youth Day 2024 fell on a Sunday, and the Monday after it is a public
-// holiday as well; the grid from 27 May holds both, the one from 1 July
-// holds Women's Day, a Friday.
+// holiday as well; the grid from 27 May holds both and the declared election
+// day of 29 May, the one from 1 July holds Women's Day, a Friday.
 TEST_F(ClockFormLifeTest, RedatingMarksThePublicHolidaysAndTheirMarksGoWithTheirDates)
 {
     Table &days = data.paySheetHours;
@@ -150,7 +150,7 @@ TEST_F(ClockFormLifeTest, RedatingMarksThePublicHolidaysAndTheirMarksGoWithTheir
         return dates;
     };
     redatePeriodDays(payroll.session.databases, days, QDate(2024, 6, 1));
-    EXPECT_EQ(marked(false), QList<QDate>{QDate(2024, 6, 17)});
+    EXPECT_EQ(marked(false), QList<QDate>({QDate(2024, 5, 29), QDate(2024, 6, 17)}));
     EXPECT_EQ(marked(true).size(), 6);
 
     // A weekday marked by hand keeps its mark; the Monday's goes with 17 June.

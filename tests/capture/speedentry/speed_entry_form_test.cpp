@@ -116,13 +116,22 @@ TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)
     SpeedEntryForm &shown = openForm(1);
     shown.tabPages->setCurrentIndex(2);
     Table &days = payroll.data.paySheetHours;
+    const auto holidays = [&days] {
+        QStringList marked;
+        for (days.first(); !days.eof(); days.next())
+            if (days.field("Holiday").asBool())
+                marked.append(days.field("Day").asString() + " " + days.field("Nhrs").asString());
+        return marked;
+    };
+    const QStringList publicHolidays = holidays(); // marked by their dates
+    ASSERT_FALSE(publicHolidays.contains("1W 9"));
     ASSERT_TRUE(days.locate({"Day"}, {QStringLiteral("1W")}));
     entry(shown.menuOf("daySetupGrid"), "Change to a holiday")->trigger();
-    QStringList holidays;
-    for (days.first(); !days.eof(); days.next())
-        if (days.field("Holiday").asBool())
-            holidays.append(days.field("Day").asString() + " " + days.field("Nhrs").asString());
-    EXPECT_EQ(holidays, QStringList{"1W 9"});
+    QStringList expected = publicHolidays + QStringList{"1W 9"};
+    expected.sort();
+    QStringList marked = holidays();
+    marked.sort();
+    EXPECT_EQ(marked, expected);
     EXPECT_TRUE(payroll.prompt.shown().empty());
 }
 

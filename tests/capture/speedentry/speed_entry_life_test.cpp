@@ -1,5 +1,6 @@
 // The speed entries' life: the period and the day table, the settings and
 // the memo, the number search, the piecework hours and the closing.
+#include "capture/registerweeks/day_rules.h"
 #include "capture/registerweeks/speed_entry_days.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_filter.h"
@@ -20,6 +21,16 @@ QList<QDate> dayDates(Table &days)
     for (days.first(); !days.eof(); days.next())
         dates.append(days.field("Date").asDate());
     return dates;
+}
+
+// Marks by day code: which rows carry the Holiday mark.
+QStringList markedDays(Table &days)
+{
+    QStringList marked;
+    for (days.first(); !days.eof(); days.next())
+        if (days.field("Holiday").asBool())
+            marked.append(days.field("Day").asString());
+    return marked;
 }
 
 TEST(SpeedEntryDays, DatedFromTheMondayOfThePeriodsFirstWeek)
@@ -55,8 +66,9 @@ TEST(SpeedEntryDays, AnEmptyTableGetsTheShippedDaysOneWithRowsKeepsThem)
     for (days.first(); !days.eof(); days.next()) {
         codes.append(days.field("Day").asString());
         hours.append(days.field("Nhrs").asFloat());
-        EXPECT_FALSE(days.field("Holiday").asBool());
     }
+    // none but Human Rights Day, Good Friday and Family Day 2024
+    EXPECT_EQ(markedDays(days), (QStringList{"3Th", "4F", "5M"}));
     ASSERT_EQ(codes.size(), 42);
     EXPECT_EQ(codes.mid(0, 8), (QStringList{"1M", "1T", "1W", "1Th", "1F", "1S", "1Su", "2M"}));
     EXPECT_EQ(codes.last(), "6Su");
@@ -73,6 +85,34 @@ TEST(SpeedEntryDays, AnEmptyTableGetsTheShippedDaysOneWithRowsKeepsThem)
     EXPECT_EQ(days.field("Day").asString(), "1T");
     EXPECT_DOUBLE_EQ(days.field("Nhrs").asFloat(), 5);
     EXPECT_EQ(days.field("Date").asDate(), QDate(2024, 3, 4));
+}
+
+TEST(SpeedEntryDays, PublicHolidaysAreMarkedByTheirDatesAndTheMarksGoWithThem)
+{
+    SpeedEntryPayroll payroll;
+    Table &days = payroll.data.paySheetHours;
+    days.open();
+    // From Monday 28 April 2025: the Monday after Freedom Day on a Sunday
+    // (Public Holidays Act s 2(1)) and Workers' Day on Thursday 1 May.
+    prepareDayTable(payroll.session.databases, days, QDate(2025, 4, 28));
+    EXPECT_EQ(markedDays(days), (QStringList{"1M", "1Th"}));
+
+    // A worked Workers' Day, 8 h of an ordinary 9 h day: s 18(2)(b) asks the
+    // greater of double the ordinary day (18 h's wage) and the day plus the
+    // hours worked (17 h's); the rules pay 1 h normal and 8.5 h double.
+    const DayTableSnapshot dated = takeDayTableSnapshot(days);
+    EXPECT_DOUBLE_EQ(norm(dated, "1Th", 8) + 2 * overtimeAtRate2(dated, "1Th", 8), 18);
+    // An unworked one pays the day's wage (s 18(2)(a)).
+    EXPECT_DOUBLE_EQ(norm(dated, "1Th", 0), 9);
+
+    // The clerk's own mark on a day that is no public holiday stays; the
+    // dates' marks go with them: from 2 June 2025, Youth Day is Monday 16 June.
+    ASSERT_TRUE(days.locate({QStringLiteral("Day")}, {QStringLiteral("2W")}));
+    days.edit();
+    days.field("Holiday").setBool(true);
+    days.post();
+    prepareDayTable(payroll.session.databases, days, QDate(2025, 6, 2));
+    EXPECT_EQ(markedDays(days), (QStringList{"2W", "3M"}));
 }
 
 class SpeedEntryLifeTest : public testing::Test {

@@ -2,9 +2,11 @@
 #include "attendance/older/older_hours.h"
 
 #include "attendance/older/older_clock.h"
+#include "attendance/older/older_register.h"
 #include "attendance/reports/weekly_print.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
+#include "attendance/summaries/deemed_shifts.h"
 #include "attendance/summaries/ordinary_day.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/session.h"
@@ -67,8 +69,10 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     const auto classifyDays = [&] {
         const double ordinaryDay =
             ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
-        for (rows.first(); !rows.eof(); rows.next())
-            classifyDayRow(rows, lunch, *allowance, ordinaryDay);
+        const QList<DeemedHours> deemed = deemedDayHours(readOlderShiftDays(rows));
+        qsizetype row = 0;
+        for (rows.first(); !rows.eof(); rows.next(), ++row)
+            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay);
     };
     // Holiday hours are not kept separate.
     const LineOnePays lineOnePays(clock.data);

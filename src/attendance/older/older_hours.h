@@ -18,7 +18,8 @@ struct OlderClock;
 // cells and the totals into `Hoev1` (working and holiday hours), `Hoev2`,
 // `Hoev3` and `UreGewerk`.  A worked Sunday or public holiday is paid at
 // least the Act's minimum over the employee's ordinary day (ordinary_day.h,
-// shift 1's).  A setting that is no number stops it, named.
+// shift 1's), and a shift across midnight is paid on the day the Act deems
+// it worked (deemed_shifts.h).  A setting that is no number stops it, named.
 void calculateOlderWorkingHours(OlderClock &clock, Progress *progress);
 
 // "Determine overtime after working the full time": with overtime and fewer

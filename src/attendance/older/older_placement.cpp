@@ -71,15 +71,28 @@ std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at,
     return row;
 }
 
-double olderDayHours(const Times &in, const Times &out)
+QList<ClockedShift> olderShifts(const Times &in, const Times &out)
 {
-    constexpr double SecondsPerHour = 3600.0;
-    double hours = 0;
+    constexpr double MillisecondsPerHour = 3600.0 * 1000.0;
+    QList<ClockedShift> shifts;
     // A pair whose Out comes before its In (an IN placed in front of an
     // earlier OUT) is no time worked.
-    for (int pair = 0; pair < OlderTimePairs; ++pair)
-        if (in[pair].isValid() && out[pair].isValid() && in[pair] <= out[pair])
-            hours += in[pair].msecsTo(out[pair]) / (SecondsPerHour * 1000.0);
+    for (int pair = 0; pair < OlderTimePairs; ++pair) {
+        if (!in[pair].isValid() || !out[pair].isValid() || in[pair] > out[pair])
+            continue;
+        const QDateTime midnight(in[pair].date().addDays(1), QTime(0, 0));
+        shifts.append(
+            {in[pair].msecsTo(out[pair]) / MillisecondsPerHour,
+             midnight < out[pair] ? midnight.msecsTo(out[pair]) / MillisecondsPerHour : 0});
+    }
+    return shifts;
+}
+
+double olderDayHours(const Times &in, const Times &out)
+{
+    double hours = 0;
+    for (const ClockedShift &shift : olderShifts(in, out))
+        hours += shift.hours;
     return hours;
 }
 

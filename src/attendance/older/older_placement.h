@@ -2,6 +2,8 @@
 // time pairs hold full dates and times, so that a pair may run past midnight.
 #pragma once
 
+#include "attendance/summaries/deemed_shifts.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -34,8 +36,11 @@ enum class OlderPlacementRule { Full, FromDate };
 std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at,
                                    const QString &status, OlderPlacementRule rule);
 
-// The hours of the pairs that have both times, the Out not before the In; not
-// rounded.
+// The pairs that have both times, the Out not before the In, each with its
+// hours past the midnight after its In (deemed_shifts.h); not rounded.
+QList<ClockedShift> olderShifts(const std::array<QDateTime, OlderTimePairs> &in,
+                                const std::array<QDateTime, OlderTimePairs> &out);
+// The hours of those pairs.
 double olderDayHours(const std::array<QDateTime, OlderTimePairs> &in,
                      const std::array<QDateTime, OlderTimePairs> &out);
 

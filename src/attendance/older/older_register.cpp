@@ -52,6 +52,18 @@ QList<OlderDay> readOlderDays(Table &olderRegister)
     return days;
 }
 
+QList<ShiftDay> readOlderShiftDays(Table &olderRegister)
+{
+    QList<ShiftDay> days;
+    for (olderRegister.first(); !olderRegister.eof(); olderRegister.next()) {
+        const OlderDay day = dayOf(olderRegister);
+        days.append({day.date, olderRegister.field(QStringLiteral("Holiday")).asBool(),
+                     olderRegister.field(QStringLiteral("NHrs")).asFloat(),
+                     olderShifts(day.in, day.out)});
+    }
+    return days;
+}
+
 void writeOlderDays(Table &olderRegister, const QList<OlderDay> &days)
 {
     for (const OlderDay &day : days) {

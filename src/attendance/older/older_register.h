@@ -17,6 +17,8 @@ double olderRowHours(Table &olderRegister);
 
 // The day rows the view shows (the current employee's), in its order.
 QList<OlderDay> readOlderDays(Table &olderRegister);
+// The same as the deemed-shift rule reads them (deemed_shifts.h).
+QList<ShiftDay> readOlderShiftDays(Table &olderRegister);
 // Posts the rows placing changed; the view ends on its first row.
 void writeOlderDays(Table &olderRegister, const QList<OlderDay> &days);
 

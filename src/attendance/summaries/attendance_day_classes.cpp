@@ -4,8 +4,6 @@
 #include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
-#include <QDate>
-
 #include <algorithm>
 
 namespace velder {
@@ -76,24 +74,32 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
     return longest;
 }
 
-void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
-                    double ordinaryDay)
+DayClasses &DayClasses::operator+=(const DayClasses &other)
 {
-    classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay,
-                   dayRow.field(QStringLiteral("Ure")).asFloat());
+    WHrs += other.WHrs;
+    OT1 += other.OT1;
+    OT2 += other.OT2;
+    HHrs += other.HHrs;
+    return *this;
 }
 
-void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
-                    double ordinaryDay, double workedHours)
+DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
+                            const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay)
 {
-    const QDate date = dayRow.field(QStringLiteral("Date")).asDate();
-    const bool holiday = dayRow.field(QStringLiteral("Holiday")).asBool();
     // A marked Sunday that is a public holiday is paid as one: s 18 gives it
     // at least what s 16 does.
     const bool sunday = date.dayOfWeek() == Qt::Sunday && !(holiday && isPublicHoliday(date));
-    const DayClasses day =
-        classifyAttendanceDay(dayRow.field(QStringLiteral("NHrs")).asFloat(), workedHours, holiday,
-                              lunch, allowanceMinutes, ordinaryDay, sunday);
+    return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay, sunday);
+}
+
+void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
+                    double ordinaryDay, double workedHours, const DayClasses &alsoPaid)
+{
+    DayClasses day = classifyDatedDay(dayRow.field(QStringLiteral("Date")).asDate(),
+                                      dayRow.field(QStringLiteral("Holiday")).asBool(),
+                                      dayRow.field(QStringLiteral("NHrs")).asFloat(), workedHours,
+                                      lunch, allowanceMinutes, ordinaryDay);
+    day += alsoPaid;
     dayRow.edit();
     dayRow.field(QStringLiteral("WHrs")).setFloat(day.WHrs);
     dayRow.field(QStringLiteral("OT1")).setFloat(day.OT1);

@@ -8,6 +8,8 @@
 // allowance A in minutes (overtime up to A is dropped, not paid).
 #pragma once
 
+#include <QDate>
+
 #include <functional>
 
 namespace velder {
@@ -21,6 +23,7 @@ struct DayClasses {
     double HHrs = 0; // holiday hours not worked
 
     bool operator==(const DayClasses &) const = default;
+    DayClasses &operator+=(const DayClasses &other);
 };
 
 struct LunchBreak {
@@ -53,14 +56,17 @@ double netOfLunch(double hours, const LunchBreak &lunch);
 // day rows that are no holiday, each net of its lunch (`lunchOf` the row).
 double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 
-// The register's day row under the cursor: its `NHrs`, `Ure`, `Holiday` and
-// date classified (`ordinaryDay` as the employee's ordinary day), the four
-// hours stored and the row posted.  A marked Sunday that is a public holiday
-// (core/public_holidays.h) is paid as a public holiday.
+// A day of `date` with its `Holiday` tick, normal hours `NHrs` and worked
+// hours `Ure` classified (`ordinaryDay` as the employee's ordinary day).  A
+// marked Sunday that is a public holiday (core/public_holidays.h) is paid as
+// a public holiday.
+DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
+                            const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay);
+
+// The register's day row under the cursor: its date, `Holiday` and `NHrs`
+// with `workedHours` classified (classifyDatedDay()), `alsoPaid` added (a
+// day's split paid with this row), the four hours stored and the row posted.
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
-                    double ordinaryDay);
-// The same with `workedHours` in place of the row's `Ure`.
-void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
-                    double ordinaryDay, double workedHours);
+                    double ordinaryDay, double workedHours, const DayClasses &alsoPaid);
 
 } // namespace velder

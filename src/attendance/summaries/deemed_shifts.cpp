@@ -1,62 +1,103 @@
 // Shifts across midnight moved to the day they are deemed worked on.
 #include "attendance/summaries/deemed_shifts.h"
 
+#include "attendance/summaries/attendance_day_classes.h"
+#include "core/public_holidays.h"
 #include "data/recordrules/hours_rules.h"
 #include "platform/db/table/table.h"
 
-#include <QDate>
 #include <QHash>
 
 namespace velder {
 
 namespace {
 
-struct DayRow {
-    QDate date;
-    bool sundayOrHoliday = false;
-    QList<RegisterTimePair> pairs;
-};
+constexpr int DaysPerWeek = 7;
 
-bool deemedOnTheNextDay(const DayRow &inDay, const DayRow &nextDay, const RegisterTimePair &pair)
+bool sundayOrHoliday(const ShiftDay &day)
 {
-    const double after = pair.hoursAfterMidnight();
-    if (after <= 0 || !nextDay.sundayOrHoliday)
-        return false;
-    const double before = pair.hours() - after;
-    return inDay.sundayOrHoliday ? after > before : after >= before;
+    return day.date.dayOfWeek() == Qt::Sunday || day.holiday;
 }
 
-QList<DayRow> readDayRows(Table &dayRows)
+bool deemedOnTheNextDay(const ShiftDay &inDay, const ShiftDay &nextDay, const ClockedShift &shift)
 {
-    QList<DayRow> rows;
-    for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
-        const QDate date = dayRows.field(QStringLiteral("Date")).asDate();
-        rows.append(
-            {date,
-             date.dayOfWeek() == Qt::Sunday || dayRows.field(QStringLiteral("Holiday")).asBool(),
-             registerTimePairs(dayRows)});
-    }
-    return rows;
+    const double after = shift.afterMidnight;
+    if (after <= 0 || !sundayOrHoliday(nextDay))
+        return false;
+    const double before = shift.hours - after;
+    return sundayOrHoliday(inDay) ? after > before : after >= before;
+}
+
+double hoursOf(const QList<ClockedShift> &shifts)
+{
+    double hours = 0;
+    for (const ClockedShift &shift : shifts)
+        hours += shift.hours;
+    return hours;
 }
 
 } // namespace
 
-QList<double> deemedDayHours(Table &dayRows, const QDate &from)
+QList<DeemedHours> deemedDayHours(const QList<ShiftDay> &rows, const QDate &from)
 {
-    const QList<DayRow> rows = readDayRows(dayRows);
     QHash<QDate, qsizetype> rowOfDate;
     for (qsizetype row = 0; row < rows.size(); ++row)
         rowOfDate.insert(rows[row].date, row);
-    QList<double> hours(rows.size(), 0.0);
+    // A day without a row as the calendar has it, its normal hours the row's a week before.
+    const auto dayByTheCalendar = [&](const QDate &date) {
+        const qsizetype weekBefore = rowOfDate.value(date.addDays(-DaysPerWeek), -1);
+        return ShiftDay{
+            date, isPublicHoliday(date), weekBefore >= 0 ? rows[weekBefore].normalHours : 0, {}};
+    };
+    QList<DeemedHours> deemed(rows.size());
     for (qsizetype inRow = 0; inRow < rows.size(); ++inRow) {
-        const bool kept = from.isValid() && rows[inRow].date < from;
-        const qsizetype nextRow = kept ? -1 : rowOfDate.value(rows[inRow].date.addDays(1), -1);
-        for (const RegisterTimePair &pair : rows[inRow].pairs) {
-            const bool moved = nextRow >= 0 && deemedOnTheNextDay(rows[inRow], rows[nextRow], pair);
-            hours[moved ? nextRow : inRow] += pair.hours();
+        const ShiftDay &inDay = rows[inRow];
+        if (from.isValid() && inDay.date < from) {
+            deemed[inRow].hours = hoursOf(inDay.shifts);
+            continue;
+        }
+        const qsizetype nextRow = rowOfDate.value(inDay.date.addDays(1), -1);
+        const ShiftDay nextDay =
+            nextRow >= 0 ? rows[nextRow] : dayByTheCalendar(inDay.date.addDays(1));
+        for (const ClockedShift &shift : inDay.shifts) {
+            if (!deemedOnTheNextDay(inDay, nextDay, shift)) {
+                deemed[inRow].hours += shift.hours;
+            } else if (nextRow >= 0) {
+                deemed[nextRow].hours += shift.hours;
+            } else {
+                if (!deemed[inRow].nextDay)
+                    deemed[inRow].nextDay = nextDay;
+                deemed[inRow].nextDay->shifts.append(shift);
+            }
         }
     }
-    return hours;
+    return deemed;
+}
+
+QList<ShiftDay> registerShiftDays(Table &dayRows)
+{
+    QList<ShiftDay> days;
+    for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
+        ShiftDay day{dayRows.field(QStringLiteral("Date")).asDate(),
+                     dayRows.field(QStringLiteral("Holiday")).asBool(),
+                     dayRows.field(QStringLiteral("NHrs")).asFloat(),
+                     {}};
+        for (const RegisterTimePair &pair : registerTimePairs(dayRows))
+            day.shifts.append({pair.hours(), pair.hoursAfterMidnight()});
+        days.append(day);
+    }
+    return days;
+}
+
+void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchBreak &lunch,
+                          double allowanceMinutes, double ordinaryDay)
+{
+    DayClasses nextDay;
+    if (deemed.nextDay)
+        nextDay = classifyDatedDay(deemed.nextDay->date, deemed.nextDay->holiday,
+                                   deemed.nextDay->normalHours, hoursOf(deemed.nextDay->shifts),
+                                   lunch, allowanceMinutes, ordinaryDay);
+    classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay, deemed.hours, nextDay);
 }
 
 } // namespace velder

@@ -137,13 +137,13 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         };
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
-        const QList<double> worked = deemedDayHours(days, rule.from);
+        const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {
             if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
                 continue;
-            classifyDayRow(days, lunchOf(days), rule.allowanceMinutes,
-                           shifts.ordinaryDayOf(registerDay, shiftOf(days)), worked[row]);
+            classifyDeemedDayRow(days, deemed[row], lunchOf(days), rule.allowanceMinutes,
+                                 shifts.ordinaryDayOf(registerDay, shiftOf(days)));
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "attendance/older/older_clock_support.h"
 #include "attendance/older/older_hours.h"
 #include "attendance/older/older_resets.h"
+#include "attendance/paid_cases_support.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 
@@ -190,11 +191,13 @@ TEST_F(OlderHours, WeeklyPrintFillsTheWeekFromThePeriodsFirstDayAfterThePrinterD
     EXPECT_EQ(adamsWeek(), (QVariantList{11.0, 12.0, 13.0, 14.0, 8.0, 9.0, 10.0}));
 }
 
-// What "Determine working and overtime hours" pays a worked Sunday or public
-// holiday of Botha, whose register holds no day with normal hours, on the pay
-// sheet's lines at R30.00, R45.00 and R60.00 an hour.
+// What "Determine working and overtime hours" pays Botha for a worked Sunday
+// or public holiday on the pay sheet's lines at R30.00, R45.00 and R60.00 an
+// hour.
 class OlderActsMinimum : public testing::Test {
 protected:
+    // One day worked in his March register, which then holds no day with
+    // normal hours.
     struct WorkedDay {
         int day; // of March 2024
         bool holiday;
@@ -217,7 +220,51 @@ protected:
             }
             rows.post();
         }
+        return paidAfterDetermining();
+    }
+
+    // One of Botha's day rows, with one pair of full dates and times.
+    struct DayRow {
+        QDate date;
+        double normal;
+        bool holiday;
+        QDateTime in = {}, out = {};
+    };
+
+    // Botha's day rows replaced by `days`, then paid.
+    Money paidFor(const QList<DayRow> &days)
+    {
+        older.clock.goTo(2);
+        Table &rows = older.olderRegister;
+        while (!rows.isEmpty()) {
+            rows.first();
+            rows.deleteRecord();
+        }
+        for (const DayRow &day : days) {
+            rows.append();
+            rows.field("No").setInteger(2);
+            rows.field("Date").setDate(day.date);
+            rows.field("NHrs").setFloat(day.normal);
+            rows.field("Holiday").setBool(day.holiday);
+            rows.field("In0").setDateTime(day.in);
+            rows.field("Out0").setDateTime(day.out);
+            rows.post();
+        }
+        return paidAfterDetermining();
+    }
+
+    void expectPaid(const QList<ActsCase<QList<DayRow>>> &cases)
+    {
+        expectActsCases<QList<DayRow>>(cases,
+                                       [this](const QList<DayRow> &days) { return paidFor(days); });
+    }
+
+    // Lines 1 to 3 at R30.00, R45.00 and R60.00 an hour after "Determine
+    // working and overtime hours" with no allowance.
+    Money paidAfterDetermining()
+    {
         Table &paySheet = older.clock.data.paySheet;
+        older.clock.goTo(2);
         paySheet.edit();
         const char *tariffs[] = {"30.00", "45.00", "60.00"};
         for (int line = 1; line <= 3; ++line)
@@ -285,6 +332,46 @@ TEST_F(OlderActsMinimum, AWorkedSundayOrPublicHolidayIsPaidAtLeastTheActsMinimum
             emptyNormalHoursSetup();
         EXPECT_EQ(paidFor(c.worked).toString().toStdString(), c.rands) << c.words;
     }
+}
+
+// A shift across midnight is paid on the day the Act deems it worked, the
+// next day judged by the calendar where the period holds no row for it (the
+// period's end): the hours are paid in the period they were clocked in.
+// Botha works Monday to Friday, 9 normal hours less the hour's lunch: his
+// ordinary day is 8 hours, R240.00; each night shift is 8 hours, 7 after lunch.
+TEST_F(OlderActsMinimum, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
+{
+    const auto night = [](const QDate &date, int fromHour, double normal = 0) {
+        return DayRow{date, normal, false, QDateTime(date, QTime(fromHour, 0)),
+                      QDateTime(date.addDays(1), QTime((fromHour + 8) % 24, 0))};
+    };
+    const DayRow monday{March(11), 9, false};
+    const DayRow sunday{March(17), 0, false}, nextMonday{March(18), 9, false};
+    const QDate workersDayEve(2025, 4, 30);
+    expectPaid({
+        {"Saturday 22:00 - Sunday 06:00, 6 of 8 hours on the Sunday: s 16(5) deems the whole "
+         "shift worked on the Sunday, s 16(1)(a): 2 x 7 x 30.00",
+         {monday, night(March(16), 22), sunday, nextMonday},
+         "420.00"},
+        {"Saturday 18:00 - Sunday 02:00, the greater portion on the Saturday: s 16(5) deems it "
+         "the Saturday's, overtime at 1.5 x 7 x 30.00",
+         {monday, night(March(16), 18), sunday, nextMonday},
+         "315.00"},
+        {"Wednesday 22:00 - Workers' Day 2025 06:00, a Thursday he ordinarily works: s 18(5) "
+         "deems the whole shift worked on the public holiday, nothing on the Wednesday; s "
+         "18(2)(b)(i): at least double the wage he would ordinarily have received, 2 x 240.00 = "
+         "480.00, more than (ii) 240.00 + 7 x 30.00 = 450.00",
+         {night(workersDayEve, 22, 9), {workersDayEve.addDays(1), 9, true}},
+         "480.00"},
+        {"the same Saturday night in a period ending on the Saturday: s 16(5) deems it the "
+         "next period's Sunday's, paid in this period, 2 x 7 x 30.00",
+         {monday, night(March(16), 22)},
+         "420.00"},
+        {"the same Workers' Day night in a period ending on the Wednesday, the Thursday before "
+         "a day of 9 normal hours: s 18(5) and s 18(2)(b)(i), 2 x 240.00",
+         {{workersDayEve.addDays(-6), 9, false}, night(workersDayEve, 22, 9)},
+         "480.00"},
+    });
 }
 
 } // namespace

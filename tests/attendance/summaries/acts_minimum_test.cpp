@@ -1,6 +1,7 @@
 // What "Summarize" pays a worked Sunday or public holiday, on the pay sheet's
 // lines at the Act's factors, against the Basic Conditions of Employment Act
 // worked out by hand.
+#include "attendance/paid_cases_support.h"
 #include "attendance/register_days_support.h"
 #include "attendance/summaries/hours_summary.h"
 
@@ -41,19 +42,14 @@ protected:
         return paid;
     }
 
-    struct PaidCase {
-        const char *words; // the Act's words the figure is worked out from
-        QList<DayRowValues> days;
-        const char *rands;
-    };
+    using PaidCase = ActsCase<QList<DayRowValues>>;
 
     // Each case's pay at R30.00 an hour.
     void expectPaidAtThirty(const QList<PaidCase> &cases)
     {
-        for (const PaidCase &c : cases)
-            EXPECT_EQ(paidFor(c.days, {"30.00", "45.00", "60.00"}).toString().toStdString(),
-                      c.rands)
-                << c.words;
+        expectActsCases<QList<DayRowValues>>(cases, [this](const QList<DayRowValues> &days) {
+            return paidFor(days, {"30.00", "45.00", "60.00"});
+        });
     }
 
     SummaryRun run{clock.data, clock.life.settings, clock.life.formats};
@@ -182,6 +178,41 @@ TEST_F(ActsMinimumTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
          {day(QDate(2025, 4, 30), 9, false, QTime(22, 0), QTime(6, 0)),
           day(QDate(2025, 5, 1), 9, true)},
          "480.00"},
+    });
+}
+
+// A shift into the day after the period's last day, which has no row there,
+// is paid in this period by the rule of that day as the calendar has it (the
+// same worker and wage).  Its normal hours are those of the same day a week
+// before.
+TEST_F(ActsMinimumTest, AShiftIntoTheDayAfterThePeriodIsPaidByThatDaysRule)
+{
+    const auto day = [](const QDate &date, double normal, const QTime &in = {},
+                        const QTime &out = {}) {
+        return DayRowValues{date, "", normal, 0, 0, 0, 0, false, in, out};
+    };
+    const DayRowValues monday = day(QDate(2024, 4, 15), 9);
+    const QDate saturday(2024, 4, 20);
+    expectPaidAtThirty({
+        {"Saturday 22:00 - Sunday 06:00, the Sunday the next period's first day: s 16(5) deems "
+         "the whole shift worked on the Sunday, s 16(1)(a): 2 x 7 x 30.00",
+         {monday, day(saturday, 0, QTime(22, 0), QTime(6, 0))},
+         "420.00"},
+        {"Saturday 18:00 - Sunday 02:00, the greater portion on the Saturday: s 16(5) deems it "
+         "the Saturday's, overtime at 1.5 x 7 x 30.00",
+         {monday, day(saturday, 0, QTime(18, 0), QTime(2, 0))},
+         "315.00"},
+        {"Wednesday 30 April 2025 22:00 - Workers' Day 06:00, the period ending on the Wednesday "
+         "and the Thursday before a day of 9 normal hours: s 18(5) deems the whole shift worked "
+         "on the public holiday; s 18(2)(b)(i): at least double the wage he would ordinarily have "
+         "received, 2 x 240.00 = 480.00, more than (ii) 240.00 + 7 x 30.00 = 450.00",
+         {day(QDate(2025, 4, 24), 9), day(QDate(2025, 4, 30), 9, QTime(22, 0), QTime(6, 0))},
+         "480.00"},
+        {"the same night, the register holding no Thursday before, so not a day he would "
+         "ordinarily work: s 18(3): the ordinary daily wage plus the amount earned, 240.00 + 7 x "
+         "30.00",
+         {day(QDate(2025, 4, 29), 9), day(QDate(2025, 4, 30), 9, QTime(22, 0), QTime(6, 0))},
+         "450.00"},
     });
 }
 

@@ -2,6 +2,7 @@
 #include "attendance/register/register_rows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velder {
 
@@ -97,14 +98,25 @@ void topUpToTheLeastPaid(RegisterSplit &split, double hoursPerDay, SpecialDayKin
         split.wage += shortfall;
 }
 
-SpecialDayKind specialDayKind(const RegisterDay &day)
+SpecialDayKind specialDayKind(int dayOfWeek, bool publicHoliday)
 {
-    if (day.dayOfWeek != Qt::Sunday)
+    if (dayOfWeek != Qt::Sunday)
         return SpecialDayKind::PublicHoliday;
-    return day.publicHoliday ? SpecialDayKind::SundayPublicHoliday : SpecialDayKind::Sunday;
+    return publicHoliday ? SpecialDayKind::SundayPublicHoliday : SpecialDayKind::Sunday;
 }
 
-RegisterSplit ordinaryDay(double worked, double normal, double leave)
+// Hours on a Sunday or public holiday by its rule, at least what the Act asks.
+RegisterSplit specialDay(double worked, double hoursPerDay, SpecialDayKind kind)
+{
+    RegisterSplit split = kind == SpecialDayKind::PublicHoliday ? publicHoliday(worked, hoursPerDay)
+                                                                : sunday(worked, hoursPerDay);
+    split.worked = worked;
+    topUpToTheLeastPaid(split, hoursPerDay, kind);
+    return split;
+}
+
+// `covered`: leave, and the row's shifts deemed worked on the next day.
+RegisterSplit ordinaryDay(double worked, double normal, double covered)
 {
     RegisterSplit split;
     if (worked > normal) {
@@ -113,9 +125,60 @@ RegisterSplit ordinaryDay(double worked, double normal, double leave)
         return split;
     }
     split.wage = worked;
-    // Leave beyond the day's shortfall covers nothing: absence is never negative.
-    split.absent = std::max(normal - worked - leave, 0.0);
+    // What covers more than the day's shortfall covers nothing: absence is never negative.
+    split.absent = std::max(normal - worked - covered, 0.0);
     return split;
+}
+
+// The row's own day: `worked` of its hours by the day's rule.
+RegisterSplit ownDay(const RegisterDay &day, double worked, double deemedNextDay)
+{
+    if (day.normal == SpecialDay)
+        return specialDay(worked, day.hoursPerDay,
+                          specialDayKind(day.dayOfWeek, day.publicHoliday));
+    RegisterSplit split = ordinaryDay(worked, day.normal, day.leave + deemedNextDay);
+    split.worked = worked;
+    // A public holiday he does not ordinarily work, worked: s 18(3).
+    if (day.publicHoliday && day.normal == 0)
+        topUpToTheLeastPaid(split, day.hoursPerDay, SpecialDayKind::NotOrdinarilyWorked);
+    return split;
+}
+
+// The day after the row's when it is a Sunday or public holiday.
+std::optional<SpecialDayKind> nextSpecialDay(const RegisterDay &day)
+{
+    const int next = day.dayOfWeek % 7 + 1;
+    if (next != Qt::Sunday && !day.nextDayPublicHoliday)
+        return std::nullopt;
+    return specialDayKind(next, day.nextDayPublicHoliday);
+}
+
+double hoursAfterMidnight(const TimeBlock &block)
+{
+    if (!block.begin.isValid() || !block.end.isValid() || block.end >= block.begin)
+        return 0;
+    return QTime(0, 0).secsTo(block.end) / 3600.0;
+}
+
+// Half on each day goes to the Sunday or public holiday (ss 16(5), 18(5));
+// between two such days the greater part decides.
+bool deemedOnTheNextDay(const RegisterDay &day, const TimeBlock &block)
+{
+    const double after = hoursAfterMidnight(block);
+    if (after <= 0)
+        return false;
+    const double before = blockHours(block) - after;
+    const bool ownDaySpecial =
+        day.normal == SpecialDay || day.publicHoliday || day.dayOfWeek == Qt::Sunday;
+    return ownDaySpecial ? after > before : after >= before;
+}
+
+void addPay(RegisterSplit &split, const RegisterSplit &more)
+{
+    split.wage += more.wage;
+    split.overtime += more.overtime;
+    split.double_ += more.double_;
+    split.doubleDays += more.doubleDays;
 }
 
 } // namespace
@@ -145,23 +208,15 @@ double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &sec
 
 RegisterSplit splitRegisterDay(const RegisterDay &day)
 {
-    double worked = 0;
+    const std::optional<SpecialDayKind> nextDay = nextSpecialDay(day);
+    double ownHours = 0;
+    double nextDayHours = 0;
     for (const TimeBlock &block : day.blocks)
-        worked += blockHours(block);
-    if (day.normal != SpecialDay) {
-        RegisterSplit split = ordinaryDay(worked, day.normal, day.leave);
-        split.worked = worked;
-        // A public holiday he does not ordinarily work, worked: s 18(3).
-        if (day.publicHoliday && day.normal == 0)
-            topUpToTheLeastPaid(split, day.hoursPerDay, SpecialDayKind::NotOrdinarilyWorked);
-        return split;
-    }
-    const SpecialDayKind kind = specialDayKind(day);
-    RegisterSplit split = kind == SpecialDayKind::PublicHoliday
-                              ? publicHoliday(worked, day.hoursPerDay)
-                              : sunday(worked, day.hoursPerDay);
-    split.worked = worked;
-    topUpToTheLeastPaid(split, day.hoursPerDay, kind);
+        (nextDay && deemedOnTheNextDay(day, block) ? nextDayHours : ownHours) += blockHours(block);
+    RegisterSplit split = ownDay(day, ownHours, nextDayHours);
+    if (nextDayHours > 0)
+        addPay(split, specialDay(nextDayHours, day.hoursPerDay, *nextDay));
+    split.worked = ownHours + nextDayHours;
     return split;
 }
 

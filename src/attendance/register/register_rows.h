@@ -1,6 +1,10 @@
 // The attendance register's day rows worked out: the hours of a day's time
 // blocks, the week template's normal hours and the split of a day's hours
-// into normal pay, overtime, double hours, double days and absence.
+// into normal pay, overtime, double hours, double days and absence.  A row
+// is worked out alone, so that its grid shows what the carry pays: a shift
+// across midnight is typed on the row of the day it began, and what the next
+// date is (a Sunday, or a public holiday by core/public_holidays.h) is known
+// from the row's own date.
 #pragma once
 
 #include <QString>
@@ -29,11 +33,12 @@ double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &sec
 
 struct RegisterDay {
     std::array<TimeBlock, 3> blocks;
-    double normal = 0;          // `Normale Ure`
-    double hoursPerDay = 0;     // D
-    int dayOfWeek = 1;          // Qt weekday of `Datum`
-    bool publicHoliday = false; // `Datum` is one (core/public_holidays.h)
-    double leave = 0;           // `BV` + `OV` + `SV` + `MV`
+    double normal = 0;                 // `Normale Ure`
+    double hoursPerDay = 0;            // D
+    int dayOfWeek = 1;                 // Qt weekday of `Datum`
+    bool publicHoliday = false;        // `Datum` is one (core/public_holidays.h)
+    bool nextDayPublicHoliday = false; // the day after `Datum` is one
+    double leave = 0;                  // `BV` + `OV` + `SV` + `MV`
 };
 
 struct RegisterSplit {
@@ -48,7 +53,14 @@ struct RegisterSplit {
 // A worked Sunday or public holiday pays at least what the Basic Conditions
 // of Employment Act requires (ss 16 and 18(2)), a Sunday that is a public
 // holiday the greater of what ss 16 and 18(3) give, the difference added to
-// the line the day's rule uses.
+// the line the day's rule uses.  A block across midnight into a Sunday or
+// public holiday is deemed worked there unless its greater part fell on its
+// own day (ss 16(5), 18(5)), and is paid by that day's rule besides what the
+// row's own day pays; one from a Sunday or public holiday into an ordinary
+// day stays on its own day, whose rule pays it more.  The next day's own row
+// is paid by its own rule as well (a marked holiday its day's wage), which
+// may pay more than the Act asks.  A day declared a holiday one by one,
+// marked -1 by the clerk, is not known as the next day.
 RegisterSplit splitRegisterDay(const RegisterDay &day);
 
 } // namespace velder

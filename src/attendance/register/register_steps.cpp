@@ -231,6 +231,7 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay)
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     day.dayOfWeek = date.dayOfWeek();
     day.publicHoliday = isPublicHoliday(date);
+    day.nextDayPublicHoliday = isPublicHoliday(date.addDays(1));
     for (const char *kind : RegisterLeaveKinds)
         day.leave += entries.field(QLatin1String(kind)).asFloat();
     return day;

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -56,6 +58,36 @@ protected:
     {
         writeHelp("Hulp by die register");
         return std::make_unique<RegisterForm>(*fixture.session, data());
+    }
+
+    // The texts of `titles` in a row of `grid`, joined by '|'.
+    static std::string rowTexts(QTableView *grid, int row, const QStringList &titles)
+    {
+        QStringList texts;
+        for (const QString &title : titles)
+            texts.append(grid->model()->index(row, column(grid, title)).data().toString());
+        return texts.join(u'|').toStdString();
+    }
+
+    static int column(QTableView *grid, const QString &title)
+    {
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (grid->model()->headerData(column, Qt::Horizontal).toString() == title)
+                return column;
+        ADD_FAILURE() << "no column " << title.toStdString();
+        return 0;
+    }
+
+    // A clerk's F2 on the cell, the text and Tab to the next cell.
+    static void typeIntoCell(QTableView *grid, int row, const QString &title, const QString &text)
+    {
+        const QModelIndex cell = grid->model()->index(row, column(grid, title));
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+        ASSERT_NE(editor, nullptr) << "no editor open";
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Tab);
     }
 
     int rowsOf(const char *table) { return fixture.openTable(QLatin1String(table))->recordCount(); }
@@ -131,6 +163,32 @@ TEST_F(RegisterFormTest, SetsUpThePeriodAndCreatesTheRegisterAfterItsWarnings)
     form->entries().post();
     EXPECT_DOUBLE_EQ(form->entries().field("UreGewerk").asFloat(), 8);
     EXPECT_DOUBLE_EQ(form->entries().field("Oortyd3").asFloat(), 1);
+}
+
+// A Saturday 22:00 - Sunday 06:00 typed on the Saturday's row of a worker
+// who has no Saturday hours: s 16(5) deems the whole shift worked on the
+// Sunday, so the row shows a Sunday's pay (s 16(1)(a): 2 x 8 hours, one double
+// day of 8 hours) and "Dra oor na betaalstate" carries what the rows show.
+TEST_F(RegisterFormTest, AShiftTypedAcrossMidnightIsCarriedAsTheGridShowsIt)
+{
+    auto form = openForm();
+    form->show();
+    form->urePerDagEdit->setText(QStringLiteral("8"));
+    answer({Answer::Yes, Answer::Yes, Answer::Yes});
+    form->voerInButton->click();
+    form->skepButton->click();
+    const int saturday = 6;
+    ASSERT_EQ(rowTexts(form->registerGrid, saturday, {"Datum", "Norm Ure"}), "2026-03-07|0");
+    typeIntoCell(form->registerGrid, saturday, QStringLiteral("Begin1"), QStringLiteral("22:00"));
+    typeIntoCell(form->registerGrid, saturday, QStringLiteral("Eind1"), QStringLiteral("06:00"));
+    answer({Answer::Yes});
+    form->draOorButton->click();
+    EXPECT_EQ(
+        rowTexts(form->registerGrid, saturday, {"Gewerk", "Uurloon", "Oortyd", "UurX2", "DagX2"}),
+        "8||||1");
+    EXPECT_EQ(
+        rowTexts(form->registerLinesGrid, 0, {"UreGewerk", "Hoev1", "Hoev2", "Hoev3", "Hoev5"}),
+        "8|0|0|0|1");
 }
 
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)

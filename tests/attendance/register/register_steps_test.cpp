@@ -169,11 +169,16 @@ protected:
     void addRow(int number, const QDate &date, double normal, double worked, double sickLeave = 0,
                 const QString &remark = {})
     {
+        addRow(number, date, normal, hoursFromEight(worked), sickLeave, remark);
+    }
+
+    void addRow(int number, const QDate &date, double normal, const TimeBlock &times,
+                double sickLeave = 0, const QString &remark = {})
+    {
         entries->append();
         entries->field("No").setInteger(number);
         entries->field("Datum").setDate(date);
         entries->field("Normale Ure").setFloat(normal);
-        const TimeBlock times = hoursFromEight(worked);
         entries->field("Begin1").setTime(times.begin);
         entries->field("Eind1").setTime(times.end);
         entries->field("SV").setFloat(sickLeave);
@@ -303,6 +308,94 @@ TEST_F(RegisterStepsTest, APublicHolidayHeDoesNotOrdinarilyWorkPaysOnlyWhenWorke
         entries->first();
         EXPECT_DOUBLE_EQ(randsAtThirty(splitRegisterDay(registerDayOf(*entries, 8)), 8), rands)
             << worked << " hours";
+    }
+}
+
+// A Monday-to-Friday worker with an 8-hour day at R30.00 an hour, his rows
+// as the period setup gives them (a Saturday of no normal hours, a Sunday and
+// a public holiday on a weekday marked -1), the times typed on the row of the
+// day the shift began, and his pay-sheet lines paid at the wage, 1.5 x, 2 x
+// and a double day (2 x 8 x 30.00).
+TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
+{
+    struct Row {
+        QDate date;
+        double normal;
+        TimeBlock times;
+    };
+    const QDate saturday(2025, 3, 8), sunday(2025, 3, 9);
+    const QDate wednesday(2025, 4, 30), workersDay(2025, 5, 1);
+    const QDate freedomDay(2025, 4, 27), mondayAfter(2025, 4, 28);
+    const TimeBlock blank;
+    const struct {
+        const char *words;
+        QList<Row> rows;
+        const char *line; // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig
+    } cases[] = {
+        {"Saturday 22:00 - Sunday 06:00, 6 of 8 hours on the Sunday: s 16(5) deems the whole "
+         "shift worked on the Sunday; s 16(1)(a): double the wage for each hour worked, "
+         "2 x 8 x 30.00",
+         {{saturday, 0, block(22, 6)}, {sunday, SpecialDay, blank}},
+         "0|0|0|1|8|480.00|0"},
+        {"Saturday 20:00 - Sunday 04:00, half on each: s 16(5) deems it the Sunday's unless the "
+         "greater portion was worked on the other day, 2 x 8 x 30.00",
+         {{saturday, 0, block(20, 4)}, {sunday, SpecialDay, blank}},
+         "0|0|0|1|8|480.00|0"},
+        {"Saturday 22:30 - Sunday 03:00, 3 of 4.5 hours on the Sunday: s 16(5), s 16(1)(a): "
+         "2 x 4.5 x 30.00 = 270.00, above the ordinary daily wage s 16(2) asks at least",
+         {{saturday, 0, {QTime(22, 30), QTime(3, 0)}}, {sunday, SpecialDay, blank}},
+         "9|0|0|0|4.5|270.00|0"},
+        {"Saturday 20:00 - Sunday 02:00, 4 of 6 hours on the Saturday: s 16(5) deems the whole "
+         "shift worked on the Saturday, a day of no normal hours: overtime, s 10(2): "
+         "1.5 x 6 x 30.00",
+         {{saturday, 0, block(20, 2)}, {sunday, SpecialDay, blank}},
+         "0|6|0|0|6|270.00|0"},
+        {"Sunday 22:00 - Monday 06:00: s 16(5) deems it the Monday's, 8 x 30.00 = 240.00; the "
+         "Sunday's rule pays it more, s 16(1)(a): 2 x 8 x 30.00",
+         {{sunday, SpecialDay, block(22, 6)}},
+         "0|0|0|1|8|480.00|0"},
+        {"Wednesday 22:00 - Workers' Day 2025 06:00, 6 of 8 hours on a Thursday he ordinarily "
+         "works: s 18(5) deems the whole shift worked on the public holiday, none of it on the "
+         "Wednesday, whose normal hours it still covers; s 18(2)(b): at least double the day's "
+         "wage, 2 x 240.00 = 480.00, or if greater 240.00 + 8 x 30.00 = 480.00, all the Act "
+         "asks; the holiday's row, worked out on its own, pays besides the wage of a holiday "
+         "not worked, s 18(2)(a), 240.00",
+         {{wednesday, 8, block(22, 6)}, {workersDay, SpecialDay, blank}},
+         "8|0|0|1|8|720.00|0"},
+        {"Wednesday 23:00 - Workers' Day 2025 05:00, 5 of 6 hours on the holiday: s 18(5); "
+         "s 18(2)(b): 2 x 240.00 = 480.00, more than 240.00 + 6 x 30.00; the holiday's row "
+         "240.00; 2 of the Wednesday's 8 normal hours not worked",
+         {{wednesday, 8, block(23, 5)}, {workersDay, SpecialDay, blank}},
+         "8|0|0|1|6|720.00|2"},
+        {"Freedom Day 2025, a Sunday, 23:00 - 03:00 into the Monday the Public Holidays Act "
+         "s 2(1) makes a holiday, 3 of 4 hours on the Monday: the greater portion, s 18(5); "
+         "s 18(2)(b): 2 x 240.00 = 480.00, more than 240.00 + 4 x 30.00; the Monday's row "
+         "240.00",
+         {{freedomDay, SpecialDay, block(23, 3)}, {mondayAfter, SpecialDay, blank}},
+         "8|0|0|1|4|720.00|0"},
+        {"Freedom Day 2025, a Sunday, 22:00 - 02:00 into that Monday, half on each: no greater "
+         "portion on the Monday, it stays on the Sunday: s 16(1)(a): 2 x 4 x 30.00 = 240.00, "
+         "s 18(3): 240.00 + 4 x 30.00 = 360.00 the greater; the Monday's row 240.00",
+         {{freedomDay, SpecialDay, block(22, 2)}, {mondayAfter, SpecialDay, blank}},
+         "20|0|0|0|4|600.00|0"},
+    };
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+    paySheet->edit();
+    for (const auto &[field, rands] : {std::pair("Tarief1", 30), std::pair("Tarief2", 45),
+                                       std::pair("Tarief3", 60), std::pair("Tarief5", 480)})
+        paySheet->field(QLatin1String(field)).setMoney(Money::fromDouble(rands));
+    paySheet->post();
+    auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
+    for (const auto &c : cases) {
+        entries->emptyTable();
+        for (const Row &row : c.rows)
+            addRow(1, row.date, row.normal, row.times);
+        carryQuantities(data(), *entries, 8);
+        carryLeave(data(), *entries, QStringLiteral("8"), false, settings);
+        EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "TotVerd", "Afwesig"}),
+                  c.line)
+            << c.words;
     }
 }
 

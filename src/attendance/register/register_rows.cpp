@@ -1,6 +1,8 @@
 // The register's day rules.
 #include "attendance/register/register_rows.h"
 
+#include "attendance/summaries/deemed_shifts.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -160,17 +162,11 @@ double hoursAfterMidnight(const TimeBlock &block)
     return QTime(0, 0).secsTo(block.end) / 3600.0;
 }
 
-// Half on each day goes to the Sunday or public holiday (ss 16(5), 18(5));
-// between two such days the greater part decides.
 bool deemedOnTheNextDay(const RegisterDay &day, const TimeBlock &block)
 {
-    const double after = hoursAfterMidnight(block);
-    if (after <= 0)
-        return false;
-    const double before = blockHours(block) - after;
     const bool ownDaySpecial =
         day.normal == SpecialDay || day.publicHoliday || day.dayOfWeek == Qt::Sunday;
-    return ownDaySpecial ? after > before : after >= before;
+    return deemedWorkedOnTheNextDay({blockHours(block), hoursAfterMidnight(block)}, ownDaySpecial);
 }
 
 void addPay(RegisterSplit &split, const RegisterSplit &more)

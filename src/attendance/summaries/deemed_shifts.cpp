@@ -21,11 +21,7 @@ bool sundayOrHoliday(const ShiftDay &day)
 
 bool deemedOnTheNextDay(const ShiftDay &inDay, const ShiftDay &nextDay, const ClockedShift &shift)
 {
-    const double after = shift.afterMidnight;
-    if (after <= 0 || !sundayOrHoliday(nextDay))
-        return false;
-    const double before = shift.hours - after;
-    return sundayOrHoliday(inDay) ? after > before : after >= before;
+    return sundayOrHoliday(nextDay) && deemedWorkedOnTheNextDay(shift, sundayOrHoliday(inDay));
 }
 
 double hoursOf(const QList<ClockedShift> &shifts)
@@ -37,6 +33,15 @@ double hoursOf(const QList<ClockedShift> &shifts)
 }
 
 } // namespace
+
+bool deemedWorkedOnTheNextDay(const ClockedShift &shift, bool fromSpecialDay)
+{
+    const double after = shift.afterMidnight;
+    if (after <= 0)
+        return false;
+    const double before = shift.hours - after;
+    return fromSpecialDay ? after > before : after >= before;
+}
 
 QList<DeemedHours> deemedDayHours(const QList<ShiftDay> &rows, const QDate &from)
 {

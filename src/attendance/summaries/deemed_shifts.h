@@ -35,6 +35,11 @@ struct ClockedShift {
     double afterMidnight = 0;
 };
 
+// Whether a shift into a Sunday or public holiday is deemed worked there:
+// half on each day goes to the Sunday or holiday, and from one such day
+// (`fromSpecialDay`) only its greater part takes it.
+bool deemedWorkedOnTheNextDay(const ClockedShift &shift, bool fromSpecialDay);
+
 // One day row as the rule reads it.
 struct ShiftDay {
     QDate date;

@@ -110,6 +110,7 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     entries_->setMasterSource(&data.paySheet, {QStringLiteral("Nommer")});
     entries_->open();
     seedWeekTemplate(session.databases, *week_);
+    workedWeekdays_ = workedWeekdays(*week_);
     data.paySheet.first();
     periodPanel = new QLabel(registerPeriodCaption(currentPeriod()), this);
     tabPages = new QTabWidget(this);
@@ -147,11 +148,17 @@ void RegisterForm::addCalculatedFields()
     for (const char *field : {"Norm"})
         week_->addCalculatedField(number(QLatin1String(field)));
     week_->setOnCalcFields([](Table &week) { setFigure(week, "Norm", weekRowNorm(week)); });
+    // Read through a cursor of its own: the grid's stays where the clerk is.
+    week_->setAfterPost([this](Table &) {
+        const std::unique_ptr<Table> week = registerCursor(session_, QStringLiteral("RegWeek"));
+        week->open();
+        workedWeekdays_ = workedWeekdays(*week);
+    });
     for (const char *field : {"UreGewerk", "Oortyd0", "Oortyd 1", "Oortyd 2", "Oortyd3", "ASV"})
         entries_->addCalculatedField(number(QLatin1String(field)));
     entries_->setOnCalcFields([this](Table &entries) {
-        const RegisterSplit split =
-            splitRegisterDay(registerDayOf(entries, registerHoursPerDay(urePerDagEdit->text())));
+        const RegisterSplit split = splitRegisterDay(
+            registerDayOf(entries, registerHoursPerDay(urePerDagEdit->text()), workedWeekdays_));
         setFigure(entries, "UreGewerk", split.worked);
         setFigure(entries, "Oortyd0", split.wage);
         setFigure(entries, "Oortyd 1", split.overtime);
@@ -292,7 +299,8 @@ QWidget *RegisterForm::buildRegisterPage()
                 {pick(session_.english, QStringLiteral("Dra hoeveelhede oor na betaalstate ?"),
                       QStringLiteral("Carry quantities over to pay sheets ?"))}))
             run([this] {
-                carryQuantities(data_, *entries_, registerHoursPerDay(urePerDagEdit->text()));
+                carryQuantities(data_, *entries_, registerHoursPerDay(urePerDagEdit->text()),
+                                workedWeekdays_);
             });
     });
     auto *buttons = new QHBoxLayout;

@@ -80,6 +80,7 @@ private:
     Session &session_;
     DataModule &data_;
     std::unique_ptr<Table> week_;
+    WorkedWeekdays workedWeekdays_{}; // of the week template, read again after each post
     std::unique_ptr<Table> setup_;
     std::unique_ptr<Table> entries_;
     std::unique_ptr<ScopedOpen> paySheetOpen_;

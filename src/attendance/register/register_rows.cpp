@@ -210,7 +210,9 @@ RegisterSplit splitRegisterDay(const RegisterDay &day)
     for (const TimeBlock &block : day.blocks)
         (nextDay && deemedOnTheNextDay(day, block) ? nextDayHours : ownHours) += blockHours(block);
     RegisterSplit split = ownDay(day, ownHours, nextDayHours);
-    if (nextDayHours > 0)
+    if (nextDayHours > 0 && day.nextDayPaidUnworked)
+        split.wage += std::max(day.hoursPerDay, nextDayHours);
+    else if (nextDayHours > 0)
         addPay(split, specialDay(nextDayHours, day.hoursPerDay, *nextDay));
     split.worked = ownHours + nextDayHours;
     return split;

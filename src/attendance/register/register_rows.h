@@ -31,6 +31,11 @@ double blockHours(const TimeBlock &block);
 // `Norm` of a week-template row: the two blocks' hours, or -1 on a Sunday.
 double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &second);
 
+// The weekdays the week template gives normal hours (Qt weekday - 1): a
+// public holiday on one is marked special and its own row pays the day
+// unworked (s 18(2)(a)).
+using WorkedWeekdays = std::array<bool, 7>;
+
 struct RegisterDay {
     std::array<TimeBlock, 3> blocks;
     double normal = 0;                 // `Normale Ure`
@@ -38,6 +43,7 @@ struct RegisterDay {
     int dayOfWeek = 1;                 // Qt weekday of `Datum`
     bool publicHoliday = false;        // `Datum` is one (core/public_holidays.h)
     bool nextDayPublicHoliday = false; // the day after `Datum` is one
+    bool nextDayPaidUnworked = false;  // ... on a weekday of WorkedWeekdays, not a Sunday
     double leave = 0;                  // `BV` + `OV` + `SV` + `MV`
 };
 
@@ -57,10 +63,11 @@ struct RegisterSplit {
 // public holiday is deemed worked there unless its greater part fell on its
 // own day (ss 16(5), 18(5)), and is paid by that day's rule besides what the
 // row's own day pays; one from a Sunday or public holiday into an ordinary
-// day stays on its own day, whose rule pays it more.  The next day's own row
-// is paid by its own rule as well (a marked holiday its day's wage), which
-// may pay more than the Act asks.  A day declared a holiday one by one,
-// marked -1 by the clerk, is not known as the next day.
+// day stays on its own day, whose rule pays it more.  Where the next day's
+// own row pays that holiday's wage unworked, the block adds what working it
+// adds (s 18(2)(b): the greater of the day's wage and the hours worked).  A
+// day declared a holiday one by one, marked -1 by the clerk, is not known as
+// the next day.
 RegisterSplit splitRegisterDay(const RegisterDay &day);
 
 } // namespace velder

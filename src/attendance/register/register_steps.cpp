@@ -94,11 +94,11 @@ struct LineSums {
     QString remarks;
 };
 
-LineSums sumRows(Table &entries, double hoursPerDay)
+LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
 {
     LineSums sums;
     for (entries.first(); !entries.eof(); entries.next()) {
-        const RegisterSplit split = splitRegisterDay(registerDayOf(entries, hoursPerDay));
+        const RegisterSplit split = splitRegisterDay(registerDayOf(entries, hoursPerDay, worked));
         sums.worked += split.worked;
         sums.wage += split.wage;
         sums.overtime += split.overtime;
@@ -166,6 +166,19 @@ double weekRowNorm(Table &week)
                     blockOf(week, 2));
 }
 
+WorkedWeekdays workedWeekdays(Table &week)
+{
+    WorkedWeekdays worked{};
+    const int current = week.recNo();
+    for (week.first(); !week.eof(); week.next())
+        for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
+            if (week.field(QStringLiteral("Dag")).asString() == registerDayName(weekday))
+                worked[weekday - 1] = weekRowNorm(week) > 0;
+    if (current >= 0)
+        week.setRecNo(current);
+    return worked;
+}
+
 void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &week, Table &setup)
 {
     Transaction transaction(databases);
@@ -221,7 +234,7 @@ double registerHoursPerDay(const QString &typed)
     return number ? hours : 0;
 }
 
-RegisterDay registerDayOf(Table &entries, double hoursPerDay)
+RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
 {
     RegisterDay day;
     for (int block = 0; block < 3; ++block)
@@ -231,17 +244,21 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay)
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     day.dayOfWeek = date.dayOfWeek();
     day.publicHoliday = isPublicHoliday(date);
-    day.nextDayPublicHoliday = isPublicHoliday(date.addDays(1));
+    const QDate nextDay = date.addDays(1);
+    day.nextDayPublicHoliday = isPublicHoliday(nextDay);
+    day.nextDayPaidUnworked = day.nextDayPublicHoliday && nextDay.dayOfWeek() != Qt::Sunday &&
+                              worked[nextDay.dayOfWeek() - 1];
     for (const char *kind : RegisterLeaveKinds)
         day.leave += entries.field(QLatin1String(kind)).asFloat();
     return day;
 }
 
-void carryQuantities(DataModule &data, Table &entries, double hoursPerDay)
+void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
+                     const WorkedWeekdays &worked)
 {
     Table &paySheet = data.paySheet;
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64) {
-        const LineSums sums = sumRows(entries, hoursPerDay);
+        const LineSums sums = sumRows(entries, hoursPerDay, worked);
         paySheet.edit();
         setRounded(paySheet, "Hoev1", sums.wage);
         setRounded(paySheet, "Hoev2", sums.overtime);
@@ -262,7 +279,8 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typedHoursPe
     const double divisor = inDays ? hoursPerDay : 1;
     Table &paySheet = data.paySheet;
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64) {
-        const LineSums sums = sumRows(entries, hoursPerDay);
+        // absence and leave do not ask how the next day pays
+        const LineSums sums = sumRows(entries, hoursPerDay, WorkedWeekdays{});
         paySheet.edit();
         paySheet.field(QStringLiteral("Afwesig")).setFloat(sums.absent / divisor);
         for (int kind = 0; kind < 4; ++kind)

@@ -33,6 +33,8 @@ void seedWeekTemplate(Databases &databases, Table &week);
 // The week template's blocks and `Norm` of its current row.
 TimeBlock weekBlock(Table &week, int block);
 double weekRowNorm(Table &week);
+// The weekdays the template gives normal hours; the view's row stays.
+WorkedWeekdays workedWeekdays(Table &week);
 
 // "Voer huidige periode in": one setup row per date of the period, a public
 // holiday's with `Normale Ure` -1 and no times.
@@ -43,10 +45,11 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
 // D as typed: 0 when it is no number.
 double registerHoursPerDay(const QString &typed);
 // The current register row as the day rules see it.
-RegisterDay registerDayOf(Table &entries, double hoursPerDay);
+RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows.
-void carryQuantities(DataModule &data, Table &entries, double hoursPerDay);
+void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
+                     const WorkedWeekdays &worked);
 
 extern const QString InvalidHoursPerDayMessage;
 extern const QString InvalidHoursPerDayMessageEnglish;

@@ -279,9 +279,10 @@ TEST_F(RegisterStepsTest, ASundayThatIsAPublicHolidayPaysTheGreaterOfSections16A
         entries->emptyTable();
         addRow(1, c.date, SpecialDay, c.worked);
         entries->first();
-        EXPECT_DOUBLE_EQ(
-            randsAtThirty(splitRegisterDay(registerDayOf(*entries, c.hoursPerDay)), c.hoursPerDay),
-            c.rands)
+        EXPECT_DOUBLE_EQ(randsAtThirty(splitRegisterDay(registerDayOf(*entries, c.hoursPerDay,
+                                                                      WorkedWeekdays{})),
+                                       c.hoursPerDay),
+                         c.rands)
             << c.words;
     }
 }
@@ -306,16 +307,17 @@ TEST_F(RegisterStepsTest, APublicHolidayHeDoesNotOrdinarilyWorkPaysOnlyWhenWorke
         entries->emptyTable();
         addRow(1, QDate(2026, 3, 21), 0, worked);
         entries->first();
-        EXPECT_DOUBLE_EQ(randsAtThirty(splitRegisterDay(registerDayOf(*entries, 8)), 8), rands)
+        EXPECT_DOUBLE_EQ(
+            randsAtThirty(splitRegisterDay(registerDayOf(*entries, 8, WorkedWeekdays{})), 8), rands)
             << worked << " hours";
     }
 }
 
 // A Monday-to-Friday worker with an 8-hour day at R30.00 an hour, his rows
 // as the period setup gives them (a Saturday of no normal hours, a Sunday and
-// a public holiday on a weekday marked -1), the times typed on the row of the
-// day the shift began, and his pay-sheet lines paid at the wage, 1.5 x, 2 x
-// and a double day (2 x 8 x 30.00).
+// a public holiday on a weekday marked -1, which pays its day unworked), the
+// times typed on the row of the day the shift began, and his pay-sheet lines
+// paid at the wage, 1.5 x, 2 x and a double day (2 x 8 x 30.00).
 TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
 {
     struct Row {
@@ -326,6 +328,7 @@ TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
     const QDate saturday(2025, 3, 8), sunday(2025, 3, 9);
     const QDate wednesday(2025, 4, 30), workersDay(2025, 5, 1);
     const QDate freedomDay(2025, 4, 27), mondayAfter(2025, 4, 28);
+    const QDate friday(2026, 3, 20), humanRightsDay(2026, 3, 21); // a Saturday
     const TimeBlock blank;
     const struct {
         const char *words;
@@ -357,22 +360,26 @@ TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
         {"Wednesday 22:00 - Workers' Day 2025 06:00, 6 of 8 hours on a Thursday he ordinarily "
          "works: s 18(5) deems the whole shift worked on the public holiday, none of it on the "
          "Wednesday, whose normal hours it still covers; s 18(2)(b): at least double the day's "
-         "wage, 2 x 240.00 = 480.00, or if greater 240.00 + 8 x 30.00 = 480.00, all the Act "
-         "asks; the holiday's row, worked out on its own, pays besides the wage of a holiday "
-         "not worked, s 18(2)(a), 240.00",
+         "wage, 2 x 240.00 = 480.00, or if greater 240.00 + 8 x 30.00 = 480.00: the holiday's "
+         "row pays the day, 240.00, the shift the rest, the greater of the day's wage and "
+         "8 x 30.00",
          {{wednesday, 8, block(22, 6)}, {workersDay, SpecialDay, blank}},
-         "8|0|0|1|8|720.00|0"},
+         "16|0|0|0|8|480.00|0"},
         {"Wednesday 23:00 - Workers' Day 2025 05:00, 5 of 6 hours on the holiday: s 18(5); "
-         "s 18(2)(b): 2 x 240.00 = 480.00, more than 240.00 + 6 x 30.00; the holiday's row "
-         "240.00; 2 of the Wednesday's 8 normal hours not worked",
+         "s 18(2)(b): 2 x 240.00 = 480.00, more than 240.00 + 6 x 30.00; 2 of the Wednesday's "
+         "8 normal hours not worked",
          {{wednesday, 8, block(23, 5)}, {workersDay, SpecialDay, blank}},
-         "8|0|0|1|6|720.00|2"},
+         "16|0|0|0|6|480.00|2"},
         {"Freedom Day 2025, a Sunday, 23:00 - 03:00 into the Monday the Public Holidays Act "
          "s 2(1) makes a holiday, 3 of 4 hours on the Monday: the greater portion, s 18(5); "
-         "s 18(2)(b): 2 x 240.00 = 480.00, more than 240.00 + 4 x 30.00; the Monday's row "
-         "240.00",
+         "s 18(2)(b): 2 x 240.00 = 480.00, more than 240.00 + 4 x 30.00",
          {{freedomDay, SpecialDay, block(23, 3)}, {mondayAfter, SpecialDay, blank}},
-         "8|0|0|1|4|720.00|0"},
+         "16|0|0|0|4|480.00|0"},
+        {"Friday 22:00 - Human Rights Day 2026 06:00, a Saturday he does not ordinarily work, "
+         "whose row pays nothing unworked: s 18(5); s 18(3): the day's wage plus the amount "
+         "earned, 240.00 + 8 x 30.00 = 480.00",
+         {{friday, 8, block(22, 6)}, {humanRightsDay, 0, blank}},
+         "0|0|0|1|8|480.00|0"},
         {"Freedom Day 2025, a Sunday, 22:00 - 02:00 into that Monday, half on each: no greater "
          "portion on the Monday, it stays on the Sunday: s 16(1)(a): 2 x 4 x 30.00 = 240.00, "
          "s 18(3): 240.00 + 4 x 30.00 = 360.00 the greater; the Monday's row 240.00",
@@ -387,11 +394,17 @@ TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
         paySheet->field(QLatin1String(field)).setMoney(Money::fromDouble(rands));
     paySheet->post();
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
+    seedWeekTemplate(databases(), *week);
+    for (const char *day : {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrydag"})
+        setWeekDay(QLatin1String(day), QLatin1String(day), block(8, 12), block(13, 17));
+    setWeekDay(QStringLiteral("Saterdag"), QStringLiteral("Saterdag"), TimeBlock{}, TimeBlock{});
+    const WorkedWeekdays worked = workedWeekdays(*week);
+    ASSERT_EQ(worked, (WorkedWeekdays{true, true, true, true, true, false, false}));
     for (const auto &c : cases) {
         entries->emptyTable();
         for (const Row &row : c.rows)
             addRow(1, row.date, row.normal, row.times);
-        carryQuantities(data(), *entries, 8);
+        carryQuantities(data(), *entries, 8, worked);
         carryLeave(data(), *entries, QStringLiteral("8"), false, settings);
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "TotVerd", "Afwesig"}),
                   c.line)
@@ -423,7 +436,7 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
     }
     data().paySheet.refresh();
     for (int run = 0; run < 2; ++run) {
-        carryQuantities(data(), *entries, 9);
+        carryQuantities(data(), *entries, 9, WorkedWeekdays{});
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
                   "23.5|2.33|5.25|1|26.83|470.00"); // the holiday: at least double the day
         EXPECT_EQ(line(2, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
@@ -440,7 +453,7 @@ TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
     trigger.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE UPDATE ON BSTAAT "
                                   "WHEN NEW.Nommer = 2 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     trigger.execute();
-    EXPECT_ANY_THROW(carryQuantities(data(), *entries, 9));
+    EXPECT_ANY_THROW(carryQuantities(data(), *entries, 9, WorkedWeekdays{}));
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     EXPECT_ANY_THROW(carryLeave(data(), *entries, QStringLiteral("9"), false, settings));
     EXPECT_EQ(line(1, {"Hoev1", "UreGewerk", "SV"}), "0|0|0");

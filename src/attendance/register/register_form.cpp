@@ -333,6 +333,7 @@ QWidget *RegisterForm::buildPeriodPage()
                                                      {"Eind2", "", false}}));
     period_->setEditable(true);
     periodGrid = gridOver(period_, false);
+    postRowWhenLeft(periodGrid, period_, session_.prompt);
     voerInButton = new QPushButton(QStringLiteral("Voer huidige periode in"), page);
     connect(voerInButton, &QPushButton::clicked, this, [this] {
         if (!confirmed({pick(session_.english,
@@ -366,6 +367,7 @@ QWidget *RegisterForm::buildWeekPage()
                                                        {"Norm", "", true}}));
     weekModel_->setEditable(true);
     weekGrid = gridOver(weekModel_, false);
+    postRowWhenLeft(weekGrid, weekModel_, session_.prompt);
     auto *hours = new QHBoxLayout;
     hours->addWidget(new QLabel(QStringLiteral("Gemiddelde Normale werksure per dag"), page));
     hours->addWidget(urePerDagEdit);

@@ -24,7 +24,7 @@ bool deemedOnTheNextDay(const ShiftDay &inDay, const ShiftDay &nextDay, const Cl
     return sundayOrHoliday(nextDay) && deemedWorkedOnTheNextDay(shift, sundayOrHoliday(inDay));
 }
 
-double hoursOf(const QList<ClockedShift> &shifts)
+double totalHoursOf(const QList<ClockedShift> &shifts)
 {
     double hours = 0;
     for (const ClockedShift &shift : shifts)
@@ -58,7 +58,7 @@ QList<DeemedHours> deemedDayHours(const QList<ShiftDay> &rows, const QDate &from
     for (qsizetype inRow = 0; inRow < rows.size(); ++inRow) {
         const ShiftDay &inDay = rows[inRow];
         if (from.isValid() && inDay.date < from) {
-            deemed[inRow].hours = hoursOf(inDay.shifts);
+            deemed[inRow].hours = totalHoursOf(inDay.shifts);
             continue;
         }
         const qsizetype nextRow = rowOfDate.value(inDay.date.addDays(1), -1);
@@ -99,9 +99,9 @@ void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchB
 {
     DayClasses nextDay;
     if (deemed.nextDay)
-        nextDay = classifyDatedDay(deemed.nextDay->date, deemed.nextDay->holiday,
-                                   deemed.nextDay->normalHours, hoursOf(deemed.nextDay->shifts),
-                                   lunch, allowanceMinutes, ordinaryDay);
+        nextDay = classifyDatedDay(
+            deemed.nextDay->date, deemed.nextDay->holiday, deemed.nextDay->normalHours,
+            totalHoursOf(deemed.nextDay->shifts), lunch, allowanceMinutes, ordinaryDay);
     classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay, deemed.hours, nextDay);
 }
 

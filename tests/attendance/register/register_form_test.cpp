@@ -191,6 +191,42 @@ TEST_F(RegisterFormTest, AShiftTypedAcrossMidnightIsCarriedAsTheGridShowsIt)
         "8|0|0|0|1");
 }
 
+// The week typed in its grid has him work Thursdays and Fridays, so Good
+// Friday 2026 is marked -1 and its row pays the day unworked (s 18(2)(a)).
+// A Thursday 22:00 - Friday 06:00 is deemed worked on the holiday (s 18(5));
+// s 18(2)(b) asks at least double the day's wage, 2 x 8 hours: the holiday's
+// row pays one day, the shift's row the other, not a double day besides.
+TEST_F(RegisterFormTest, ANightShiftIntoAHolidayHeWorksIsPaidTheHolidaysWageOnce)
+{
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    periods->append();
+    periods->field("Periodenr").setInteger(4);
+    periods->field("Begindatum").setDate(QDate(2026, 4, 1));
+    periods->field("Einddatum").setDate(QDate(2026, 4, 3));
+    periods->post();
+    setCurrentPeriod(4);
+    auto form = openForm();
+    form->show();
+    form->urePerDagEdit->setText(QStringLiteral("8"));
+    for (const int weekday : {4, 5}) { // Donderdag, Vrydag
+        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Begin1"), QStringLiteral("08:00"));
+        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Eind1"), QStringLiteral("16:00"));
+    }
+    form->weekGrid->setCurrentIndex(form->weekGrid->model()->index(0, 0));
+    answer({Answer::Yes, Answer::Yes, Answer::Yes});
+    form->voerInButton->click();
+    form->skepButton->click();
+    const int thursday = 1, goodFriday = 2;
+    ASSERT_EQ(rowTexts(form->registerGrid, goodFriday, {"Datum", "Norm Ure"}), "2026-04-03|-1");
+    typeIntoCell(form->registerGrid, thursday, QStringLiteral("Begin1"), QStringLiteral("22:00"));
+    typeIntoCell(form->registerGrid, thursday, QStringLiteral("Eind1"), QStringLiteral("06:00"));
+    answer({Answer::Yes});
+    form->draOorButton->click();
+    EXPECT_EQ(rowTexts(form->registerGrid, thursday, {"Gewerk", "Uurloon", "DagX2"}), "8|8|");
+    EXPECT_EQ(rowTexts(form->registerGrid, goodFriday, {"Gewerk", "Uurloon", "DagX2"}), "|8|");
+    EXPECT_EQ(rowTexts(form->registerLinesGrid, 0, {"UreGewerk", "Hoev1", "Hoev5"}), "8|16|0");
+}
+
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)
 {
     setCurrentPeriod(7);

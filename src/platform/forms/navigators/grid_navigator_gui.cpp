@@ -2,9 +2,9 @@
 #include "platform/forms/navigators/grid_navigator_gui.h"
 
 #include "platform/forms/grid/grid_model.h"
+#include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
 
-#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace velder {
@@ -33,12 +33,7 @@ NavigatorWidget *gridNavigator(GridModel *model, QTableView *grid, Prompt &promp
     });
     navigator->onPress(NavigatorButton::Post, [=] { run([=] { model->post(); }); });
     navigator->onPress(NavigatorButton::Cancel, [=] { model->cancel(); });
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, navigator,
-                     [=](const QModelIndex &now, const QModelIndex &before) {
-                         if (before.isValid() && before.row() != now.row() &&
-                             model->editedRow() == before.row())
-                             run([=] { model->post(); });
-                     });
+    postRowWhenLeft(grid, model, prompt);
     return navigator;
 }
 

@@ -27,15 +27,17 @@ namespace {
 
 class RegisterFormTest : public testing::Test {
 protected:
-    RegisterFormTest()
+    RegisterFormTest() { addCurrentPeriod(3, QDate(2026, 3, 1), QDate(2026, 3, 31)); }
+
+    void addCurrentPeriod(int number, const QDate &begin, const QDate &end)
     {
         auto periods = fixture.openTable(QStringLiteral("PERIODES"));
         periods->append();
-        periods->field("Periodenr").setInteger(3);
-        periods->field("Begindatum").setDate(QDate(2026, 3, 1));
-        periods->field("Einddatum").setDate(QDate(2026, 3, 31));
+        periods->field("Periodenr").setInteger(number);
+        periods->field("Begindatum").setDate(begin);
+        periods->field("Einddatum").setDate(end);
         periods->post();
-        setCurrentPeriod(3);
+        setCurrentPeriod(number);
     }
 
     DataModule &data() { return *fixture.data; }
@@ -198,13 +200,7 @@ TEST_F(RegisterFormTest, AShiftTypedAcrossMidnightIsCarriedAsTheGridShowsIt)
 // row pays one day, the shift's row the other, not a double day besides.
 TEST_F(RegisterFormTest, ANightShiftIntoAHolidayHeWorksIsPaidTheHolidaysWageOnce)
 {
-    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
-    periods->append();
-    periods->field("Periodenr").setInteger(4);
-    periods->field("Begindatum").setDate(QDate(2026, 4, 1));
-    periods->field("Einddatum").setDate(QDate(2026, 4, 3));
-    periods->post();
-    setCurrentPeriod(4);
+    addCurrentPeriod(4, QDate(2026, 4, 1), QDate(2026, 4, 3));
     auto form = openForm();
     form->show();
     form->urePerDagEdit->setText(QStringLiteral("8"));

@@ -30,6 +30,12 @@ LineOnePay paidPerUnit(const QString &unit)
     return period.match(word).hasMatch() ? LineOnePay::Period : LineOnePay::Hour;
 }
 
+// Hours as typed; a fifth decimal rounds.
+std::optional<Money> typedHours(const QString &typed)
+{
+    return readTypedAmount(typed.trimmed(), QLocale(), ExtraDecimals::Rounded);
+}
+
 } // namespace
 
 LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder)
@@ -46,29 +52,10 @@ LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder)
     return paidPerUnit(query.eof() ? QString() : query.value(QStringLiteral("Eenh")).toString());
 }
 
-LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity)
-{
-    return normalQuantity == 1 ? LineOnePay::Period : payroll;
-}
-
-double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod)
-{
-    switch (pay) {
-    case LineOnePay::Hour:
-        return 1;
-    case LineOnePay::Day:
-        return hoursPerDay;
-    case LineOnePay::Period:
-        return hoursPerPeriod;
-    }
-    return 1;
-}
-
 double readNormalHoursPerPeriod(const QString &payrollFolder)
 {
     const QString typed = readOvertimeSettings(payrollFolder).hoursPerPeriod;
-    const std::optional<Money> hours =
-        readTypedAmount(typed.trimmed(), QLocale(), ExtraDecimals::Rounded);
+    const std::optional<Money> hours = typedHours(typed);
     if (!hours)
         throw Error(
             QStringLiteral("The normal hours per period must be a number, not '%1'").arg(typed));
@@ -104,6 +91,14 @@ bool LineOnePays::any(LineOnePay pay) const
         if (employeeLineOnePay(payroll_, quantity) == pay)
             return true;
     return false;
+}
+
+LineOneHours readLineOneHours(DataModule &data, double hoursPerDay)
+{
+    const LineOnePays pays(data);
+    return {pays.payroll(), hoursPerDay,
+            pays.any(LineOnePay::Period) ? readNormalHoursPerPeriod(data.employees.databaseFolder())
+                                         : 0};
 }
 
 } // namespace velder

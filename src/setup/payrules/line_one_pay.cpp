@@ -6,6 +6,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/money/typed_amount.h"
+#include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QRegularExpression>
@@ -50,6 +51,17 @@ LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder)
     query.setSql(QStringLiteral("SELECT Eenh FROM {db}.REKENING WHERE No = 1"));
     query.open();
     return paidPerUnit(query.eof() ? QString() : query.value(QStringLiteral("Eenh")).toString());
+}
+
+double readLineOneHoursPerDay(const QString &payrollFolder)
+{
+    const QString typed = inFolder(payrollFolder, ResetFile)
+                              .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
+    const std::optional<Money> hours = typedHours(typed);
+    if (!hours || *hours <= Money())
+        throw Error(QStringLiteral("The hours per day (DEELTAL) must be a number above 0, not '%1'")
+                        .arg(typed));
+    return hours->toDouble();
 }
 
 double readNormalHoursPerPeriod(const QString &payrollFolder)

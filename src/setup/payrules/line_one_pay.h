@@ -26,6 +26,10 @@ class Databases;
 // `REKENING`) says it: a word for days by the day, one for a week, month or
 // period by the period, any other (hours, or nothing said) by the hour.
 LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder);
+// `DEELTAL` of "RESET.INI" ("9" when missing), the hours of a day of line 1
+// as the pay run turns it back into hours, as a number; raises Error naming
+// it when it is no number above 0.
+double readLineOneHoursPerDay(const QString &payrollFolder);
 // "Normal Hours Per Period " (`NormalHoursPerPeriod`, "195" when missing) as
 // a number; raises Error naming it when it is none.
 double readNormalHoursPerPeriod(const QString &payrollFolder);

@@ -1,6 +1,7 @@
 // The pay sheet's figures as the raw side works them out: a row's inputs
 // read as columns of its own statement, the employee's normal hours looked
-// up by number, and the one calculation the pay sheet's view runs.
+// up by number (and with them the hours of a unit of his line 1), and the one
+// calculation the pay sheet's view runs.
 #pragma once
 
 #include "bench_payroll.h"
@@ -21,7 +22,6 @@ inline velder::PaySheetContext rawPaySheetContext(const velder::Session &session
     velder::PaySheetContext context;
     for (int account = 0; account < velder::AccountCount; ++account)
         context.paidInMoney[account] = session.accountSettings[account].paidInMoney;
-    context.hoursPerDay = session.hoursPerDay;
     std::copy_n(session.pieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
     context.labourCosting = session.labourCostingShown;
     context.costingAccounts = session.labourCostingAccounts;
@@ -39,7 +39,8 @@ public:
         : hours_(payroll.db(), QStringLiteral("SELECT \"Werksure\" FROM %1 WHERE \"Nommer\" = ? "
                                               "ORDER BY rowid LIMIT 1")
                                    .arg(payroll.qualified("AANSTEL"))),
-          context_(rawPaySheetContext(payroll.session, payroll.db(), payroll.qualified("FIRMA")))
+          context_(rawPaySheetContext(payroll.session, payroll.db(), payroll.qualified("FIRMA"))),
+          lineOne_(payroll.session.lineOneHours())
     {}
 
     // The inputs' columns, quoted, in the order rowOf reads them.
@@ -73,12 +74,14 @@ public:
         sqlite3_bind_int64(*hours_, 1, employee);
         context.werksure = hours_.step() ? sqlite3_column_double(*hours_, 0) : 0;
         sqlite3_reset(*hours_);
+        context.lineOneHours = lineOne_.perUnit(context.werksure);
         return velder::calculatePaySheet(row, context);
     }
 
 private:
     Raw hours_;
     velder::PaySheetContext context_;
+    velder::LineOneHours lineOne_;
 };
 
 } // namespace bench

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/account_roles.h"
+#include "core/line_one_hours.h"
 #include "platform/money/money.h"
 
 #include <QDateTime>
@@ -86,6 +87,11 @@ struct Session {
     // CDS_PayrolNature's N1..N10, two characters each, filled by the payslip runs.
     std::array<QString, 10> payrollNature{};
     double hoursPerDay = 9;
+    // How the payroll pays line 1 and a period's hours, as the pay sheet read
+    // them when it opened; the pay sheet's leave hours count line 1 so.
+    LineOnePay lineOnePay = LineOnePay::Hour;
+    double hoursPerPeriod = 0;
+    LineOneHours lineOneHours() const { return {lineOnePay, hoursPerDay, hoursPerPeriod}; }
     std::array<AccountSettings, AccountCount> accountSettings{};
     bool english = false;
     int accessLevel = 0;

@@ -19,7 +19,6 @@ struct PeriodSums {
     double doubleTime = 0;               // SD
     double holiday = 0;                  // SH
     double holidayDouble = 0;            // SX
-    int daysWorked = 0;                  // days with normal or holiday hours
 };
 
 double hoursOf(Table &dayRow, const char *field)
@@ -43,8 +42,6 @@ void takeDay(Table &dayRow, bool separate, PeriodSums &sums)
     if (!cell.isEmpty())
         sums.cells.append({cell, normal + overtime + doubleTime + holiday});
     sums.normal += normal;
-    if (normal + holiday > 0)
-        ++sums.daysWorked;
     sums.overtime += overtime;
     sums.holiday += holiday;
     // Double time on a day with normal hours is holiday work; on a day without
@@ -69,16 +66,18 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
                                  LineOnePay lineOne)
 {
     const bool separate = holiday.separate && holiday.account != 0;
+    // A day of line 1 is the payroll's hours per day, as the pay run counts it.
+    const double hoursPerDay =
+        lineOne == LineOnePay::Day ? readLineOneHoursPerDay(paySheet.databaseFolder()) : 0;
     PeriodSums sums;
     for (dayRows.first(); !dayRows.eof(); dayRows.next())
         takeDay(dayRows, separate, sums);
     paySheet.edit();
     for (const auto &[cell, hours] : sums.cells)
         setQuantity(paySheet, cell, hours);
-    if (lineOne == LineOnePay::Hour)
-        setQuantity(paySheet, QStringLiteral("Hoev1"), sums.normal + sums.holiday);
-    else if (lineOne == LineOnePay::Day)
-        setQuantity(paySheet, QStringLiteral("Hoev1"), sums.daysWorked);
+    if (lineOne != LineOnePay::Period)
+        setQuantity(paySheet, QStringLiteral("Hoev1"),
+                    (sums.normal + sums.holiday) / hoursPerLineOneUnit(lineOne, hoursPerDay, 0));
     setQuantity(paySheet, QStringLiteral("Hoev2"), sums.overtime);
     setQuantity(paySheet, QStringLiteral("Hoev3"), sums.doubleTime);
     // Written after Hoev3, so that account 3 replaces the double time.

@@ -3,9 +3,10 @@
 // overtime and double time into the quantities of lines 1 to 3, optionally
 // a separate holiday account, and the hours worked.  Nothing is rounded.
 //
-// Line 1 takes the normal and holiday hours only where it is paid by the
-// hour, the days with such hours where it is paid by the day, and keeps its
-// quantity where it is a period's wage (line_one_pay.h).
+// Line 1 takes the normal and holiday hours where it is paid by the hour,
+// those hours in days of the payroll's hours per day (`DEELTAL`) where it is
+// paid by the day, and keeps its quantity where it is a period's wage
+// (line_one_pay.h).
 //
 // Holiday hours are counted in `Hoev1` and again in the holiday account;
 // account 3 replaces the double time of `Hoev3`; accounts 5 to 8 share
@@ -37,7 +38,8 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
 // The pay-sheet row under the cursor takes the day rows (the register's
 // view of his days, walked in date order).  Cells of days without a row keep
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
-// not touched.
+// not touched.  Raises Error, writing nothing, where line 1 is paid by the
+// day and the hours per day are no number above 0.
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
                                  LineOnePay lineOne);
 

@@ -78,7 +78,7 @@ std::array<Money, 10> earningAmounts(const PaySheetRow &row)
 
 double hourAccountHours(const PaySheetRow &row, const PaySheetContext &context)
 {
-    double hours = row.Hoev[0] * context.hoursPerDay * (context.hourAccounts[0] ? 1 : 0);
+    double hours = row.Hoev[0] * context.lineOneHours * (context.hourAccounts[0] ? 1 : 0);
     for (int i = 1; i < 10; ++i)
         hours += row.Hoev[i] * (context.hourAccounts[i] ? 1 : 0);
     return hours;

@@ -2,9 +2,10 @@
 // cash-rounded net pay, leave, hours and costing figures.
 //
 // A pure function of the row's stored values and its context (the account
-// cache, hours per day, the hour accounts, the labour-costing boxes, the
-// company's rounding and the employee's normal hours), so any screen can work
-// out a row in edit, and the pay sheet's calculated fields use the same code.
+// cache, the hours a unit of the employee's line 1 stands for, the hour
+// accounts, the labour-costing boxes, the company's rounding and the
+// employee's normal hours), so any screen can work out a row in edit, and the
+// pay sheet's calculated fields use the same code.
 #pragma once
 
 #include "core/account_roles.h"
@@ -27,7 +28,7 @@ struct PaySheetRow {
 
 struct PaySheetContext {
     std::array<bool, AccountCount> paidInMoney{}; // accounts 1..20
-    double hoursPerDay = 9;
+    double lineOneHours = 1;             // the hours one unit of the employee's line 1 stands for
     std::array<bool, 10> hourAccounts{}; // earning lines 1..10 counted in hours
     bool labourCosting = false;
     std::array<bool, 10> costingAccounts{};

@@ -113,14 +113,23 @@ void keepClockCardNumber(DataModule &data, Table &paySheet)
         data.employees.refresh();
 }
 
-// The calculation's context apart from the employee's hours.
+// The employee's normal hours (`Werksure`), and so the hours a unit of his
+// line 1 stands for.
+void setEmployeeHours(PaySheetContext &context, const Session &session, double normalHours)
+{
+    context.werksure = normalHours;
+    context.lineOneHours = session.lineOneHours().perUnit(normalHours);
+}
+
+// The calculation's context apart from the employee's own figures: as for
+// one the master lacks.
 PaySheetContext payrollContextFrom(DataModule &data)
 {
     const Session &session = data.session();
     PaySheetContext context;
     for (int account = 0; account < AccountCount; ++account)
         context.paidInMoney[account] = session.accountSettings[account].paidInMoney;
-    context.hoursPerDay = session.hoursPerDay;
+    setEmployeeHours(context, session, 0);
     std::copy_n(session.pieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
     context.labourCosting = session.labourCostingShown;
     context.costingAccounts = session.labourCostingAccounts;
@@ -179,8 +188,9 @@ struct FigureFields {
 void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields)
 {
     PaySheetContext context = payrollContextFrom(data);
-    context.werksure = employeeHours(data.session().databases, paySheet.databaseFolder(),
-                                     fields.number.asInteger());
+    setEmployeeHours(context, data.session(),
+                     employeeHours(data.session().databases, paySheet.databaseFolder(),
+                                   fields.number.asInteger()));
     const PaySheetFigures figures = calculatePaySheet(fields.reader.read(), context);
     for (int i = 0; i < 10; ++i)
         fields.lineAmounts[i].setMoney(figures.lineAmounts[i]);
@@ -256,7 +266,8 @@ PaySheetContext paySheetContextFrom(DataModule &data)
 {
     PaySheetContext context = payrollContextFrom(data);
     if (data.employees.isActive() && !data.employees.isEmpty())
-        context.werksure = data.employees.field(QStringLiteral("Werksure")).asFloat();
+        setEmployeeHours(context, data.session(),
+                         data.employees.field(QStringLiteral("Werksure")).asFloat());
     return context;
 }
 

@@ -43,6 +43,8 @@ private:
 PaySheetRow paySheetRowFrom(Table &paySheet);
 // The fields paySheetRowFrom reads.
 const QStringList &paySheetRowFields();
+// The context of the employee view's current employee; line 1 counts as the
+// session says the payroll pays it (set when the pay sheet opens).
 PaySheetContext paySheetContextFrom(DataModule &data);
 
 // Fills the calculated fields of the pay sheet's current row.

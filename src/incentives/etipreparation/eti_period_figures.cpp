@@ -86,22 +86,21 @@ EtiPeriodAmounts etiPeriodAmounts(const QHash<int, AccountSums> &byAccount,
     return amounts;
 }
 
-double etiPeriodHours(const PaidQuantities &paid, const EtiHoursRule &rule, LineOnePay lineOne)
+double etiPeriodHours(const PaidQuantities &paid, const LineOneHours &rule, double normalQuantity)
 {
     if (rule.hoursPerDay == 0)
         return 0;
     if (paid.hours != 0)
         return paid.hours;
-    return paid.quantity * hoursPerLineOneUnit(lineOne, rule.hoursPerDay, rule.hoursPerPeriod);
+    return paid.quantity * rule.perUnit(normalQuantity);
 }
 
-void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const EtiHoursRule &hours,
+void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const LineOneHours &hours,
                         EtiGrossAccounts accounts)
 {
     const qint64 employee = data.employees.field("Nommer").asInteger();
     const double normalQuantity = data.employees.field("Werksure").asFloat();
-    const double fullHours = normalQuantity * hours.hoursPerDay;
-    const LineOnePay lineOne = employeeLineOnePay(hours.payroll, normalQuantity);
+    const double fullHours = normalQuantity * hours.perUnit(normalQuantity);
     const auto history = historySums(data, employee);
     const auto paid = paidQuantities(data, employee);
     Table &periods = data.etiSplit;
@@ -116,7 +115,7 @@ void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const Et
         editRow(periods, [&] {
             gross.setMoney(amounts.gross);
             eti.setMoney(amounts.eti);
-            worked.setFloat(etiPeriodHours(paid.value(number), hours, lineOne));
+            worked.setFloat(etiPeriodHours(paid.value(number), hours, normalQuantity));
             full.setFloat(fullHours);
         });
     }

@@ -8,9 +8,9 @@
 // holds the ETI, debit less credit.  Amounts stay exact.
 #pragma once
 
+#include "core/line_one_hours.h"
 #include "incentives/eti_settings.h"
 #include "platform/money/money.h"
-#include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
 
@@ -42,21 +42,16 @@ struct PaidQuantities {
     double hours = 0;    // UreGewerk
 };
 
-// What turns a period's quantities into hours, read once for the preparation.
-struct EtiHoursRule {
-    double hoursPerDay = 0;                // `DEELTAL`
-    LineOnePay payroll = LineOnePay::Hour; // how the payroll pays line 1
-    double hoursPerPeriod = 0;             // "Normal Hours Per Period "
-};
-
 // `EtiPeriodHours`: none without hours per day, else the hours worked, else
-// the quantity of earning line 1 in hours as the employee's wage is paid.
-double etiPeriodHours(const PaidQuantities &paid, const EtiHoursRule &rule, LineOnePay lineOne);
+// the quantity of earning line 1 in hours as the employee's wage is paid
+// (`rule`, read once for the preparation, and his normal quantity).
+double etiPeriodHours(const PaidQuantities &paid, const LineOneHours &rule, double normalQuantity);
 
 // Writes `Gross`, `ETI`, `HrsWorked` and `FullHours` of every "ETI_split"
 // row of the master's current employee, reading his history and posted pay
-// sheets with one grouped query each.
-void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const EtiHoursRule &hours,
+// sheets with one grouped query each.  His full hours are his normal quantity
+// (`Werksure`) counted in hours as his line 1 is paid.
+void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const LineOneHours &hours,
                         EtiGrossAccounts accounts);
 
 } // namespace velder

@@ -27,9 +27,7 @@ void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
 {
     Table &employees = data.employees;
     const PeriodCalendar calendar = readPeriodCalendar(data.periods);
-    const QString folder = employees.databaseFolder();
-    const EtiHoursRule hours{setup.hoursPerDay, payrollLineOnePay(session.databases, folder),
-                             readNormalHoursPerPeriod(folder)};
+    const LineOneHours hours = readLineOneHours(data, setup.hoursPerDay);
     forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"),
                      [&] { writePeriodFigures(data, setup.flags, hours, accounts); });
     forEveryEmployee(session, employees, QStringLiteral("Summarize data per employee"), [&] {

@@ -12,6 +12,7 @@
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payroll_settings_files.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
 
@@ -23,6 +24,17 @@ void openIfClosed(Table &table)
 {
     if (!table.isActive())
         table.open();
+}
+
+// How the payroll pays line 1, and a period's hours where some employee's
+// line 1 is a period's wage, for the leave hours of the pay sheet's rows.
+void readLineOnePay(Session &session, DataModule &data)
+{
+    const LineOnePays pays(data);
+    session.lineOnePay = pays.payroll();
+    session.hoursPerPeriod = pays.any(LineOnePay::Period)
+                                 ? readHoursPerPeriod(session.payrollFolder, session.prompt)
+                                 : 0;
 }
 
 bool hasNumber(Table &paySheet)
@@ -126,6 +138,7 @@ void PaySheetLife::loadSettingsAndRows()
 {
     resetIni.emplace(inFolder(session_.payrollFolder, ResetFile));
     session_.hoursPerDay = readHoursPerDay(session_.payrollFolder, session_.prompt);
+    readLineOnePay(session_, data_);
     settings = readPaySheetSettings(session_.payrollFolder);
 
     session_.viewingPastPeriod = false;

@@ -5,6 +5,7 @@
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payroll_settings_files.h"
+#include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QDir>
@@ -111,6 +112,19 @@ double readHoursPerDay(const QString &payrollFolder, Prompt &prompt)
                                    "day is used.")
                         .arg(text));
         return DefaultHoursPerDay;
+    }
+}
+
+double readHoursPerPeriod(const QString &payrollFolder, Prompt &prompt)
+{
+    try {
+        return readNormalHoursPerPeriod(payrollFolder);
+    } catch (const Error &) {
+        const QString fallback = OvertimeSettings().hoursPerPeriod;
+        prompt.warn(QStringLiteral("RESET.INI: NormalHoursPerPeriod \"%1\" is not a number - %2 "
+                                   "hours per period are used.")
+                        .arg(readOvertimeSettings(payrollFolder).hoursPerPeriod, fallback));
+        return fallback.toDouble();
     }
 }
 

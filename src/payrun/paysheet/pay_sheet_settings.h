@@ -39,6 +39,9 @@ void saveBankWindhoekSettings(const QString &payrollFolder, const PaySheetSettin
 
 // `DEELTAL`, 9 when missing; a value that is no number gives 9 and says so.
 double readHoursPerDay(const QString &payrollFolder, Prompt &prompt);
+// "Normal Hours Per Period " (`NormalHoursPerPeriod`), 195 when missing; a
+// value that is no number gives 195 and says so.
+double readHoursPerPeriod(const QString &payrollFolder, Prompt &prompt);
 
 std::array<bool, 10> readPayslipBalances(const QString &payrollFolder);
 void savePayslipBalances(const QString &payrollFolder, const std::array<bool, 10> &balances);

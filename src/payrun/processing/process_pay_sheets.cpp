@@ -67,11 +67,8 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
         data.company.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().pieceWorkHourAccounts[10];
-    const QString folder = data.accounts.databaseFolder();
-    run.lineOnePay = payrollLineOnePay(data.session().databases, folder);
-    if (options.etiChoice == EtiHoursChoice::FromAccounts)
-        run.hoursPerPeriod = readNormalHoursPerPeriod(folder);
-    run.sdlRate = sdlRateOf(readSdlSetup(folder).percent);
+    run.lineOne = readLineOneHours(data, options.hoursPerDay);
+    run.sdlRate = sdlRateOf(readSdlSetup(data.accounts.databaseFolder()).percent);
     return run;
 }
 

@@ -46,6 +46,15 @@ Money contributionCap(double contribution, Money subject, Money periodCeiling)
     return Money::fromDouble(periodCeiling.toDouble() * contribution / subject.toDouble());
 }
 
+// The pay sheet's context with the row's employee's normal quantity.
+PaySheetContext employeeContext(const ProcessRow &row, const RunContext &run)
+{
+    PaySheetContext context = run.paySheet;
+    context.werksure = row.Werksure;
+    context.lineOneHours = run.lineOne.perUnit(row.Werksure);
+    return context;
+}
+
 } // namespace
 
 Money roundLineCents(Money amount)
@@ -82,13 +91,13 @@ double sdlRateOf(const QString &per)
 
 PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run)
 {
-    return calculatePaySheet(row.sheet, run.paySheet);
+    return calculatePaySheet(row.sheet, employeeContext(row, run));
 }
 
 void totalHoursWorked(ProcessRow &row, const RunContext &run)
 {
-    row.TotUreGewerk =
-        (run.pieceworkHours ? row.Verlofbegin : 0) + hourAccountHours(row.sheet, run.paySheet);
+    row.TotUreGewerk = (run.pieceworkHours ? row.Verlofbegin : 0) +
+                       hourAccountHours(row.sheet, employeeContext(row, run));
 }
 
 void fillEtiHours(ProcessRow &row, const RunContext &run)
@@ -101,9 +110,8 @@ void fillEtiHours(ProcessRow &row, const RunContext &run)
     if (options.etiChoice != EtiHoursChoice::FromAccounts)
         return;
     // Line 1 counts hours, days or periods as the employee's wage is paid, the other lines hours.
-    const double lineOneHours = hoursPerLineOneUnit(
-        employeeLineOnePay(run.lineOnePay, row.Werksure), options.hoursPerDay, run.hoursPerPeriod);
-    double hours = options.etiAccounts[0] ? row.sheet.Hoev[0] * lineOneHours : 0;
+    double hours =
+        options.etiAccounts[0] ? row.sheet.Hoev[0] * run.lineOne.perUnit(row.Werksure) : 0;
     for (int line = 1; line < 10; ++line)
         if (options.etiAccounts[line])
             hours += row.sheet.Hoev[line];

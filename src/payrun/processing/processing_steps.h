@@ -13,13 +13,13 @@
 // and stores what the steps leave.
 #pragma once
 
+#include "core/line_one_hours.h"
 #include "data/paysheet/pay_sheet_calculation.h"
 #include "payrun/leave/leave_totals.h"
 #include "payrun/processing/account_rates.h"
 #include "payrun/processing/run_options.h"
 #include "payrun/tax/paye_step.h"
 #include "platform/money/money.h"
-#include "setup/payrules/line_one_pay.h"
 
 #include <QDate>
 #include <QString>
@@ -58,14 +58,13 @@ struct RunContext {
     AccountRateList accounts{};
     Accounts payeAccounts{};     // the accounts' taxable percentages, as CalcPaye reads them
     PayeCompany company;         // age is set per employee
-    PaySheetContext paySheet;    // what calculatePaySheet needs besides the row
+    PaySheetContext paySheet;    // what calculatePaySheet needs besides the row and its employee
     bool pieceworkHours = false; // piecework hours count as hours worked
     double leaveFactor = 17;     // hours worked per hour of leave
     double leaveHoursPerDay = 1; // divides leave hours into days; never 0
-    LineOnePay lineOnePay = LineOnePay::Hour; // the payroll's, before each employee's own
-    double hoursPerPeriod = 0;                // a period's wage in hours, for the ETI hours
-    double sdlRate = 0;                       // "skills.ini" PER as a fraction
-    TaxExchange *taxExchange = nullptr;       // the run's, for all its PAYE questions
+    LineOneHours lineOne;        // line 1 in hours, for the hours worked and the ETI hours
+    double sdlRate = 0;          // "skills.ini" PER as a fraction
+    TaxExchange *taxExchange = nullptr; // the run's, for all its PAYE questions
 };
 
 // The seven bars of the "Verwerk" page.
@@ -92,6 +91,7 @@ void readLeaveInputs(const RunOptions &options, RunContext &run);
 // "skills.ini" PER as typed: "1" is 1 %; not a number is 0.
 double sdlRateOf(const QString &per);
 
+// The pay sheet's figures, line 1 counted as the row's employee is paid.
 PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run);
 
 void totalHoursWorked(ProcessRow &row, const RunContext &run);

@@ -6,6 +6,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/money/typed_amount.h"
+#include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,12 @@ LineOnePay paidPerUnit(const QString &unit)
     return period.match(word).hasMatch() ? LineOnePay::Period : LineOnePay::Hour;
 }
 
+// Hours as typed; a fifth decimal rounds.
+std::optional<Money> typedHours(const QString &typed)
+{
+    return readTypedAmount(typed.trimmed(), QLocale(), ExtraDecimals::Rounded);
+}
+
 } // namespace
 
 LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder)
@@ -46,29 +53,21 @@ LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder)
     return paidPerUnit(query.eof() ? QString() : query.value(QStringLiteral("Eenh")).toString());
 }
 
-LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity)
+double readLineOneHoursPerDay(const QString &payrollFolder)
 {
-    return normalQuantity == 1 ? LineOnePay::Period : payroll;
-}
-
-double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod)
-{
-    switch (pay) {
-    case LineOnePay::Hour:
-        return 1;
-    case LineOnePay::Day:
-        return hoursPerDay;
-    case LineOnePay::Period:
-        return hoursPerPeriod;
-    }
-    return 1;
+    const QString typed = inFolder(payrollFolder, ResetFile)
+                              .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
+    const std::optional<Money> hours = typedHours(typed);
+    if (!hours || *hours <= Money())
+        throw Error(QStringLiteral("The hours per day (DEELTAL) must be a number above 0, not '%1'")
+                        .arg(typed));
+    return hours->toDouble();
 }
 
 double readNormalHoursPerPeriod(const QString &payrollFolder)
 {
     const QString typed = readOvertimeSettings(payrollFolder).hoursPerPeriod;
-    const std::optional<Money> hours =
-        readTypedAmount(typed.trimmed(), QLocale(), ExtraDecimals::Rounded);
+    const std::optional<Money> hours = typedHours(typed);
     if (!hours)
         throw Error(
             QStringLiteral("The normal hours per period must be a number, not '%1'").arg(typed));
@@ -104,6 +103,14 @@ bool LineOnePays::any(LineOnePay pay) const
         if (employeeLineOnePay(payroll_, quantity) == pay)
             return true;
     return false;
+}
+
+LineOneHours readLineOneHours(DataModule &data, double hoursPerDay)
+{
+    const LineOnePays pays(data);
+    return {pays.payroll(), hoursPerDay,
+            pays.any(LineOnePay::Period) ? readNormalHoursPerPeriod(data.employees.databaseFolder())
+                                         : 0};
 }
 
 } // namespace velder

@@ -1,8 +1,8 @@
-// How an employee's basic wage, pay line 1, is paid, and so what its
-// quantity counts: hours, days, or one period's wage (a week's or a
-// month's, as the payroll pays).  The clock's summaries, the pay run's hours
-// worked and the ETI hours all ask here, so that no clocked hour ever
-// multiplies a wage that is not paid by the hour.
+// How an employee's basic wage, pay line 1, is paid, read from the payroll's
+// settings and the employee master; what its quantity then counts is the
+// rule of core/line_one_hours.h.  The clock's summaries, the pay sheet's
+// leave hours, the pay run's hours worked and the ETI hours all ask here, so
+// that no clocked hour ever multiplies a wage that is not paid by the hour.
 //
 // The payroll's "TimeWork (Account 1) is paid per" (`TimeWorkPaidPer` of
 // "RESET.INI") says it for every employee, whatever word the account's unit
@@ -10,6 +10,8 @@
 // normal quantity (`Werksure`) is 1 earns a period's wage whatever the payroll says: the employee
 // file keeps a weekly or monthly rate so.
 #pragma once
+
+#include "core/line_one_hours.h"
 
 #include <QHash>
 #include <QString>
@@ -19,18 +21,15 @@ namespace velder {
 class DataModule;
 class Databases;
 
-enum class LineOnePay { Hour, Day, Period };
-
 // The payroll's setting for every employee.
 // Where Overtime Calculation never chose, account 1's unit (`Eenh` of
 // `REKENING`) says it: a word for days by the day, one for a week, month or
 // period by the period, any other (hours, or nothing said) by the hour.
 LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder);
-// One employee's, from the payroll's and his `Werksure`.
-LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity);
-
-// The hours one unit of line 1 stands for.
-double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod);
+// `DEELTAL` of "RESET.INI" ("9" when missing), the hours of a day of line 1
+// as the pay run turns it back into hours, as a number; raises Error naming
+// it when it is no number above 0.
+double readLineOneHoursPerDay(const QString &payrollFolder);
 // "Normal Hours Per Period " (`NormalHoursPerPeriod`, "195" when missing) as
 // a number; raises Error naming it when it is none.
 double readNormalHoursPerPeriod(const QString &payrollFolder);
@@ -49,5 +48,10 @@ private:
     LineOnePay payroll_;
     QHash<qint64, double> normalQuantities_;
 };
+
+// The payroll's rule with `hoursPerDay` (`DEELTAL`); "Normal Hours Per
+// Period " is read, and may raise, only where some employee's line 1 is a
+// period's wage.
+LineOneHours readLineOneHours(DataModule &data, double hoursPerDay);
 
 } // namespace velder

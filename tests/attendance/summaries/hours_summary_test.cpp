@@ -67,6 +67,13 @@ protected:
         master->post();
     }
 
+    // `DEELTAL`, the payroll's hours per day.
+    void writeHoursPerDay(const char *hours)
+    {
+        inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(ResetSection, DeeltalKey, QString::fromLatin1(hours));
+    }
+
     void setRate(int number, const char *rate)
     {
         clock.goTo(number);
@@ -109,7 +116,8 @@ TEST_F(HoursSummaryTest, SummarizeSplitsFromTheChosenDateAndCarriesEveryEmployee
 }
 
 // Employee 1's clocked 106 normal hours on 2 days (and 5 Sunday hours) go
-// onto line 1 only as it is paid: hours by the hour, days by the day, and a
+// onto line 1 only as it is paid: hours by the hour, days of the payroll's 8
+// hours by the day (as the pay run turns them back into 106 hours), and a
 // week's or month's wage keeps its quantity of 1, never multiplied by hours.
 TEST_F(HoursSummaryTest, ClockedHoursGoOntoLineOneAsItIsPaid)
 {
@@ -124,9 +132,10 @@ TEST_F(HoursSummaryTest, ClockedHoursGoOntoLineOneAsItIsPaid)
         {"R5,850 a month", "Hour", 1, 1, "5850", "1|5|111|5850.00"},
         {"R1,350 a week", "Period", 45, 1, "1350", "1|5|111|1350.00"},
         {"R30 an hour", "Hour", 195, 0, "30", "106|5|111|3180.00"},
-        {"R250 a day", "Day", 22, 0, "250", "2|5|111|500.00"},
+        {"R250 a day", "Day", 22, 0, "250", "13.25|5|111|3312.50"},
         {"nothing chosen: by the hour", "", 195, 0, "30", "106|5|111|3180.00"},
     };
+    writeHoursPerDay("8");
     for (const auto &c : cases) {
         payLineOne(c.paidPer, 1, c.normalQuantity);
         setPaySheet(1, {"Hoev2", "Hoev3"}, 0);
@@ -136,6 +145,28 @@ TEST_F(HoursSummaryTest, ClockedHoursGoOntoLineOneAsItIsPaid)
         summarize();
         EXPECT_EQ(prompt.texts().last(), "Done!") << c.name;
         EXPECT_EQ(line(1, {"Hoev1", "Hoev3", "UreGewerk", "Bedr1"}), c.expected) << c.name;
+    }
+}
+
+// A day's wage takes no clocked hours without hours per day to count them
+// in: the summary stops, and its split and every pay sheet stay as they were.
+TEST_F(HoursSummaryTest, ADayWageWithoutHoursPerDayStopsTheSummary)
+{
+    payLineOne("Day", 1, 22);
+    const QStringList before = state();
+    for (const char *hours : {"0", "x"}) {
+        writeHoursPerDay(hours);
+        prompt.queueAnswer(Answer::Yes);
+        try {
+            summarize();
+            ADD_FAILURE() << hours << " summarized";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The hours per day (DEELTAL) must be a number above 0, not "
+                                     "'%1'")
+                          .arg(QLatin1String(hours)));
+        }
+        EXPECT_EQ(state(), before) << hours;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "attendance/summaries/pay_sheet_summary.h"
 
 #include "platform/money/money.h"
+#include "setup/payroll_settings_files.h"
 
 namespace velder {
 namespace {
@@ -43,12 +44,12 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
          {false, 0},
          "15|0|0|9|9|15|7|9|9|9"},
         {"no day rows", {}, {true, 5}, "0|0|0|9|0|0|9|9|9|9"},
-        {"by the day: the days with normal or holiday hours",
-         {{monday, "1M", 8, 8, 0, 0, 0},
+        {"by the day: normal and holiday hours in days of 8 hours",
+         {{monday, "1M", 8, 4, 0, 0, 0},
           {monday.addDays(1), "", 8, 0, 0, 0, 8},
           {monday.addDays(2), "1W", 0, 0, 2, 0, 0}},
          {false, 0},
-         "2|2|0|9|9|18|8|2|9|9",
+         "1.5|2|0|9|9|14|4|2|9|9",
          LineOnePay::Day},
         {"a period's wage keeps its quantity",
          {{monday, "1M", 8, 8, 0, 0, 0}, {monday.addDays(2), "1W", 0, 0, 2, 0, 0}},
@@ -56,6 +57,8 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
          "9|2|0|9|9|10|8|2|9|9",
          LineOnePay::Period},
     };
+    inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
     for (const auto &c : cases) {
         clock.data.attendanceRegister.emptyTable();
         setPaySheet(1, Totals, 9);

@@ -104,7 +104,7 @@ TEST(PaySheetCalculation, AbsenceFinalTariffLeaveHoursAndCosting)
     row.SV = 1;
     row.TotHoev1 = 52;
     PaySheetContext context;
-    context.hoursPerDay = 9;
+    context.lineOneHours = 9; // paid by the day
     context.hourAccounts[0] = true;
     context.hourAccounts[1] = true;
     context.werksure = 22; // exactly covered by 20 worked and 2 on leave

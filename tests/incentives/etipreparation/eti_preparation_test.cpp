@@ -5,6 +5,7 @@
 #include "incentives/etipreparation/eti_period_figures.h"
 #include "incentives/etipreparation/eti_preparation.h"
 #include "platform/error.h"
+#include "setup/payroll_settings_files.h"
 #include "setup/reference/eti_month_template.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,34 @@ TEST_F(EtiPreparationTest, MarkedEarningsLessMarkedDeductionsMakeTheRemuneration
     EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Preparation completed"));
 }
 
+// "Normal Hours Per Period " that is no number stops the preparation, before
+// any figure changes, only where some employee's line 1 is a period's wage.
+TEST_F(EtiPreparationTest, HoursPerPeriodThatIsNoNumberStopsOnlyWhereAPeriodsWageNeedsThem)
+{
+    inFolder(eti.fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                     QStringLiteral("abc"));
+    eti.open();
+    eti.fixture.prompt.queueAnswer(Answer::Yes);
+    eti.fixture.prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(prepare());
+    EXPECT_TRUE(periodFigures().contains(QStringLiteral("1:3:28000000:15000000")));
+
+    eti.addRow(QStringLiteral("Trsaksie"),
+               {{"Klok", "1"}, {"Periode", "3"}, {"Rekening", "1"}, {"Krediet", "100"}});
+    eti.setEmployee(2, QStringLiteral("Werksure"), QStringLiteral("1"));
+    const QStringList periods = periodFigures();
+    eti.fixture.prompt.queueAnswer(Answer::Yes);
+    eti.fixture.prompt.queueAnswer(Answer::No);
+    try {
+        prepare();
+        ADD_FAILURE() << "prepared";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), "The normal hours per period must be a number, not 'abc'");
+    }
+    EXPECT_EQ(periodFigures(), periods);
+}
+
 TEST_F(EtiPreparationTest, MonthRowsTakeTheMarksTheServiceInForceAndTheQualifyingMonths)
 {
     eti.addRow(QStringLiteral("Ontslag"),
@@ -193,6 +222,8 @@ TEST_F(EtiPreparationTest, TablePreparationCompletesOnlyRowsThatFollowThePeriods
 
 // A pay sheet without hours worked counts line 1 as the employee's wage is
 // paid, whatever `DEELTAL` says: 180 hours at a stale 8 hours a day stay 180.
+// The full hours are the normal quantity counted so: 180 hours, 20 days of 8
+// hours, a period's wage its 173.33 hours (not 1 440 and 8).
 struct HoursCase {
     const char *name;
     const char *paid;
@@ -200,18 +231,19 @@ struct HoursCase {
     const char *quantity; // Hoev1
     double hoursPerDay;
     double expected;
+    double fullHours;
     LineOnePay payroll = LineOnePay::Day;
     double normalQuantity = 20; // Werksure
 };
 
 const HoursCase HoursCases[] = {
-    {"PeriodNotPaid", "Betaal nie", "170", "20", 8, 0},
-    {"HoursWorked", "Betaal", "170", "20", 8, 170},
-    {"DaysTimesHoursPerDay", "Betaal", "0", "20", 8, 160},
-    {"NoHoursPerDay", "Betaal", "170", "20", 0, 0},
-    {"HoursPaidByTheHour", "Betaal", "0", "180", 8, 180, LineOnePay::Hour, 180},
-    {"APeriodsWage", "Betaal", "0", "1", 8, 173.33, LineOnePay::Period, 1},
-    {"AnEmployeesPeriodWageInAPayrollPaidByTheHour", "Betaal", "0", "1", 8, 173.33,
+    {"PeriodNotPaid", "Betaal nie", "170", "20", 8, 0, 160},
+    {"HoursWorked", "Betaal", "170", "20", 8, 170, 160},
+    {"DaysTimesHoursPerDay", "Betaal", "0", "20", 8, 160, 160},
+    {"NoHoursPerDay", "Betaal", "170", "20", 0, 0, 0},
+    {"HoursPaidByTheHour", "Betaal", "0", "180", 8, 180, 180, LineOnePay::Hour, 180},
+    {"APeriodsWage", "Betaal", "0", "1", 8, 173.33, 173.33, LineOnePay::Period, 1},
+    {"AnEmployeesPeriodWageInAPayrollPaidByTheHour", "Betaal", "0", "1", 8, 173.33, 173.33,
      LineOnePay::Hour, 1},
 };
 
@@ -234,11 +266,13 @@ TEST_P(EtiPeriodHoursTest, HoursComeFromThePaidPostedPaySheet)
     employees.field("Werksure").setFloat(test.normalQuantity);
     employees.post();
 
-    writePeriodFigures(eti.data, EtiAccountFlags{}, {test.hoursPerDay, test.payroll, 173.33},
+    writePeriodFigures(eti.data, EtiAccountFlags{}, {test.payroll, test.hoursPerDay, 173.33},
                        EtiGrossAccounts::EarningsAndDeductions);
 
     EXPECT_EQ(eti.lines(QStringLiteral("SELECT HrsWorked AS v FROM {db}.ETI_split")),
               QStringList{QString::number(test.expected)});
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT FullHours AS v FROM {db}.ETI_split")),
+              QStringList{QString::number(test.fullHours)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, EtiPeriodHoursTest, testing::ValuesIn(HoursCases),

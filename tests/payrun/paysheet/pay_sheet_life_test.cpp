@@ -82,6 +82,58 @@ TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberGivesNineAndSaysSo)
         "RESET.INI: DEELTAL \"abc\" is not a number - 9 hours per day is used."));
 }
 
+// The leave hours of a row count line 1 as its employee's line 1 is paid, at
+// a stale 9 hours a day: 180 hours at R30.23 an hour are 180 hours, not
+// 1 620; 20 days 180 hours; a month's wage (normal quantity 1) the normal
+// hours of a period, not 9.
+TEST_F(PaySheetLifeTest, LeaveHoursCountLineOneAsTheEmployeeIsPaid)
+{
+    const struct {
+        const char *paidPer; // TimeWorkPaidPer
+        double normalQuantity;
+        double quantity; // Hoev1
+        double leaveHours;
+    } cases[] = {{"Hour", 195, 180, 180},
+                 {"Day", 22, 20, 180},
+                 {"Hour", 1, 1, 173.33},
+                 {"Day", 1, 1, 173.33},
+                 {"Period", 1, 1, 173.33}};
+    IniFile file = reset();
+    file.writeString("RESET", "DEELTAL", "9");
+    file.writeString("OverTimeCalc", "NormalHoursPerPeriod", "173.33");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.normalQuantity));
+        setLineOnePaidPer(payroll.fixture, QLatin1String(c.paidPer));
+        setForEmployees("AANSTEL", "Werksure", {QString::number(c.normalQuantity), "0", "0"});
+        setForEmployees("BSTAAT", "Hoev1", {QString::number(c.quantity), "0", "0"});
+        life.open();
+        ASSERT_TRUE(data.paySheet.findKey({1}));
+        EXPECT_DOUBLE_EQ(data.paySheet.field("LeaveHrs").asFloat(), c.leaveHours);
+        life.close();
+    }
+}
+
+// "Normal Hours Per Period " that is no number is said, and 195 used, only
+// where some employee's line 1 is a period's wage.
+TEST_F(PaySheetLifeTest, HoursPerPeriodThatIsNoNumberIsSaidWhereAPeriodsWageNeedsThem)
+{
+    const QString warning = QStringLiteral(
+        "RESET.INI: NormalHoursPerPeriod \"abc\" is not a number - 195 hours per period are used.");
+    reset().writeString("OverTimeCalc", "NormalHoursPerPeriod", "abc");
+    setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
+    setForEmployees("BSTAAT", "Hoev1", {"1", "0", "0"});
+    for (const char *normalQuantity : {"195", "1"}) {
+        SCOPED_TRACE(normalQuantity);
+        setForEmployees("AANSTEL", "Werksure", {QLatin1String(normalQuantity), "0", "0"});
+        life.open();
+        const bool periodsWage = QLatin1String(normalQuantity) == QLatin1String("1");
+        EXPECT_EQ(payroll.fixture.prompt.texts().count(warning), periodsWage ? 1 : 0);
+        ASSERT_TRUE(data.paySheet.findKey({1}));
+        EXPECT_DOUBLE_EQ(data.paySheet.field("LeaveHrs").asFloat(), periodsWage ? 195 : 1);
+        life.close();
+    }
+}
+
 TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
 {
     IniFile file = reset();

@@ -97,6 +97,22 @@ protected:
         company->post();
     }
 
+    // Employee 1's normal quantity (`Werksure`, 1 for a period's wage) and his
+    // quantity of line 1.
+    void setEmployeeOne(double normalQuantity, double quantity)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        master->locate({QStringLiteral("Nommer")}, {1});
+        master->edit();
+        master->field("Werksure").setFloat(normalQuantity);
+        master->post();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->locate({QStringLiteral("Nommer")}, {1});
+        paySheet->edit();
+        paySheet->field("Hoev1").setFloat(quantity);
+        paySheet->post();
+    }
+
     // The run's refusal; nothing was written.
     QString refusal()
     {
@@ -165,11 +181,13 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
 }
 
 // The ETI hours from normal time, which the payslip shows as "Hours worked",
-// count line 1 as the payroll's "TimeWork (Account 1) is paid per" says,
-// whatever word account 1's unit shows, at a stale 9 hours a day: 180 hours
-// paid by the hour are 180 hours, not 1 620; 20 days 180 hours; a period's
-// wage (the employee's normal quantity 1) the normal hours of a period.
-TEST_F(ProcessingPayroll, EtiHoursFromNormalTimeCountAsTheEmployeeIsPaid)
+// and the hours worked (`TotUreGewerk`), with the leave earned from them at
+// one hour for every 17, count line 1 as the payroll's "TimeWork (Account 1)
+// is paid per" says, whatever word account 1's unit shows, at a stale 9 hours
+// a day: 180 hours paid by the hour are 180 hours, not 1 620; 20 days 180
+// hours; a period's wage (the employee's normal quantity 1) the normal hours
+// of a period.
+TEST_F(ProcessingPayroll, HoursFromNormalTimeCountAsTheEmployeeIsPaid)
 {
     const struct {
         const char *paidPer; // TimeWorkPaidPer; empty: nothing chosen
@@ -185,6 +203,10 @@ TEST_F(ProcessingPayroll, EtiHoursFromNormalTimeCountAsTheEmployeeIsPaid)
     options.etiChoice = EtiHoursChoice::FromAccounts;
     options.etiAccounts[0] = true;
     options.hoursPerDay = 9;
+    options.leaveEqualsIncrement = false;
+    options.leaveFromHours = true;
+    options.leaveFactor = QStringLiteral("17");
+    options.convertLeaveHoursToDays = false;
     IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
     reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
                       QStringLiteral("173.33"));
@@ -192,28 +214,35 @@ TEST_F(ProcessingPayroll, EtiHoursFromNormalTimeCountAsTheEmployeeIsPaid)
         SCOPED_TRACE(std::string(c.paidPer) + "/" + c.unit);
         reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
                           QString::fromLatin1(c.paidPer));
-        {
-            auto accounts = fixture.openTable(QStringLiteral("REKENING"));
-            accounts->locate({QStringLiteral("No")}, {1});
-            accounts->edit();
-            accounts->field("Eenh").setString(QString::fromLatin1(c.unit));
-            accounts->post();
-            auto master = fixture.openTable(QStringLiteral("AANSTEL"));
-            master->locate({QStringLiteral("Nommer")}, {1});
-            master->edit();
-            master->field("Werksure").setFloat(c.normalQuantity);
-            master->post();
-            auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-            paySheet->locate({QStringLiteral("Nommer")}, {1});
-            paySheet->edit();
-            paySheet->field("Hoev1").setFloat(c.quantity);
-            paySheet->post();
-        }
+        setAccountUnit(fixture, 1, QLatin1String(c.unit));
+        setEmployeeOne(c.normalQuantity, c.quantity);
         run();
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
         EXPECT_DOUBLE_EQ(paySheet->field("UreGewerk").asFloat(), c.hours);
+        EXPECT_DOUBLE_EQ(paySheet->field("TotUreGewerk").asFloat(), c.hours);
+        EXPECT_DOUBLE_EQ(paySheet->field("Verlofink").asFloat(), c.hours / 17);
     }
+}
+
+// "Normal Hours Per Period " that is no number stops a run only where some
+// employee's line 1 is a period's wage, and then before anything is written.
+TEST_F(ProcessingPayroll, HoursPerPeriodThatIsNoNumberStopsOnlyARunThatCountsAPeriodsWage)
+{
+    options.etiChoice = EtiHoursChoice::FromAccounts;
+    options.etiAccounts[0] = true;
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                     QStringLiteral("abc"));
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
+    setEmployeeOne(22, 20);
+    run();
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_DOUBLE_EQ(paySheet->field("UreGewerk").asFloat(), 180);
+
+    setEmployeeOne(1, 1);
+    EXPECT_EQ(refusal(), QStringLiteral("The normal hours per period must be a number, not 'abc'"));
 }
 
 // An unpaid pay sheet whose employee has no master row leaves every other

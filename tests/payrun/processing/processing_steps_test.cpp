@@ -497,13 +497,11 @@ TEST_F(ProcessingSteps, EtiHours)
     };
     run.options.etiAccounts[0] = true;
     run.options.etiAccounts[1] = true;
-    run.options.hoursPerDay = 9;
     run.options.etiHoursNumber = 160;
-    run.hoursPerPeriod = 195;
     for (const auto &c : cases) {
         run.options.etiChoice = c.choice;
         run.options.etiAccounts[10] = c.pieceworkTicked;
-        run.lineOnePay = c.payroll;
+        run.lineOne = {c.payroll, 9, 195};
         row = {};
         row.Werksure = c.Werksure;
         row.sheet.Hoev[0] = 2.5;

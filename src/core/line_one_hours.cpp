@@ -1,0 +1,30 @@
+// The hours of one unit of line 1.
+#include "core/line_one_hours.h"
+
+namespace velder {
+
+LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity)
+{
+    return normalQuantity == 1 ? LineOnePay::Period : payroll;
+}
+
+double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod)
+{
+    switch (pay) {
+    case LineOnePay::Hour:
+        return 1;
+    case LineOnePay::Day:
+        return hoursPerDay;
+    case LineOnePay::Period:
+        return hoursPerPeriod;
+    }
+    return 1;
+}
+
+double LineOneHours::perUnit(double normalQuantity) const
+{
+    return hoursPerLineOneUnit(employeeLineOnePay(payroll, normalQuantity), hoursPerDay,
+                               hoursPerPeriod);
+}
+
+} // namespace velder

@@ -1,0 +1,31 @@
+// What a quantity of pay line 1, the basic wage, counts in hours: line 1 is
+// paid by the hour, by the day, or as one period's wage (a week's or a
+// month's, as the payroll pays), and an employee whose normal quantity
+// (`Werksure`) is 1 earns a period's wage whatever the payroll pays.
+//
+// The pure rule: the pay sheet's leave hours, the pay run's hours worked and
+// ETI hours and the ETI full hours all count line 1 through it.  Reading the
+// payroll's settings is setup's (setup/payrules/line_one_pay.h).
+#pragma once
+
+namespace velder {
+
+enum class LineOnePay { Hour, Day, Period };
+
+// One employee's, from the payroll's and his `Werksure`.
+LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity);
+
+// The hours one unit of line 1 stands for.
+double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod);
+
+// A payroll's rule for every employee.
+struct LineOneHours {
+    LineOnePay payroll = LineOnePay::Hour;
+    double hoursPerDay = 0;    // `DEELTAL`
+    double hoursPerPeriod = 0; // "Normal Hours Per Period ", where an employee needs them
+    // The hours one unit of line 1 stands for, for an employee of this
+    // normal quantity.
+    double perUnit(double normalQuantity) const;
+};
+
+} // namespace velder

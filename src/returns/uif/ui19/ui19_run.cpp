@@ -10,6 +10,7 @@
 #include "platform/ini/ini_file.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_processing.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QDir>
 #include <QLocale>
@@ -88,9 +89,10 @@ std::optional<Employment> employmentOn(Table &records, const QDate &reference)
 }
 
 // CalcMonthHours: the posted pay sheets' hours worked over the range, or
-// else their quantities of earning line 1 in days of `hoursPerDay`.
+// else their quantities of earning line 1 as that line is paid (`lineOneHours`
+// the hours of one); nothing while the hours per day are 0.
 double calcMonthHours(Databases &databases, const QString &payrollFolder, int employee,
-                      PeriodRange range, double hoursPerDay)
+                      PeriodRange range, double lineOneHours)
 {
     Query sheets(databases);
     sheets.setDatabaseFolder(payrollFolder);
@@ -106,17 +108,15 @@ double calcMonthHours(Databases &databases, const QString &payrollFolder, int em
         worked += sheets.value(QStringLiteral("UreGewerk")).toDouble();
         days += sheets.value(QStringLiteral("Hoev1")).toDouble();
     }
-    if (hoursPerDay == 0)
-        return 0;
-    return worked != 0 ? worked : days * hoursPerDay;
+    return worked != 0 ? worked : days * lineOneHours;
 }
 
 class Ui19Run {
 public:
     Ui19Run(Session &session, DataModule &data, const Ui19Settings &settings,
-            const Ui19Progress &progress, bool moreThanOneMonth, double hoursPerDay)
+            const Ui19Progress &progress, bool moreThanOneMonth, const LineOneHours &lineOne)
         : session_(session), data_(data), settings_(settings), progress_(progress),
-          moreThanOneMonth_(moreThanOneMonth), hoursPerDay_(hoursPerDay),
+          moreThanOneMonth_(moreThanOneMonth), lineOne_(lineOne),
           schedule_(openTableIn(session.databases, session.payrollFolder, ScheduleTable))
     {}
 
@@ -152,6 +152,15 @@ private:
         data_.transactions.setFiltered(false);
     }
 
+    double monthHours(Table &employee, PeriodRange range) const
+    {
+        if (lineOne_.hoursPerDay == 0)
+            return 0;
+        return calcMonthHours(session_.databases, session_.payrollFolder,
+                              int(employee.field("Nommer").asInteger()), range,
+                              lineOne_.perUnit(employee.field("Werksure").asFloat()));
+    }
+
     void runEmployee(const Ui19Month &month, const UifAccounts &accounts, UifTotals &totals)
     {
         Table &employee = data_.employees;
@@ -174,8 +183,7 @@ private:
         schedule_->field("Contributor")
             .setString(contributor ? QStringLiteral("YES") : QStringLiteral("NO"));
         schedule_->field("ReasonCode").setString(reasonCode(employment, contributor));
-        schedule_->field("Hours").setFloat(calcMonthHours(
-            session_.databases, session_.payrollFolder, number, month.range, hoursPerDay_));
+        schedule_->field("Hours").setFloat(monthHours(employee, month.range));
         schedule_->post();
 
         employee.edit();
@@ -216,7 +224,7 @@ private:
     const Ui19Settings &settings_;
     const Ui19Progress &progress_;
     bool moreThanOneMonth_;
-    double hoursPerDay_;
+    LineOneHours lineOne_;
     std::unique_ptr<Table> schedule_;
 };
 
@@ -284,6 +292,7 @@ Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
 {
     const double hoursPerDay = ui19HoursPerDay(session.payrollFolder);
     emptySchedule(session);
+    const LineOneHours lineOne = readLineOneHours(data, hoursPerDay);
     ScopedOpen accountsOpen(data.accounts);
     ScopedOpen companyOpen(data.company);
     Ui19Result result;
@@ -299,7 +308,7 @@ Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
     ScopedOpen recordsOpen(data.dismissals);
     ScopedOpen historyOpen(data.transactions);
     const EmployeeRange range(data.employees, settings, options);
-    Ui19Run run(session, data, settings, progress, moreThanOneMonth, hoursPerDay);
+    Ui19Run run(session, data, settings, progress, moreThanOneMonth, lineOne);
     try {
         Transaction transaction(session.databases);
         run.runMonths(*months, accounts);

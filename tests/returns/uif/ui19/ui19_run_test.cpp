@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "returns/uif/ui19/ui19_run.h"
 #include "returns/uif/ui19_payroll.h"
+#include "setup/payroll_settings_files.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
@@ -113,21 +114,39 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
     }
 }
 
-TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndTheHoursPerDay)
+// The posted hours worked, or else line 1's quantities as line 1 is paid:
+// days of `DEELTAL`, hours as they are, a period's wage (normal quantity 1)
+// the normal hours of a period; a salary is never declared as the 9 hours of
+// one day.
+TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndLineOneAsItIsPaid)
 {
     const struct {
         const char *hoursPerDay; // nothing: no setting
+        const char *paidPer;     // "TimeWork (Account 1) is paid per"
+        double normalQuantity;
         double worked, days;
         const char *hours; // nothing: the run is refused
     } cases[] = {
-        {"8", 0, 20, "160"},     {"0", 37.5, 20, "0"},       {"8", 37.5, 20, "37.5"},
-        {nullptr, 0, 20, "180"}, {"7.500000", 0, 20, "150"}, {"agt", 0, 20, nullptr},
+        {"8", "Day", 22, 0, 20, "160"},        {"0", "Day", 22, 37.5, 20, "0"},
+        {"8", "Day", 22, 37.5, 20, "37.5"},    {nullptr, "Day", 22, 0, 20, "180"},
+        {"7.500000", "Day", 22, 0, 20, "150"}, {"agt", "Day", 22, 0, 20, nullptr},
+        {"8", "Hour", 173, 0, 160, "160"},     {"8", "Period", 1, 0, 1, "173.33"},
+        {"8", "Day", 1, 0, 1, "173.33"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.hoursPerDay ? c.hoursPerDay : "none");
+        SCOPED_TRACE(std::string(c.hoursPerDay ? c.hoursPerDay : "none") + " " + c.paidPer);
         Ui19Payroll payroll;
         if (c.hoursPerDay)
             payroll.writeHoursPerDay(c.hoursPerDay);
+        IniFile reset = inFolder(payroll.fixture.payrollFolder, ResetFile);
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                          QLatin1String(c.paidPer));
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                          QStringLiteral("173.33"));
+        auto master = payroll.employee(1);
+        master->edit();
+        master->field("Werksure").setFloat(c.normalQuantity);
+        master->post();
         payroll.add(
             QStringLiteral("Bstaat1"),
             {{"Nommer", 1}, {"Periode", 1}, {"UreGewerk", c.worked / 2}, {"Hoev1", c.days / 2}});

@@ -34,10 +34,10 @@ void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
                                          "worked plus overtime hours worked plus Sunday hours "
                                          "worked ?"))))
         return;
-    const double hoursPerDay = session.hoursPerDay;
-    walkRows(session.databases, data.paySheet, progress, [hoursPerDay](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [&data](Table &row) {
         row.field(HoursWorked)
-            .setFloat(quantity(row, 1) * hoursPerDay + quantity(row, 2) + quantity(row, 3));
+            .setFloat(quantity(row, 1) * shownLineOneHours(data) + quantity(row, 2) +
+                      quantity(row, 3));
     });
 }
 
@@ -70,10 +70,9 @@ bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progres
     Session &session = data.session();
     if (!answeredYes(session.prompt, QStringLiteral("Combine the total hours?")))
         return false;
-    const double hoursPerDay = session.hoursPerDay;
     Table &master = data.employees;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        double sum = counted[0] ? quantity(row, 1) * hoursPerDay : 0;
+        double sum = counted[0] ? quantity(row, 1) * shownLineOneHours(data) : 0;
         for (int line = 2; line <= 10; ++line)
             if (counted[line - 1])
                 sum += quantity(row, line);

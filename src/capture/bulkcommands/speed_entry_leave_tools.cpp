@@ -2,6 +2,7 @@
 #include "capture/bulkcommands/speed_entry_leave_tools.h"
 
 #include "capture/bulkcommands/speed_entry_leave.h"
+#include "capture/speedentry/speed_entry_master.h"
 #include "capture/speedentry/speed_entry_walk.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -18,18 +19,6 @@ double leaveDayDivisor(const QString &text)
 {
     const double factor = floatFromText(text);
     return factor == 0 ? 1 : factor;
-}
-
-// The master follows the pay sheet's row; without a record of its own it
-// shows none or another employee's.
-double normalHours(DataModule &data)
-{
-    Table &master = data.employees;
-    if (!master.isActive() || master.isEmpty() ||
-        master.field(QStringLiteral("Nommer")).asInteger() !=
-            data.paySheet.field(QStringLiteral("Nommer")).asInteger())
-        return 0;
-    return master.field(QStringLiteral("Werksure")).asFloat();
 }
 
 } // namespace
@@ -55,7 +44,8 @@ void determineAbsence(DataModule &data, const QString &factor, Progress *progres
     const double perDay = leaveDayDivisor(factor);
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         row.field(QStringLiteral("Afwesig"))
-            .setFloat((normalHours(data) - row.field(QStringLiteral("Hoev1")).asFloat()) / perDay);
+            .setFloat((shownNormalQuantity(data) - row.field(QStringLiteral("Hoev1")).asFloat()) /
+                      perDay);
     });
 }
 
@@ -83,10 +73,9 @@ void fillNormalWorkingHours(DataModule &data)
                  QStringLiteral("Make the \"Uregewerk\" column equal to normal hours "
                                 "only ?"))))
         return;
-    const double hoursPerDay = session.hoursPerDay;
-    walkRows(session.databases, data.paySheet, nullptr, [hoursPerDay](Table &row) {
+    walkRows(session.databases, data.paySheet, nullptr, [&data](Table &row) {
         row.field(QStringLiteral("UreGewerk"))
-            .setFloat(row.field(QStringLiteral("Hoev1")).asFloat() * hoursPerDay);
+            .setFloat(row.field(QStringLiteral("Hoev1")).asFloat() * shownLineOneHours(data));
     });
 }
 

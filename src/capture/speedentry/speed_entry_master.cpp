@@ -53,4 +53,19 @@ void fillPieceWorkHours(DataModule &data, Prompt &prompt, Progress *progress)
     });
 }
 
+double shownNormalQuantity(DataModule &data)
+{
+    Table &master = data.employees;
+    if (!master.isActive() || master.isEmpty() ||
+        master.field(QStringLiteral("Nommer")).asInteger() !=
+            data.paySheet.field(QStringLiteral("Nommer")).asInteger())
+        return 0;
+    return master.field(QStringLiteral("Werksure")).asFloat();
+}
+
+double shownLineOneHours(DataModule &data)
+{
+    return data.session().lineOneHours().perUnit(shownNormalQuantity(data));
+}
+
 } // namespace velder

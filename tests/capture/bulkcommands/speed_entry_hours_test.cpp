@@ -2,6 +2,7 @@
 // of the chosen earning lines and the piecework hours ("Select Accounts").
 #include "capture/bulkcommands/hours_worked_choice_dialog.h"
 #include "capture/bulkcommands/speed_entry_hours.h"
+#include "capture/bulkcommands/speed_entry_leave_tools.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_filter.h"
 #include "capture/speedentry/speed_entry_form.h"
@@ -65,6 +66,7 @@ TEST(HoursWorkedFromAccounts, SumsTheTickedLinesAndThePieceworkHours)
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
         payroll.session.hoursPerDay = 9;
+        payroll.session.lineOnePay = LineOnePay::Day;
         payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}, {"Hoev3", "7"}, {"UreGewerk", "1"}});
         auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
         master->locate({QStringLiteral("Nommer")}, {1});
@@ -83,11 +85,55 @@ TEST(HoursWorkedFromLines, DaysTimesHoursPerDayPlusOvertimeAndSundayHours)
 {
     SpeedEntryPayroll payroll;
     payroll.session.hoursPerDay = 9;
+    payroll.session.lineOnePay = LineOnePay::Day;
     payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}, {"Hoev3", "7"}, {"Hoev4", "100"}});
     applySpeedEntryFilter(payroll.data, {.workGroup = "A"}, payroll.prompt, nullptr);
     payroll.prompt.queueAnswer(Answer::Yes);
     fillHoursWorkedFromLines(payroll.data, nullptr);
     EXPECT_EQ(payroll.stored("UreGewerk"), (QList<QString>{"32.5", "", "0", "", ""}));
+}
+
+// Line 1 counts as the employee's line 1 is paid: 160 hours by the hour stay
+// 160, 20 days of 9 hours are 180, a month's salary (normal quantity 1) the
+// 173.33 normal hours of a period, never 9.  Each of the three fills that
+// count line 1: "normal working hours plus overtime", "Summarise" with line
+// 1 ticked, and the leave page's "normal working hours".
+TEST(HoursWorkedFromLines, LineOneCountsAsTheEmployeesLineOneIsPaid)
+{
+    const struct {
+        LineOnePay payroll;
+        double normalQuantity;
+        const char *quantity;
+        const char *hours;
+    } cases[] = {{LineOnePay::Hour, 180, "160", "160"},
+                 {LineOnePay::Day, 22, "20", "180"},
+                 {LineOnePay::Day, 1, "1", "173.33"},
+                 {LineOnePay::Period, 1, "1", "173.33"}};
+    CountedLines lineOne{};
+    lineOne[0] = true;
+    const std::function<void(DataModule &)> fills[] = {
+        [](DataModule &data) { fillHoursWorkedFromLines(data, nullptr); },
+        [&lineOne](DataModule &data) { summariseHoursWorked(data, lineOne, nullptr); },
+        [](DataModule &data) { fillNormalWorkingHours(data); }};
+    for (const auto &c : cases) {
+        for (const auto &fill : fills) {
+            SCOPED_TRACE(c.hours);
+            SpeedEntryPayroll payroll;
+            payroll.session.hoursPerDay = 9;
+            payroll.session.hoursPerPeriod = 173.33;
+            payroll.session.lineOnePay = c.payroll;
+            auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+            master->locate({QStringLiteral("Nommer")}, {1});
+            master->edit();
+            master->field("Werksure").setFloat(c.normalQuantity);
+            master->post();
+            payroll.store(1, {{"Hoev1", c.quantity}});
+            applySpeedEntryFilter(payroll.data, {.workGroup = "A"}, payroll.prompt, nullptr);
+            payroll.prompt.queueAnswer(Answer::Yes);
+            fill(payroll.data);
+            EXPECT_EQ(payroll.stored("UreGewerk").value(0), c.hours);
+        }
+    }
 }
 
 TEST(HoursWorkedChoice, ShowsAndKeepsTheTicksOfEarningAccountsEvenAfterCancel)
@@ -115,6 +161,7 @@ TEST(HoursWorkedChoice, TheSpeedEntriesMenuOpensItModallyAndItsSumIsStored)
 {
     SpeedEntryPayroll payroll;
     payroll.session.hoursPerDay = 9;
+    payroll.session.lineOnePay = LineOnePay::Day;
     payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}});
     RecordingDocumentOpener opener;
     SpeedEntryForm form(payroll.session, payroll.data, opener);

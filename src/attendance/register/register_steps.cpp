@@ -7,10 +7,12 @@
 #include "platform/db/table/filter.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/ini/ini_file.h"
 #include "platform/money/money.h"
 #include "platform/money/rounding.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
@@ -256,11 +258,19 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                      const WorkedWeekdays &worked)
 {
+    const LineOnePays lineOnePays(data);
+    if (lineOnePays.any(LineOnePay::Day) && hoursPerDay <= 0)
+        throw Error(pick(data.session().english, InvalidHoursPerDayMessage,
+                         InvalidHoursPerDayMessageEnglish));
     Table &paySheet = data.paySheet;
-    forEveryLine(data.session().databases, paySheet, entries, [&](qint64) {
+    forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineSums sums = sumRows(entries, hoursPerDay, worked);
         paySheet.edit();
-        setRounded(paySheet, "Hoev1", sums.wage);
+        // The wage's hours onto line 1 as it is paid: days of D, nothing onto a period's wage.
+        const LineOnePay lineOne = lineOnePays.of(number);
+        if (lineOne != LineOnePay::Period)
+            setRounded(paySheet, "Hoev1",
+                       lineOne == LineOnePay::Day ? sums.wage / hoursPerDay : sums.wage);
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_);
         setRounded(paySheet, "Hoev5", sums.doubleDays);

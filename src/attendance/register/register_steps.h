@@ -47,7 +47,10 @@ double registerHoursPerDay(const QString &typed);
 // The current register row as the day rules see it.
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
 
-// "Dra oor na betaalstate": the rounded sums of every line's rows.
+// "Dra oor na betaalstate": the rounded sums of every line's rows, the
+// wage's hours onto line 1 as the employee's line 1 is paid (hours, days of
+// `hoursPerDay`, nothing onto a period's wage); refused naming D where a
+// day-paid line has no D.
 void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                      const WorkedWeekdays &worked);
 

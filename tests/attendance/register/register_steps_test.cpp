@@ -6,6 +6,7 @@
 #include "payrun/pay_sheet_support.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/table.h"
+#include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/money/money.h"
 #include "setup/payroll_settings_files.h"
@@ -441,6 +442,52 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
                   "23.5|2.33|5.25|1|26.83|470.00"); // the holiday: at least double the day
         EXPECT_EQ(line(2, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
                   "0|0|0|0|0|0.00");
+    }
+}
+
+// Five 8-hour weekdays (plus a Saturday's 2 hours of overtime) carried onto
+// line 1 as the payroll's "TimeWork (Account 1) is paid per" says: 40 hours
+// by the hour, 5 days of D by the day, and a month's salary (normal quantity
+// 1) left as it stood, never multiplied by 40; overtime is hours whatever
+// line 1 is paid in.  A day-paid line without D is refused.
+TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
+{
+    const struct {
+        const char *paidPer;
+        double normalQuantity;
+        double hoursPerDay;
+        const char *line; // Hoev1|Hoev2|UreGewerk, or nothing: refused
+    } cases[] = {
+        {"Hour", 195, 8, "40|2|42"}, {"Day", 22, 8, "5|2|42"}, {"Day", 1, 8, "1|2|42"},
+        {"Period", 1, 8, "1|2|42"},  {"Day", 22, 0, nullptr},
+    };
+    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay));
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                          QLatin1String(c.paidPer));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+        master->edit();
+        master->field("Werksure").setFloat(c.normalQuantity);
+        master->post();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+        paySheet->edit();
+        paySheet->field("Hoev1").setFloat(1);
+        paySheet->post();
+        data().paySheet.refresh();
+        entries->emptyTable();
+        for (int day = 0; day < 5; ++day)
+            addRow(1, QDate(2026, 3, 2).addDays(day), 8, 8);
+        addRow(1, QDate(2026, 3, 7), 0, 2);
+        if (!c.line) {
+            EXPECT_THROW(carryQuantities(data(), *entries, c.hoursPerDay, WorkedWeekdays{}), Error);
+            EXPECT_EQ(line(1, {"Hoev1"}), "1");
+            continue;
+        }
+        carryQuantities(data(), *entries, c.hoursPerDay, WorkedWeekdays{});
+        EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "UreGewerk"}), c.line);
     }
 }
 

@@ -45,6 +45,20 @@ inline void setLineOnePaidPer(PayrollFixture &fixture, const QString &paidPer)
     setAccountUnit(fixture, 3, QStringLiteral("Hour"));
 }
 
+// How employee `number`'s line 1 is paid: the payroll's "TimeWork (Account
+// 1) is paid per" and his normal quantity `Werksure` (1 a period's wage).
+inline void setEmployeeLineOne(PayrollFixture &fixture, int number, const QString &paidPer,
+                               double normalQuantity)
+{
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"), paidPer);
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+    master->edit();
+    master->field("Werksure").setFloat(normalQuantity);
+    master->post();
+}
+
 // `count` more employees numbered from 101, each with an unpaid pay-sheet row
 // and nothing else: rows for a step to walk.
 inline void addBareEmployees(PayrollFixture &fixture, int count)

@@ -263,17 +263,11 @@ TEST_F(WeekHoursFormTest, PostingPutsTheNormalHoursOntoLineOneAsItIsPaid)
         const char *quantities;
     } cases[] = {
         {"Hour", 45, "44|4|5|1100.00"}, {"Day", 5, "5.5|4|5|137.50"}, {"Hour", 1, "10|4|5|250.00"}};
-    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + "/" + std::to_string(c.normalQuantity));
-        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                          QString::fromLatin1(c.paidPer));
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
         {
-            auto master = fixture.openTable(QStringLiteral("AANSTEL"));
-            ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
-            master->edit();
-            master->field("Werksure").setFloat(c.normalQuantity);
-            master->post();
             auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
             ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
             paySheet->edit();

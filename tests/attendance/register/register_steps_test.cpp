@@ -461,16 +461,10 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
         {"Hour", 195, 8, "40|2|42"}, {"Day", 22, 8, "5|2|42"}, {"Day", 1, 8, "1|2|42"},
         {"Period", 1, 8, "1|2|42"},  {"Day", 22, 0, nullptr},
     };
-    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
-    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay));
-        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                          QLatin1String(c.paidPer));
-        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
-        master->edit();
-        master->field("Werksure").setFloat(c.normalQuantity);
-        master->post();
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
         paySheet->edit();

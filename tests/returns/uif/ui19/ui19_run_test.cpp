@@ -1,5 +1,6 @@
 // The UI-19 runs over the small payroll of ui19_payroll.h.
 #include "payrolls/month_map_rows.h"
+#include "payrun/pay_sheet_support.h"
 #include "platform/error.h"
 #include "returns/uif/ui19/ui19_run.h"
 #include "returns/uif/ui19_payroll.h"
@@ -138,15 +139,11 @@ TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndLineOneAsItIsPaid)
         Ui19Payroll payroll;
         if (c.hoursPerDay)
             payroll.writeHoursPerDay(c.hoursPerDay);
-        IniFile reset = inFolder(payroll.fixture.payrollFolder, ResetFile);
-        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                          QLatin1String(c.paidPer));
-        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
-                          QStringLiteral("173.33"));
-        auto master = payroll.employee(1);
-        master->edit();
-        master->field("Werksure").setFloat(c.normalQuantity);
-        master->post();
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(payroll.fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
+        inFolder(payroll.fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                         QStringLiteral("173.33"));
         payroll.add(
             QStringLiteral("Bstaat1"),
             {{"Nommer", 1}, {"Periode", 1}, {"UreGewerk", c.worked / 2}, {"Hoev1", c.days / 2}});

@@ -11,6 +11,7 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
@@ -172,9 +173,12 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const Q
     const RegisterWeekFields weeks(data.paySheet);
     const std::array<Field, 10> quantities = fieldsNamed(data.paySheet, paySheetLineFields().Hoev);
     const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
-    walkRegisterRows(data, progress, [&](Table &) {
+    const LineOnePays lineOnePays(data);
+    walkRegisterRows(data, progress, [&](Table &row) {
         const WeekFigures sum = weeks.sum(TotalledWeeks);
-        quantities[0].setFloat(sum.normal / factor);
+        // A period's wage is never multiplied by hours or days.
+        if (lineOnePays.of(row.field(QStringLiteral("Nommer")).asInteger()) != LineOnePay::Period)
+            quantities[0].setFloat(sum.normal / factor);
         quantities[1].setFloat(sum.overtime1);
         quantities[2].setFloat(sum.overtime2);
         worked.setFloat(sum.total);

@@ -94,7 +94,8 @@ double hoursPerDayFactor(Prompt &prompt, const QString &typed);
 // `paySheetHours`; `progress` may be null.
 void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress);
 // Asks first; `hoursPerDay` is the conversion factor as typed, read in the
-// user's locale, only when converting.
+// user's locale, only when converting.  The normal hours go onto line 1
+// except where the employee's line 1 is a period's wage (`LineOnePays`).
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
                   Progress *progress);
 

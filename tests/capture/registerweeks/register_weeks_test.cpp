@@ -76,6 +76,21 @@ TEST_F(WeekRegisters, TotallingWritesWeeksOneToSixOfTheFilteredRows)
     EXPECT_TRUE(payroll.prompt.shown().empty());
 }
 
+// A month's salary (normal quantity 1) keeps its line 1 whichever way the
+// weeks are posted: 45 hours never multiply it; the overtime and the hours
+// worked are posted as for anyone.
+TEST_F(WeekRegisters, PostingLeavesAPeriodsWageOnLineOneAsItStands)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        setEmployeeLineOne(payroll.payroll.fixture, 2, QStringLiteral("Day"), 1));
+    set(2, {{"W3N", 45}, {"W3O1", 2}, {"W3tot", 47}, {"Hoev1", 1}});
+    for (const RegisterPosting way : {RegisterPosting::ConvertToDays, RegisterPosting::Hours}) {
+        payroll.prompt.queueAnswer(Answer::Yes);
+        postRegister(payroll.data, payroll.prompt, way, QStringLiteral("8"), nullptr);
+        EXPECT_EQ(stored(2, {"Hoev1", "Hoev2", "UreGewerk"}), (QStringList{"1", "2", "47"}));
+    }
+}
+
 TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
 {
     const QStringList posted = {"Hoev1", "Hoev2", "Hoev3", "UreGewerk"};

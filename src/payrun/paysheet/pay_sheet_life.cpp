@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/first_master_rows.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/calculation_paused.h"
@@ -79,18 +80,11 @@ void copyJobTitleAndSex(Table &paySheet, Table &master)
 // numbering needs these two fields of each, not the whole master row.
 QHash<qint64, JobTitleAndSex> jobTitlesAndSexes(Databases &databases, const QString &folder)
 {
-    Query query(databases);
-    query.setDatabaseFolder(folder);
-    query.setSql(QStringLiteral("SELECT Nommer, Posbenaming, Geslag FROM {db}.AANSTEL "
-                                "WHERE Nommer IS NOT NULL ORDER BY Nommer, rowid"));
-    query.open();
     QHash<qint64, JobTitleAndSex> employees;
-    for (query.first(); !query.eof(); query.next()) {
-        const qint64 number = query.value(QStringLiteral("Nommer")).toLongLong();
-        if (!employees.contains(number)) // the first row of a number, as findKey finds it
-            employees.insert(number, {query.value(QStringLiteral("Posbenaming")).toString(),
-                                      query.value(QStringLiteral("Geslag")).toString()});
-    }
+    const auto rows = firstMasterRows(databases, folder,
+                                      {QStringLiteral("Posbenaming"), QStringLiteral("Geslag")});
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row)
+        employees.insert(row.key(), {row.value()[0].toString(), row.value()[1].toString()});
     return employees;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/first_master_rows.h"
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "platform/money/typed_amount.h"
@@ -77,16 +78,10 @@ double readNormalHoursPerPeriod(const QString &payrollFolder)
 LineOnePays::LineOnePays(DataModule &data)
     : payroll_(payrollLineOnePay(data.session().databases, data.employees.databaseFolder()))
 {
-    Query query(data.session().databases);
-    query.setDatabaseFolder(data.employees.databaseFolder());
-    query.setSql(QStringLiteral("SELECT Nommer, Werksure FROM {db}.AANSTEL "
-                                "WHERE Nommer IS NOT NULL ORDER BY Nommer, rowid"));
-    query.open();
-    for (query.first(); !query.eof(); query.next()) {
-        const qint64 number = query.value(QStringLiteral("Nommer")).toLongLong();
-        if (!normalQuantities_.contains(number)) // the first row of a number
-            normalQuantities_.insert(number, query.value(QStringLiteral("Werksure")).toDouble());
-    }
+    const auto rows = firstMasterRows(data.session().databases, data.employees.databaseFolder(),
+                                      {QStringLiteral("Werksure")});
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row)
+        normalQuantities_.insert(row.key(), row.value()[0].toDouble());
 }
 
 LineOnePay LineOnePays::of(qint64 employee) const

@@ -103,14 +103,14 @@ StaffEvaluationDialog::StaffEvaluationDialog(Session &session, QWidget *parent)
     pageTabs->addTab(setupPage(), text(QStringLiteral("Opstelling"), QStringLiteral("Setup")));
     pageTabs->addTab(evaluationPage(),
                      text(QStringLiteral("Evaluering"), QStringLiteral("Evaluation")));
+    projectGrid->setItemDelegateForColumn(0,
+                                          new PickListDelegate(projectNames_, false, projectGrid));
+    qualityGrid->setItemDelegateForColumn(0,
+                                          new PickListDelegate(qualityNames_, false, qualityGrid));
     connect(pageTabs, &QTabWidget::currentChanged, this, [this] {
         run([this] { postEdits(); });
-        projectGrid->setItemDelegateForColumn(
-            0, new PickListDelegate(namesOf(projectList, QStringLiteral("Projek")), false,
-                                    projectGrid));
-        qualityGrid->setItemDelegateForColumn(
-            0, new PickListDelegate(namesOf(qualityList, QStringLiteral("Eienskappe")), false,
-                                    qualityGrid));
+        projectNames_ = namesOf(projectList, QStringLiteral("Projek"));
+        qualityNames_ = namesOf(qualityList, QStringLiteral("Eienskappe"));
     });
     layout->addWidget(pageTabs, 1);
     addOkButton(this, layout);

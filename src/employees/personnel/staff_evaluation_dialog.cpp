@@ -148,6 +148,7 @@ QTableView *StaffEvaluationDialog::editableGrid(Table &table, QList<GridColumn> 
     editable_.append(model);
     auto *view = new QTableView(page);
     showGridModel(view, model);
+    postRowWhenLeft(view, model, session_.prompt);
     NavigatorWidget *navigator = fullNavigator(model, view, session_.prompt, page);
     navigator->setToolTip(hint);
     layout->addWidget(navigator);

@@ -4,6 +4,8 @@
 
 #include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -127,6 +129,21 @@ TEST(StaffEvaluationDialog, AQualityIsPickedFromTheSetupsList)
     for (int item = 0; item < list->count(); ++item)
         names.append(list->itemText(item));
     EXPECT_EQ(names, (QStringList{"Netheid", "Spoed"}));
+}
+
+// Leaving a quality's row posts it, so the next row takes typing.
+TEST(StaffEvaluationDialog, QualitiesTakeTypingOnRowAfterRow)
+{
+    PayrollFixture fixture;
+    addRoofProject(fixture, {"Netheid", "Spoed"});
+    StaffEvaluationDialog dialog(*fixture.session);
+    dialog.show();
+    dialog.pageTabs->setCurrentIndex(1);
+    ASSERT_EQ(dialog.qualityGrid->model()->rowCount(), 2);
+    typeRowAfterRow(dialog.qualityGrid, QStringLiteral("Opmerking"), {"Goed", "Stadig"});
+    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("EIENSKAP"), QStringLiteral("Opmerking")),
+              (QStringList{"Goed", "Stadig"}));
+    EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
 } // namespace

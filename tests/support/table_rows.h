@@ -4,6 +4,7 @@
 
 #include "data/table_catalogue.h"
 #include "platform/db/connection/query.h"
+#include "platform/db/table/table.h"
 #include "support/payroll_fixture.h"
 
 #include <QStringList>
@@ -44,6 +45,18 @@ inline QStringList everyRowIn(PayrollFixture &fixture, DatabaseKind kind, const 
 inline QStringList everyRowOf(PayrollFixture &fixture, DatabaseKind kind)
 {
     return everyRowIn(fixture, kind, fixture.folderOf(kind));
+}
+
+// The field of every row of the fixture's table, sorted.
+inline QStringList sortedValuesOf(PayrollFixture &fixture, const QString &table,
+                                  const QString &field)
+{
+    auto rows = fixture.openTable(table);
+    QStringList values;
+    for (rows->first(); !rows->eof(); rows->next())
+        values.append(rows->field(field).asString());
+    values.sort();
+    return values;
 }
 
 } // namespace velder

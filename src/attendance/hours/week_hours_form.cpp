@@ -233,6 +233,7 @@ QTableView *WeekHoursForm::gridOver(GridModel *model)
 {
     auto *grid = new QTableView(this);
     showGridModel(grid, model);
+    postRowWhenLeft(grid, model, session_.prompt);
     grid->verticalHeader()->hide();
     return grid;
 }

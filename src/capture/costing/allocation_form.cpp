@@ -2,7 +2,6 @@
 #include "capture/costing/allocation_form.h"
 
 #include "capture/costing/labour_allocation.h"
-#include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/editors/lookup_items_gui.h"
@@ -206,6 +205,7 @@ QWidget *AllocationForm::editableGrid(GridModel *model, QTableView *view, QWidge
     auto *box = new QWidget(parent);
     model->setEditable(true);
     showGridModel(view, model);
+    postRowWhenLeft(view, model, session_.prompt);
     auto *navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
                                            NavigatorButton::Next, NavigatorButton::Last,
                                            NavigatorButton::Insert, NavigatorButton::Delete,
@@ -324,17 +324,18 @@ void AllocationForm::done(int result)
     QDialog::done(result);
 }
 
+AllocationTables::AllocationTables(DataModule &data)
+{
+    for (Table *table : {&data.company, &data.periods, &data.paySheet, &data.allocationDetails,
+                         &data.allocationProjects, &data.allocationActivities,
+                         &data.monthlyAllocations, &data.departments})
+        open_.emplace_back(*table);
+    data.company.first();
+}
+
 void runLabourAllocation(Session &session, DataModule &data, QWidget *parent)
 {
-    ScopedOpen company(data.company);
-    ScopedOpen periods(data.periods);
-    ScopedOpen sheet(data.paySheet);
-    ScopedOpen lines(data.allocationDetails);
-    ScopedOpen projects(data.allocationProjects);
-    ScopedOpen activities(data.allocationActivities);
-    ScopedOpen history(data.monthlyAllocations);
-    ScopedOpen departments(data.departments);
-    data.company.first();
+    AllocationTables open(data);
     AllocationForm form(session, data, parent);
     form.exec();
 }

@@ -5,9 +5,11 @@
 // Arbeidtoedeling" / "Costing" and the main window's "Toedeling".
 #pragma once
 
+#include "core/scoped_open.h"
 #include "platform/forms/editors/field_editors_gui.h"
 
 #include <QDialog>
+#include <deque>
 #include <memory>
 
 class QCheckBox;
@@ -81,6 +83,16 @@ private:
     QList<GridModel *> totals_;
     QStringList projects_;
     QStringList activities_;
+};
+
+// The company at its first row and every table the form shows, open for the
+// life of the object (those open already stay open after it).
+class AllocationTables {
+public:
+    explicit AllocationTables(DataModule &data);
+
+private:
+    std::deque<ScopedOpen> open_;
 };
 
 // Creates the form, shows it modally and frees it.

@@ -214,6 +214,7 @@ QWidget *EmployeeForm::detailGrid(Table &table, QWidget *parent)
     detailGrids_.append(model);
     auto *view = new QTableView(box);
     showGridModel(view, model);
+    postRowWhenLeft(view, model, session_.prompt);
     view->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < table.definition().fields.size(); ++column)
         if (LinkFields.contains(table.definition().fields.at(column).name))

@@ -168,6 +168,7 @@ ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &dat
     questionGrid = new QTableView(page);
     questionGrid->setObjectName(QStringLiteral("QuestionGrid"));
     showGridModel(questionGrid, questions_);
+    postRowWhenLeft(questionGrid, questions_, session.prompt);
     layout->addWidget(fullNavigator(questions_, questionGrid, session.prompt, page), 0,
                       Qt::AlignLeft);
     layout->addWidget(questionGrid, 1);

@@ -212,6 +212,7 @@ QWidget *ConfidentialRecordsDialog::detailPage(Table &table, const QList<GridCol
     view = detail->view = new QTableView(page);
     view->setToolTip(gridHint);
     showGridModel(view, detail->model);
+    postRowWhenLeft(view, detail->model, session_.prompt);
     detail->memos = std::make_unique<FieldEditors>(table, session_.prompt);
     layout->addWidget(fullNavigator(detail->model, view, session_.prompt, page), 0, Qt::AlignLeft);
     layout->addWidget(view, 1);

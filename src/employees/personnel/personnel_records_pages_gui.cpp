@@ -178,6 +178,7 @@ QWidget *PersonnelRecordsDialog::detailPage(Table &table, const QList<GridColumn
     model->setEditable(true);
     view = new QTableView(page);
     showGridModel(view, model);
+    postRowWhenLeft(view, model, session_.prompt);
     details_.append({model, view});
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(fullNavigator(model, view, session_.prompt, page), 0, Qt::AlignLeft);

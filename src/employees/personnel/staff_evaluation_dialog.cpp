@@ -103,14 +103,14 @@ StaffEvaluationDialog::StaffEvaluationDialog(Session &session, QWidget *parent)
     pageTabs->addTab(setupPage(), text(QStringLiteral("Opstelling"), QStringLiteral("Setup")));
     pageTabs->addTab(evaluationPage(),
                      text(QStringLiteral("Evaluering"), QStringLiteral("Evaluation")));
+    projectGrid->setItemDelegateForColumn(0,
+                                          new PickListDelegate(projectNames_, false, projectGrid));
+    qualityGrid->setItemDelegateForColumn(0,
+                                          new PickListDelegate(qualityNames_, false, qualityGrid));
     connect(pageTabs, &QTabWidget::currentChanged, this, [this] {
         run([this] { postEdits(); });
-        projectGrid->setItemDelegateForColumn(
-            0, new PickListDelegate(namesOf(projectList, QStringLiteral("Projek")), false,
-                                    projectGrid));
-        qualityGrid->setItemDelegateForColumn(
-            0, new PickListDelegate(namesOf(qualityList, QStringLiteral("Eienskappe")), false,
-                                    qualityGrid));
+        projectNames_ = namesOf(projectList, QStringLiteral("Projek"));
+        qualityNames_ = namesOf(qualityList, QStringLiteral("Eienskappe"));
     });
     layout->addWidget(pageTabs, 1);
     addOkButton(this, layout);
@@ -148,6 +148,7 @@ QTableView *StaffEvaluationDialog::editableGrid(Table &table, QList<GridColumn> 
     editable_.append(model);
     auto *view = new QTableView(page);
     showGridModel(view, model);
+    postRowWhenLeft(view, model, session_.prompt);
     NavigatorWidget *navigator = fullNavigator(model, view, session_.prompt, page);
     navigator->setToolTip(hint);
     layout->addWidget(navigator);

@@ -7,6 +7,7 @@
 #include "platform/db/table/table.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -58,6 +59,10 @@ private:
     GridModel *projects_ = nullptr;
     GridModel *qualities_ = nullptr;
     QList<GridModel *> editable_;
+    // The setup page's names, picked from in the first column of the
+    // evaluation's grids; read again each time the page changes.
+    QStringList projectNames_;
+    QStringList qualityNames_;
 };
 
 // The main window's "Evalueer": shows the dialog modally.

@@ -191,6 +191,7 @@ QWidget *WorkforcePlanningDialog::activitiesPage()
     activitiesGrid = new QTableView(page);
     activitiesGrid->setObjectName(QStringLiteral("ActivitiesGrid"));
     showGridModel(activitiesGrid, activities_);
+    postRowWhenLeft(activitiesGrid, activities_, session_.prompt);
     layout->addWidget(fullNavigator(activities_, activitiesGrid, session_.prompt, page), 0,
                       Qt::AlignLeft);
     layout->addWidget(activitiesGrid, 1);

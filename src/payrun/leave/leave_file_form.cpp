@@ -174,7 +174,15 @@ QWidget *LeaveFileForm::buildLeaveGrid()
     auto *layout = new QVBoxLayout(panel);
     model_->setTable(&data_.leave, leaveColumns());
     leaveGrid = new RecordGridWidget(
-        model_, data_.leave, [this](int row) { run([this, row] { data_.leave.setRecNo(row); }); },
+        model_, data_.leave,
+        [this](int row) {
+            // Leaving a row writes what was typed in it, so the next row takes typing.
+            run([this, row] {
+                if (model_->editedRow() != row)
+                    model_->post();
+                data_.leave.setRecNo(row);
+            });
+        },
         panel);
     leaveGrid->setObjectName(QStringLiteral("LeaveGrid"));
     showGridModel(leaveGrid, model_);

@@ -100,6 +100,7 @@ OutsideEnvelopeForm::OutsideEnvelopeForm(Session &session, DataModule &data, QWi
     batchModel_->setEditable(true);
     batchGrid = new QTableView(this);
     showGridModel(batchGrid, batchModel_);
+    postRowWhenLeft(batchGrid, batchModel_, session_.prompt);
 
     auto *accountNavigator = navigatorFor(accountGrid, accountModel_,
                                           {NavigatorButton::First, NavigatorButton::Prior,

@@ -8,14 +8,17 @@
 #include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/forms/grid/grid_model.h"
+#include "platform/forms/navigators/navigator_widget.h"
 #include "platform/money/money.h"
 #include "setup/payroll_settings_files.h"
 #include "support/scripted_prompt.h"
+#include "support/typing_gui.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -171,6 +174,39 @@ TEST_F(WeekHoursFormTest, TheHolidayBoxSitsInTheFocusedCellAndTurnsTheDayOver)
     EXPECT_FALSE(form.vakansieBox->isVisible());
     EXPECT_FALSE(setup->flags(setup->index(5, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(setup->flags(setup->index(5, 2)) & Qt::ItemIsEditable);
+}
+
+// Each grid takes typing on one row after the other: leaving a row posts it.
+TEST_F(WeekHoursFormTest, EachGridTakesTypingOnRowAfterRow)
+{
+    WeekHoursForm form(*fixture.session, data());
+    form.show();
+    form.resetButton->click();
+    const struct {
+        int page;
+        QTableView *grid;
+        NavigatorWidget *navigator;
+        const char *table;
+        const char *field;
+    } grids[] = {{0, form.tydwerkGrid, form.tydwerkNavigator, "Ure", "Ma"},
+                 {1, form.afwesigGrid, form.afwesigNavigator, "Ure", "SV"},
+                 {2, form.opstelGrid, form.opstelNavigator, "UreOpstel", "Normale"}};
+    for (const auto &g : grids) {
+        SCOPED_TRACE(g.field);
+        form.tabPages->setCurrentIndex(g.page);
+        const QString field = QString::fromLatin1(g.field);
+        typeIntoCell(g.grid, 0, field, QStringLiteral("3"));
+        typeIntoCell(g.grid, 1, field, QStringLiteral("5"));
+        g.navigator->button(NavigatorButton::Post)->click();
+        auto table = fixture.openTable(QLatin1String(g.table));
+        QStringList stored;
+        for (const int row : {0, 1}) {
+            table->setRecNo(row);
+            stored.append(table->field(field).asString());
+        }
+        EXPECT_EQ(stored, (QStringList{"3", "5"}));
+    }
+    EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
 TEST_F(WeekHoursFormTest, VerwerkSplitsTheWeekIntoNormalOvertimeHolidayAndAbsence)

@@ -9,6 +9,7 @@
 #include "setup/payroll_settings_files.h"
 #include "support/period_rows.h"
 #include "support/scripted_prompt.h"
+#include "support/typing_gui.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -67,29 +68,8 @@ protected:
     {
         QStringList texts;
         for (const QString &title : titles)
-            texts.append(grid->model()->index(row, column(grid, title)).data().toString());
+            texts.append(grid->model()->index(row, columnTitled(grid, title)).data().toString());
         return texts.join(u'|').toStdString();
-    }
-
-    static int column(QTableView *grid, const QString &title)
-    {
-        for (int column = 0; column < grid->model()->columnCount(); ++column)
-            if (grid->model()->headerData(column, Qt::Horizontal).toString() == title)
-                return column;
-        ADD_FAILURE() << "no column " << title.toStdString();
-        return 0;
-    }
-
-    // A clerk's F2 on the cell, the text and Tab to the next cell.
-    static void typeIntoCell(QTableView *grid, int row, const QString &title, const QString &text)
-    {
-        const QModelIndex cell = grid->model()->index(row, column(grid, title));
-        grid->setCurrentIndex(cell);
-        QTest::keyClick(grid, Qt::Key_F2);
-        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
-        ASSERT_NE(editor, nullptr) << "no editor open";
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Tab);
     }
 
     int rowsOf(const char *table) { return fixture.openTable(QLatin1String(table))->recordCount(); }

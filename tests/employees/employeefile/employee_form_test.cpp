@@ -8,6 +8,7 @@
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/navigators/navigator_widget.h"
 #include "platform/ini/ini_file.h"
+#include "support/table_rows.h"
 #include "support/typing_gui.h"
 
 #include <QAction>
@@ -239,6 +240,27 @@ TEST_F(EmployeeFormTest, PagingToTheNextEmployeePostsANoteBeingTyped)
     ASSERT_EQ(stored->recordCount(), 1);
     EXPECT_EQ(stored->field("Onderwerp").asString(), "Laat");
     EXPECT_EQ(stored->field("Kloknr").asInteger(), 1);
+}
+
+// A detail grid takes typing on one row after the other: leaving a row posts it.
+TEST_F(EmployeeFormTest, NotesTakeTypingOnRowAfterRow)
+{
+    {
+        auto notes = fixture.openTable(QStringLiteral("AANSTEL1"));
+        for (const char *subject : {"a", "b"}) {
+            notes->append();
+            notes->field("Kloknr").setInteger(1);
+            notes->field("Onderwerp").setString(QLatin1String(subject));
+            notes->post();
+        }
+    }
+    openForm();
+    auto *grid = control("Ander")->findChild<QTableView *>();
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    typeRowAfterRow(grid, QStringLiteral("Onderwerp"), {"Laat", "Siek"});
+    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("AANSTEL1"), QStringLiteral("Onderwerp")),
+              (QStringList{"Laat", "Siek"}));
+    EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
 TEST_F(EmployeeFormTest, ShownSalaryIsRoundedToCents)

@@ -6,6 +6,8 @@
 #include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
 #include "support/refused_inserts.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +96,17 @@ TEST_F(InterviewForm, WhatCannotBeStoredKeepsTheFormOpen)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(fixture.prompt.shown().size(), 1u);
     EXPECT_EQ(form->aansoeker->text(), "Thandi Mokoena");
+}
+
+// Leaving a question's row posts it, so the next row takes typing.
+TEST_F(InterviewForm, QuestionsTakeTypingOnRowAfterRow)
+{
+    chooseJob("Klerk");
+    ASSERT_EQ(form->questionGrid->model()->rowCount(), 2);
+    typeRowAfterRow(form->questionGrid, QStringLiteral("Opmerking"), {"Vinnig", "Netjies"});
+    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("VRAELYS"), QStringLiteral("Opmerking")),
+              (QStringList{"Netjies", "Vinnig"}));
+    EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "data/data_module.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +16,25 @@
 
 namespace velder {
 namespace {
+
+void openRecordTables(DataModule &data)
+{
+    for (Table *table :
+         {&data.company, &data.employees, &data.warnings, &data.commendations, &data.personalNotes})
+        table->open();
+}
+
+// Employee 1's warnings, one a remark.
+void addWarnings(PayrollFixture &fixture, std::initializer_list<const char *> remarks)
+{
+    auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
+    for (const char *remark : remarks) {
+        warnings->append();
+        warnings->field("KlokNr").setInteger(1);
+        warnings->field("Opmerking").setString(QLatin1String(remark));
+        warnings->post();
+    }
+}
 
 TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
 {
@@ -30,9 +51,7 @@ TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
             notes->post();
         }
     }
-    for (Table *table :
-         {&data.company, &data.employees, &data.warnings, &data.commendations, &data.personalNotes})
-        table->open();
+    openRecordTables(data);
     QList<Report> printed;
     ConfidentialRecordsDialog dialog(*fixture.session, data,
                                      [&printed](const Report &report) { printed.append(report); });
@@ -60,16 +79,8 @@ TEST(ConfidentialRecordsDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
 {
     PayrollFixture fixture;
     DataModule &data = *fixture.data;
-    {
-        auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
-        warnings->append();
-        warnings->field("KlokNr").setInteger(1);
-        warnings->field("Opmerking").setString(QStringLiteral("Hearing by P Botha"));
-        warnings->post();
-    }
-    for (Table *table :
-         {&data.company, &data.employees, &data.warnings, &data.commendations, &data.personalNotes})
-        table->open();
+    addWarnings(fixture, {"Hearing by P Botha"});
+    openRecordTables(data);
     {
         ConfidentialRecordsDialog dialog(*fixture.session, data, [](const Report &) {});
         dialog.show();
@@ -81,6 +92,23 @@ TEST(ConfidentialRecordsDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
     data.warnings.close();
     auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
     EXPECT_EQ(warnings->field("Oortreding").asString(), "Left the gate open");
+}
+
+// Leaving a warning's row posts it, so the next row takes typing.
+TEST(ConfidentialRecordsDialog, WarningsTakeTypingOnRowAfterRow)
+{
+    PayrollFixture fixture;
+    DataModule &data = *fixture.data;
+    addWarnings(fixture, {"", ""});
+    openRecordTables(data);
+    ConfidentialRecordsDialog dialog(*fixture.session, data, [](const Report &) {});
+    dialog.show();
+    dialog.pageTabs->setCurrentIndex(1);
+    ASSERT_EQ(dialog.warningGrid->model()->rowCount(), 2);
+    typeRowAfterRow(dialog.warningGrid, QStringLiteral("Opmerkings"), {"Laat", "Siek"});
+    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("WAARSKU"), QStringLiteral("Opmerking")),
+              (QStringList{"Laat", "Siek"}));
+    EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
 } // namespace

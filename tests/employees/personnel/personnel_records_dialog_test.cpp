@@ -7,6 +7,8 @@
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -216,6 +218,23 @@ TEST_F(PersonnelRecordsDialogTest, TheDatesPopUpPutsTodayIntoTheCompanyRecord)
     shown.setDateToday(LeaveDateEnd::Begin);
     data.company.first();
     EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2026, 7, 15));
+}
+
+// Leaving a duty's row posts it, so the next row takes typing.
+TEST_F(PersonnelRecordsDialogTest, DutiesTakeTypingOnRowAfterRow)
+{
+    data.duties.append();
+    data.duties.field("KlokNr").setInteger(1);
+    data.duties.field("Beskrywing").setString(QStringLiteral("Pak"));
+    data.duties.post();
+    PersonnelRecordsDialog &shown = openDialog();
+    shown.pageTabs->setCurrentIndex(1);
+    ASSERT_EQ(shown.dutiesGrid->model()->rowCount(), 2);
+    typeRowAfterRow(shown.dutiesGrid, QStringLiteral("Beskrywing"), {"Dra", "Laai"});
+    // The second employee's duty stays as it was.
+    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("PLIGTE"), QStringLiteral("Beskrywing")),
+              (QStringList{"Dra", "Laai", "Spuit"}));
+    EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 
 } // namespace

@@ -4,14 +4,36 @@
 
 #include "platform/forms/grid/record_grid_widget.h"
 #include "support/payroll_fixture.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velder {
 namespace {
+
+// Employee 1's project "Dak" with a row for each quality named.
+void addRoofProject(PayrollFixture &fixture, std::initializer_list<const char *> qualities)
+{
+    auto projects = fixture.openTable(QStringLiteral("PROJEKTE"));
+    projects->append();
+    projects->field("Persoon").setInteger(1);
+    projects->field("Projek").setString(QStringLiteral("Dak"));
+    projects->post();
+    auto rows = fixture.openTable(QStringLiteral("EIENSKAP"));
+    for (const char *quality : qualities) {
+        rows->append();
+        rows->field("Persoon").setInteger(1);
+        rows->field("Projek").setString(QStringLiteral("Dak"));
+        rows->field("Eienskap").setString(QLatin1String(quality));
+        rows->post();
+    }
+}
 
 TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
 {
@@ -69,13 +91,7 @@ TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
 TEST(StaffEvaluationDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
 {
     PayrollFixture fixture;
-    {
-        auto projects = fixture.openTable(QStringLiteral("PROJEKTE"));
-        projects->append();
-        projects->field("Persoon").setInteger(1);
-        projects->field("Projek").setString(QStringLiteral("Dak"));
-        projects->post();
-    }
+    addRoofProject(fixture, {});
     {
         StaffEvaluationDialog dialog(*fixture.session);
         dialog.show();
@@ -86,6 +102,48 @@ TEST(StaffEvaluationDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
     }
     auto projects = fixture.openTable(QStringLiteral("PROJEKTE"));
     EXPECT_DOUBLE_EQ(projects->field("Punt").asFloat(), 6.5);
+}
+
+// A project's quality is picked from the qualities the setup page lists.
+TEST(StaffEvaluationDialog, AQualityIsPickedFromTheSetupsList)
+{
+    PayrollFixture fixture;
+    {
+        auto names = fixture.openTable(QStringLiteral("EIENSLYS"));
+        for (const char *name : {"Netheid", "Spoed"}) {
+            names->append();
+            names->field("Eienskappe").setString(QLatin1String(name));
+            names->post();
+        }
+    }
+    addRoofProject(fixture, {""});
+    StaffEvaluationDialog dialog(*fixture.session);
+    dialog.show();
+    dialog.pageTabs->setCurrentIndex(1);
+    const QModelIndex cell = dialog.qualityGrid->model()->index(0, 0);
+    dialog.qualityGrid->setCurrentIndex(cell);
+    QTest::keyClick(dialog.qualityGrid, Qt::Key_F2);
+    auto *list = qobject_cast<QComboBox *>(dialog.qualityGrid->indexWidget(cell));
+    ASSERT_NE(list, nullptr);
+    QStringList names;
+    for (int item = 0; item < list->count(); ++item)
+        names.append(list->itemText(item));
+    EXPECT_EQ(names, (QStringList{"Netheid", "Spoed"}));
+}
+
+// Leaving a quality's row posts it, so the next row takes typing.
+TEST(StaffEvaluationDialog, QualitiesTakeTypingOnRowAfterRow)
+{
+    PayrollFixture fixture;
+    addRoofProject(fixture, {"Netheid", "Spoed"});
+    StaffEvaluationDialog dialog(*fixture.session);
+    dialog.show();
+    dialog.pageTabs->setCurrentIndex(1);
+    ASSERT_EQ(dialog.qualityGrid->model()->rowCount(), 2);
+    typeRowAfterRow(dialog.qualityGrid, QStringLiteral("Opmerking"), {"Goed", "Stadig"});
+    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("EIENSKAP"), QStringLiteral("Opmerking")),
+              (QStringList{"Goed", "Stadig"}));
+    EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "planning_payroll.h"
 #include "platform/forms/grid/record_grid_widget.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -115,6 +117,18 @@ TEST_F(WorkforcePlanningDialogTest, EnglishTextsAndTheDepartmentsHelp)
     ASSERT_EQ(lines.size(), 35);
     EXPECT_EQ(lines.first(), "DEPARTEMENTE HULPSKERM");
     EXPECT_EQ(lines.last(), "             soos indiens geneem.");
+}
+
+// Leaving an activity's row posts it, so the next row takes typing.
+TEST_F(WorkforcePlanningDialogTest, ActivitiesTakeTypingOnRowAfterRow)
+{
+    WorkforcePlanningDialog &shown = openDialog();
+    ASSERT_GE(shown.activitiesGrid->model()->rowCount(), 2);
+    typeRowAfterRow(shown.activitiesGrid, QStringLiteral("Beskrywing"), {"Grawe", "Plant"});
+    QStringList details =
+        sortedValuesOf(fixture, QStringLiteral("AKTIWIT"), QStringLiteral("Posbeskrywing"));
+    details.removeAll(QString());
+    EXPECT_EQ(details, (QStringList{"Grawe", "Plant"}));
 }
 
 } // namespace

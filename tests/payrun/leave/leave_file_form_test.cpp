@@ -11,6 +11,8 @@
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
 #include "support/period_rows.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +125,27 @@ TEST_F(LeaveFileFormTest, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDat
 
     shown.closeButton->click();
     EXPECT_EQ(companyDates(), std::pair(QDate(2025, 3, 1), QDate(2025, 3, 31)));
+    EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
+}
+
+// Once "Redigeer" unlocks the grid, leaving a row posts it, so the next row
+// takes typing.
+TEST_F(LeaveFileFormTest, LeaveTakesTypingOnRowAfterRow)
+{
+    auto leave = payroll.fixture.openTable(QStringLiteral("LEAVE"));
+    for (const QDate &start : {QDate(2024, 3, 5), QDate(2024, 6, 3)}) {
+        leave->append();
+        leave->field("KlokNr").setInteger(1);
+        leave->field("BDatum").setDate(start);
+        leave->post();
+    }
+    LeaveFileForm &shown = openForm(QStringLiteral("1"));
+    ASSERT_EQ(shown.leaveGrid->model()->rowCount(), 2);
+    shown.editLeave();
+    typeRowAfterRow(shown.leaveGrid, QStringLiteral("Reason for leave"), {"Griep", "Begrafnis"});
+    EXPECT_EQ(
+        sortedValuesOf(payroll.fixture, QStringLiteral("LEAVE"), QStringLiteral("VerlofRede")),
+        (QStringList{"Begrafnis", "Griep"}));
     EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }
 

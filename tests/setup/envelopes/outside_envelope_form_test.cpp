@@ -1,8 +1,11 @@
 // The outside-envelope form offscreen: the deduction accounts only, names
 // added to the current account on "Yes", posting and removing them asked
 // with No as default, and "Done" asking while entries remain.
+#include "platform/db/table/table.h"
 #include "setup/envelopes/outside_envelope_form.h"
 #include "support/payroll_fixture.h"
+#include "support/table_rows.h"
+#include "support/typing_gui.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,15 +16,20 @@
 namespace velder {
 namespace {
 
+void addTwoPaySheetLines(DataModule &data)
+{
+    data.paySheet.open();
+    for (int number : {1, 2}) {
+        data.paySheet.append();
+        data.paySheet.field("Nommer").setInteger(number);
+        data.paySheet.post();
+    }
+}
+
 TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
 {
     PayrollFixture fixture;
-    fixture.data->paySheet.open();
-    for (int number : {1, 2}) {
-        fixture.data->paySheet.append();
-        fixture.data->paySheet.field("Nommer").setInteger(number);
-        fixture.data->paySheet.post();
-    }
+    addTwoPaySheetLines(*fixture.data);
     OutsideEnvelopeForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.accountGrid->model()->rowCount(), 10);
     EXPECT_EQ(form.currentAccount(), 11);
@@ -51,6 +59,22 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
                            "Remove all entries from current account ?",
                            "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?",
                            "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?"}));
+}
+
+// Leaving an entry's row posts it, so the next row takes typing.
+TEST(OutsideEnvelopeForm, EntriesTakeTypingOnRowAfterRow)
+{
+    PayrollFixture fixture;
+    addTwoPaySheetLines(*fixture.data);
+    OutsideEnvelopeForm form(*fixture.session, *fixture.data);
+    form.show();
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.addNamesButton->click();
+    ASSERT_EQ(form.batchGrid->model()->rowCount(), 2);
+    typeRowAfterRow(form.batchGrid, QStringLiteral("Ref"), {"R1", "R2"});
+    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("BuiteBondel"), QStringLiteral("Verw")),
+              (QStringList{"R1", "R2"}));
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Add names to current account ?"});
 }
 
 TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)

@@ -61,20 +61,40 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
                            "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?"}));
 }
 
-// Leaving an entry's row posts it, so the next row takes typing.
-TEST(OutsideEnvelopeForm, EntriesTakeTypingOnRowAfterRow)
-{
+// The form shown with the names of the two pay-sheet lines added to the
+// first account's batch.
+class OutsideEnvelopeNames : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        addTwoPaySheetLines(*fixture.data);
+        form.show();
+        fixture.prompt.queueAnswer(Answer::Yes);
+        form.addNamesButton->click();
+        ASSERT_EQ(form.batchGrid->model()->rowCount(), 2);
+    }
+    QStringList references() { return sortedValuesOf(fixture, "BuiteBondel", "Verw"); }
+
     PayrollFixture fixture;
-    addTwoPaySheetLines(*fixture.data);
-    OutsideEnvelopeForm form(*fixture.session, *fixture.data);
-    form.show();
-    fixture.prompt.queueAnswer(Answer::Yes);
-    form.addNamesButton->click();
-    ASSERT_EQ(form.batchGrid->model()->rowCount(), 2);
+    OutsideEnvelopeForm form{*fixture.session, *fixture.data};
+};
+
+// Leaving an entry's row posts it, so the next row takes typing.
+TEST_F(OutsideEnvelopeNames, EntriesTakeTypingOnRowAfterRow)
+{
     typeRowAfterRow(form.batchGrid, QStringLiteral("Ref"), {"R1", "R2"});
-    EXPECT_EQ(sortedValuesOf(fixture, QStringLiteral("BuiteBondel"), QStringLiteral("Verw")),
-              (QStringList{"R1", "R2"}));
+    EXPECT_EQ(references(), (QStringList{"R1", "R2"}));
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Add names to current account ?"});
+}
+
+// An entry typed and not yet posted is stored when the clerk picks another
+// account, not dropped with the batch the grid showed.
+TEST_F(OutsideEnvelopeNames, AnEntryTypedBeforeAnotherAccountIsPickedIsKept)
+{
+    typeIntoCell(form.batchGrid, 0, QStringLiteral("Ref"), QStringLiteral("R1"));
+    form.accountGrid->setCurrentIndex(form.accountGrid->model()->index(6, 0));
+    EXPECT_EQ(form.currentAccount(), 17);
+    EXPECT_EQ(references(), (QStringList{"", "R1"}));
 }
 
 TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)

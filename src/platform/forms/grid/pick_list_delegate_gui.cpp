@@ -20,15 +20,26 @@ QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     return list;
 }
 
+// A list without typing shows no choice where the cell holds a value it
+// lacks, rather than its first, so that passing through writes nothing.
 void PickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    static_cast<QComboBox *>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
+    auto *list = static_cast<QComboBox *>(editor);
+    const QString held = index.data(Qt::EditRole).toString();
+    if (typing_)
+        list->setCurrentText(held);
+    else
+        list->setCurrentIndex(list->findText(held));
 }
 
 void PickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                     const QModelIndex &index) const
 {
-    model->setData(index, static_cast<QComboBox *>(editor)->currentText(), Qt::EditRole);
+    const auto *list = static_cast<QComboBox *>(editor);
+    const QString picked = list->currentText();
+    if ((!typing_ && list->currentIndex() < 0) || picked == index.data(Qt::EditRole).toString())
+        return;
+    model->setData(index, picked, Qt::EditRole);
 }
 
 QStringList namesOf(Table &table, const QString &field)

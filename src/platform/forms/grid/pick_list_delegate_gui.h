@@ -1,6 +1,7 @@
 // A grid column whose cells are edited by picking from a list: the names of
 // a table's rows (a lookup) or a fixed set of choices.  With `typing` the
-// list also takes a name that is not in it.
+// list also takes a name that is not in it.  A cell left without a new pick
+// keeps what it holds, a value the list lacks included.
 #pragma once
 
 #include <QStringList>

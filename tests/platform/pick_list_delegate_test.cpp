@@ -21,10 +21,8 @@ TEST(PickListDelegate, LeavingACellUnpickedKeepsWhatItHolds)
         const char *after;
     } cases[] = {
         {"Seasonal", false, -1, "Seasonal"}, // not in the list: stays
-        {"Weekly", false, -1, "Weekly"},
-        {"", false, -1, ""},
-        {"Seasonal", false, 1, "Weekly"},
-        {"Seasonal", true, -1, "Seasonal"},
+        {"Weekly", false, -1, "Weekly"},     {"", false, -1, ""},
+        {"Seasonal", false, 1, "Weekly"},    {"Seasonal", true, -1, "Seasonal"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.stored) + (c.typing ? " typing" : ""));

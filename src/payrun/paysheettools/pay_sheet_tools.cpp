@@ -9,6 +9,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/default_no.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <cmath>
 
@@ -113,9 +114,12 @@ void convertHoursToDays(Session &session, DataModule &data)
                      pick(session.english, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
                      QuestionKind::Confirmation))
         return;
+    const LineOnePays lineOnePays(data);
     changePaySheetRows(session, data, QStringLiteral("Ure na Dae omskakeling"), [&](Table &row) {
         Field hours = row.field("Hoev1");
-        if (!hours.isNull())
+        // A period's wage is never divided into days.
+        if (!hours.isNull() &&
+            lineOnePays.of(row.field("Nommer").asInteger()) != LineOnePay::Period)
             hours.setFloat(daysFromHours(hours.asFloat(), session.hoursPerDay));
     });
     endOnFirstRow(data);

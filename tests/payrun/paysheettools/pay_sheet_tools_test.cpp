@@ -123,6 +123,19 @@ TEST_F(PaySheetToolsTest, RatesAndConversionsChangeEveryRowAsTheToolSays)
     EXPECT_EQ(prompt.questionsNotDefaultingToNo(), QStringList());
 }
 
+// A month's salary (normal quantity 1) is never divided into days of 9 hours.
+TEST_F(PaySheetToolsTest, HoursToDaysLeavesAPeriodsWageAsItStands)
+{
+    for (const auto &[normalQuantity, days] : {std::pair(22.0, "5"), std::pair(1.0, "45")}) {
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), normalQuantity));
+        setPaySheet(1, "Hoev1", 45);
+        session.hoursPerDay = 9;
+        runTool(convertHoursToDays, Answer::Yes);
+        EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), days) << normalQuantity;
+    }
+}
+
 TEST_F(PaySheetToolsTest, NoLeavesEveryRowAsItWas)
 {
     setPaySheet(1, "Tarief1", 180.00);

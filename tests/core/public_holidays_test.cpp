@@ -34,6 +34,7 @@ TEST(PublicHolidays, AreTheScheduledDaysEasterTheMondayAfterASundayAndTheDeclare
         {QDate(2024, 5, 29), true, "s 2A: the general election of 2024"},
         {QDate(2023, 12, 15), true, "s 2A: declared in December 2023"},
         {QDate(2022, 12, 27), true, "s 2A: the Tuesday after Christmas 2022"},
+        {QDate(2016, 12, 27), true, "s 2A: the Tuesday after Christmas 2016"},
         {QDate(2021, 11, 1), true, "s 2A: the local government election of 2021"},
         {QDate(2021, 11, 2), false, "the day after a declared day"},
         {QDate(), false, "no date"},

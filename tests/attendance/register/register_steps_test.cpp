@@ -485,6 +485,29 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
     }
 }
 
+// A month's salary (normal quantity 1) covers his ordinary days, not what
+// working a Sunday or public holiday adds: the 8 hours of Workers' Day 2025
+// are paid the same whether typed on the holiday's own row or as a night
+// shift from the Wednesday that s 18(5) deems worked on the holiday.
+TEST_F(RegisterStepsTest, ASalariedNightShiftIntoAHolidayIsPaidAsTheHolidaysOwnHours)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1));
+    seedWeekTemplate(databases(), *week);
+    for (const char *day : {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrydag"})
+        setWeekDay(QLatin1String(day), QLatin1String(day), block(8, 12), block(13, 17));
+    const WorkedWeekdays worked = workedWeekdays(*week);
+    const QDate wednesday(2025, 4, 30), workersDay(2025, 5, 1);
+    std::vector<std::string> lines;
+    for (const bool nightShift : {false, true}) {
+        entries->emptyTable();
+        addRow(1, wednesday, 8, nightShift ? block(22, 6) : block(8, 16));
+        addRow(1, workersDay, SpecialDay, nightShift ? TimeBlock{} : block(8, 16));
+        carryQuantities(data(), *entries, 8, worked);
+        lines.push_back(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "TotVerd"}));
+    }
+    EXPECT_EQ(lines[1], lines[0]);
+}
+
 TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
 {
     addRow(1, QDate(2026, 3, 2), 8, 6);

@@ -216,5 +216,21 @@ TEST_F(ActsMinimumTest, AShiftIntoTheDayAfterThePeriodIsPaidByThatDaysRule)
     });
 }
 
+// A night shift into a public holiday that is the next period's first day is
+// paid no more over the two periods than when both days are in one: the
+// holiday's day wage once (s 18(2)(b): 2 x 240.00 = 480.00 at most here).
+TEST_F(ActsMinimumTest, AShiftIntoAHolidayInTheNextPeriodPaysTheHolidayOnce)
+{
+    const DayRowValues thursdayBefore{QDate(2025, 4, 24), "", 9};
+    const DayRowValues wednesday{QDate(2025, 4, 30), "",         9, 0, 0, 0, 0, false,
+                                 QTime(22, 0),       QTime(6, 0)};
+    const DayRowValues workersDay{QDate(2025, 5, 1), "", 9, 0, 0, 0, 0, true};
+    const QStringList wage{"30.00", "45.00", "60.00"};
+    const Money onePeriod = paidFor({thursdayBefore, wednesday, workersDay}, wage);
+    const Money twoPeriods =
+        paidFor({thursdayBefore, wednesday}, wage) + paidFor({workersDay}, wage);
+    EXPECT_EQ(twoPeriods.toString().toStdString(), onePeriod.toString().toStdString());
+}
+
 } // namespace
 } // namespace velder

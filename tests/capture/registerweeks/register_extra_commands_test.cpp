@@ -3,6 +3,7 @@
 // day table.
 #include "capture/registerweeks/register_extra_commands.h"
 #include "capture/registerweeks/week_registers_support.h"
+#include "payrun/pay_sheet_support.h"
 #include "platform/error.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,18 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
     specialPost(payroll.data, payroll.prompt, QStringLiteral("0"), nullptr);
     EXPECT_EQ(payroll.prompt.texts().last(), HoursPerDayInvalid);
     EXPECT_EQ(stored(1, {"Hoev1", "Hoev5"}), (QStringList{"5", "2"}));
+}
+
+// A month's salary (normal quantity 1) keeps its line 1 on the special post
+// as on the other two posts: 45 normal hours never multiply it.
+TEST_F(WeekRegisters, SpecialPostLeavesAPeriodsWageOnLineOneAsItStands)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        setEmployeeLineOne(payroll.payroll.fixture, 2, QStringLiteral("Day"), 1));
+    set(2, {{"W3N", 45}, {"W3tot", 45}, {"Hoev1", 1}});
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+    EXPECT_EQ(stored(2, {"Hoev1"}), (QStringList{"1"}));
 }
 
 // Full weeks have each weekday above 6 hours; their Saturdays of 6 hours or

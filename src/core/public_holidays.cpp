@@ -26,12 +26,13 @@ constexpr std::array<DayOfYear, 10> FixedHolidays = {{
     {12, 26}, // Day of Goodwill
 }};
 
-// Days the President declared public holidays by notice (s 2A): election days
-// and the odd day of celebration.  None is moved by s 2(1).
-const std::array<QDate, 9> DeclaredHolidays = {
-    QDate(2009, 4, 22),  QDate(2011, 5, 18),  QDate(2014, 5, 7),
-    QDate(2016, 8, 3),   QDate(2019, 5, 8),   QDate(2021, 11, 1),
-    QDate(2022, 12, 27), QDate(2023, 12, 15), QDate(2024, 5, 29),
+// Days the President declared public holidays by notice (s 2A) that are
+// known here: election days and the odd day of celebration.  None is moved
+// by s 2(1).
+const std::array<QDate, 10> DeclaredHolidays = {
+    QDate(2009, 4, 22),  QDate(2011, 5, 18), QDate(2014, 5, 7),  QDate(2016, 8, 3),
+    QDate(2016, 12, 27), QDate(2019, 5, 8),  QDate(2021, 11, 1), QDate(2022, 12, 27),
+    QDate(2023, 12, 15), QDate(2024, 5, 29),
 };
 
 // Western Easter Sunday of the Gregorian calendar (the anonymous algorithm

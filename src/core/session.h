@@ -88,7 +88,8 @@ struct Session {
     std::array<QString, 10> payrollNature{};
     double hoursPerDay = 9;
     // How the payroll pays line 1 and a period's hours, as the pay sheet read
-    // them when it opened; the pay sheet's leave hours count line 1 so.
+    // them when it opened; the pay sheet's leave hours and the speed entries'
+    // hours-worked fills count line 1 so.
     LineOnePay lineOnePay = LineOnePay::Hour;
     double hoursPerPeriod = 0;
     LineOneHours lineOneHours() const { return {lineOnePay, hoursPerDay, hoursPerPeriod}; }

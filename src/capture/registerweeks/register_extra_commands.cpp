@@ -10,6 +10,7 @@
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -68,13 +69,15 @@ std::optional<double> askLunchMinutes(Prompt &prompt)
     return minutes;
 }
 
-void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double factor)
+// `salaried`: line 1 is a period's wage, never multiplied by days.
+void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double factor, bool salaried)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
     for (int line = 0; line < EarningAccountCount; ++line)
         row.field(lines.descriptions[line]).setString(SpecialLineDescriptions[line]);
     const WeekFigures sum = weekFields.sum(RegisterWeeks);
-    row.field(lines.Hoev[0]).setFloat(sum.normal / factor);
+    if (!salaried)
+        row.field(lines.Hoev[0]).setFloat(sum.normal / factor);
     row.field(lines.Hoev[1]).setFloat(0);
     row.field(lines.Hoev[5]).setFloat(sum.overtime1);
     row.field(lines.Hoev[6]).setFloat(sum.overtime2);
@@ -185,8 +188,12 @@ void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, P
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
     const RegisterWeekFields weeks(data.paySheet);
-    walkRegisterRows(data, progress,
-                     [factor, &weeks](Table &row) { postSpecialRow(row, weeks, factor); });
+    const LineOnePays lineOnePays(data);
+    walkRegisterRows(data, progress, [&](Table &row) {
+        postSpecialRow(row, weeks, factor,
+                       lineOnePays.of(row.field(QStringLiteral("Nommer")).asInteger()) ==
+                           LineOnePay::Period);
+    });
 }
 
 } // namespace velder

@@ -290,9 +290,9 @@ Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
                    const Ui19Settings &settings, const Ui19Options &options, bool moreThanOneMonth,
                    const Ui19Progress &progress)
 {
-    const double hoursPerDay = ui19HoursPerDay(session.payrollFolder);
+    // Read before the schedule is emptied: a setting refused leaves it as it was.
+    const LineOneHours lineOne = readLineOneHours(data, ui19HoursPerDay(session.payrollFolder));
     emptySchedule(session);
-    const LineOneHours lineOne = readLineOneHours(data, hoursPerDay);
     ScopedOpen accountsOpen(data.accounts);
     ScopedOpen companyOpen(data.company);
     Ui19Result result;

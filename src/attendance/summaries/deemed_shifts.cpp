@@ -98,10 +98,21 @@ void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchB
                           double allowanceMinutes, double ordinaryDay)
 {
     DayClasses nextDay;
-    if (deemed.nextDay)
-        nextDay = classifyDatedDay(
-            deemed.nextDay->date, deemed.nextDay->holiday, deemed.nextDay->normalHours,
-            totalHoursOf(deemed.nextDay->shifts), lunch, allowanceMinutes, ordinaryDay);
+    if (deemed.nextDay) {
+        const ShiftDay &day = *deemed.nextDay;
+        const auto classes = [&](double worked) {
+            return classifyDatedDay(day.date, day.holiday, day.normalHours, worked, lunch,
+                                    allowanceMinutes, ordinaryDay);
+        };
+        nextDay = classes(totalHoursOf(day.shifts));
+        // The holiday's own row, in the next period, pays its normal hours
+        // unworked (s 18(2)(a)): the shift adds what working it adds, as
+        // double time.
+        if (const double unworked = classes(0).HHrs; unworked > 0) {
+            nextDay.OT2 += (nextDay.HHrs - unworked) / 2;
+            nextDay.HHrs = 0;
+        }
+    }
     classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay, deemed.hours, nextDay);
 }
 

@@ -12,7 +12,8 @@
 // marked one, with the normal hours of the row a week before it.  A shift
 // deemed worked there is paid in the period it was clocked in: on its IN
 // day's row, by that day's rule, its hours where the summary counts a
-// Sunday's or holiday's.
+// Sunday's or holiday's; a holiday with normal hours, whose own row pays
+// them unworked in the next period, gets only what working it adds.
 //
 // The clock form's register feeds the rule through registerShiftDays(), the
 // older window's through its own reader (older_register.h).

@@ -368,9 +368,10 @@ TEST_F(OlderActsMinimum, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
          {monday, night(March(16), 22)},
          "420.00"},
         {"the same Workers' Day night in a period ending on the Wednesday, the Thursday before "
-         "a day of 9 normal hours: s 18(5) and s 18(2)(b)(i), 2 x 240.00",
+         "a day of 9 normal hours: s 18(5) and s 18(2)(b)(i), 2 x 240.00, of which the "
+         "holiday's own row pays 240.00 unworked in the next period (s 18(2)(a))",
          {{workersDayEve.addDays(-6), 9, false}, night(workersDayEve, 22, 9)},
-         "480.00"},
+         "240.00"},
     });
 }
 

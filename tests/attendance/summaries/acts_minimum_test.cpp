@@ -205,9 +205,11 @@ TEST_F(ActsMinimumTest, AShiftIntoTheDayAfterThePeriodIsPaidByThatDaysRule)
         {"Wednesday 30 April 2025 22:00 - Workers' Day 06:00, the period ending on the Wednesday "
          "and the Thursday before a day of 9 normal hours: s 18(5) deems the whole shift worked "
          "on the public holiday; s 18(2)(b)(i): at least double the wage he would ordinarily have "
-         "received, 2 x 240.00 = 480.00, more than (ii) 240.00 + 7 x 30.00 = 450.00",
+         "received, 2 x 240.00 = 480.00, more than (ii) 240.00 + 7 x 30.00 = 450.00; the "
+         "holiday's own row pays 240.00 of it unworked in the next period (s 18(2)(a)), so this "
+         "period pays the rest",
          {day(QDate(2025, 4, 24), 9), day(QDate(2025, 4, 30), 9, QTime(22, 0), QTime(6, 0))},
-         "480.00"},
+         "240.00"},
         {"the same night, the register holding no Thursday before, so not a day he would "
          "ordinarily work: s 18(3): the ordinary daily wage plus the amount earned, 240.00 + 7 x "
          "30.00",

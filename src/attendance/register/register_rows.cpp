@@ -169,6 +169,16 @@ bool deemedOnTheNextDay(const RegisterDay &day, const TimeBlock &block)
     return deemedWorkedOnTheNextDay({blockHours(block), hoursAfterMidnight(block)}, ownDaySpecial);
 }
 
+// What of the row's own wage an ordinary day's or a public holiday's pay is.
+double ordinaryDayWage(const RegisterDay &day, double worked, double deemedNextDay)
+{
+    if (day.normal != SpecialDay)
+        return ordinaryDay(worked, day.normal, day.leave + deemedNextDay).wage;
+    return specialDayKind(day.dayOfWeek, day.publicHoliday) == SpecialDayKind::PublicHoliday
+               ? publicHoliday(worked, day.hoursPerDay).wage
+               : 0;
+}
+
 void addPay(RegisterSplit &split, const RegisterSplit &more)
 {
     split.wage += more.wage;
@@ -210,6 +220,7 @@ RegisterSplit splitRegisterDay(const RegisterDay &day)
     for (const TimeBlock &block : day.blocks)
         (nextDay && deemedOnTheNextDay(day, block) ? nextDayHours : ownHours) += blockHours(block);
     RegisterSplit split = ownDay(day, ownHours, nextDayHours);
+    split.dayWage = ordinaryDayWage(day, ownHours, nextDayHours);
     if (nextDayHours > 0 && day.nextDayPaidUnworked)
         split.wage += std::max(day.hoursPerDay, nextDayHours);
     else if (nextDayHours > 0)

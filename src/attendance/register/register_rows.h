@@ -54,6 +54,10 @@ struct RegisterSplit {
     double double_ = 0;    // `Oortyd 2` "UurX2"
     double doubleDays = 0; // `Oortyd3` "DagX2"
     double absent = 0;     // `ASV`, never below 0
+    // Of `wage`, what a period's wage already pays: the ordinary hours of an
+    // ordinary day, a public holiday's day wage; the rest is what a Sunday or
+    // public holiday adds.
+    double dayWage = 0;
 };
 
 // A worked Sunday or public holiday pays at least what the Basic Conditions

@@ -91,7 +91,7 @@ void forEveryLine(Databases &databases, Table &paySheet, Table &entries,
 }
 
 struct LineSums {
-    double worked = 0, wage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
+    double worked = 0, wage = 0, dayWage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
     double leave[4] = {0, 0, 0, 0};
     QString remarks;
 };
@@ -103,6 +103,7 @@ LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worke
         const RegisterSplit split = splitRegisterDay(registerDayOf(entries, hoursPerDay, worked));
         sums.worked += split.worked;
         sums.wage += split.wage;
+        sums.dayWage += split.dayWage;
         sums.overtime += split.overtime;
         sums.double_ += split.double_;
         sums.doubleDays += split.doubleDays;
@@ -264,15 +265,20 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                          InvalidHoursPerDayMessageEnglish));
     Table &paySheet = data.paySheet;
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
-        const LineSums sums = sumRows(entries, hoursPerDay, worked);
-        paySheet.edit();
-        // The wage's hours onto line 1 as it is paid: days of D, nothing onto a period's wage.
         const LineOnePay lineOne = lineOnePays.of(number);
-        if (lineOne != LineOnePay::Period)
+        const bool salaried = lineOne == LineOnePay::Period;
+        // The salary pays a holiday's day, so a night shift into one is paid as
+        // if typed on the holiday's own row.
+        const LineSums sums = sumRows(entries, hoursPerDay, salaried ? WorkedWeekdays{} : worked);
+        paySheet.edit();
+        // The wage's hours onto line 1 as it is paid: days of D, or, for a period's
+        // wage, only what a Sunday or public holiday adds, as double time on line 3.
+        if (!salaried)
             setRounded(paySheet, "Hoev1",
                        lineOne == LineOnePay::Day ? sums.wage / hoursPerDay : sums.wage);
+        const double added = salaried ? (sums.wage - sums.dayWage) / 2 : 0;
         setRounded(paySheet, "Hoev2", sums.overtime);
-        setRounded(paySheet, "Hoev3", sums.double_);
+        setRounded(paySheet, "Hoev3", sums.double_ + added);
         setRounded(paySheet, "Hoev5", sums.doubleDays);
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();

@@ -49,7 +49,8 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows, the
 // wage's hours onto line 1 as the employee's line 1 is paid (hours, days of
-// `hoursPerDay`, nothing onto a period's wage); refused naming D where a
+// `hoursPerDay`; for a period's wage only what a Sunday or public holiday adds
+// to the day's wage, as double time on line 3); refused naming D where a
 // day-paid line has no D.
 void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                      const WorkedWeekdays &worked);

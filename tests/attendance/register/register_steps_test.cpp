@@ -508,6 +508,20 @@ TEST_F(RegisterStepsTest, ASalariedNightShiftIntoAHolidayIsPaidAsTheHolidaysOwnH
     EXPECT_EQ(lines[1], lines[0]);
 }
 
+// A month's salary (normal quantity 1) pays his ordinary days; what a Sunday
+// adds is carried as double time: 3 hours on a Sunday, s 16(2): at least the
+// ordinary day's wage, 8 x 30.00 = 240.00, 4 hours at 2 x 30.00 on line 3;
+// 10 hours on a weekday of 8 normal hours, the 2 over it as overtime.
+TEST_F(RegisterStepsTest, ASalaryGetsWhatASundayAddsAsDoubleTime)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1));
+    entries->emptyTable();
+    addRow(1, QDate(2026, 3, 2), 8, 10);
+    addRow(1, QDate(2026, 3, 8), SpecialDay, 3);
+    carryQuantities(data(), *entries, 8, WorkedWeekdays{});
+    EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5", "UreGewerk"}), "2|4|0|13");
+}
+
 TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
 {
     addRow(1, QDate(2026, 3, 2), 8, 6);

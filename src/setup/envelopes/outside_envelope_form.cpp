@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -128,12 +127,15 @@ OutsideEnvelopeForm::OutsideEnvelopeForm(Session &session, DataModule &data, QWi
     batchNavigator->onPress(NavigatorButton::Cancel, [this] { batchModel_->cancel(); });
     connect(accountGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (returningToAccount_)
+                    return;
                 // An entry typed in the batch is stored before another account's batch
                 // replaces it; one refused keeps its account shown.
                 if (batchModel_->editedRow() &&
                     !showingErrors(session_.prompt, [this] { batchModel_->post(); })) {
-                    const QSignalBlocker stay(accountGrid->selectionModel());
+                    returningToAccount_ = true;
                     accountGrid->setCurrentIndex(previous);
+                    returningToAccount_ = false;
                     return;
                 }
                 if (current.isValid())

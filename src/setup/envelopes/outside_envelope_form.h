@@ -66,6 +66,7 @@ private:
     ScopedOpen paySheet_;
     GridModel *accountModel_;
     GridModel *batchModel_;
+    bool returningToAccount_ = false; // the account grid sent back after a refused entry
 };
 
 void runOutsideEnvelopeBatch(Session &session, DataModule &data, QWidget *parent);

@@ -1,6 +1,7 @@
 // The outside-envelope form offscreen: the deduction accounts only, names
 // added to the current account on "Yes", posting and removing them asked
 // with No as default, and "Done" asking while entries remain.
+#include "platform/db/connection/query.h"
 #include "platform/db/table/table.h"
 #include "setup/envelopes/outside_envelope_form.h"
 #include "support/payroll_fixture.h"
@@ -95,6 +96,24 @@ TEST_F(OutsideEnvelopeNames, AnEntryTypedBeforeAnotherAccountIsPickedIsKept)
     form.accountGrid->setCurrentIndex(form.accountGrid->model()->index(6, 0));
     EXPECT_EQ(form.currentAccount(), 17);
     EXPECT_EQ(references(), (QStringList{"", "R1"}));
+}
+
+// One the table refuses is said, keeps its typing and its account, the grid
+// showing that account's row as current.
+TEST_F(OutsideEnvelopeNames, AnEntryRefusedKeepsItsAccountShown)
+{
+    Query refuse(*fixture.databases);
+    refuse.setDatabaseFolder(fixture.payrollFolder);
+    refuse.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE UPDATE ON BuiteBondel "
+                                 "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    refuse.execute();
+    typeIntoCell(form.batchGrid, 0, QStringLiteral("Ref"), QStringLiteral("R1"));
+    form.accountGrid->setCurrentIndex(form.accountGrid->model()->index(6, 0));
+    EXPECT_EQ(form.currentAccount(), 11);
+    EXPECT_EQ(form.accountGrid->currentIndex().row(), 0);
+    EXPECT_EQ(form.batchGrid->model()->index(0, columnTitled(form.batchGrid, "Ref")).data(), "R1");
+    ASSERT_FALSE(fixture.prompt.texts().isEmpty());
+    EXPECT_TRUE(fixture.prompt.texts().last().contains("locked"));
 }
 
 TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)

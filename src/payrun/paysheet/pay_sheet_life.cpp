@@ -31,11 +31,11 @@ void openIfClosed(Table &table)
 // line 1 is a period's wage, for the leave hours of the pay sheet's rows.
 void readLineOnePay(Session &session, DataModule &data)
 {
-    const LineOnePays pays(data);
-    session.lineOnePay = pays.payroll();
-    session.hoursPerPeriod = pays.any(LineOnePay::Period)
-                                 ? readHoursPerPeriod(session.payrollFolder, session.prompt)
-                                 : 0;
+    const LineOneHours rule = readLineOneHours(data, session.hoursPerDay, [&session] {
+        return readHoursPerPeriod(session.payrollFolder, session.prompt);
+    });
+    session.lineOnePay = rule.payroll;
+    session.hoursPerPeriod = rule.hoursPerPeriod;
 }
 
 bool hasNumber(Table &paySheet)

@@ -100,12 +100,15 @@ bool LineOnePays::any(LineOnePay pay) const
     return false;
 }
 
-LineOneHours readLineOneHours(DataModule &data, double hoursPerDay)
+LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
+                              const std::function<double()> &hoursPerPeriod)
 {
     const LineOnePays pays(data);
+    if (!pays.any(LineOnePay::Period))
+        return {pays.payroll(), hoursPerDay, 0};
     return {pays.payroll(), hoursPerDay,
-            pays.any(LineOnePay::Period) ? readNormalHoursPerPeriod(data.employees.databaseFolder())
-                                         : 0};
+            hoursPerPeriod ? hoursPerPeriod()
+                           : readNormalHoursPerPeriod(data.employees.databaseFolder())};
 }
 
 } // namespace velder

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 namespace velder {
 
@@ -49,9 +50,11 @@ private:
     QHash<qint64, double> normalQuantities_;
 };
 
-// The payroll's rule with `hoursPerDay` (`DEELTAL`); "Normal Hours Per
-// Period " is read, and may raise, only where some employee's line 1 is a
-// period's wage.
-LineOneHours readLineOneHours(DataModule &data, double hoursPerDay);
+// The payroll's rule with `hoursPerDay` (`DEELTAL`); a period's hours are
+// asked of `hoursPerPeriod` only where some employee's line 1 is a period's
+// wage, by default "Normal Hours Per Period " read by
+// readNormalHoursPerPeriod(), which may raise.
+LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
+                              const std::function<double()> &hoursPerPeriod = {});
 
 } // namespace velder

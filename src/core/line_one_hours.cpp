@@ -21,6 +21,13 @@ double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPe
     return 1;
 }
 
+std::optional<double> lineOneQuantityOf(LineOnePay pay, double hours, double hoursPerDay)
+{
+    if (pay == LineOnePay::Period)
+        return std::nullopt;
+    return hours / hoursPerLineOneUnit(pay, hoursPerDay, 0);
+}
+
 double LineOneHours::perUnit(double normalQuantity) const
 {
     return hoursPerLineOneUnit(employeeLineOnePay(payroll, normalQuantity), hoursPerDay,

@@ -8,6 +8,8 @@
 // payroll's settings is setup's (setup/payrules/line_one_pay.h).
 #pragma once
 
+#include <optional>
+
 namespace velder {
 
 enum class LineOnePay { Hour, Day, Period };
@@ -17,6 +19,10 @@ LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity);
 
 // The hours one unit of line 1 stands for.
 double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod);
+
+// Hours worked as a quantity of line 1 paid so: the hours, days of
+// `hoursPerDay`, and nothing onto a period's wage, which hours never multiply.
+std::optional<double> lineOneQuantityOf(LineOnePay pay, double hours, double hoursPerDay);
 
 // A payroll's rule for every employee.
 struct LineOneHours {

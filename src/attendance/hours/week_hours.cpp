@@ -49,16 +49,16 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
             paySheet.field(QString::number(posting.week) + QLatin1String(DayCells[day]))
                 .setFloat(hours.field(QLatin1String(WeekDayColumns[day])).asFloat());
     } else {
-        for (const auto &[quantity, total] : Totals) {
-            const bool isLineOne = quantity == Totals[0][0];
-            if (isLineOne && lineOne == LineOnePay::Period)
+        for (const auto &[field, total] : Totals) {
+            const double worked = hours.field(QLatin1String(total)).asFloat();
+            const std::optional<double> quantity =
+                field == Totals[0][0] ? lineOneQuantityOf(lineOne, worked, hoursPerDay) : worked;
+            if (!quantity)
                 continue;
             const double before = posting.kind == WeekPostingKind::Add
-                                      ? paySheet.field(QLatin1String(quantity)).asFloat()
+                                      ? paySheet.field(QLatin1String(field)).asFloat()
                                       : 0.0;
-            const double perUnit = isLineOne && lineOne == LineOnePay::Day ? hoursPerDay : 1;
-            paySheet.field(QLatin1String(quantity))
-                .setFloat(before + hours.field(QLatin1String(total)).asFloat() / perUnit);
+            paySheet.field(QLatin1String(field)).setFloat(before + *quantity);
         }
     }
     paySheet.post();

@@ -273,9 +273,8 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         paySheet.edit();
         // The wage's hours onto line 1 as it is paid: days of D, or, for a period's
         // wage, only what a Sunday or public holiday adds, as double time on line 3.
-        if (!salaried)
-            setRounded(paySheet, "Hoev1",
-                       lineOne == LineOnePay::Day ? sums.wage / hoursPerDay : sums.wage);
+        if (const auto quantity = lineOneQuantityOf(lineOne, sums.wage, hoursPerDay))
+            setRounded(paySheet, "Hoev1", *quantity);
         const double added = salaried ? (sums.wage - sums.dayWage) / 2 : 0;
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_ + added);

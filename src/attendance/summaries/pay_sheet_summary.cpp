@@ -75,9 +75,8 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
     paySheet.edit();
     for (const auto &[cell, hours] : sums.cells)
         setQuantity(paySheet, cell, hours);
-    if (lineOne != LineOnePay::Period)
-        setQuantity(paySheet, QStringLiteral("Hoev1"),
-                    (sums.normal + sums.holiday) / hoursPerLineOneUnit(lineOne, hoursPerDay, 0));
+    if (const auto quantity = lineOneQuantityOf(lineOne, sums.normal + sums.holiday, hoursPerDay))
+        setQuantity(paySheet, QStringLiteral("Hoev1"), *quantity);
     setQuantity(paySheet, QStringLiteral("Hoev2"), sums.overtime);
     setQuantity(paySheet, QStringLiteral("Hoev3"), sums.doubleTime);
     // Written after Hoev3, so that account 3 replaces the double time.

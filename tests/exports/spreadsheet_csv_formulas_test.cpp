@@ -33,6 +33,7 @@ const QStringList HostileNames = {
     QStringLiteral("Smit,=2+3,"), QStringLiteral("Smit;=2+3"), QStringLiteral("Smit\t=2+3"),
     QStringLiteral("\t=2+3"),     QStringLiteral(" =2+3"),     QStringLiteral("=2+3"),
     QStringLiteral("+2+3"),       QStringLiteral("-2+3"),      QStringLiteral("@SUM(2;3)"),
+    QStringLiteral("Smit|=2+3"),
 };
 
 struct Import {
@@ -44,6 +45,8 @@ const Import Imports[] = {
     // comma, semicolon and tab; double quote; Windows-1252; from the first
     // line; formulas evaluated
     {"the import dialog's separators", QStringLiteral("44/59/9,34,1,1,,,,,,,,,true")},
+    // the same with "|" ticked as "Other"
+    {"the import dialog's separators and \"|\"", QStringLiteral("44/59/9/124,34,1,1,,,,,,,,,true")},
 };
 
 // A sheet as LibreOffice made it: the texts of its cells and its formulas.
@@ -230,7 +233,11 @@ TEST_F(SpreadsheetCsvFormulas, NoCellOfAnyExportRunsAsAFormulaOrSplits)
             openedByLibreOffice(paths, import, work.filePath(QString::number(run++)));
         for (const auto &[file, hostile] : nameOf) {
             SCOPED_TRACE(file.toStdString());
-            const QString &name = hostile;
+            // The social security file's fields are separated by "|", so a name
+            // keeps none of its own.
+            const QString name = file.endsWith(SocialSecurityCopyName)
+                                     ? QString(hostile).remove(u'|')
+                                     : hostile;
             const OpenedSheet &sheet = sheets.at(file);
             EXPECT_EQ(sheet.formulas, QStringList());
             EXPECT_TRUE(

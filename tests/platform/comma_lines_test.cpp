@@ -72,7 +72,7 @@ TEST(SpreadsheetCsv, TextThatWouldRunAsAFormulaIsMarkedAndReadBackWhole)
          "=HYPERLINK(\"http://example.com\",\"x\")"},
         {QStringLiteral("=1+1"), "'=1+1", "=1+1"},
         {QStringLiteral("+27821234567"), "'+27821234567", "+27821234567"},
-        {QStringLiteral("-1+cmd|' /C calc'!A0"), "'-1+cmd|' /C calc'!A0", "-1+cmd|' /C calc'!A0"},
+        {QStringLiteral("-1+cmd|' /C calc'!A0"), "\"'-1+cmd|' /C calc'!A0\"", "-1+cmd|' /C calc'!A0"},
         {QStringLiteral("@SUM(A1)"), "'@SUM(A1)", "@SUM(A1)"},
         // blanks and control characters before a formula; a semicolon or a
         // tab, which the spreadsheet program's import may split at
@@ -84,6 +84,7 @@ TEST(SpreadsheetCsv, TextThatWouldRunAsAFormulaIsMarkedAndReadBackWhole)
         {QStringLiteral("\tSmit"), "\"\tSmit\"", "\tSmit"},
         {QStringLiteral("Smit;=1"), "\"Smit;=1\"", "Smit;=1"},
         {QStringLiteral("Smit\t=1"), "\"Smit\t=1\"", "Smit\t=1"},
+        {QStringLiteral("a|=17+17"), "\"a|=17+17\"", "a|=17+17"}, // "|" ticked as "Other"
         {QStringLiteral("' x"), "' x", "' x"},
         {QStringLiteral("-12.50"), "'-12.50", "-12.50"}, // a text, though it looks like a number
         {QStringLiteral("'=1"), "''=1", "'=1"},

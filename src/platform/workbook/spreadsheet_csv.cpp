@@ -96,9 +96,11 @@ QString spreadsheetValueText(const SpreadsheetValue &value, const QLocale &local
 QString spreadsheetField(const QString &text)
 {
     // The separators the spreadsheet program's import offers at first
-    // (comma, semicolon and tab) besides the quote and the line ends.
+    // (comma, semicolon and tab), the "|" a clerk may tick as "Other",
+    // besides the quote and the line ends.
     const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c == u',' || c == u';' || c == u'\t' || c == u'"' || c == u'\r' || c == u'\n';
+        return c == u',' || c == u';' || c == u'\t' || c == u'|' || c == u'"' || c == u'\r' ||
+               c == u'\n';
     });
     if (plain)
         return text;

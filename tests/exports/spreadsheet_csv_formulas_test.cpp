@@ -235,9 +235,8 @@ TEST_F(SpreadsheetCsvFormulas, NoCellOfAnyExportRunsAsAFormulaOrSplits)
             SCOPED_TRACE(file.toStdString());
             // The social security file's fields are separated by "|", so a name
             // keeps none of its own.
-            const QString name = file.endsWith(SocialSecurityCopyName)
-                                     ? QString(hostile).remove(u'|')
-                                     : hostile;
+            const QString name =
+                file.endsWith(SocialSecurityCopyName) ? QString(hostile).remove(u'|') : hostile;
             const OpenedSheet &sheet = sheets.at(file);
             EXPECT_EQ(sheet.formulas, QStringList());
             EXPECT_TRUE(

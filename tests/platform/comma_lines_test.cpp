@@ -72,7 +72,8 @@ TEST(SpreadsheetCsv, TextThatWouldRunAsAFormulaIsMarkedAndReadBackWhole)
          "=HYPERLINK(\"http://example.com\",\"x\")"},
         {QStringLiteral("=1+1"), "'=1+1", "=1+1"},
         {QStringLiteral("+27821234567"), "'+27821234567", "+27821234567"},
-        {QStringLiteral("-1+cmd|' /C calc'!A0"), "\"'-1+cmd|' /C calc'!A0\"", "-1+cmd|' /C calc'!A0"},
+        {QStringLiteral("-1+cmd|' /C calc'!A0"), "\"'-1+cmd|' /C calc'!A0\"",
+         "-1+cmd|' /C calc'!A0"},
         {QStringLiteral("@SUM(A1)"), "'@SUM(A1)", "@SUM(A1)"},
         // blanks and control characters before a formula; a semicolon or a
         // tab, which the spreadsheet program's import may split at

@@ -1,6 +1,7 @@
 // Classifying a register day.
 #include "attendance/summaries/attendance_day_classes.h"
 
+#include "core/minimums/sunday_holiday_minimum.h"
 #include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
@@ -11,18 +12,6 @@ namespace velder {
 namespace {
 
 constexpr double MinutesPerHour = 60;
-constexpr double DoubleTime = 2;       // s 16(1)(a), s 18(2)
-constexpr double SundayOvertime = 1.5; // s 16(1)(b)
-
-// The hours' worth a worked Sunday or holiday is paid at least (attendance_day_classes.h).
-double leastForWorkedDay(double normal, double worked, double ordinaryDay, bool sunday)
-{
-    if (worked <= 0)
-        return 0;
-    if (normal > 0)
-        return std::max(DoubleTime * normal, normal + worked);
-    return sunday ? ordinaryDay : ordinaryDay + worked;
-}
 
 // What the hours at `factor` fall short of `least` is added to them.
 void raiseTo(double &hours, double factor, double alreadyPaid, double least)
@@ -46,14 +35,16 @@ DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const Lu
     const double worked = netOfLunch(Ure, lunch);
     DayClasses day;
     if (holiday || (sunday && normal <= 0)) {
+        // A ticked Sunday without normal hours is a Sunday; with them, a holiday.
+        const bool sundayRule = sunday && normal <= 0;
         day.OT2 = worked;
         day.HHrs = worked < normal ? normal - worked : 0;
         raiseTo(day.OT2, DoubleTime, day.HHrs,
-                leastForWorkedDay(normal, worked, ordinaryDay, sunday));
+                actsLeastPaidHours({worked, normal, ordinaryDay, sundayRule, !sundayRule}));
     } else if (sunday) {
+        const SundayOrHoliday sundayWorked{worked, normal, ordinaryDay, true, false};
         day.OT1 = worked;
-        if (worked > 0)
-            raiseTo(day.OT1, SundayOvertime, 0, normal);
+        raiseTo(day.OT1, sundayRate(sundayWorked), 0, actsLeastPaidHours(sundayWorked));
     } else if (worked > normal) {
         day.WHrs = normal;
         const double excess = worked - normal;

@@ -2,6 +2,7 @@
 #include "attendance/hours/week_split.h"
 
 #include "attendance/summaries/attendance_day_classes.h"
+#include "core/minimums/sunday_holiday_minimum.h"
 #include "core/public_holidays.h"
 #include "data/day_table_rows.h"
 #include "platform/db/table/table.h"
@@ -12,8 +13,6 @@ namespace velder {
 
 namespace {
 
-constexpr double Overtime = 1.5;   // s 10(2), s 16(1)(b)
-constexpr double DoubleTime = 2;   // s 16(1)(a), s 18(2)
 constexpr LunchBreak TypedNet = {}; // the hours are typed net of meal intervals
 
 // The longest normal hours of a day the setup does not mark a holiday.
@@ -26,10 +25,11 @@ double ordinaryDayOf(const WeekSetup &setup)
     return longest;
 }
 
-// What a day pays, in hours at the hourly wage.
+// What a Sunday or holiday pays, in hours at the hourly wage: its overtime
+// is a Sunday he ordinarily works.
 double paidHours(const DayClasses &day)
 {
-    return day.WHrs + day.HHrs + Overtime * day.OT1 + DoubleTime * day.OT2;
+    return day.WHrs + day.HHrs + OrdinarilyWorkedSundayRate * day.OT1 + DoubleTime * day.OT2;
 }
 
 } // namespace

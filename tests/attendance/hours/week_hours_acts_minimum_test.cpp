@@ -62,8 +62,8 @@ protected:
         paySheet->edit();
         const char *const rates[] = {wage.rate, "45.00", "60.00"};
         for (int line = 1; line <= 3; ++line) {
-            paySheet->field(QStringLiteral("Hoev%1").arg(line)).setFloat(line == 1 ? wage.quantity
-                                                                                   : 0);
+            paySheet->field(QStringLiteral("Hoev%1").arg(line))
+                .setFloat(line == 1 ? wage.quantity : 0);
             paySheet->field(QStringLiteral("Tarief%1").arg(line))
                 .setMoney(*Money::parse(QString::fromLatin1(rates[line - 1])));
         }

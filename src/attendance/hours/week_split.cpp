@@ -71,17 +71,20 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
     WeekSplit split;
     for (int day = 0; day < WeekDays; ++day) {
         const double normal = setup.days[day].normal;
-        const bool holiday = setup.days[day].holiday || isPublicHoliday(dates[day]);
+        const bool marked = setup.days[day].holiday;
+        const bool sunday = dates[day].dayOfWeek() == Qt::Sunday;
+        // The setup marks Sundays and holidays alike: a marked Sunday is paid as a Sunday.
+        const bool holiday = isPublicHoliday(dates[day]) || (marked && !sunday);
         const DayClasses paid =
             classifyDatedDay(dates[day], holiday, normal, hours[day], TypedNet, 0, ordinaryDay);
         split.normal += paid.WHrs + paid.HHrs;
-        if (lineOne == LineOnePay::Period && (holiday || dates[day].dayOfWeek() == Qt::Sunday)) {
+        if (lineOne == LineOnePay::Period && (holiday || sunday)) {
             split.doubleTime += std::max(paidHours(paid) - normal, 0.0) / DoubleTime;
         } else {
             split.overtime += paid.OT1;
             split.doubleTime += paid.OT2;
         }
-        if (!holiday)
+        if (!marked && !holiday)
             split.absent += std::max(normal - hours[day], 0.0);
     }
     return split;

@@ -47,11 +47,12 @@ WeekDates periodWeekDates(const QDate &periodBegin, int week);
 int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd);
 
 // One employee's week, his line 1 paid so.  A public holiday by its date
-// (core/public_holidays.h) is a holiday whatever the setup's tick.  Where
+// (core/public_holidays.h) is a holiday whatever the setup's mark; the
+// Sunday is a Sunday, marked or not, and another marked day a holiday.  Where
 // line 1 is a period's wage, the wage already pays each Sunday's and
 // holiday's normal hours: line 3 takes only what the day pays beyond them.
-// A holiday counts neither as worked normal hours nor as normal hours
-// expected, so a holiday not worked is no absence.
+// A marked day or holiday counts neither as worked normal hours nor as
+// normal hours expected, so one not worked is no absence.
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne);
 

@@ -20,6 +20,9 @@ namespace {
 constexpr SetupWeek FiveDays = {{8, 8, 8, 8, 8, 0, 0},
                                 {false, false, false, false, false, false, true}};
 constexpr SetupWeek FiveDaysSundayUnmarked = {{8, 8, 8, 8, 8, 0, 0}, {}};
+// Monday to Thursday and a Sunday he ordinarily works, 8 hours each, the Sunday marked.
+constexpr SetupWeek SundayWorker = {{8, 8, 8, 8, 0, 0, 8},
+                                    {false, false, false, false, false, false, true}};
 
 // R30.00 an hour by each wage: R240.00 a day of 8 hours, R5,200.00 a month of
 // 173.33 hours (s 35(1)); overtime R45.00 and double time R60.00 an hour.
@@ -110,6 +113,13 @@ TEST_F(WeekHoursActsMinimumTest, ASundayOrPublicHolidayPaysAtLeastTheAct)
          FiveDays,
          {0, 0, 0, 0, 0, 0, 5},
          {"0|0|5 = 300.00", "0|0|5 = 300.00", "1|0|5 = 5500.00"}},
+        {"a Sunday he ordinarily works, worked 8 h, s 16(1)(b): one and a half times the wage "
+         "for each hour worked, 1.5 x 8 x 30.00 = 360.00; a month's wage holds its 8 ordinary "
+         "hours, 120.00 on top",
+         ordinaryWeek,
+         SundayWorker,
+         {0, 0, 0, 0, 0, 0, 8},
+         {"0|8|0 = 360.00", "0|8|0 = 360.00", "1|0|2 = 5320.00"}},
         {"public holiday not worked, s 18(2)(a): the wage for that day, 240.00; a month's wage "
          "holds it",
          familyDayWeek,

@@ -214,6 +214,12 @@ protected:
         TimeBlock times;
     };
 
+    struct CarriedCase {
+        const char *words;
+        QList<Row> rows;
+        const char *line; // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig
+    };
+
     // Employee 1's `rows` carried with an 8-hour day:
     // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig.
     std::string carriedLine(const QList<Row> &rows)
@@ -366,11 +372,7 @@ TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
     const QDate freedomDay(2025, 4, 27), mondayAfter(2025, 4, 28);
     const QDate friday(2026, 3, 20), humanRightsDay(2026, 3, 21); // a Saturday
     const TimeBlock blank;
-    const struct {
-        const char *words;
-        QList<Row> rows;
-        const char *line; // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig
-    } cases[] = {
+    const CarriedCase cases[] = {
         {"Saturday 22:00 - Sunday 06:00, 6 of 8 hours on the Sunday: s 16(5) deems the whole "
          "shift worked on the Sunday; s 16(1)(a): double the wage for each hour worked, "
          "2 x 8 x 30.00",
@@ -435,11 +437,7 @@ TEST_F(RegisterStepsTest, APublicHolidayOnADayHeDoesNotWorkPaysTheDaysWagePlusTh
 {
     const QDate friday(2026, 3, 20), humanRightsDay(2026, 3, 21);
     const TimeBlock blank;
-    const struct {
-        const char *words;
-        QList<Row> rows;
-        const char *line; // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig
-    } cases[] = {
+    const CarriedCase cases[] = {
         {"marked -1, worked 08:00-11:00: s 18(3), the ordinary daily wage plus the amount "
          "earned for the work, 240.00 + 3 x 30.00",
          {{humanRightsDay, SpecialDay, hoursFromEight(3)}},

@@ -91,11 +91,13 @@ void topUpToTheLeastPaid(RegisterSplit &split, double hoursPerDay, SpecialDayKin
         split.wage += shortfall;
 }
 
-SpecialDayKind specialDayKind(int dayOfWeek, bool publicHoliday)
+// A public holiday the week template does not have him work pays by s 18(3).
+SpecialDayKind specialDayKind(int dayOfWeek, bool publicHoliday, bool ordinarilyWorked)
 {
-    if (dayOfWeek != Qt::Sunday)
-        return SpecialDayKind::PublicHoliday;
-    return publicHoliday ? SpecialDayKind::SundayPublicHoliday : SpecialDayKind::Sunday;
+    if (dayOfWeek == Qt::Sunday)
+        return publicHoliday ? SpecialDayKind::SundayPublicHoliday : SpecialDayKind::Sunday;
+    return publicHoliday && !ordinarilyWorked ? SpecialDayKind::NotOrdinarilyWorked
+                                              : SpecialDayKind::PublicHoliday;
 }
 
 // Hours on a Sunday or public holiday by its rule, at least what the Act asks.
@@ -128,7 +130,7 @@ RegisterSplit ownDay(const RegisterDay &day, double worked, double deemedNextDay
 {
     if (day.normal == SpecialDay)
         return specialDay(worked, day.hoursPerDay,
-                          specialDayKind(day.dayOfWeek, day.publicHoliday));
+                          specialDayKind(day.dayOfWeek, day.publicHoliday, day.ordinarilyWorked));
     RegisterSplit split = ordinaryDay(worked, day.normal, day.leave + deemedNextDay);
     split.worked = worked;
     // A public holiday he does not ordinarily work, worked: s 18(3).
@@ -143,7 +145,7 @@ std::optional<SpecialDayKind> nextSpecialDay(const RegisterDay &day)
     const int next = day.dayOfWeek % 7 + 1;
     if (next != Qt::Sunday && !day.nextDayPublicHoliday)
         return std::nullopt;
-    return specialDayKind(next, day.nextDayPublicHoliday);
+    return specialDayKind(next, day.nextDayPublicHoliday, day.nextDayOrdinarilyWorked);
 }
 
 double hoursAfterMidnight(const TimeBlock &block)
@@ -165,7 +167,8 @@ double ordinaryDayWage(const RegisterDay &day, double worked, double deemedNextD
 {
     if (day.normal != SpecialDay)
         return ordinaryDay(worked, day.normal, day.leave + deemedNextDay).wage;
-    return specialDayKind(day.dayOfWeek, day.publicHoliday) == SpecialDayKind::PublicHoliday
+    return specialDayKind(day.dayOfWeek, day.publicHoliday, day.ordinarilyWorked) ==
+                   SpecialDayKind::PublicHoliday
                ? publicHoliday(worked, day.hoursPerDay).wage
                : 0;
 }

@@ -29,22 +29,24 @@ double netOfLunch(double hours, const LunchBreak &lunch)
 }
 
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
-                                 double allowanceMinutes, double ordinaryDay, bool sunday)
+                                 double allowanceMinutes, double ordinaryDay, bool sunday,
+                                 bool publicHoliday)
 {
     const double normal = netOfLunch(NHrs, lunch);
     const double worked = netOfLunch(Ure, lunch);
+    // A ticked Sunday is a double-time Sunday: ticks mark every Sunday unless
+    // the payroll says otherwise, so only the law makes one a holiday.
+    const bool paidAsHoliday = publicHoliday || (holiday && !sunday);
+    const SundayOrHoliday asked{worked, normal, ordinaryDay, sunday, paidAsHoliday};
     DayClasses day;
-    if (holiday || (sunday && normal <= 0)) {
-        // A ticked Sunday without normal hours is a Sunday; with them, a holiday.
-        const bool sundayRule = sunday && normal <= 0;
+    if (paidAsHoliday || (sunday && (holiday || normal <= 0))) {
         day.OT2 = worked;
-        day.HHrs = worked < normal ? normal - worked : 0;
-        raiseTo(day.OT2, DoubleTime, day.HHrs,
-                actsLeastPaidHours({worked, normal, ordinaryDay, sundayRule, !sundayRule}));
+        if (paidAsHoliday)
+            day.HHrs = worked < normal ? normal - worked : 0;
+        raiseTo(day.OT2, DoubleTime, day.HHrs, actsLeastPaidHours(asked));
     } else if (sunday) {
-        const SundayOrHoliday sundayWorked{worked, normal, ordinaryDay, true, false};
         day.OT1 = worked;
-        raiseTo(day.OT1, sundayRate(sundayWorked), 0, actsLeastPaidHours(sundayWorked));
+        raiseTo(day.OT1, sundayRate(asked), 0, actsLeastPaidHours(asked));
     } else if (worked > normal) {
         day.WHrs = normal;
         const double excess = worked - normal;
@@ -77,10 +79,8 @@ DayClasses &DayClasses::operator+=(const DayClasses &other)
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
                             const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay)
 {
-    // A marked Sunday that is a public holiday is paid as one: s 18 gives it
-    // at least what s 16 does.
-    const bool sunday = date.dayOfWeek() == Qt::Sunday && !(holiday && isPublicHoliday(date));
-    return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay, sunday);
+    return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay,
+                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date));
 }
 
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,

@@ -6,7 +6,7 @@
 
 namespace velder {
 
-constexpr double DoubleTime = 2;                // s 16(1)(a), s 18(2)(b)
+constexpr double DoubleTime = 2;                   // s 16(1)(a), s 18(2)(b)
 constexpr double OrdinarilyWorkedSundayRate = 1.5; // s 16(1)(b)
 
 struct SundayOrHoliday {

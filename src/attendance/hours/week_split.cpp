@@ -72,19 +72,19 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
     for (int day = 0; day < WeekDays; ++day) {
         const double normal = setup.days[day].normal;
         const bool marked = setup.days[day].holiday;
-        const bool sunday = dates[day].dayOfWeek() == Qt::Sunday;
-        // The setup marks Sundays and holidays alike: a marked Sunday is paid as a Sunday.
-        const bool holiday = isPublicHoliday(dates[day]) || (marked && !sunday);
+        const bool markedOrHoliday = marked || isPublicHoliday(dates[day]);
+        // The setup's mark is the clock's Holiday tick: the day's hours at double time.
         const DayClasses paid =
-            classifyDatedDay(dates[day], holiday, normal, hours[day], TypedNet, 0, ordinaryDay);
+            classifyDatedDay(dates[day], marked, normal, hours[day], TypedNet, 0, ordinaryDay);
         split.normal += paid.WHrs + paid.HHrs;
-        if (lineOne == LineOnePay::Period && (holiday || sunday)) {
+        if (lineOne == LineOnePay::Period &&
+            (markedOrHoliday || dates[day].dayOfWeek() == Qt::Sunday)) {
             split.doubleTime += std::max(paidHours(paid) - normal, 0.0) / DoubleTime;
         } else {
             split.overtime += paid.OT1;
             split.doubleTime += paid.OT2;
         }
-        if (!marked && !holiday)
+        if (!markedOrHoliday)
             split.absent += std::max(normal - hours[day], 0.0);
     }
     return split;

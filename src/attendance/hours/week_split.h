@@ -19,7 +19,7 @@ inline constexpr int WeekDays = 7;
 
 struct SetupDay {
     double normal = 0;
-    bool holiday = false; // a Sunday or holiday: its hours are paid as the Act's
+    bool holiday = false; // marked a Sunday or holiday: its hours at double time
 };
 
 struct WeekSetup {
@@ -46,13 +46,14 @@ WeekDates periodWeekDates(const QDate &periodBegin, int week);
 // at least one.
 int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd);
 
-// One employee's week, his line 1 paid so.  A public holiday by its date
-// (core/public_holidays.h) is a holiday whatever the setup's mark; the
-// Sunday is a Sunday, marked or not, and another marked day a holiday.  Where
+// One employee's week, his line 1 paid so, each day split as Summarize
+// splits a register day with the setup's mark as its Holiday tick
+// (classifyDatedDay()): a public holiday by its date (core/public_holidays.h)
+// whatever the mark, a Sunday a Sunday whatever the mark.  Where
 // line 1 is a period's wage, the wage already pays each Sunday's and
 // holiday's normal hours: line 3 takes only what the day pays beyond them.
-// A marked day or holiday counts neither as worked normal hours nor as
-// normal hours expected, so one not worked is no absence.
+// A marked day or public holiday counts neither as worked normal hours nor
+// as normal hours expected, so one not worked is no absence.
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne);
 

@@ -20,9 +20,11 @@ namespace {
 constexpr SetupWeek FiveDays = {{8, 8, 8, 8, 8, 0, 0},
                                 {false, false, false, false, false, false, true}};
 constexpr SetupWeek FiveDaysSundayUnmarked = {{8, 8, 8, 8, 8, 0, 0}, {}};
-// Monday to Thursday and a Sunday he ordinarily works, 8 hours each, the Sunday marked.
-constexpr SetupWeek SundayWorker = {{8, 8, 8, 8, 0, 0, 8},
-                                    {false, false, false, false, false, false, true}};
+// Monday to Thursday and a Sunday he ordinarily works, 8 hours each; the
+// Sunday marked, its hours at double time, or not.
+constexpr SetupWeek SundayWorker = {{8, 8, 8, 8, 0, 0, 8}, {}};
+constexpr SetupWeek SundayWorkerMarked = {{8, 8, 8, 8, 0, 0, 8},
+                                          {false, false, false, false, false, false, true}};
 
 // R30.00 an hour by each wage: R240.00 a day of 8 hours, R5,200.00 a month of
 // 173.33 hours (s 35(1)); overtime R45.00 and double time R60.00 an hour.
@@ -120,6 +122,12 @@ TEST_F(WeekHoursActsMinimumTest, ASundayOrPublicHolidayPaysAtLeastTheAct)
          SundayWorker,
          {0, 0, 0, 0, 0, 0, 8},
          {"0|8|0 = 360.00", "0|8|0 = 360.00", "1|0|2 = 5320.00"}},
+        {"the same Sunday marked, worked 3 h: at double time 2 x 3 x 30.00 = 180.00; s 16(2): "
+         "not less than the ordinary daily wage, 240.00, which a month's wage holds",
+         ordinaryWeek,
+         SundayWorkerMarked,
+         {0, 0, 0, 0, 0, 0, 3},
+         {"0|0|4 = 240.00", "0|0|4 = 240.00", "1|0|0 = 5200.00"}},
         {"public holiday not worked, s 18(2)(a): the wage for that day, 240.00; a month's wage "
          "holds it",
          familyDayWeek,

@@ -8,11 +8,10 @@
 #include "data/data_module.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/line_one_pay.h"
-
-#include <algorithm>
 
 namespace velder {
 
@@ -95,39 +94,6 @@ void dropTyping(std::initializer_list<Table *> tables)
 
 } // namespace
 
-WeekSetup readWeekSetup(Table &setup)
-{
-    WeekSetup week;
-    int row = 0;
-    for (setup.first(); !setup.eof(); setup.next(), ++row) {
-        if (row >= WeekDays) {
-            ++week.rowsPastSeventh;
-            continue;
-        }
-        week.days[row] = {setup.field(QStringLiteral("Normale")).asFloat(),
-                          setup.field(QStringLiteral("Vakansie")).asBool()};
-    }
-    return week;
-}
-
-WeekSplit splitWeek(const WeekSetup &setup, const std::array<double, WeekDays> &hours)
-{
-    WeekSplit split;
-    double expected = 0;
-    for (int day = 0; day < WeekDays; ++day) {
-        const SetupDay &normal = setup.days[day];
-        if (normal.holiday) {
-            split.holiday += hours[day];
-            continue;
-        }
-        expected += normal.normal;
-        split.normal += std::min(hours[day], normal.normal);
-        split.overtime += std::max(hours[day] - normal.normal, 0.0);
-    }
-    split.absent = std::max(expected - split.normal, 0.0);
-    return split;
-}
-
 void resetWeekHours(Databases &databases, Table &hours, Table &setup, Table &paySheet)
 {
     const WeekSetup week = readWeekSetup(setup);
@@ -147,22 +113,41 @@ void resetWeekHours(Databases &databases, Table &hours, Table &setup, Table &pay
     hours.first();
 }
 
-int calculateWeekHours(Databases &databases, Table &hours, Table &setup)
+PeriodDates companyPeriodDates(DataModule &data)
 {
-    const WeekSetup week = readWeekSetup(setup);
-    Transaction transaction(databases);
+    const ScopedOpen companyOpen(data.company);
+    data.company.first();
+    return {data.company.field(QStringLiteral("BPerDatum")).asDate(),
+            data.company.field(QStringLiteral("EPerDatum")).asDate()};
+}
+
+int calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week)
+{
+    const QDate periodBegin = companyPeriodDates(data).begin;
+    if (!periodBegin.isValid())
+        throw Error(pick(data.session().english,
+                         QStringLiteral("Die maatskappy se periode het geen begindatum nie: die "
+                                        "week se vakansiedae is onbekend."),
+                         QStringLiteral("The company's period has no first date: the week's "
+                                        "public holidays are not known.")));
+    const WeekDates dates = periodWeekDates(periodBegin, week);
+    const WeekSetup setupWeek = readWeekSetup(setup);
+    const LineOnePays lineOnePays(data);
+    Transaction transaction(data.session().databases);
     for (hours.first(); !hours.eof(); hours.next()) {
-        const WeekSplit split = splitWeek(week, weekHoursOf(hours));
+        const WeekSplit split =
+            splitWeek(setupWeek, dates, weekHoursOf(hours),
+                      lineOnePays.of(hours.field(QStringLiteral("No")).asInteger()));
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);
-        hours.field(QStringLiteral("O2")).setFloat(split.holiday);
+        hours.field(QStringLiteral("O2")).setFloat(split.doubleTime);
         hours.field(QStringLiteral("ASV")).setFloat(split.absent);
         hours.post();
     }
     transaction.commit();
     hours.first();
-    return week.rowsPastSeventh;
+    return setupWeek.rowsPastSeventh;
 }
 
 QString ignoredSetupRowsMessage(int rows, bool eng)

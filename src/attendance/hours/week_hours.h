@@ -1,9 +1,12 @@
 // The hours window's week: the hours sheet "Ure" (a row per employee, the
 // hours of each weekday and the week's leave) rebuilt from the pay sheet and
-// the week setup "UreOpstel", split into normal hours, overtime, holiday hours
-// and absence without leave, and posted into the pay sheet (`paySheet`) and the
-// leave file (`leave`).
+// the week setup "UreOpstel", split into normal hours, overtime, double time
+// and absence without leave (week_split.h), and posted into the pay sheet
+// (`paySheet`) and the leave file (`leave`).
 #pragma once
+
+#include "attendance/company_period.h"
+#include "attendance/hours/week_split.h"
 
 #include <QList>
 #include <QString>
@@ -18,35 +21,18 @@ class DataModule;
 class Table;
 
 // The hours sheet's day columns, Monday first; the week setup's rows follow them.
-inline constexpr int WeekDays = 7;
 extern const std::array<const char *, WeekDays> WeekDayColumns;
-
-struct SetupDay {
-    double normal = 0;
-    bool holiday = false; // a Sunday or holiday: its hours are holiday hours
-};
-
-struct WeekSetup {
-    std::array<SetupDay, WeekDays> days{};
-    int rowsPastSeventh = 0; // rows the grid let the clerk append, never read
-};
-
-struct WeekSplit {
-    double normal = 0;
-    double overtime = 0;
-    double holiday = 0;
-    double absent = 0; // without leave
-};
-
-WeekSetup readWeekSetup(Table &setup);
-// The week's split; holidays count neither as worked normal hours nor as
-// normal hours expected, so a holiday not worked is no absence.
-WeekSplit splitWeek(const WeekSetup &setup, const std::array<double, WeekDays> &hours);
 
 // "Reset": one row per pay-sheet line, each day holding that day's normal hours.
 void resetWeekHours(Databases &databases, Table &hours, Table &setup, Table &paySheet);
-// "Verwerk": `N`, `O1`, `O2` and `ASV` of every row; returns the setup rows ignored.
-int calculateWeekHours(Databases &databases, Table &hours, Table &setup);
+// The company record's current period (`BPerDatum`, `EPerDatum`).
+PeriodDates companyPeriodDates(DataModule &data);
+
+// "Verwerk": `N`, `O1`, `O2` and `ASV` of every row for week `week` of the
+// company's period (splitWeek(), each row's line 1 paid as line_one_pay.h
+// reads it); returns the setup rows ignored.  Raises Error, writing nothing,
+// where the period has no first day to date the week by.
+int calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week);
 QString ignoredSetupRowsMessage(int rows, bool eng);
 
 // Where the week goes in the pay sheet: the totals replacing the quantities,

@@ -14,6 +14,7 @@
 #include "platform/prompt/prompt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -118,6 +119,10 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
     auto *page = new QWidget(this);
     resetButton = new QPushButton(weekHoursText(WeekHoursText::Reset, eng), page);
     verwerkButton = new QPushButton(weekHoursText(WeekHoursText::Process, eng), page);
+    weekBox = new QComboBox(page);
+    const PeriodDates period = companyPeriodDates(data_);
+    for (int week = 1; week <= periodWeekCount(period.begin, period.end); ++week)
+        weekBox->addItem(periodWeekCaption(week, periodWeekDates(period.begin, week)));
     tydwerkGrid = gridOver(timeWork_);
     tydwerkNavigator = navigatorOver(tydwerkGrid, timeWork_, HoursSheetButtons, page);
     connect(resetButton, &QPushButton::clicked, this, [this] {
@@ -125,13 +130,15 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
     });
     connect(verwerkButton, &QPushButton::clicked, this, [this] {
         run([this] {
-            const int ignored = calculateWeekHours(session_.databases, *hours_, *setup_);
+            const int ignored =
+                calculateWeekHours(data_, *hours_, *setup_, weekBox->currentIndex() + 1);
             if (ignored > 0)
                 session_.prompt.warn(ignoredSetupRowsMessage(ignored, session_.english));
         });
     });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(resetButton);
+    buttons->addWidget(weekBox);
     buttons->addWidget(verwerkButton);
     buttons->addWidget(tydwerkNavigator);
     buttons->addStretch();

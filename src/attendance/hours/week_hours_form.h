@@ -1,6 +1,7 @@
 // The hours window `WeekHoursForm` "Ure": a week's hours and leave per employee
 // ("Tydwerk", "Afwesig") over the week setup ("Opstel"), with the steps of
-// week_hours.h behind its buttons.  Opened modally from the pay sheet and
+// week_hours.h behind its buttons; "Verwerk" splits the week of the period
+// the week box shows.  Opened modally from the pay sheet and
 // from the main window.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -32,6 +34,7 @@ public:
     QTabWidget *tabPages;
     QPushButton *resetButton;
     QPushButton *verwerkButton;
+    QComboBox *weekBox; // the week of the period the hours were worked in, its dates shown
     QTableView *tydwerkGrid;
     NavigatorWidget *tydwerkNavigator;
     QTableView *afwesigGrid;

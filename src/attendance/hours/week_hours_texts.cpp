@@ -60,4 +60,12 @@ QStringList weekHoursTitles(const QStringList &fields, bool eng)
     return titles;
 }
 
+QString periodWeekCaption(int week, const WeekDates &dates)
+{
+    const QString shown = QStringLiteral("dd/MM/yyyy");
+    return QStringLiteral("Week %1: %2 - %3")
+        .arg(week)
+        .arg(dates.front().toString(shown), dates.back().toString(shown));
+}
+
 } // namespace velder

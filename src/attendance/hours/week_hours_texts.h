@@ -3,6 +3,8 @@
 // their Afrikaans wording.
 #pragma once
 
+#include "attendance/hours/week_split.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +25,7 @@ enum class WeekHoursText {
 QString weekHoursText(WeekHoursText item, bool eng);
 // A grid's column titles for its fields: the field name in Afrikaans.
 QStringList weekHoursTitles(const QStringList &fields, bool eng);
+// The week chooser's line for week `week` of the period: "Week 2: 03/03/2025 - 09/03/2025".
+QString periodWeekCaption(int week, const WeekDates &dates);
 
 } // namespace velder

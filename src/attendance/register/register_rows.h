@@ -38,13 +38,15 @@ using WorkedWeekdays = std::array<bool, 7>;
 
 struct RegisterDay {
     std::array<TimeBlock, 3> blocks;
-    double normal = 0;                 // `Normale Ure`
-    double hoursPerDay = 0;            // D
-    int dayOfWeek = 1;                 // Qt weekday of `Datum`
-    bool publicHoliday = false;        // `Datum` is one (core/public_holidays.h)
-    bool nextDayPublicHoliday = false; // the day after `Datum` is one
-    bool nextDayPaidUnworked = false;  // ... on a weekday of WorkedWeekdays, not a Sunday
-    double leave = 0;                  // `BV` + `OV` + `SV` + `MV`
+    double normal = 0;                   // `Normale Ure`
+    double hoursPerDay = 0;              // D
+    int dayOfWeek = 1;                   // Qt weekday of `Datum`
+    bool publicHoliday = false;          // `Datum` is one (core/public_holidays.h)
+    bool nextDayPublicHoliday = false;   // the day after `Datum` is one
+    bool nextDayPaidUnworked = false;    // ... on a weekday of WorkedWeekdays, not a Sunday
+    bool ordinarilyWorked = true;        // `Datum`'s weekday is one of WorkedWeekdays
+    bool nextDayOrdinarilyWorked = true; // ... the next day's
+    double leave = 0;                    // `BV` + `OV` + `SV` + `MV`
 };
 
 struct RegisterSplit {
@@ -62,7 +64,8 @@ struct RegisterSplit {
 
 // A worked Sunday or public holiday pays at least what the Basic Conditions
 // of Employment Act requires (ss 16 and 18(2)), a Sunday that is a public
-// holiday the greater of what ss 16 and 18(3) give, the difference added to
+// holiday the greater of what ss 16 and 18(3) give, and a public holiday on a
+// weekday he does not ordinarily work s 18(3)'s, the difference added to
 // the line the day's rule uses.  A block across midnight into a Sunday or
 // public holiday is deemed worked there unless its greater part fell on its
 // own day (ss 16(5), 18(5)), and is paid by that day's rule besides what the

@@ -96,11 +96,13 @@ struct LineSums {
     QString remarks;
 };
 
-LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
+LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
+                 bool salaried = false)
 {
     LineSums sums;
     for (entries.first(); !entries.eof(); entries.next()) {
-        const RegisterSplit split = splitRegisterDay(registerDayOf(entries, hoursPerDay, worked));
+        const RegisterSplit split =
+            splitRegisterDay(registerDayOf(entries, hoursPerDay, worked, salaried));
         sums.worked += split.worked;
         sums.wage += split.wage;
         sums.dayWage += split.dayWage;
@@ -237,7 +239,8 @@ double registerHoursPerDay(const QString &typed)
     return number ? hours : 0;
 }
 
-RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
+RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
+                          bool salaried)
 {
     RegisterDay day;
     for (int block = 0; block < 3; ++block)
@@ -249,8 +252,12 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
     day.publicHoliday = isPublicHoliday(date);
     const QDate nextDay = date.addDays(1);
     day.nextDayPublicHoliday = isPublicHoliday(nextDay);
+    day.ordinarilyWorked = worked[date.dayOfWeek() - 1];
+    day.nextDayOrdinarilyWorked = worked[nextDay.dayOfWeek() - 1];
+    // The salary pays a holiday's day, so a night shift into one is paid as
+    // if typed on the holiday's own row.
     day.nextDayPaidUnworked = day.nextDayPublicHoliday && nextDay.dayOfWeek() != Qt::Sunday &&
-                              worked[nextDay.dayOfWeek() - 1];
+                              day.nextDayOrdinarilyWorked && !salaried;
     for (const char *kind : RegisterLeaveKinds)
         day.leave += entries.field(QLatin1String(kind)).asFloat();
     return day;
@@ -267,9 +274,7 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
         const bool salaried = lineOne == LineOnePay::Period;
-        // The salary pays a holiday's day, so a night shift into one is paid as
-        // if typed on the holiday's own row.
-        const LineSums sums = sumRows(entries, hoursPerDay, salaried ? WorkedWeekdays{} : worked);
+        const LineSums sums = sumRows(entries, hoursPerDay, worked, salaried);
         paySheet.edit();
         // The wage's hours onto line 1 as it is paid: days of D, or, for a period's
         // wage, only what a Sunday or public holiday adds, as double time on line 3.

@@ -44,8 +44,11 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
 
 // D as typed: 0 when it is no number.
 double registerHoursPerDay(const QString &typed);
-// The current register row as the day rules see it.
-RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
+// The current register row as the day rules see it: `worked` the week
+// template's; a night shift into a holiday of a `salaried` employee is paid
+// as the holiday's own hours, his salary paying its day.
+RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
+                          bool salaried = false);
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows, the
 // wage's hours onto line 1 as the employee's line 1 is paid (hours, days of

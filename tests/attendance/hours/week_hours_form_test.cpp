@@ -3,6 +3,7 @@
 // the leave file, the hours-per-day box, and its English captions.
 #include "attendance/hours/week_hours.h"
 #include "attendance/hours/week_hours_form.h"
+#include "attendance/hours/week_hours_support.h"
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "platform/db/table/table.h"
@@ -26,115 +27,7 @@
 namespace velder {
 namespace {
 
-using Days = std::array<double, 7>;
-
-const char *const DayFields[] = {"Ma", "Di", "Wo", "Do", "Vr", "Sa", "So"};
-
-struct SetupWeek {
-    Days normal;
-    std::array<bool, 7> holiday;
-};
-
-// Monday to Friday 8, Saturday 4, Sunday 0 marked `Vakansie`.
-const SetupWeek StandardWeek = {{8, 8, 8, 8, 8, 4, 0},
-                                {false, false, false, false, false, false, true}};
-
-class WeekHoursFormTest : public testing::Test {
-protected:
-    WeekHoursFormTest()
-    {
-        setSetup(StandardWeek);
-        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-        EXPECT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
-        paySheet->edit();
-        paySheet->field("Tarief1").setMoney(Money::fromDouble(25));
-        paySheet->field("Hoev1").setFloat(10);
-        paySheet->field("Hoev2").setFloat(1);
-        paySheet->field("Hoev3").setFloat(2);
-        for (const char *cell : {"M", "T", "W", "Th", "F", "S", "Su"})
-            paySheet->field(QStringLiteral("3") + QLatin1String(cell)).setFloat(7.5);
-        paySheet->post();
-        data().paySheet.open();
-    }
-
-    DataModule &data() { return *fixture.data; }
-
-    void setSetup(const SetupWeek &week, int extraRows = 0)
-    {
-        auto setup = fixture.openTable(QStringLiteral("UreOpstel"));
-        setup->emptyTable();
-        for (int day = 0; day < 7 + extraRows; ++day) {
-            setup->append();
-            setup->field("Dag").setString(day < 7 ? QLatin1String(DayFields[day])
-                                                  : QLatin1String("X"));
-            setup->field("Normale").setFloat(day < 7 ? week.normal[day] : 50);
-            setup->field("Vakansie").setBool(day < 7 && week.holiday[day]);
-            setup->post();
-        }
-    }
-
-    // The hours sheet's row of `number`, made when missing.
-    void setHours(int number, const Days &hours, double sickLeave = 0, const QString &reason = {})
-    {
-        auto sheet = fixture.openTable(QStringLiteral("Ure"));
-        if (!sheet->locate({QStringLiteral("No")}, {number})) {
-            sheet->append();
-            sheet->field("No").setInteger(number);
-        } else {
-            sheet->edit();
-        }
-        for (int day = 0; day < 7; ++day)
-            sheet->field(QLatin1String(DayFields[day])).setFloat(hours[day]);
-        sheet->field("SV").setFloat(sickLeave);
-        sheet->field("Rede").setString(reason);
-        sheet->post();
-    }
-
-    QStringList hoursRows(const QStringList &fields)
-    {
-        auto sheet = fixture.openTable(QStringLiteral("Ure"));
-        QStringList rows;
-        for (sheet->first(); !sheet->eof(); sheet->next()) {
-            QStringList values;
-            for (const QString &field : fields)
-                values.append(sheet->field(field).asString());
-            rows.append(values.join(u'|'));
-        }
-        return rows;
-    }
-
-    // Read through the data module's pay sheet, whose record rules give `Bedr1`;
-    // its cursor is left where it stood.
-    QString paySheetLine(int number, const QStringList &fields)
-    {
-        Table &paySheet = data().paySheet;
-        const qint64 shown = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        paySheet.refresh();
-        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {number}));
-        QStringList values;
-        for (const QString &field : fields)
-            values.append(paySheet.field(field).asString());
-        paySheet.locate({QStringLiteral("Nommer")}, {shown});
-        return values.join(u'|');
-    }
-
-    QStringList leaveRows()
-    {
-        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
-        QStringList rows;
-        for (leave->first(); !leave->eof(); leave->next()) {
-            QStringList values;
-            for (const char *field :
-                 {"KlokNr", "BV", "OV", "SV", "MV", "ASV", "BDatum", "EDatum", "VerlofRede"})
-                values.append(leave->field(QLatin1String(field)).asString());
-            rows.append(values.join(u'|'));
-        }
-        return rows;
-    }
-
-    PaySheetPayroll payroll;
-    PayrollFixture &fixture = payroll.fixture;
-};
+using WeekHoursFormTest = WeekHoursTest;
 
 const QStringList Split = {"No", "N", "O1", "O2", "ASV"};
 const QStringList Quantities = {"Hoev1", "Hoev2", "Hoev3", "Bedr1"};
@@ -221,8 +114,10 @@ TEST_F(WeekHoursFormTest, VerwerkSplitsTheWeekIntoNormalOvertimeHolidayAndAbsenc
     } cases[] = {
         {"overtime and a Sunday", StandardWeek, {10, 8, 8, 8, 8, 6, 5}, "1|44|4|5|0"},
         {"Friday not worked", StandardWeek, {10, 8, 8, 8, 0, 6, 5}, "1|36|4|5|8"},
-        {"a holiday not worked", holidayWednesday, {8, 8, 0, 8, 8, 4, 0}, "1|36|0|0|0"},
-        {"a holiday worked", holidayWednesday, {8, 8, 6, 8, 8, 4, 0}, "1|36|0|6|0"},
+        // s 18(2)(a): the day's wage, 8 hours, for a holiday not worked; s 18(2)(b): worked
+        // 6 h, at least double it, 16 hours' worth: 2 hours' wage and 7 at double time.
+        {"a holiday not worked", holidayWednesday, {8, 8, 0, 8, 8, 4, 0}, "1|44|0|0|0"},
+        {"a holiday worked", holidayWednesday, {8, 8, 6, 8, 8, 4, 0}, "1|38|0|7|0"},
         {"long days", StandardWeek, {12, 12, 12, 12, 12, 12, 12}, "1|44|28|12|0"},
         {"nothing worked", StandardWeek, {0, 0, 0, 0, 0, 0, 0}, "1|0|0|0|44"},
     };

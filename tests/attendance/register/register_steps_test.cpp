@@ -187,6 +187,52 @@ protected:
         entries->post();
     }
 
+    // Employee 1 paid R30.00 an hour, 1.5 x, 2 x and a double day of 8 hours
+    // (2 x 8 x 30.00), and a week template of Monday to Friday, 08:00-17:00
+    // less an hour's lunch.
+    void payThirtyMondayToFriday()
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+        paySheet->edit();
+        for (const auto &[field, rands] : {std::pair("Tarief1", 30), std::pair("Tarief2", 45),
+                                           std::pair("Tarief3", 60), std::pair("Tarief5", 480)})
+            paySheet->field(QLatin1String(field)).setMoney(Money::fromDouble(rands));
+        paySheet->post();
+        seedWeekTemplate(databases(), *week);
+        for (const char *day : {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrydag"})
+            setWeekDay(QLatin1String(day), QLatin1String(day), block(8, 12), block(13, 17));
+        setWeekDay(QStringLiteral("Saterdag"), QStringLiteral("Saterdag"), TimeBlock{},
+                   TimeBlock{});
+        ASSERT_EQ(workedWeekdays(*week),
+                  (WorkedWeekdays{true, true, true, true, true, false, false}));
+    }
+
+    struct Row {
+        QDate date;
+        double normal;
+        TimeBlock times;
+    };
+
+    struct CarriedCase {
+        const char *words;
+        QList<Row> rows;
+        const char *line; // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig
+    };
+
+    // Employee 1's `rows` carried with an 8-hour day:
+    // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig.
+    std::string carriedLine(const QList<Row> &rows)
+    {
+        entries->emptyTable();
+        for (const Row &row : rows)
+            addRow(1, row.date, row.normal, row.times);
+        auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
+        carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+        carryLeave(data(), *entries, QStringLiteral("8"), false, settings);
+        return line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "TotVerd", "Afwesig"});
+    }
+
     std::string line(int number, const QStringList &fields)
     {
         // through the data module's pay sheet, whose record rules give `Bedr1`
@@ -321,21 +367,12 @@ TEST_F(RegisterStepsTest, APublicHolidayHeDoesNotOrdinarilyWorkPaysOnlyWhenWorke
 // paid at the wage, 1.5 x, 2 x and a double day (2 x 8 x 30.00).
 TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
 {
-    struct Row {
-        QDate date;
-        double normal;
-        TimeBlock times;
-    };
     const QDate saturday(2025, 3, 8), sunday(2025, 3, 9);
     const QDate wednesday(2025, 4, 30), workersDay(2025, 5, 1);
     const QDate freedomDay(2025, 4, 27), mondayAfter(2025, 4, 28);
     const QDate friday(2026, 3, 20), humanRightsDay(2026, 3, 21); // a Saturday
     const TimeBlock blank;
-    const struct {
-        const char *words;
-        QList<Row> rows;
-        const char *line; // Hoev1|Hoev2|Hoev3|Hoev5|UreGewerk|TotVerd|Afwesig
-    } cases[] = {
+    const CarriedCase cases[] = {
         {"Saturday 22:00 - Sunday 06:00, 6 of 8 hours on the Sunday: s 16(5) deems the whole "
          "shift worked on the Sunday; s 16(1)(a): double the wage for each hour worked, "
          "2 x 8 x 30.00",
@@ -387,30 +424,35 @@ TEST_F(RegisterStepsTest, AShiftAcrossMidnightIsPaidOnTheDayTheActDeemsItWorked)
          {{freedomDay, SpecialDay, block(22, 2)}, {mondayAfter, SpecialDay, blank}},
          "20|0|0|0|4|600.00|0"},
     };
-    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
-    paySheet->edit();
-    for (const auto &[field, rands] : {std::pair("Tarief1", 30), std::pair("Tarief2", 45),
-                                       std::pair("Tarief3", 60), std::pair("Tarief5", 480)})
-        paySheet->field(QLatin1String(field)).setMoney(Money::fromDouble(rands));
-    paySheet->post();
-    auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
-    seedWeekTemplate(databases(), *week);
-    for (const char *day : {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrydag"})
-        setWeekDay(QLatin1String(day), QLatin1String(day), block(8, 12), block(13, 17));
-    setWeekDay(QStringLiteral("Saterdag"), QStringLiteral("Saterdag"), TimeBlock{}, TimeBlock{});
-    const WorkedWeekdays worked = workedWeekdays(*week);
-    ASSERT_EQ(worked, (WorkedWeekdays{true, true, true, true, true, false, false}));
-    for (const auto &c : cases) {
-        entries->emptyTable();
-        for (const Row &row : c.rows)
-            addRow(1, row.date, row.normal, row.times);
-        carryQuantities(data(), *entries, 8, worked);
-        carryLeave(data(), *entries, QStringLiteral("8"), false, settings);
-        EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "TotVerd", "Afwesig"}),
-                  c.line)
-            << c.words;
-    }
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    for (const auto &c : cases)
+        EXPECT_EQ(carriedLine(c.rows), c.line) << c.words;
+}
+
+// A public holiday on a Saturday the week template does not have him work,
+// Human Rights Day 2026, pays what s 18(3) asks and not s 18(2)'s double
+// day, whether the clerk marked its row -1 or a night shift runs into it
+// (the worker and wage of the test before).
+TEST_F(RegisterStepsTest, APublicHolidayOnADayHeDoesNotWorkPaysTheDaysWagePlusTheWork)
+{
+    const QDate friday(2026, 3, 20), humanRightsDay(2026, 3, 21);
+    const TimeBlock blank;
+    const CarriedCase cases[] = {
+        {"marked -1, worked 08:00-11:00: s 18(3), the ordinary daily wage plus the amount "
+         "earned for the work, 240.00 + 3 x 30.00",
+         {{humanRightsDay, SpecialDay, hoursFromEight(3)}},
+         "11|0|0|0|3|330.00|0"},
+        {"marked -1, not worked: s 18(2)(a) pays the day only where he would ordinarily work it",
+         {{humanRightsDay, SpecialDay, blank}},
+         "0|0|0|0|0|0.00|0"},
+        {"Friday 23:00 - Saturday 03:00, 3 of 4 hours on the holiday: s 18(5) deems it the "
+         "holiday's; s 18(3): 240.00 + 4 x 30.00; 4 of the Friday's 8 normal hours not worked",
+         {{friday, 8, {QTime(23, 0), QTime(3, 0)}}, {humanRightsDay, 0, blank}},
+         "12|0|0|0|4|360.00|4"},
+    };
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    for (const auto &c : cases)
+        EXPECT_EQ(carriedLine(c.rows), c.line) << c.words;
 }
 
 TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)

@@ -1,0 +1,93 @@
+// Splitting the hours window's week.
+#include "attendance/hours/week_split.h"
+
+#include "attendance/summaries/attendance_day_classes.h"
+#include "core/minimums/sunday_holiday_minimum.h"
+#include "core/public_holidays.h"
+#include "data/day_table_rows.h"
+#include "platform/db/table/table.h"
+
+#include <algorithm>
+
+namespace velder {
+
+namespace {
+
+constexpr LunchBreak TypedNet = {}; // the hours are typed net of meal intervals
+
+// The longest normal hours of a day the setup does not mark a holiday.
+double ordinaryDayOf(const WeekSetup &setup)
+{
+    double longest = 0;
+    for (const SetupDay &day : setup.days)
+        if (!day.holiday)
+            longest = std::max(longest, day.normal);
+    return longest;
+}
+
+// What a Sunday or holiday pays, in hours at the hourly wage: its overtime
+// is a Sunday he ordinarily works.
+double paidHours(const DayClasses &day)
+{
+    return day.WHrs + day.HHrs + OrdinarilyWorkedSundayRate * day.OT1 + DoubleTime * day.OT2;
+}
+
+} // namespace
+
+WeekSetup readWeekSetup(Table &setup)
+{
+    WeekSetup week;
+    int row = 0;
+    for (setup.first(); !setup.eof(); setup.next(), ++row) {
+        if (row >= WeekDays) {
+            ++week.rowsPastSeventh;
+            continue;
+        }
+        week.days[row] = {setup.field(QStringLiteral("Normale")).asFloat(),
+                          setup.field(QStringLiteral("Vakansie")).asBool()};
+    }
+    return week;
+}
+
+WeekDates periodWeekDates(const QDate &periodBegin, int week)
+{
+    const QDate monday = firstRegisterDay(periodBegin).addDays(qint64(WeekDays) * (week - 1));
+    WeekDates dates;
+    for (int day = 0; day < WeekDays; ++day)
+        dates[day] = monday.addDays(day);
+    return dates;
+}
+
+int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd)
+{
+    const qint64 days = firstRegisterDay(periodBegin).daysTo(periodEnd);
+    return days > 0 ? int(days / WeekDays) + 1 : 1;
+}
+
+WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
+                    const std::array<double, WeekDays> &hours, LineOnePay lineOne)
+{
+    const double ordinaryDay = ordinaryDayOf(setup);
+    WeekSplit split;
+    for (int day = 0; day < WeekDays; ++day) {
+        const double normal = setup.days[day].normal;
+        const bool marked = setup.days[day].holiday;
+        const bool markedOrHoliday = marked || isPublicHoliday(dates[day]);
+        // The setup's mark is the clock's Holiday tick: the day's hours at double time.
+        const DayClasses paid =
+            classifyDatedDay(dates[day], marked, normal, hours[day], TypedNet, 0, ordinaryDay);
+        split.normal += paid.WHrs + paid.HHrs;
+        if (lineOne == LineOnePay::Period &&
+            (markedOrHoliday || dates[day].dayOfWeek() == Qt::Sunday)) {
+            split.doubleTime += std::max(paidHours(paid) - normal, 0.0) / DoubleTime;
+        } else {
+            split.overtime += paid.OT1;
+            split.doubleTime += paid.OT2;
+        }
+        if (!markedOrHoliday)
+            split.absent += std::max(normal - hours[day], 0.0);
+    }
+    return split;
+}
+
+} // namespace velder

@@ -117,6 +117,10 @@ protected:
         clock.data.paySheet.edit();
         clock.data.paySheet.field("Alfanommer").setString("A7");
         clock.data.paySheet.post();
+        clock.goTo(1); // R30.00 an hour: double time R60.00
+        clock.data.paySheet.edit();
+        clock.data.paySheet.field("Tarief3").setMoney(*Money::parse(u"60.00"));
+        clock.data.paySheet.post();
         Table &punches = clock.life.clockDetailsView;
         for (const auto &[date, time, status] :
              {std::tuple{Saturday, QTime(22, 0), "IN"}, std::tuple{Sunday, QTime(6, 0), "OUT"}}) {
@@ -157,7 +161,7 @@ protected:
         days.post();
     }
 
-    // Adams's lines 1 to 3 and hours worked.
+    // Adams's lines 1 to 3, hours worked and the double time's amount.
     QString adamsFigures()
     {
         clock.goTo(1);
@@ -165,6 +169,7 @@ protected:
         for (const char *field : {"Hoev1", "Hoev2", "Hoev3", "UreGewerk"})
             figures.append(
                 QString::number(clock.data.paySheet.field(QLatin1String(field)).asFloat()));
+        figures.append(clock.data.paySheet.field("Bedr3").asMoney().toString());
         return figures.join(u'|');
     }
 
@@ -196,7 +201,7 @@ TEST_F(NightShiftFromTheClockFile, OpenPairsAreNamedAndNothingIsSummarized)
 // double (s 16(1)(a)): 7 x 2 x R30.00 = R420.00 for an hourly R30.00, the
 // whole shift once.  The two public holidays of March, on days he
 // ordinarily works, keep their 8 hours each on line 1 (s 18(2)(a)).
-constexpr const char *SundaysNight = "16|0|7|23";
+constexpr const char *SundaysNight = "16|0|7|23|420.00";
 
 TEST_F(NightShiftFromTheClockFile, ANightPairedByHandIsTheSundays)
 {

@@ -71,7 +71,8 @@ void TypedTimeEdit::setTime(const QTime &time)
 
 void TypedTimeEdit::takeTyped()
 {
-    if (refusing_)
+    // A slot that holds no time may be passed through empty.
+    if (refusing_ || (!time_.isValid() && text().trimmed().isEmpty()))
         return;
     if (const std::optional<QTime> typed = readTypedTime(text(), shownFormat_)) {
         const bool changed = *typed != time_;

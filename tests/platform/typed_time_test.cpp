@@ -1,7 +1,9 @@
 // Typed times: colons or points between the parts, digits run together, or
 // as shown; anything else is no time.
 #include "platform/forms/editors/typed_time_edit_gui.h"
+#include "support/scripted_prompt.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -40,6 +42,20 @@ TEST(TypedTimeTest, ReadsATimeAsAClerkTypesItAndRefusesWhatIsNone)
         EXPECT_EQ(time.value_or(QTime()), c.time);
     }
     EXPECT_EQ(notATimeText(QStringLiteral(" 6:75")), "6:75 is not a time");
+}
+
+// Enter in a slot that holds no time, left empty, asks nothing; a text
+// typed there that is no time is still refused.
+TEST(TypedTimeTest, AnEmptySlotPassedThroughAsksNothing)
+{
+    ScriptedPrompt prompt;
+    TypedTimeEdit slot(prompt, QTime(), QStringLiteral("HH:mm:ss"));
+    QTest::keyClick(&slot, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(), QStringList());
+    QTest::keyClicks(&slot, QStringLiteral("ab"));
+    QTest::keyClick(&slot, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(), QStringList{"ab is not a time"});
+    EXPECT_FALSE(slot.time().isValid());
 }
 
 } // namespace

@@ -178,22 +178,33 @@ protected:
     OpenClock clock;
 };
 
-// Each time lands on its own day's row without its pair; the summary names
-// both and writes nothing, so the shift never reaches the pay sheet as 0.
+// Each time lands on its own day's row without its pair; Summarize and Day
+// Totals name both and write nothing, so the shift never reaches the pay
+// sheet as 0.
 TEST_F(NightShiftFromTheClockFile, OpenPairsAreNamedAndNothingIsSummarized)
 {
     process(ClockCommand::ResetAndProcessShift0);
     const QString before = adamsFigures();
-    summarizeAll();
-    EXPECT_EQ(adamsFigures(), before);
-    const QString said = clock.prompt.texts().last();
-    EXPECT_TRUE(said.startsWith("Nothing was summarized: these punches have no pair"))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains("\n1 Adams J 2024/03/09: IN 22:00:00 without its OUT\n"
-                              "1 Adams J 2024/03/10: OUT 06:00:00 without its IN\n"))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains("Apply Shift3 Next Day Clock Out")) << said.toStdString();
+    SummaryRun run{clock.data, clock.life.settings, clock.life.formats};
+    int pdfs = 0;
+    for (const auto &[name, command] :
+         {std::pair<const char *, std::function<void()>>{"Summarize", [&] { summarizeAll(); }},
+          {"Day Totals", [&] {
+               clock.prompt.queueAnswer(Answer::Yes);
+               dayTotals(run, [&pdfs] { ++pdfs; });
+           }}}) {
+        command();
+        EXPECT_EQ(adamsFigures(), before) << name;
+        const QString said = clock.prompt.texts().last();
+        EXPECT_TRUE(said.startsWith("Nothing was summarized: these punches have no pair"))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains("\n1 Adams J 2024/03/09: IN 22:00:00 without its OUT\n"
+                                  "1 Adams J 2024/03/10: OUT 06:00:00 without its IN\n"))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains("Apply Shift3 Next Day Clock Out")) << said.toStdString();
+    }
     EXPECT_FALSE(clock.prompt.texts().contains("Done!"));
+    EXPECT_EQ(pdfs, 0);
 }
 
 // Closed either way, the shift is the Sunday's: 6 of its 8 hours fall on

@@ -1,5 +1,7 @@
 // A week of punches processed into the register and then summarized into
 // the pay sheet, against hours worked out by hand.
+#include "attendance/imports/clock_files_script.h"
+#include "attendance/imports/clock_imports.h"
 #include "attendance/open_clock_support.h"
 #include "attendance/punches/punch_processing.h"
 #include "attendance/register/register_corrections.h"
@@ -7,6 +9,7 @@
 #include "attendance/summaries/hours_summary.h"
 #include "employees/pay_file.h"
 #include "platform/error.h"
+#include "platform/text/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -106,9 +109,8 @@ TEST(PunchesToPaySheet, AClockNumberTypedInTheEmployeeFileMatchesThePunches)
     EXPECT_EQ(data.paySheet.field("2M").asFloat(), 9);
 }
 
-// A night shift read from the clock file: Saturday 9 March 22:00 IN and
-// Sunday 10 March 06:00 OUT of Adams (clock 12), processed by the command
-// that places each punch on its own day's row.
+// A night shift read from the clock file: the fingerprint log holds Adams's
+// (clock 12) Saturday 9 March 22:00 IN and Sunday 10 March 06:00 OUT.
 class NightShiftFromTheClockFile : public testing::Test {
 protected:
     NightShiftFromTheClockFile()
@@ -121,16 +123,14 @@ protected:
         clock.data.paySheet.edit();
         clock.data.paySheet.field("Tarief3").setMoney(*Money::parse(u"60.00"));
         clock.data.paySheet.post();
-        Table &punches = clock.life.clockDetailsView;
-        for (const auto &[date, time, status] :
-             {std::tuple{Saturday, QTime(22, 0), "IN"}, std::tuple{Sunday, QTime(6, 0), "OUT"}}) {
-            punches.append();
-            punches.field("Datum").setDate(date);
-            punches.field("Tyd").setTime(time);
-            punches.field("Magneetnr").setString(QStringLiteral("12"));
-            punches.field("Status").setString(QString::fromLatin1(status));
-            punches.post();
-        }
+        const QString log = QDir(clock.payroll.fixture.payrollFolder).filePath("1_attlog.dat");
+        writeAnsiLines(log, {logLine(5, 3, "12", QDateTime(Saturday, QTime(22, 0)), "0"),
+                             logLine(5, 3, "12", QDateTime(Sunday, QTime(6, 0)), "1")});
+        clock.prompt.queueFile(log);
+        ClockImports imports({clock.payroll.session, clock.life.clockDetailsView,
+                              clock.data.paySheet, clock.life.values.backupCounter,
+                              clock.life.formats, [] {}});
+        EXPECT_TRUE(imports.downloadLog(1, false));
     }
 
     void process(ClockCommand command)

@@ -181,10 +181,8 @@ TEST_F(ClockFormTest, ATimeSlotTakesATimeTypedWhole)
     const struct {
         const char *typed;
         QTime taken;
-    } cases[] = {{"06:30", QTime(6, 30)},
-                 {"6:30", QTime(6, 30)},
-                 {"0630", QTime(6, 30)},
-                 {"16:00:15", QTime(16, 0, 15)},
+    } cases[] = {{"06:30", QTime(6, 30)},   {"6:30", QTime(6, 30)}, {"0630", QTime(6, 30)},
+                 {"11:00", QTime(11, 0)},   {"9", QTime(9, 0)},     {"16:00:15", QTime(16, 0, 15)},
                  {"6:75", QTime(16, 0, 15)}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimeEdit>
 
 namespace velder {
 
@@ -48,13 +47,12 @@ QLineEdit *settingEdit(ClockSettings &settings, const QString &key, QWidget *par
     return edit;
 }
 
-QTimeEdit *settingTime(ClockSettings &settings, const QString &key, const QString &timeFormat,
-                       QWidget *parent)
+TypedTimeEdit *settingTime(ClockSettings &settings, Prompt &prompt, const QString &key,
+                           const QString &timeFormat, QWidget *parent)
 {
-    auto *edit = new TypedTimeEdit(settings.time(key), parent);
+    auto *edit = new TypedTimeEdit(prompt, settings.time(key), timeFormat, parent);
     edit->setObjectName(key);
-    edit->setDisplayFormat(timeFormat);
-    QObject::connect(edit, &QTimeEdit::userTimeChanged, edit,
+    QObject::connect(edit, &TypedTimeEdit::timeTyped, edit,
                      [&settings, key](const QTime &time) { settings.set(key, time); });
     return edit;
 }

@@ -17,7 +17,6 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class QTimeEdit;
 class QWidget;
 
 namespace velder {
@@ -26,6 +25,7 @@ class ClockSettings;
 class Databases;
 class GridModel;
 class Prompt;
+class TypedTimeEdit;
 struct GridColumn;
 
 // A label whose text wraps.
@@ -33,10 +33,11 @@ QLabel *caption(const QString &text, QWidget *parent);
 // A date picker with its calendar, showing "yyyy/MM/dd".
 QDateEdit *datePicker(const QString &name, QWidget *parent);
 
-// Each shows the setting's value and writes every change back at once.
+// Each shows the setting's value and writes every change back at once; a
+// time typed that is no time is refused through `prompt`.
 QLineEdit *settingEdit(ClockSettings &settings, const QString &key, QWidget *parent);
-QTimeEdit *settingTime(ClockSettings &settings, const QString &key, const QString &timeFormat,
-                       QWidget *parent);
+TypedTimeEdit *settingTime(ClockSettings &settings, Prompt &prompt, const QString &key,
+                           const QString &timeFormat, QWidget *parent);
 QCheckBox *settingTick(ClockSettings &settings, const QString &key, const QString &text,
                        QWidget *parent);
 

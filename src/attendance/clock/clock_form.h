@@ -27,7 +27,6 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QTimeEdit;
 class QWidget;
 
 namespace velder {
@@ -35,6 +34,7 @@ namespace velder {
 class DocumentOpener;
 class GridModel;
 class RecordGridWidget;
+class TypedTimeEdit;
 class DataModule;
 struct Session;
 
@@ -135,7 +135,7 @@ private:
 
     // clock_form_settings_gui.cpp: controls bound to a setting
     QLineEdit *settingEdit(const QString &key, QWidget *page);
-    QTimeEdit *settingTime(const QString &key, QWidget *page);
+    TypedTimeEdit *settingTime(const QString &key, QWidget *page);
     QComboBox *settingList(const QString &key, const QStringList &items, QWidget *page);
     QCheckBox *settingTick(const QString &key, const QString &caption, QWidget *page);
 

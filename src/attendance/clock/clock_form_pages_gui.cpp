@@ -8,6 +8,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "platform/launcher/document_opener.h"

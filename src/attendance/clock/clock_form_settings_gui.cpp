@@ -3,11 +3,12 @@
 #include "attendance/clock/clock_form.h"
 
 #include "attendance/clock_window_parts_gui.h"
+#include "core/session.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 namespace velder {
 
@@ -16,9 +17,9 @@ QLineEdit *ClockForm::settingEdit(const QString &key, QWidget *page)
     return velder::settingEdit(settings(), key, page);
 }
 
-QTimeEdit *ClockForm::settingTime(const QString &key, QWidget *page)
+TypedTimeEdit *ClockForm::settingTime(const QString &key, QWidget *page)
 {
-    return velder::settingTime(settings(), key, life_.formats.longTime, page);
+    return velder::settingTime(settings(), session().prompt, key, life_.formats.longTime, page);
 }
 
 QComboBox *ClockForm::settingList(const QString &key, const QStringList &items, QWidget *page)

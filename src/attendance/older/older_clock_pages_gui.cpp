@@ -7,6 +7,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
 
@@ -23,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace velder {
@@ -60,9 +60,9 @@ QLineEdit *OlderClockWindow::settingEdit(const QString &key, QWidget *page)
     return velder::settingEdit(settings(), key, page);
 }
 
-QTimeEdit *OlderClockWindow::settingTime(const QString &key, QWidget *page)
+TypedTimeEdit *OlderClockWindow::settingTime(const QString &key, QWidget *page)
 {
-    return velder::settingTime(settings(), key, life_.formats.longTime, page);
+    return velder::settingTime(settings(), session().prompt, key, life_.formats.longTime, page);
 }
 
 QCheckBox *OlderClockWindow::settingTick(const QString &key, const QString &text, QWidget *page)

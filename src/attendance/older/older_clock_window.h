@@ -30,13 +30,13 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QTimeEdit;
 
 namespace velder {
 
 class DocumentOpener;
 class GridModel;
 class RecordGridWidget;
+class TypedTimeEdit;
 class DataModule;
 struct Session;
 
@@ -118,7 +118,7 @@ private:
     QWidget *detailPage();
     QWidget *setupPage();
     QLineEdit *settingEdit(const QString &key, QWidget *page);
-    QTimeEdit *settingTime(const QString &key, QWidget *page);
+    TypedTimeEdit *settingTime(const QString &key, QWidget *page);
     QCheckBox *settingTick(const QString &key, const QString &caption, QWidget *page);
 
     // older_clock_handlers_gui.cpp

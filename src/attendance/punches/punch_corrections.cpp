@@ -106,8 +106,9 @@ void setClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punch
     prompt.inform(QStringLiteral("Done!"));
 }
 
-void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches, const QDate &begin,
-                  const QDate &end, Progress *progress)
+void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches,
+                  const QSet<QString> &clockNumbers, const QDate &begin, const QDate &end,
+                  Progress *progress)
 {
     if (askDefaultNo(prompt, QStringLiteral("Trim Clock Data to Pay Period dates?"),
                      QuestionKind::Information) != Answer::Yes)
@@ -119,7 +120,9 @@ void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches, const QD
         const QDate date = punches.field(QStringLiteral("Datum")).asDate();
         if (progress)
             progress->step();
-        if (date < begin || date > end)
+        const bool ours =
+            clockNumbers.contains(punches.field(QStringLiteral("Magneetnr")).asString());
+        if (ours && (date < begin || date > end))
             punches.deleteRecord();
         else
             punches.next();

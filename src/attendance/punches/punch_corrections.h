@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
+#include <QString>
 #include <QTime>
 
 namespace velder {
@@ -23,8 +25,11 @@ void changeFollowingStatuses(Databases &databases, Table &punches);
 // "Set CLOCK IN time to starting time": an IN before the starting time takes it.
 void setClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punches,
                               const QTime &starting);
-// "Trim": deletes the punches dated before `begin` or after `end`.
-void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches, const QDate &begin,
-                  const QDate &end, Progress *progress);
+// "Trim": deletes this payroll's punches (those of `clockNumbers`,
+// punch_matching.h) dated before `begin` or after `end`.  The punch table is
+// shared by the payrolls of the data root: the others' punches stay.
+void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches,
+                  const QSet<QString> &clockNumbers, const QDate &begin, const QDate &end,
+                  Progress *progress);
 
 } // namespace velder

@@ -1,6 +1,7 @@
 // Punches to employees.
 #include "attendance/punches/punch_matching.h"
 
+#include "platform/db/connection/query.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 
@@ -11,6 +12,21 @@ bool punchBelongsTo(const QString &punchClockNumber, const QString &clockNumber,
 {
     return !punchClockNumber.isEmpty() &&
            (punchClockNumber == clockNumber || punchClockNumber == secondClockNumber);
+}
+
+QSet<QString> payrollClockNumbers(Databases &databases, const QString &paySheetFolder)
+{
+    Query sheet(databases);
+    sheet.setDatabaseFolder(paySheetFolder);
+    sheet.setSql(QStringLiteral("SELECT \"Magneetnr\", \"Alfanommer\" FROM {db}.\"BSTAAT\""));
+    sheet.open();
+    QSet<QString> numbers;
+    for (sheet.first(); !sheet.eof(); sheet.next())
+        for (const char *column : {"Magneetnr", "Alfanommer"})
+            if (const QString number = sheet.value(QString::fromLatin1(column)).toString();
+                !number.isEmpty())
+                numbers.insert(number);
+    return numbers;
 }
 
 void fillPunchNames(Databases &databases, Table &punches, Table &paySheet)

@@ -4,6 +4,7 @@
 #include "attendance/clock/clock_form_life.h"
 #include "attendance/punches/double_clockings.h"
 #include "attendance/punches/employee_punches.h"
+#include "attendance/punches/punch_matching.h"
 #include "attendance/register/attendance_resets.h"
 #include "attendance/register/normal_hours.h"
 #include "attendance/summaries/day_cells.h"
@@ -230,14 +231,7 @@ namespace {
 int punchesOfNobody(Databases &databases, const QString &punchFolder, const QString &paySheetFolder,
                     const DayRange &days)
 {
-    Query sheet(databases);
-    sheet.setDatabaseFolder(paySheetFolder);
-    sheet.setSql(QStringLiteral("SELECT \"Magneetnr\", \"Alfanommer\" FROM {db}.\"BSTAAT\""));
-    sheet.open();
-    QSet<QString> owned;
-    for (sheet.first(); !sheet.eof(); sheet.next())
-        for (const char *column : {"Magneetnr", "Alfanommer"})
-            owned.insert(sheet.value(QString::fromLatin1(column)).toString());
+    const QSet<QString> owned = payrollClockNumbers(databases, paySheetFolder);
     Query punches(databases);
     punches.setDatabaseFolder(punchFolder);
     punches.setSql(QStringLiteral("SELECT \"Magneetnr\", COUNT(*) AS \"Count\" FROM {db}.\"Data\" "

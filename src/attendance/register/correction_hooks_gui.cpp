@@ -6,6 +6,7 @@
 #include "attendance/punches/clock_numbers.h"
 #include "attendance/punches/double_clockings.h"
 #include "attendance/punches/punch_corrections.h"
+#include "attendance/punches/punch_matching.h"
 #include "attendance/register/register_corrections.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -94,8 +95,9 @@ void addPunchHooks(ClockForm &form)
     });
     addReloadingHook(form, ClockCommand::TrimToPeriod, [&] {
         BarProgress progress(form.processingProgress);
-        trimToPeriod(session.prompt, session.databases, punches, form.values().bd, form.values().ed,
-                     &progress);
+        trimToPeriod(session.prompt, session.databases, punches,
+                     payrollClockNumbers(session.databases, form.data().paySheet.databaseFolder()),
+                     form.values().bd, form.values().ed, &progress);
     });
     // The punch grid does not repaint while the repeats go.
     addReloadingHook(form, ClockCommand::RemoveDoubleClockings, [&] {

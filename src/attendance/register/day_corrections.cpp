@@ -4,15 +4,34 @@
 #include "attendance/clock_settings.h"
 #include "attendance/shift_patterns.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace velder {
 
 namespace {
 
 constexpr int NightShift = 3;
+constexpr int MillisecondsPerMinute = 60 * 1000;
+constexpr int MinutesPerDay = 24 * 60;
 
 bool isSet(const QTime &time)
 {
     return time.isValid();
+}
+
+int minutesApart(const QTime &one, const QTime &other)
+{
+    const int apart = std::abs(one.msecsTo(other)) / MillisecondsPerMinute;
+    return std::min(apart, MinutesPerDay - apart);
+}
+
+// A day's first time nearer the shift's starting time than its closing time
+// is the evening's clock-in, not the morning's clock-out of the night before.
+bool startsTheShift(const QTime &time, const ShiftTimes &times)
+{
+    return times.starting.isValid() && times.closing.isValid() &&
+           minutesApart(time, times.starting) < minutesApart(time, times.closing);
 }
 
 } // namespace
@@ -68,13 +87,17 @@ bool fillIncompletePair(DayTimes &day, int shift, const ShiftTimes &times, bool 
     return true;
 }
 
-bool applyNextDayClockOut(DayTimes &day, int shift, bool nextDay)
+bool applyNextDayClockOut(DayTimes &day, int shift, const ShiftTimes &times, bool nextDay)
 {
     if (!nextDay || shift != NightShift || !isSet(day.in(0)) || day.in(0) == StartMarker)
         return false;
-    day.shiftRight();
-    day.in(0) = StartMarker;
-    for (int pair = day.firstOpenPair(1); pair > 0; pair = day.firstOpenPair(pair + 1))
+    const bool startsWithMorning = !startsTheShift(day.in(0), times);
+    if (startsWithMorning) {
+        day.shiftRight();
+        day.in(0) = StartMarker;
+    }
+    const int from = startsWithMorning ? 1 : 0;
+    for (int pair = day.firstOpenPair(from); pair >= from; pair = day.firstOpenPair(pair + 1))
         day.out(pair) = EndMarker;
     return true;
 }

@@ -29,8 +29,10 @@ bool applyStartingTime(DayTimes &day, const ShiftTimes &times);
 // closed at the closing time (none for shift 3 while it ends the next day).
 bool fillIncompletePair(DayTimes &day, int shift, const ShiftTimes &times, bool nextDay);
 // Shift 3 ending the next day: the morning clock-out is paired with the start
-// marker and every open evening clock-in closed with the end marker.
-bool applyNextDayClockOut(DayTimes &day, int shift, bool nextDay);
+// marker and every open evening clock-in closed with the end marker.  A day
+// whose first time lies nearer the shift's starting than its closing time
+// holds no morning: the first night's evening.
+bool applyNextDayClockOut(DayTimes &day, int shift, const ShiftTimes &times, bool nextDay);
 // An empty day gets the shift's starting and closing times; otherwise the
 // message why not.
 QString clockForDay(DayTimes &day, const ShiftTimes &times);

@@ -10,6 +10,7 @@
 #include "attendance/register/time_slots.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "platform/forms/progress/bar_progress_gui.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 namespace velder {
 
@@ -29,10 +29,10 @@ namespace {
 // A setting's control shows the value a command set.
 void showSetting(ClockForm &form, const QString &key)
 {
-    if (auto *edit = form.findChild<QLineEdit *>(key))
-        edit->setText(form.settings().text(key));
-    if (auto *time = form.findChild<QTimeEdit *>(key))
+    if (auto *time = form.findChild<TypedTimeEdit *>(key))
         time->setTime(form.settings().time(key));
+    else if (auto *edit = form.findChild<QLineEdit *>(key))
+        edit->setText(form.settings().text(key));
 }
 
 int chosenShift(ClockForm &form)

@@ -163,9 +163,10 @@ void applyNextDayClockOut(DataModule &data, const ClockSettings &settings, Corre
         {byScope(scope, "Apply Shift3 Next Day Clock Out - current worker today!",
                  "Apply Shift3 Next Day Clock Out - Current Worker!",
                  "Apply Shift3 Next Day Clock Out!"),
-         anyShift, [nextDay](DayTimes &day, int shift) {
-             return applyNextDayClockOut(day, shift, nextDay);
-         }});
+         anyShift,
+         withShiftTimes(settings, [nextDay](DayTimes &day, int shift, const ShiftTimes &times) {
+             return applyNextDayClockOut(day, shift, times, nextDay);
+         })});
 }
 
 void clockWorkerForDay(DataModule &data, const ClockSettings &settings)

@@ -1,6 +1,7 @@
 // Shifts across midnight moved to the day they are deemed worked on.
 #include "attendance/summaries/deemed_shifts.h"
 
+#include "attendance/register/day_times.h"
 #include "attendance/summaries/attendance_day_classes.h"
 #include "core/public_holidays.h"
 #include "data/recordrules/hours_rules.h"
@@ -13,6 +14,8 @@ namespace velder {
 namespace {
 
 constexpr int DaysPerWeek = 7;
+constexpr double HoursPerDay = 24;
+constexpr double MillisecondsPerHour = 3600 * 1000;
 
 bool sundayOrHoliday(const ShiftDay &day)
 {
@@ -30,6 +33,16 @@ double totalHoursOf(const QList<ClockedShift> &shifts)
     for (const ClockedShift &shift : shifts)
         hours += shift.hours;
     return hours;
+}
+
+// A night split at midnight (day_times.h), its evening closed at the end
+// mark and its morning opened at the start mark of the next day's row, is
+// one shift again, counted from midnight rather than from the marks.
+ClockedShift nightAcrossMidnight(const RegisterTimePair &evening, const RegisterTimePair &morning)
+{
+    const double afterMidnight = morning.out.msecsSinceStartOfDay() / MillisecondsPerHour;
+    return {HoursPerDay - evening.in.msecsSinceStartOfDay() / MillisecondsPerHour + afterMidnight,
+            afterMidnight};
 }
 
 } // namespace
@@ -82,14 +95,24 @@ QList<DeemedHours> deemedDayHours(const QList<ShiftDay> &rows, const QDate &from
 QList<ShiftDay> registerShiftDays(Table &dayRows)
 {
     QList<ShiftDay> days;
+    QList<QList<RegisterTimePair>> pairs;
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
-        ShiftDay day{dayRows.field(QStringLiteral("Date")).asDate(),
+        days.append({dayRows.field(QStringLiteral("Date")).asDate(),
                      dayRows.field(QStringLiteral("Holiday")).asBool(),
                      dayRows.field(QStringLiteral("NHrs")).asFloat(),
-                     {}};
-        for (const RegisterTimePair &pair : registerTimePairs(dayRows))
-            day.shifts.append({pair.hours(), pair.hoursAfterMidnight()});
-        days.append(day);
+                     {}});
+        pairs.append(registerTimePairs(dayRows));
+    }
+    for (qsizetype row = 0; row < days.size(); ++row) {
+        for (const RegisterTimePair &pair : pairs[row]) {
+            const bool nextRowOpensAtMidnight =
+                row + 1 < days.size() && days[row + 1].date == days[row].date.addDays(1) &&
+                !pairs[row + 1].isEmpty() && pairs[row + 1].first().in == StartMarker;
+            if (pair.out == EndMarker && nextRowOpensAtMidnight)
+                days[row].shifts.append(nightAcrossMidnight(pair, pairs[row + 1].takeFirst()));
+            else
+                days[row].shifts.append({pair.hours(), pair.hoursAfterMidnight()});
+        }
     }
     return days;
 }

@@ -62,7 +62,9 @@ struct DeemedHours {
 // twice.
 QList<DeemedHours> deemedDayHours(const QList<ShiftDay> &rows, const QDate &from = {});
 
-// The clock form's register rows the view shows (one employee's), in its order.
+// The clock form's register rows the view shows (one employee's), in its
+// order; a night "Apply Shift3 Next Day Clock Out" split at midnight is one
+// shift on its IN day's row again.
 QList<ShiftDay> registerShiftDays(Table &dayRows);
 
 // The day row under the cursor split (classifyDayRow()) with the hours

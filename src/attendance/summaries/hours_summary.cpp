@@ -5,6 +5,7 @@
 #include "attendance/clock_filters.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
+#include "attendance/summaries/clocked_days.h"
 #include "attendance/summaries/deemed_shifts.h"
 #include "attendance/summaries/ordinary_day.h"
 #include "attendance/summaries/pay_sheet_summary.h"
@@ -109,22 +110,40 @@ private:
     OrdinaryDays ordinaryDays_;
 };
 
-// The step for each employee the pay sheet shows, or for the current one.
+// The step for each employee the pay sheet shows, or for the current one,
+// where the clock is his (clocked_days.h).
 void forEachWorker(SummaryRun &run, Workers workers, const std::function<void()> &step)
 {
     Table &paySheet = run.data.paySheet;
+    const auto stepWhenClocked = [&] {
+        if (clockedEmployee(paySheet, run.data.attendanceRegister))
+            step();
+    };
     if (workers == Workers::Current) {
         if (!paySheet.isEmpty())
-            step();
+            stepWhenClocked();
         return;
     }
     if (run.progress)
         run.progress->setMaximum(paySheet.recordCount());
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        step();
+        stepWhenClocked();
         if (run.progress)
             run.progress->step();
     }
+}
+
+// No day holds a time without its pair; else they are named.
+bool everyPairClosed(SummaryRun &run, Workers workers)
+{
+    QStringList open;
+    forEachWorker(run, workers, [&] {
+        open += openPairsOf(run.data.paySheet, run.data.attendanceRegister, run.formats);
+    });
+    if (open.isEmpty())
+        return true;
+    run.data.session().prompt.warn(openPairsText(open));
+    return false;
 }
 
 void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
@@ -244,6 +263,8 @@ bool summarizeAfter(SummaryRun &run, Workers workers, const std::function<void()
     if (!holidayAccountChosen(holiday, run.data.session().prompt))
         return false;
     openRegister(run);
+    if (!everyPairClosed(run, workers))
+        return false;
     Transaction transaction(run.data.session().databases);
     step();
     if (!summaryAccepted(run, summarizeWorkers(run, workers, holiday)))

@@ -6,7 +6,9 @@
 // takes shift 1's lunch for every day and has no date to start from.
 //
 // The pay sheet `paySheet` is walked as filtered, each employee's days
-// through `attendanceRegister`.  Every question, setting and the holiday account
+// through `attendanceRegister`; only the employees the clock is for are
+// summarized, and a day holding a time without its pair stops the summary,
+// named (clocked_days.h).  Every question, setting and the holiday account
 // are checked before anything changes; the days and the pay sheet are then
 // written in one transaction, so a setting that is no number (named in the
 // message) leaves everything as it was.  A summary whose register days hold

@@ -9,6 +9,7 @@
 #include "support/recording_document_opener.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -167,30 +167,35 @@ TEST_F(ClockFormTest, TheHolidayAccountsColumnAndTheWarningForAccount3)
     EXPECT_FALSE(form->settings().ticked("HOLIDAY"));
 }
 
-// A time slot takes a time typed whole, not only its hour.
+// A time slot takes a time typed whole wherever the click left the cursor,
+// as the clerk types it; a text that is no time is refused where it was
+// typed and the slot keeps its time.
 TEST_F(ClockFormTest, ATimeSlotTakesATimeTypedWhole)
 {
     auto form = openForm();
     form->showTab("Clock Data");
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *box = form->findChild<QWidget *>("V_UIT1");
+    ASSERT_NE(box, nullptr);
     const struct {
         const char *typed;
         QTime taken;
-    } cases[] = {{"16:00", QTime(16, 0)}, {"11:00", QTime(11, 0)},      {"7:05", QTime(7, 5)},
-                 {"1630", QTime(16, 30)}, {"07:05:09", QTime(7, 5, 9)}, {"9", QTime(9, 0)}};
-    auto *box = form->findChild<QTimeEdit *>("V_UIT1");
-    ASSERT_NE(box, nullptr);
+    } cases[] = {{"06:30", QTime(6, 30)},   {"6:30", QTime(6, 30)}, {"0630", QTime(6, 30)},
+                 {"11:00", QTime(11, 0)},   {"9", QTime(9, 0)},     {"16:00:15", QTime(16, 0, 15)},
+                 {"6:75", QTime(16, 0, 15)}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        box->setTime(QTime(17, 30, 15));
-        box->setFocus();
-        box->setSelectedSection(QDateTimeEdit::HourSection);
+        // A click towards the end of the text, where a clerk's often lands;
+        // Tab leaves the box.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+        QCoreApplication::processEvents();
         QTest::keyClicks(box, QLatin1String(c.typed));
-        EXPECT_EQ(box->time(), c.taken);
+        QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(form->settings().time("V_UIT1"), c.taken);
-        form->tabPages->setFocus(); // leaving the box
     }
+    EXPECT_EQ(prompt.texts().filter("not a time"), QStringList{"6:75 is not a time"});
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST_F(ClockFormTest, TheBackupCounterIsResetOnlyOnYes)

@@ -7,6 +7,7 @@
 #include "attendance/older/older_clock_window.h"
 #include "capture/registerweeks/day_grid_delegate_gui.h"
 #include "platform/clockdriver/clock_driver.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
@@ -27,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -172,7 +172,7 @@ TEST_F(OlderClockWindowTest, AnUnreadableWindowBoundIsNamedAndStaysInTheFile)
     auto window = openWindow();
     ASSERT_EQ(prompt.count(ShownKind::Warn), 1);
     EXPECT_TRUE(prompt.texts().first().contains("V_IN1")) << prompt.texts().first().toStdString();
-    EXPECT_EQ(window->findChild<QTimeEdit *>("V_IN1")->time(), QTime(7, 0));
+    EXPECT_EQ(window->findChild<TypedTimeEdit *>("V_IN1")->time(), QTime(7, 0));
     EXPECT_EQ(window->findChild<QLineEdit *>("ETETEE")->text(), "50");
     EXPECT_EQ(window->editCounter->text(), "4");
     EXPECT_EQ(window->values().periodBegin, QDate(2024, 3, 1));

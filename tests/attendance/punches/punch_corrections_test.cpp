@@ -5,6 +5,7 @@
 #include "attendance/punches/clock_numbers.h"
 #include "attendance/punches/double_clockings.h"
 #include "attendance/punches/punch_corrections.h"
+#include "attendance/punches/punch_matching.h"
 #include "platform/error.h"
 
 #include <gtest/gtest.h>
@@ -97,14 +98,24 @@ TEST_F(PunchCorrectionsTest, EarlyClockInTakesTheStartingTime)
     EXPECT_EQ(clock.prompt.texts().last(), "Done!");
 }
 
-TEST_F(PunchCorrectionsTest, TrimKeepsThePeriodsFirstAndLastDays)
+// The punch table is shared by the data root's payrolls: a clock number no
+// row of this pay sheet has (99, another payroll's) keeps its punches, the
+// December ones of a period not yet summarized there too.  Botha's second
+// clock number (12) and Adams's (12) both count.
+TEST_F(PunchCorrectionsTest, TrimKeepsThePeriodsFirstAndLastDaysAndOtherPayrollsPunches)
 {
     for (const QDate &date :
-         {QDate(2024, 2, 29), QDate(2024, 3, 1), QDate(2024, 3, 31), QDate(2024, 4, 1)})
+         {QDate(2024, 2, 29), QDate(2024, 3, 1), QDate(2024, 3, 31), QDate(2024, 4, 1)}) {
         add({date, QTime(8, 0), "12", date.toString("MMdd"), "IN"});
+        add({date, QTime(9, 0), "7", date.toString("MMdd"), "IN"});
+    }
+    add({QDate(2023, 12, 29), QTime(7, 0), "99", "1229", "IN"});
     clock.prompt.queueAnswer(Answer::Yes);
-    trimToPeriod(clock.prompt, databases, punches, QDate(2024, 3, 1), QDate(2024, 3, 31), nullptr);
-    EXPECT_EQ(rows(), QStringList({"0301 08:00 IN", "0331 08:00 IN"}));
+    trimToPeriod(clock.prompt, databases, punches,
+                 payrollClockNumbers(databases, clock.data.paySheet.databaseFolder()),
+                 QDate(2024, 3, 1), QDate(2024, 3, 31), nullptr);
+    EXPECT_EQ(rows(), QStringList({"1229 07:00 IN", "0301 08:00 IN", "0301 09:00 IN",
+                                   "0331 08:00 IN", "0331 09:00 IN"}));
     EXPECT_EQ(clock.prompt.texts(), QStringList({"Trim Clock Data to Pay Period dates?", "Done"}));
 }
 

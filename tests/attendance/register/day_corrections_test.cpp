@@ -26,6 +26,7 @@ DayTimes day(std::initializer_list<QTime> times)
 }
 
 const ShiftTimes DayShift{hm(8, 0), hm(17, 0)};
+const ShiftTimes NightShift{hm(22, 0), hm(6, 0)};
 
 struct Case {
     const char *name;
@@ -59,7 +60,9 @@ auto incomplete(int shift, bool nextDay)
 }
 auto nextDayOut(int shift, bool nextDay)
 {
-    return [shift, nextDay](DayTimes &d) { return applyNextDayClockOut(d, shift, nextDay); };
+    return [shift, nextDay](DayTimes &d) {
+        return applyNextDayClockOut(d, shift, NightShift, nextDay);
+    };
 }
 auto equalNeighbours()
 {
@@ -94,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NightShiftNextDayTwice", nextDayOut(3, true),
              day({StartMarker, hm(6, 2), hm(21, 58), EndMarker}),
              day({StartMarker, hm(6, 2), hm(21, 58), EndMarker})},
+        // The first night of a run: its row holds the evening's clock-in
+        // alone, and the next row the morning's clock-out alone.
+        Case{"FirstNightsEveningClosedAtMidnight", nextDayOut(3, true), day({hm(22, 0)}),
+             day({hm(22, 0), EndMarker})},
+        Case{"LastNightsMorningOpenedAtMidnight", nextDayOut(3, true), day({hm(6, 0)}),
+             day({StartMarker, hm(6, 0)})},
         Case{"NextDayNoChangesNothing", nextDayOut(3, false), day({hm(6, 2), hm(21, 58)}),
              day({hm(6, 2), hm(21, 58)})},
         Case{"NextDayOnShiftTwoChangesNothing", nextDayOut(2, true), day({hm(6, 2), hm(21, 58)}),

@@ -1,10 +1,10 @@
 // The clock form runs the normal-hours, time-slot, manual and reset commands
 // from its buttons, and shows the settings they set.
 #include "attendance/clock_hooks_support.h"
+#include "platform/forms/editors/typed_time_edit_gui.h"
 
 #include <QFile>
 #include <QLineEdit>
-#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -24,7 +24,7 @@ TEST_F(NormalHoursHooksTest, TheButtonsRunTheirCommandsAndShowTheSettings)
 
     prompt.queueAnswer(Answer::Yes);
     click(*form, ClockCommand::DefaultTimeSlots);
-    EXPECT_EQ(form->findChild<QTimeEdit *>("V_UIT1")->time(), QTime(15, 0));
+    EXPECT_EQ(form->findChild<TypedTimeEdit *>("V_UIT1")->time(), QTime(15, 0));
 
     click(*form, ClockCommand::OpenMountedScannerManual);
     EXPECT_TRUE(opener.opened.isEmpty());

@@ -201,6 +201,22 @@ TEST_F(HoursSummaryTest, TheQuestionBeforeReplacingNamesTheEmployeesAndTheirLine
     EXPECT_EQ(line(5, {"Hoev1", "Hoev2", "Hoev3"}), "1|0|0");
 }
 
+// Employee 5 has no clock number and his days hold no time: the clock is
+// not his, so his 180 typed hours stay and the question does not name him.
+TEST_F(HoursSummaryTest, HoursTypedForAnEmployeeOffTheClockStay)
+{
+    payLineOne("Hour", 5, 195);
+    setPaySheet(5, {"Hoev1"}, 180);
+    for (const auto &[name, command] :
+         {std::pair<const char *, std::function<void()>>{"Summarize", [&] { summarize(); }},
+          {"Day Totals", [&] { dayTotals(run, [] {}); }}}) {
+        prompt.queueAnswer(Answer::Yes);
+        command();
+        EXPECT_FALSE(prompt.texts().join(u' ').contains("Cloete")) << name;
+        EXPECT_EQ(line(5, {"Hoev1", "Hoev2", "Hoev3", "UreGewerk"}), "180|0|0|0") << name;
+    }
+}
+
 TEST_F(HoursSummaryTest, NothingChangesWhenACheckStopsTheCommand)
 {
     const QStringList before = state();

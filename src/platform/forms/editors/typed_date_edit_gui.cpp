@@ -1,9 +1,7 @@
-// Reading typed dates and the date field that uses it.  Showing the refusal
-// takes the focus from the field, which would finish the editing again, so a
-// running refusal ignores it.
+// Reading typed dates and the date field that uses it.
 #include "platform/forms/editors/typed_date_edit_gui.h"
 
-#include "platform/prompt/prompt.h"
+#include "platform/forms/editors/refused_in_place_gui.h"
 
 namespace velder {
 
@@ -65,11 +63,7 @@ void TypedDateEdit::takeTyped()
         take(*typed);
         return;
     }
-    refusing_ = true;
-    prompt_.error(notADateText(text()));
-    setFocus();
-    selectAll();
-    refusing_ = false;
+    refuseInPlace(*this, prompt_, notADateText(text()), refusing_);
 }
 
 } // namespace velder

@@ -1,0 +1,66 @@
+// What the register days hold of the clock.
+#include "attendance/summaries/clocked_days.h"
+
+#include "attendance/clock_text.h"
+#include "attendance/register/day_times.h"
+#include "platform/db/table/table.h"
+
+namespace velder {
+
+namespace {
+
+constexpr int NamedPairs = 20;
+
+} // namespace
+
+bool clockedEmployee(Table &paySheet, Table &dayRows)
+{
+    for (const char *clockNumber : {"Magneetnr", "Alfanommer"})
+        if (!paySheet.field(QLatin1String(clockNumber)).asString().trimmed().isEmpty())
+            return true;
+    for (dayRows.first(); !dayRows.eof(); dayRows.next())
+        if (!(DayTimes::read(dayRows) == DayTimes()))
+            return true;
+    return false;
+}
+
+QStringList openPairsOf(Table &paySheet, Table &dayRows, const SystemFormats &formats)
+{
+    const QString employee = QStringLiteral("%1 %2")
+                                 .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
+                                 .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed());
+    QStringList open;
+    for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
+        const DayTimes times = DayTimes::read(dayRows);
+        const QString day = QStringLiteral("%1 %2: ").arg(
+            employee, formats.dateText(dayRows.field(QStringLiteral("Date")).asDate()));
+        for (int pair = 0; pair < DayTimes::Pairs; ++pair) {
+            const QTime &in = times.in(pair);
+            const QTime &out = times.out(pair);
+            if (in.isValid() && !out.isValid())
+                open.append(day +
+                            QStringLiteral("IN %1 without its OUT").arg(formats.timeText(in)));
+            else if (out.isValid() && !in.isValid())
+                open.append(day +
+                            QStringLiteral("OUT %1 without its IN").arg(formats.timeText(out)));
+        }
+    }
+    return open;
+}
+
+QString openPairsText(const QStringList &openPairs)
+{
+    QString named = openPairs.mid(0, NamedPairs).join(u'\n');
+    if (openPairs.size() > NamedPairs)
+        named += QStringLiteral("\nand %1 more").arg(openPairs.size() - NamedPairs);
+    return QStringLiteral(
+               "Nothing was summarized: these punches have no pair, and the summary would count "
+               "their shifts as nothing.\n%1\n"
+               "Close each pair first. For a night shift, type the morning's OUT beside the "
+               "evening's IN on the IN day's row and clear it from the next day's row, or, for "
+               "shift 3 with the next-day clock-out, run \"Apply Shift3 Next Day Clock Out\"; "
+               "for a day's missing time, run \"Fill INCOMPLETE punches\".")
+        .arg(named);
+}
+
+} // namespace velder

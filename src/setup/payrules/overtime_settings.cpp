@@ -1,6 +1,7 @@
 // Reading and writing the overtime, time-card and leave settings.
 #include "setup/payrules/overtime_settings.h"
 
+#include "core/hourly_wage.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"

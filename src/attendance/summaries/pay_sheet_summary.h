@@ -35,6 +35,13 @@ inline const QString ChooseHolidayAccountText =
 // Kept separate without an account: says so and returns false.
 bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
 
+// Raises Error, naming the pay-sheet row's employee, where his line 1 is paid
+// by the day and his ordinary day on the clock (`ordinaryDay`, net of lunch;
+// 0 where his register holds none) is not the payroll's hours of a day of
+// line 1: a full day worked would count another share of a day, and an hour
+// be priced from another day's hours than his (s 35(1)).
+void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ordinaryDay);
+
 // The pay-sheet row under the cursor takes the day rows (the register's
 // view of his days, walked in date order).  Cells of days without a row keep
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are

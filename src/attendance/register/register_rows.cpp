@@ -2,6 +2,7 @@
 #include "attendance/register/register_rows.h"
 
 #include "attendance/summaries/deemed_shifts.h"
+#include "core/minimums/sunday_holiday_minimum.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,6 +15,7 @@ const std::array<const char *, 7> RegisterDayNames = {"Sondag",    "Maandag", "D
 namespace {
 
 constexpr int SecondsInDay = 24 * 60 * 60;
+constexpr double OvertimeRate = 1.5; // s 10(2)
 
 // Hours of work on a Sunday marked special.
 RegisterSplit sunday(double worked, double hoursPerDay)
@@ -57,45 +59,34 @@ RegisterSplit publicHoliday(double worked, double hoursPerDay)
 // What a split pays, in hours at the hourly wage.
 double paidHours(const RegisterSplit &split, double hoursPerDay)
 {
-    return split.wage + 1.5 * split.overtime + 2 * split.double_ +
-           2 * hoursPerDay * split.doubleDays;
+    return split.wage + OvertimeRate * split.overtime + DoubleTime * split.double_ +
+           DoubleTime * hoursPerDay * split.doubleDays;
 }
 
 enum class SpecialDayKind { Sunday, PublicHoliday, SundayPublicHoliday, NotOrdinarilyWorked };
 
-// The least the Basic Conditions of Employment Act lets a worked Sunday or
-// public holiday pay, in hours at the hourly wage: on a Sunday double the
-// hours worked, and at least the ordinary daily wage (s 16(1), (2)); on a
-// public holiday the greater of double the daily wage and the daily wage
-// plus the hours worked (s 18(2)); on a Sunday that is a public holiday, a
-// day the register never has him ordinarily work, the greater of s 16's and
-// the daily wage plus the hours worked (s 18(3)); on another public holiday
-// he does not ordinarily work, the daily wage plus the hours worked (s 18(3)).
-double leastPaidHours(double worked, double hoursPerDay, SpecialDayKind kind)
+// The day as the Act sees it: of a special day the register has him
+// ordinarily work only a public holiday that is no Sunday.
+SundayOrHoliday asTheActSeesIt(double worked, double hoursPerDay, SpecialDayKind kind)
 {
-    if (worked <= 0)
-        return 0;
-    if (kind == SpecialDayKind::Sunday)
-        return std::max(2 * worked, hoursPerDay);
-    if (kind == SpecialDayKind::PublicHoliday)
-        return std::max(2 * hoursPerDay, hoursPerDay + worked);
-    if (kind == SpecialDayKind::NotOrdinarilyWorked)
-        return hoursPerDay + worked;
-    return std::max(2 * worked, hoursPerDay + worked);
+    const bool ordinarilyWorked = kind == SpecialDayKind::PublicHoliday;
+    return {worked, ordinarilyWorked ? hoursPerDay : 0, hoursPerDay,
+            kind == SpecialDayKind::Sunday || kind == SpecialDayKind::SundayPublicHoliday,
+            kind != SpecialDayKind::Sunday};
 }
 
 // A split that pays less than the Act raised on the line it already uses,
 // double days before double hours before the hourly wage.
 void topUpToTheLeastPaid(RegisterSplit &split, double hoursPerDay, SpecialDayKind kind)
 {
-    const double shortfall =
-        leastPaidHours(split.worked, hoursPerDay, kind) - paidHours(split, hoursPerDay);
+    const double shortfall = actsLeastPaidHours(asTheActSeesIt(split.worked, hoursPerDay, kind)) -
+                             paidHours(split, hoursPerDay);
     if (shortfall <= 0)
         return;
     if (split.doubleDays > 0 && hoursPerDay > 0)
-        split.doubleDays += shortfall / (2 * hoursPerDay);
+        split.doubleDays += shortfall / (DoubleTime * hoursPerDay);
     else if (split.double_ > 0)
-        split.double_ += shortfall / 2;
+        split.double_ += shortfall / DoubleTime;
     else
         split.wage += shortfall;
 }

@@ -1,6 +1,7 @@
 // Classifying a register day.
 #include "attendance/summaries/attendance_day_classes.h"
 
+#include "core/minimums/sunday_holiday_minimum.h"
 #include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
@@ -11,18 +12,6 @@ namespace velder {
 namespace {
 
 constexpr double MinutesPerHour = 60;
-constexpr double DoubleTime = 2;       // s 16(1)(a), s 18(2)
-constexpr double SundayOvertime = 1.5; // s 16(1)(b)
-
-// The hours' worth a worked Sunday or holiday is paid at least (attendance_day_classes.h).
-double leastForWorkedDay(double normal, double worked, double ordinaryDay, bool sunday)
-{
-    if (worked <= 0)
-        return 0;
-    if (normal > 0)
-        return std::max(DoubleTime * normal, normal + worked);
-    return sunday ? ordinaryDay : ordinaryDay + worked;
-}
 
 // What the hours at `factor` fall short of `least` is added to them.
 void raiseTo(double &hours, double factor, double alreadyPaid, double least)
@@ -40,20 +29,24 @@ double netOfLunch(double hours, const LunchBreak &lunch)
 }
 
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
-                                 double allowanceMinutes, double ordinaryDay, bool sunday)
+                                 double allowanceMinutes, double ordinaryDay, bool sunday,
+                                 bool publicHoliday)
 {
     const double normal = netOfLunch(NHrs, lunch);
     const double worked = netOfLunch(Ure, lunch);
+    // A ticked Sunday is a double-time Sunday: ticks mark every Sunday unless
+    // the payroll says otherwise, so only the law makes one a holiday.
+    const bool paidAsHoliday = publicHoliday || (holiday && !sunday);
+    const SundayOrHoliday asked{worked, normal, ordinaryDay, sunday, paidAsHoliday};
     DayClasses day;
-    if (holiday || (sunday && normal <= 0)) {
+    if (paidAsHoliday || (sunday && (holiday || normal <= 0))) {
         day.OT2 = worked;
-        day.HHrs = worked < normal ? normal - worked : 0;
-        raiseTo(day.OT2, DoubleTime, day.HHrs,
-                leastForWorkedDay(normal, worked, ordinaryDay, sunday));
+        if (paidAsHoliday)
+            day.HHrs = worked < normal ? normal - worked : 0;
+        raiseTo(day.OT2, DoubleTime, day.HHrs, actsLeastPaidHours(asked));
     } else if (sunday) {
         day.OT1 = worked;
-        if (worked > 0)
-            raiseTo(day.OT1, SundayOvertime, 0, normal);
+        raiseTo(day.OT1, sundayRate(asked), 0, actsLeastPaidHours(asked));
     } else if (worked > normal) {
         day.WHrs = normal;
         const double excess = worked - normal;
@@ -86,10 +79,8 @@ DayClasses &DayClasses::operator+=(const DayClasses &other)
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
                             const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay)
 {
-    // A marked Sunday that is a public holiday is paid as one: s 18 gives it
-    // at least what s 16 does.
-    const bool sunday = date.dayOfWeek() == Qt::Sunday && !(holiday && isPublicHoliday(date));
-    return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay, sunday);
+    return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay,
+                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date));
 }
 
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,

@@ -31,23 +31,21 @@ struct LunchBreak {
     double threshold = 0; // T, hours
 };
 
-// Splits a day, paying a worked Sunday or public holiday at least what the
-// Basic Conditions of Employment Act asks (`ordinaryDay`: the hours of the
-// employee's ordinary day, 0 when unknown), the shortfall added to the day's
-// double time or, on a Sunday he ordinarily works, to its overtime:
-//  - a holiday with normal hours: the greater of double those hours and those
-//    hours plus the hours worked (s 18(2));
-//  - a holiday on a day he does not ordinarily work: the ordinary day plus the
-//    hours worked (s 18(3));
-//  - a Sunday without normal hours, marked or not: double time (s 16(1)(a)),
-//    and at least the ordinary day (s 16(2));
-//  - a Sunday with normal hours not marked a holiday: every hour worked at
-//    one and a half times (s 16(1)(b)), at least those normal hours (s 16(2)).
-// A Sunday that is a public holiday is a holiday with `sunday` false: the
-// greater of what ss 16 and 18 give is then always s 18's.
+// Splits a day, paying a Sunday or public holiday at least what the Basic
+// Conditions of Employment Act asks (core/minimums/sunday_holiday_minimum.h;
+// `ordinaryDay`: the hours of the employee's ordinary day, 0 when unknown),
+// the shortfall added to the day's double time or, on a Sunday he
+// ordinarily works, to its overtime:
+//  - a public holiday, or a weekday ticked `holiday`: the unworked part of
+//    its normal hours as holiday hours, the hours worked as double time;
+//  - a Sunday ticked `holiday` or without normal hours: the hours worked as
+//    double time;
+//  - another Sunday: the hours worked as overtime (s 16(1)(b)).
+// The tick never makes a Sunday a public holiday, nor does taking it off
+// make a public holiday an ordinary day.
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay = 0,
-                                 bool sunday = false);
+                                 bool sunday = false, bool publicHoliday = false);
 
 // Hours net of the break: lunch comes off only a day longer than the threshold.
 double netOfLunch(double hours, const LunchBreak &lunch);
@@ -57,9 +55,8 @@ double netOfLunch(double hours, const LunchBreak &lunch);
 double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 
 // A day of `date` with its `Holiday` tick, normal hours `NHrs` and worked
-// hours `Ure` classified (`ordinaryDay` as the employee's ordinary day).  A
-// marked Sunday that is a public holiday (core/public_holidays.h) is paid as
-// a public holiday.
+// hours `Ure` classified (`ordinaryDay` as the employee's ordinary day), a
+// public holiday known by its date (core/public_holidays.h).
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
                             const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay);
 

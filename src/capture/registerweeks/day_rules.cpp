@@ -1,6 +1,7 @@
 // The six day rules and the holiday toggle.
 #include "capture/registerweeks/day_rules.h"
 
+#include "core/minimums/sunday_holiday_minimum.h"
 #include "platform/db/table/table.h"
 
 #include <algorithm>
@@ -28,12 +29,8 @@ const DayOfTable *find(const DayTableSnapshot &table, const QString &day)
 // The hours' worth the Act asks for `hours` worked on a Sunday or holiday (day_rules.h).
 double actsLeastHours(const DayTableSnapshot &table, const DayOfTable &found, double hours)
 {
-    if (hours <= 0)
-        return 0;
-    const double normal = found.normalHours;
-    if (found.holiday)
-        return normal > 0 ? std::max(2 * normal, normal + hours) : table.ordinaryDay + hours;
-    return normal > 0 ? normal : table.ordinaryDay;
+    return actsLeastPaidHours(
+        {hours, found.normalHours, table.ordinaryDay, !found.holiday, found.holiday});
 }
 
 } // namespace
@@ -93,7 +90,7 @@ double doubleTimeAtLeast(const DayTableSnapshot &table, const QString &day, doub
         return 0;
     if (hours <= 0)
         return hours;
-    return std::max(hours, (actsLeastHours(table, *found, hours) - normalPaid) / 2);
+    return std::max(hours, (actsLeastHours(table, *found, hours) - normalPaid) / DoubleTime);
 }
 
 double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours)

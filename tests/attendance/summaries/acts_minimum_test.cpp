@@ -143,6 +143,47 @@ TEST_F(ActsMinimumTest, ASundayThatIsAPublicHolidayPaysTheGreaterOfSections16And
     });
 }
 
+// The Holiday tick marks every Sunday as a double-time day and lets the clerk
+// mark a declared day: it neither makes an ordinary Sunday a public holiday
+// nor, taken off, makes a public holiday an ordinary day.  R30.00 an hour; the
+// ordinary day of 9 hours less lunch is 8 hours (R240.00).
+TEST_F(ActsMinimumTest, TheHolidayTickNeitherMakesNorUnmakesAPublicHoliday)
+{
+    const auto day = [](const QDate &date, double normal, bool tick, int hours = 0) {
+        return hours > 0 ? DayRowValues{date, "", normal, 0,           0,
+                                        0,    0,  tick,   QTime(8, 0), QTime(8 + hours, 0)}
+                         : DayRowValues{date, "", normal, 0, 0, 0, 0, tick};
+    };
+    const DayRowValues monday = day(QDate(2024, 6, 10), 9, false);
+    const QDate youthDay2024(2024, 6, 16), freedomDay2026(2026, 4, 27);
+    const QDate ordinarySunday(2024, 6, 23);
+    expectPaidAtThirty({
+        {"Youth Day 2024 on a Sunday, tick off, worked 08:00-11:00: s 18(3), the ordinary "
+         "daily wage plus the amount earned, 240.00 + 3 x 30.00",
+         {monday, day(youthDay2024, 0, false, 3)},
+         "330.00"},
+        {"Freedom Day 2026 on a Monday he works, tick off, not worked: s 18(2)(a), the wage "
+         "for that day",
+         {day(freedomDay2026, 9, false)},
+         "240.00"},
+        {"the same worked 08:00-11:00: s 18(2)(b), at least double the wage for that day, "
+         "2 x 240.00, or if greater 240.00 + 3 x 30.00",
+         {day(freedomDay2026, 9, false, 3)},
+         "480.00"},
+        {"a Sunday he ordinarily works (9 normal hours), ticked, worked 08:00-11:00: "
+         "s 16(1)(b), 1.5 x 3 x 30.00 = 135.00; s 16(2), the ordinary daily wage",
+         {day(ordinarySunday, 9, true, 3)},
+         "240.00"},
+        {"the same worked 08:00-17:00: the tick's double time, 2 x 8 x 30.00, above s 16(1)(b)'s "
+         "1.5 x 8 x 30.00",
+         {day(ordinarySunday, 9, true, 9)},
+         "480.00"},
+        {"the same not worked: s 16 pays only hours worked on a Sunday",
+         {day(ordinarySunday, 9, true)},
+         "0.00"},
+    });
+}
+
 // A shift across midnight is paid on the day the Act deems it worked.  A
 // Monday-to-Friday worker at R30.00 an hour, his ordinary day 9 hours less
 // the hour's lunch: 8 hours, R240.00; each night shift is 8 hours, 7 after lunch.

@@ -1,7 +1,7 @@
 // The checks a pay run and a posting make before they write.
 #include "payrun/processing/pay_run_refusals.h"
 
-#include "core/hourly_wage.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_calculation.h"

@@ -25,7 +25,7 @@ QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
 // The paid pay sheets of `paySheets`, in its order, with a quantity on the
 // overtime, Sunday or double-day line (earning lines 2, 3 and 5) at a tariff
 // of 0.00, or an hour of lines 2 and 3 below the Act's least for the
-// employee's own hourly wage (`scale`, core/hourly_wage.h); each line as
+// employee's own hourly wage (`scale`, core/minimums/hourly_wage.h); each line as
 // "3 Adams J: line 3 Sunday overtime, 5 hours at 6.72 where the Act asks at
 // least 60.46" with its account's name from `data`.
 QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeScale &scale);

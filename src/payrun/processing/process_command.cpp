@@ -1,7 +1,7 @@
 // The steps of the Process command.
 #include "payrun/processing/process_command.h"
 
-#include "core/hourly_wage.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"

@@ -15,7 +15,7 @@ class DataModule;
 class Table;
 
 // The company record, in edit: its overtime factors `Oortydtarief1` and
-// `Oortydtarief2` left empty or 0 become the Act's (core/hourly_wage.h).
+// `Oortydtarief2` left empty or 0 become the Act's (core/minimums/hourly_wage.h).
 void fillActsOvertimeFactors(Table &company);
 
 // The choices for how account 1 is paid, in list order; -1 is nothing chosen.

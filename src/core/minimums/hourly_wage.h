@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/line_one_hours.h"
+#include "core/minimums/sunday_holiday_minimum.h"
 #include "platform/money/money.h"
 
 #include <optional>
@@ -16,9 +17,8 @@
 namespace velder {
 
 // Overtime at one and a half times the hourly wage (s 10(2)); Sundays and
-// public holidays at double (ss 16(1)(a), 18(2)).
+// public holidays at double (`DoubleTime`).
 inline constexpr double ActOvertimeFactor = 1.5;
-inline constexpr double ActSundayFactor = 2;
 
 // The hours one unit of an employee's line 1 pays for: those of a unit of the
 // payroll's rule (`hours`), or none known where the payroll pays a period's

@@ -1,5 +1,5 @@
 // The hourly wage and the Act's least tariffs.
-#include "core/hourly_wage.h"
+#include "core/minimums/hourly_wage.h"
 
 #include "platform/money/rounding.h"
 
@@ -15,7 +15,7 @@ std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, double normalQ
 
 Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit)
 {
-    const double factor = kind == ActLineKind::Overtime ? ActOvertimeFactor : ActSundayFactor;
+    const double factor = kind == ActLineKind::Overtime ? ActOvertimeFactor : DoubleTime;
     return roundCentsScaled(rate, factor, hoursPerUnit);
 }
 

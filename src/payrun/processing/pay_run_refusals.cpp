@@ -72,18 +72,13 @@ QHash<int, QString> accountNames(DataModule &data)
 // Why a priced quantity falls short, or nothing.  A tariff below the least by
 // no more than a cent is the least's own rounding.
 std::optional<QString> shortfallOf(const JudgedLine &judged, Money tariff, Money wage,
-                                   std::optional<double> hoursPerUnit, double normalQuantity)
+                                   double hoursPerUnit)
 {
     if (tariff.isZero())
         return QStringLiteral("at 0.00");
     if (!judged.least || wage <= Money())
         return std::nullopt;
-    if (!hoursPerUnit)
-        return QStringLiteral("at %1, while line 1 pays a period's wage and his normal quantity "
-                              "is %2, so the wage of his hour is not known")
-            .arg(centsText(tariff))
-            .arg(normalQuantity);
-    const Money least = leastTariff(*judged.least, wage, *hoursPerUnit);
+    const Money least = leastTariff(*judged.least, wage, hoursPerUnit);
     if (tariff >= least - Money::fromCents(1))
         return std::nullopt;
     return QStringLiteral("at %1 where the Act asks at least %2")
@@ -91,6 +86,31 @@ std::optional<QString> shortfallOf(const JudgedLine &judged, Money tariff, Money
 }
 
 } // namespace
+
+QStringList paidSheetsWithoutHourlyWage(Table &paySheets, const OvertimeScale &scale)
+{
+    QStringList sheets;
+    for (const QVariantList &row : paySheets.valuesOfRows({"Nommer", "Betaal", "Naam"})) {
+        const qint64 employee = row[0].toLongLong();
+        if (row[1].toString() == PaidMark && !scale.divisorOf(employee))
+            sheets.append(QStringLiteral("%1 %2 (%3)")
+                              .arg(employee)
+                              .arg(row[2].toString().trimmed())
+                              .arg(scale.lineOnePays.normalQuantityOf(employee)));
+    }
+    return sheets;
+}
+
+QString withoutHourlyWageText(const QStringList &sheets)
+{
+    return QStringLiteral(
+               "Line 1 pays a period's wage (Setup > Overtime Calculation), but the normal "
+               "quantity of these employees counts other units than one period, so the wage of "
+               "their hour and their hours worked are not known: %1. Give each the normal "
+               "quantity 1 and his period's wage on line 1, or pay line 1 per hour or day, and "
+               "process again. Nothing was processed.")
+        .arg(sheets.join(QStringLiteral(", ")));
+}
 
 QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeScale &scale)
 {
@@ -111,9 +131,10 @@ QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeS
             const double quantity = row[4 + 2 * position].toDouble();
             if (quantity == 0)
                 continue;
+            // Known for every paid employee once paidSheetsWithoutHourlyWage() passed.
+            const double hoursPerUnit = scale.divisorOf(employee).value_or(1);
             const auto shortfall = shortfallOf(
-                judged, Money::fromUnits(row[5 + 2 * position].toLongLong()), wage,
-                scale.divisorOf(employee), scale.lineOnePays.normalQuantityOf(employee));
+                judged, Money::fromUnits(row[5 + 2 * position].toLongLong()), wage, hoursPerUnit);
             if (shortfall)
                 found.append(QStringLiteral("%1 %2: line %3 %4, %5 %6 %7")
                                  .arg(employee)

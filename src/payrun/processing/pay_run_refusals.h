@@ -22,6 +22,12 @@ void requireNetPayRounding(DataModule &data);
 // number no row of `master` holds, as "7 Smith J".
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
 
+// The paid pay sheets of `paySheets`, in its order, whose employee's hour
+// `scale` cannot tell (a payroll paying a period's wage, his normal quantity
+// counting other units), as "7 Smith J (195)"; and the refusal naming them.
+QStringList paidSheetsWithoutHourlyWage(Table &paySheets, const OvertimeScale &scale);
+QString withoutHourlyWageText(const QStringList &sheets);
+
 // The paid pay sheets of `paySheets`, in its order, with a quantity on the
 // overtime, Sunday or double-day line (earning lines 2, 3 and 5) at a tariff
 // of 0.00, or an hour of lines 2 and 3 below the Act's least for the

@@ -176,6 +176,9 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     PaySheetFiguresPaused figures(data);
     if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, master); !gone.isEmpty())
         throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
+    if (const QStringList unknown = paidSheetsWithoutHourlyWage(paySheet, scale);
+        !unknown.isEmpty())
+        throw Error(withoutHourlyWageText(unknown));
     if (const QStringList underpaid = hoursBelowTheAct(paySheet, data, scale); !underpaid.isEmpty())
         throw Error(hoursBelowTheActText(underpaid));
     const PaySheetFields paySheetFields(paySheet);

@@ -176,14 +176,15 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
          {{20, "240.00", 1, "45.00", 3, "45.00"}, {20, "240.00", 1, "45.00", 3, "60.00"}},
          "1 Werker 1: line 3 Sunday time, 3 hours at 45.00 where the Act asks at least 60.00"},
         {"a payroll paid per period whose hourly worker (195 hours at R31.00) would get 0.24 an "
-         "hour of overtime (31.00 x 1.5 / 195): his hour is not known",
+         "hour of overtime (31.00 x 1.5 / 195) and 1,950 hours worked: his hour is not known",
          "Period",
          195,
          "195",
          true,
-         {{195, "31.00", 1, "1.00", 0, "1.00"}, {1, "6045.00", 1, "1.00", 0, "1.00"}},
-         "1 Werker 1: line 2 Overtime, 1 hours at 1.00, while line 1 pays a period's wage and his "
-         "normal quantity is 195, so the wage of his hour is not known"},
+         {{195, "31.00", 0, "1.00", 0, "1.00"}, {1, "6045.00", 1, "1.00", 0, "1.00"}},
+         "Line 1 pays a period's wage (Setup > Overtime Calculation), but the normal quantity of "
+         "these employees counts other units than one period, so the wage of their hour and "
+         "their hours worked are not known: 1 Werker 1 (195)."},
         {"s 16(5), s 16(1)(a): double days carried onto line 5 and not priced pay nothing",
          "Hour",
          1,

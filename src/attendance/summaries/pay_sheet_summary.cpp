@@ -64,7 +64,8 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt)
     return false;
 }
 
-void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ordinaryDay)
+void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ordinaryDay,
+                                 const OrdinaryDayRoad &road)
 {
     if (lineOne != LineOnePay::Day || ordinaryDay <= 0)
         return;
@@ -72,15 +73,17 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ord
     // Both as typed or as times give at most four decimals.
     if (std::abs(dayOfLineOne - ordinaryDay) < 0.00005)
         return;
-    throw Error(QStringLiteral("%1 %2 is paid by the day and his ordinary day on the clock is %3 "
-                               "hours, but a day of line 1 is %4 hours: set \"Normal Hours Per "
-                               "Day \" in Setup > Overtime Calculation to his day, or his normal "
-                               "hours on the clock to the payroll's, and summarize again. Nothing "
-                               "was summarized.")
-                    .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
-                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
-                    .arg(ordinaryDay)
-                    .arg(dayOfLineOne));
+    throw Error(
+        QStringLiteral("%1 %2 is paid by the day and his ordinary day %3 is %4 hours, but "
+                       "a day of line 1 is %5 hours: set \"Normal Hours Per Day \" in "
+                       "Setup > Overtime Calculation to his day, or %6 to the payroll's, "
+                       "and %7 again. Nothing was %8.")
+            .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
+            .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
+                 QLatin1String(road.keptWhere))
+            .arg(ordinaryDay)
+            .arg(dayOfLineOne)
+            .arg(QLatin1String(road.setting), QLatin1String(road.step), QLatin1String(road.done)));
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,

@@ -451,12 +451,15 @@ private:
                               SQLITE_STATIC);
             sqlite3_bind_text(*sheet, 5, number % 4 ? "Geregistreer" : "Ongeregistreer", -1,
                               SQLITE_STATIC);
-            sqlite3_bind_double(*sheet, 6, 15 + number % 8);                // days
-            sqlite3_bind_int64(*sheet, 7, (200 + number % 1500) * 10000LL); // a day
-            sqlite3_bind_double(*sheet, 8, number % 11);                    // overtime hours
-            sqlite3_bind_int64(*sheet, 9, (40 + number % 60) * 10000LL);
+            // Overtime and Sunday hours at no less than the Act's one and a half
+            // and two times line 1's rate, whether an hour's or a day's.
+            const qint64 rate = (200 + number % 1500) * 10000LL;
+            sqlite3_bind_double(*sheet, 6, 15 + number % 8); // days
+            sqlite3_bind_int64(*sheet, 7, rate);             // a day
+            sqlite3_bind_double(*sheet, 8, number % 11);     // overtime hours
+            sqlite3_bind_int64(*sheet, 9, rate * 3 / 2 + (number % 60) * 10000LL);
             sqlite3_bind_double(*sheet, 10, number % 5);
-            sqlite3_bind_int64(*sheet, 11, 75 * 10000LL);
+            sqlite3_bind_int64(*sheet, 11, rate * 2 + 75 * 10000LL);
             sqlite3_bind_int(*sheet, 12, number % 2 ? 2 : 1);          // pension
             sqlite3_bind_int64(*sheet, 13, number % 3 ? 15000000 : 0); // medical aid
             sqlite3_bind_int64(*sheet, 14, number % 3 ? 7520000 : 0);

@@ -1,6 +1,7 @@
 // The attendance register's steps.
 #include "attendance/register/register_steps.h"
 
+#include "attendance/summaries/pay_sheet_summary.h"
 #include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -275,6 +276,8 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         const LineOnePay lineOne = lineOnePays.of(number);
         const bool salaried = lineOne == LineOnePay::Period;
         const LineSums sums = sumRows(entries, hoursPerDay, worked, salaried);
+        if (sums.wage > 0)
+            requireOrdinaryDayOfLineOne(paySheet, lineOne, hoursPerDay, RegisterOrdinaryDay);
         paySheet.edit();
         // The wage's hours onto line 1 as it is paid: days of D, or, for a period's
         // wage, only what a Sunday or public holiday adds, as double time on line 3.

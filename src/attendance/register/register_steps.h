@@ -54,7 +54,8 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 // wage's hours onto line 1 as the employee's line 1 is paid (hours, days of
 // `hoursPerDay`; for a period's wage only what a Sunday or public holiday adds
 // to the day's wage, as double time on line 3); refused naming D where a
-// day-paid line has no D.
+// day-paid line has no D, and, writing nothing, where D is not the payroll's
+// day of line 1 (requireOrdinaryDayOfLineOne()).
 void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                      const WorkedWeekdays &worked);
 

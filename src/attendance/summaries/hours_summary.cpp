@@ -150,12 +150,17 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
 {
     ShiftSetups shifts(run, rule.byShift);
     Table &days = run.data.attendanceRegister;
+    const LineOnePays lineOnePays(run.data);
     forEachWorker(run, workers, [&] {
         const auto shiftOf = [](Table &day) {
             return int(day.field(QStringLiteral("Shift")).asInteger());
         };
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
+        Table &paySheet = run.data.paySheet;
+        requireOrdinaryDayOfLineOne(
+            paySheet, lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()),
+            registerDay);
         const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {

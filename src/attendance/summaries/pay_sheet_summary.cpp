@@ -3,10 +3,12 @@
 
 #include "attendance/summaries/day_cells.h"
 #include "platform/db/table/table.h"
+#include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
 #include <QList>
 #include <QPair>
+#include <cmath>
 
 namespace velder {
 
@@ -60,6 +62,28 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt)
         return true;
     prompt.inform(ChooseHolidayAccountText);
     return false;
+}
+
+void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ordinaryDay,
+                                 const OrdinaryDayRoad &road)
+{
+    if (lineOne != LineOnePay::Day || ordinaryDay <= 0)
+        return;
+    const double dayOfLineOne = readLineOneHoursPerDay(paySheet.databaseFolder());
+    // Both as typed or as times give at most four decimals.
+    if (std::abs(dayOfLineOne - ordinaryDay) < 0.00005)
+        return;
+    throw Error(
+        QStringLiteral("%1 %2 is paid by the day and his ordinary day %3 is %4 hours, but "
+                       "a day of line 1 is %5 hours: set \"Normal Hours Per Day \" in "
+                       "Setup > Overtime Calculation to his day, or %6 to the payroll's, "
+                       "and %7 again. Nothing was %8.")
+            .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
+            .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
+                 QLatin1String(road.keptWhere))
+            .arg(ordinaryDay)
+            .arg(dayOfLineOne)
+            .arg(QLatin1String(road.setting), QLatin1String(road.step), QLatin1String(road.done)));
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,

@@ -35,6 +35,28 @@ inline const QString ChooseHolidayAccountText =
 // Kept separate without an account: says so and returns false.
 bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
 
+// Where a road that turns hours into days keeps the ordinary day, and its
+// step, as its refusal names them.
+struct OrdinaryDayRoad {
+    const char *keptWhere; // "on the clock"
+    const char *setting;   // "his normal hours on the clock"
+    const char *step;      // "summarize"
+    const char *done;      // "summarized"
+};
+inline constexpr OrdinaryDayRoad ClockOrdinaryDay{"on the clock", "his normal hours on the clock",
+                                                  "summarize", "summarized"};
+inline constexpr OrdinaryDayRoad RegisterOrdinaryDay{"in the attendance register",
+                                                     "the register's hours per day",
+                                                     "carry the quantities", "carried"};
+
+// Raises Error, naming the pay-sheet row's employee, where his line 1 is paid
+// by the day and his ordinary day (`ordinaryDay`, net of lunch; 0 where none
+// is known) is not the payroll's hours of a day of line 1: a full day worked
+// would count another share of a day, and an hour be priced from another
+// day's hours than his (s 35(1)).
+void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ordinaryDay,
+                                 const OrdinaryDayRoad &road = ClockOrdinaryDay);
+
 // The pay-sheet row under the cursor takes the day rows (the register's
 // view of his days, walked in date order).  Cells of days without a row keep
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are

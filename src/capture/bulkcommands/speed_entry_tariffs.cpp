@@ -112,9 +112,11 @@ void postNewTariffs(DataModule &data, Progress *progress)
         return;
     const OvertimeFactors &factors = scale.factors;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        const OvertimeRates rates =
-            overtimeRates(row.field("Tarief1").asMoney(), factors.normal, factors.sunday,
-                          scale.divisorOf(row.field("Nommer").asInteger()), session.english);
+        const auto divisor = scale.divisorOf(row.field("Nommer").asInteger());
+        if (!divisor)
+            return; // an hour of his is not known: his rates stay as typed
+        const OvertimeRates rates = overtimeRates(row.field("Tarief1").asMoney(), factors.normal,
+                                                  factors.sunday, *divisor, session.english);
         row.field("Tarief2").setMoney(rates.rate2);
         row.field("Tarief3").setMoney(rates.rate3);
     });

@@ -2,8 +2,8 @@
 // with no rounding of net pay, under which every rounded net pay is empty and
 // nobody would be paid; a paid pay sheet whose employee record is gone, for
 // whom money would be worked out, posted and declared while the payroll no
-// longer knows him; and overtime or Sunday hours at a tariff of 0.00 or
-// below the Act's least.
+// longer knows him; and overtime, Sunday or holiday hours or double days at
+// a tariff of 0.00, or hours below the Act's least.
 #pragma once
 
 #include <QStringList>
@@ -12,6 +12,7 @@ namespace velder {
 
 class Table;
 class DataModule;
+struct OvertimeScale;
 
 // Raises Error naming Mandatory Setup when the company's `Afronding` (with
 // `Afronding1`) rounds no net pay.
@@ -21,13 +22,21 @@ void requireNetPayRounding(DataModule &data);
 // number no row of `master` holds, as "7 Smith J".
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
 
-// The paid pay sheets of `paySheets`, in its order, with hours on the
-// overtime or Sunday line (earning lines 2 and 3) at a tariff of 0.00, or,
-// where the line is paid in the unit of line 1, below one and a half times
-// line 1's tariff; each line as "3 Adams J: line 3 Sunday overtime, 5 hours
-// at 6.72" with its account's name and unit from `data`.
-QStringList hoursBelowTheAct(Table &paySheets, DataModule &data);
-// "Overtime or Sunday hours would be paid nothing or less ...: .... Nothing was processed."
+// The paid pay sheets of `paySheets`, in its order, whose employee's hour
+// `scale` cannot tell (a payroll paying a period's wage, his normal quantity
+// counting other units), as "7 Smith J (195)"; and the refusal naming them.
+QStringList paidSheetsWithoutHourlyWage(Table &paySheets, const OvertimeScale &scale);
+QString withoutHourlyWageText(const QStringList &sheets);
+
+// The paid pay sheets of `paySheets`, in its order, with a quantity on the
+// overtime, Sunday or double-day line (earning lines 2, 3 and 5) at a tariff
+// of 0.00, or an hour of lines 2 and 3 below the Act's least for the
+// employee's own hourly wage (`scale`, core/minimums/hourly_wage.h); each line as
+// "3 Adams J: line 3 Sunday overtime, 5 hours at 6.72 where the Act asks at
+// least 60.46" with its account's name from `data`.
+QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeScale &scale);
+// "Overtime, Sunday or public-holiday hours or double days would be paid
+// nothing or less than the Act asks ...: .... Nothing was processed."
 QString hoursBelowTheActText(const QStringList &lines);
 
 // "Paid pay sheets without an employee record: 7 Smith J. ... Nothing was

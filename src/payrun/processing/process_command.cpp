@@ -1,6 +1,7 @@
 // The steps of the Process command.
 #include "payrun/processing/process_command.h"
 
+#include "core/minimums/hourly_wage.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -71,12 +72,13 @@ OvertimeFactors overtimeFactors(DataModule &data)
     return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
 }
 
-double OvertimeScale::divisorOf(qint64 employee) const
+std::optional<double> OvertimeScale::divisorOf(qint64 employee) const
 {
     // A payroll paid by the period keeps its period's hours in `DEELTAL`.
-    const bool periodPayroll = lineOnePays.payroll() == LineOnePay::Period;
-    return hoursPerLineOneUnit(lineOnePays.of(employee), hoursPerDay,
-                               periodPayroll ? hoursPerDay : hoursPerPeriod);
+    const LineOnePay payroll = lineOnePays.payroll();
+    const LineOneHours rule{payroll, hoursPerDay,
+                            payroll == LineOnePay::Period ? hoursPerDay : hoursPerPeriod};
+    return hoursPaidPerUnit(rule, lineOnePays.normalQuantityOf(employee));
 }
 
 OvertimeScale overtimeScale(Session &session, DataModule &data)
@@ -97,17 +99,19 @@ void writeOvertimeRates(Session &session, Table &paySheet, const OvertimeScale &
     const OvertimeFactors &factors = scale.factors;
     const auto progress = progressOver(session, paySheet, RecalculatingLabel);
     Transaction transaction(session.databases);
-    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+    for (paySheet.first(); !paySheet.eof(); paySheet.next(), progress->step()) {
+        const auto divisor = scale.divisorOf(paySheet.field("Nommer").asInteger());
+        if (!divisor)
+            continue; // the run's check names him where his hours are priced
         const OvertimeRates rates =
             overtimeRates(paySheet.field("Tarief1").asMoney(), factors.normal, factors.sunday,
-                          scale.divisorOf(paySheet.field("Nommer").asInteger()), session.english);
+                          *divisor, session.english);
         paySheet.edit();
         if (factors.normal != 0)
             paySheet.field("Tarief2").setMoney(rates.rate2);
         if (factors.sunday != 0)
             paySheet.field("Tarief3").setMoney(rates.rate3);
         paySheet.post();
-        progress->step();
     }
     transaction.commit();
 }

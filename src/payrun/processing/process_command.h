@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace velder {
 
@@ -58,7 +59,9 @@ struct OvertimeScale {
     double hoursPerDay = 1;
     LineOnePays lineOnePays;
     double hoursPerPeriod = 0; // read only where an employee needs it
-    double divisorOf(qint64 employee) const;
+    // The hours his rate 1 pays for (core/minimums/hourly_wage.h); none known for one
+    // whose normal quantity counts no period in a payroll paid per period.
+    std::optional<double> divisorOf(qint64 employee) const;
 };
 // Raises the message that asks for the hours per day where they divide and are 0.
 OvertimeScale overtimeScale(Session &session, DataModule &data);

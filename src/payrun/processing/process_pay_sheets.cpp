@@ -75,10 +75,9 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
 // Rates 2 and 3 of every pay sheet, not only the run's, written within the
 // run's transaction, so that a run that stops leaves them as they were; the
 // run's checks and steps then read them.
-void writeOvertimeRatesWithTheRun(DataModule &data)
+void writeOvertimeRatesWithTheRun(DataModule &data, const OvertimeScale &scale)
 {
     Session &session = data.session();
-    const OvertimeScale scale = overtimeScale(session, data);
     const auto paySheets =
         openTableIn(session.databases, data.paySheet.databaseFolder(), data.paySheet.tableName());
     writeOvertimeRates(session, *paySheets, scale);
@@ -155,6 +154,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     forgetProcessing(recordFolder);
     requireNetPayRounding(data);
     RunContext run = readRunContext(data, options);
+    const OvertimeScale scale = overtimeScale(session, data);
     // One folder for the run's tax questions, not one per employee.
     std::optional<TaxExchange> taxExchange;
     if (options.paye)
@@ -171,12 +171,15 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     master.open();
     Transaction transaction(session.databases);
     if (options.overtimeRates)
-        writeOvertimeRatesWithTheRun(data);
+        writeOvertimeRatesWithTheRun(data, scale);
     // The steps work out the figures themselves.
     PaySheetFiguresPaused figures(data);
     if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, master); !gone.isEmpty())
         throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
-    if (const QStringList underpaid = hoursBelowTheAct(paySheet, data); !underpaid.isEmpty())
+    if (const QStringList unknown = paidSheetsWithoutHourlyWage(paySheet, scale);
+        !unknown.isEmpty())
+        throw Error(withoutHourlyWageText(unknown));
+    if (const QStringList underpaid = hoursBelowTheAct(paySheet, data, scale); !underpaid.isEmpty())
         throw Error(hoursBelowTheActText(underpaid));
     const PaySheetFields paySheetFields(paySheet);
     const MasterFields masterFields(master);

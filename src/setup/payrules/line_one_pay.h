@@ -44,6 +44,8 @@ public:
     LineOnePay payroll() const { return payroll_; }
     // Whether any employee's line 1 is paid so.
     bool any(LineOnePay pay) const;
+    // His `Werksure`; 0 where the master lacks him.
+    double normalQuantityOf(qint64 employee) const { return normalQuantities_.value(employee); }
 
 private:
     LineOnePay payroll_;

@@ -1,6 +1,7 @@
 // Reading and writing the overtime, time-card and leave settings.
 #include "setup/payrules/overtime_settings.h"
 
+#include "core/minimums/hourly_wage.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -40,8 +41,8 @@ void setAccountUnit(Table &accounts, int number, const QString &unit)
 
 void fillActsOvertimeFactors(Table &company)
 {
-    for (const auto &[field, factor] : {std::pair("Oortydtarief1", ActOvertimeFactor),
-                                        std::pair("Oortydtarief2", ActSundayFactor)})
+    for (const auto &[field, factor] :
+         {std::pair("Oortydtarief1", ActOvertimeFactor), std::pair("Oortydtarief2", DoubleTime)})
         if (company.field(QLatin1String(field)).asFloat() == 0)
             company.field(QLatin1String(field)).setFloat(factor);
 }

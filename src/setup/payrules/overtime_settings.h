@@ -14,13 +14,8 @@ namespace velder {
 class DataModule;
 class Table;
 
-// The Basic Conditions of Employment Act's factors of the wage: overtime at
-// one and a half times (s 10(2)), Sundays and public holidays at double
-// (ss 16(1)(a), 18(2)).
-inline constexpr double ActOvertimeFactor = 1.5;
-inline constexpr double ActSundayFactor = 2;
 // The company record, in edit: its overtime factors `Oortydtarief1` and
-// `Oortydtarief2` left empty or 0 become the Act's.
+// `Oortydtarief2` left empty or 0 become the Act's (core/minimums/hourly_wage.h).
 void fillActsOvertimeFactors(Table &company);
 
 // The choices for how account 1 is paid, in list order; -1 is nothing chosen.

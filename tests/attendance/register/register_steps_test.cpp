@@ -491,20 +491,28 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 // line 1 as the payroll's "TimeWork (Account 1) is paid per" says: 40 hours
 // by the hour, 5 days of D by the day, and a month's salary (normal quantity
 // 1) left as it stood, never multiplied by 40; overtime is hours whatever
-// line 1 is paid in.  A day-paid line without D is refused.
+// line 1 is paid in.  A day-paid line without D is refused, and so is one
+// whose D is not the payroll's day of line 1 (`DEELTAL`): a full day would
+// count 8/9 of a day and his hour be priced at a ninth of the day's wage
+// where s 35(1) asks an eighth.
 TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
 {
     const struct {
         const char *paidPer;
         double normalQuantity;
         double hoursPerDay;
+        const char *deeltal;
         const char *line; // Hoev1|Hoev2|UreGewerk, or nothing: refused
     } cases[] = {
-        {"Hour", 195, 8, "40|2|42"}, {"Day", 22, 8, "5|2|42"}, {"Day", 1, 8, "1|2|42"},
-        {"Period", 1, 8, "1|2|42"},  {"Day", 22, 0, nullptr},
+        {"Hour", 195, 8, "9", "40|2|42"}, {"Day", 22, 8, "8", "5|2|42"},
+        {"Day", 1, 8, "9", "1|2|42"},     {"Period", 1, 8, "9", "1|2|42"},
+        {"Day", 22, 0, "8", nullptr},     {"Day", 22, 8, "9", nullptr},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay));
+        SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay) + " " +
+                     c.deeltal);
+        inFolder(fixture.payrollFolder, ResetFile)
+            .writeString(ResetSection, DeeltalKey, QLatin1String(c.deeltal));
         ASSERT_NO_FATAL_FAILURE(
             setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));

@@ -170,6 +170,32 @@ TEST_F(HoursSummaryTest, ADayWageWithoutHoursPerDayStopsTheSummary)
     }
 }
 
+// s 35(1): a day's wage over the hours of his ordinary day.  Employee 1's
+// Monday is 9 hours on the clock less its 60-minute lunch, an ordinary day of
+// 8 paid hours; with a day of line 1 of 9 hours every full day would count
+// 8/9 of a day (R250 x 8/9 = R222.22) and his hour be priced at R250 / 9,
+// so the summary stops before it writes.  At 8 hours it goes through, as
+// ClockedHoursGoOntoLineOneAsItIsPaid shows.
+TEST_F(HoursSummaryTest, ADayWageSummarizesOnlyWhereHisOrdinaryDayIsADayOfLineOne)
+{
+    payLineOne("Day", 1, 22);
+    writeHoursPerDay("9");
+    const QStringList before = state();
+    prompt.queueAnswer(Answer::Yes);
+    try {
+        summarize();
+        ADD_FAILURE() << "summarized";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("1 Adams J is paid by the day and his ordinary day on the clock "
+                                 "is 8 hours, but a day of line 1 is 9 hours: set \"Normal Hours "
+                                 "Per Day \" in Setup > Overtime Calculation to his day, or his "
+                                 "normal hours on the clock to the payroll's, and summarize "
+                                 "again. Nothing was summarized."));
+    }
+    EXPECT_EQ(state(), before);
+}
+
 // The question names whose hours it replaces and the lines it writes: the
 // hourly employee 1 all three, employee 2's month's wage lines 2 and 3; 5's
 // month's wage with nothing but its quantity of 1 is not asked about.

@@ -126,6 +126,27 @@ TEST_F(Tariffs, PostsTariff1ToTheMastersAndWorksOutTheOvertimeRates)
     }
 }
 
+// In a payroll paid per period an employee whose normal quantity counts 195
+// hours has no known hourly wage: his rates stay as they were, where 450.00
+// taken as a period's wage over 9 hours would give him 75.00 an hour of
+// overtime for an hourly wage of 450.00 (s 10(2): 675.00).
+TEST_F(Tariffs, AnEmployeeWhoseLineOneCountsNoPeriodKeepsHisRates)
+{
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Period"));
+    payroll.store(1, {{"Tarief2", "675"}});
+    {
+        auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+        master->edit();
+        master->field("Werksure").setFloat(195);
+        master->post();
+    }
+    payroll.prompt.queueAnswer(Answer::Yes);
+    payroll.prompt.queueAnswer(Answer::Yes);
+    postNewTariffs(payroll.data, nullptr);
+    EXPECT_EQ(payroll.stored("Tarief2"), (QList<QString>{"675.00", "", "0.00", "", ""}));
+}
+
 TEST_F(Tariffs, NoHoursPerDayIsRefusedBeforeAnyRateChanges)
 {
     const QMap<int, QString> rates = masterRates();

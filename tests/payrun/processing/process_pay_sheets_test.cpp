@@ -293,9 +293,9 @@ TEST_F(ProcessingPayroll, PaidPaySheetsWithoutTheirEmployeeAreNamedBeforeAnythin
                                         "\"Betaal nie\". Nothing was processed."));
 }
 
-// Overtime or Sunday hours at a tariff of 0.00, or, paid in line 1's unit,
-// below one and a half times line 1's tariff (6.72 is 2 x 30.23 over 9
-// hours), are named line by line and nothing is processed.  Hours at the
+// Overtime or Sunday hours at a tariff of 0.00, or below the Act's least for
+// the employee's hourly wage (s 16(1)(a): a Sunday hour at 2 x 30.23 =
+// 60.46), are named line by line and nothing is processed.  Hours at the
 // Act's tariff, a tariff without hours and an unpaid pay sheet stop nothing.
 TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnythingIsWritten)
 {
@@ -342,13 +342,17 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
         QStringLiteral("1 Werker 1: line 3 Sunday overtime, 5 hours at 0.00; 2 Werker 2: line 2 "
                        "Overtime, 2.5 hours at 0.00; "
                        "2 Werker 2: line 3 Sunday overtime, 4 hours at 0.00");
-    const QString opening = QStringLiteral("Overtime or Sunday hours would be paid nothing or less "
-                                           "than one and a half times the wage of line 1: ");
-    EXPECT_EQ(refusal(),
-              opening + zeroTariffs +
-                  QStringLiteral("; 4 Werker 4: line 3 Sunday overtime, 5 hours at 6.72") + advice);
+    const QString opening = QStringLiteral(
+        "Overtime, Sunday or public-holiday hours or double days would be paid nothing or less "
+        "than the Act asks (overtime one and a half times the hourly wage, Sundays and public "
+        "holidays double): ");
+    EXPECT_EQ(refusal(), opening + zeroTariffs +
+                             QStringLiteral("; 4 Werker 4: line 3 Sunday overtime, 5 hours at "
+                                            "6.72 where the Act asks at least 60.46") +
+                             advice);
 
-    // Line 1 paid by the day: a Sunday hour's tariff is no part of it.
+    // Line 1 paid by the day: 30.23 over a 9-hour day is 3.3589 an hour, and
+    // 6.72 its Sunday hour.
     setAccount(1, "Normal time", "Day");
     EXPECT_EQ(refusal(), opening + zeroTariffs + advice);
 }

@@ -1,0 +1,22 @@
+// The hourly wage and the Act's least tariffs.
+#include "core/minimums/hourly_wage.h"
+
+#include "platform/money/rounding.h"
+
+namespace velder {
+
+std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, double normalQuantity)
+{
+    const bool otherUnits = normalQuantity != 0 && normalQuantity != 1;
+    if (hours.payroll == LineOnePay::Period && otherUnits)
+        return std::nullopt;
+    return hours.perUnit(normalQuantity);
+}
+
+Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit)
+{
+    const double factor = kind == ActLineKind::Overtime ? ActOvertimeFactor : DoubleTime;
+    return roundCentsScaled(rate, factor, hoursPerUnit);
+}
+
+} // namespace velder

@@ -1,0 +1,39 @@
+// What an hour of an employee's ordinary time is worth, and the least the
+// Basic Conditions of Employment Act lets an hour of overtime, Sunday or
+// public-holiday time pay.
+//
+// The hourly wage is the wage over the ordinary hours it pays for (s 35(1)):
+// one unit of line 1 paid by the hour is an hour, by the day his ordinary
+// day, a period's wage the period's ordinary hours.  The pay run's rates 2
+// and 3 and its check of the priced lines both ask here.
+#pragma once
+
+#include "core/line_one_hours.h"
+#include "core/minimums/sunday_holiday_minimum.h"
+#include "platform/money/money.h"
+
+#include <optional>
+
+namespace velder {
+
+// Overtime at one and a half times the hourly wage (s 10(2)); Sundays and
+// public holidays at double (`DoubleTime`).
+inline constexpr double ActOvertimeFactor = 1.5;
+
+// The hours one unit of an employee's line 1 pays for: those of a unit of the
+// payroll's rule (`hours`), or none known where the payroll pays a period's
+// wage and his normal quantity (`Werksure`) counts other units than one
+// period (0 is one never set, which leaves the payroll's word).
+std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, double normalQuantity);
+
+// What a line of hours pays at the least for one of its hours.
+enum class ActLineKind {
+    Overtime,        // 1.5 x the hourly wage
+    SundayOrHoliday, // 2 x the hourly wage
+};
+
+// The least tariff of an hour of `kind` where line 1's rate `rate` pays for
+// `hoursPerUnit` hours, rounded to the cent once.
+Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit);
+
+} // namespace velder

@@ -1,0 +1,214 @@
+// The pay run judges every priced line of overtime, Sunday or public-holiday
+// hours and double days against the Act, each employee at his own hourly
+// wage, before it writes anything; in a payroll of hourly workers and
+// salaried staff every one is priced from how his own line 1 is paid.
+#include "payrun/pay_sheet_support.h"
+#include "payrun/processing/process_pay_sheets.h"
+#include "platform/error.h"
+#include "setup/payroll_settings_files.h"
+#include "support/money_text.h"
+#include "support/payroll_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace velder {
+namespace {
+
+class SilentProgress : public ProcessingProgress {
+public:
+    void reset(ProcessingBar, int) override {}
+    void step(ProcessingBar) override {}
+};
+
+// Employee 1 and employee 2 on one pay sheet each, with what the case gives
+// their lines 1, 2, 3 and 5; every other employee unpaid.
+struct Sheet {
+    double normalQuantity; // `Werksure`: 1 for a period's wage
+    const char *wage;      // Tarief1
+    double overtime;
+    const char *overtimeTariff;
+    double sunday;
+    const char *sundayTariff;
+    double doubleDays = 0;
+    const char *doubleDayTariff = "0.00";
+};
+
+struct Case {
+    const char *act; // the words of the Act the figures are worked from
+    const char *paidPer;
+    double deeltal;
+    const char *hoursPerPeriod;
+    bool overtimeRates; // the run works out rates 2 and 3 itself
+    Sheet sheets[2];
+    const char *refused; // what the refusal names; nullptr: the run goes through
+    const char *rate2[2] = {nullptr, nullptr}; // rates 2 after the run, where it works them out
+};
+
+class PricedLines : public testing::Test {
+protected:
+    PricedLines()
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Afronding").setString(QStringLiteral("01c"));
+        company->field("Oortydtarief1").setFloat(1.5);
+        company->field("Oortydtarief2").setFloat(2);
+        company->post();
+    }
+
+    void setUp(const Case &c)
+    {
+        setLineOnePaidPer(fixture, QLatin1String(c.paidPer));
+        IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+        reset.writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"),
+                          QString::number(c.deeltal));
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                          QLatin1String(c.hoursPerPeriod));
+        fixture.session->hoursPerDay = c.deeltal;
+        options.overtimeRates = c.overtimeRates;
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        while (!paySheet->isEmpty())
+            paySheet->deleteRecord();
+        for (int number = 1; number <= 2; ++number) {
+            const Sheet &sheet = c.sheets[number - 1];
+            ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+            master->edit();
+            master->field("Werksure").setFloat(sheet.normalQuantity);
+            master->post();
+            paySheet->append();
+            paySheet->field("Nommer").setInteger(number);
+            paySheet->field("Naam").setString(QStringLiteral("Werker %1").arg(number));
+            paySheet->field("Betaal").setString(QStringLiteral("Betaal"));
+            paySheet->field("Hoev1").setFloat(sheet.normalQuantity == 1 ? 1 : 10);
+            paySheet->field("Tarief1").setMoney(rands(sheet.wage));
+            paySheet->field("Hoev2").setFloat(sheet.overtime);
+            paySheet->field("Tarief2").setMoney(rands(sheet.overtimeTariff));
+            paySheet->field("Hoev3").setFloat(sheet.sunday);
+            paySheet->field("Tarief3").setMoney(rands(sheet.sundayTariff));
+            paySheet->field("Hoev5").setFloat(sheet.doubleDays);
+            paySheet->field("Tarief5").setMoney(rands(sheet.doubleDayTariff));
+            paySheet->post();
+        }
+    }
+
+    // The refusal's message; empty where the run went through.
+    QString run()
+    {
+        SilentProgress progress;
+        try {
+            processPaySheets(*fixture.data, options, progress);
+        } catch (const Error &error) {
+            return error.message();
+        }
+        return {};
+    }
+
+    Money rate2Of(int number)
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->locate({QStringLiteral("Nommer")}, {number});
+        return paySheet->field("Tarief2").asMoney();
+    }
+
+    PayrollFixture fixture;
+    RunOptions options;
+};
+
+TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
+{
+    const Case cases[] = {
+        {"s 10(2), s 16(1)(a): R30.00 an hour and R6,045.00 a month over 195 hours (31.00 an "
+         "hour) in one hourly payroll: overtime 45.00 and 46.50, Sundays 60.00 and 62.00",
+         "Hour",
+         1,
+         "195",
+         false,
+         {{0, "30.00", 1, "45.00", 3, "60.00"}, {1, "6045.00", 1, "46.50", 3, "62.00"}},
+         nullptr},
+        {"the same with the rates worked out by the run",
+         "Hour",
+         1,
+         "195",
+         true,
+         {{0, "30.00", 1, "1.00", 3, "1.00"}, {1, "6045.00", 1, "1.00", 3, "1.00"}},
+         nullptr,
+         {"45.00", "46.50"}},
+        {"s 16(1)(a): a Sunday hour at one and a half times, 45.00 for 60.00",
+         "Hour",
+         1,
+         "195",
+         false,
+         {{0, "30.00", 0, "45.00", 3, "45.00"}, {1, "6045.00", 0, "46.50", 0, "62.00"}},
+         "1 Werker 1: line 3 Sunday time, 3 hours at 45.00 where the Act asks at least 60.00"},
+        {"s 35(1), s 10(2): R5,200.00 a month over 173.33 hours is 30.00 an hour; 1.5 x is "
+         "45.00, so 44.98 is short",
+         "Period",
+         173.33,
+         "173.33",
+         false,
+         {{1, "5200.00", 1, "45.00", 3, "60.00"}, {1, "5200.00", 2, "44.98", 0, "60.00"}},
+         "2 Werker 2: line 2 Overtime, 2 hours at 44.98 where the Act asks at least 45.00"},
+        {"s 35(1), s 10(2), s 16(1)(a): a week's R1,200.00 over 40 hours is 30.00 an hour, a "
+         "fortnight's R2,400.00 over 80 hours too: overtime 45.00, Sundays 60.00; 40.00 is short",
+         "Period",
+         40,
+         "40",
+         false,
+         {{1, "1200.00", 1, "45.00", 3, "60.00"}, {1, "1200.00", 1, "40.00", 0, "60.00"}},
+         "2 Werker 2: line 2 Overtime, 1 hours at 40.00 where the Act asks at least 45.00"},
+        {"the fortnight's",
+         "Period",
+         80,
+         "80",
+         true,
+         {{1, "2400.00", 1, "1.00", 3, "1.00"}, {1, "2400.00", 0, "1.00", 0, "1.00"}},
+         nullptr,
+         {"45.00", "45.00"}},
+        {"s 35(1), s 16(1)(a): R240.00 a day over an 8-hour day is 30.00 an hour; its Sunday "
+         "hour 60.00",
+         "Day",
+         8,
+         "195",
+         false,
+         {{20, "240.00", 1, "45.00", 3, "45.00"}, {20, "240.00", 1, "45.00", 3, "60.00"}},
+         "1 Werker 1: line 3 Sunday time, 3 hours at 45.00 where the Act asks at least 60.00"},
+        {"a payroll paid per period whose hourly worker (195 hours at R31.00) would get 0.24 an "
+         "hour of overtime (31.00 x 1.5 / 195) and 1,950 hours worked: his hour is not known",
+         "Period",
+         195,
+         "195",
+         true,
+         {{195, "31.00", 0, "1.00", 0, "1.00"}, {1, "6045.00", 1, "1.00", 0, "1.00"}},
+         "Line 1 pays a period's wage (Setup > Overtime Calculation), but the normal quantity of "
+         "these employees counts other units than one period, so the wage of their hour and "
+         "their hours worked are not known: 1 Werker 1 (195)."},
+        {"s 16(5), s 16(1)(a): double days carried onto line 5 and not priced pay nothing",
+         "Hour",
+         1,
+         "195",
+         false,
+         {{0, "30.00", 0, "45.00", 0, "60.00", 1, "0.00"}, {1, "6045.00", 0, "46.50", 0, "62.00"}},
+         "1 Werker 1: line 5 Leave pay, 1 days at 0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.act);
+        setUp(c);
+        const QString message = run();
+        if (!c.refused) {
+            EXPECT_EQ(message, QString());
+            for (int number = 1; number <= 2; ++number)
+                if (c.rate2[number - 1])
+                    EXPECT_EQ(rate2Of(number), rands(c.rate2[number - 1])) << number;
+            continue;
+        }
+        EXPECT_TRUE(message.contains(QLatin1String(c.refused))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("Nothing was processed.")));
+        EXPECT_EQ(message.count(QStringLiteral("Werker")), 1) << message.toStdString();
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -33,6 +33,15 @@ double actsLeastHours(const DayTableSnapshot &table, const DayOfTable &found, do
         {hours, found.normalHours, table.ordinaryDay, !found.holiday, found.holiday});
 }
 
+// On a holiday the normal hours are those of the day not worked.
+double holidayNormal(const DayOfTable &found, double hours)
+{
+    const double normal = found.normalHours;
+    if (hours == 0)
+        return normal;
+    return hours < normal ? normal - hours : 0;
+}
+
 } // namespace
 
 DayTableSnapshot takeDayTableSnapshot(Table &days)
@@ -54,18 +63,17 @@ DayTableSnapshot takeDayTableSnapshot(Table &days)
     return snapshot;
 }
 
-// On a holiday the normal hours are those of the day not worked.
+// A Sunday's hours are paid once, all at double time.
 double norm(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
     if (!found)
         return 0;
-    const double normal = found->normalHours;
-    if (!found->holiday)
-        return hours <= normal ? hours : normal;
-    if (hours == 0)
-        return normal;
-    return hours < normal ? normal - hours : 0;
+    if (found->holiday)
+        return holidayNormal(*found, hours);
+    if (sunday(day))
+        return 0;
+    return hours <= found->normalHours ? hours : found->normalHours;
 }
 
 double overtimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours)
@@ -98,11 +106,14 @@ double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double
     return doubleTimeAtLeast(table, day, hours, norm(table, day, hours));
 }
 
+// A weekday holiday not worked is paid its normal hours, the day's wage.
 double norm1(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
-    if (!found || found->holiday || weekend(day))
+    if (!found || weekend(day))
         return 0;
+    if (found->holiday)
+        return hours == 0 ? found->normalHours : 0;
     return hours < found->normalHours ? hours : found->normalHours;
 }
 

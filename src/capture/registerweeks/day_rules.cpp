@@ -2,6 +2,7 @@
 #include "capture/registerweeks/day_rules.h"
 
 #include "core/minimums/sunday_holiday_minimum.h"
+#include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
 #include <algorithm>
@@ -27,10 +28,11 @@ const DayOfTable *find(const DayTableSnapshot &table, const QString &day)
 }
 
 // The hours' worth the Act asks for `hours` worked on a Sunday or holiday (day_rules.h).
-double actsLeastHours(const DayTableSnapshot &table, const DayOfTable &found, double hours)
+double actsLeastHours(const DayTableSnapshot &table, const DayOfTable &found, double hours,
+                      bool onSunday)
 {
     return actsLeastPaidHours(
-        {hours, found.normalHours, table.ordinaryDay, !found.holiday, found.holiday});
+        {hours, found.normalHours, table.ordinaryDay, onSunday, found.holiday});
 }
 
 // On a holiday the normal hours are those of the day not worked.
@@ -44,14 +46,23 @@ double holidayNormal(const DayOfTable &found, double hours)
 
 } // namespace
 
+// A ticked Sunday is a double-time Sunday, as every Sunday here is: only its
+// date makes it a public holiday.
+bool paidAsHoliday(Table &dayRow)
+{
+    if (isPublicHoliday(dayRow.field(QStringLiteral("Date")).asDate()))
+        return true;
+    return dayRow.field(QStringLiteral("Holiday")).asBool() &&
+           !sunday(dayRow.field(QStringLiteral("Day")).asString());
+}
+
 DayTableSnapshot takeDayTableSnapshot(Table &days)
 {
     DayTableSnapshot snapshot;
     const int current = days.recNo();
     for (days.first(); !days.eof(); days.next()) {
         const QString code = days.field(QStringLiteral("Day")).asString();
-        const DayOfTable day{days.field(QStringLiteral("Nhrs")).asFloat(),
-                             days.field(QStringLiteral("Holiday")).asBool()};
+        const DayOfTable day{days.field(QStringLiteral("Nhrs")).asFloat(), paidAsHoliday(days)};
         if (snapshot.days.contains(code))
             continue;
         snapshot.days.insert(code, day);
@@ -98,7 +109,8 @@ double doubleTimeAtLeast(const DayTableSnapshot &table, const QString &day, doub
         return 0;
     if (hours <= 0)
         return hours;
-    return std::max(hours, (actsLeastHours(table, *found, hours) - normalPaid) / DoubleTime);
+    return std::max(hours,
+                    (actsLeastHours(table, *found, hours, sunday(day)) - normalPaid) / DoubleTime);
 }
 
 double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours)

@@ -28,8 +28,13 @@ class Table;
 
 struct DayOfTable {
     double normalHours = 0; // N, `Nhrs`
-    bool holiday = false;   // H, `Holiday`
+    bool holiday = false;   // H, paidAsHoliday()
 };
+
+// Whether the day table's current row is paid as a public holiday: its `Date`
+// is one (core/public_holidays.h), or its `Holiday` is ticked on a day that
+// is no Sunday.
+bool paidAsHoliday(Table &dayRow);
 
 struct DayTableSnapshot {
     QHash<QString, DayOfTable> days;

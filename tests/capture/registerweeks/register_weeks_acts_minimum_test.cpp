@@ -29,6 +29,16 @@ protected:
         set(1, {{"Tarief1", 30}, {"Tarief2", 45}, {"Tarief3", 60}});
     }
 
+    // The day table's row `day`, dated `date` as the clock's forms date it.
+    void setDatedDay(const char *day, const QDate &date, double normal, bool tick)
+    {
+        ASSERT_NO_FATAL_FAILURE(setDay(QLatin1String(day), normal, tick));
+        Table &days = payroll.data.paySheetHours;
+        days.edit();
+        days.field("Date").setDate(date);
+        days.post();
+    }
+
     Money paidFor(RegisterTotalling way, const WeekHours &hours)
     {
         setWeek(1, 1, hours);
@@ -154,6 +164,65 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
         EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "1200.00")
             << c.posting;
     }
+}
+
+// The day table's Holiday tick marks every Sunday as the clock's forms date
+// it and lets the clerk mark a declared day: it neither makes a Sunday a
+// public holiday nor, taken off, makes a public holiday an ordinary day.
+TEST_F(RegisterWeeksActsMinimum, TheHolidayTickNeitherMakesNorUnmakesAPublicHoliday)
+{
+    const QDate youthDay2024(2024, 6, 16), freedomDay2026(2026, 4, 27); // a Sunday, a Monday
+    const struct {
+        const char *words;
+        const char *day;
+        QDate date;
+        double normal;
+        bool tick;
+        WeekHours hours;
+        const char *rands;
+    } cases[] = {
+        {"a Sunday he ordinarily works (8 normal hours), ticked, worked 3 hours: s 16(1)(b), "
+         "1.5 x 3 x 30.00 = 135.00; s 16(2), the ordinary daily wage",
+         "1Su",
+         {},
+         8,
+         true,
+         {0, 0, 0, 0, 0, 0, 3},
+         "240.00"},
+        {"Youth Day 2024, tick off, worked 3 hours: s 18(3), the ordinary daily wage plus the "
+         "amount earned, 240.00 + 3 x 30.00",
+         "1Su",
+         youthDay2024,
+         0,
+         false,
+         {0, 0, 0, 0, 0, 0, 3},
+         "330.00"},
+        {"Freedom Day 2026, a Monday he works, tick off, not worked, the other four days "
+         "worked: s 18(2)(a), the wage for that day, 5 x 240.00",
+         "1M",
+         freedomDay2026,
+         8,
+         false,
+         {0, 8, 8, 8, 8, 0, 0},
+         "1200.00"},
+        {"the same, 3 hours worked on it: s 18(2)(b), at least double the wage for that day, "
+         "2 x 240.00, with 4 x 240.00",
+         "1M",
+         freedomDay2026,
+         8,
+         false,
+         {3, 8, 8, 8, 8, 0, 0},
+         "1440.00"},
+    };
+    for (const RegisterTotalling way :
+         {RegisterTotalling::DailyBasis, RegisterTotalling::AfterFullHours})
+        for (const auto &c : cases) {
+            ASSERT_NO_FATAL_FAILURE(setDatedDay(c.day, c.date, c.normal, c.tick));
+            EXPECT_EQ(paidFor(way, c.hours).toString().toStdString(), c.rands)
+                << c.words << (way == RegisterTotalling::DailyBasis ? " daily" : " full hours");
+            ASSERT_NO_FATAL_FAILURE(
+                setDatedDay(c.day, {}, QLatin1String(c.day) == "1M" ? 8 : 0, false));
+        }
 }
 
 } // namespace

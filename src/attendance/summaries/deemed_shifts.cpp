@@ -14,9 +14,10 @@ namespace {
 
 constexpr int DaysPerWeek = 7;
 
+// A public holiday whose tick was taken off is one all the same.
 bool sundayOrHoliday(const ShiftDay &day)
 {
-    return day.date.dayOfWeek() == Qt::Sunday || day.holiday;
+    return day.date.dayOfWeek() == Qt::Sunday || day.holiday || isPublicHoliday(day.date);
 }
 
 bool deemedOnTheNextDay(const ShiftDay &inDay, const ShiftDay &nextDay, const ClockedShift &shift)

@@ -2,6 +2,7 @@
 #include "attendance/register/register_rows.h"
 
 #include "attendance/summaries/deemed_shifts.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/minimums/sunday_holiday_minimum.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ const std::array<const char *, 7> RegisterDayNames = {"Sondag",    "Maandag", "D
 namespace {
 
 constexpr int SecondsInDay = 24 * 60 * 60;
-constexpr double OvertimeRate = 1.5; // s 10(2)
 
 // Hours of work on a Sunday marked special.
 RegisterSplit sunday(double worked, double hoursPerDay)
@@ -59,7 +59,7 @@ RegisterSplit publicHoliday(double worked, double hoursPerDay)
 // What a split pays, in hours at the hourly wage.
 double paidHours(const RegisterSplit &split, double hoursPerDay)
 {
-    return split.wage + OvertimeRate * split.overtime + DoubleTime * split.double_ +
+    return split.wage + ActOvertimeFactor * split.overtime + DoubleTime * split.double_ +
            DoubleTime * hoursPerDay * split.doubleDays;
 }
 

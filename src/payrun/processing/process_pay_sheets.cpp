@@ -21,6 +21,7 @@
 #include "setup/accounts/account_settings_files.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/periods/pay_periods.h"
 
 #include <QHash>
 #include <optional>
@@ -153,6 +154,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
         throw Error(nothingToProcess(session.english));
     const QString recordFolder = empHandOverFolder(session);
     forgetProcessing(recordFolder);
+    const ProcessedPeriod period = currentPeriodAsRecorded(data.company);
     requireNetPayRounding(data);
     RunContext run = readRunContext(data, options);
     // One folder for the run's tax questions, not one per employee.
@@ -198,7 +200,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     }
     figures.resume();
     transaction.commit();
-    recordProcessing(recordFolder, processed, session.now());
+    recordProcessing(recordFolder, processed, session.now(), period);
     if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
         data.employees.refresh();
 }

@@ -94,27 +94,38 @@ QList<EtiPeriod> periodsEvery(int days, int count, int posted)
     return periods;
 }
 
-TEST(EtiMonthsNotPosted, NothingPostedOrAMonthHalfPosted)
+// The month of the current period, when processed and not posted, is named
+// once beside the others; once posted it no longer is.
+TEST(EtiMonthsNotPosted, NothingPostedAMonthHalfPostedOrTheCurrentPeriodProcessed)
 {
     const struct {
         const char *name;
         QList<EtiPeriod> periods;
+        std::optional<int> processed;
         QStringList months;
     } cases[] = {
-        {"no periods", {}, {}},
-        {"monthly, none posted", periodsEvery(30, 12, 0), {"March 2026"}},
-        {"monthly, three posted", periodsEvery(30, 12, 3), {}},
-        {"monthly, all posted", periodsEvery(30, 12, 12), {}},
-        {"weekly, two weeks of April posted", periodsEvery(7, 52, 3), {"April 2026"}},
-        {"weekly, April's weeks posted", periodsEvery(7, 52, 5), {}},
+        {"no periods", {}, std::nullopt, {}},
+        {"monthly, none posted", periodsEvery(30, 12, 0), std::nullopt, {"March 2026"}},
+        {"monthly, none posted, the first processed", periodsEvery(30, 12, 0), 1, {"March 2026"}},
+        {"monthly, three posted", periodsEvery(30, 12, 3), std::nullopt, {}},
+        {"monthly, three posted, the fourth processed", periodsEvery(30, 12, 3), 4, {"June 2026"}},
+        {"monthly, the processed fourth posted", periodsEvery(30, 12, 4), 4, {}},
+        {"monthly, all posted", periodsEvery(30, 12, 12), std::nullopt, {}},
+        {"weekly, two weeks of April posted", periodsEvery(7, 52, 3), std::nullopt, {"April 2026"}},
+        {"weekly, two weeks of April posted, the third processed",
+         periodsEvery(7, 52, 3),
+         4,
+         {"April 2026"}},
+        {"weekly, April's weeks posted", periodsEvery(7, 52, 5), std::nullopt, {}},
         {"posted out of order",
          {{1, QDate(2026, 3, 31), true},
           {2, QDate(2026, 4, 15), false},
           {3, QDate(2026, 4, 30), true}},
+         std::nullopt,
          {"April 2026"}},
     };
     for (const auto &test : cases)
-        EXPECT_EQ(etiMonthsNotPosted(test.periods), test.months) << test.name;
+        EXPECT_EQ(etiMonthsNotPosted(test.periods, test.processed), test.months) << test.name;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "eti_selection_typing.h"
 #include "incentives/etiform/eti_form.h"
 #include "incentives/etiposting/eti_setup_check.h"
+#include "payrun/posting_support.h"
 #include "setup/accounts/accounts.h"
 #include "setup/reference/eti_month_template.h"
 #include "support/recording_document_opener.h"
@@ -196,6 +197,83 @@ TEST_F(EtiYoungEmployee, RefusesUntilThePeriodsArePosted)
     EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Done"));
     EXPECT_EQ(monthEti(), SixMonths);
 }
+
+// August 2026 (period 6) posted, September (period 7) the current period.
+// Processed and not posted, September's pay is in no posted pay sheet yet:
+// each of the three steps refuses naming it and writes nothing.  Posted (the
+// record of its processing left as the update leaves it, October current),
+// or not yet processed, the steps go on.
+struct CurrentPeriodCase {
+    const char *name;
+    bool processed;
+    bool posted;
+};
+
+class EtiCurrentPeriodTest : public EtiYoungEmployee,
+                             public testing::WithParamInterface<CurrentPeriodCase> {
+protected:
+    void setCurrentPeriod(int number)
+    {
+        const QDate first = QDate(2026, 3, 1).addMonths(number - 1);
+        auto company = eti.fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Periode").setInteger(number);
+        company->field("BPerDatum").setDate(first);
+        company->field("EPerDatum").setDate(first.addMonths(1).addDays(-1));
+        company->post();
+    }
+};
+
+TEST_P(EtiCurrentPeriodTest, RefusesWhileTheCurrentPeriodIsProcessedAndNotPosted)
+{
+    const CurrentPeriodCase &test = GetParam();
+    setCurrentPeriod(7);
+    if (test.processed)
+        recordPaySheetsProcessed(eti.fixture);
+    if (test.posted)
+        setCurrentPeriod(8);
+    build(AllFilledIn, test.posted ? 7 : 6);
+    const auto written = [this] {
+        return eti.lines(QStringLiteral(
+                   "SELECT No || ':' || Month || ':' || ifnull(Gross, '-') || ':' || "
+                   "ifnull(ETI_m, '-') || ':' || ifnull(ETI, '-') AS v FROM {db}.ETIReport "
+                   "ORDER BY No, Month")) +
+               eti.lines(QStringLiteral("SELECT Klok || ':' || Periode || ':' || ifnull(Gross, "
+                                        "'-') || ':' || ifnull(ETI, '-') AS v FROM {db}.ETI_split "
+                                        "ORDER BY Klok, Periode")) +
+               eti.lines(QStringLiteral("SELECT count(*) AS v FROM {db}.Trsaksie")) +
+               eti.lines(QStringLiteral("SELECT count(*) AS v FROM {db}.EMP_Detail"),
+                         DatabaseKind::ProgramFolder);
+    };
+    const QStringList before = written();
+
+    const bool refused = test.processed && !test.posted;
+    if (!refused)
+        answerYes(5);
+    form->prepareButton->click();
+    form->processTaxYearButton->click();
+    typeEtiSelection(*form, "1", "12", "1", "1");
+    form->postOrAdjustButton->click();
+
+    const QStringList texts = eti.fixture.prompt.texts();
+    if (!refused) {
+        EXPECT_EQ(texts.count(QStringLiteral("Done")), 3) << texts.join(u'\n').toStdString();
+        EXPECT_EQ(monthEti("ETI"), SixMonths);
+        return;
+    }
+    const QString refusal =
+        QStringLiteral("ETI not processed. Post first the periods of:\nSeptember 2026");
+    EXPECT_EQ(texts, QStringList({refusal, refusal, refusal}));
+    EXPECT_EQ(eti.fixture.prompt.shown().back().kind, ShownKind::Error);
+    EXPECT_EQ(written(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentPeriod, EtiCurrentPeriodTest,
+                         testing::Values(CurrentPeriodCase{"ProcessedNotPosted", true, false},
+                                         CurrentPeriodCase{"ProcessedAndPosted", true, true},
+                                         CurrentPeriodCase{"NotProcessed", false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(EtiSetupRefusal, NamesTheFirstTenAndCountsTheRest)
 {

@@ -9,6 +9,7 @@
 #include "payrun/posting/period_update.h"
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
+#include "setup/periods/pay_periods.h"
 #include "support/money_text.h"
 #include "support/period_rows.h"
 #include "support/table_rows.h"
@@ -48,7 +49,8 @@ inline void recordPaySheetsProcessed(PayrollFixture &fixture, Filter filter = {}
     ProcessedPaySheets processed;
     digestPaySheetsAsTheyAre(*fixture.data, filter.andWhere("Betaal", Filter::Equal, "Betaal"),
                              processed);
-    recordProcessing(fixture.payrollFolder, processed, fixture.session->now());
+    recordProcessing(fixture.payrollFolder, processed, fixture.session->now(),
+                     currentPeriodAsRecorded(fixture.data->company));
 }
 
 class PostingPayroll : public PaySheetPayroll {

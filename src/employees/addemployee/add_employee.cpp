@@ -301,6 +301,15 @@ QString orZero(const QString &text)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
+std::optional<JobTitleRates> offeredJobTitleRates(Table &jobs, const QString &title)
+{
+    if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
+        return std::nullopt;
+    return JobTitleRates{
+        QLocale().toString(jobs.field("Ure").asFloat(), 'g', QLocale::FloatingPointShortest),
+        typedAmountText(Money::fromDouble(jobs.field("Uurtarief").asFloat()))};
+}
+
 void skryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number,
                  const QString &name, const MoreParticulars &particulars)
 {

@@ -94,6 +94,16 @@ std::optional<Refusal> checkSinglePage(DataModule &data, const QString &name,
 // An empty hours, tariff or leave-increment text counts as "0".
 QString orZero(const QString &text);
 
+// A job title's hours and tariff as the pages offer them for typing, each
+// read back as itself: the hours in the desktop's notation, the tariff as
+// typedAmountText writes it.
+struct JobTitleRates {
+    QString hours;
+    QString tariff;
+};
+// Makes the title's row of `jobs` current; nothing when it has none.
+std::optional<JobTitleRates> offeredJobTitleRates(Table &jobs, const QString &title);
+
 // Fills the particulars a caller knows beyond the name into the new master
 // record before it is posted.
 using MoreParticulars = std::function<void(Table &employee)>;

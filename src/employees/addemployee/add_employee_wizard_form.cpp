@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,11 +89,6 @@ QString selectedText(const QListWidget *list)
 {
     const QList<QListWidgetItem *> selected = list->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
-}
-
-QString numberText(double value)
-{
-    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -383,12 +377,11 @@ void AddEmployeeWizardForm::cancelWizard()
 void AddEmployeeWizardForm::offerJobTitleRates()
 {
     showingErrors(session_.prompt, [this] {
-        Table &jobs = data_.jobTitles;
-        const QString title = selectedText(posList);
-        if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
+        const auto rates = offeredJobTitleRates(data_.jobTitles, selectedText(posList));
+        if (!rates)
             return;
-        hoevEdit->setText(numberText(jobs.field("Ure").asFloat()));
-        tariefEdit->setText(numberText(jobs.field("Uurtarief").asFloat()));
+        hoevEdit->setText(rates->hours);
+        tariefEdit->setText(rates->tariff);
     });
 }
 

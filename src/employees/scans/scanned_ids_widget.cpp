@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -240,15 +239,11 @@ NewEmployeeChoices ScannedIdsWidget::choices() const
 void ScannedIdsWidget::offerJobTitleRates()
 {
     showingErrors(session_.prompt, [this] {
-        Table &jobs = data_.jobTitles;
-        const QString title = chosenItem(posList);
-        if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
+        const auto rates = offeredJobTitleRates(data_.jobTitles, chosenItem(posList));
+        if (!rates)
             return;
-        const auto shown = [](double value) {
-            return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
-        };
-        hoevEdit->setText(shown(jobs.field("Ure").asFloat()));
-        tariefEdit->setText(shown(jobs.field("Uurtarief").asFloat()));
+        hoevEdit->setText(rates->hours);
+        tariefEdit->setText(rates->tariff);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "incentives/eti_posted_months.h"
 #include "incentives/eti_question.h"
 #include "incentives/eti_settings.h"
 #include "incentives/etiposting/eti_difference_file.h"
@@ -68,7 +69,7 @@ std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
                                              const EtiSelection &selection,
                                              const EtiWording &wording)
 {
-    if (!confirmed(session.prompt, AdjustEtiQuestion))
+    if (!etiPeriodsPosted(data) || !confirmed(session.prompt, AdjustEtiQuestion))
         return std::nullopt;
     if (askDefaultNo(session.prompt, FinalEtiWarning, QuestionKind::Warning) != Answer::Yes)
         return std::nullopt;

@@ -1,6 +1,8 @@
 // "Post or Adjust  ETI  for employees and months selected above"
 // (`postOrAdjustEti`): brings the payment history and the EMP201 declarations in
-// line with the newly computed ETI of the chosen employees and months.
+// line with the newly computed ETI of the chosen employees and months.  It
+// refuses, as the preparation does, while a month's periods are not posted
+// (eti_posted_months.h).
 //
 // Per employee and month a history row books the difference between the new
 // `ETI_m` and the posted `ETI` (so a repeated posting of unchanged values

@@ -76,7 +76,7 @@ void finish(Session &session, DataModule &data)
 std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data,
                                          const EtiRuleSet &rules, const QString &minimumWage)
 {
-    if (rules.current && !etiPeriodsPosted(session.prompt, readEtiPeriods(data.periods)))
+    if (rules.current && !etiPeriodsPosted(data))
         return std::nullopt;
     if (!confirmed(session.prompt, rules.question))
         return std::nullopt;

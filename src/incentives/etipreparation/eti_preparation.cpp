@@ -94,8 +94,7 @@ EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 std::optional<EtiYearTotals> prepareEtiData(Session &session, DataModule &data,
                                             const EtiSetup &setup, EtiMonthRanges &ranges)
 {
-    if (!etiPeriodsPosted(session.prompt, readEtiPeriods(data.periods)) ||
-        !confirmed(session.prompt, PrepareQuestion))
+    if (!etiPeriodsPosted(data) || !confirmed(session.prompt, PrepareQuestion))
         return std::nullopt;
     const bool rebuild = confirmedDefaultNo(session.prompt, RebuildQuestion);
     Transaction transaction(session.databases);

@@ -21,6 +21,7 @@
 #include "setup/accounts/account_settings_files.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/periods/pay_periods.h"
 
 #include <QHash>
 #include <optional>
@@ -152,6 +153,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
         throw Error(nothingToProcess(session.english));
     const QString recordFolder = empHandOverFolder(session);
     forgetProcessing(recordFolder);
+    const ProcessedPeriod period = currentPeriodAsRecorded(data.company);
     requireNetPayRounding(data);
     RunContext run = readRunContext(data, options);
     const OvertimeScale scale = overtimeScale(session, data);
@@ -201,7 +203,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     }
     figures.resume();
     transaction.commit();
-    recordProcessing(recordFolder, processed, session.now());
+    recordProcessing(recordFolder, processed, session.now(), period);
     if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
         data.employees.refresh();
 }

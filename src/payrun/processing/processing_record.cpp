@@ -1,52 +1,9 @@
-// Writing, reading and forgetting the record of the last processing.
+// Digesting the processed pay sheets and recording the processing.
 #include "payrun/processing/processing_record.h"
 
-#include "platform/error.h"
-#include "platform/files/whole_file.h"
-#include "platform/ini/ini_file.h"
 #include "platform/money/money.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-
 namespace velder {
-
-namespace {
-
-const QString ProcessingSection = QStringLiteral("Processing");
-const QString TimeKey = QStringLiteral("Time");
-const QString PaySheetsKey = QStringLiteral("PaySheets");
-const QString DigestKey = QStringLiteral("Digest");
-const QString PaySheetDigestsKey = QStringLiteral("PaySheetDigests");
-
-QString recordPath(const QString &folder)
-{
-    return QDir(folder).filePath(ProcessingRecordFileName);
-}
-
-} // namespace
-
-QString paySheetNumbersText(const QList<int> &numbers)
-{
-    QStringList texts;
-    for (const int number : numbers)
-        texts.append(QString::number(number));
-    return texts.join(QStringLiteral(", "));
-}
-
-QString ProcessingRecord::identity() const
-{
-    return time.toString(Qt::ISODateWithMs) + u' ' + digest;
-}
-
-void forgetProcessing(const QString &folder)
-{
-    QFile file(recordPath(folder));
-    if (file.exists() && !file.remove())
-        throw Error(QStringLiteral("Cannot remove %1: %2")
-                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
-}
 
 void ProcessedPaySheets::addPaySheet(int number)
 {
@@ -104,34 +61,16 @@ QString ProcessedPaySheets::digest()
     return hash_.hex();
 }
 
-void recordProcessing(const QString &folder, ProcessedPaySheets &processed, const QDateTime &time)
+void recordProcessing(const QString &folder, ProcessedPaySheets &processed, const QDateTime &time,
+                      const ProcessedPeriod &period)
 {
-    const QString digest = processed.digest();
-    const QString text =
-        QStringLiteral("[%1]\r\n%2=%3\r\n%4=%5\r\n%6=%7\r\n%8=%9\r\n")
-            .arg(ProcessingSection, TimeKey, time.toString(Qt::ISODateWithMs), PaySheetsKey,
-                 paySheetNumbersText(processed.numbers()), DigestKey, digest, PaySheetDigestsKey,
-                 processed.paySheetDigests().join(u','));
-    writeWholeFile(recordPath(folder), text.toLatin1());
-}
-
-std::optional<ProcessingRecord> readProcessingRecord(const QString &folder)
-{
-    const IniFile file(recordPath(folder));
     ProcessingRecord record;
-    record.time =
-        QDateTime::fromString(file.readString(ProcessingSection, TimeKey), Qt::ISODateWithMs);
-    record.digest = file.readString(ProcessingSection, DigestKey);
-    const QStringList numbers =
-        file.readString(ProcessingSection, PaySheetsKey).split(u',', Qt::SkipEmptyParts);
-    for (const QString &number : numbers)
-        record.paySheets.append(number.trimmed().toInt());
-    record.paySheetDigests =
-        file.readString(ProcessingSection, PaySheetDigestsKey).split(u',', Qt::SkipEmptyParts);
-    if (!record.time.isValid() || record.digest.isEmpty() ||
-        record.paySheetDigests.size() != record.paySheets.size())
-        return std::nullopt;
-    return record;
+    record.time = time;
+    record.period = period;
+    record.digest = processed.digest();
+    record.paySheets = processed.numbers();
+    record.paySheetDigests = processed.paySheetDigests();
+    writeProcessingRecord(folder, record);
 }
 
 } // namespace velder

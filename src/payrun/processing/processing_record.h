@@ -1,8 +1,8 @@
-// The last processing of the pay sheets, kept beside the EMP hand-over in
-// "Processing.ini": when it ran, the pay sheets it processed and a digest of
-// the values it held of each once processed (what it read and what it wrote),
-// each pay sheet's and all of them together.  The processing forgets the
-// record before it starts and writes it once its transaction committed, so
+// The pay sheets of the last processing digested as it walks them, and its
+// record (core/processing/processing_record_file.h) written once its transaction
+// committed: the digest of the values it held of each pay sheet once
+// processed (what it read and what it wrote), each pay sheet's and all of
+// them together.  The processing forgets the record before it starts, so
 // that a processing that failed (or a program killed meanwhile) leaves none.
 // The posting refuses the paid pay sheets the record does not hold and those
 // that changed since (paid_sheets_as_processed.h), and the reports tie their
@@ -10,36 +10,18 @@
 // hand-over stale.
 #pragma once
 
+#include "core/processing/processing_record_file.h"
 #include "platform/secrets/sha256_digest.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace velder {
 
 class Money;
-
-inline const QString ProcessingRecordFileName = QStringLiteral("Processing.ini");
-
-struct ProcessingRecord {
-    QDateTime time;
-    QList<int> paySheets;        // their numbers, in the view's order
-    QStringList paySheetDigests; // each one's digest, in the same order
-    QString digest;              // SHA-256 of their digests, hex
-
-    // What a hand-over of this processing names.
-    QString identity() const;
-};
-
-// Pay-sheet numbers as the record and the messages list them: "1, 2, 5".
-QString paySheetNumbersText(const QList<int> &numbers);
-
-// Removes the record in `folder`; raises Error naming the file when it stays.
-void forgetProcessing(const QString &folder);
 
 // The pay sheets of a processing as it walks them: each one's number, then
 // the values it holds of it.  Each value goes in with its kind (a text with
@@ -69,12 +51,9 @@ private:
     Sha256Digest hash_;
 };
 
-// `processed`, as processed at `time`, written whole into `folder`.  Raises
-// Error naming the file when it cannot be written.
-void recordProcessing(const QString &folder, ProcessedPaySheets &processed, const QDateTime &time);
-
-// The record in `folder`; nothing when there is none or it is not whole (a
-// record without each pay sheet's digest is not).
-std::optional<ProcessingRecord> readProcessingRecord(const QString &folder);
+// `processed`, as processed at `time` in `period`, written whole into
+// `folder`.  Raises Error naming the file when it cannot be written.
+void recordProcessing(const QString &folder, ProcessedPaySheets &processed, const QDateTime &time,
+                      const ProcessedPeriod &period);
 
 } // namespace velder

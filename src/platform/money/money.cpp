@@ -68,6 +68,11 @@ QString Money::toShortestString() const
     return text;
 }
 
+QString Money::toExactString() const
+{
+    return toString(units_ % UnitsPerCent == 0 ? 2 : 4);
+}
+
 QString Money::toString(int decimals) const
 {
     // Unsigned, so that the lowest amount has a magnitude too.

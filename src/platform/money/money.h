@@ -51,6 +51,9 @@ public:
     // The shortest plain decimal text, without trailing zeros: "405", "427.5",
     // "-80.25", "0".
     QString toShortestString() const;
+    // The amount exactly: two decimals for whole cents, else all four:
+    // "8000.00", "12.3450".
+    QString toExactString() const;
 
     constexpr bool isZero() const { return units_ == 0; }
     constexpr bool isNegative() const { return units_ < 0; }

@@ -118,6 +118,14 @@ std::optional<Money> readTypedAmount(const QString &text, const QLocale &locale,
     return readTyped(text, locale, extra).amount;
 }
 
+QString typedAmountText(Money amount, const QLocale &locale)
+{
+    QString text = amount.toExactString();
+    if (locale.decimalPoint() == u",")
+        text.replace(u'.', u',');
+    return text;
+}
+
 QString notAnAmountText(const QString &field, const QString &text, const QLocale &locale)
 {
     const Reading reading = readTyped(text, locale, ExtraDecimals::Rounded);

@@ -32,6 +32,12 @@ enum class ExtraDecimals {
 std::optional<Money> readTypedAmount(const QString &text, const QLocale &locale = QLocale(),
                                      ExtraDecimals extra = ExtraDecimals::Refused);
 
+// An amount as an edit offers it for typing, which readTypedAmount reads
+// back as itself: the rands ungrouped, then two decimals (four where it holds
+// part of a cent) after the decimal mark of `locale` where that is a comma,
+// else a point: "8000,00", "12.3450".
+QString typedAmountText(Money amount, const QLocale &locale = QLocale());
+
 // Why the text is refused, naming the field: "Tariff: '32,5,0' is not a
 // valid amount", or for an ambiguous one "Tariff: '12,345' could be 12 345 or
 // 12.345; type it as one of those".

@@ -2,6 +2,7 @@
 #include "setup/periods/pay_periods.h"
 
 #include "core/builtin_logins.h"
+#include "core/scoped_open.h"
 #include "core/session.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
@@ -77,6 +78,13 @@ void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodB
         company.post();
     }
     transaction.commit();
+}
+
+ProcessedPeriod currentPeriodAsRecorded(Table &company)
+{
+    const ScopedOpen open(company);
+    company.first();
+    return {int(company.field("Periode").asInteger()), company.field("EPerDatum").asDate()};
 }
 
 void setCurrentPeriod(Table &periods, Table &company, int periodNumber)

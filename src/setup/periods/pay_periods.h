@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/pay_frequencies.h"
+#include "core/processing/processing_record_file.h"
 
 #include <QDate>
 #include <QString>
@@ -46,6 +47,10 @@ enum class PeriodBoundary { Start, End };
 // neither.
 void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodBoundary boundary,
                    const QDate &date);
+
+// The company's current period as a processing's record names it: its
+// `Periode` and last day.  `company` is opened here when it is not open.
+ProcessedPeriod currentPeriodAsRecorded(Table &company);
 
 // Makes the period the company's current one, with its dates when it exists.
 void setCurrentPeriod(Table &periods, Table &company, int periodNumber);

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -111,7 +112,7 @@ TEST_F(AddEmployeeWizardTest, EachPageStaysUntilItsChecksPassAndBackReturns)
     EXPECT_EQ(page(form), "Pos");
     choose(form.posList, "Klerk");
     EXPECT_EQ(form.hoevEdit->text(), "45");
-    EXPECT_EQ(form.tariefEdit->text(), "38.5");
+    EXPECT_EQ(form.tariefEdit->text(), "38.50");
     form.betaalCombo->setCurrentIndex(-1);
     form.volgendeButton->click();
     EXPECT_EQ(page(form), "Pos");
@@ -171,6 +172,56 @@ TEST_F(AddEmployeeWizardTest, TariffIsCheckedWhenItsFieldIsLeft)
     EXPECT_EQ(fixture.prompt.texts().size(), 2);
     form.volgendeButton->click();
     EXPECT_EQ(page(form), "EnkelNaam");
+}
+
+// A job title's hours and tariff are filled in as the desktop writes numbers
+// and taken back on Next as they stand, whichever marks the desktop uses: a
+// tariff of 8000.00 is never "8,000" or "8.000", which could be 8 000 or 8.000,
+// nor 12.345 a "12,345".  The run's own locale is the first; the test run
+// repeats the case on a desktop that writes a decimal comma.
+TEST_F(AddEmployeeWizardTest, AFilledInJobTitleIsTakenAsItStandsWhateverTheLocale)
+{
+    const struct {
+        const char *title;
+        double hours;
+        double tariff;
+        const char *stored;
+    } jobs[] = {{"Bestuurder", 173.33, 8000, "8000.00"}, {"Tikster", 45, 12.345, "12.3450"}};
+    auto jobTitles = fixture.openTable("POSNAAM");
+    for (const auto &job : jobs) {
+        jobTitles->append();
+        jobTitles->field("Posbenaming").setString(QString::fromLatin1(job.title));
+        jobTitles->field("Ure").setFloat(job.hours);
+        jobTitles->field("Uurtarief").setFloat(job.tariff);
+        jobTitles->post();
+    }
+    const QLocale runs[] = {QLocale(), QLocale(QLocale::English, QLocale::UnitedStates),
+                            QLocale(QLocale::Afrikaans, QLocale::SouthAfrica),
+                            QLocale(QLocale::German, QLocale::Germany)};
+    const QLocale own;
+    const auto restore = qScopeGuard([&own] { QLocale::setDefault(own); });
+    for (const QLocale &locale : runs) {
+        QLocale::setDefault(locale);
+        for (const auto &job : jobs) {
+            const QString name = QStringLiteral("%1 %2").arg(job.title, locale.name());
+            SCOPED_TRACE(name.toStdString());
+            AddEmployeeWizardForm form(*fixture.session, *fixture.data);
+            toJobPage(form, false);
+            choose(form.posList, job.title);
+            form.volgendeButton->click();
+            ASSERT_EQ(page(form), "EnkelNaam") << form.tariefEdit->text().toStdString();
+            form.enkelNaamEdit->setText(name);
+            form.volgendeButton->click();
+
+            ASSERT_EQ(form.result(), QDialog::Accepted);
+            auto master = fixture.openTable("AANSTEL");
+            ASSERT_TRUE(master->locate({"Van & voorletters"}, {name}));
+            EXPECT_EQ(master->field("Uurtarief").asString(), job.stored);
+            EXPECT_DOUBLE_EQ(master->field("Werksure").asFloat(), job.hours);
+        }
+    }
+    EXPECT_TRUE(fixture.prompt.texts().isEmpty())
+        << fixture.prompt.texts().join(u'\n').toStdString();
 }
 
 // The date in service is typed as shown; an impossible one is refused by name

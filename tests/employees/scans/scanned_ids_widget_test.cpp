@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <optional>
@@ -125,7 +126,7 @@ TEST_F(ScanPageTest, EnrollingThroughTheMenuWritesTheListWithoutPayFileMessages)
     page.werkspanList->findItems("Pakhuis", Qt::MatchExactly).first()->setSelected(true);
     page.posList->item(0)->setSelected(true);
     EXPECT_EQ(page.hoevEdit->text(), "45");
-    EXPECT_EQ(page.tariefEdit->text(), "38.5");
+    EXPECT_EQ(page.tariefEdit->text(), "38.50");
     page.verlofEdit->setText(QStringLiteral("1.25"));
     for (int answer = 0; answer < 2; ++answer)
         fixture.prompt.queueAnswer(Answer::Yes);
@@ -144,6 +145,27 @@ TEST_F(ScanPageTest, EnrollingThroughTheMenuWritesTheListWithoutPayFileMessages)
     EXPECT_EQ(page.tableScanGrid->model()->rowCount(), 1);
     EXPECT_EQ(page.tableScanGrid->model()->data(page.tableScanGrid->model()->index(0, 7)),
               "Available");
+}
+
+// A job title's tariff of 8000.00 is offered so that the enrolment takes it
+// back as it stands, on a desktop that groups thousands with a comma too.
+TEST_F(ScanPageTest, AnOfferedTariffIsEnrolledAsItStands)
+{
+    addJob(fixture, QStringLiteral("Bestuurder"), 40, 8000, QStringLiteral("Vehicle"), {});
+    addScanRows(fixture, {{"Dlamini", "Thabo Sipho", "M", "9103075800085", 10}});
+    data.idScans.refresh();
+    const QLocale own;
+    const auto restore = qScopeGuard([&own] { QLocale::setDefault(own); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ScannedIdsWidget &page = *openForm().scanPage;
+    page.werkspanList->findItems("Pakhuis", Qt::MatchExactly).first()->setSelected(true);
+    page.posList->findItems("Bestuurder", Qt::MatchExactly).first()->setSelected(true);
+    for (int answer = 0; answer < 2; ++answer)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    trigger(QStringLiteral("Enroll List to VELDER LONE"));
+
+    EXPECT_EQ(fixture.prompt.texts().last(), "Enrolment Done!");
+    EXPECT_EQ(storedEmployee(fixture, 10)->field("Uurtarief").asString(), "8000.00");
 }
 
 TEST_F(ScanPageTest, BiometricButtonsStartTheProgramAndShowTheLoadedImages)

@@ -599,5 +599,25 @@ TEST_F(ProcessingPayroll, AFailedRunLeavesEveryRowAsItWas)
     }
 }
 
+// The record names the period it processed, and the period update leaves it:
+// the steps that read posted periods tell by it whether the current period
+// has been processed.
+TEST_F(ProcessingPayroll, TheRecordNamesThePeriodProcessed)
+{
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    company->edit();
+    company->field("Periode").setInteger(3);
+    company->field("EPerDatum").setDate(QDate(2025, 5, 31));
+    company->post();
+
+    run();
+
+    const std::optional<ProcessingRecord> record =
+        readProcessingRecord(empHandOverFolder(*fixture.session));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->period, (ProcessedPeriod{3, QDate(2025, 5, 31)}));
+}
+
 } // namespace
 } // namespace velder

@@ -129,10 +129,8 @@ QString storedText(FieldType type, const QVariant &value)
     switch (type) {
     case FieldType::Number:
         return QString::number(value.toDouble(), 'g', 15);
-    case FieldType::Money: {
-        const Money amount = Money::fromUnits(value.toLongLong());
-        return amount.toString(amount.units() % Money::UnitsPerCent == 0 ? 2 : 4);
-    }
+    case FieldType::Money:
+        return Money::fromUnits(value.toLongLong()).toExactString();
     case FieldType::Logical:
         return value.toLongLong() ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Blob:

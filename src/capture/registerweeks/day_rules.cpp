@@ -2,6 +2,7 @@
 #include "capture/registerweeks/day_rules.h"
 
 #include "core/minimums/sunday_holiday_minimum.h"
+#include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
 #include <algorithm>
@@ -27,13 +28,33 @@ const DayOfTable *find(const DayTableSnapshot &table, const QString &day)
 }
 
 // The hours' worth the Act asks for `hours` worked on a Sunday or holiday (day_rules.h).
-double actsLeastHours(const DayTableSnapshot &table, const DayOfTable &found, double hours)
+double actsLeastHours(const DayTableSnapshot &table, const DayOfTable &found, double hours,
+                      bool onSunday)
 {
     return actsLeastPaidHours(
-        {hours, found.normalHours, table.ordinaryDay, !found.holiday, found.holiday});
+        {hours, found.normalHours, table.ordinaryDay, onSunday, found.holiday});
+}
+
+// On a holiday the normal hours are those of the day not worked.
+double holidayNormal(const DayOfTable &found, double hours)
+{
+    const double normal = found.normalHours;
+    if (hours == 0)
+        return normal;
+    return hours < normal ? normal - hours : 0;
 }
 
 } // namespace
+
+// A ticked Sunday is a double-time Sunday, as every Sunday here is: only its
+// date makes it a public holiday.
+bool paidAsHoliday(Table &dayRow)
+{
+    if (isPublicHoliday(dayRow.field(QStringLiteral("Date")).asDate()))
+        return true;
+    return dayRow.field(QStringLiteral("Holiday")).asBool() &&
+           !sunday(dayRow.field(QStringLiteral("Day")).asString());
+}
 
 DayTableSnapshot takeDayTableSnapshot(Table &days)
 {
@@ -41,8 +62,7 @@ DayTableSnapshot takeDayTableSnapshot(Table &days)
     const int current = days.recNo();
     for (days.first(); !days.eof(); days.next()) {
         const QString code = days.field(QStringLiteral("Day")).asString();
-        const DayOfTable day{days.field(QStringLiteral("Nhrs")).asFloat(),
-                             days.field(QStringLiteral("Holiday")).asBool()};
+        const DayOfTable day{days.field(QStringLiteral("Nhrs")).asFloat(), paidAsHoliday(days)};
         if (snapshot.days.contains(code))
             continue;
         snapshot.days.insert(code, day);
@@ -54,18 +74,17 @@ DayTableSnapshot takeDayTableSnapshot(Table &days)
     return snapshot;
 }
 
-// On a holiday the normal hours are those of the day not worked.
+// A Sunday's hours are paid once, all at double time.
 double norm(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
     if (!found)
         return 0;
-    const double normal = found->normalHours;
-    if (!found->holiday)
-        return hours <= normal ? hours : normal;
-    if (hours == 0)
-        return normal;
-    return hours < normal ? normal - hours : 0;
+    if (found->holiday)
+        return holidayNormal(*found, hours);
+    if (sunday(day))
+        return 0;
+    return hours <= found->normalHours ? hours : found->normalHours;
 }
 
 double overtimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours)
@@ -90,7 +109,8 @@ double doubleTimeAtLeast(const DayTableSnapshot &table, const QString &day, doub
         return 0;
     if (hours <= 0)
         return hours;
-    return std::max(hours, (actsLeastHours(table, *found, hours) - normalPaid) / DoubleTime);
+    return std::max(hours,
+                    (actsLeastHours(table, *found, hours, sunday(day)) - normalPaid) / DoubleTime);
 }
 
 double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours)
@@ -98,11 +118,14 @@ double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double
     return doubleTimeAtLeast(table, day, hours, norm(table, day, hours));
 }
 
+// A weekday holiday not worked is paid its normal hours, the day's wage.
 double norm1(const DayTableSnapshot &table, const QString &day, double hours)
 {
     const DayOfTable *found = find(table, day);
-    if (!found || found->holiday || weekend(day))
+    if (!found || weekend(day))
         return 0;
+    if (found->holiday)
+        return hours == 0 ? found->normalHours : 0;
     return hours < found->normalHours ? hours : found->normalHours;
 }
 

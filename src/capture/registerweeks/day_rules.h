@@ -28,8 +28,13 @@ class Table;
 
 struct DayOfTable {
     double normalHours = 0; // N, `Nhrs`
-    bool holiday = false;   // H, `Holiday`
+    bool holiday = false;   // H, paidAsHoliday()
 };
+
+// Whether the day table's current row is paid as a public holiday: its `Date`
+// is one (core/public_holidays.h), or its `Holiday` is ticked on a day that
+// is no Sunday.
+bool paidAsHoliday(Table &dayRow);
 
 struct DayTableSnapshot {
     QHash<QString, DayOfTable> days;
@@ -39,11 +44,12 @@ struct DayTableSnapshot {
 // Reads the open day table from its first row; the current row stays.
 DayTableSnapshot takeDayTableSnapshot(Table &days);
 
-// The ordinary totalling.
+// The ordinary totalling: a Sunday's hours are all double time, none normal.
 double norm(const DayTableSnapshot &table, const QString &day, double hours);
 double overtimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours);
 double overtimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours);
-// The special calculation, which leaves Saturdays and Sundays out.
+// The special calculation, which leaves Saturdays and Sundays out: a
+// weekday holiday not worked keeps its normal hours, a worked one has none.
 double norm1(const DayTableSnapshot &table, const QString &day, double hours);
 double specialOvertimeAtRate1(const DayTableSnapshot &table, const QString &day, double hours);
 double specialOvertimeAtRate2(const DayTableSnapshot &table, const QString &day, double hours);

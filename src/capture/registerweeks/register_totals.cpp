@@ -89,7 +89,7 @@ WeekSchedule takeWeekSchedule(Table &walked)
             continue;
         const double normal = walked.field(QStringLiteral("Nhrs")).asFloat();
         schedule.scheduled[week] += normal;
-        if (walked.field(QStringLiteral("Holiday")).asBool())
+        if (paidAsHoliday(walked))
             schedule.holiday[week] += normal;
     }
     if (current >= 0)

@@ -181,6 +181,12 @@ TEST_F(ActsMinimumTest, TheHolidayTickNeitherMakesNorUnmakesAPublicHoliday)
         {"the same not worked: s 16 pays only hours worked on a Sunday",
          {day(ordinarySunday, 9, true)},
          "0.00"},
+        {"Wednesday 22:00 - Workers' Day 2025 06:00, tick off, a Thursday he ordinarily works: "
+         "s 18(5) deems the whole shift worked on the public holiday; s 18(2)(b), at least "
+         "double the wage for that day, 2 x 240.00, or if greater 240.00 + 7 x 30.00",
+         {{QDate(2025, 4, 30), "", 9, 0, 0, 0, 0, false, QTime(22, 0), QTime(6, 0)},
+          day(QDate(2025, 5, 1), 9, false)},
+         "480.00"},
     });
 }
 

@@ -49,10 +49,10 @@ TEST(DayRules, SplitTheHoursByTheDaysRow)
         {"1M", 7, {7, 0, 0, 7, 0, 0}},
         {"1M", -2, {-2, 0, 0, -2, 0, 0}},
         {"1S", 6, {0, 6, 0, 0, 0, 0}},
-        {"1Su", 5, {5, 0, 5, 0, 0, 5}},
-        {"1W", 0, {9, 0, 0, 0, 0, 0}},
-        // at least the Sunday's 9 normal hours, and double the holiday's 9
-        {"1Su", 2, {2, 0, 3.5, 0, 0, 4.5}},
+        {"1Su", 5, {0, 0, 5, 0, 0, 5}},
+        {"1W", 0, {9, 0, 0, 9, 0, 0}},
+        // at least the Sunday's 9 normal hours once, and double the holiday's 9
+        {"1Su", 2, {0, 0, 4.5, 0, 0, 4.5}},
         {"1W", 4, {5, 0, 6.5, 0, 0, 9}},
         {"1W", 10, {0, 0, 10, 0, 0, 10}},
         {"1W", -2, {11, 0, -2, 0, 0, -2}},

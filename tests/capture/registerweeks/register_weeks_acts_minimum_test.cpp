@@ -2,11 +2,14 @@
 // either way and posted in hours to the pay sheet's lines at R30.00, R45.00
 // and R60.00 an hour, against the Basic Conditions of Employment Act worked
 // out by hand.
+#include "capture/registerweeks/register_extra_commands.h"
 #include "capture/registerweeks/register_totals.h"
 #include "capture/registerweeks/week_registers_support.h"
 #include "platform/money/money.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace velder {
 namespace {
@@ -24,6 +27,16 @@ protected:
                 days.post();
             }
         set(1, {{"Tarief1", 30}, {"Tarief2", 45}, {"Tarief3", 60}});
+    }
+
+    // The day table's row `day`, dated `date` as the clock's forms date it.
+    void setDatedDay(const char *day, const QDate &date, double normal, bool tick)
+    {
+        ASSERT_NO_FATAL_FAILURE(setDay(QLatin1String(day), normal, tick));
+        Table &days = payroll.data.paySheetHours;
+        days.edit();
+        days.field("Date").setDate(date);
+        days.post();
     }
 
     Money paidFor(RegisterTotalling way, const WeekHours &hours)
@@ -80,6 +93,135 @@ TEST_F(RegisterWeeksActsMinimum, AWorkedSundayOrPublicHolidayIsPaidAtLeastTheAct
                 << c.words << (way == RegisterTotalling::DailyBasis ? " daily" : " full hours");
             if (c.holiday)
                 setDay(QLatin1String(c.holiday), c.holiday[1] == 'S' ? 0 : 8, false);
+        }
+}
+
+// A Sunday with normal hours in the day table is one he ordinarily works: its
+// hours are paid once, at the register's double time, never also as normal
+// hours (the day table's ordinary day of 8 hours, R240.00).
+TEST_F(RegisterWeeksActsMinimum, ASundayHeOrdinarilyWorksIsPaidItsHoursOnce)
+{
+    setDay(QStringLiteral("1Su"), 8, false);
+    const struct {
+        const char *words;
+        double worked;
+        const char *rands;
+    } cases[] = {
+        {"s 16(1)(b): one and a half times the wage for each hour worked, 1.5 x 3 x 30.00 = "
+         "135.00; s 16(2): not less than the ordinary daily wage, 240.00",
+         3, "240.00"},
+        {"the register's double time, 2 x 8 x 30.00, above s 16(1)(b)'s 1.5 x 8 x 30.00 = 360.00",
+         8, "480.00"},
+    };
+    for (const RegisterTotalling way :
+         {RegisterTotalling::DailyBasis, RegisterTotalling::AfterFullHours})
+        for (const auto &c : cases)
+            EXPECT_EQ(paidFor(way, {0, 0, 0, 0, 0, 0, c.worked}).toString().toStdString(), c.rands)
+                << c.words << (way == RegisterTotalling::DailyBasis ? " daily" : " full hours");
+}
+
+// Freedom Day 2026, a Monday he ordinarily works, not worked, and the other
+// four 8-hour weekdays worked: every posting pays line 1 the four days and the
+// holiday's wage, s 18(2)(a): "the wage for that day", 5 x 240.00.
+TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEveryPosting)
+{
+    setDay(QStringLiteral("1M"), 8, true);
+    setWeek(1, 1, {0, 8, 8, 8, 8, 0, 0});
+    Table &paySheet = payroll.data.paySheet;
+    const auto lineOne = [&](const char *rate) {
+        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        paySheet.edit();
+        paySheet.field("Tarief1").setMoney(*Money::parse(QString::fromLatin1(rate)));
+        paySheet.post();
+    };
+    using Way = RegisterTotalling;
+    const struct {
+        const char *posting;
+        std::optional<Way> way; // none: the special calculation and post
+        RegisterPosting convert;
+        const char *rate;     // line 1's, an hour's or a day's
+        const char *quantity; // Hoev1
+    } cases[] = {
+        {"daily basis, in hours", Way::DailyBasis, RegisterPosting::Hours, "30.00", "40"},
+        {"after full hours, in hours", Way::AfterFullHours, RegisterPosting::Hours, "30.00", "40"},
+        {"daily basis, in days", Way::DailyBasis, RegisterPosting::ConvertToDays, "240.00", "5"},
+        {"the special calculation and post", std::nullopt, {}, "240.00", "5"},
+    };
+    const QString hoursPerDay = QStringLiteral("8");
+    for (const auto &c : cases) {
+        lineOne(c.rate);
+        if (c.way)
+            totalRegister(payroll.data, *c.way, nullptr);
+        else
+            specialCalculation(payroll.data, nullptr);
+        payroll.prompt.queueAnswer(Answer::Yes);
+        if (c.way)
+            postRegister(payroll.data, payroll.prompt, c.convert, hoursPerDay, nullptr);
+        else
+            specialPost(payroll.data, payroll.prompt, hoursPerDay, nullptr);
+        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        EXPECT_EQ(paySheet.field("Hoev1").asString().toStdString(), c.quantity) << c.posting;
+        EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "1200.00")
+            << c.posting;
+    }
+}
+
+// The day table's Holiday tick marks every Sunday as the clock's forms date
+// it and lets the clerk mark a declared day: it neither makes a Sunday a
+// public holiday nor, taken off, makes a public holiday an ordinary day.
+TEST_F(RegisterWeeksActsMinimum, TheHolidayTickNeitherMakesNorUnmakesAPublicHoliday)
+{
+    const QDate youthDay2024(2024, 6, 16), freedomDay2026(2026, 4, 27); // a Sunday, a Monday
+    const struct {
+        const char *words;
+        const char *day;
+        QDate date;
+        double normal;
+        bool tick;
+        WeekHours hours;
+        const char *rands;
+    } cases[] = {
+        {"a Sunday he ordinarily works (8 normal hours), ticked, worked 3 hours: s 16(1)(b), "
+         "1.5 x 3 x 30.00 = 135.00; s 16(2), the ordinary daily wage",
+         "1Su",
+         {},
+         8,
+         true,
+         {0, 0, 0, 0, 0, 0, 3},
+         "240.00"},
+        {"Youth Day 2024, tick off, worked 3 hours: s 18(3), the ordinary daily wage plus the "
+         "amount earned, 240.00 + 3 x 30.00",
+         "1Su",
+         youthDay2024,
+         0,
+         false,
+         {0, 0, 0, 0, 0, 0, 3},
+         "330.00"},
+        {"Freedom Day 2026, a Monday he works, tick off, not worked, the other four days "
+         "worked: s 18(2)(a), the wage for that day, 5 x 240.00",
+         "1M",
+         freedomDay2026,
+         8,
+         false,
+         {0, 8, 8, 8, 8, 0, 0},
+         "1200.00"},
+        {"the same, 3 hours worked on it: s 18(2)(b), at least double the wage for that day, "
+         "2 x 240.00, with 4 x 240.00",
+         "1M",
+         freedomDay2026,
+         8,
+         false,
+         {3, 8, 8, 8, 8, 0, 0},
+         "1440.00"},
+    };
+    for (const RegisterTotalling way :
+         {RegisterTotalling::DailyBasis, RegisterTotalling::AfterFullHours})
+        for (const auto &c : cases) {
+            ASSERT_NO_FATAL_FAILURE(setDatedDay(c.day, c.date, c.normal, c.tick));
+            EXPECT_EQ(paidFor(way, c.hours).toString().toStdString(), c.rands)
+                << c.words << (way == RegisterTotalling::DailyBasis ? " daily" : " full hours");
+            ASSERT_NO_FATAL_FAILURE(
+                setDatedDay(c.day, {}, QLatin1String(c.day) == "1M" ? 8 : 0, false));
         }
 }
 

@@ -55,7 +55,8 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 // `hoursPerDay`; for a period's wage only what a Sunday or public holiday adds
 // to the day's wage, as double time on line 3); refused naming D where a
 // day-paid line has no D, and, writing nothing, where D is not the payroll's
-// day of line 1 (requireOrdinaryDayOfLineOne()).
+// day of line 1 (requireOrdinaryDayOfLineOne()) or where the rate of line 5
+// pays a double day less than two days' wages of D, naming each employee.
 void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                      const WorkedWeekdays &worked);
 

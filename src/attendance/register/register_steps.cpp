@@ -95,24 +95,28 @@ void forEveryLine(Databases &databases, Table &paySheet, Table &entries,
 }
 
 struct LineSums {
-    double worked = 0, wage = 0, dayWage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
+    double worked = 0, wage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
     double leave[4] = {0, 0, 0, 0};
     QString remarks;
 };
 
+// A period's wage (`salaried`) takes, besides overtime, only what a day pays
+// beyond it, as double time.
 LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
                  bool salaried = false)
 {
     LineSums sums;
     for (entries.first(); !entries.eof(); entries.next()) {
-        const RegisterSplit split =
-            splitRegisterDay(registerDayOf(entries, hoursPerDay, worked, salaried));
+        const RegisterSplit split = splitRegisterDay(registerDayOf(entries, hoursPerDay, worked));
         sums.worked += split.worked;
-        sums.wage += split.wage;
-        sums.dayWage += split.dayWage;
         sums.overtime += split.overtime;
-        sums.double_ += split.double_;
-        sums.doubleDays += split.doubleDays;
+        if (salaried) {
+            sums.double_ += doubleTimeBeyondASalary(split, hoursPerDay);
+        } else {
+            sums.wage += split.wage;
+            sums.double_ += split.double_;
+            sums.doubleDays += split.doubleDays;
+        }
         sums.absent += split.absent;
         for (int kind = 0; kind < 4; ++kind)
             sums.leave[kind] += entries.field(QLatin1String(RegisterLeaveKinds[kind])).asFloat();
@@ -275,8 +279,7 @@ double registerHoursPerDay(const QString &typed)
     return number ? hours : 0;
 }
 
-RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
-                          bool salaried)
+RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
 {
     RegisterDay day;
     for (int block = 0; block < 3; ++block)
@@ -290,10 +293,8 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
     day.nextDayPublicHoliday = isPublicHoliday(nextDay);
     day.ordinarilyWorked = worked[date.dayOfWeek() - 1];
     day.nextDayOrdinarilyWorked = worked[nextDay.dayOfWeek() - 1];
-    // The salary pays a holiday's day, so a night shift into one is paid as
-    // if typed on the holiday's own row.
     day.nextDayPaidUnworked = day.nextDayPublicHoliday && nextDay.dayOfWeek() != Qt::Sunday &&
-                              day.nextDayOrdinarilyWorked && !salaried;
+                              day.nextDayOrdinarilyWorked;
     for (const char *kind : RegisterLeaveKinds)
         day.leave += entries.field(QLatin1String(kind)).asFloat();
     return day;
@@ -332,13 +333,12 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         const LineOnePay lineOne = lineOnePays.of(number);
         const LineSums &sums = carried[number];
         paySheet.edit();
-        // The wage's hours onto line 1 as it is paid: days of D, or, for a period's
-        // wage, only what a Sunday or public holiday adds, as double time on line 3.
+        // The wage's hours onto line 1 as it is paid: hours, days of D, or nothing
+        // onto a period's wage.
         if (const auto quantity = lineOneQuantityOf(lineOne, sums.wage, hoursPerDay))
             setRounded(paySheet, "Hoev1", *quantity);
-        const double added = lineOne == LineOnePay::Period ? (sums.wage - sums.dayWage) / 2 : 0;
         setRounded(paySheet, "Hoev2", sums.overtime);
-        setRounded(paySheet, "Hoev3", sums.double_ + added);
+        setRounded(paySheet, "Hoev3", sums.double_);
         setRounded(paySheet, "Hoev5", sums.doubleDays);
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();

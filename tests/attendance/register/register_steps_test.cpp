@@ -638,6 +638,56 @@ TEST_F(RegisterStepsTest, ASalaryGetsWhatASundayAddsAsDoubleTime)
     EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5", "UreGewerk"}), "2|4|0|13");
 }
 
+// A month's salary (normal quantity 1) already pays his ordinary days, a
+// public holiday he would ordinarily work among them (s 18(2)(a)): the carry
+// adds only what the Act asks beyond it, as double time on line 3 priced from
+// his own hour by the pay run, never as double days.  His hour is worth R30.00,
+// his day 8 hours, R240.00, Monday to Friday; lines 2|3|5.
+TEST_F(RegisterStepsTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
+{
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1));
+    const QDate wednesday(2025, 4, 30), workersDay(2025, 5, 1); // a Thursday
+    const QDate humanRightsDay(2026, 3, 21);                    // a Saturday
+    const QDate sunday(2026, 3, 8), monday(2026, 3, 2);
+    const TimeBlock blank;
+    const CarriedCase cases[] = {
+        {"Workers' Day worked 08:00-11:00: s 18(2)(b), at least 2 x 240.00, of which the "
+         "salary pays 240.00: 4 hours at 2 x 30.00",
+         {{workersDay, SpecialDay, hoursFromEight(3)}},
+         "0|4|0"},
+        {"the same worked 08:00-16:00: s 18(2)(b), 2 x 240.00 or 240.00 + 8 x 30.00",
+         {{workersDay, SpecialDay, hoursFromEight(8)}},
+         "0|4|0"},
+        {"the same worked 08:00-09:00: s 18(2)(b), 2 x 240.00",
+         {{workersDay, SpecialDay, hoursFromEight(1)}},
+         "0|4|0"},
+        {"the same not worked: s 18(2)(a), the day's wage, which the salary pays",
+         {{workersDay, SpecialDay, blank}},
+         "0|0|0"},
+        {"Wednesday 22:00 - Workers' Day 06:00: s 18(5), as if worked on the holiday",
+         {{wednesday, 8, block(22, 6)}, {workersDay, SpecialDay, blank}},
+         "0|4|0"},
+        {"Human Rights Day 2026, a Saturday he does not work, worked 08:00-11:00: s 18(3), "
+         "240.00 + 3 x 30.00, none of it in the salary",
+         {{humanRightsDay, SpecialDay, hoursFromEight(3)}},
+         "0|5.5|0"},
+        {"a Sunday worked 08:00-16:00: s 16(1)(a), 2 x 8 x 30.00, none of it in the salary",
+         {{sunday, SpecialDay, hoursFromEight(8)}},
+         "0|8|0"},
+        {"a Monday worked 08:00-18:00: s 10(2), the 2 hours past his 8 as overtime",
+         {{monday, 8, hoursFromEight(10)}},
+         "2|0|0"},
+    };
+    for (const auto &c : cases) {
+        entries->emptyTable();
+        for (const Row &row : c.rows)
+            addRow(1, row.date, row.normal, row.times);
+        carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+        EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), c.line) << c.words;
+    }
+}
+
 TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
 {
     addRow(1, QDate(2026, 3, 2), 8, 6);

@@ -25,13 +25,6 @@ double ordinaryDayOf(const WeekSetup &setup)
     return longest;
 }
 
-// What a Sunday or holiday pays, in hours at the hourly wage: its overtime
-// is a Sunday he ordinarily works.
-double paidHours(const DayClasses &day)
-{
-    return day.WHrs + day.HHrs + OrdinarilyWorkedSundayRate * day.OT1 + DoubleTime * day.OT2;
-}
-
 } // namespace
 
 WeekSetup readWeekSetup(Table &setup)
@@ -77,9 +70,8 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
         const DayClasses paid =
             classifyDatedDay(dates[day], marked, normal, hours[day], TypedNet, 0, ordinaryDay);
         split.normal += paid.WHrs + paid.HHrs;
-        if (lineOne == LineOnePay::Period &&
-            (markedOrHoliday || dates[day].dayOfWeek() == Qt::Sunday)) {
-            split.doubleTime += std::max(paidHours(paid) - normal, 0.0) / DoubleTime;
+        if (lineOne == LineOnePay::Period && paidBeyondASalary(dates[day], marked)) {
+            split.doubleTime += doubleTimeBeyondASalary(paid, normal);
         } else {
             split.overtime += paid.OT1;
             split.doubleTime += paid.OT2;

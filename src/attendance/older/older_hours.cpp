@@ -79,7 +79,8 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     const auto summarize = [&] {
         summarizeWorkerIntoPaySheet(
             paySheet, rows, HolidayAccount{},
-            lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()));
+            lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()),
+            [&](Table &) { return lunch; });
     };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {

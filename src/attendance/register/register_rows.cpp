@@ -162,14 +162,14 @@ bool deemedOnTheNextDay(const RegisterDay &day, const TimeBlock &block)
     return deemedWorkedOnTheNextDay({blockHours(block), hoursAfterMidnight(block)}, ownDaySpecial);
 }
 
-// What of the row's own wage an ordinary day's or a public holiday's pay is.
+// What of the row's own day a period's wage pays.
 double ordinaryDayWage(const RegisterDay &day, double worked, double deemedNextDay)
 {
     if (day.normal != SpecialDay)
         return ordinaryDay(worked, day.normal, day.leave + deemedNextDay).wage;
     return specialDayKind(day.dayOfWeek, day.publicHoliday, day.ordinarilyWorked) ==
                    SpecialDayKind::PublicHoliday
-               ? publicHoliday(worked, day.hoursPerDay).wage
+               ? day.hoursPerDay
                : 0;
 }
 
@@ -204,6 +204,13 @@ double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &sec
     if (upper == QLatin1String("SONDAG") || upper == QLatin1String("SUNDAY"))
         return SpecialDay;
     return blockHours(first) + blockHours(second);
+}
+
+double doubleTimeBeyondASalary(const RegisterSplit &split, double hoursPerDay)
+{
+    const double beyond =
+        paidHours(split, hoursPerDay) - OvertimeRate * split.overtime - split.dayWage;
+    return std::max(beyond, 0.0) / DoubleTime;
 }
 
 RegisterSplit splitRegisterDay(const RegisterDay &day)

@@ -56,11 +56,15 @@ struct RegisterSplit {
     double double_ = 0;    // `Oortyd 2` "UurX2"
     double doubleDays = 0; // `Oortyd3` "DagX2"
     double absent = 0;     // `ASV`, never below 0
-    // Of `wage`, what a period's wage already pays: the ordinary hours of an
-    // ordinary day, a public holiday's day wage; the rest is what a Sunday or
-    // public holiday adds.
+    // What a period's wage already pays of the day, in hours at the hourly
+    // wage: the ordinary hours of an ordinary day, the whole day of a public
+    // holiday he would ordinarily work (s 18(2)(a)).
     double dayWage = 0;
 };
+
+// What the day pays beyond a period's wage, in hours of double time: all but
+// its overtime (which line 2 pays whatever line 1 is) and its `dayWage`.
+double doubleTimeBeyondASalary(const RegisterSplit &split, double hoursPerDay);
 
 // A worked Sunday or public holiday pays at least what the Basic Conditions
 // of Employment Act requires (ss 16 and 18(2)), a Sunday that is a public

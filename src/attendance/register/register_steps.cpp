@@ -2,6 +2,7 @@
 #include "attendance/register/register_steps.h"
 
 #include "attendance/summaries/pay_sheet_summary.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -14,6 +15,8 @@
 #include "platform/money/money.h"
 #include "platform/money/rounding.h"
 #include "setup/payrules/line_one_pay.h"
+
+#include <QHash>
 
 namespace velder {
 
@@ -92,24 +95,28 @@ void forEveryLine(Databases &databases, Table &paySheet, Table &entries,
 }
 
 struct LineSums {
-    double worked = 0, wage = 0, dayWage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
+    double worked = 0, wage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
     double leave[4] = {0, 0, 0, 0};
     QString remarks;
 };
 
+// A period's wage (`salaried`) takes, besides overtime, only what a day pays
+// beyond it, as double time.
 LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
                  bool salaried = false)
 {
     LineSums sums;
     for (entries.first(); !entries.eof(); entries.next()) {
-        const RegisterSplit split =
-            splitRegisterDay(registerDayOf(entries, hoursPerDay, worked, salaried));
+        const RegisterSplit split = splitRegisterDay(registerDayOf(entries, hoursPerDay, worked));
         sums.worked += split.worked;
-        sums.wage += split.wage;
-        sums.dayWage += split.dayWage;
         sums.overtime += split.overtime;
-        sums.double_ += split.double_;
-        sums.doubleDays += split.doubleDays;
+        if (salaried) {
+            sums.double_ += doubleTimeBeyondASalary(split, hoursPerDay);
+        } else {
+            sums.wage += split.wage;
+            sums.double_ += split.double_;
+            sums.doubleDays += split.doubleDays;
+        }
         sums.absent += split.absent;
         for (int kind = 0; kind < 4; ++kind)
             sums.leave[kind] += entries.field(QLatin1String(RegisterLeaveKinds[kind])).asFloat();
@@ -121,6 +128,38 @@ LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worke
 void setRounded(Table &paySheet, const char *field, double sum)
 {
     paySheet.field(QLatin1String(field)).setFloat(roundCents(sum).toDouble());
+}
+
+// The pay-sheet row's `doubleDays` (line 5, "DagX2") where its rate pays less
+// than two days' wages of D a day, or nothing: "1 Adams J: 1 day(s) at 240.00
+// where the Act asks at least 480.00".  His hourly wage by the payroll's rule
+// of line 1 and his normal quantity; one not known is judged only at nothing.
+std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, const LineOneHours &rule,
+                                             double normalQuantity, double doubleDays,
+                                             double hoursPerDay)
+{
+    const Money tariff = paySheet.field(QStringLiteral("Tarief5")).asMoney();
+    const auto hoursPerUnit = hoursPaidPerUnit(rule, normalQuantity);
+    const Money least =
+        hoursPerUnit ? leastDoubleDayTariff(paySheet.field(QStringLiteral("Tarief1")).asMoney(),
+                                            *hoursPerUnit, hoursPerDay)
+                     : Money::fromCents(1);
+    if (tariff >= least)
+        return std::nullopt;
+    return QStringLiteral("%1 %2: %3 day(s) at %4 where the Act asks at least %5")
+        .arg(paySheet.field(Nommer).asInteger())
+        .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
+        .arg(doubleDays)
+        .arg(centsText(tariff), centsText(least));
+}
+
+QString doubleDaysBelowTheActText(const QStringList &employees)
+{
+    return QStringLiteral("Double days (line 5, \"DagX2\") would be paid less than two days' "
+                          "wages each, as the Act asks, or nothing: %1. Set the rate of line 5 "
+                          "on their pay sheets and carry the quantities again. Nothing was "
+                          "carried.")
+        .arg(employees.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -240,8 +279,7 @@ double registerHoursPerDay(const QString &typed)
     return number ? hours : 0;
 }
 
-RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
-                          bool salaried)
+RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
 {
     RegisterDay day;
     for (int block = 0; block < 3; ++block)
@@ -255,10 +293,8 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
     day.nextDayPublicHoliday = isPublicHoliday(nextDay);
     day.ordinarilyWorked = worked[date.dayOfWeek() - 1];
     day.nextDayOrdinarilyWorked = worked[nextDay.dayOfWeek() - 1];
-    // The salary pays a holiday's day, so a night shift into one is paid as
-    // if typed on the holiday's own row.
     day.nextDayPaidUnworked = day.nextDayPublicHoliday && nextDay.dayOfWeek() != Qt::Sunday &&
-                              day.nextDayOrdinarilyWorked && !salaried;
+                              day.nextDayOrdinarilyWorked;
     for (const char *kind : RegisterLeaveKinds)
         day.leave += entries.field(QLatin1String(kind)).asFloat();
     return day;
@@ -272,20 +308,37 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         throw Error(pick(data.session().english, InvalidHoursPerDayMessage,
                          InvalidHoursPerDayMessageEnglish));
     Table &paySheet = data.paySheet;
+    QHash<qint64, LineSums> carried;
+    QStringList shortDoubleDays;
+    std::optional<LineOneHours> rule; // read where a double day needs it
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
-        const bool salaried = lineOne == LineOnePay::Period;
-        const LineSums sums = sumRows(entries, hoursPerDay, worked, salaried);
-        if (sums.wage > 0)
+        const LineSums sums = sumRows(entries, hoursPerDay, worked, lineOne == LineOnePay::Period);
+        // A double day is two days of his, so his day must be line 1's.
+        if (sums.wage > 0 || sums.doubleDays > 0)
             requireOrdinaryDayOfLineOne(paySheet, lineOne, hoursPerDay, RegisterOrdinaryDay);
+        const double doubleDays = roundCents(sums.doubleDays).toDouble();
+        if (doubleDays != 0) {
+            if (!rule)
+                rule = readLineOneHours(data, readLineOneHoursPerDay(paySheet.databaseFolder()));
+            if (const auto shortfall = doubleDaysBelowTheAct(
+                    paySheet, *rule, lineOnePays.normalQuantityOf(number), doubleDays, hoursPerDay))
+                shortDoubleDays.append(*shortfall);
+        }
+        carried.insert(number, sums);
+    });
+    if (!shortDoubleDays.isEmpty())
+        throw Error(doubleDaysBelowTheActText(shortDoubleDays));
+    forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
+        const LineOnePay lineOne = lineOnePays.of(number);
+        const LineSums &sums = carried[number];
         paySheet.edit();
-        // The wage's hours onto line 1 as it is paid: days of D, or, for a period's
-        // wage, only what a Sunday or public holiday adds, as double time on line 3.
+        // The wage's hours onto line 1 as it is paid: hours, days of D, or nothing
+        // onto a period's wage.
         if (const auto quantity = lineOneQuantityOf(lineOne, sums.wage, hoursPerDay))
             setRounded(paySheet, "Hoev1", *quantity);
-        const double added = salaried ? (sums.wage - sums.dayWage) / 2 : 0;
         setRounded(paySheet, "Hoev2", sums.overtime);
-        setRounded(paySheet, "Hoev3", sums.double_ + added);
+        setRounded(paySheet, "Hoev3", sums.double_);
         setRounded(paySheet, "Hoev5", sums.doubleDays);
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();

@@ -45,17 +45,16 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
 // D as typed: 0 when it is no number.
 double registerHoursPerDay(const QString &typed);
 // The current register row as the day rules see it: `worked` the week
-// template's; a night shift into a holiday of a `salaried` employee is paid
-// as the holiday's own hours, his salary paying its day.
-RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
-                          bool salaried = false);
+// template's.
+RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows, the
 // wage's hours onto line 1 as the employee's line 1 is paid (hours, days of
-// `hoursPerDay`; for a period's wage only what a Sunday or public holiday adds
-// to the day's wage, as double time on line 3); refused naming D where a
+// `hoursPerDay`; for a period's wage, besides overtime, only what a day pays
+// beyond the days the wage pays, as double time on line 3); refused naming D where a
 // day-paid line has no D, and, writing nothing, where D is not the payroll's
-// day of line 1 (requireOrdinaryDayOfLineOne()).
+// day of line 1 (requireOrdinaryDayOfLineOne()) or where the rate of line 5
+// pays a double day less than two days' wages of D, naming each employee.
 void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                      const WorkedWeekdays &worked);
 

@@ -23,6 +23,18 @@ void raiseTo(double &hours, double factor, double alreadyPaid, double least)
 
 } // namespace
 
+bool paidBeyondASalary(const QDate &date, bool holiday)
+{
+    return holiday || date.dayOfWeek() == Qt::Sunday || isPublicHoliday(date);
+}
+
+double doubleTimeBeyondASalary(const DayClasses &day, double normal)
+{
+    const double paid =
+        day.WHrs + day.HHrs + OrdinarilyWorkedSundayRate * day.OT1 + DoubleTime * day.OT2;
+    return std::max(paid - normal, 0.0) / DoubleTime;
+}
+
 double netOfLunch(double hours, const LunchBreak &lunch)
 {
     return hours <= lunch.threshold ? hours : hours - lunch.minutes / MinutesPerHour;

@@ -47,6 +47,14 @@ DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const Lu
                                  double allowanceMinutes, double ordinaryDay = 0,
                                  bool sunday = false, bool publicHoliday = false);
 
+// A Sunday, a public holiday or a day ticked `holiday`: a day a period's wage
+// pays no more of than its normal hours.
+bool paidBeyondASalary(const QDate &date, bool holiday);
+// What such a day pays beyond the `normal` hours (net of lunch) a period's
+// wage already pays of it, in hours of double time; a Sunday's overtime is
+// one he ordinarily works.
+double doubleTimeBeyondASalary(const DayClasses &day, double normal);
+
 // Hours net of the break: lunch comes off only a day longer than the threshold.
 double netOfLunch(double hours, const LunchBreak &lunch);
 

@@ -146,15 +146,17 @@ bool everyPairClosed(SummaryRun &run, Workers workers)
     return false;
 }
 
+int shiftOf(Table &day)
+{
+    return int(day.field(QStringLiteral("Shift")).asInteger());
+}
+
 void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
 {
     ShiftSetups shifts(run, rule.byShift);
     Table &days = run.data.attendanceRegister;
     const LineOnePays lineOnePays(run.data);
     forEachWorker(run, workers, [&] {
-        const auto shiftOf = [](Table &day) {
-            return int(day.field(QStringLiteral("Shift")).asInteger());
-        };
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
         Table &paySheet = run.data.paySheet;
@@ -206,17 +208,21 @@ QString employeeAndLines(Table &paySheet, const QList<int> &lines)
              lines.size() == 3 ? QStringLiteral("1 to 3") : QStringLiteral("2 and 3"));
 }
 
-SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayAccount &holiday)
+SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayAccount &holiday,
+                                bool byShift)
 {
     SummaryOutcome outcome;
     Table &paySheet = run.data.paySheet;
     const LineOnePays lineOnePays(run.data);
+    ShiftSetups shifts(run, byShift);
+    const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
     forEachWorker(run, workers, [&] {
         const LineOnePay lineOne =
             lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger());
         const QList<int> lines = linesWritten(lineOne);
         const QList<double> before = carriedHours(paySheet, lines);
-        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOne);
+        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOne,
+                                    lunchOf);
         if (paySheet.field(QStringLiteral("UreGewerk")).asFloat() != 0)
             ++outcome.employeesWithHours;
         if (holdsHours(before) && carriedHours(paySheet, lines) != before)
@@ -261,8 +267,10 @@ void openRegister(SummaryRun &run)
 }
 
 // Checks the holiday account, then runs the step and the summary in one
-// transaction.  False when the check stopped it.
-bool summarizeAfter(SummaryRun &run, Workers workers, const std::function<void()> &step)
+// transaction, each day's lunch by its shift where `byShift`.  False when the
+// check stopped it.
+bool summarizeAfter(SummaryRun &run, Workers workers, const std::function<void()> &step,
+                    bool byShift = true)
 {
     const HolidayAccount holiday = holidayAccountChosenIn(run.settings);
     if (!holidayAccountChosen(holiday, run.data.session().prompt))
@@ -272,7 +280,7 @@ bool summarizeAfter(SummaryRun &run, Workers workers, const std::function<void()
         return false;
     Transaction transaction(run.data.session().databases);
     step();
-    if (!summaryAccepted(run, summarizeWorkers(run, workers, holiday)))
+    if (!summaryAccepted(run, summarizeWorkers(run, workers, holiday, byShift)))
         return false;
     transaction.commit();
     return true;
@@ -285,7 +293,8 @@ bool splitAndSummarize(SummaryRun &run, Workers workers, DaySplitRule rule)
     if (!allowance)
         return false;
     rule.allowanceMinutes = *allowance;
-    return summarizeAfter(run, workers, [&] { classifyDays(run, workers, rule); });
+    return summarizeAfter(
+        run, workers, [&] { classifyDays(run, workers, rule); }, rule.byShift);
 }
 
 // The date the split starts from, chosen in "Select Date"; none when cancelled.

@@ -1,6 +1,7 @@
 // Summarizing register days into the pay sheet.
 #include "attendance/summaries/pay_sheet_summary.h"
 
+#include "attendance/summaries/attendance_day_classes.h"
 #include "attendance/summaries/day_cells.h"
 #include "platform/db/table/table.h"
 #include "platform/error.h"
@@ -21,6 +22,7 @@ struct PeriodSums {
     double doubleTime = 0;               // SD
     double holiday = 0;                  // SH
     double holidayDouble = 0;            // SX
+    double counted = 0;                  // every split hour, the hours worked
 };
 
 double hoursOf(Table &dayRow, const char *field)
@@ -33,25 +35,31 @@ void setQuantity(Table &paySheet, const QString &field, double hours)
     paySheet.field(field).setFloat(hours);
 }
 
-// Adds the day to the sums and its hours to the day cell its code names.
-void takeDay(Table &dayRow, bool separate, PeriodSums &sums)
+// Adds the day to the sums and its hours to the day cell its code names.  Of
+// a day that pays beyond a period's wage (`salaried`), only that goes in, its
+// normal hours `normal` net of lunch.
+void takeDay(Table &dayRow, bool separate, bool salaried, double normal, PeriodSums &sums)
 {
-    const double normal = hoursOf(dayRow, "WHrs");
-    const double overtime = hoursOf(dayRow, "OT1");
-    const double doubleTime = hoursOf(dayRow, "OT2");
-    const double holiday = hoursOf(dayRow, "HHrs");
+    const DayClasses day{hoursOf(dayRow, "WHrs"), hoursOf(dayRow, "OT1"), hoursOf(dayRow, "OT2"),
+                         hoursOf(dayRow, "HHrs")};
     const QString cell = dayCellOf(dayRow.field(QStringLiteral("Dagno")).asString());
+    const double hours = day.WHrs + day.OT1 + day.OT2 + day.HHrs;
     if (!cell.isEmpty())
-        sums.cells.append({cell, normal + overtime + doubleTime + holiday});
-    sums.normal += normal;
-    sums.overtime += overtime;
-    sums.holiday += holiday;
+        sums.cells.append({cell, hours});
+    sums.counted += hours;
     // Double time on a day with normal hours is holiday work; on a day without
     // (a Sunday) it always stays double time.
-    if (separate && doubleTime > 0 && hoursOf(dayRow, "NHrs") > 0)
-        sums.holidayDouble += doubleTime;
-    else
-        sums.doubleTime += doubleTime;
+    const bool holidayWork = separate && hoursOf(dayRow, "NHrs") > 0;
+    if (salaried && paidBeyondASalary(dayRow.field(QStringLiteral("Date")).asDate(),
+                                      dayRow.field(QStringLiteral("Holiday")).asBool())) {
+        (holidayWork ? sums.holidayDouble : sums.doubleTime) +=
+            doubleTimeBeyondASalary(day, normal);
+        return;
+    }
+    sums.normal += day.WHrs;
+    sums.overtime += day.OT1;
+    sums.holiday += day.HHrs;
+    (holidayWork && day.OT2 > 0 ? sums.holidayDouble : sums.doubleTime) += day.OT2;
 }
 
 } // namespace
@@ -87,15 +95,20 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ord
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 LineOnePay lineOne)
+                                 LineOnePay lineOne,
+                                 const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     const bool separate = holiday.separate && holiday.account != 0;
     // A day of line 1 is the payroll's hours per day, as the pay run counts it.
     const double hoursPerDay =
         lineOne == LineOnePay::Day ? readLineOneHoursPerDay(paySheet.databaseFolder()) : 0;
     PeriodSums sums;
-    for (dayRows.first(); !dayRows.eof(); dayRows.next())
-        takeDay(dayRows, separate, sums);
+    const bool salaried = lineOne == LineOnePay::Period;
+    for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
+        const double normal = hoursOf(dayRows, "NHrs");
+        takeDay(dayRows, separate, salaried,
+                lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal, sums);
+    }
     paySheet.edit();
     for (const auto &[cell, hours] : sums.cells)
         setQuantity(paySheet, cell, hours);
@@ -107,8 +120,7 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
     if (separate)
         setQuantity(paySheet, QStringLiteral("Hoev%1").arg(holiday.account),
                     2 * sums.holidayDouble + sums.holiday);
-    setQuantity(paySheet, QStringLiteral("UreGewerk"),
-                sums.normal + sums.overtime + sums.doubleTime + sums.holiday + sums.holidayDouble);
+    setQuantity(paySheet, QStringLiteral("UreGewerk"), sums.counted);
     paySheet.post();
 }
 

@@ -14,9 +14,11 @@
 // use it, each passing its own holiday setting.
 #pragma once
 
+#include "attendance/summaries/attendance_day_classes.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <QString>
+#include <functional>
 
 namespace velder {
 
@@ -60,9 +62,13 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ord
 // The pay-sheet row under the cursor takes the day rows (the register's
 // view of his days, walked in date order).  Cells of days without a row keep
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
-// not touched.  Raises Error, writing nothing, where line 1 is paid by the
-// day and the hours per day are no number above 0.
+// not touched.  A period's wage takes of a Sunday, public holiday or ticked
+// day only what it pays beyond the day's normal hours, each net of its lunch
+// (`lunchOf` the row; none given: the hours are net).  Raises Error, writing
+// nothing, where line 1 is paid by the day and the hours per day are no
+// number above 0.
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 LineOnePay lineOne);
+                                 LineOnePay lineOne,
+                                 const std::function<LunchBreak(Table &dayRow)> &lunchOf = {});
 
 } // namespace velder

@@ -19,4 +19,9 @@ Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit)
     return roundCentsScaled(rate, factor, hoursPerUnit);
 }
 
+Money leastDoubleDayTariff(Money rate, double hoursPerUnit, double hoursPerDay)
+{
+    return roundCentsScaled(rate, DoubleTime * hoursPerDay, hoursPerUnit);
+}
+
 } // namespace velder

@@ -36,4 +36,8 @@ enum class ActLineKind {
 // `hoursPerUnit` hours, rounded to the cent once.
 Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit);
 
+// The least a double day pays: two days' wages of his ordinary day of
+// `hoursPerDay` hours, rounded to the cent once.
+Money leastDoubleDayTariff(Money rate, double hoursPerUnit, double hoursPerDay);
+
 } // namespace velder

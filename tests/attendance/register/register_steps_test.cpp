@@ -455,6 +455,71 @@ TEST_F(RegisterStepsTest, APublicHolidayOnADayHeDoesNotWorkPaysTheDaysWagePlusTh
         EXPECT_EQ(carriedLine(c.rows), c.line) << c.words;
 }
 
+// A Monday, a 3-hour Sunday, Human Rights Day 2026 (a Saturday he does not
+// ordinarily work) worked 3 hours and a Saturday-night shift into a Sunday,
+// at R30.00 an hour with an 8-hour day: the Act asks 240.00 + 240.00
+// (s 16(2)) + 330.00 (s 18(3)) + 480.00 (s 16(5), s 16(1)(a)) = 1,290.00,
+// the last a double day on line 5.  Its rate is judged at the carry, where
+// it is known to be a double day: less than two days' wages of his 8-hour
+// day (2 x 8 x 30.00 for the hour, 2 x 240.00 for the day), or nothing, is
+// refused with nothing carried.
+TEST_F(RegisterStepsTest, DoubleDaysAreCarriedOnlyAtTwoDaysWagesAtLeast)
+{
+    const struct {
+        const char *paidPer;
+        double rate1;
+        double rate5;
+        const char *line; // Hoev1|Hoev5|TotVerd, or nothing: refused
+    } cases[] = {
+        {"Hour", 30, 480, "27|1|1290.00"},
+        {"Hour", 30, 0, nullptr},
+        {"Hour", 30, 240, nullptr},
+        {"Hour", 30, 479.99, nullptr},
+        // 27 hours carried as 3.38 days, rounded as the carry rounds
+        {"Day", 240, 480, "3.38|1|1291.20"},
+        {"Day", 240, 240, nullptr},
+    };
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    inFolder(fixture.payrollFolder, ResetFile).writeString(ResetSection, DeeltalKey, "8");
+    const QDate monday(2026, 3, 16), sunday(2026, 3, 22), humanRightsDay(2026, 3, 21);
+    const QDate saturday(2026, 3, 7), sundayAfter(2026, 3, 8);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.rate5));
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), 0));
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+        paySheet->edit();
+        paySheet->field("Tarief1").setMoney(Money::fromDouble(c.rate1));
+        paySheet->field("Tarief5").setMoney(Money::fromDouble(c.rate5));
+        paySheet->field("Hoev1").setFloat(0);
+        paySheet->field("Hoev5").setFloat(0);
+        paySheet->post();
+        data().paySheet.refresh();
+        entries->emptyTable();
+        addRow(1, monday, 8, 8);
+        addRow(1, sunday, SpecialDay, 3);
+        addRow(1, humanRightsDay, SpecialDay, 3);
+        addRow(1, saturday, 0, block(22, 6));
+        addRow(1, sundayAfter, SpecialDay, TimeBlock{});
+        if (!c.line) {
+            try {
+                carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+                ADD_FAILURE() << "carried";
+            } catch (const Error &error) {
+                EXPECT_TRUE(error.message().contains(QStringLiteral("1 ")));
+                EXPECT_TRUE(error.message().contains(
+                    QStringLiteral("at %1 where the Act asks at least 480.00")
+                        .arg(Money::fromDouble(c.rate5).toDouble(), 0, 'f', 2)))
+                    << error.message().toStdString();
+            }
+            EXPECT_EQ(line(1, {"Hoev1", "Hoev5"}), "0|0");
+            continue;
+        }
+        carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+        EXPECT_EQ(line(1, {"Hoev1", "Hoev5", "TotVerd"}), c.line);
+    }
+}
+
 TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 {
     setPeriod(3, QDate(2026, 3, 2), QDate(2026, 3, 4));
@@ -474,6 +539,7 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {number}));
         paySheet->edit();
         paySheet->field("Tarief1").setMoney(Money::fromDouble(20));
+        paySheet->field("Tarief5").setMoney(Money::fromDouble(2 * 9 * 20));
         paySheet->field("Hoev1").setFloat(99);
         paySheet->post();
     }
@@ -570,6 +636,56 @@ TEST_F(RegisterStepsTest, ASalaryGetsWhatASundayAddsAsDoubleTime)
     addRow(1, QDate(2026, 3, 8), SpecialDay, 3);
     carryQuantities(data(), *entries, 8, WorkedWeekdays{});
     EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5", "UreGewerk"}), "2|4|0|13");
+}
+
+// A month's salary (normal quantity 1) already pays his ordinary days, a
+// public holiday he would ordinarily work among them (s 18(2)(a)): the carry
+// adds only what the Act asks beyond it, as double time on line 3 priced from
+// his own hour by the pay run, never as double days.  His hour is worth R30.00,
+// his day 8 hours, R240.00, Monday to Friday; lines 2|3|5.
+TEST_F(RegisterStepsTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
+{
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1));
+    const QDate wednesday(2025, 4, 30), workersDay(2025, 5, 1); // a Thursday
+    const QDate humanRightsDay(2026, 3, 21);                    // a Saturday
+    const QDate sunday(2026, 3, 8), monday(2026, 3, 2);
+    const TimeBlock blank;
+    const CarriedCase cases[] = {
+        {"Workers' Day worked 08:00-11:00: s 18(2)(b), at least 2 x 240.00, of which the "
+         "salary pays 240.00: 4 hours at 2 x 30.00",
+         {{workersDay, SpecialDay, hoursFromEight(3)}},
+         "0|4|0"},
+        {"the same worked 08:00-16:00: s 18(2)(b), 2 x 240.00 or 240.00 + 8 x 30.00",
+         {{workersDay, SpecialDay, hoursFromEight(8)}},
+         "0|4|0"},
+        {"the same worked 08:00-09:00: s 18(2)(b), 2 x 240.00",
+         {{workersDay, SpecialDay, hoursFromEight(1)}},
+         "0|4|0"},
+        {"the same not worked: s 18(2)(a), the day's wage, which the salary pays",
+         {{workersDay, SpecialDay, blank}},
+         "0|0|0"},
+        {"Wednesday 22:00 - Workers' Day 06:00: s 18(5), as if worked on the holiday",
+         {{wednesday, 8, block(22, 6)}, {workersDay, SpecialDay, blank}},
+         "0|4|0"},
+        {"Human Rights Day 2026, a Saturday he does not work, worked 08:00-11:00: s 18(3), "
+         "240.00 + 3 x 30.00, none of it in the salary",
+         {{humanRightsDay, SpecialDay, hoursFromEight(3)}},
+         "0|5.5|0"},
+        {"a Sunday worked 08:00-16:00: s 16(1)(a), 2 x 8 x 30.00, none of it in the salary",
+         {{sunday, SpecialDay, hoursFromEight(8)}},
+         "0|8|0"},
+        {"a Monday worked 08:00-18:00: s 10(2), the 2 hours past his 8 as overtime",
+         {{monday, 8, hoursFromEight(10)}},
+         "2|0|0"},
+    };
+    for (const auto &c : cases) {
+        entries->emptyTable();
+        for (const Row &row : c.rows)
+            addRow(1, row.date, row.normal, row.times);
+        carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+        EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), c.line) << c.words;
+    }
 }
 
 TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)

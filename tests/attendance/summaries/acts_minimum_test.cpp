@@ -4,6 +4,7 @@
 #include "attendance/paid_cases_support.h"
 #include "attendance/register_days_support.h"
 #include "attendance/summaries/hours_summary.h"
+#include "payrun/pay_sheet_support.h"
 
 #include "platform/money/money.h"
 
@@ -110,6 +111,66 @@ TEST_F(ActsMinimumTest, AWorkedSundayOrPublicHolidayIsPaidAtLeastTheActsMinimum)
     };
     for (const auto &c : cases)
         EXPECT_EQ(paidFor(c.days, c.tariffs).toString().toStdString(), c.rands) << c.words;
+}
+
+// A month's salary (normal quantity 1) already pays his ordinary days, a
+// public holiday he would ordinarily work among them (s 18(2)(a)): Summarize
+// adds on lines 2 and 3 only what the Act asks beyond it, never less.  His
+// hour is worth R30.00 (lines 2 and 3 at 45.00 and 60.00), his ordinary day
+// 9 hours less the hour's lunch: 8 hours, R240.00.
+TEST_F(ActsMinimumTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(clock.payroll.fixture, 1, "Period", 1));
+    const QStringList salary{"5200.00", "45.00", "60.00"};
+    const auto day = [](const QDate &date, double normal, int fromHour = 0, int toHour = 0) {
+        return toHour > 0 ? DayRowValues{date,
+                                         "",
+                                         normal,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         false,
+                                         QTime(fromHour, 0),
+                                         QTime(toHour, 0)}
+                          : DayRowValues{date, "", normal};
+    };
+    const QDate freedomDay2026(2026, 4, 27); // a Monday
+    const QDate freedomDay2024(2024, 4, 27); // a Saturday
+    const QDate sunday(2024, 4, 28), monday(2024, 4, 22);
+    const struct {
+        const char *words;
+        QList<DayRowValues> days;
+        const char *rands; // lines 2 and 3
+    } cases[] = {
+        {"Freedom Day 2026 on a Monday he works, worked 08:00-11:00: s 18(2)(b), at least "
+         "double the day's wage, 2 x 240.00, of which the salary pays 240.00",
+         {day(freedomDay2026, 9, 8, 11)},
+         "240.00"},
+        {"the same worked 08:00-17:00: s 18(2)(b), 2 x 240.00 or 240.00 + 8 x 30.00, of which "
+         "the salary pays 240.00",
+         {day(freedomDay2026, 9, 8, 17)},
+         "240.00"},
+        {"the same not worked: s 18(2)(a), the day's wage, which the salary pays",
+         {day(freedomDay2026, 9)},
+         "0.00"},
+        {"Freedom Day 2024 on a Saturday he does not work, worked 08:00-11:00: s 18(3), "
+         "240.00 + 3 x 30.00, none of it in the salary",
+         {day(monday, 9), day(freedomDay2024, 0, 8, 11)},
+         "330.00"},
+        {"a Sunday he does not work, worked 08:00-11:00: s 16(2), the ordinary daily wage",
+         {day(monday, 9), day(sunday, 0, 8, 11)},
+         "240.00"},
+        {"a Sunday he ordinarily works (9 normal hours), worked 08:00-17:00: s 16(1)(b), "
+         "1.5 x 8 x 30.00 = 360.00, of which the salary pays his 8 ordinary hours, 240.00",
+         {day(sunday, 9, 8, 17)},
+         "120.00"},
+        {"a Monday worked 08:00-18:00: s 10(2), 1.5 x 30.00 for the hour past his 8",
+         {day(monday, 9, 8, 18)},
+         "45.00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(paidFor(c.days, salary).toString().toStdString(), c.rands) << c.words;
 }
 
 // A public holiday on a Sunday stays one (Public Holidays Act s 2(1)): worked

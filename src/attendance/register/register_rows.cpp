@@ -209,7 +209,7 @@ double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &sec
 double doubleTimeBeyondASalary(const RegisterSplit &split, double hoursPerDay)
 {
     const double beyond =
-        paidHours(split, hoursPerDay) - OvertimeRate * split.overtime - split.dayWage;
+        paidHours(split, hoursPerDay) - ActOvertimeFactor * split.overtime - split.dayWage;
     return std::max(beyond, 0.0) / DoubleTime;
 }
 

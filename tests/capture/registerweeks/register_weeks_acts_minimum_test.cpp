@@ -166,6 +166,51 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
     }
 }
 
+// The special post pays line 1 as days of the hours per day typed (8, the day
+// table's day) at R240.00 a day, so an hour of his ordinary time is worth
+// 240.00 / 8 = 30.00 (s 35(1)); its overtime and special overtime lines (6
+// and 7) must price his hours from that hour, not from a day of 9 hours.
+TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFromHisOwnDay)
+{
+    set(1, {{"Tarief1", 240}, {"Tarief3", 0}});
+    const struct {
+        const char *words;
+        const char *holiday; // the weekday of week 1 marked a public holiday, if any
+        WeekHours hours;
+        const char *rands; // lines 6 and 7 together
+    } cases[] = {
+        {"s 10(2): one and a half times the wage for an hour over his 8-hour Tuesday, 1.5 x "
+         "30.00",
+         nullptr,
+         {0, 9, 0, 0, 0, 0, 0},
+         "45.00"},
+        {"s 16(1)(a): 2 x 3 x 30.00 = 180.00 for 3 hours on a Sunday; s 16(2): not less than "
+         "the ordinary daily wage, 240.00",
+         nullptr,
+         {0, 0, 0, 0, 0, 0, 3},
+         "240.00"},
+        {"s 18(2)(b), a Monday he ordinarily works, worked 3 hours: at least double the "
+         "ordinary daily wage, 2 x 240.00",
+         "1M",
+         {3, 0, 0, 0, 0, 0, 0},
+         "480.00"},
+    };
+    Table &paySheet = payroll.data.paySheet;
+    for (const auto &c : cases) {
+        if (c.holiday)
+            setDay(QLatin1String(c.holiday), 8, true);
+        setWeek(1, 1, c.hours);
+        specialCalculation(payroll.data, nullptr);
+        payroll.prompt.queueAnswer(Answer::Yes);
+        specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        const Money paid = paySheet.field("Bedr6").asMoney() + paySheet.field("Bedr7").asMoney();
+        EXPECT_EQ(paid.toString().toStdString(), c.rands) << c.words;
+        if (c.holiday)
+            setDay(QLatin1String(c.holiday), 8, false);
+    }
+}
+
 // The day table's Holiday tick marks every Sunday as the clock's forms date
 // it and lets the clerk mark a declared day: it neither makes a Sunday a
 // public holiday nor, taken off, makes a public holiday an ordinary day.

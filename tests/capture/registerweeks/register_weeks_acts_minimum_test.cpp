@@ -5,6 +5,7 @@
 #include "capture/registerweeks/register_extra_commands.h"
 #include "capture/registerweeks/register_totals.h"
 #include "capture/registerweeks/week_registers_support.h"
+#include "payrun/pay_sheet_support.h"
 #include "platform/money/money.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,52 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
         EXPECT_EQ(paid.toString().toStdString(), c.rands) << c.words;
         if (c.holiday)
             setDay(QLatin1String(c.holiday), 8, false);
+    }
+}
+
+// A month's wage of R5,200.00 (173.33 hours: R30.00 an hour, s 35(1)) pays
+// the wage for a public holiday he would ordinarily work (s 18(2)(a)); worked
+// 3 hours, s 18(2)(b) asks at least double that wage, 2 x 240.00, so the
+// posting adds 240.00 to the month's wage on every way of totalling.
+TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        setEmployeeLineOne(payroll.payroll.fixture, 1, QStringLiteral("Hour"), 1));
+    setDay(QStringLiteral("1M"), 8, true);
+    setWeek(1, 1, {3, 0, 0, 0, 0, 0, 0});
+    using Way = RegisterTotalling;
+    const struct {
+        const char *posting;
+        std::optional<Way> way; // none: the special calculation and post
+    } cases[] = {
+        {"daily basis", Way::DailyBasis},
+        {"after full hours", Way::AfterFullHours},
+        {"the special calculation and post", std::nullopt},
+    };
+    Table &paySheet = payroll.data.paySheet;
+    for (const auto &c : cases) {
+        // The special post's line 3 is a ration, none here.
+        set(1, {{"Hoev1", 1},
+                {"Tarief1", 5200},
+                {"Tarief2", 45},
+                {"Tarief3", c.way ? 60 : 0},
+                {"Hoev3", 0}});
+        if (c.way)
+            totalRegister(payroll.data, *c.way, nullptr);
+        else
+            specialCalculation(payroll.data, nullptr);
+        payroll.prompt.queueAnswer(Answer::Yes);
+        if (c.way)
+            postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, {}, nullptr);
+        else
+            specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        Money added;
+        for (int line = 2; line <= 7; ++line)
+            added += paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
+        EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "5200.00")
+            << c.posting;
+        EXPECT_EQ(added.toString().toStdString(), "240.00") << c.posting;
     }
 }
 

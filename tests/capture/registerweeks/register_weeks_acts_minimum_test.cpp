@@ -169,8 +169,9 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
 
 // The special post pays line 1 as days of the hours per day typed (8, the day
 // table's day) at R240.00 a day, so an hour of his ordinary time is worth
-// 240.00 / 8 = 30.00 (s 35(1)); its overtime and special overtime lines (6
-// and 7) must price his hours from that hour, not from a day of 9 hours.
+// 240.00 / 8 = 30.00 (s 35(1)); its Saturday, overtime and special overtime
+// lines (5 to 7) must price his hours from that hour, not from a day of 9
+// hours.
 TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFromHisOwnDay)
 {
     set(1, {{"Tarief1", 240}, {"Tarief3", 0}});
@@ -178,13 +179,18 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
         const char *words;
         const char *holiday; // the weekday of week 1 marked a public holiday, if any
         WeekHours hours;
-        const char *rands; // lines 6 and 7 together
+        const char *rands; // lines 5 to 7 together
     } cases[] = {
         {"s 10(2): one and a half times the wage for an hour over his 8-hour Tuesday, 1.5 x "
          "30.00",
          nullptr,
          {0, 9, 0, 0, 0, 0, 0},
          "45.00"},
+        {"s 10(2): 9 hours on a Saturday he does not ordinarily work, each beyond his ordinary "
+         "hours, 9 x 1.5 x 30.00",
+         nullptr,
+         {0, 0, 0, 0, 0, 9, 0},
+         "405.00"},
         {"s 16(1)(a): 2 x 3 x 30.00 = 180.00 for 3 hours on a Sunday; s 16(2): not less than "
          "the ordinary daily wage, 240.00",
          nullptr,
@@ -205,7 +211,9 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
         payroll.prompt.queueAnswer(Answer::Yes);
         specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
-        const Money paid = paySheet.field("Bedr6").asMoney() + paySheet.field("Bedr7").asMoney();
+        Money paid;
+        for (const char *line : {"Bedr5", "Bedr6", "Bedr7"})
+            paid += paySheet.field(QLatin1String(line)).asMoney();
         EXPECT_EQ(paid.toString().toStdString(), c.rands) << c.words;
         if (c.holiday)
             setDay(QLatin1String(c.holiday), 8, false);

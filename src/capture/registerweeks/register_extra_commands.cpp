@@ -33,7 +33,6 @@ constexpr int CodedWeeks = 5; // the day table's weeks; later weeks borrow week 
 constexpr int Saturday = 5;
 constexpr double LunchDayHours = 5;
 constexpr double FullDayHours = 6; // a full week's weekdays hold more
-constexpr double SaturdayDayHours = 9;
 constexpr int BonusDaysPerWeek = 5;
 const Money BonusRate = Money::fromRands(5);
 
@@ -89,10 +88,10 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double fac
         weeks[week - 1] = weekFields.hours(week);
         saturdayHours += weeks[week - 1][Saturday];
     }
-    row.field(lines.Hoev[4]).setFloat(saturdayHours / SaturdayDayHours);
+    row.field(lines.Hoev[4]).setFloat(saturdayHours / factor);
 
-    const SpecialRates rates =
-        specialRates(row.field(lines.Tarief[0]).asMoney(), row.field(lines.Tarief[2]).asMoney());
+    const SpecialRates rates = specialRates(row.field(lines.Tarief[0]).asMoney(),
+                                            row.field(lines.Tarief[2]).asMoney(), factor);
     row.field(lines.Tarief[1]).setMoney(rates.basic);
     row.field(lines.Tarief[5]).setMoney(rates.normalOvertime);
     row.field(lines.Tarief[6]).setMoney(rates.specialOvertime);
@@ -117,13 +116,13 @@ WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hour
     return splitWeek(table, SpecialRules, 1, hours);
 }
 
-// The overtime rates come from the basic rate, each rate held as currency.
-SpecialRates specialRates(Money total, Money ration)
+// The overtime rates come from the basic rate's hour, each rate held as currency.
+SpecialRates specialRates(Money total, Money ration, double hoursPerDay)
 {
     SpecialRates rates;
     rates.basic = total - ration;
-    rates.normalOvertime = currencyRound(rates.basic.toDouble() / SaturdayDayHours * 1.5);
-    rates.specialOvertime = currencyRound(rates.basic.toDouble() / SaturdayDayHours * 2);
+    rates.normalOvertime = currencyRound(rates.basic.toDouble() / hoursPerDay * 1.5);
+    rates.specialOvertime = currencyRound(rates.basic.toDouble() / hoursPerDay * 2);
     rates.saturday = currencyRound(total.toDouble() * 1.5);
     return rates;
 }

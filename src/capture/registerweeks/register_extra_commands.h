@@ -7,9 +7,10 @@
 // codes.  "Add week6 Special Calc" adds week 1's seven cells once more to
 // week 1's figures.  The lunch deduction and the addition count again on
 // every run.  "Special Post" writes the ten earning lines of the period:
-// normal time in days, the Saturday hours as days of 9 hours, the overtime
-// rates from the basic daily rate, and the attendance bonus, which deduction
-// line 9 repeats.  Every command walks the filtered rows in one transaction.
+// normal time and the Saturday hours in days of the hours per day typed, the
+// overtime rates from the basic daily rate's hour, and the attendance bonus,
+// which deduction line 9 repeats.  Every command walks the filtered rows in
+// one transaction.
 #pragma once
 
 #include "capture/registerweeks/register_totals.h"
@@ -30,14 +31,16 @@ WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours
 // Week 1's seven cells by the special rules, the Saturday hours in the total.
 WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hours);
 
-// The rates the special post sets from the line-1 and line-3 rates.
+// The rates the special post sets from the line-1 and line-3 rates, line 1
+// a day's wage of `hoursPerDay` hours (the post's factor), so that an hour
+// of overtime or special overtime is priced from his own hour (s 35(1)).
 struct SpecialRates {
     Money basic;           // line 2
     Money saturday;        // line 5
     Money normalOvertime;  // line 6
     Money specialOvertime; // line 7
 };
-SpecialRates specialRates(Money total, Money ration);
+SpecialRates specialRates(Money total, Money ration, double hoursPerDay);
 
 // Full weeks (Monday to Friday each above 6 hours) and the Saturdays of 6
 // hours or more that follow a full week, over weeks 1 to 8.

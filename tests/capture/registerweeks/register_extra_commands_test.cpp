@@ -107,8 +107,9 @@ TEST(SpecialRates, ComeFromTheTotalAndRationRatesRoundedHalfToEven)
         {"0.4375", "0", {"0.4375", "0.6562", "0.0729", "0.0972"}},
     };
     for (const auto &each : cases) {
-        const SpecialRates rates = specialRates(*Money::parse(QString::fromLatin1(each.total)),
-                                                *Money::parse(QString::fromLatin1(each.ration)), 9);
+        const SpecialRates rates =
+            specialRates(*Money::parse(QString::fromLatin1(each.total)),
+                         *Money::parse(QString::fromLatin1(each.ration)), 9, 9);
         QStringList texts;
         for (const Money rate :
              {rates.basic, rates.saturday, rates.normalOvertime, rates.specialOvertime})

@@ -220,7 +220,8 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
     }
 }
 
-// A month's wage of R5,200.00 (173.33 hours: R30.00 an hour, s 35(1)) pays
+// A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,
+// s 35(1)) pays
 // the wage for a public holiday he would ordinarily work (s 18(2)(a)); worked
 // 3 hours, s 18(2)(b) asks at least double that wage, 2 x 240.00, so the
 // posting adds 240.00 to the month's wage on every way of totalling.
@@ -228,6 +229,9 @@ TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
 {
     ASSERT_NO_FATAL_FAILURE(
         setEmployeeLineOne(payroll.payroll.fixture, 1, QStringLiteral("Hour"), 1));
+    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                     QStringLiteral("173.33"));
     setDay(QStringLiteral("1M"), 8, true);
     setWeek(1, 1, {3, 0, 0, 0, 0, 0, 0});
     using Way = RegisterTotalling;

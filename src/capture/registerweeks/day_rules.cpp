@@ -142,6 +142,15 @@ double specialOvertimeAtRate2(const DayTableSnapshot &table, const QString &day,
     return doubleTimeAtLeast(table, day, hours, norm1(table, day, hours));
 }
 
+double doubleTimeOnAPeriodsWage(const DayTableSnapshot &table, const QString &day, double normal,
+                                double doubled)
+{
+    const DayOfTable *found = find(table, day);
+    if (!found || !(found->holiday || sunday(day)))
+        return doubled;
+    return std::max(normal + DoubleTime * doubled - found->normalHours, 0.0) / DoubleTime;
+}
+
 void setHoliday(Table &days, bool holiday)
 {
     if (days.isEmpty())

@@ -61,6 +61,13 @@ double hoursAtDoubleTime(const DayTableSnapshot &table, const QString &day, doub
 double doubleTimeAtLeast(const DayTableSnapshot &table, const QString &day, double hours,
                          double normalPaid);
 
+// What of a day's double time `doubled`, paid by the hour beside `normal`
+// normal hours, a period's wage still lacks: that wage pays the normal hours
+// of every day of the table, so a Sunday or holiday adds only what the day
+// pays beyond its own normal hours, at double time.
+double doubleTimeOnAPeriodsWage(const DayTableSnapshot &table, const QString &day, double normal,
+                                double doubled);
+
 // The day table's current row becomes a holiday or a normal work day.
 void setHoliday(Table &days, bool holiday);
 

@@ -33,7 +33,6 @@ constexpr int CodedWeeks = 5; // the day table's weeks; later weeks borrow week 
 constexpr int Saturday = 5;
 constexpr double LunchDayHours = 5;
 constexpr double FullDayHours = 6; // a full week's weekdays hold more
-constexpr double SaturdayDayHours = 9;
 constexpr int BonusDaysPerWeek = 5;
 const Money BonusRate = Money::fromRands(5);
 
@@ -69,9 +68,12 @@ std::optional<double> askLunchMinutes(Prompt &prompt)
     return minutes;
 }
 
-// `salaried`: line 1 is a period's wage, never multiplied by days.
-void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double factor, bool salaried)
+// `periodHours`: line 1 is a period's wage paying for so many hours, never
+// multiplied by days; none: a day's wage of `factor` hours.
+void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double factor,
+                    std::optional<double> periodHours)
 {
+    const bool salaried = periodHours.has_value();
     const PaySheetLineFields &lines = paySheetLineFields();
     for (int line = 0; line < EarningAccountCount; ++line)
         row.field(lines.descriptions[line]).setString(SpecialLineDescriptions[line]);
@@ -89,10 +91,11 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double fac
         weeks[week - 1] = weekFields.hours(week);
         saturdayHours += weeks[week - 1][Saturday];
     }
-    row.field(lines.Hoev[4]).setFloat(saturdayHours / SaturdayDayHours);
+    row.field(lines.Hoev[4]).setFloat(saturdayHours / factor);
 
     const SpecialRates rates =
-        specialRates(row.field(lines.Tarief[0]).asMoney(), row.field(lines.Tarief[2]).asMoney());
+        specialRates(row.field(lines.Tarief[0]).asMoney(), row.field(lines.Tarief[2]).asMoney(),
+                     periodHours.value_or(factor), factor);
     row.field(lines.Tarief[1]).setMoney(rates.basic);
     row.field(lines.Tarief[5]).setMoney(rates.normalOvertime);
     row.field(lines.Tarief[6]).setMoney(rates.specialOvertime);
@@ -107,24 +110,25 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double fac
 
 } // namespace
 
-WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours)
+WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours,
+                        bool salaried)
 {
-    return splitWeek(table, SpecialRules, std::min(week, CodedWeeks), hours, Saturday);
+    return splitWeek(table, SpecialRules, std::min(week, CodedWeeks), hours, Saturday, salaried);
 }
 
-WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hours)
+WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hours, bool salaried)
 {
-    return splitWeek(table, SpecialRules, 1, hours);
+    return splitWeek(table, SpecialRules, 1, hours, NoDayLeftOut, salaried);
 }
 
-// The overtime rates come from the basic rate, each rate held as currency.
-SpecialRates specialRates(Money total, Money ration)
+// The overtime rates come from the basic rate's hour, each rate held as currency.
+SpecialRates specialRates(Money total, Money ration, double hoursPaid, double hoursPerDay)
 {
     SpecialRates rates;
     rates.basic = total - ration;
-    rates.normalOvertime = currencyRound(rates.basic.toDouble() / SaturdayDayHours * 1.5);
-    rates.specialOvertime = currencyRound(rates.basic.toDouble() / SaturdayDayHours * 2);
-    rates.saturday = currencyRound(total.toDouble() * 1.5);
+    rates.normalOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * 1.5);
+    rates.specialOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * 2);
+    rates.saturday = currencyRound(total.toDouble() / hoursPaid * hoursPerDay * 1.5);
     return rates;
 }
 
@@ -160,9 +164,11 @@ void specialCalculation(DataModule &data, Progress *progress)
 {
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     const RegisterWeekFields weeks(data.paySheet);
-    walkRegisterRows(data, progress, [&table, &weeks](Table &) {
+    const LineOnePays lineOnePays(data);
+    walkRegisterRows(data, progress, [&](Table &row) {
+        const bool salaried = paysAPeriodsWage(lineOnePays, row);
         for (int week = 1; week <= RegisterWeeks; ++week)
-            weeks.store(week, specialWeek(table, week, weeks.hours(week)));
+            weeks.store(week, specialWeek(table, week, weeks.hours(week), salaried));
     });
 }
 
@@ -170,8 +176,10 @@ void addWeekOneSpecialCalculation(DataModule &data, Progress *progress)
 {
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     const RegisterWeekFields weeks(data.paySheet);
-    walkRegisterRows(data, progress, [&table, &weeks](Table &row) {
-        const WeekFigures added = weekOneAddition(table, weeks.hours(1));
+    const LineOnePays lineOnePays(data);
+    walkRegisterRows(data, progress, [&](Table &row) {
+        const WeekFigures added =
+            weekOneAddition(table, weeks.hours(1), paysAPeriodsWage(lineOnePays, row));
         const QStringList fields = weekFigureFields(1);
         const double values[] = {added.total, added.normal, added.overtime1, added.overtime2};
         for (int i = 0; i < 4; ++i) {
@@ -189,10 +197,13 @@ void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, P
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
     const RegisterWeekFields weeks(data.paySheet);
     const LineOnePays lineOnePays(data);
+    const LineOneHours lineOneHours = readLineOneHours(data, factor);
     walkRegisterRows(data, progress, [&](Table &row) {
-        postSpecialRow(row, weeks, factor,
-                       lineOnePays.of(row.field(QStringLiteral("Nommer")).asInteger()) ==
-                           LineOnePay::Period);
+        std::optional<double> periodHours;
+        if (paysAPeriodsWage(lineOnePays, row))
+            periodHours = lineOneHours.perUnit(
+                lineOnePays.normalQuantityOf(row.field(QStringLiteral("Nommer")).asInteger()));
+        postSpecialRow(row, weeks, factor, periodHours);
     });
 }
 

@@ -7,9 +7,10 @@
 // codes.  "Add week6 Special Calc" adds week 1's seven cells once more to
 // week 1's figures.  The lunch deduction and the addition count again on
 // every run.  "Special Post" writes the ten earning lines of the period:
-// normal time in days, the Saturday hours as days of 9 hours, the overtime
-// rates from the basic daily rate, and the attendance bonus, which deduction
-// line 9 repeats.  Every command walks the filtered rows in one transaction.
+// normal time and the Saturday hours in days of the hours per day typed, the
+// overtime rates from the basic daily rate's hour, and the attendance bonus,
+// which deduction line 9 repeats.  Every command walks the filtered rows in
+// one transaction.
 #pragma once
 
 #include "capture/registerweeks/register_totals.h"
@@ -26,18 +27,24 @@ class DataModule;
 
 // A week's figures by the special rules, Saturday left out; weeks after the
 // fifth look their days up under week 5's codes.
-WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours);
+// `salaried` as splitWeek() has it.
+WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours,
+                        bool salaried = false);
 // Week 1's seven cells by the special rules, the Saturday hours in the total.
-WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hours);
+WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hours,
+                            bool salaried = false);
 
-// The rates the special post sets from the line-1 and line-3 rates.
+// The rates the special post sets from the line-1 and line-3 rates, line 1
+// paying for `hoursPaid` hours (a day's wage: the post's factor
+// `hoursPerDay`), so that an hour of overtime or special overtime, and a
+// Saturday day of `hoursPerDay` hours, is priced from his own hour (s 35(1)).
 struct SpecialRates {
     Money basic;           // line 2
     Money saturday;        // line 5
     Money normalOvertime;  // line 6
     Money specialOvertime; // line 7
 };
-SpecialRates specialRates(Money total, Money ration);
+SpecialRates specialRates(Money total, Money ration, double hoursPaid, double hoursPerDay);
 
 // Full weeks (Monday to Friday each above 6 hours) and the Saturdays of 6
 // hours or more that follow a full week, over weeks 1 to 8.

@@ -98,30 +98,35 @@ WeekSchedule takeWeekSchedule(Table &walked)
 }
 
 WeekFigures splitWeek(const DayTableSnapshot &table, const DayRuleSet &rules, int codeWeek,
-                      const WeekHours &hours, int leftOut)
+                      const WeekHours &hours, int leftOut, bool salaried)
 {
     WeekFigures figures;
     for (int day = 0; day < 7; ++day) {
         if (day == leftOut)
             continue;
         const QString code = registerCell(codeWeek, day);
+        const double normal = rules.normal(table, code, hours[day]);
+        const double doubled = rules.overtime2(table, code, hours[day]);
         figures.total += hours[day];
-        figures.normal += rules.normal(table, code, hours[day]);
+        figures.normal += normal;
         figures.overtime1 += rules.overtime1(table, code, hours[day]);
-        figures.overtime2 += rules.overtime2(table, code, hours[day]);
+        figures.overtime2 +=
+            salaried ? doubleTimeOnAPeriodsWage(table, code, normal, doubled) : doubled;
     }
     return figures;
 }
 
-WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours)
+WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours,
+                           bool salaried)
 {
-    return splitWeek(table, {norm, overtimeAtRate1, overtimeAtRate2}, week, hours);
+    return splitWeek(table, {norm, overtimeAtRate1, overtimeAtRate2}, week, hours, NoDayLeftOut,
+                     salaried);
 }
 
 // Overtime 1 starts once the hours worked and the holidays' normal hours,
 // less the hours worked at rate 2, pass the week's scheduled hours.
 WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule &schedule,
-                               int week, const WeekHours &hours)
+                               int week, const WeekHours &hours, bool salaried)
 {
     WeekFigures figures;
     double doubled = 0;
@@ -131,14 +136,22 @@ WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule
         doubled += hoursAtDoubleTime(table, code, hours[day]);
         // A holiday's normal hours are counted with the week's.
         const DayOfTable kept = table.days.value(code);
-        figures.overtime2 +=
-            doubleTimeAtLeast(table, code, hours[day], kept.holiday ? kept.normalHours : 0);
+        const double normalPaid = kept.holiday ? kept.normalHours : 0;
+        const double doubledAtLeast = doubleTimeAtLeast(table, code, hours[day], normalPaid);
+        figures.overtime2 += salaried
+                                 ? doubleTimeOnAPeriodsWage(table, code, normalPaid, doubledAtLeast)
+                                 : doubledAtLeast;
     }
     const double counted = figures.total + schedule.holiday[week] - doubled;
     const double full = schedule.scheduled[week];
     figures.normal = counted > full ? full : counted;
     figures.overtime1 = counted > full ? counted - full : 0;
     return figures;
+}
+
+bool paysAPeriodsWage(const LineOnePays &lineOnePays, Table &row)
+{
+    return lineOnePays.of(row.field(QStringLiteral("Nommer")).asInteger()) == LineOnePay::Period;
 }
 
 void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress)
@@ -149,12 +162,14 @@ void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress)
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     const WeekSchedule schedule = takeWeekSchedule(data.paySheetHours);
     const RegisterWeekFields weeks(data.paySheet);
-    walkRegisterRows(data, progress, [&](Table &) {
+    const LineOnePays lineOnePays(data);
+    walkRegisterRows(data, progress, [&](Table &row) {
+        const bool salaried = paysAPeriodsWage(lineOnePays, row);
         for (int week = 1; week <= TotalledWeeks; ++week) {
             const WeekHours hours = weeks.hours(week);
             weeks.store(week, way == RegisterTotalling::DailyBasis
-                                  ? dailyBasisWeek(table, week, hours)
-                                  : afterFullHoursWeek(table, schedule, week, hours));
+                                  ? dailyBasisWeek(table, week, hours, salaried)
+                                  : afterFullHoursWeek(table, schedule, week, hours, salaried));
         }
     });
     transaction.commit();
@@ -177,7 +192,7 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const Q
     walkRegisterRows(data, progress, [&](Table &row) {
         const WeekFigures sum = weeks.sum(TotalledWeeks);
         // A period's wage is never multiplied by hours or days.
-        if (lineOnePays.of(row.field(QStringLiteral("Nommer")).asInteger()) != LineOnePay::Period)
+        if (!paysAPeriodsWage(lineOnePays, row))
             quantities[0].setFloat(sum.normal / factor);
         quantities[1].setFloat(sum.overtime1);
         quantities[2].setFloat(sum.overtime2);

@@ -26,6 +26,7 @@ namespace velder {
 class Progress;
 class Prompt;
 class DataModule;
+class LineOnePays;
 
 constexpr int RegisterWeeks = 8;
 constexpr int TotalledWeeks = 6;
@@ -54,13 +55,19 @@ struct DayRuleSet {
 };
 constexpr int NoDayLeftOut = -1;
 // A week's figures by the rules, each day looked up under the code of week
-// `codeWeek`; the day `leftOut` (0 Monday .. 6 Sunday) counts nowhere.
+// `codeWeek`; the day `leftOut` (0 Monday .. 6 Sunday) counts nowhere.  For
+// a `salaried` employee, whose line 1 is a period's wage, overtime 2 is only
+// what it lacks (doubleTimeOnAPeriodsWage()).
 WeekFigures splitWeek(const DayTableSnapshot &table, const DayRuleSet &rules, int codeWeek,
-                      const WeekHours &hours, int leftOut = NoDayLeftOut);
+                      const WeekHours &hours, int leftOut = NoDayLeftOut, bool salaried = false);
 
-WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours);
+WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours,
+                           bool salaried = false);
 WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule &schedule,
-                               int week, const WeekHours &hours);
+                               int week, const WeekHours &hours, bool salaried = false);
+
+// Whether the employee of pay-sheet row `row` earns a period's wage on line 1.
+bool paysAPeriodsWage(const LineOnePays &lineOnePays, Table &row);
 
 enum class RegisterTotalling { DailyBasis, AfterFullHours };
 enum class RegisterPosting { ConvertToDays, Hours };

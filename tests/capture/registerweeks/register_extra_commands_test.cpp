@@ -107,8 +107,9 @@ TEST(SpecialRates, ComeFromTheTotalAndRationRatesRoundedHalfToEven)
         {"0.4375", "0", {"0.4375", "0.6562", "0.0729", "0.0972"}},
     };
     for (const auto &each : cases) {
-        const SpecialRates rates = specialRates(*Money::parse(QString::fromLatin1(each.total)),
-                                                *Money::parse(QString::fromLatin1(each.ration)));
+        const SpecialRates rates =
+            specialRates(*Money::parse(QString::fromLatin1(each.total)),
+                         *Money::parse(QString::fromLatin1(each.ration)), 9, 9);
         QStringList texts;
         for (const Money rate :
              {rates.basic, rates.saturday, rates.normalOvertime, rates.specialOvertime})
@@ -148,9 +149,11 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
     specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
     EXPECT_EQ(payroll.prompt.shown().back().text,
               "Post totals to paysheet and convert hrs to days?");
-    EXPECT_EQ(stored(1, quantities), (QStringList{"5", "0", "2", "3", "4", "15", "4"}));
+    // 18 Saturday hours are days of the 8 hours typed; the overtime rates 1.5
+    // and 2 times 90.00 / 8.
+    EXPECT_EQ(stored(1, quantities), (QStringList{"5", "0", "2.25", "3", "4", "15", "4"}));
     EXPECT_EQ(stored(1, {"Tarief2", "Tarief5", "Tarief6", "Tarief7"}),
-              (QStringList{"90.00", "150.00", "15.00", "20.00"}));
+              (QStringList{"90.00", "150.00", "16.8750", "22.50"}));
     QStringList descriptions;
     for (int line = 1; line <= 10; ++line)
         descriptions.append(QStringLiteral("Beskr%1").arg(line));

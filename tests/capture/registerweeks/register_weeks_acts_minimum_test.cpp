@@ -5,6 +5,7 @@
 #include "capture/registerweeks/register_extra_commands.h"
 #include "capture/registerweeks/register_totals.h"
 #include "capture/registerweeks/week_registers_support.h"
+#include "payrun/pay_sheet_support.h"
 #include "platform/money/money.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,109 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
         EXPECT_EQ(paySheet.field("Hoev1").asString().toStdString(), c.quantity) << c.posting;
         EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "1200.00")
             << c.posting;
+    }
+}
+
+// The special post pays line 1 as days of the hours per day typed (8, the day
+// table's day) at R240.00 a day, so an hour of his ordinary time is worth
+// 240.00 / 8 = 30.00 (s 35(1)); its Saturday, overtime and special overtime
+// lines (5 to 7) must price his hours from that hour, not from a day of 9
+// hours.
+TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFromHisOwnDay)
+{
+    set(1, {{"Tarief1", 240}, {"Tarief3", 0}});
+    const struct {
+        const char *words;
+        const char *holiday; // the weekday of week 1 marked a public holiday, if any
+        WeekHours hours;
+        const char *rands; // lines 5 to 7 together
+    } cases[] = {
+        {"s 10(2): one and a half times the wage for an hour over his 8-hour Tuesday, 1.5 x "
+         "30.00",
+         nullptr,
+         {0, 9, 0, 0, 0, 0, 0},
+         "45.00"},
+        {"s 10(2): 9 hours on a Saturday he does not ordinarily work, each beyond his ordinary "
+         "hours, 9 x 1.5 x 30.00",
+         nullptr,
+         {0, 0, 0, 0, 0, 9, 0},
+         "405.00"},
+        {"s 16(1)(a): 2 x 3 x 30.00 = 180.00 for 3 hours on a Sunday; s 16(2): not less than "
+         "the ordinary daily wage, 240.00",
+         nullptr,
+         {0, 0, 0, 0, 0, 0, 3},
+         "240.00"},
+        {"s 18(2)(b), a Monday he ordinarily works, worked 3 hours: at least double the "
+         "ordinary daily wage, 2 x 240.00",
+         "1M",
+         {3, 0, 0, 0, 0, 0, 0},
+         "480.00"},
+    };
+    Table &paySheet = payroll.data.paySheet;
+    for (const auto &c : cases) {
+        if (c.holiday)
+            setDay(QLatin1String(c.holiday), 8, true);
+        setWeek(1, 1, c.hours);
+        specialCalculation(payroll.data, nullptr);
+        payroll.prompt.queueAnswer(Answer::Yes);
+        specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        Money paid;
+        for (const char *line : {"Bedr5", "Bedr6", "Bedr7"})
+            paid += paySheet.field(QLatin1String(line)).asMoney();
+        EXPECT_EQ(paid.toString().toStdString(), c.rands) << c.words;
+        if (c.holiday)
+            setDay(QLatin1String(c.holiday), 8, false);
+    }
+}
+
+// A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,
+// s 35(1)) pays
+// the wage for a public holiday he would ordinarily work (s 18(2)(a)); worked
+// 3 hours, s 18(2)(b) asks at least double that wage, 2 x 240.00, so the
+// posting adds 240.00 to the month's wage on every way of totalling.
+TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        setEmployeeLineOne(payroll.payroll.fixture, 1, QStringLiteral("Hour"), 1));
+    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                     QStringLiteral("173.33"));
+    setDay(QStringLiteral("1M"), 8, true);
+    setWeek(1, 1, {3, 0, 0, 0, 0, 0, 0});
+    using Way = RegisterTotalling;
+    const struct {
+        const char *posting;
+        std::optional<Way> way; // none: the special calculation and post
+    } cases[] = {
+        {"daily basis", Way::DailyBasis},
+        {"after full hours", Way::AfterFullHours},
+        {"the special calculation and post", std::nullopt},
+    };
+    Table &paySheet = payroll.data.paySheet;
+    for (const auto &c : cases) {
+        // The special post's line 3 is a ration, none here.
+        set(1, {{"Hoev1", 1},
+                {"Tarief1", 5200},
+                {"Tarief2", 45},
+                {"Tarief3", c.way ? 60 : 0},
+                {"Hoev3", 0}});
+        if (c.way)
+            totalRegister(payroll.data, *c.way, nullptr);
+        else
+            specialCalculation(payroll.data, nullptr);
+        payroll.prompt.queueAnswer(Answer::Yes);
+        if (c.way)
+            postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, {}, nullptr);
+        else
+            specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        Money added;
+        for (int line = 2; line <= 7; ++line)
+            added += paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
+        EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "5200.00")
+            << c.posting;
+        EXPECT_EQ(added.toString().toStdString(), "240.00") << c.posting;
     }
 }
 

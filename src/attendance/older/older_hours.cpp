@@ -6,6 +6,7 @@
 #include "attendance/reports/weekly_print.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/attendance_day_classes.h"
+#include "attendance/summaries/clocked_days.h"
 #include "attendance/summaries/deemed_shifts.h"
 #include "attendance/summaries/ordinary_day.h"
 #include "attendance/summaries/pay_sheet_summary.h"
@@ -47,11 +48,32 @@ std::optional<int> askedAllowance(Prompt &prompt)
     }
 }
 
+// No day row of the employees the pay sheet shows holds a time without its
+// pair; else they are named and nothing is asked.
+bool everyOlderPairClosed(OlderClock &clock)
+{
+    Table &paySheet = clock.data.paySheet;
+    QStringList open;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next())
+        open += olderOpenPairsOf(paySheet, clock.olderRegister, clock.formats);
+    paySheet.first();
+    if (open.isEmpty())
+        return true;
+    clock.data.session().prompt.warn(openPairsText(
+        open, QStringLiteral("Type the missing time on its day's row; a night shift's OUT goes "
+                             "beside the evening's IN with the next day's date.")));
+    return false;
+}
+
 } // namespace
 
 void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
 {
     Session &session = clock.data.session();
+    if (!clock.olderRegister.isActive())
+        clock.olderRegister.open();
+    if (!everyOlderPairClosed(clock))
+        return;
     const std::optional<int> allowance = askedAllowance(session.prompt);
     if (!allowance)
         return;
@@ -60,8 +82,6 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
                            settingNumber(clock.settings, QStringLiteral("MINURE"), clock.formats)};
     Table &paySheet = clock.data.paySheet;
     Table &rows = clock.olderRegister;
-    if (!rows.isActive())
-        rows.open();
     if (progress)
         progress->setMaximum(2 * paySheet.recordCount());
     OrdinaryDays ordinaryDays(clock.data.paySheetHours, clock.shift, clock.formats);

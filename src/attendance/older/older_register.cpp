@@ -1,6 +1,8 @@
 // The older window's register rows.
 #include "attendance/older/older_register.h"
 
+#include "attendance/clock_text.h"
+#include "attendance/summaries/clocked_days.h"
 #include "platform/db/table/table.h"
 
 namespace velder {
@@ -62,6 +64,29 @@ QList<ShiftDay> readOlderShiftDays(Table &olderRegister)
                      olderShifts(day.in, day.out)});
     }
     return days;
+}
+
+QStringList olderOpenPairsOf(Table &paySheet, Table &olderRegister, const SystemFormats &formats)
+{
+    const auto text = [&](const QDateTime &at) {
+        return formats.dateText(at.date()) + u' ' + formats.timeText(at.time());
+    };
+    QStringList open;
+    for (const OlderDay &day : readOlderDays(olderRegister)) {
+        const QString head = employeeDayText(paySheet, day.date, formats);
+        for (int pair = 0; pair < OlderTimePairs; ++pair) {
+            const QDateTime &in = day.in[pair];
+            const QDateTime &out = day.out[pair];
+            if (in.isValid() && !out.isValid())
+                open.append(head + QStringLiteral("IN %1 without its OUT").arg(text(in)));
+            else if (out.isValid() && !in.isValid())
+                open.append(head + QStringLiteral("OUT %1 without its IN").arg(text(out)));
+            else if (in.isValid() && out < in)
+                open.append(head +
+                            QStringLiteral("OUT %1 before its IN %2").arg(text(out), text(in)));
+        }
+    }
+    return open;
 }
 
 void writeOlderDays(Table &olderRegister, const QList<OlderDay> &days)

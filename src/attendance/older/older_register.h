@@ -7,6 +7,7 @@
 namespace velder {
 
 class Table;
+struct SystemFormats;
 
 // `Ure`, the hours of the complete pairs over their full dates and times (18:00
 // to 06:00 the next day is 12 hours), and `Hrs`, which nothing fills.
@@ -19,6 +20,10 @@ double olderRowHours(Table &olderRegister);
 QList<OlderDay> readOlderDays(Table &olderRegister);
 // The same as the deemed-shift rule reads them (deemed_shifts.h).
 QList<ShiftDay> readOlderShiftDays(Table &olderRegister);
+// The current employee's day rows with a time left without its pair, or a pair
+// whose OUT comes before its IN, one line each (clocked_days.h): the hours
+// count such a pair as nothing.
+QStringList olderOpenPairsOf(Table &paySheet, Table &olderRegister, const SystemFormats &formats);
 // Posts the rows placing changed; the view ends on its first row.
 void writeOlderDays(Table &olderRegister, const QList<OlderDay> &days);
 

@@ -24,16 +24,20 @@ bool clockedEmployee(Table &paySheet, Table &dayRows)
     return false;
 }
 
+QString employeeDayText(Table &paySheet, const QDate &date, const SystemFormats &formats)
+{
+    return QStringLiteral("%1 %2 %3: ")
+        .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
+        .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(), formats.dateText(date));
+}
+
 QStringList openPairsOf(Table &paySheet, Table &dayRows, const SystemFormats &formats)
 {
-    const QString employee = QStringLiteral("%1 %2")
-                                 .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
-                                 .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed());
     QStringList open;
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const DayTimes times = DayTimes::read(dayRows);
-        const QString day = QStringLiteral("%1 %2: ").arg(
-            employee, formats.dateText(dayRows.field(QStringLiteral("Date")).asDate()));
+        const QString day =
+            employeeDayText(paySheet, dayRows.field(QStringLiteral("Date")).asDate(), formats);
         for (int pair = 0; pair < DayTimes::Pairs; ++pair) {
             const QTime &in = times.in(pair);
             const QTime &out = times.out(pair);
@@ -50,17 +54,24 @@ QStringList openPairsOf(Table &paySheet, Table &dayRows, const SystemFormats &fo
 
 QString openPairsText(const QStringList &openPairs)
 {
+    return openPairsText(
+        openPairs,
+        QStringLiteral("For a night shift, type the morning's OUT beside the evening's IN on the "
+                       "IN day's row and clear it from the next day's row, or, for shift 3 with "
+                       "the next-day clock-out, run \"Apply Shift3 Next Day Clock Out\"; for a "
+                       "day's missing time, run \"Fill INCOMPLETE punches\"."));
+}
+
+QString openPairsText(const QStringList &openPairs, const QString &howToClose)
+{
     QString named = openPairs.mid(0, NamedPairs).join(u'\n');
     if (openPairs.size() > NamedPairs)
         named += QStringLiteral("\nand %1 more").arg(openPairs.size() - NamedPairs);
     return QStringLiteral(
                "Nothing was summarized: these punches have no pair, and the summary would count "
                "their shifts as nothing.\n%1\n"
-               "Close each pair first. For a night shift, type the morning's OUT beside the "
-               "evening's IN on the IN day's row and clear it from the next day's row, or, for "
-               "shift 3 with the next-day clock-out, run \"Apply Shift3 Next Day Clock Out\"; "
-               "for a day's missing time, run \"Fill INCOMPLETE punches\".")
-        .arg(named);
+               "Close each pair first. %2")
+        .arg(named, howToClose);
 }
 
 } // namespace velder

@@ -6,6 +6,7 @@
 // leaves its evening IN on one day's row and its morning OUT on the next.
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 
 namespace velder {
@@ -22,8 +23,12 @@ bool clockedEmployee(Table &paySheet, Table &dayRows);
 // one line each: "1 Adams J 2024/03/09: IN 22:00:00 without its OUT".
 QStringList openPairsOf(Table &paySheet, Table &dayRows, const SystemFormats &formats);
 
+// The head of such a line: "1 Adams J 2024/03/09: ", the current employee's.
+QString employeeDayText(Table &paySheet, const QDate &date, const SystemFormats &formats);
+
 // The refusal naming `openPairs` (the first twenty of a longer list) and how
-// to close them.
+// to close them in the register's window: by default the clock window's way.
 QString openPairsText(const QStringList &openPairs);
+QString openPairsText(const QStringList &openPairs, const QString &howToClose);
 
 } // namespace velder

@@ -119,6 +119,42 @@ TEST_F(OlderHours, AnAllowanceThatIsNoWholeNumberIsAskedAgainAndCancelChangesNot
     EXPECT_EQ(older.allRows("register2"), days);
 }
 
+// A pair with one time, or with its OUT before its IN, would count as no hours
+// worked: it is named before anything is asked or written.
+TEST_F(OlderHours, ATimeWithoutItsPairIsNamedAndNothingIsWritten)
+{
+    const struct {
+        QDateTime in;
+        QDateTime out;
+        const char *named;
+    } cases[] = {
+        {QDateTime(March(7), QTime(22, 0)), {}, ": IN 2024/03/07 22:00:00 without its OUT"},
+        {{}, QDateTime(March(7), QTime(6, 0)), ": OUT 2024/03/07 06:00:00 without its IN"},
+        {QDateTime(March(7), QTime(22, 0)), QDateTime(March(7), QTime(6, 0)),
+         ": OUT 2024/03/07 06:00:00 before its IN 2024/03/07 22:00:00"},
+    };
+    for (const auto &c : cases) {
+        Table &rows = older.olderRegister;
+        older.clock.goTo(2);
+        rows.locate({QStringLiteral("Date")}, {March(7)});
+        rows.edit();
+        rows.field("In1").setDateTime(c.in);
+        rows.field("Out1").setDateTime(c.out);
+        rows.post();
+        const QVector<QVariantList> days = older.allRows("register2");
+        const QVector<QVariantList> paySheet = older.allRows("BSTAAT");
+        const qsizetype shown = older.prompt.texts().size();
+
+        calculateOlderWorkingHours(older.older, nullptr);
+
+        ASSERT_EQ(older.prompt.texts().size(), shown + 1) << c.named;
+        EXPECT_TRUE(older.prompt.texts().last().contains(QString::fromLatin1(c.named)))
+            << older.prompt.texts().last().toStdString();
+        EXPECT_EQ(older.allRows("register2"), days) << c.named;
+        EXPECT_EQ(older.allRows("BSTAAT"), paySheet) << c.named;
+    }
+}
+
 TEST_F(OlderHours, FullHoursTopNormalHoursUpFromOvertimeOnly)
 {
     setTotals(1, 40, 10);

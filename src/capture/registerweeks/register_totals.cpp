@@ -87,10 +87,7 @@ WeekSchedule takeWeekSchedule(Table &walked)
         const int week = walked.field(QStringLiteral("Day")).asString().left(1).toInt();
         if (week < 1 || week > TotalledWeeks)
             continue;
-        const double normal = walked.field(QStringLiteral("Nhrs")).asFloat();
-        schedule.scheduled[week] += normal;
-        if (paidAsHoliday(walked))
-            schedule.holiday[week] += normal;
+        schedule.scheduled[week] += walked.field(QStringLiteral("Nhrs")).asFloat();
     }
     if (current >= 0)
         walked.setRecNo(current);
@@ -130,19 +127,23 @@ WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule
 {
     WeekFigures figures;
     double doubled = 0;
+    double holidayNormal = 0;
     for (int day = 0; day < 7; ++day) {
         const QString code = registerCell(week, day);
         figures.total += hours[day];
         doubled += hoursAtDoubleTime(table, code, hours[day]);
-        // A holiday's normal hours are counted with the week's.
-        const DayOfTable kept = table.days.value(code);
-        const double normalPaid = kept.holiday ? kept.normalHours : 0;
+        // A holiday's normal hours not worked are counted with the week's, as
+        // the daily basis pays them: the hours worked on it are paid at rate 2
+        // and never a second time as normal hours.
+        const double normalPaid =
+            table.days.value(code).holiday ? norm(table, code, hours[day]) : 0;
+        holidayNormal += normalPaid;
         const double doubledAtLeast = doubleTimeAtLeast(table, code, hours[day], normalPaid);
         figures.overtime2 += salaried
                                  ? doubleTimeOnAPeriodsWage(table, code, normalPaid, doubledAtLeast)
                                  : doubledAtLeast;
     }
-    const double counted = figures.total + schedule.holiday[week] - doubled;
+    const double counted = figures.total + holidayNormal - doubled;
     const double full = schedule.scheduled[week];
     figures.normal = counted > full ? full : counted;
     figures.overtime1 = counted > full ? counted - full : 0;

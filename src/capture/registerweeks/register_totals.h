@@ -40,10 +40,9 @@ struct WeekFigures {
     double overtime2 = 0;
 };
 
-// The scheduled hours S(k) and the holidays' normal hours H(k) of weeks 1..6.
+// The scheduled hours of weeks 1..6, holidays' included.
 struct WeekSchedule {
     std::array<double, TotalledWeeks + 1> scheduled{};
-    std::array<double, TotalledWeeks + 1> holiday{};
 };
 // Reads the open day table from its first row; the current row stays.
 WeekSchedule takeWeekSchedule(Table &days);

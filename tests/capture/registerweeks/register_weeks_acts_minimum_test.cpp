@@ -84,6 +84,12 @@ TEST_F(RegisterWeeksActsMinimum, AWorkedSundayOrPublicHolidayIsPaidAtLeastTheAct
          "1M",
          {3, 0, 0, 0, 0, 0, 0},
          "480.00"},
+        {"s 18(2)(b), the whole 8-hour Monday worked: double the wage for that day, 2 x 240.00, "
+         "the same as the ordinary daily wage plus the amount earned, 240.00 + 8 x 30.00; its "
+         "hours are not paid a second time as the holiday's normal hours",
+         "1M",
+         {8, 0, 0, 0, 0, 0, 0},
+         "480.00"},
     };
     for (const RegisterTotalling way :
          {RegisterTotalling::DailyBasis, RegisterTotalling::AfterFullHours})

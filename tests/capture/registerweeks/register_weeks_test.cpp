@@ -26,7 +26,6 @@ TEST_F(WeekRegisters, TotallingSplitsAWeekByTheDayTable)
     const DayTableSnapshot table = takeDayTableSnapshot(days);
     const WeekSchedule schedule = takeWeekSchedule(days);
     EXPECT_EQ(schedule.scheduled[2], 45);
-    EXPECT_EQ(schedule.holiday[2], 9);
 
     const struct {
         RegisterTotalling way;
@@ -36,10 +35,11 @@ TEST_F(WeekRegisters, TotallingSplitsAWeekByTheDayTable)
     } cases[] = {
         {RegisterTotalling::AfterFullHours, 1, {8, 10, 10, 10, 10, 0, 0}, {"48", "45", "3", "0"}},
         {RegisterTotalling::DailyBasis, 1, {8, 10, 10, 10, 10, 0, 0}, {"48", "44", "4", "0"}},
-        // a holiday Monday counts its normal hours; hours worked on it are rate 2,
-        // with its normal hours at least double its 9 normal hours
+        // a holiday Monday counts its normal hours not worked; hours worked on it
+        // are rate 2, with its normal hours at least double its 9 normal hours
         {RegisterTotalling::AfterFullHours, 2, {0, 9, 9, 9, 9, 0, 0}, {"36", "45", "0", "0"}},
-        {RegisterTotalling::AfterFullHours, 2, {4, 9, 9, 9, 9, 0, 0}, {"40", "45", "0", "4.5"}},
+        {RegisterTotalling::AfterFullHours, 2, {4, 9, 9, 9, 9, 0, 0}, {"40", "41", "0", "6.5"}},
+        {RegisterTotalling::AfterFullHours, 2, {9, 9, 9, 9, 9, 0, 0}, {"45", "36", "0", "9"}},
         // no normal hours at the weekend: Saturday is rate 1, Sunday rate 2
         {RegisterTotalling::DailyBasis, 1, {0, 0, 0, 0, 0, 5, 0}, {"5", "0", "5", "0"}},
         {RegisterTotalling::DailyBasis, 1, {0, 0, 0, 0, 0, 0, 6}, {"6", "0", "0", "6"}},

@@ -123,21 +123,22 @@ PeriodDates companyPeriodDates(DataModule &data)
 
 int calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week)
 {
-    const QDate periodBegin = companyPeriodDates(data).begin;
-    if (!periodBegin.isValid())
+    const PeriodDates period = companyPeriodDates(data);
+    if (!period.begin.isValid())
         throw Error(pick(data.session().english,
                          QStringLiteral("Die maatskappy se periode het geen begindatum nie: die "
                                         "week se vakansiedae is onbekend."),
                          QStringLiteral("The company's period has no first date: the week's "
                                         "public holidays are not known.")));
-    const WeekDates dates = periodWeekDates(periodBegin, week);
+    const WeekDates dates = periodWeekDates(period.begin, week);
     const WeekSetup setupWeek = readWeekSetup(setup);
     const LineOnePays lineOnePays(data);
     Transaction transaction(data.session().databases);
     for (hours.first(); !hours.eof(); hours.next()) {
         const WeekSplit split =
             splitWeek(setupWeek, dates, weekHoursOf(hours),
-                      lineOnePays.of(hours.field(QStringLiteral("No")).asInteger()));
+                      lineOnePays.of(hours.field(QStringLiteral("No")).asInteger()), period.begin,
+                      period.end);
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);

@@ -58,11 +58,17 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd)
 }
 
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
-                    const std::array<double, WeekDays> &hours, LineOnePay lineOne)
+                    const std::array<double, WeekDays> &hours, LineOnePay lineOne,
+                    const QDate &periodBegin, const QDate &periodEnd)
 {
     const double ordinaryDay = ordinaryDayOf(setup);
+    const auto inPeriod = [&](const QDate &date) {
+        return date >= periodBegin && (!periodEnd.isValid() || date <= periodEnd);
+    };
     WeekSplit split;
     for (int day = 0; day < WeekDays; ++day) {
+        if (hours[day] == 0 && !inPeriod(dates[day]))
+            continue;
         const double normal = setup.days[day].normal;
         const bool marked = setup.days[day].holiday;
         const bool markedOrHoliday = marked || isPublicHoliday(dates[day]);

@@ -53,8 +53,12 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd);
 // line 1 is a period's wage, the wage already pays each Sunday's and
 // holiday's normal hours: line 3 takes only what the day pays beyond them.
 // A marked day or public holiday counts neither as worked normal hours nor
-// as normal hours expected, so one not worked is no absence.
+// as normal hours expected, so one not worked is no absence.  A day of the
+// week outside the period from `periodBegin` to `periodEnd` (an invalid end:
+// none) with no hours typed counts nothing: its holiday and its normal hours
+// are the other period's, whose window shows the same week.
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
-                    const std::array<double, WeekDays> &hours, LineOnePay lineOne);
+                    const std::array<double, WeekDays> &hours, LineOnePay lineOne,
+                    const QDate &periodBegin, const QDate &periodEnd);
 
 } // namespace velder

@@ -183,6 +183,52 @@ TEST_F(WeekHoursActsMinimumTest, TheWindowDatesTheWeekPickedAndPostsItsHolidayAt
               "40|0|5.5 = 1530.00");
 }
 
+// A month's last week runs into the next month, whose window shows the same
+// week: a day past the period with no hours typed is that period's to pay,
+// never this one's, and no absence here.
+TEST_F(WeekHoursActsMinimumTest, ADayOfTheWeekOutsideThePeriodIsTheOtherPeriodsToPay)
+{
+    const struct {
+        const char *words;
+        QDate begin, end;
+        int week;
+        Days hours;
+        const char *split; // No|N|ASV
+    } cases[] = {
+        {"New Year's Day 2027, the Friday of December 2026's fifth week (28 December to 3 "
+         "January), is January's to pay by s 18(2)(a): December pays the four days worked",
+         QDate(2026, 12, 1),
+         QDate(2026, 12, 31),
+         5,
+         {8, 8, 8, 8, 0, 0, 0},
+         "1|32|0"},
+        {"Monday 30 November 2026 worked, the rest of its week December's: no absence",
+         QDate(2026, 11, 1),
+         QDate(2026, 11, 30),
+         6,
+         {8, 0, 0, 0, 0, 0, 0},
+         "1|8|0"},
+        {"Sunday 1 November worked 3 h, its week's Monday to Saturday October's: paid at double "
+         "time, no absence",
+         QDate(2026, 11, 1),
+         QDate(2026, 11, 30),
+         1,
+         {0, 0, 0, 0, 0, 0, 3},
+         "1|0|0"},
+    };
+    setSetup(FiveDays);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        setCompanyPeriodDates(fixture, c.begin, c.end);
+        setHours(1, c.hours);
+        WeekHoursForm form(*fixture.session, data());
+        form.weekBox->setCurrentIndex(c.week - 1);
+        form.verwerkButton->click();
+        EXPECT_EQ(hoursRows({"No", "N", "ASV"}), QStringList{QString::fromLatin1(c.split)});
+    }
+    EXPECT_TRUE(fixture.prompt.shown().empty());
+}
+
 // Without the period's first date the week's public holidays are not known:
 // "Verwerk" says so and leaves the week as it stood.
 TEST_F(WeekHoursActsMinimumTest, VerwerkWithoutThePeriodsDatesSaysSoAndWritesNothing)

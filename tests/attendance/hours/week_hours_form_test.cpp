@@ -32,6 +32,9 @@ using WeekHoursFormTest = WeekHoursTest;
 const QStringList Split = {"No", "N", "O1", "O2", "ASV"};
 const QStringList Quantities = {"Hoev1", "Hoev2", "Hoev3", "Bedr1"};
 const QStringList WeekThree = {"3M", "3T", "3W", "3Th", "3F", "3S", "3Su"};
+// 3 to 9 March 2025, the period's first whole week: the first runs from Monday
+// 24 February, whose days not worked are February's.
+constexpr int SecondWeek = 1;
 
 TEST_F(WeekHoursFormTest, OpensOnTheSetupAndResetGivesEachPaySheetLineTheSetupHours)
 {
@@ -122,6 +125,7 @@ TEST_F(WeekHoursFormTest, VerwerkSplitsTheWeekIntoNormalOvertimeHolidayAndAbsenc
         {"nothing worked", StandardWeek, {0, 0, 0, 0, 0, 0, 0}, "1|0|0|0|44"},
     };
     WeekHoursForm form(*fixture.session, data());
+    form.weekBox->setCurrentIndex(SecondWeek);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         setSetup(c.setup);
@@ -256,6 +260,7 @@ TEST_F(WeekHoursFormTest, LeaveIsPostedInDaysForTheCompanysPeriod)
     form.resetButton->click();
     setHours(1, {8, 8, 8, 8, 8, 4, 0}, 16, reason);
     setHours(2, {8, 8, 8, 8, 0, 4, 0});
+    form.weekBox->setCurrentIndex(SecondWeek);
     form.verwerkButton->click();
     fixture.prompt.queueInput(QStringLiteral("8"));
     form.postReplaceButton->click();

@@ -76,6 +76,7 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
          [&] {
              wizard.firstDayEdit->setDate(QDate(2027, 3, 1));
              wizard.lastDayEdit->setDate(QDate(2027, 3, 31));
+             wizard.lineOnePaidPer->setCurrentText(QStringLiteral("Hour"));
          }},
         {"Wagwoord", true, false, true,
          [&] {
@@ -147,6 +148,7 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
         wizard.nextButton->click();
     wizard.firstDayEdit->setDate(QDate(2027, 3, 1));
     wizard.lastDayEdit->setDate(QDate(2027, 3, 31));
+    wizard.lineOnePaidPer->setCurrentText(QStringLiteral("Hour"));
     wizard.wagwoord->setText(QStringLiteral("Geheim1"));
     wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
     wizard.userNameEdit->setText(QStringLiteral("Sarie"));
@@ -270,6 +272,7 @@ TEST_F(SkepDialogTest, TheLastPayrollsParticularsStartEmptyAndTypedNumbersAreChe
 
     wizard.wagwoord->setText(QStringLiteral("Geheim1"));
     wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
+    wizard.lineOnePaidPer->setCurrentText(QStringLiteral("Hour"));
     while (wizard.page() < CreatePayrollDialog::PageCount)
         wizard.nextButton->click();
     wizard.okBtn->click();

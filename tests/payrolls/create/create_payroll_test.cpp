@@ -26,7 +26,8 @@ protected:
                               const QString &password = QStringLiteral("Geheim1"),
                               const QString &repeated = QStringLiteral("Geheim1"))
     {
-        return {name, password, repeated, QStringLiteral("Sarie"), FirstDay, LastDay};
+        // line 1 paid by the hour
+        return {name, password, repeated, QStringLiteral("Sarie"), FirstDay, LastDay, 0};
     }
 
     bool create(const NewPayroll &payroll, const CompanyValues &values = {})

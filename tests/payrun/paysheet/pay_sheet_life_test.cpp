@@ -71,15 +71,22 @@ TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
     EXPECT_TRUE(file.readAll().contains("Tool1=Snoeisk\xEAr\r\n"));
 }
 
-TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberGivesNineAndSaysSo)
+// Hours per day that are no number are refused as everywhere else, not taken as 9.
+TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberKeepThePaySheetClosed)
 {
     IniFile file = reset();
     file.writeString("RESET", "DEELTAL", "abc");
     session.hoursPerDay = 7;
-    life.open();
-    EXPECT_EQ(session.hoursPerDay, 9);
-    EXPECT_TRUE(payroll.fixture.prompt.texts().contains(
-        "RESET.INI: DEELTAL \"abc\" is not a number - 9 hours per day is used."));
+    try {
+        life.open();
+        ADD_FAILURE() << "the pay sheet opened";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  "The hours per day (DEELTAL in RESET.INI) must be a number above 0, not "
+                  "\"abc\": set them in Setup > Overtime Calculation. Nothing was written.");
+    }
+    EXPECT_FALSE(session.paySheetOpen);
+    EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }
 
 // The leave hours of a row count line 1 as its employee's line 1 is paid, at

@@ -190,13 +190,12 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
 TEST_F(ProcessingPayroll, HoursFromNormalTimeCountAsTheEmployeeIsPaid)
 {
     const struct {
-        const char *paidPer; // TimeWorkPaidPer; empty: nothing chosen
+        const char *paidPer; // TimeWorkPaidPer
         const char *unit;    // account 1's
         double normalQuantity;
         double quantity;
         double hours;
     } cases[] = {{"Hour", "Per hour", 180, 180, 180},
-                 {"", "Per hour", 180, 180, 180},
                  {"Day", "Hours", 20, 20, 180},
                  {"Hour", "Hours", 1, 1, 173.33},
                  {"Period", "Period", 1, 1, 173.33}};
@@ -353,7 +352,7 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
 
     // Line 1 paid by the day: 30.23 over a 9-hour day is 3.3589 an hour, and
     // 6.72 its Sunday hour.
-    setAccount(1, "Normal time", "Day");
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
     EXPECT_EQ(refusal(), opening + zeroTariffs + advice);
 }
 
@@ -366,7 +365,7 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
 TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
 {
     const struct {
-        const char *paidPer;     // TimeWorkPaidPer; empty: never chosen
+        const char *paidPer;     // TimeWorkPaidPer
         const char *lineOneUnit; // account 1's unit
         double normalQuantity;   // every employee's `Werksure`; 1: a period's wage
         double hoursPerDay;
@@ -383,8 +382,6 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
         {"Period", "Period", 0, 40, "1800.00", 1.5, "67.50", "90.00"},
         // 1.25 x 30.23 = 37.7875 is below the Act's 45.345.
         {"Hour", "Hour", 0, 9, "30.23", 1.25, nullptr, nullptr},
-        // Never chosen: account 1's unit says a day, as it always has.
-        {"", "Day", 0, 9, "180.00", 1.5, "30.00", "40.00"},
         // A month's wage in a payroll paid by the day: 9000.00 over the 195
         // normal hours of a period is 46.1538 an hour; 1.5 x = 69.2307, 2 x = 92.3076.
         {"Day", "Day", 1, 9, "9000.00", 1.5, "69.23", "92.31"},

@@ -120,6 +120,32 @@ TEST_F(PaySheetLifeTest, LeaveHoursCountLineOneAsTheEmployeeIsPaid)
     }
 }
 
+// A payroll that never chose how line 1 is paid, as an earlier build saved
+// it, opens its pay sheet; a row's leave hours, which count line 1, show
+// nothing rather than a guess, also as the row is edited, until the clerk
+// answers in Setup > Overtime Calculation.
+TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
+{
+    reset().deleteKey("OverTimeCalc", "TimeWorkPaidPer");
+    setForEmployees("BSTAAT", "Hoev1", {"20", "0", "0"});
+    const auto editedLeaveHours = [this] {
+        life.open();
+        EXPECT_TRUE(data.paySheet.findKey({1}));
+        data.paySheet.edit();
+        data.paySheet.field("Hoev1").setFloat(22);
+        data.paySheet.post();
+        const Field hours = data.paySheet.field("LeaveHrs");
+        const QString shown = hours.isNull() ? QString() : QString::number(hours.asFloat());
+        life.close();
+        return shown;
+    };
+    EXPECT_EQ(editedLeaveHours(), QString());
+    EXPECT_FALSE(session.lineOnePay);
+
+    setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
+    EXPECT_EQ(editedLeaveHours(), QStringLiteral("22"));
+}
+
 // "Normal Hours Per Period " that is no number is said, and 195 used, only
 // where some employee's line 1 is a period's wage.
 TEST_F(PaySheetLifeTest, HoursPerPeriodThatIsNoNumberIsSaidWhereAPeriodsWageNeedsThem)

@@ -124,9 +124,10 @@ void setOvertimeAccountUnits(Table &accounts, int basis)
 void saveOvertimeSettingsFile(const QString &payrollFolder, const OvertimeSettings &settings)
 {
     IniFile reset = inFolder(payrollFolder, ResetFile);
-    reset.writeString(ResetSection, DeeltalKey, overtimeFactor(settings));
-    if (settings.basis >= 0)
+    if (settings.basis >= 0) {
+        reset.writeString(ResetSection, DeeltalKey, overtimeFactor(settings));
         reset.writeString(OvertimeSection, TimeWorkPaidPerKey, timeWorkBases()[settings.basis]);
+    }
     reset.writeString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
     reset.writeString(OvertimeSection, NormalHoursPerPeriodKey, settings.hoursPerPeriod);
 }

@@ -50,7 +50,8 @@ QString overtimeFactor(const OvertimeSettings &settings);
 // The unit of account 1 (`Eenh` of `REKENING`) becomes the basis (kept when
 // none is chosen), accounts 2 and 3 "Hour".
 void setOvertimeAccountUnits(Table &accounts, int basis);
-// "RESET.INI" gets the basis (kept when none is chosen), the factor and the hours.
+// "RESET.INI" gets the basis and the factor (both kept when none is chosen:
+// an empty factor would leave no hours per day) and the hours.
 void saveOvertimeSettingsFile(const QString &payrollFolder, const OvertimeSettings &settings);
 // In one transaction the account units, then `storeRates` posts the company
 // record; afterwards "RESET.INI" (saveOvertimeSettingsFile).

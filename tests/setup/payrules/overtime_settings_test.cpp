@@ -36,13 +36,15 @@ protected:
     DataModule &data = *fixture.data;
 };
 
+// A save with nothing chosen keeps the basis, account 1's unit and the factor
+// (`DEELTAL`, the hours per day every step reads) as they were.
 TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
 {
     const struct {
         int basis;
         QString factor;
         QString unitOfAccount1;
-    } cases[] = {{2, "195", "Period"}, {1, "8", "Day"}, {0, "1", "Hour"}, {-1, "", "Hour"}};
+    } cases[] = {{2, "195", "Period"}, {1, "8", "Day"}, {0, "1", "Hour"}, {-1, "1", "Hour"}};
     for (const auto &c : cases) {
         OvertimeCalcForm form(*fixture.session, data);
         form.timeWorkPaidPer->setCurrentIndex(c.basis);

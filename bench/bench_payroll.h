@@ -31,6 +31,8 @@ public:
         session.programFolder = session.dataRoot = session.payrollFolder = root_.path();
         for (velder::AccountSettings &account : session.accountSettings)
             account.paidInMoney = true;
+        chooseLineOnePaidByTheHour(root_.path());
+        session.lineOnePay = velder::LineOnePay::Hour; // as the pay sheet reads it
     }
     ~BenchPayroll()
     {

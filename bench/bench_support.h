@@ -5,10 +5,12 @@
 #include "platform/db/auto_numbers.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/error.h"
+#include "platform/ini/ini_file.h"
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -22,6 +24,15 @@
 namespace bench {
 
 using velder::Error;
+
+// Line 1 paid by the hour, as Overtime Calculation keeps it: the steps
+// refuse a payroll that never chose.
+inline void chooseLineOnePaidByTheHour(const QString &payrollFolder)
+{
+    velder::IniFile(QDir(payrollFolder).filePath(QStringLiteral("RESET.INI")))
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                     QStringLiteral("Hour"));
+}
 
 // The timed work and its timing, neither inlined: scripts/bench-instructions.sh
 // counts the instructions of each timed work alone.

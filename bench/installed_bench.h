@@ -34,6 +34,7 @@ protected:
         session_.accessLevel = 5;
         schema_ = databases_.acquire(payrollFolder_);
         makeNumberMarks(databases_.connection(), schema_);
+        chooseLineOnePaidByTheHour(payrollFolder_);
     }
     ~InstalledBench()
     {

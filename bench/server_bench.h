@@ -44,6 +44,7 @@ public:
     {
         const QString program = copied(filled, programFolder, QStringLiteral("program"));
         const QString payroll = copied(filled, payrollFolder, QStringLiteral("payroll"));
+        chooseLineOnePaidByTheHour(payroll);
         server_.database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
         velder::ServerConnection(server).execute(
             QStringLiteral("CREATE DATABASE %1").arg(server_.database));

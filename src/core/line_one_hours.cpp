@@ -3,6 +3,13 @@
 
 namespace velder {
 
+QString lineOnePayNotChosenText()
+{
+    return QStringLiteral(
+        "How pay line 1 is paid has not been chosen: choose \"TimeWork (Account 1) is paid "
+        "per\" in Setup > Overtime Calculation and save. Nothing was written.");
+}
+
 LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity)
 {
     return normalQuantity == 1 ? LineOnePay::Period : payroll;

@@ -8,11 +8,16 @@
 // payroll's settings is setup's (setup/payrules/line_one_pay.h).
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace velder {
 
 enum class LineOnePay { Hour, Day, Period };
+
+// What every step that counts or prices line 1 says, and writes nothing,
+// where the payroll never chose how line 1 is paid.
+QString lineOnePayNotChosenText();
 
 // One employee's, from the payroll's and his `Werksure`.
 LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity);

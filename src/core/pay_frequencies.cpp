@@ -14,18 +14,22 @@ struct Frequency {
     double periodsPerYear;
     double monthsPerPeriod; // scales a monthly ceiling to the period
     bool keepsToMonths;     // a period after a month's last day is the next month
+    int ordinaryHours;      // 45 a week, 45 x 52 / 12 = 195 a month; 9 a day
 };
 
 // In the order of the pay-frequency list.
 const Frequency Frequencies[] = {
-    {"Jaarliks", 365, 1, 12, false},
-    {"Maandeliks", 30, 12, 1, true},
-    {"Vier Weekliks", 28, 13, 12.0 / 13, false},
-    {"Drie Weekliks", 21, 17.33, 9.0 / 13, false},
-    {"Twee Weekliks", 14, 26, 6.0 / 13, false},
-    {"Weekliks", 7, 52, 3.0 / 13, false},
-    {"Daagliks", 1, 365, 12.0 / 364, false},
+    {"Jaarliks", 365, 1, 12, false, 2340},
+    {"Maandeliks", 30, 12, 1, true, 195},
+    {"Vier Weekliks", 28, 13, 12.0 / 13, false, 180},
+    {"Drie Weekliks", 21, 17.33, 9.0 / 13, false, 135},
+    {"Twee Weekliks", 14, 26, 6.0 / 13, false, 90},
+    {"Weekliks", 7, 52, 3.0 / 13, false, 45},
+    {"Daagliks", 1, 365, 12.0 / 364, false, 9},
 };
+
+// A month's, for a pay frequency none of the seven.
+constexpr int MonthsOrdinaryHours = 195;
 
 const Frequency *findFrequency(const QString &betaalPeriode)
 {
@@ -72,6 +76,12 @@ double monthsPerPeriod(const QString &betaalPeriode)
 {
     const Frequency *frequency = findFrequency(betaalPeriode);
     return frequency ? frequency->monthsPerPeriod : 0;
+}
+
+int ordinaryHoursPerPeriod(const QString &betaalPeriode)
+{
+    const Frequency *frequency = findFrequency(betaalPeriode);
+    return frequency ? frequency->ordinaryHours : MonthsOrdinaryHours;
 }
 
 } // namespace velder

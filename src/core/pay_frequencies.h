@@ -25,5 +25,9 @@ double periodsPerYear(const QString &betaalPeriode);
 // Months in one period of a pay frequency (a week is 3/13 of a month), which
 // turns a monthly ceiling into the period's; 0 for none of the seven.
 double monthsPerPeriod(const QString &betaalPeriode);
+// The most ordinary hours a period of a pay frequency holds under the Basic
+// Conditions of Employment Act (s 9): 45 a week, 90 a fortnight, 195 a month
+// (45 x 52 / 12), 9 a day; a month's for none of the seven.
+int ordinaryHoursPerPeriod(const QString &betaalPeriode);
 
 } // namespace velder

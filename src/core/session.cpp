@@ -2,6 +2,7 @@
 #include "core/session.h"
 
 #include "platform/db/databases.h"
+#include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -15,6 +16,13 @@ Session::Session(Prompt &prompt, Databases &databases) : prompt(prompt), databas
 Session::~Session()
 {
     databases.setOutOfDateNotice(std::move(previousOutOfDateNotice_));
+}
+
+LineOneHours Session::lineOneHours() const
+{
+    if (!lineOnePay)
+        throw Error(lineOnePayNotChosenText());
+    return {*lineOnePay, hoursPerDay, hoursPerPeriod};
 }
 
 QString dataRootFromWorkingDirectory(const QString &workingDirectory)

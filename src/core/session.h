@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace velder {
 
@@ -88,11 +89,12 @@ struct Session {
     std::array<QString, 10> payrollNature{};
     double hoursPerDay = 9;
     // How the payroll pays line 1 and a period's hours, as the pay sheet read
-    // them when it opened; the pay sheet's leave hours and the speed entries'
-    // hours-worked fills count line 1 so.
-    LineOnePay lineOnePay = LineOnePay::Hour;
+    // them when it opened (none where the payroll never chose); the pay
+    // sheet's leave hours and the speed entries' hours-worked fills count line 1 so.
+    std::optional<LineOnePay> lineOnePay;
     double hoursPerPeriod = 0;
-    LineOneHours lineOneHours() const { return {lineOnePay, hoursPerDay, hoursPerPeriod}; }
+    // Raises lineOnePayNotChosenText() where the payroll never chose.
+    LineOneHours lineOneHours() const;
     std::array<AccountSettings, AccountCount> accountSettings{};
     bool english = false;
     int accessLevel = 0;

@@ -1,4 +1,4 @@
-// Reading the ETI form's accounts, hours per day and minimum wage.
+// Reading the ETI form's accounts and minimum wage.
 #include "incentives/eti_settings.h"
 
 #include "platform/db/table/table.h"
@@ -13,13 +13,6 @@ EtiAccountFlags readEtiAccountFlags(Table &accounts)
     forEachAccount(accounts,
                    [&](int number) { flags[number] = int(accounts.field("ETI").asInteger()); });
     return flags;
-}
-
-double readEtiHoursPerDay(const QString &payrollFolder)
-{
-    const QString text = inFolder(payrollFolder, ResetFile)
-                             .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
-    return floatFromText(text.left(5));
 }
 
 QString readMinWage(const QString &payrollFolder)

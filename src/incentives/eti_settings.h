@@ -2,7 +2,6 @@
 //
 //  - the ETI value of each pay account ("REKENING" `ETI`): an account's
 //    history amount counts towards the ETI remuneration times this value;
-//  - the hours of a working day ("RESET.INI" [RESET] `DEELTAL`);
 //  - the monthly minimum wage as typed, in the payroll's "ETIini.ini" [ETI] `MinWage`;
 //  - beside it `FileNr`, the number of the posting's next difference file.
 #pragma once
@@ -24,10 +23,6 @@ inline const QString FileNrKey = QStringLiteral("FileNr");
 // Index 1..20 is the account number; accounts the table lacks count 0.
 using EtiAccountFlags = std::array<int, AccountCount + 1>;
 EtiAccountFlags readEtiAccountFlags(Table &accounts);
-
-// The first five characters of `DEELTAL` (default "9") as a number; the
-// conversion error when they are none.
-double readEtiHoursPerDay(const QString &payrollFolder);
 
 QString readMinWage(const QString &payrollFolder);
 void writeMinWage(const QString &payrollFolder, const QString &typed);

@@ -170,7 +170,7 @@ protected:
     }
 
     // "Skep van 'n nuwe loonstelsel": the name, the monthly period of March 2026
-    // and the first user.
+    // with line 1 paid by the hour, and the first user.
     static void createPayroll(QWidget *window)
     {
         auto *wizard = as<CreatePayrollDialog>(window);
@@ -182,6 +182,7 @@ protected:
             ->setCurrentText(QStringLiteral("Maandeliks"));
         wizard->firstDayEdit->setDate(QDate(2026, 3, 1));
         wizard->lastDayEdit->setDate(QDate(2026, 3, 31));
+        wizard->lineOnePaidPer->setCurrentText(QStringLiteral("Hour"));
         wizard->nextButton->click();
         wizard->wagwoord->setText(Password);
         wizard->repeatedPasswordEdit->setText(Password);

@@ -7,6 +7,7 @@
 #include "payrolls/users.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/error.h"
+#include "platform/ini/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,6 +199,7 @@ PayrollFixture::PayrollFixture(FromNothing)
     openSession();
     addCompany();
     addAccounts();
+    chooseLineOnePaidByTheHour();
     addUsers();
     for (const FixtureEmployee &employee : standardEmployees())
         addEmployee(employee);
@@ -305,6 +307,14 @@ void PayrollFixture::addAccounts()
         accounts->field("ETI").setInteger(account.number <= 10 ? 1 : 0);
         accounts->post();
     }
+}
+
+// As Overtime Calculation keeps it: the payroll's steps refuse to guess.
+void PayrollFixture::chooseLineOnePaidByTheHour()
+{
+    IniFile(QDir(payrollFolder).filePath(QStringLiteral("RESET.INI")))
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                     QStringLiteral("Hour"));
 }
 
 void PayrollFixture::addUsers()

@@ -1,8 +1,9 @@
 // A throw-away installation for tests: a temporary data root holding one
 // payroll, a program folder beside it, the scripted prompt and a session over
-// them.  The payroll has a company row, the twenty pay accounts, a few
-// employees, the five access levels and one level-5 user; tests add what their
-// behaviour needs on top.
+// them.  The payroll has a company row, the twenty pay accounts (line 1 paid
+// by the hour, as "TimeWork (Account 1) is paid per" chose), a few employees,
+// the five access levels and one level-5 user; tests add what their behaviour
+// needs on top.
 //
 //   PayrollFixture fixture;
 //   auto accounts = fixture.openTable("REKENING");
@@ -90,6 +91,7 @@ private:
 
     void addCompany();
     void addAccounts();
+    void chooseLineOnePaidByTheHour();
     void addUsers();
 };
 

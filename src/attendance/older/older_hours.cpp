@@ -70,6 +70,7 @@ bool everyOlderPairClosed(OlderClock &clock)
 void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
 {
     Session &session = clock.data.session();
+    const LineOnePays lineOnePays(clock.data);
     if (!clock.olderRegister.isActive())
         clock.olderRegister.open();
     if (!everyOlderPairClosed(clock))
@@ -95,7 +96,6 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
             classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay);
     };
     // Holiday hours are not kept separate.
-    const LineOnePays lineOnePays(clock.data);
     const auto summarize = [&] {
         summarizeWorkerIntoPaySheet(
             paySheet, rows, HolidayAccount{},
@@ -116,13 +116,13 @@ void calculateOlderFullHours(OlderClock &clock)
 {
     const double full = settingNumber(clock.settings, QStringLiteral("VOLURE"), clock.formats);
     Session &session = clock.data.session();
+    const LineOnePays lineOnePays(clock.data);
     if (askDefaultNo(session.prompt,
                      QStringLiteral("Recalc overtime - overtime only after full normal hours? "),
                      QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return;
     Table &paySheet = clock.data.paySheet;
     Transaction transaction(session.databases);
-    const LineOnePays lineOnePays(clock.data);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         // Only a line 1 paid by the hour holds hours to top up.
         if (lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()) !=

@@ -56,11 +56,11 @@ void recalculate(DataModule &data, const ClockSettings &settings, const SystemFo
                  const QString &question, bool withFirstPass)
 {
     const double fullHours = fullHoursOf(settings, formats);
+    const LineOnePays lineOnePays(data);
     Session &session = data.session();
     if (askDefaultNo(session.prompt, question, QuestionKind::Warning) != Answer::Yes)
         return;
     Transaction transaction(session.databases);
-    const LineOnePays lineOnePays(data);
     Table &paySheet = data.paySheet;
     // Only a line 1 paid by the hour holds hours to move.
     const auto paidByTheHour = [&] {

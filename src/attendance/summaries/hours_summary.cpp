@@ -46,8 +46,11 @@ struct DaySplitRule {
     int allowanceMinutes = 0;
 };
 
+// Every summary counts line 1 as it is paid: where the payroll never chose
+// how, it refuses before the question.
 bool summaryConfirmed(SummaryRun &run, const QString &question)
 {
+    payrollLineOnePay(run.data.employees.databaseFolder());
     return askDefaultNo(run.data.session().prompt, question, QuestionKind::Warning) == Answer::Yes;
 }
 

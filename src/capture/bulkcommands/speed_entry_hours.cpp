@@ -26,6 +26,7 @@ double quantity(Table &row, int line)
 void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
+    const LineOneHours lineOne = session.lineOneHours();
     if (!answeredYes(session.prompt,
                      pick(session.english,
                           QStringLiteral("Maak die \"Uregewerk\" kolom gelyk aan normale ure "
@@ -34,10 +35,10 @@ void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
                                          "worked plus overtime hours worked plus Sunday hours "
                                          "worked ?"))))
         return;
-    walkRows(session.databases, data.paySheet, progress, [&data](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         row.field(HoursWorked)
-            .setFloat(quantity(row, 1) * shownLineOneHours(data) + quantity(row, 2) +
-                      quantity(row, 3));
+            .setFloat(quantity(row, 1) * lineOne.perUnit(shownNormalQuantity(data)) +
+                      quantity(row, 2) + quantity(row, 3));
     });
 }
 
@@ -68,11 +69,14 @@ void fillHoursWorkedWithNumber(DataModule &data, Progress *progress)
 bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progress *progress)
 {
     Session &session = data.session();
+    std::optional<LineOneHours> lineOne; // asked only where line 1 counts
+    if (counted[0])
+        lineOne = session.lineOneHours();
     if (!answeredYes(session.prompt, QStringLiteral("Combine the total hours?")))
         return false;
     Table &master = data.employees;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        double sum = counted[0] ? quantity(row, 1) * shownLineOneHours(data) : 0;
+        double sum = lineOne ? quantity(row, 1) * lineOne->perUnit(shownNormalQuantity(data)) : 0;
         for (int line = 2; line <= 10; ++line)
             if (counted[line - 1])
                 sum += quantity(row, line);

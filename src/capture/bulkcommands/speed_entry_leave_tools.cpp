@@ -66,6 +66,7 @@ void determineLeaveIncrement(DataModule &data, const QString &factor, Progress *
 void fillNormalWorkingHours(DataModule &data)
 {
     Session &session = data.session();
+    const LineOneHours lineOne = session.lineOneHours();
     if (!answeredYes(
             session.prompt,
             pick(session.english,
@@ -73,9 +74,10 @@ void fillNormalWorkingHours(DataModule &data)
                  QStringLiteral("Make the \"Uregewerk\" column equal to normal hours "
                                 "only ?"))))
         return;
-    walkRows(session.databases, data.paySheet, nullptr, [&data](Table &row) {
+    walkRows(session.databases, data.paySheet, nullptr, [&](Table &row) {
         row.field(QStringLiteral("UreGewerk"))
-            .setFloat(row.field(QStringLiteral("Hoev1")).asFloat() * shownLineOneHours(data));
+            .setFloat(row.field(QStringLiteral("Hoev1")).asFloat() *
+                      lineOne.perUnit(shownNormalQuantity(data)));
     });
 }
 

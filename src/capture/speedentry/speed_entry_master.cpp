@@ -63,9 +63,4 @@ double shownNormalQuantity(DataModule &data)
     return master.field(QStringLiteral("Werksure")).asFloat();
 }
 
-double shownLineOneHours(DataModule &data)
-{
-    return data.session().lineOneHours().perUnit(shownNormalQuantity(data));
-}
-
 } // namespace velder

@@ -21,9 +21,6 @@ void followPaySheetAgain(DataModule &data);
 // The normal quantity (`Werksure`) of the pay sheet's current employee where
 // the master shows him (it follows the pay sheet's row), else 0.
 double shownNormalQuantity(DataModule &data);
-// The hours one unit of the current pay-sheet row's line 1 stands for, as his
-// line 1 is paid (hours, days of `DEELTAL`, a period's normal hours).
-double shownLineOneHours(DataModule &data);
 
 // "Fill PieceWHrs with a number": asks for the number and whether to fill,
 // then writes it into every employee the master shows.

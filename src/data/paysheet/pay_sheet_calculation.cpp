@@ -76,9 +76,14 @@ std::array<Money, 10> earningAmounts(const PaySheetRow &row)
     return amounts;
 }
 
-double hourAccountHours(const PaySheetRow &row, const PaySheetContext &context)
+std::optional<double> hourAccountHours(const PaySheetRow &row, const PaySheetContext &context)
 {
-    double hours = row.Hoev[0] * context.lineOneHours * (context.hourAccounts[0] ? 1 : 0);
+    double hours = 0;
+    if (context.hourAccounts[0] && row.Hoev[0] != 0) {
+        if (!context.lineOneHours)
+            return std::nullopt;
+        hours = row.Hoev[0] * *context.lineOneHours;
+    }
     for (int i = 1; i < 10; ++i)
         hours += row.Hoev[i] * (context.hourAccounts[i] ? 1 : 0);
     return hours;

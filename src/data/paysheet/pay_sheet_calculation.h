@@ -28,7 +28,9 @@ struct PaySheetRow {
 
 struct PaySheetContext {
     std::array<bool, AccountCount> paidInMoney{}; // accounts 1..20
-    double lineOneHours = 1;             // the hours one unit of the employee's line 1 stands for
+    // The hours one unit of the employee's line 1 stands for; none where the
+    // payroll never chose how line 1 is paid.
+    std::optional<double> lineOneHours = 1;
     std::array<bool, 10> hourAccounts{}; // earning lines 1..10 counted in hours
     bool labourCosting = false;
     std::array<bool, 10> costingAccounts{};
@@ -46,7 +48,7 @@ struct PaySheetFigures {
     double sickLeaveEarned = 0;
     Money sickLeaveBalance;
     std::optional<double> finalRate;
-    double leaveHours = 0;
+    std::optional<double> leaveHours; // none where line 1 counts and its hours are not known
     std::optional<double> costingAmount;
 };
 
@@ -56,7 +58,8 @@ PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext 
 // lines' amounts (`lineAmounts`) and the hours of the hour accounts (`leaveHours`),
 // worked out as calculatePaySheet works them out.
 std::array<Money, 10> earningAmounts(const PaySheetRow &row);
-double hourAccountHours(const PaySheetRow &row, const PaySheetContext &context);
+// None where line 1 counts, holds a quantity and its hours are not known.
+std::optional<double> hourAccountHours(const PaySheetRow &row, const PaySheetContext &context);
 
 // The net pay rounded for a cash envelope by the company's unit ("01c", "05c",
 // "10c", "50c", "R1", "R5", "R10") and direction ("Na Onder" down, else up);

@@ -114,11 +114,13 @@ void keepClockCardNumber(DataModule &data, Table &paySheet)
 }
 
 // The employee's normal hours (`Werksure`), and so the hours a unit of his
-// line 1 stands for.
+// line 1 stands for, where the payroll chose how line 1 is paid.
 void setEmployeeHours(PaySheetContext &context, const Session &session, double normalHours)
 {
     context.werksure = normalHours;
-    context.lineOneHours = session.lineOneHours().perUnit(normalHours);
+    context.lineOneHours = std::nullopt;
+    if (session.lineOnePay)
+        context.lineOneHours = session.lineOneHours().perUnit(normalHours);
 }
 
 // The calculation's context apart from the employee's own figures: as for
@@ -205,7 +207,7 @@ void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFiel
     fields.sickLeaveEarned.setFloat(figures.sickLeaveEarned);
     fields.sickLeaveBalance.setMoney(figures.sickLeaveBalance);
     setOptional(fields.finalRate, figures.finalRate);
-    fields.leaveHours.setFloat(figures.leaveHours);
+    setOptional(fields.leaveHours, figures.leaveHours);
     setOptional(fields.costingAmount, figures.costingAmount);
 }
 

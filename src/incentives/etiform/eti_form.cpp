@@ -18,6 +18,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -165,7 +166,7 @@ void EtiForm::loadAndShow()
     showingErrors(session_.prompt, [this] {
         accountFlags_ = readEtiAccountFlags(data_.accounts);
         pageTabs->setCurrentWidget(periodsTab);
-        hoursPerDay_ = readEtiHoursPerDay(session_.payrollFolder);
+        hoursPerDay_ = readLineOneHoursPerDay(session_.payrollFolder);
         copyServiceDates(session_, data_);
         data_.employees.first();
     });

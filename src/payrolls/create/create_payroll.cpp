@@ -18,6 +18,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/password_hash.h"
+#include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
 #include "setup/periods/pay_periods.h"
 
@@ -116,6 +117,15 @@ void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayr
     setCurrentPeriod(*periods, *company, 1);
 }
 
+// "RESET.INI" as Overtime Calculation's Save writes it for `basis`, the
+// normal hours per period the Act's for the pay frequency.
+void writeOvertimeSettings(Databases &databases, const QString &folder, int basis)
+{
+    OvertimeSettings settings = readOvertimeSettings(folder, readPayFrequency(databases, folder));
+    settings.basis = basis;
+    saveOvertimeSettingsFile(folder, settings);
+}
+
 // Every payroll table, one status line each, with the rows of its template
 // in the data root; the company record and the periods come from the wizard.
 // The payroll starts at the current table format.
@@ -143,7 +153,10 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
     writeFirstUser(databases, folder, payroll);
     writeFirstPeriod(databases, folder, payroll);
     recordCurrentFormat(databases, folder);
+    setOvertimeAccountUnits(*openTableIn(databases, folder, QStringLiteral("REKENING")),
+                            payroll.lineOneBasis);
     transaction.commit();
+    writeOvertimeSettings(databases, folder, payroll.lineOneBasis);
 }
 
 } // namespace
@@ -205,6 +218,14 @@ bool checkNewPayroll(Session &session, const NewPayroll &payroll)
     }
     if (isReservedFolderName(payroll.name) || dataRootHas(session.dataRoot, payroll.name)) {
         prompt.error(nameTaken(session.english));
+        return false;
+    }
+    if (payroll.lineOneBasis < 0) {
+        prompt.warn(pick(session.english,
+                         QStringLiteral("Kies eers hoe TimeWork (Account 1) betaal word (bladsy "
+                                        "Periodes)."),
+                         QStringLiteral("Choose first how TimeWork (Account 1) is paid (page "
+                                        "Periodes).")));
         return false;
     }
     return true;

@@ -33,6 +33,9 @@ struct NewPayroll {
     QString userName; // the person who does the payroll: the first user
     QDate firstDay;   // of the first pay period
     QDate lastDay;
+    // "TimeWork (Account 1) is paid per" as its place in timeWorkBases(); -1
+    // while the clerk has not chosen, which no payroll is made with.
+    int lineOneBasis = -1;
 };
 
 // The wizard's page values of the company record: field name and text as typed.
@@ -65,7 +68,8 @@ void saveTemplateCompany(Table &company, const CompanyValues &values, const QDat
 bool checkNewPayroll(Session &session, const NewPayroll &payroll);
 
 // Builds the payroll from the data root's templates and the saved template
-// record, then moves it into place.  Raises velder::Error when it cannot,
+// record, with Overtime Calculation's settings as its Save would keep them for
+// the chosen way line 1 is paid, then moves it into place.  Raises velder::Error when it cannot,
 // leaving nothing behind.
 void buildPayroll(Session &session, const NewPayroll &payroll, const StatusLine &status);
 

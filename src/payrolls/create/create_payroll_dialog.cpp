@@ -12,6 +12,7 @@
 #include "platform/prompt/prompt.h"
 #include "setup/company/company_number_checks.h"
 #include "setup/company/company_settings.h"
+#include "setup/payrules/overtime_settings.h"
 #include "setup/periods/pay_periods.h"
 
 #include <QComboBox>
@@ -213,6 +214,11 @@ QWidget *CreatePayrollDialog::periodPage()
     lastDayEdit = new TypedDateEdit(session_.prompt, QDate::currentDate(), shown, page);
     form->addRow(QStringLiteral("Begin datum van eerste betaalperiode"), firstDayEdit);
     form->addRow(QStringLiteral("Einddatum van eerste betaalperiode"), lastDayEdit);
+    // Nothing is chosen for the clerk: the payroll is made only once he has.
+    lineOnePaidPer = new QComboBox(page);
+    lineOnePaidPer->addItems(timeWorkBases());
+    lineOnePaidPer->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("TimeWork (Account 1) is paid per "), lineOnePaidPer);
     return page;
 }
 
@@ -332,9 +338,10 @@ void CreatePayrollDialog::createTypedPayroll()
 {
     if (!numbersPass())
         return;
-    const NewPayroll payroll{payrollNameEdit->text(),      wagwoord->text(),
-                             repeatedPasswordEdit->text(), userNameEdit->text(),
-                             firstDayEdit->date(),         lastDayEdit->date()};
+    const NewPayroll payroll{payrollNameEdit->text(),       wagwoord->text(),
+                             repeatedPasswordEdit->text(),  userNameEdit->text(),
+                             firstDayEdit->date(),          lastDayEdit->date(),
+                             lineOnePaidPer->currentIndex()};
     CompanyValues changed;
     for (const Binding &binding : bindings_) {
         if (const QString text = binding.text(); text != binding.loaded)

@@ -1,8 +1,9 @@
 // The new-payroll wizard "Skep van 'n nuwe loonstelsel": seven pages for the
 // payroll's name with the company's trading name, the company's particulars,
-// its logo, the first pay period and the first user's password.  Only the
-// current page's tab shows.  The pages edit the program folder's template
-// company record; the rules and the building are in create_payroll.h.
+// its logo, the first pay period with how pay line 1 is paid, and the first
+// user's password.  Only the current page's tab shows.  The pages edit the
+// program folder's template company record; the rules and the building are
+// in create_payroll.h.
 #pragma once
 
 #include "platform/db/table/table.h"
@@ -40,6 +41,7 @@ public:
     QPushButton *clearLogoButton;
     TypedDateEdit *firstDayEdit;
     TypedDateEdit *lastDayEdit;
+    QComboBox *lineOnePaidPer; // "TimeWork (Account 1) is paid per ", none chosen at first
     QLineEdit *wagwoord;
     QLineEdit *repeatedPasswordEdit;
     QLineEdit *userNameEdit;

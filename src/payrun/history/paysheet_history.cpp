@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
 #include "setup/periods/pay_periods.h"
 
@@ -262,7 +263,10 @@ void importHoursFromHistory(DataModule &data)
 
 void importDaysFromHistory(DataModule &data)
 {
-    const QString text = readOvertimeSettings(data.allPaymentHistory.databaseFolder()).hoursPerDay;
+    const QString folder = data.allPaymentHistory.databaseFolder();
+    const QString text =
+        readOvertimeSettings(folder, readPayFrequency(data.session().databases, folder))
+            .hoursPerDay;
     bool isNumber = false;
     const double hoursPerDay = text.trimmed().toDouble(&isNumber);
     if (!isNumber)

@@ -28,11 +28,15 @@ void openIfClosed(Table &table)
 }
 
 // How the payroll pays line 1, and a period's hours where some employee's
-// line 1 is a period's wage, for the leave hours of the pay sheet's rows.
+// line 1 is a period's wage, for the leave hours of the pay sheet's rows;
+// nothing where the payroll never chose, which the rows then leave as they are.
 void readLineOnePay(Session &session, DataModule &data)
 {
+    session.lineOnePay.reset();
+    if (!chosenLineOnePay(session.payrollFolder))
+        return;
     const LineOneHours rule = readLineOneHours(data, session.hoursPerDay, [&session] {
-        return readHoursPerPeriod(session.payrollFolder, session.prompt);
+        return readHoursPerPeriod(session.databases, session.payrollFolder, session.prompt);
     });
     session.lineOnePay = rule.payroll;
     session.hoursPerPeriod = rule.hoursPerPeriod;
@@ -131,7 +135,7 @@ void PaySheetLife::open()
 void PaySheetLife::loadSettingsAndRows()
 {
     resetIni.emplace(inFolder(session_.payrollFolder, ResetFile));
-    session_.hoursPerDay = readHoursPerDay(session_.payrollFolder, session_.prompt);
+    session_.hoursPerDay = readLineOneHoursPerDay(session_.payrollFolder);
     readLineOnePay(session_, data_);
     settings = readPaySheetSettings(session_.payrollFolder);
 

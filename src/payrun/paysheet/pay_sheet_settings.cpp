@@ -1,6 +1,7 @@
 // Reading and writing the pay sheet's settings files.
 #include "payrun/paysheet/pay_sheet_settings.h"
 
+#include "core/pay_frequencies.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
@@ -24,7 +25,6 @@ const QString BalanceSection = QStringLiteral("Balance");
 const QString BankWindhoekEditKeys[] = {QStringLiteral("2"), QStringLiteral("3"),
                                         QStringLiteral("4"), QStringLiteral("5"),
                                         QStringLiteral("7")};
-constexpr double DefaultHoursPerDay = 9;
 
 // An issued-item list: its section and the key prefix of "Klere1".."Klere0".
 struct ItemList {
@@ -101,30 +101,18 @@ void saveBankWindhoekSettings(const QString &payrollFolder, const PaySheetSettin
                               settings.bankWindhoekBooking);
 }
 
-double readHoursPerDay(const QString &payrollFolder, Prompt &prompt)
-{
-    const QString text = inFolder(payrollFolder, ResetFile)
-                             .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
-    try {
-        return floatFromText(text);
-    } catch (const Error &) {
-        prompt.warn(QStringLiteral("RESET.INI: DEELTAL \"%1\" is not a number - 9 hours per "
-                                   "day is used.")
-                        .arg(text));
-        return DefaultHoursPerDay;
-    }
-}
-
-double readHoursPerPeriod(const QString &payrollFolder, Prompt &prompt)
+double readHoursPerPeriod(Databases &databases, const QString &payrollFolder, Prompt &prompt)
 {
     try {
-        return readNormalHoursPerPeriod(payrollFolder);
+        return readNormalHoursPerPeriod(databases, payrollFolder);
     } catch (const Error &) {
-        const QString fallback = OvertimeSettings().hoursPerPeriod;
+        const QString frequency = readPayFrequency(databases, payrollFolder);
+        const int fallback = ordinaryHoursPerPeriod(frequency);
         prompt.warn(QStringLiteral("RESET.INI: NormalHoursPerPeriod \"%1\" is not a number - %2 "
                                    "hours per period are used.")
-                        .arg(readOvertimeSettings(payrollFolder).hoursPerPeriod, fallback));
-        return fallback.toDouble();
+                        .arg(readOvertimeSettings(payrollFolder, frequency).hoursPerPeriod)
+                        .arg(fallback));
+        return fallback;
     }
 }
 

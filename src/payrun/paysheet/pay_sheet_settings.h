@@ -11,6 +11,7 @@
 
 namespace velder {
 
+class Databases;
 class Prompt;
 
 inline constexpr int IssuedItemCount = 10;
@@ -37,11 +38,10 @@ void savePaySheetSettings(const QString &payrollFolder, const PaySheetSettings &
 // a payroll without the file gets one only when a box holds something.
 void saveBankWindhoekSettings(const QString &payrollFolder, const PaySheetSettings &settings);
 
-// `DEELTAL`, 9 when missing; a value that is no number gives 9 and says so.
-double readHoursPerDay(const QString &payrollFolder, Prompt &prompt);
-// "Normal Hours Per Period " (`NormalHoursPerPeriod`), 195 when missing; a
-// value that is no number gives 195 and says so.
-double readHoursPerPeriod(const QString &payrollFolder, Prompt &prompt);
+// "Normal Hours Per Period " (`NormalHoursPerPeriod`), the Act's for the
+// payroll's pay frequency when missing; a value that is no number gives those
+// and says so.
+double readHoursPerPeriod(Databases &databases, const QString &payrollFolder, Prompt &prompt);
 
 std::array<bool, 10> readPayslipBalances(const QString &payrollFolder);
 void savePayslipBalances(const QString &payrollFolder, const std::array<bool, 10> &balances);

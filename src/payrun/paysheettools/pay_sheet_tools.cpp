@@ -101,6 +101,7 @@ void giveEnvelopeMessage(Session &session, DataModule &data)
 void updateOvertimeRates(Session &session, DataModule &data)
 {
     requireHoursPerDay(session);
+    overtimeScale(session, data); // what refuses is said before the question
     if (answeredYes(session,
                     pick(session.english, OvertimeRatesQuestion, OvertimeRatesQuestionEnglish),
                     QuestionKind::Warning))
@@ -110,11 +111,11 @@ void updateOvertimeRates(Session &session, DataModule &data)
 void convertHoursToDays(Session &session, DataModule &data)
 {
     requireHoursPerDay(session);
+    const LineOnePays lineOnePays(data);
     if (!answeredYes(session,
                      pick(session.english, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
                      QuestionKind::Confirmation))
         return;
-    const LineOnePays lineOnePays(data);
     changePaySheetRows(session, data, QStringLiteral("Ure na Dae omskakeling"), [&](Table &row) {
         Field hours = row.field("Hoev1");
         // A period's wage is never divided into days.

@@ -12,6 +12,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/default_no.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <cmath>
 
@@ -72,6 +73,16 @@ OvertimeFactors overtimeFactors(DataModule &data)
     return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
 }
 
+void requireHoursPerPeriodWithinTheAct(DataModule &data, double hoursPerPeriod)
+{
+    const QString beyond = hoursPerPeriodBeyondTheAct(
+        hoursPerPeriod,
+        readPayFrequency(data.session().databases, data.employees.databaseFolder()));
+    if (!beyond.isEmpty())
+        throw Error(beyond + QStringLiteral(" Correct \"Normal Hours Per Period \" in Setup > "
+                                            "Overtime Calculation. Nothing was processed."));
+}
+
 std::optional<double> OvertimeScale::divisorOf(qint64 employee) const
 {
     // A payroll paid by the period keeps its period's hours in `DEELTAL`.
@@ -89,8 +100,13 @@ OvertimeScale overtimeScale(Session &session, DataModule &data)
     if (payroll != LineOnePay::Hour) // the hours per day then divide
         overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.hoursPerDay,
                       session.english);
-    if (payroll != LineOnePay::Period && scale.lineOnePays.any(LineOnePay::Period))
-        scale.hoursPerPeriod = readNormalHoursPerPeriod(data.employees.databaseFolder());
+    if (!scale.lineOnePays.any(LineOnePay::Period))
+        return scale;
+    if (payroll != LineOnePay::Period)
+        scale.hoursPerPeriod =
+            readNormalHoursPerPeriod(session.databases, data.employees.databaseFolder());
+    requireHoursPerPeriodWithinTheAct(data, payroll == LineOnePay::Period ? scale.hoursPerDay
+                                                                          : scale.hoursPerPeriod);
     return scale;
 }
 
@@ -153,14 +169,14 @@ void runProcessCommand(Session &session, DataModule &data,
                        const std::function<void(bool overtimeRates)> &openWizard)
 {
     data.paySheet.setIndexName(QStringLiteral("Numeries"));
+    // What the run prices an hour by is said now, before anything is written.
+    overtimeScale(session, data);
     bool overtimeRates = false;
     if (!overtimeFactors(data).anySet()) {
         session.prompt.inform(noOvertimeFactors(session.english));
     } else if (askDefaultNo(session.prompt,
                             pick(session.english, OvertimeQuestion, OvertimeQuestionEnglish),
                             QuestionKind::Warning) == Answer::Yes) {
-        // Said now, before the wizard.
-        overtimeScale(session, data);
         overtimeRates = true;
     }
     if (!copyStatusesUnlessNegativePay(session, data))

@@ -63,8 +63,13 @@ struct OvertimeScale {
     // whose normal quantity counts no period in a payroll paid per period.
     std::optional<double> divisorOf(qint64 employee) const;
 };
-// Raises the message that asks for the hours per day where they divide and are 0.
+// Raises the message that asks for the hours per day where they divide and
+// are 0, and requireHoursPerPeriodWithinTheAct()'s where a period's hours
+// price some employee's hour.
 OvertimeScale overtimeScale(Session &session, DataModule &data);
+// Raises, naming both, where `hoursPerPeriod` exceed the 45 hours a week a
+// period of the payroll's pay frequency holds.
+void requireHoursPerPeriodWithinTheAct(DataModule &data, double hoursPerPeriod);
 
 // Every row's Tarief2 and Tarief3 of `paySheet` from its Tarief1 by `scale`;
 // a rate whose factor is not set stays as it is.  One transaction.

@@ -97,7 +97,7 @@ PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run)
 void totalHoursWorked(ProcessRow &row, const RunContext &run)
 {
     row.TotUreGewerk = (run.pieceworkHours ? row.Verlofbegin : 0) +
-                       hourAccountHours(row.sheet, employeeContext(row, run));
+                       hourAccountHours(row.sheet, employeeContext(row, run)).value();
 }
 
 void fillEtiHours(ProcessRow &row, const RunContext &run)

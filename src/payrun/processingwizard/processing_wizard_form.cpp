@@ -4,7 +4,6 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "payrun/paysheet/pay_sheet_settings.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "payrun/processing/run_tax_year.h"
 #include "payrun/processingwizard/processing_bars_gui.h"
@@ -15,6 +14,7 @@
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payroll_settings_files.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -91,7 +91,7 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
 
     deeltalstr_ = inFolder(session_.payrollFolder, ResetFile)
                       .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
-    deeltal_ = readHoursPerDay(session_.payrollFolder, session_.prompt);
+    deeltal_ = readLineOneHoursPerDay(session_.payrollFolder);
     etiHoursPerDayEdit->setText(deeltalstr_);
     leaveHoursPerDayEdit->setText(deeltalstr_);
     goTo(WizardPage::Opsies);

@@ -6,77 +6,65 @@
 #include "data/first_master_rows.h"
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
-#include "platform/money/typed_amount.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
 
-#include <QRegularExpression>
-
 namespace velder {
 
-namespace {
-
-// Account 1's unit as a clerk may have typed it ("Per hour", "Dag", "Month"):
-// a word for days by the day, one for a period by the period, any other
-// (hours, or nothing said) by the hour.
-LineOnePay paidPerUnit(const QString &unit)
+std::optional<LineOnePay> chosenLineOnePay(const QString &payrollFolder)
 {
-    static const QRegularExpression hour(QStringLiteral("hour|\\buur|\\bure|\\bhrs?\\b|^h$"));
-    static const QRegularExpression day(QStringLiteral("day|\\bdag"));
-    static const QRegularExpression period(QStringLiteral("period|week|month|maand"));
-    const QString word = unit.trimmed().toLower();
-    if (hour.match(word).hasMatch())
-        return LineOnePay::Hour;
-    if (day.match(word).hasMatch())
-        return LineOnePay::Day;
-    return period.match(word).hasMatch() ? LineOnePay::Period : LineOnePay::Hour;
-}
-
-// Hours as typed; a fifth decimal rounds.
-std::optional<Money> typedHours(const QString &typed)
-{
-    return readTypedAmount(typed.trimmed(), QLocale(), ExtraDecimals::Rounded);
-}
-
-} // namespace
-
-LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder)
-{
-    // In the order of timeWorkBases(); nothing chosen is -1.
+    // In the order of timeWorkBases().
     constexpr LineOnePay Bases[] = {LineOnePay::Hour, LineOnePay::Day, LineOnePay::Period};
-    const int basis = readOvertimeSettings(payrollFolder).basis;
-    if (basis >= 0)
-        return Bases[basis];
-    Query query(databases);
-    query.setDatabaseFolder(payrollFolder);
-    query.setSql(QStringLiteral("SELECT Eenh FROM {db}.REKENING WHERE No = 1"));
-    query.open();
-    return paidPerUnit(query.eof() ? QString() : query.value(QStringLiteral("Eenh")).toString());
+    const int basis = readTimeWorkBasis(payrollFolder);
+    if (basis < 0)
+        return std::nullopt;
+    return Bases[basis];
+}
+
+LineOnePay payrollLineOnePay(const QString &payrollFolder)
+{
+    const std::optional<LineOnePay> chosen = chosenLineOnePay(payrollFolder);
+    if (!chosen)
+        throw Error(lineOnePayNotChosenText());
+    return *chosen;
 }
 
 double readLineOneHoursPerDay(const QString &payrollFolder)
 {
     const QString typed = inFolder(payrollFolder, ResetFile)
                               .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
-    const std::optional<Money> hours = typedHours(typed);
-    if (!hours || *hours <= Money())
-        throw Error(QStringLiteral("The hours per day (DEELTAL) must be a number above 0, not '%1'")
+    const std::optional<double> hours = typedHours(typed);
+    if (!hours || *hours <= 0)
+        throw Error(QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number "
+                                   "above 0, not \"%1\": set them in Setup > Overtime "
+                                   "Calculation. Nothing was written.")
                         .arg(typed));
-    return hours->toDouble();
+    return *hours;
 }
 
-double readNormalHoursPerPeriod(const QString &payrollFolder)
+QString readPayFrequency(Databases &databases, const QString &payrollFolder)
 {
-    const QString typed = readOvertimeSettings(payrollFolder).hoursPerPeriod;
-    const std::optional<Money> hours = typedHours(typed);
+    Query query(databases);
+    query.setDatabaseFolder(payrollFolder);
+    query.setSql(QStringLiteral("SELECT BetaalPeriode FROM {db}.FIRMA LIMIT 1"));
+    query.open();
+    return query.eof() ? QString() : query.value(QStringLiteral("BetaalPeriode")).toString();
+}
+
+double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFolder)
+{
+    const QString typed =
+        readOvertimeSettings(payrollFolder, readPayFrequency(databases, payrollFolder))
+            .hoursPerPeriod;
+    const std::optional<double> hours = typedHours(typed);
     if (!hours)
         throw Error(
             QStringLiteral("The normal hours per period must be a number, not '%1'").arg(typed));
-    return hours->toDouble();
+    return *hours;
 }
 
 LineOnePays::LineOnePays(DataModule &data)
-    : payroll_(payrollLineOnePay(data.session().databases, data.employees.databaseFolder()))
+    : payroll_(payrollLineOnePay(data.employees.databaseFolder()))
 {
     const auto rows = firstMasterRows(data.session().databases, data.employees.databaseFolder(),
                                       {QStringLiteral("Werksure")});
@@ -108,7 +96,8 @@ LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
         return {pays.payroll(), hoursPerDay, 0};
     return {pays.payroll(), hoursPerDay,
             hoursPerPeriod ? hoursPerPeriod()
-                           : readNormalHoursPerPeriod(data.employees.databaseFolder())};
+                           : readNormalHoursPerPeriod(data.session().databases,
+                                                      data.employees.databaseFolder())};
 }
 
 } // namespace velder

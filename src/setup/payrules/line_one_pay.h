@@ -6,9 +6,10 @@
 //
 // The payroll's "TimeWork (Account 1) is paid per" (`TimeWorkPaidPer` of
 // "RESET.INI") says it for every employee, whatever word the account's unit
-// shows; where nothing was chosen the unit's word is all there is to go by.  An employee whose
-// normal quantity (`Werksure`) is 1 earns a period's wage whatever the payroll says: the employee
-// file keeps a weekly or monthly rate so.
+// shows; where the clerk never chose, nothing is guessed and every step that
+// needs it refuses.  An employee whose normal quantity (`Werksure`) is 1 earns
+// a period's wage whatever the payroll says: the employee file keeps a weekly
+// or monthly rate so.
 #pragma once
 
 #include "core/line_one_hours.h"
@@ -16,27 +17,31 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace velder {
 
 class DataModule;
 class Databases;
 
-// The payroll's setting for every employee.
-// Where Overtime Calculation never chose, account 1's unit (`Eenh` of
-// `REKENING`) says it: a word for days by the day, one for a week, month or
-// period by the period, any other (hours, or nothing said) by the hour.
-LineOnePay payrollLineOnePay(Databases &databases, const QString &payrollFolder);
-// `DEELTAL` of "RESET.INI" ("9" when missing), the hours of a day of line 1
-// as the pay run turns it back into hours, as a number; raises Error naming
-// it when it is no number above 0.
+// The payroll's setting for every employee; none where it was never chosen.
+std::optional<LineOnePay> chosenLineOnePay(const QString &payrollFolder);
+// The same, raising lineOnePayNotChosenText() where it was never chosen.
+LineOnePay payrollLineOnePay(const QString &payrollFolder);
+// `DEELTAL` of "RESET.INI", the hours of a day of line 1 as every step turns
+// it back into hours: "9" where missing, a number above 0 typed with "," or
+// "." as its decimal mark; raises Error naming it for anything else.
 double readLineOneHoursPerDay(const QString &payrollFolder);
-// "Normal Hours Per Period " (`NormalHoursPerPeriod`, "195" when missing) as
-// a number; raises Error naming it when it is none.
-double readNormalHoursPerPeriod(const QString &payrollFolder);
+// "Normal Hours Per Period " (`NormalHoursPerPeriod`) as a number, the Act's
+// for the payroll's pay frequency where none was saved
+// (readOvertimeSettings()); raises Error naming it when it is none.
+double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFolder);
+// The payroll's pay frequency (`BetaalPeriode` of the company record).
+QString readPayFrequency(Databases &databases, const QString &payrollFolder);
 
 // Every employee's, read once from the payroll's setting and the employee
-// master; an employee the master lacks is paid as the payroll says.
+// master; an employee the master lacks is paid as the payroll says.  Raises
+// lineOnePayNotChosenText() where the payroll never chose.
 class LineOnePays {
 public:
     explicit LineOnePays(DataModule &data);

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/show_errors.h"
+#include "platform/prompt/default_no.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QComboBox>
@@ -55,7 +56,8 @@ OvertimeCalcForm::OvertimeCalcForm(Session &session, DataModule &data, QWidget *
     layout->addLayout(buttons);
 
     rates_.first();
-    const OvertimeSettings settings = readOvertimeSettings(session_.payrollFolder);
+    payFrequency_ = data.company.field(QStringLiteral("BetaalPeriode")).asString();
+    const OvertimeSettings settings = readOvertimeSettings(session_.payrollFolder, payFrequency_);
     timeWorkPaidPer->setCurrentIndex(settings.basis);
     hoursPerDay->setText(settings.hoursPerDay);
     hoursPerPeriod->setText(settings.hoursPerPeriod);
@@ -80,9 +82,20 @@ void OvertimeCalcForm::calculate()
     factor->setText(overtimeFactor(settingsShown()));
 }
 
+bool OvertimeCalcForm::hoursPerPeriodAccepted()
+{
+    const std::optional<double> hours = typedHours(hoursPerPeriod->text());
+    const QString beyond = hours ? hoursPerPeriodBeyondTheAct(*hours, payFrequency_) : QString();
+    return beyond.isEmpty() ||
+           askDefaultNo(session_.prompt, beyond + QStringLiteral(" Save them all the same?"),
+                        QuestionKind::Warning) == Answer::Yes;
+}
+
 void OvertimeCalcForm::save()
 {
     calculate();
+    if (!hoursPerPeriodAccepted())
+        return;
     showingErrors(session_.prompt, [this] {
         saveOvertimeSettings(data_, session_.payrollFolder, settingsShown(),
                              [this] { rates_.post(); });

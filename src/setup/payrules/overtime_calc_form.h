@@ -1,6 +1,8 @@
 // "Overtime Calculation": how basic time is paid, the two overtime rates of
 // the company record, the normal hours and the overtime factor derived from
 // them.  "Save" stores everything; any other way out drops the typed rates.
+// The normal hours per period show the Act's for the payroll's pay frequency
+// until some are saved.
 #pragma once
 
 #include "core/scoped_open.h"
@@ -36,12 +38,16 @@ public:
 private:
     OvertimeSettings settingsShown() const;
     void calculate();
+    // Hours per period beyond the Act's for the pay frequency are saved only
+    // where the clerk answers Yes.
+    bool hoursPerPeriodAccepted();
     void save();
 
     Session &session_;
     DataModule &data_;
     ScopedOpen company_;
     FieldEditors rates_;
+    QString payFrequency_; // the company's `BetaalPeriode`
 };
 
 void runOvertimeCalculation(Session &session, DataModule &data, QWidget *parent);

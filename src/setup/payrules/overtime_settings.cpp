@@ -2,12 +2,16 @@
 #include "setup/payrules/overtime_settings.h"
 
 #include "core/minimums/hourly_wage.h"
+#include "core/pay_frequencies.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
+
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace velder {
 
@@ -21,6 +25,8 @@ const QString PieceWorkSection = QStringLiteral("PieceWork");
 const QString Yes = QStringLiteral("JA");
 const QString No = QStringLiteral("NEE");
 const QString Hour = QStringLiteral("Hour");
+const QString TimeWorkPaidPerKey = QStringLiteral("TimeWorkPaidPer");
+const QString NormalHoursPerPeriodKey = QStringLiteral("NormalHoursPerPeriod");
 
 // Keys "2".."12": earning account k is key k + 1, piecework hours key 12.
 QString hoursWorkedKey(int position)
@@ -53,18 +59,44 @@ const QStringList &timeWorkBases()
     return bases;
 }
 
-OvertimeSettings readOvertimeSettings(const QString &payrollFolder)
+std::optional<double> typedHours(const QString &typed)
+{
+    static const QRegularExpression number(QStringLiteral("^([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    const QString text = typed.trimmed();
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    return QLocale::c().toDouble(QString(text).replace(u',', u'.'));
+}
+
+int readTimeWorkBasis(const QString &payrollFolder)
+{
+    return int(timeWorkBases().indexOf(
+        inFolder(payrollFolder, ResetFile).readString(OvertimeSection, TimeWorkPaidPerKey)));
+}
+
+OvertimeSettings readOvertimeSettings(const QString &payrollFolder, const QString &payFrequency)
 {
     const IniFile reset = inFolder(payrollFolder, ResetFile);
     OvertimeSettings settings;
     settings.factor = reset.readString(ResetSection, DeeltalKey);
-    settings.basis = int(timeWorkBases().indexOf(
-        reset.readString(OvertimeSection, QStringLiteral("TimeWorkPaidPer"))));
+    settings.basis = readTimeWorkBasis(payrollFolder);
     settings.hoursPerDay =
         reset.readString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
-    settings.hoursPerPeriod = reset.readString(
-        OvertimeSection, QStringLiteral("NormalHoursPerPeriod"), settings.hoursPerPeriod);
+    settings.hoursPerPeriod =
+        reset.readString(OvertimeSection, NormalHoursPerPeriodKey,
+                         QString::number(ordinaryHoursPerPeriod(payFrequency)));
     return settings;
+}
+
+QString hoursPerPeriodBeyondTheAct(double hours, const QString &payFrequency)
+{
+    const int limit = ordinaryHoursPerPeriod(payFrequency);
+    if (hours <= limit)
+        return {};
+    return QStringLiteral("The normal hours per period, %1, are more than the %2 a \"%3\" "
+                          "period holds at 45 ordinary hours a week (Basic Conditions of "
+                          "Employment Act s 9).")
+        .arg(QString::number(hours), QString::number(limit), payFrequency);
 }
 
 QString overtimeFactor(const OvertimeSettings &settings)
@@ -81,28 +113,36 @@ QString overtimeFactor(const OvertimeSettings &settings)
     }
 }
 
+void setOvertimeAccountUnits(Table &accounts, int basis)
+{
+    if (basis >= 0)
+        setAccountUnit(accounts, 1, timeWorkBases()[basis]);
+    setAccountUnit(accounts, 2, Hour);
+    setAccountUnit(accounts, 3, Hour);
+}
+
+void saveOvertimeSettingsFile(const QString &payrollFolder, const OvertimeSettings &settings)
+{
+    IniFile reset = inFolder(payrollFolder, ResetFile);
+    if (settings.basis >= 0) {
+        reset.writeString(ResetSection, DeeltalKey, overtimeFactor(settings));
+        reset.writeString(OvertimeSection, TimeWorkPaidPerKey, timeWorkBases()[settings.basis]);
+    }
+    reset.writeString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
+    reset.writeString(OvertimeSection, NormalHoursPerPeriodKey, settings.hoursPerPeriod);
+}
+
 void saveOvertimeSettings(DataModule &data, const QString &payrollFolder,
                           const OvertimeSettings &settings, const std::function<void()> &storeRates)
 {
-    const QString factor = overtimeFactor(settings);
     {
         Transaction transaction(data.session().databases);
         ScopedOpen open(data.accounts);
-        if (settings.basis >= 0)
-            setAccountUnit(data.accounts, 1, timeWorkBases()[settings.basis]);
-        setAccountUnit(data.accounts, 2, Hour);
-        setAccountUnit(data.accounts, 3, Hour);
+        setOvertimeAccountUnits(data.accounts, settings.basis);
         storeRates();
         transaction.commit();
     }
-    IniFile reset = inFolder(payrollFolder, ResetFile);
-    reset.writeString(ResetSection, DeeltalKey, factor);
-    if (settings.basis >= 0)
-        reset.writeString(OvertimeSection, QStringLiteral("TimeWorkPaidPer"),
-                          timeWorkBases()[settings.basis]);
-    reset.writeString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
-    reset.writeString(OvertimeSection, QStringLiteral("NormalHoursPerPeriod"),
-                      settings.hoursPerPeriod);
+    saveOvertimeSettingsFile(payrollFolder, settings);
 }
 
 bool readTimeCardUsed(const QString &payrollFolder)

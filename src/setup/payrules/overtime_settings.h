@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace velder {
 
@@ -24,17 +25,36 @@ const QStringList &timeWorkBases();
 struct OvertimeSettings {
     int basis = -1;
     QString hoursPerDay = QStringLiteral("9");
-    QString hoursPerPeriod = QStringLiteral("195");
+    QString hoursPerPeriod; // "Normal Hours Per Period "
     QString factor;
 };
 
-OvertimeSettings readOvertimeSettings(const QString &payrollFolder);
+// Hours as the settings keep them typed: a number with "," or "." as its
+// decimal mark whatever the desktop's language; none for anything else.
+std::optional<double> typedHours(const QString &typed);
+
+// "TimeWork (Account 1) is paid per" as its place in timeWorkBases(); -1
+// where it was never chosen.
+int readTimeWorkBasis(const QString &payrollFolder);
+// The normal hours per period where none were saved are the Act's for the
+// payroll's pay frequency `payFrequency` (`BetaalPeriode`): 45 for a weekly
+// payroll, 90 for a fortnightly, 195 for a monthly.
+OvertimeSettings readOvertimeSettings(const QString &payrollFolder, const QString &payFrequency);
+// The normal hours per period where they exceed the 45 hours a week a period
+// of `payFrequency` holds (core/pay_frequencies.h): a sentence naming both;
+// empty where they do not.
+QString hoursPerPeriodBeyondTheAct(double hours, const QString &payFrequency);
 // "Hour" gives "1", "Day" the hours per day, "Period" the hours per period,
 // nothing chosen an empty factor.
 QString overtimeFactor(const OvertimeSettings &settings);
-// In one transaction: the unit of account 1 becomes the basis (kept when none
-// is chosen), accounts 2 and 3 "Hour", then `storeRates` posts the company
-// record.  Afterwards "RESET.INI" gets the factor and the hours.
+// The unit of account 1 (`Eenh` of `REKENING`) becomes the basis (kept when
+// none is chosen), accounts 2 and 3 "Hour".
+void setOvertimeAccountUnits(Table &accounts, int basis);
+// "RESET.INI" gets the basis and the factor (both kept when none is chosen:
+// an empty factor would leave no hours per day) and the hours.
+void saveOvertimeSettingsFile(const QString &payrollFolder, const OvertimeSettings &settings);
+// In one transaction the account units, then `storeRates` posts the company
+// record; afterwards "RESET.INI" (saveOvertimeSettingsFile).
 void saveOvertimeSettings(DataModule &data, const QString &payrollFolder,
                           const OvertimeSettings &settings,
                           const std::function<void()> &storeRates);

@@ -133,7 +133,6 @@ TEST_F(HoursSummaryTest, ClockedHoursGoOntoLineOneAsItIsPaid)
         {"R1,350 a week", "Period", 45, 1, "1350", "1|5|111|1350.00"},
         {"R30 an hour", "Hour", 195, 0, "30", "106|5|111|3180.00"},
         {"R250 a day", "Day", 22, 0, "250", "13.25|5|111|3312.50"},
-        {"nothing chosen: by the hour", "", 195, 0, "30", "106|5|111|3180.00"},
     };
     writeHoursPerDay("8");
     for (const auto &c : cases) {
@@ -162,8 +161,9 @@ TEST_F(HoursSummaryTest, ADayWageWithoutHoursPerDayStopsTheSummary)
             ADD_FAILURE() << hours << " summarized";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(),
-                      QStringLiteral("The hours per day (DEELTAL) must be a number above 0, not "
-                                     "'%1'")
+                      QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number "
+                                     "above 0, not \"%1\": set them in Setup > Overtime "
+                                     "Calculation. Nothing was written.")
                           .arg(QLatin1String(hours)));
         }
         EXPECT_EQ(state(), before) << hours;

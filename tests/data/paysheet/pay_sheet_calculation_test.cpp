@@ -110,9 +110,10 @@ TEST(PaySheetCalculation, AbsenceFinalTariffLeaveHoursAndCosting)
     context.werksure = 22; // exactly covered by 20 worked and 2 on leave
 
     PaySheetFigures figures = calculatePaySheet(row, context);
-    EXPECT_FALSE(figures.ASV);                        // no absence is empty, not 0
-    EXPECT_FALSE(figures.finalRate);                  // no hours worked
-    EXPECT_DOUBLE_EQ(figures.leaveHours, 20 * 9 + 3); // only line 1 counts in days
+    EXPECT_FALSE(figures.ASV);       // no absence is empty, not 0
+    EXPECT_FALSE(figures.finalRate); // no hours worked
+    ASSERT_TRUE(figures.leaveHours);
+    EXPECT_DOUBLE_EQ(*figures.leaveHours, 20 * 9 + 3); // only line 1 counts in days
     EXPECT_DOUBLE_EQ(figures.sickLeaveEarned, 2);
     EXPECT_EQ(figures.sickLeaveBalance, rands("1"));
     EXPECT_FALSE(figures.costingAmount);

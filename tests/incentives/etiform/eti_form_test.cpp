@@ -79,7 +79,7 @@ TEST_F(EtiFormTest, TheProcedureSaysToPostTheMonthFirstInTheChosenLanguage)
 TEST_F(EtiFormTest, ShowingReadsTheAccountsAndHoursAndCopiesTheServiceDates)
 {
     eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "2"}, {"Indiensdatum", "2020-03-01"}});
-    IniFile(payrollFile("RESET.INI")).writeString("RESET", "DEELTAL", "7.500 hours");
+    IniFile(payrollFile("RESET.INI")).writeString("RESET", "DEELTAL", "7,500");
     eti.open();
 
     const auto form = showForm();
@@ -102,7 +102,10 @@ TEST_F(EtiFormTest, HoursThatAreNoNumberStopTheShowingStepsButTheFormOpens)
     const auto form = showForm();
 
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"'x' is not a valid floating point value"});
+    EXPECT_EQ(eti.fixture.prompt.texts(),
+              QStringList{"The hours per day (DEELTAL in RESET.INI) must be a number above 0, "
+                          "not \"x\": set them in Setup > Overtime Calculation. Nothing was "
+                          "written."});
     EXPECT_EQ(eti.lines("SELECT ifnull(\"Datum indiens\", '-') AS v FROM {db}.AANSTEL"), before);
     EXPECT_EQ(form->pageTabs->currentWidget(), form->procedureTab);
 }

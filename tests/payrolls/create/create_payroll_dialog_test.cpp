@@ -7,6 +7,7 @@
 #include "payrolls/payroll_folders.h"
 #include "payrolls/yearend/year_end.h"
 #include "platform/forms/editors/typed_date_edit_gui.h"
+#include "platform/ini/ini_file.h"
 #include "support/payroll_fixture.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
          [&] {
              wizard.firstDayEdit->setDate(QDate(2027, 3, 1));
              wizard.lastDayEdit->setDate(QDate(2027, 3, 31));
+             wizard.lineOnePaidPer->setCurrentText(QStringLiteral("Hour"));
          }},
         {"Wagwoord", true, false, true,
          [&] {
@@ -117,6 +119,39 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
     EXPECT_EQ(firma.field("EPerDatum").asDate(), QDate(2027, 3, 31));
 }
 
+// Nothing is chosen for the clerk: "OK" refuses until he says how pay line 1
+// is paid, and the payroll then keeps it as Overtime Calculation's Save
+// would, its normal hours per period those of its pay frequency.
+TEST_F(SkepDialogTest, NoPayrollIsMadeUntilTheClerkSaysHowLineOneIsPaid)
+{
+    CreatePayrollDialog wizard(*fixture.session, [this] { ++closed; });
+    wizard.payrollNameEdit->setText(QStringLiteral("WEEK27"));
+    while (wizard.page() < CreatePayrollDialog::PageCount - 1)
+        wizard.nextButton->click();
+    EXPECT_EQ(wizard.lineOnePaidPer->currentIndex(), -1);
+    EXPECT_EQ(wizard.lineOnePaidPer->currentText(), QString());
+    wizard.findChild<QComboBox *>("BetaalPeriode")->setCurrentText(QStringLiteral("Weekliks"));
+    wizard.nextButton->click();
+    wizard.wagwoord->setText(QStringLiteral("Geheim1"));
+    wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
+    wizard.okBtn->click();
+
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList{"Kies eers hoe TimeWork (Account 1) betaal word (bladsy Periodes)."});
+    EXPECT_NE(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(payrollFolders(fixture.dataRoot).contains("WEEK27"));
+
+    wizard.lineOnePaidPer->setCurrentText(QStringLiteral("Period"));
+    wizard.okBtn->click();
+    ASSERT_EQ(wizard.result(), QDialog::Accepted);
+    const QString folder = QDir(fixture.dataRoot).filePath(QStringLiteral("WEEK27"));
+    const IniFile reset(QDir(folder).filePath(QStringLiteral("RESET.INI")));
+    EXPECT_EQ(reset.readString("OverTimeCalc", "TimeWorkPaidPer"), "Period");
+    EXPECT_EQ(reset.readString("OverTimeCalc", "NormalHoursPerPeriod"), "45");
+    EXPECT_EQ(reset.readString("RESET", "DEELTAL"), "45");
+}
+
 TEST_F(SkepDialogTest, AForbiddenCharacterWarnsAndTheNameStaysAsTyped)
 {
     for (const QString &typed : {QStringLiteral("AB,"), QStringLiteral("TEST 1")}) {
@@ -147,6 +182,7 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
         wizard.nextButton->click();
     wizard.firstDayEdit->setDate(QDate(2027, 3, 1));
     wizard.lastDayEdit->setDate(QDate(2027, 3, 31));
+    wizard.lineOnePaidPer->setCurrentText(QStringLiteral("Hour"));
     wizard.wagwoord->setText(QStringLiteral("Geheim1"));
     wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
     wizard.userNameEdit->setText(QStringLiteral("Sarie"));
@@ -270,6 +306,7 @@ TEST_F(SkepDialogTest, TheLastPayrollsParticularsStartEmptyAndTypedNumbersAreChe
 
     wizard.wagwoord->setText(QStringLiteral("Geheim1"));
     wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
+    wizard.lineOnePaidPer->setCurrentText(QStringLiteral("Hour"));
     while (wizard.page() < CreatePayrollDialog::PageCount)
         wizard.nextButton->click();
     wizard.okBtn->click();

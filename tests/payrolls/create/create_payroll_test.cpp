@@ -7,6 +7,7 @@
 #include "platform/db/databases.h"
 #include "platform/db/schema/schema_registry.h"
 #include "platform/error.h"
+#include "platform/ini/ini_file.h"
 #include "platform/secrets/password_hash.h"
 #include "support/payroll_fixture.h"
 
@@ -26,7 +27,8 @@ protected:
                               const QString &password = QStringLiteral("Geheim1"),
                               const QString &repeated = QStringLiteral("Geheim1"))
     {
-        return {name, password, repeated, QStringLiteral("Sarie"), FirstDay, LastDay};
+        // line 1 paid by the hour
+        return {name, password, repeated, QStringLiteral("Sarie"), FirstDay, LastDay, 0};
     }
 
     bool create(const NewPayroll &payroll, const CompanyValues &values = {})
@@ -75,6 +77,8 @@ protected:
 
 TEST_F(CreatePayrollTest, RefusalsShowTheirTextAndChangeNothing)
 {
+    NewPayroll notChosen = answers();
+    notChosen.lineOneBasis = -1;
     const struct {
         NewPayroll payroll;
         bool eng;
@@ -100,6 +104,8 @@ TEST_F(CreatePayrollTest, RefusalsShowTheirTextAndChangeNothing)
          "Passwords are not the same - correct them first!"},
         {answers(NewName, QString(), QString()), false, "Lees eers 'n wagwoord in"},
         {answers(NewName, QString(), QString()), true, "Please enter a password"},
+        {notChosen, false, "Kies eers hoe TimeWork (Account 1) betaal word (bladsy Periodes)."},
+        {notChosen, true, "Choose first how TimeWork (Account 1) is paid (page Periodes)."},
     };
     QDir(fixture.dataRoot).mkdir(QStringLiteral("LONE2026"));
     const QStringList before = dataRootEntries();
@@ -180,6 +186,11 @@ TEST_F(CreatePayrollTest, NewPayrollHoldsTemplatesCompanyFirstUserAndFirstPeriod
 
     auto newAccounts = openNew(QStringLiteral("REKENING"));
     ASSERT_EQ(newAccounts->recordCount(), 2);
+    // Line 1 paid by the hour, as the clerk chose and Overtime Calculation keeps it.
+    EXPECT_EQ(newAccounts->field("Eenh").asString(), "Hour");
+    const IniFile reset(QDir(QDir(fixture.dataRoot).filePath(NewName)).filePath("RESET.INI"));
+    EXPECT_EQ(reset.readString("OverTimeCalc", "TimeWorkPaidPer"), "Hour");
+    EXPECT_EQ(reset.readString("RESET", "DEELTAL"), "1");
     newAccounts->last();
     EXPECT_EQ(newAccounts->field("Beskrywing").asString(), "LBS");
     EXPECT_TRUE(openNew(QStringLiteral("AANSTEL"))->isEmpty());

@@ -79,7 +79,8 @@ protected:
                                  QStringLiteral("Wag-5"),
                                  QStringLiteral("Klerk"),
                                  QDate(2026, 3, 1),
-                                 QDate(2026, 3, 31)};
+                                 QDate(2026, 3, 31),
+                                 0}; // line 1 paid by the hour
         const CompanyValues values = {
             {QStringLiteral("FirmaNaam"), companyName},
             {QStringLiteral("BetaalPeriode"), QStringLiteral("Maandeliks")}};

@@ -209,6 +209,8 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
     addRow("SKULD1", {{"Klok", "2"}, {"Rekening", "13"}, {"Balans", "300"}});
     for (const char *amount : {"500", "-200"})
         addRow("SKULD2", {{"Klok", "2"}, {"Rekening", "13"}, {"Debiet", amount}});
+    // the old payroll's own, in place of the fixture's "RESET.INI"
+    ASSERT_TRUE(QFile::remove(QDir(fixture.payrollFolder).filePath(QStringLiteral("RESET.INI"))));
     writeFile(QStringLiteral("reset.ini"), "[UPGRADE]\r\nVer2014=1\r\n");
     writeFile(QStringLiteral("Ver2014.txt"), "");
     writeFile(QStringLiteral("Notes.txt"), "not carried");

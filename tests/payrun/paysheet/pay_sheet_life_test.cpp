@@ -71,15 +71,22 @@ TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
     EXPECT_TRUE(file.readAll().contains("Tool1=Snoeisk\xEAr\r\n"));
 }
 
-TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberGivesNineAndSaysSo)
+// Hours per day that are no number are refused as everywhere else, not taken as 9.
+TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberKeepThePaySheetClosed)
 {
     IniFile file = reset();
     file.writeString("RESET", "DEELTAL", "abc");
     session.hoursPerDay = 7;
-    life.open();
-    EXPECT_EQ(session.hoursPerDay, 9);
-    EXPECT_TRUE(payroll.fixture.prompt.texts().contains(
-        "RESET.INI: DEELTAL \"abc\" is not a number - 9 hours per day is used."));
+    try {
+        life.open();
+        ADD_FAILURE() << "the pay sheet opened";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  "The hours per day (DEELTAL in RESET.INI) must be a number above 0, not "
+                  "\"abc\": set them in Setup > Overtime Calculation. Nothing was written.");
+    }
+    EXPECT_FALSE(session.paySheetOpen);
+    EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }
 
 // The leave hours of a row count line 1 as its employee's line 1 is paid, at
@@ -111,6 +118,32 @@ TEST_F(PaySheetLifeTest, LeaveHoursCountLineOneAsTheEmployeeIsPaid)
         EXPECT_DOUBLE_EQ(data.paySheet.field("LeaveHrs").asFloat(), c.leaveHours);
         life.close();
     }
+}
+
+// A payroll that never chose how line 1 is paid, as an earlier build saved
+// it, opens its pay sheet; a row's leave hours, which count line 1, show
+// nothing rather than a guess, also as the row is edited, until the clerk
+// answers in Setup > Overtime Calculation.
+TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
+{
+    reset().deleteKey("OverTimeCalc", "TimeWorkPaidPer");
+    setForEmployees("BSTAAT", "Hoev1", {"20", "0", "0"});
+    const auto editedLeaveHours = [this] {
+        life.open();
+        EXPECT_TRUE(data.paySheet.findKey({1}));
+        data.paySheet.edit();
+        data.paySheet.field("Hoev1").setFloat(22);
+        data.paySheet.post();
+        const Field hours = data.paySheet.field("LeaveHrs");
+        const QString shown = hours.isNull() ? QString() : QString::number(hours.asFloat());
+        life.close();
+        return shown;
+    };
+    EXPECT_EQ(editedLeaveHours(), QString());
+    EXPECT_FALSE(session.lineOnePay);
+
+    setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
+    EXPECT_EQ(editedLeaveHours(), QStringLiteral("22"));
 }
 
 // "Normal Hours Per Period " that is no number is said, and 195 used, only

@@ -85,46 +85,45 @@ protected:
 };
 
 // The question defaults to No and writes nothing itself: its answer goes to
-// the processing.  The hours per day are asked for at once where they divide
-// line 1's wage, never for a wage paid by the hour.
+// the processing.  Hours per day of 0 never divide line 1's wage: the pay
+// sheet refuses them as it opens, whatever way line 1 is paid.
 TEST_F(ProcessCommandTest, TheOvertimeQuestionDefaultsToNoAndHandsItsAnswerToTheProcessing)
 {
-    const QString noDivisor =
-        QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
     struct Case {
         Answer answer;
         const char *lineOneUnit;
-        QString hoursPerDay;
-        QString error; // empty: the wizard opens, told the answer
     };
-    const Case cases[] = {
-        {Answer::No, "Day", "0", ""},
-        {Answer::Yes, "Day", "9", ""},
-        {Answer::Yes, "Hour", "0", ""},
-        {Answer::Yes, "Day", "0", noDivisor},
-    };
+    const Case cases[] = {{Answer::No, "Day"}, {Answer::Yes, "Day"}, {Answer::Yes, "Hour"}};
+    setHoursPerDay("9");
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                         .arg(c.answer == Answer::Yes ? "yes" : "no", c.lineOneUnit, c.hoursPerDay)
+        SCOPED_TRACE(QStringLiteral("%1 %2")
+                         .arg(c.answer == Answer::Yes ? "yes" : "no", c.lineOneUnit)
                          .toStdString());
         setLineOnePaidPer(payroll.fixture, QLatin1String(c.lineOneUnit));
-        setHoursPerDay(c.hoursPerDay);
         prompt.queueAnswer(c.answer);
-        const int errorsBefore = prompt.count(ShownKind::Error);
-        const std::optional<bool> handed = runCommand();
-        EXPECT_EQ(handed,
-                  c.error.isEmpty() ? std::optional(c.answer == Answer::Yes) : std::nullopt);
+        EXPECT_EQ(runCommand(), std::optional(c.answer == Answer::Yes));
         for (int number : {1, 2}) {
             EXPECT_EQ(stored("BSTAAT", number, "Tarief2"), "12.34");
             EXPECT_EQ(stored("BSTAAT", number, "Tarief3"), "56.78");
         }
-        EXPECT_EQ(prompt.count(ShownKind::Error), errorsBefore + (c.error.isEmpty() ? 0 : 1));
-        if (!c.error.isEmpty()) {
-            EXPECT_EQ(prompt.texts().last(), c.error);
-        }
+        EXPECT_EQ(prompt.count(ShownKind::Error), 0);
         EXPECT_EQ(prompt.defaultAnswerOf(OvertimeQuestion), Answer::No);
     }
     EXPECT_EQ(prompt.shown().front().question, QuestionKind::Warning);
+
+    setHoursPerDay("0");
+    for (const char *unit : {"Day", "Hour"}) {
+        SCOPED_TRACE(unit);
+        setLineOnePaidPer(payroll.fixture, QLatin1String(unit));
+        try {
+            life.open();
+            ADD_FAILURE() << "the pay sheet opened";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("DEELTAL")))
+                << error.message().toStdString();
+        }
+        EXPECT_FALSE(session.paySheetOpen);
+    }
 }
 
 // A factor never set leaves its rate alone; with neither set the question

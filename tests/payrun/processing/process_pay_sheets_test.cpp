@@ -190,13 +190,12 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
 TEST_F(ProcessingPayroll, HoursFromNormalTimeCountAsTheEmployeeIsPaid)
 {
     const struct {
-        const char *paidPer; // TimeWorkPaidPer; empty: nothing chosen
+        const char *paidPer; // TimeWorkPaidPer
         const char *unit;    // account 1's
         double normalQuantity;
         double quantity;
         double hours;
     } cases[] = {{"Hour", "Per hour", 180, 180, 180},
-                 {"", "Per hour", 180, 180, 180},
                  {"Day", "Hours", 20, 20, 180},
                  {"Hour", "Hours", 1, 1, 173.33},
                  {"Period", "Period", 1, 1, 173.33}};
@@ -353,7 +352,7 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
 
     // Line 1 paid by the day: 30.23 over a 9-hour day is 3.3589 an hour, and
     // 6.72 its Sunday hour.
-    setAccount(1, "Normal time", "Day");
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
     EXPECT_EQ(refusal(), opening + zeroTariffs + advice);
 }
 
@@ -366,7 +365,7 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
 TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
 {
     const struct {
-        const char *paidPer;     // TimeWorkPaidPer; empty: never chosen
+        const char *paidPer;     // TimeWorkPaidPer
         const char *lineOneUnit; // account 1's unit
         double normalQuantity;   // every employee's `Werksure`; 1: a period's wage
         double hoursPerDay;
@@ -383,8 +382,6 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
         {"Period", "Period", 0, 40, "1800.00", 1.5, "67.50", "90.00"},
         // 1.25 x 30.23 = 37.7875 is below the Act's 45.345.
         {"Hour", "Hour", 0, 9, "30.23", 1.25, nullptr, nullptr},
-        // Never chosen: account 1's unit says a day, as it always has.
-        {"", "Day", 0, 9, "180.00", 1.5, "30.00", "40.00"},
         // A month's wage in a payroll paid by the day: 9000.00 over the 195
         // normal hours of a period is 46.1538 an hour; 1.5 x = 69.2307, 2 x = 92.3076.
         {"Day", "Day", 1, 9, "9000.00", 1.5, "69.23", "92.31"},
@@ -429,6 +426,83 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
         for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
             EXPECT_EQ(paySheet->field("Tarief2").asMoney(), rands(c.rate2));
             EXPECT_EQ(paySheet->field("Tarief3").asMoney(), rands(c.rate3));
+        }
+    }
+}
+
+// The normal hours of a period follow the pay frequency where none were
+// saved (s 9: 45 ordinary hours a week, 45 x 52 / 12 = 195 a month), so that
+// a period's wage of R31.00 an hour (s 35(1)) gets overtime at 1.5 x 31.00 =
+// 46.50 (s 10(2)) and Sunday time at 2 x 31.00 = 62.00 (s 16(1)) whatever the
+// frequency.  Hours beyond 45 a week, saved or kept in `DEELTAL` by a payroll
+// paid per period, stop the run before an hour is priced from them.
+TEST_F(ProcessingPayroll, TheNormalHoursOfAPeriodFollowThePayFrequencyAndTheAct)
+{
+    const QString beyond = QStringLiteral(
+        "The normal hours per period, %1, are more than the %2 a \"%3\" period holds at 45 "
+        "ordinary hours a week (Basic Conditions of Employment Act s 9). Correct \"Normal Hours "
+        "Per Period \" in Setup > Overtime Calculation. Nothing was processed.");
+    const struct {
+        const char *frequency;
+        const char *paidPer;
+        const char *saved; // "Normal Hours Per Period "; nothing: never saved
+        double deeltal;    // the hours per day, a period's hours where paid per period
+        const char *wage;
+        const char *refusal; // nothing: rates 46.50 and 62.00
+    } cases[] = {
+        {"Weekliks", "Day", nullptr, 9, "1395.00", nullptr},
+        {"Twee Weekliks", "Day", nullptr, 9, "2790.00", nullptr},
+        {"Maandeliks", "Day", nullptr, 9, "6045.00", nullptr},
+        {"Twee Weekliks", "Day", "90", 9, "2790.00", nullptr},
+        {"Weekliks", "Period", "45", 45, "1395.00", nullptr},
+        {"Weekliks", "Day", "195", 9, "1395.00", "195|45"},
+        {"Twee Weekliks", "Day", "90.5", 9, "2790.00", "90.5|90"},
+        {"Weekliks", "Period", "195", 195, "1395.00", "195|45"},
+    };
+    options.overtimeRates = true;
+    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.frequency) + " " + c.paidPer + " " +
+                     (c.saved ? c.saved : "none"));
+        setLineOnePaidPer(fixture, QLatin1String(c.paidPer));
+        reset.deleteKey(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"));
+        if (c.saved)
+            reset.writeString(QStringLiteral("OverTimeCalc"),
+                              QStringLiteral("NormalHoursPerPeriod"), QLatin1String(c.saved));
+        fixture.session->hoursPerDay = c.deeltal;
+        {
+            auto company = fixture.openTable(QStringLiteral("FIRMA"));
+            company->edit();
+            company->field("BetaalPeriode").setString(QLatin1String(c.frequency));
+            company->post();
+            auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+            for (master->first(); !master->eof(); master->next()) {
+                master->edit();
+                master->field("Werksure").setFloat(1);
+                master->post();
+            }
+            auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+            for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+                paySheet->edit();
+                paySheet->field("Hoev1").setFloat(1);
+                paySheet->field("Hoev2").setFloat(3);
+                paySheet->field("Hoev3").setFloat(2);
+                paySheet->field("Tarief1").setMoney(rands(c.wage));
+                paySheet->field("Tarief2").setMoney(Money());
+                paySheet->field("Tarief3").setMoney(Money());
+                paySheet->post();
+            }
+        }
+        if (c.refusal) {
+            const QStringList figures = QString::fromLatin1(c.refusal).split(u'|');
+            EXPECT_EQ(refusal(), beyond.arg(figures[0], figures[1], QLatin1String(c.frequency)));
+            continue;
+        }
+        run();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+            EXPECT_EQ(paySheet->field("Tarief2").asMoney(), rands("46.50"));
+            EXPECT_EQ(paySheet->field("Tarief3").asMoney(), rands("62.00"));
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace velder {
 namespace {
@@ -35,13 +36,15 @@ protected:
     DataModule &data = *fixture.data;
 };
 
+// A save with nothing chosen keeps the basis, account 1's unit and the factor
+// (`DEELTAL`, the hours per day every step reads) as they were.
 TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
 {
     const struct {
         int basis;
         QString factor;
         QString unitOfAccount1;
-    } cases[] = {{2, "195", "Period"}, {1, "8", "Day"}, {0, "1", "Hour"}, {-1, "", "Hour"}};
+    } cases[] = {{2, "195", "Period"}, {1, "8", "Day"}, {0, "1", "Hour"}, {-1, "1", "Hour"}};
     for (const auto &c : cases) {
         OvertimeCalcForm form(*fixture.session, data);
         form.timeWorkPaidPer->setCurrentIndex(c.basis);
@@ -84,6 +87,72 @@ TEST_F(SettingsForms, OvertimeFormShowsTheStoredSettings)
     EXPECT_EQ(form.factor->text(), "7.5");
     EXPECT_EQ(form.hoursPerDay->text(), "9");
     EXPECT_EQ(form.hoursPerPeriod->text(), "195");
+}
+
+// Where none were saved, "Normal Hours Per Period " shows the Act's for the
+// payroll's pay frequency: 45 ordinary hours a week (s 9), 90 a fortnight,
+// 45 x 52 / 12 = 195 a month.
+TEST_F(SettingsForms, OvertimeFormShowsTheNormalHoursOfThePayFrequency)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Weekliks", "45"}, {"Twee Weekliks", "90"}, {"Maandeliks", "195"}};
+    for (const auto &[frequency, hours] : cases) {
+        SCOPED_TRACE(frequency);
+        {
+            auto company = fixture.openTable("FIRMA");
+            company->edit();
+            company->field("BetaalPeriode").setString(QLatin1String(frequency));
+            company->post();
+        }
+        OvertimeCalcForm form(*fixture.session, data);
+        EXPECT_EQ(form.hoursPerPeriod->text(), QLatin1String(hours));
+    }
+}
+
+// Hours per period beyond 45 a week for the pay frequency are said before
+// they are saved: No (the default) saves nothing and keeps the form open, Yes
+// saves them; hours within the Act are saved without a word.
+TEST_F(SettingsForms, OvertimeFormAsksBeforeSavingMoreThanTheActsHoursPerPeriod)
+{
+    {
+        auto company = fixture.openTable("FIRMA");
+        company->edit();
+        company->field("BetaalPeriode").setString("Weekliks");
+        company->post();
+    }
+    const QString question = QStringLiteral(
+        "The normal hours per period, 195, are more than the 45 a \"Weekliks\" period holds at "
+        "45 ordinary hours a week (Basic Conditions of Employment Act s 9). Save them all the "
+        "same?");
+    const struct {
+        const char *typed;
+        std::optional<Answer> answer; // none: not asked
+        const char *saved;            // nothing: not saved
+    } cases[] = {{"195", Answer::No, nullptr}, {"195", Answer::Yes, "195"}, {"45", {}, "45"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.answer ? " asked" : ""));
+        IniFile reset = settingsFile("RESET.INI");
+        reset.deleteKey("OverTimeCalc", "NormalHoursPerPeriod");
+        reset.deleteKey("RESET", "DEELTAL");
+        OvertimeCalcForm form(*fixture.session, data);
+        form.show();
+        form.timeWorkPaidPer->setCurrentText("Period");
+        form.hoursPerPeriod->setText(QLatin1String(c.typed));
+        const auto shown = fixture.prompt.shown().size();
+        if (c.answer)
+            fixture.prompt.queueAnswer(*c.answer);
+        form.saveButton->click();
+        ASSERT_EQ(fixture.prompt.shown().size(), shown + (c.answer ? 1 : 0));
+        if (c.answer) {
+            EXPECT_EQ(fixture.prompt.shown().back().text, question);
+            EXPECT_EQ(fixture.prompt.defaultAnswerOf(question), Answer::No);
+        }
+        EXPECT_EQ(form.isVisible(), !c.saved);
+        EXPECT_EQ(reset.readString("OverTimeCalc", "NormalHoursPerPeriod", "none"),
+                  c.saved ? QLatin1String(c.saved) : QLatin1String("none"));
+        EXPECT_EQ(reset.readString("RESET", "DEELTAL", "none"),
+                  c.saved ? QLatin1String(c.saved) : QLatin1String("none"));
+    }
 }
 
 TEST_F(SettingsForms, TimeCardIsUsedForAnythingButNee)

@@ -7,13 +7,9 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
-#include "platform/ini/ini_file.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_processing.h"
 #include "setup/payrules/line_one_pay.h"
-
-#include <QDir>
-#include <QLocale>
 
 namespace velder {
 
@@ -272,26 +268,13 @@ const Ui19Settings &ui19Settings(Ui19Member member)
     return Members[0].settings;
 }
 
-double ui19HoursPerDay(const QString &payrollFolder)
-{
-    const QString text =
-        IniFile(QDir(payrollFolder).filePath(QStringLiteral("RESET.INI")))
-            .readString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("9"));
-    bool ok = false;
-    const double hours = QLocale().toDouble(text.left(5).trimmed(), &ok);
-    if (!ok)
-        throw Error(QStringLiteral("The hours per day (DEELTAL in RESET.INI) are \"%1\", which "
-                                   "is not a number. Correct it and print again.")
-                        .arg(text));
-    return hours;
-}
-
 Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
                    const Ui19Settings &settings, const Ui19Options &options, bool moreThanOneMonth,
                    const Ui19Progress &progress)
 {
     // Read before the schedule is emptied: a setting refused leaves it as it was.
-    const LineOneHours lineOne = readLineOneHours(data, ui19HoursPerDay(session.payrollFolder));
+    const LineOneHours lineOne =
+        readLineOneHours(data, readLineOneHoursPerDay(session.payrollFolder));
     emptySchedule(session);
     ScopedOpen accountsOpen(data.accounts);
     ScopedOpen companyOpen(data.company);

@@ -87,10 +87,6 @@ struct Ui19Result {
     QList<Ui19Dates> dates; // `CDS_Dates`, when the settings ask for it
 };
 
-// "RESET.INI" [RESET] `DEELTAL` of the payroll: its first five characters
-// as a number, 9 when missing.  A text that is no number is refused.
-double ui19HoursPerDay(const QString &payrollFolder);
-
 // Runs over the data module's views (accounts, employees in its current order
 // with dismissals, transactions, company) and the dialog's month map.  The
 // master is left on its first row, unrestricted as before.

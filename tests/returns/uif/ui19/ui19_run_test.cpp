@@ -128,7 +128,7 @@ TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndLineOneAsItIsPaid)
         double worked, days;
         const char *hours; // nothing: the run is refused
     } cases[] = {
-        {"8", "Day", 22, 0, 20, "160"},        {"0", "Day", 22, 37.5, 20, "0"},
+        {"8", "Day", 22, 0, 20, "160"},        {"0", "Day", 22, 37.5, 20, nullptr},
         {"8", "Day", 22, 37.5, 20, "37.5"},    {nullptr, "Day", 22, 0, 20, "180"},
         {"7.500000", "Day", 22, 0, 20, "150"}, {"agt", "Day", 22, 0, 20, nullptr},
         {"8", "Hour", 173, 0, 160, "160"},     {"8", "Period", 1, 0, 1, "173.33"},
@@ -160,8 +160,10 @@ TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndLineOneAsItIsPaid)
                 ADD_FAILURE() << "the run went on";
             } catch (const Error &error) {
                 EXPECT_EQ(error.message(),
-                          "The hours per day (DEELTAL in RESET.INI) are \"agt\", which is not a "
-                          "number. Correct it and print again.");
+                          QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a "
+                                         "number above 0, not \"%1\": set them in Setup > "
+                                         "Overtime Calculation. Nothing was written.")
+                              .arg(QLatin1String(c.hoursPerDay)));
             }
             EXPECT_EQ(payroll.lines(), QStringList{"7|||0.00|0||"});
             continue;

@@ -1,0 +1,80 @@
+// The payroll's hours per day (`DEELTAL` of "RESET.INI"), read one way by
+// every step: missing is 9; a number above 0 reads alike with a decimal
+// comma or point whatever the desktop's language; anything else is refused
+// with one message.
+#include "platform/error.h"
+#include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
+#include "setup/payrules/line_one_pay.h"
+#include "support/payroll_fixture.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace velder {
+namespace {
+
+// What `readLineOneHoursPerDay` gives for a stored `DEELTAL` (none: the key
+// missing), or the message it raises.
+struct ReadHours {
+    std::optional<double> hours;
+    QString refusal;
+};
+
+ReadHours readStored(PayrollFixture &fixture, const char *stored)
+{
+    IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+    reset.deleteKey(ResetSection, DeeltalKey);
+    if (stored)
+        reset.writeString(ResetSection, DeeltalKey, QString::fromUtf8(stored));
+    try {
+        return {readLineOneHoursPerDay(fixture.payrollFolder), {}};
+    } catch (const Error &error) {
+        return {std::nullopt, error.message()};
+    }
+}
+
+TEST(LineOneHoursPerDay, OneAnswerToEveryValue)
+{
+    const struct {
+        const char *stored;
+        std::optional<double> hours; // none: refused
+    } cases[] = {
+        {nullptr, 9},
+        {"8", 8},
+        {"8,5", 8.5},
+        {"8.5", 8.5},
+        {" 7.25 ", 7.25},
+        {".5", 0.5},
+        {"0", std::nullopt},
+        {"0,0", std::nullopt},
+        {"-8", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"7.500 hours", std::nullopt},
+        {"1,000.5", std::nullopt},
+        {"8,5,1", std::nullopt},
+    };
+    PayrollFixture fixture;
+    const QLocale before;
+    for (const QLocale &desktop : {QLocale(QLocale::English), QLocale(QLocale::German)}) {
+        QLocale::setDefault(desktop);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.stored ? c.stored : "missing") + " on " +
+                         desktop.name().toStdString());
+            const ReadHours read = readStored(fixture, c.stored);
+            EXPECT_EQ(read.hours, c.hours);
+            if (!c.hours)
+                EXPECT_EQ(read.refusal,
+                          QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a "
+                                         "number above 0, not \"%1\": set them in Setup > "
+                                         "Overtime Calculation. Nothing was written.")
+                              .arg(QString::fromUtf8(c.stored)));
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+} // namespace
+} // namespace velder

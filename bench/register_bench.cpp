@@ -165,8 +165,6 @@ private:
             if (week < 1 || week > TotalledWeeks)
                 continue;
             days.schedule.scheduled[week] += day.normalHours;
-            if (day.holiday)
-                days.schedule.holiday[week] += day.normalHours;
         }
         return days;
     }

@@ -174,6 +174,14 @@ void EtiForm::loadAndShow()
     showTables();
 }
 
+// The hours per day read again at each preparation: one that stopped the
+// showing never counts as no hours at all.
+EtiSetup EtiForm::preparationSetup()
+{
+    hoursPerDay_ = readLineOneHoursPerDay(session_.payrollFolder);
+    return {accountFlags_, hoursPerDay_};
+}
+
 void EtiForm::done(int result)
 {
     showingErrors(session_.prompt,
@@ -219,7 +227,7 @@ void EtiForm::prepareEtiData()
 {
     run([this] {
         const auto totals =
-            velder::prepareEtiData(session_, data_, {accountFlags_, hoursPerDay_}, monthRanges_);
+            velder::prepareEtiData(session_, data_, preparationSetup(), monthRanges_);
         if (!totals)
             return;
         pageTabs->setCurrentWidget(personalSummaryTab);
@@ -231,7 +239,7 @@ void EtiForm::prepareEtiData()
 void EtiForm::prepareEtiByMonth()
 {
     run([this] {
-        if (velder::prepareEtiByMonth(session_, data_, {accountFlags_, hoursPerDay_}, monthRanges_))
+        if (velder::prepareEtiByMonth(session_, data_, preparationSetup(), monthRanges_))
             pageTabs->setCurrentWidget(personalSummaryTab);
     });
 }

@@ -34,6 +34,7 @@ class QTableView;
 
 namespace velder {
 
+struct EtiSetup;
 class DocumentOpener;
 class GridModel;
 class NavigatorWidget;
@@ -204,6 +205,7 @@ private:
     void printReport();
     void exportCsv();
     void exportQueryWorkbook();
+    EtiSetup preparationSetup();
 
     Session &session_;
     DataModule &data_;

@@ -46,7 +46,7 @@ void EtiForm::prepareAndGenerateReport()
 {
     notesMemo->clear();
     run([this] {
-        if (!velder::prepareEtiData(session_, data_, {accountFlags_, hoursPerDay_}, monthRanges_))
+        if (!velder::prepareEtiData(session_, data_, preparationSetup(), monthRanges_))
             return;
         for (const QString &line : generateEtiReport(session_, data_, chosenReportMonth()))
             notesMemo->appendPlainText(line);

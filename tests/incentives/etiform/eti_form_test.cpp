@@ -108,6 +108,14 @@ TEST_F(EtiFormTest, HoursThatAreNoNumberStopTheShowingStepsButTheFormOpens)
                           "written."});
     EXPECT_EQ(eti.lines("SELECT ifnull(\"Datum indiens\", '-') AS v FROM {db}.AANSTEL"), before);
     EXPECT_EQ(form->pageTabs->currentWidget(), form->procedureTab);
+
+    // Preparing reads them again and stops the same way, before it asks:
+    // never prepared as no hours at all.
+    const QStringList prepared = eti.lines("SELECT count(*) AS v FROM {db}.ETI_split");
+    form->prepareButton->click();
+    EXPECT_EQ(eti.fixture.prompt.texts().size(), 2);
+    EXPECT_EQ(eti.fixture.prompt.texts().last(), eti.fixture.prompt.texts().first());
+    EXPECT_EQ(eti.lines("SELECT count(*) AS v FROM {db}.ETI_split"), prepared);
 }
 
 TEST_F(EtiFormTest, ButtonsEnableOpenHelpOrSayThereIsNothingToExport)

@@ -113,7 +113,7 @@ void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayr
     periods->post();
     const auto company = openTableIn(databases, folder, CompanyTable);
     company->first();
-    setCurrentPeriod(*periods, *company, 1);
+    setCurrentPeriod(databases, *periods, *company, 1);
 }
 
 // Every payroll table, one status line each, with the rows of its template

@@ -1,6 +1,7 @@
 // The pay sheet's screen: the keyboard moves, the deduction re-read, the
 // account boxes after the account editor, the code panel and both faces.
 #include "data/data_module.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "platform/db/db_errors.h"
@@ -186,8 +187,8 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerUpdatesThePeriodAreRefuse
     QLineEdit *hours = shown.entryField({LineColumn::Quantity, 1});
     hours->setFocus();
     QTest::keyClicks(hours, "8");
-    storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Periode",
-                             QStringLiteral("2"));
+    storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Stempel",
+                             newPaySheetStamp(SheetChange::Updated, 2));
     leaveHours(shown);
     ASSERT_FALSE(payroll.fixture.prompt.texts().isEmpty()) << "the hours were stored";
     EXPECT_EQ(payroll.fixture.prompt.texts().back(),

@@ -143,6 +143,8 @@ void Table::holdRows()
     requireActive();
     if (!dialect().server)
         return;
+    // before the rows, whose tables another computer's restore may be replacing
+    const WriteShare share = databases_.refuseWriteWhilePosting(schema_);
     const Clause where = selection();
     // NOWAIT: a row another computer's step holds refuses at once.
     Statement statement(

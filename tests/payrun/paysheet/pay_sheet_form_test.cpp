@@ -146,7 +146,8 @@ TEST_F(PaySheetFormTest, LeavingTypedHoursShowsTheLineAmountAndGrossAtOnce)
 
 // Hours typed into an empty cell while another computer posts the payroll:
 // refused at once (not after the wait for the file the posting writes), the
-// typing kept and nothing stored; left again after the posting, they store.
+// typing kept, also when the window is active again, and nothing stored;
+// left again after the posting, they store.
 TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerPostsAreRefusedAtOnceAndKept)
 {
     PaySheetForm &shown = openForm();
@@ -172,7 +173,11 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerPostsAreRefusedAtOnceAndK
         EXPECT_EQ(payroll.fixture.prompt.texts().back(), postingRunning().message());
         EXPECT_EQ(hours->text(), "8");
         EXPECT_EQ(storedCode(1, "Hoev1"), "");
+        activate(); // the message closed
+        EXPECT_EQ(hours->text(), "8");
     }
+    activate();
+    EXPECT_EQ(hours->text(), "8");
     leaveHours(shown);
     EXPECT_EQ(storedCode(1, "Hoev1"), "8");
 }

@@ -509,6 +509,7 @@ private:
     // started from: originals_ holds them for the changed fields, and the
     // record as shown before edit() for the fields seen_ marks.
     bool guarded_ = false;
+    int editDepth_ = 0;         // the savepoints open when edit() began
     bool rulesPosting_ = false; // the beforePost rule is running
     QVector<QVariant> originals_;
     QVector<bool> seen_;

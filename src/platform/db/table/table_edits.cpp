@@ -27,7 +27,8 @@ void Table::edit()
     const bool held = holdsStoredRow();
     // Inside a transaction no other computer changes the row unseen: SQLite
     // holds the file, and the server fails the write instead.
-    guarded_ = !held && !databases_.connection().inTransaction();
+    editDepth_ = databases_.savepointDepth();
+    guarded_ = !held && editDepth_ == 0;
     if (guarded_)
         keepSeen();
     if (!held) {

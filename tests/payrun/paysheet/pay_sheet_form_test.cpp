@@ -9,8 +9,10 @@
 #include "platform/db/transactions/transaction.h"
 #include "setup/accounts/account_editor_dialog.h"
 #include "setup/accounts/picker_panel_widget.h"
+#include "setup/periods/pay_periods.h"
 #include "setup/reference/sars_codes.h"
 #include "support/another_computer.h"
+#include "support/period_rows.h"
 #include "support/typing_gui.h"
 
 #include <QApplication>
@@ -204,6 +206,45 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerUpdatesThePeriodAreRefuse
     EXPECT_EQ(storedCode(1, "Hoev1"), "");
     leaveHours(shown);
     EXPECT_EQ(storedCode(1, "Hoev1"), "8");
+}
+
+// Another computer's update moves the period on, leaving the company's dates
+// as they were, while the pay sheet is open here: once the window is active
+// again it shows the new period with its own dates, and the company record
+// holds them, as opening the pay sheet would have given it.
+TEST_F(PaySheetFormTest, APeriodMovedOnElsewhereShowsWithItsDatesOnceTheWindowIsActive)
+{
+    {
+        auto periods = payroll.fixture.openTable(QStringLiteral("PERIODES"));
+        appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), OpenPeriodMark);
+    }
+    PaySheetForm &shown = openForm();
+    const auto strip = [&] {
+        QStringList texts;
+        for (const char *name : {"Periode", "BPerDatum", "EPerDatum"})
+            texts.append(shown.findChild<QLabel *>(name)->text());
+        return texts;
+    };
+    ASSERT_EQ(strip(), (QStringList{"1", "2025-03-01", "2025-03-31"}));
+    {
+        const auto otherComputer = payroll.fixture.openDatabases();
+        Table periods(*otherComputer, QStringLiteral("PERIODES"));
+        Table company(*otherComputer, QStringLiteral("FIRMA"));
+        for (Table *table : {&periods, &company}) {
+            table->setDatabaseFolder(payroll.fixture.payrollFolder);
+            table->open();
+        }
+        Transaction update(*otherComputer);
+        appendPeriod(periods, 2, QDate(2025, 4, 1), QDate(2025, 4, 30), OpenPeriodMark);
+        setCurrentPeriod(company, 2);
+        update.commit();
+    }
+    activate();
+    EXPECT_EQ(strip(), (QStringList{"2", "2025-04-01", "2025-04-30"}));
+    auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    EXPECT_EQ(company->field("BPerDatum").asDate(), QDate(2025, 4, 1));
+    EXPECT_EQ(company->field("EPerDatum").asDate(), QDate(2025, 4, 30));
 }
 
 // Amounts as clerks type them: either decimal mark; what is no amount is

@@ -29,9 +29,9 @@ struct PeriodMove {
 };
 
 // A failure names the case.
-void PrintTo(const PeriodMove &move, std::ostream *out)
+std::ostream &operator<<(std::ostream &out, const PeriodMove &move)
 {
-    *out << move.name;
+    return out << move.name;
 }
 
 class TwoClerksPeriodTest : public TwoClerksTest, public ::testing::WithParamInterface<PeriodMove> {

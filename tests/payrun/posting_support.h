@@ -44,13 +44,17 @@ inline QStringList tableRows(PayrollFixture &fixture, const QString &table, cons
 
 // The paid pay sheets `filter` holds (every one without) as they are now,
 // recorded as the last processing would have left them.
-inline void recordPaySheetsProcessed(PayrollFixture &fixture, Filter filter = {})
+inline void recordPaySheetsProcessed(DataModule &data, Filter filter = {})
 {
     ProcessedPaySheets processed;
-    digestPaySheetsAsTheyAre(*fixture.data, filter.andWhere("Betaal", Filter::Equal, "Betaal"),
-                             processed);
-    recordProcessing(fixture.payrollFolder, processed, fixture.session->now(),
-                     currentPeriodAsRecorded(fixture.data->company));
+    digestPaySheetsAsTheyAre(data, filter.andWhere("Betaal", Filter::Equal, "Betaal"), processed);
+    recordProcessing(data.session().payrollFolder, processed, data.session().now(),
+                     currentPeriodAsRecorded(data.company));
+}
+
+inline void recordPaySheetsProcessed(PayrollFixture &fixture, Filter filter = {})
+{
+    recordPaySheetsProcessed(*fixture.data, std::move(filter));
 }
 
 class PostingPayroll : public PaySheetPayroll {

@@ -943,6 +943,51 @@ TEST_F(TableTest, RollbackKeepsTheCursorOnItsRow)
     EXPECT_EQ(workers->recNo(), 1);
 }
 
+// A step whose store of an edit is refused and which then ends without a
+// commit leaves an edit begun before it with what was typed, to be stored
+// again, and one the step began goes with the step.
+TEST_F(TableTest, ARefusedStepKeepsTheTypingOfAnEditBegunBeforeIt)
+{
+    const struct {
+        const char *edit;
+        bool begunBefore;
+        int worker;
+        const char *shown; // the wage after the step
+    } cases[] = {{"begun before the step", true, 2, "7.00"},
+                 {"begun by the step", false, 3, "150.25"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto workers = openTable(QStringLiteral("Werker"));
+        ASSERT_TRUE(workers->findKey({c.worker}));
+        bool refusing = true;
+        workers->setBeforePost([&refusing](Table &) {
+            if (refusing)
+                throw Error(QStringLiteral("in use"));
+        });
+        const auto type = [&] {
+            workers->edit();
+            workers->field("Loon").setString(QStringLiteral("7"));
+        };
+        if (c.begunBefore)
+            type();
+        const auto step = [&] {
+            Transaction transaction(databases);
+            if (!c.begunBefore)
+                type();
+            workers->post();
+            transaction.commit();
+        };
+        EXPECT_THROW(step(), Error);
+        EXPECT_EQ(workers->state() == DatasetState::Edit, c.begunBefore);
+        EXPECT_EQ(workers->field("Loon").asMoney().toString(2), QLatin1String(c.shown));
+        refusing = false;
+        workers->post();
+        auto stored = openTable(QStringLiteral("Werker"));
+        ASSERT_TRUE(stored->findKey({c.worker}));
+        EXPECT_EQ(stored->field("Loon").asMoney().toString(2), QLatin1String(c.shown));
+    }
+}
+
 TEST_F(TableTest, EveryRollbackListenerRunsAndTheFailuresAreReportedTogether)
 {
     int ran = 0;

@@ -1,8 +1,9 @@
 // Two clerks on one row, each in a process of his own, on the SQLite file and
 // on the server alike: an edit stored after another computer stored a value in
 // one of its fields writes nothing and says so, keeping the typing for a
-// second try; edits of different fields both land; and the program's own
-// writes through another view are never taken for another computer's.
+// second try; edits of different fields both land; a row another computer
+// added is found; and the program's own writes through another view are
+// never taken for another computer's.
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/table/table.h"
@@ -73,9 +74,9 @@ protected:
         return sheet;
     }
 
-    // Another computer: its own process and connection, which stores
-    // `change` into employee 1's row and ends.
-    void anotherComputerStores(const std::function<void(Table &)> &change)
+    // Another computer: its own process and connection, which runs `step`
+    // on the sheet and ends.
+    void anotherComputer(const std::function<void(Table &)> &step)
     {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -88,12 +89,8 @@ protected:
                         ? std::make_unique<Databases>(root.path(), registry, *backend.server())
                         : std::make_unique<Databases>(root.path(), registry);
                 auto sheet = openSheet(*own);
-                if (sheet->locate({QStringLiteral("Nommer")}, {1})) {
-                    sheet->edit();
-                    change(*sheet);
-                    sheet->post();
-                    code = 0;
-                }
+                step(*sheet);
+                code = 0;
             } catch (...) {
             }
             _exit(code);
@@ -101,7 +98,19 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the other computer's edit failed";
+            << "the other computer's step failed";
+    }
+
+    // Another computer stores `change` into employee 1's row.
+    void anotherComputerStores(const std::function<void(Table &)> &change)
+    {
+        anotherComputer([&change](Table &sheet) {
+            if (!sheet.locate({QStringLiteral("Nommer")}, {1}))
+                throw Error(QStringLiteral("no row of employee 1"));
+            sheet.edit();
+            change(sheet);
+            sheet.post();
+        });
     }
 
     // Employee 1's row as stored: wage, hours, total.
@@ -144,6 +153,23 @@ TEST_F(TableTwoClerksTest, AValueStoredMeanwhileIsNeitherOverwrittenNorLostAndAS
 
     sheet->post(); // the clerk has seen the message and stores again
     EXPECT_EQ(stored(), "11.00|8|91.00");
+}
+
+// A row another computer added after a view listed its rows is found by its
+// key and stood on, not the row the list had in its place.
+TEST_F(TableTwoClerksTest, ARowAnotherComputerAddedIsFoundAndStoodOn)
+{
+    auto sheet = openSheet(databases);
+    EXPECT_EQ(sheet->recordCount(), 2); // the rows are listed
+    anotherComputer([](Table &other) {
+        other.append();
+        other.field("Nommer").setInteger(3);
+        other.field("Loon").setMoney(rands(30));
+        other.post();
+    });
+    ASSERT_TRUE(sheet->findKey({3}));
+    EXPECT_EQ(sheet->field("Nommer").asInteger(), 3);
+    EXPECT_EQ(sheet->field("Loon").asMoney(), rands(30));
 }
 
 TEST_F(TableTwoClerksTest, EditsOfDifferentFieldsOfOneRowBothLandWithTheRuleWorkedOnBoth)

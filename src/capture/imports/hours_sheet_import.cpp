@@ -186,8 +186,9 @@ void importHoursRows(Databases &databases, Table &paySheet, const QList<HoursShe
     CalculationPaused figures(paySheet);
     QStringList findings;
     // The numbers are read and the rows written under one lock of the file,
-    // not one for each row read.
+    // not one for each row read; on a server, under a hold of the rows shown.
     Transaction transaction(databases);
+    paySheet.holdRows();
     const QHash<qint64, const HoursSheetRow *> byNumber = rowsByNumber(paySheet, rows, findings);
     if (findings.isEmpty())
         writeHours(paySheet, byNumber);

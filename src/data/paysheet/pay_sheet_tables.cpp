@@ -1,8 +1,10 @@
 // The pay sheet "BSTAAT" (one row per employee for the open period) and its
-// posted copies "Bstaat1" (the same fields, numbered, with the period).
+// posted copies "Bstaat1" (the same fields but the edit stamp, numbered, with
+// the period).
 #include "data/paysheet/pay_sheet_tables.h"
 
 #include "data/paysheet/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/schema/schema_registry.h"
 
 namespace velder {
@@ -93,9 +95,10 @@ QList<FieldDef> paySheetFields()
 
 void declarePaySheetTables(SchemaRegistry &registry)
 {
+    // The edit stamp last: a payroll from before it takes it at the end.
     TableDef paySheet{QStringLiteral("BSTAAT"),
                       DatabaseKind::Payroll,
-                      paySheetFields(),
+                      paySheetFields() + QList<FieldDef>{alpha(PaySheetStampField, 60)},
                       {QStringLiteral("Nommer")},
                       {}};
     paySheet.indexes = {
@@ -103,13 +106,9 @@ void declarePaySheetTables(SchemaRegistry &registry)
         IndexDef{QStringLiteral("Alfabeties"), {QStringLiteral("Naam")}, false, true, {}},
     };
     paySheet.rowCaption = QStringLiteral("Employee %1");
-    // The period update stamps every row with the new period: what a clerk
-    // typed for the period on screen never lands in the next one.
-    paySheet.editStamp = EditStamp{
-        QStringLiteral("Periode"),
-        QStringLiteral("%1: the period was updated meanwhile and the pay sheet now holds period "
-                       "%2; nothing of this record was stored. What you typed is still there: "
-                       "store it again to enter it in period %2.")};
+    // Each change of the period the pay sheets count for stamps every row
+    // anew: what a clerk typed for the period on screen never lands in another.
+    paySheet.editStamp = EditStamp{PaySheetStampField, paySheetStampChangedText};
     registry.declare(paySheet);
 
     // A period may be posted twice, so period and number are not unique here.

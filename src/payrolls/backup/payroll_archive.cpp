@@ -1,6 +1,7 @@
 // Backing up and restoring one payroll.
 #include "payrolls/backup/payroll_archive.h"
 
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "payrolls/backup/payroll_files.h"
 #include "payrolls/backup/restore_checks.h"
 #include "payrolls/backup/restore_onto_server.h"
@@ -166,6 +167,8 @@ void prepareRestore(Databases &databases, const QString &archivePath, const Rest
                       restoreTakes);
     reached(RestoreStage::Unpacked);
     checkUnpackedDatabases(archivePath, work);
+    // An edit begun on the payroll it replaces is refused when stored.
+    stampRestoredPaySheets(Databases::databasePath(work.extracted));
     reached(RestoreStage::Checked);
     databases.forget(work.payroll.folder());
     if (onServer(databases)) {

@@ -114,7 +114,7 @@ void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayr
     periods->post();
     const auto company = openTableIn(databases, folder, CompanyTable);
     company->first();
-    setCurrentPeriod(*periods, *company, 1);
+    setCurrentPeriod(databases, *periods, *company, 1);
 }
 
 // "RESET.INI" as Overtime Calculation's Save writes it for `basis`, the

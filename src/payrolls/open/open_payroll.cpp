@@ -63,9 +63,8 @@ void mendCurrentPeriod(Databases &databases, const QString &folder)
         return;
     for (periods->first(); !periods->eof(); periods->next())
         if (periods->field("Opdateer").asString() != PostedPeriodMark) {
-            Transaction transaction(databases);
-            setCurrentPeriod(*periods, *company, int(periods->field("Periodenr").asInteger()));
-            transaction.commit();
+            setCurrentPeriod(databases, *periods, *company,
+                             int(periods->field("Periodenr").asInteger()));
             return;
         }
 }

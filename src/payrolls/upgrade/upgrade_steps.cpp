@@ -3,6 +3,7 @@
 #include "payrolls/upgrade/upgrade_steps.h"
 
 #include "core/account_roles.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "data/week_setup_rows.h"
 #include "payrolls/month_map_rows.h"
 #include "payrolls/payroll_table_names.h"
@@ -181,6 +182,21 @@ Layout paySheet2015u()
     return {PaySheetTable, QStringLiteral("Bstaat"), fields, {}, false};
 }
 
+// The pay sheet's edit stamp, which a payroll holds none of until its first
+// change of period.
+Layout paySheetStamp()
+{
+    return {PaySheetTable, QStringLiteral("Bstaat"), {PaySheetStampField}, {}, false};
+}
+
+// New payrolls copy their pay sheets from the data root's template, where it
+// has one.
+void paySheetTemplateStamp(const StepTarget &target)
+{
+    if (target.databases.tableExists(target.folder, PaySheetTable))
+        restructureTable(target, paySheetStamp());
+}
+
 Layout posted2014()
 {
     return {QStringLiteral("Bstaat1"), QStringLiteral("Bstaat1"), {"ETI"}, {}, false};
@@ -315,6 +331,7 @@ QList<FormatStep> makeSteps()
         {"2026l", {marker("2026l")}, addWeekSetupDays, {}},
         {"2026m", {marker("2026m")}, keepTaxNumbersAsText, {}},
         {"2026n", {marker("2026n")}, payeReferenceAsText, payeReferenceAsText},
+        {"2026o", {marker("2026o")}, work({paySheetStamp()}), paySheetTemplateStamp},
     };
 }
 

@@ -489,6 +489,11 @@ void PaySheetForm::showCurrent()
     if (!sheet_.table().isActive())
         return;
     sheet_.read();
+    showBesideTheSheet();
+}
+
+void PaySheetForm::showBesideTheSheet()
+{
     company_.read();
     periods_.read();
     if (!session_.viewingPastPeriod) {
@@ -623,7 +628,11 @@ bool PaySheetForm::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && !closed_) {
         run([&] { life_.activate(); });
         showAccountBoxes();
-        showCurrent();
+        // what a refused store left typed stays, as its message says
+        if (sheet_.table().isActive()) {
+            sheet_.readKeepingTyping();
+            showBesideTheSheet();
+        }
     }
     return QDialog::event(event);
 }

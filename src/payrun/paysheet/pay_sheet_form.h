@@ -122,6 +122,8 @@ public:
     void periodForward();
     // Shows the current row afresh.
     void showCurrent();
+    // The company's period, the employee and his letters with the row.
+    void showBesideTheSheet();
 
     // "Process": the overtime rates, the negative-pay test and the statuses,
     // then the processing wizard over the pay sheet.

@@ -14,6 +14,7 @@
 #include "setup/accounts/accounts.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/periods/pay_periods.h"
 
 #include <QHash>
 
@@ -141,6 +142,7 @@ void PaySheetLife::loadSettingsAndRows()
 
     session_.viewingPastPeriod = false;
     data_.company.first();
+    shownPeriod_ = data_.company.field(QStringLiteral("Periode")).asInteger();
     loadAccountSetup(session_, data_.accounts);
     // The current row's figures and the numbering are stored in one commit.
     Transaction transaction(session_.databases);
@@ -158,11 +160,26 @@ void PaySheetLife::loadSettingsAndRows()
 
 void PaySheetLife::activate()
 {
-    // A posted period shows with the pay sheet closed.
-    if (!session_.viewingPastPeriod)
-        linkEmployeeMaster();
     data_.company.first();
+    // A posted period shows with the pay sheet closed.
+    if (!session_.viewingPastPeriod) {
+        linkEmployeeMaster();
+        takeMovedPeriodDates();
+    }
     loadAccountSetup(session_, data_.accounts);
+}
+
+// Another computer's update moves the period on and leaves the company's
+// dates as they were: the company record takes the new period's, as opening
+// the pay sheet gives them.
+void PaySheetLife::takeMovedPeriodDates()
+{
+    const qint64 current = data_.company.field(QStringLiteral("Periode")).asInteger();
+    if (current == shownPeriod_)
+        return;
+    shownPeriod_ = current;
+    if (data_.periods.findKey({current}))
+        copyCurrentPeriodDates(data_.periods, data_.company);
 }
 
 void PaySheetLife::prepareShowing(const QString &payrollName)

@@ -40,7 +40,8 @@ public:
     // Opens the tables, reads the settings files, loads the account cache,
     // brings the current row up to date and numbers the rows.
     void open();
-    // Links the employee master, refreshes and reloads the account cache.
+    // Links the employee master, refreshes and reloads the account cache; a
+    // period moved on meanwhile gives the company record its dates.
     void activate();
     // Takes the employment dates, drops a first row without a number, warns
     // outside the pay period and keeps the payroll name for the reports.
@@ -62,9 +63,11 @@ private:
     void takeServiceDates();
     void dropRowsWithoutNumber();
     void roundUpNetPay();
+    void takeMovedPeriodDates();
 
     Session &session_;
     DataModule &data_;
+    qint64 shownPeriod_ = 0; // the company's current period the pay sheet showed last
 };
 
 // The employee master (`employees`, index "SNumeries") follows the pay sheet's

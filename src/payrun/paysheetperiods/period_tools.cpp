@@ -81,7 +81,7 @@ void chooseUpdatePeriod(Session &session, Table &periods, Table &company, int pe
                                    QStringLiteral("Error with the dates?")));
         return;
     }
-    setCurrentPeriod(periods, company, period);
+    setCurrentPeriod(session.databases, periods, company, period);
 }
 
 } // namespace velder

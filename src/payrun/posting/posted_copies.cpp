@@ -3,6 +3,7 @@
 
 #include "data/paysheet/pay_sheet_calculation.h"
 #include "data/paysheet/pay_sheet_fields.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "data/table_catalogue.h"
 #include "platform/db/schema/schema_registry.h"
 #include "platform/db/table/table.h"
@@ -18,12 +19,12 @@ constexpr int KeptWeeks = 5;
 // Bound by keep() after the worked-out fields: the rounded net pay.
 const QString NetPayField = QStringLiteral("Bedrag");
 
-// The pay sheet's fields a posted copy leaves empty (`Periode` is its own):
-// these, and the day cells and week figures of the register weeks after the
-// fifth.
-const QStringList LeftEmpty = {"Alfanommer", "Posnaam",     "Geslag",      "BetaalGrp",
-                               "Periode",    "UreOpgehoop", "Afwesig",     "TotHoev1",
-                               "TotHoev2",   "TotHoev3",    "TotUreGewerk"};
+// The pay sheet's fields a posted copy leaves empty (`Periode` is its own) or
+// lacks (the edit stamp): these, and the day cells and week figures of the
+// register weeks after the fifth.
+const QStringList LeftEmpty = {"Alfanommer", "Posnaam",     "Geslag",       "BetaalGrp",
+                               "Periode",    "UreOpgehoop", "Afwesig",      "TotHoev1",
+                               "TotHoev2",   "TotHoev3",    "TotUreGewerk", PaySheetStampField};
 
 bool inLaterWeek(const QString &field)
 {

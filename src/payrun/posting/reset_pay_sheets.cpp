@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -103,6 +104,7 @@ void storeResetRow(Table &paySheet, int period, const ResetRow &before, const Re
 {
     paySheet.edit();
     paySheet.field("Periode").setInteger(period);
+    paySheet.field(PaySheetStampField).setString(newPaySheetStamp(SheetChange::Updated, period));
     for (int line = 0; line < ResetLineCount; ++line) {
         if (row.Hoev[line] != before.Hoev[line])
             paySheet.field(lineField("Hoev", line)).setFloat(row.Hoev[line]);

@@ -4,6 +4,7 @@
 #include "core/builtin_logins.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -87,13 +88,18 @@ ProcessedPeriod currentPeriodAsRecorded(Table &company)
     return {int(company.field("Periode").asInteger()), company.field("EPerDatum").asDate()};
 }
 
-void setCurrentPeriod(Table &periods, Table &company, int periodNumber)
+void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int periodNumber)
 {
+    Transaction transaction(databases);
     company.edit();
+    const bool moved = company.field("Periode").asInteger() != periodNumber;
     company.field("Periode").setInteger(periodNumber);
     if (periods.findKey({periodNumber}))
         takePeriodDates(company, periods);
     company.post();
+    if (moved)
+        stampPaySheets(databases, company.databaseFolder(), SheetChange::PeriodSet, periodNumber);
+    transaction.commit();
 }
 
 void copyCurrentPeriodDates(Table &periods, Table &company)

@@ -52,8 +52,10 @@ void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodB
 // `Periode` and last day.  `company` is opened here when it is not open.
 ProcessedPeriod currentPeriodAsRecorded(Table &company);
 
-// Makes the period the company's current one, with its dates when it exists.
-void setCurrentPeriod(Table &periods, Table &company, int periodNumber);
+// Makes the period the company's current one, with its dates when it exists,
+// in one transaction; a period other than the current one gives the pay
+// sheets a new stamp, which refuses an edit begun for the period before.
+void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int periodNumber);
 // When the period row is the company's current one, the company record takes
 // its dates; otherwise nothing changes.
 void copyCurrentPeriodDates(Table &periods, Table &company);

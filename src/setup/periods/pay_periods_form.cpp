@@ -94,7 +94,7 @@ PayPeriodsForm::PayPeriodsForm(Session &session, DataModule &data, QWidget *pare
     });
     connect(currentPeriodList, &QComboBox::activated, this, [this](int item) {
         runSafely([this, item] {
-            setCurrentPeriod(data_.periods, data_.company,
+            setCurrentPeriod(session_.databases, data_.periods, data_.company,
                              currentPeriodList->itemData(item).toInt());
         });
     });

@@ -48,7 +48,7 @@ public:
 const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g",
                               "2016i", "2019",  "2019d", "2021d",  "2025",  "2025c", "2025d",
                               "2026b", "2026d", "2026e", "2026f",  "2026g", "2026h", "2026i",
-                              "2026j", "2026k", "2026l", "2026m",  "2026n"};
+                              "2026j", "2026k", "2026l", "2026m",  "2026n", "2026o"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -356,7 +356,8 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
     {
         const PayrollHold posting(otherComputer, held);
 
-        EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n")});
+        EXPECT_EQ(described(setup.run()),
+                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o")});
         EXPECT_EQ(setup.fixture.prompt.texts(),
                   QStringList{QStringLiteral(
                       "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
@@ -368,7 +369,8 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
             setup.column(held, QStringLiteral("UreOpstel"), QStringLiteral("Dag")).isEmpty());
     }
 
-    EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n")});
+    EXPECT_EQ(described(setup.run()),
+              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o")});
     EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
@@ -578,6 +580,38 @@ TEST(FormatUpgrade, ThePayeReferenceBecomesTextWithItsDigits)
     seedTemplates(*setup.fixture.session);
     EXPECT_EQ(setup.column(program, QStringLiteral("Firma"), QStringLiteral("LBSnommer")),
               QStringList{"N-12/3"});
+}
+
+// The pay sheet took an edit stamp: a payroll's pay sheets and the data
+// root's template, where it has one, get the field, empty, with their rows,
+// and an edit of a row that holds no stamp yet is stored as before.
+TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndTheirEditsStillStore)
+{
+    Installation setup;
+    const QString payroll = setup.fixture.payrollFolder;
+    const QString dataRoot = setup.fixture.dataRoot;
+    const QString paySheet = QStringLiteral("BSTAAT");
+    const QString stamp = QStringLiteral("Stempel");
+    recordFormat(*setup.fixture.databases, payroll, QStringLiteral("2026n"));
+    setup.fixture.databases->createTable(dataRoot, *tableCatalogue().find(paySheet));
+    for (const QString &folder : {payroll, dataRoot})
+        setup.execute(folder, QStringLiteral("ALTER TABLE {db}.BSTAAT DROP COLUMN Stempel"));
+    setup.execute(payroll,
+                  QStringLiteral("INSERT INTO {db}.BSTAAT (Nommer, Hoev1) VALUES (1, 8), (2, 9)"));
+
+    setup.run();
+
+    for (const QString &folder : {payroll, dataRoot})
+        EXPECT_TRUE(setup.hasField(folder, paySheet, stamp)) << folder.toStdString();
+    EXPECT_EQ(setup.column(payroll, paySheet, stamp), (QStringList{"-", "-"}));
+    auto sheet = setup.fixture.openTable(paySheet);
+    sheet->first();
+    sheet->edit();
+    sheet->field("Hoev1").setFloat(10);
+    sheet->post();
+    EXPECT_EQ(setup.column(payroll, paySheet, QStringLiteral("Hoev1")), (QStringList{"10", "9"}));
+    EXPECT_EQ(setup.recordedFormat(payroll), currentFormat());
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }
 
 TEST(FormatUpgrade, SameFileSystemIsTheSameMount)

@@ -1,6 +1,7 @@
 // The pay sheet's screen: the keyboard moves, the deduction re-read, the
 // account boxes after the account editor, the code panel and both faces.
 #include "data/data_module.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "platform/db/db_errors.h"
@@ -8,8 +9,10 @@
 #include "platform/db/transactions/transaction.h"
 #include "setup/accounts/account_editor_dialog.h"
 #include "setup/accounts/picker_panel_widget.h"
+#include "setup/periods/pay_periods.h"
 #include "setup/reference/sars_codes.h"
 #include "support/another_computer.h"
+#include "support/period_rows.h"
 #include "support/typing_gui.h"
 
 #include <QApplication>
@@ -145,7 +148,8 @@ TEST_F(PaySheetFormTest, LeavingTypedHoursShowsTheLineAmountAndGrossAtOnce)
 
 // Hours typed into an empty cell while another computer posts the payroll:
 // refused at once (not after the wait for the file the posting writes), the
-// typing kept and nothing stored; left again after the posting, they store.
+// typing kept, also when the window is active again, and nothing stored;
+// left again after the posting, they store.
 TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerPostsAreRefusedAtOnceAndKept)
 {
     PaySheetForm &shown = openForm();
@@ -171,7 +175,11 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerPostsAreRefusedAtOnceAndK
         EXPECT_EQ(payroll.fixture.prompt.texts().back(), postingRunning().message());
         EXPECT_EQ(hours->text(), "8");
         EXPECT_EQ(storedCode(1, "Hoev1"), "");
+        activate(); // the message closed
+        EXPECT_EQ(hours->text(), "8");
     }
+    activate();
+    EXPECT_EQ(hours->text(), "8");
     leaveHours(shown);
     EXPECT_EQ(storedCode(1, "Hoev1"), "8");
 }
@@ -186,8 +194,8 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerUpdatesThePeriodAreRefuse
     QLineEdit *hours = shown.entryField({LineColumn::Quantity, 1});
     hours->setFocus();
     QTest::keyClicks(hours, "8");
-    storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Periode",
-                             QStringLiteral("2"));
+    storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Stempel",
+                             newPaySheetStamp(SheetChange::Updated, 2));
     leaveHours(shown);
     ASSERT_FALSE(payroll.fixture.prompt.texts().isEmpty()) << "the hours were stored";
     EXPECT_EQ(payroll.fixture.prompt.texts().back(),
@@ -198,6 +206,45 @@ TEST_F(PaySheetFormTest, HoursTypedWhileAnotherComputerUpdatesThePeriodAreRefuse
     EXPECT_EQ(storedCode(1, "Hoev1"), "");
     leaveHours(shown);
     EXPECT_EQ(storedCode(1, "Hoev1"), "8");
+}
+
+// Another computer's update moves the period on, leaving the company's dates
+// as they were, while the pay sheet is open here: once the window is active
+// again it shows the new period with its own dates, and the company record
+// holds them, as opening the pay sheet would have given it.
+TEST_F(PaySheetFormTest, APeriodMovedOnElsewhereShowsWithItsDatesOnceTheWindowIsActive)
+{
+    {
+        auto periods = payroll.fixture.openTable(QStringLiteral("PERIODES"));
+        appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), OpenPeriodMark);
+    }
+    PaySheetForm &shown = openForm();
+    const auto strip = [&] {
+        QStringList texts;
+        for (const char *name : {"Periode", "BPerDatum", "EPerDatum"})
+            texts.append(shown.findChild<QLabel *>(name)->text());
+        return texts;
+    };
+    ASSERT_EQ(strip(), (QStringList{"1", "2025-03-01", "2025-03-31"}));
+    {
+        const auto otherComputer = payroll.fixture.openDatabases();
+        Table periods(*otherComputer, QStringLiteral("PERIODES"));
+        Table company(*otherComputer, QStringLiteral("FIRMA"));
+        for (Table *table : {&periods, &company}) {
+            table->setDatabaseFolder(payroll.fixture.payrollFolder);
+            table->open();
+        }
+        Transaction update(*otherComputer);
+        appendPeriod(periods, 2, QDate(2025, 4, 1), QDate(2025, 4, 30), OpenPeriodMark);
+        setCurrentPeriod(company, 2);
+        update.commit();
+    }
+    activate();
+    EXPECT_EQ(strip(), (QStringList{"2", "2025-04-01", "2025-04-30"}));
+    auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    EXPECT_EQ(company->field("BPerDatum").asDate(), QDate(2025, 4, 1));
+    EXPECT_EQ(company->field("EPerDatum").asDate(), QDate(2025, 4, 30));
 }
 
 // Amounts as clerks type them: either decimal mark; what is no amount is

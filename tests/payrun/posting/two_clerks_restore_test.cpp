@@ -5,8 +5,8 @@
 // clerk's restore runs, before its swap and after, his update and restore
 // are refused with the in-use message and his edits at once,
 // and his store afterwards into the file it replaced says so;
-// hours imported while the other clerk updates are refused with the in-use
-// message and land nowhere.
+// hours imported while the other clerk updates or restores are refused at
+// once with the in-use message and land nowhere.
 #include "capture/imports/hours_sheet_import.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "payrun/posting/two_clerks_support.h"
@@ -159,40 +159,50 @@ TEST_F(TwoClerksRestoreTest, AStoreOnThePayrollARestoreReplacedSaysSo)
     }
 }
 
-// Hours read from a sheet while the other clerk updates the period.
-TEST_F(TwoClerksTest, HoursImportedWhileAnotherUpdatesAreRefusedAndLandNowhere)
+// Hours read from a sheet while the other clerk updates the period or
+// restores the payroll (its new tables written, not yet committed).
+TEST_F(TwoClerksRestoreTest, HoursImportedWhileAnotherUpdatesOrRestoresAreRefusedAndLandNowhere)
 {
-    const pid_t child = pausedUpdate();
-    ASSERT_GT(child, 0);
-    {
-        Clerk clerk(fixture);
-        Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
-        sheet.setDatabaseFolder(clerk.session.payrollFolder);
-        sheet.open();
-        QList<HoursSheetRow> rows;
-        for (int number = 1; number <= KilledPayrollSize; ++number) {
-            HoursSheetRow row{number + 4, number, {}};
-            row.hours[0] = 33;
-            rows.append(row);
+    const struct {
+        const char *step;
+        std::function<pid_t()> paused;
+    } cases[] = {{"update", [this] { return pausedUpdate(); }},
+                 {"restore", [this] { return pausedRestore(RestoreStage::RowsWritten); }}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        const pid_t child = c.paused();
+        ASSERT_GT(child, 0);
+        {
+            Clerk clerk(fixture);
+            Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
+            sheet.setDatabaseFolder(clerk.session.payrollFolder);
+            sheet.open();
+            QList<HoursSheetRow> rows;
+            for (int number = 1; number <= KilledPayrollSize; ++number) {
+                HoursSheetRow row{number + 4, number, {}};
+                row.hours[0] = 33;
+                rows.append(row);
+            }
+            QElapsedTimer waited;
+            waited.start();
+            try {
+                importHoursRows(*clerk.databases, sheet, rows, QStringLiteral("hours.xlsx"));
+                ADD_FAILURE() << "hours were imported while the other clerk held the payroll";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), payrollInUse().message());
+            }
+            EXPECT_LT(waited.elapsed(), 2000) << "the import waited for the other clerk";
         }
-        QElapsedTimer waited;
-        waited.start();
-        try {
-            importHoursRows(*clerk.databases, sheet, rows, QStringLiteral("hours.xlsx"));
-            ADD_FAILURE() << "hours were imported while the other clerk updated";
-        } catch (const Error &error) {
-            EXPECT_EQ(error.message(), payrollInUse().message());
-        }
-        EXPECT_LT(waited.elapsed(), 2000) << "the import waited for the update";
+        signal(toChild[1]);
+        EXPECT_EQ(exitCode(child), 0);
+        fixture.databases = fixture.openDatabases();
+        for (const char *sheets : {"BSTAAT", "Bstaat1"})
+            EXPECT_EQ(tableRows(fixture, QString::fromLatin1(sheets), QStringLiteral("COUNT(*)"),
+                                QStringLiteral("WHERE \"1M\" = 33")),
+                      QStringList{"0"})
+                << sheets;
+        fixture.databases.reset(); // no connection crosses the next fork
     }
-    signal(toChild[1]);
-    EXPECT_EQ(exitCode(child), 0);
-    fixture.databases = fixture.openDatabases();
-    for (const char *sheets : {"BSTAAT", "Bstaat1"})
-        EXPECT_EQ(tableRows(fixture, QString::fromLatin1(sheets), QStringLiteral("COUNT(*)"),
-                            QStringLiteral("WHERE \"1M\" = 33")),
-                  QStringList{"0"})
-            << sheets;
 }
 
 } // namespace

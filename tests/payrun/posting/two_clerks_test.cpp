@@ -1,8 +1,9 @@
 // Two clerks on one payroll, each in a process of his own, on the SQLite files
 // and on a database server alike: an update tried while the other clerk
 // updates gets the in-use message and posts nothing twice, and a clerk's edit
-// while the other updates is refused at once with his typing kept, landing in
-// neither period, and a clerk's step under way keeps an update from starting.
+// while the other updates, also one a step of his own stores, is refused at
+// once with his typing kept, landing in neither period, and a clerk's step
+// under way keeps an update from starting.
 // On a server also: hours captured for different employees both land, and an
 // update whose session the server ends says so once.
 #include "payrun/posting/two_clerks_support.h"
@@ -83,6 +84,42 @@ TEST_F(TwoClerksTest, HoursTypedBeforeAnotherUpdatesAreRefusedAfterItWithTheTypi
 TEST_F(TwoClerksTest, HoursOnARowShownBeforeAnotherUpdatesAreRefusedAfterIt)
 {
     ASSERT_NO_FATAL_FAILURE(typeAroundAnotherUpdate(false));
+}
+
+// Hours typed on a pay sheet and stored by a step of the clerk's own (in a
+// transaction) while the other clerk updates: refused at once with the
+// in-use message, the typing kept through the step's end; stored again after
+// the update, refused for the period it moved to, and then stored there.
+TEST_F(TwoClerksTest, HoursStoredByAStepWhileAnotherUpdatesKeepTheTyping)
+{
+    const pid_t child = pausedUpdate();
+    ASSERT_GT(child, 0);
+    const int number = KilledPayrollSize / 2;
+    Clerk clerk(fixture);
+    Table &sheet = clerk.data->paySheet;
+    sheet.open();
+    ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
+    sheet.edit();
+    sheet.field("Hoev2").setFloat(33);
+    try {
+        Transaction step(*clerk.databases);
+        sheet.post();
+        step.commit();
+        ADD_FAILURE() << "hours were stored while the other clerk updated";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), payrollInUse().message());
+    }
+    EXPECT_EQ(sheet.state(), DatasetState::Edit);
+    EXPECT_EQ(sheet.field("Hoev2").asFloat(), 33);
+    signal(toChild[1]);
+    ASSERT_EQ(exitCode(child), 0);
+    EXPECT_THROW(sheet.post(), ChangedElsewhere);
+    sheet.post();
+    fixture.databases = fixture.openDatabases();
+    EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("Nommer, Periode"),
+                        QStringLiteral("WHERE Hoev2 = 33")),
+              QStringList{QStringLiteral("%1|2").arg(number)});
+    EXPECT_EQ(postedState(fixture), WhollyUpdated);
 }
 
 TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAnUpdateFromStarting)

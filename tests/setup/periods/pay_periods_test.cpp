@@ -202,7 +202,7 @@ TEST_F(PayPeriodsTest, ChoosingTheCurrentPeriodTakesItsDates)
 {
     addPeriod({1, {2026, 3, 1}, {2026, 3, 31}});
     addPeriod({2, {2026, 4, 1}, {2026, 4, 30}});
-    setCurrentPeriod(periods, company, 2);
+    setCurrentPeriod(*fixture.databases, periods, company, 2);
     auto stored = fixture.openTable(QStringLiteral("FIRMA"));
     EXPECT_EQ(stored->field("Periode").asInteger(), 2);
     EXPECT_EQ(stored->field("BPerDatum").asDate(), QDate(2026, 4, 1));

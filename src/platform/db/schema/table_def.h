@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace velder {
@@ -48,14 +49,14 @@ struct IndexDef {
 enum class DatabaseKind { Payroll, ProgramFolder, DataRoot };
 
 // A field another step rewrites when it gives every row a new meaning (the
-// pay sheet's period): an edit begun outside a transaction is stored only
-// while the row's field holds what it held when the edit began, even where
-// nothing the edit changed was written meanwhile.  A refusal says
-// `changedText`, "%1" the row as the table's caption names it and "%2" what
-// the field holds now.
+// pay sheet's stamp, new at each change of its period): an edit begun outside
+// a transaction is stored only while the row's field holds what it held when
+// the edit began, even where nothing the edit changed was written meanwhile.
+// A refusal says what `changedText` makes of the row as the table's caption
+// names it and of what the field holds now.
 struct EditStamp {
     QString field;
-    QString changedText;
+    std::function<QString(const QString &row, const QVariant &stored)> changedText;
 };
 
 struct TableDef {

@@ -299,17 +299,29 @@ void Table::resyncAfterRollback()
 }
 
 // Reads the rows again and stays on the same row by its row id, so that rows
-// a rolled-back step added or removed before it do not move the cursor.
+// a rolled-back step added or removed before it do not move the cursor.  An
+// edit begun before the step stays with what was typed, as a refused store
+// leaves it, to be stored again; one the step began goes with it.
 void Table::rereadAfterRollback()
 {
     detailBlock_ = {};
-    state_ = DatasetState::Browse;
+    const bool typedBefore =
+        state_ == DatasetState::Edit && editDepth_ <= databases_.savepointDepth();
+    const qint64 edited = typedBefore ? currentRowId() : -1;
+    if (!typedBefore)
+        state_ = DatasetState::Browse;
     takeLinkValues();
-    if (stale_)
+    if (stale_) {
+        state_ = DatasetState::Browse;
         return; // reads its rows when next used
+    }
     read_ = {};
     lastInserted_ = {};
     place(readRowsAgain());
+    if (typedBefore && (isEmpty() || currentRowId() != edited)) {
+        state_ = DatasetState::Browse; // the row is gone, and the edit with it
+        forgetRecord();
+    }
     for (Table *detail : std::as_const(details_))
         if (detail->isActive())
             detail->rereadAfterRollback();

@@ -207,9 +207,10 @@ public:
     void deleteRecord();
     // On a server, takes every row the view shows for the transaction, in the
     // view's order, so that other computers' writes of them wait for it from
-    // the start instead of breaking it halfway; a row another computer holds,
-    // or changed since the transaction began, raises the in-use Error at once.
-    // Nothing on SQLite, whose transaction holds the file.
+    // the start instead of breaking it halfway; another computer's step that
+    // holds the payroll for a posting (PayrollHold), a row another computer
+    // holds, or one changed since the transaction began, raises the in-use
+    // Error at once.  Nothing on SQLite, whose transaction holds the file.
     void holdRows();
     // Deletes every row of the table, whatever range, filter or master applies.
     void emptyTable();
@@ -508,6 +509,7 @@ private:
     // started from: originals_ holds them for the changed fields, and the
     // record as shown before edit() for the fields seen_ marks.
     bool guarded_ = false;
+    int editDepth_ = 0;         // the savepoints open when edit() began
     bool rulesPosting_ = false; // the beforePost rule is running
     QVector<QVariant> originals_;
     QVector<bool> seen_;

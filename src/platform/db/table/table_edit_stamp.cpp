@@ -41,8 +41,7 @@ void Table::refuseIfStampChanged(qint64 rowId)
         return;
     stampAtEdit_ = now;
     takeStoredOriginals(rowId);
-    throw ChangedElsewhere(definition_.editStamp->changedText.arg(
-        rowCaption(), storedText(fieldDef(*position).type, stampAtEdit_)));
+    throw ChangedElsewhere(definition_.editStamp->changedText(rowCaption(), stampAtEdit_));
 }
 
 } // namespace velder

@@ -27,7 +27,8 @@ void Table::edit()
     const bool held = holdsStoredRow();
     // Inside a transaction no other computer changes the row unseen: SQLite
     // holds the file, and the server fails the write instead.
-    guarded_ = !held && !databases_.connection().inTransaction();
+    editDepth_ = databases_.savepointDepth();
+    guarded_ = !held && editDepth_ == 0;
     if (guarded_)
         keepSeen();
     if (!held) {
@@ -143,6 +144,8 @@ void Table::holdRows()
     requireActive();
     if (!dialect().server)
         return;
+    // before the rows, whose tables another computer's restore may be replacing
+    const WriteShare share = databases_.refuseWriteWhilePosting(schema_);
     const Clause where = selection();
     // NOWAIT: a row another computer's step holds refuses at once.
     Statement statement(

@@ -177,7 +177,12 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     if (!listed_)
         unlistedRowId_ = *rowId;
     stale_ = false;
-    moveTo(listed_ ? positionOf(*rowId) : 0);
+    int position = listed_ ? positionOf(*rowId) : 0;
+    if (position < 0) { // another computer added the row after the rows were listed
+        readRowIds();
+        position = positionOf(*rowId);
+    }
+    moveTo(position);
     return true;
 }
 

@@ -201,11 +201,21 @@ void FieldEditors::read()
         readOne(binding);
 }
 
+void FieldEditors::readKeepingTyping()
+{
+    for (Binding &binding : bindings_)
+        if (!typedIn(binding))
+            readOne(binding);
+}
+
+bool FieldEditors::typedIn(const Binding &binding)
+{
+    return binding.text && !binding.detached && binding.text() != binding.loaded;
+}
+
 bool FieldEditors::modified() const
 {
-    return std::any_of(bindings_.begin(), bindings_.end(), [](const Binding &binding) {
-        return binding.text && !binding.detached && binding.text() != binding.loaded;
-    });
+    return std::any_of(bindings_.begin(), bindings_.end(), typedIn);
 }
 
 void FieldEditors::post()

@@ -84,6 +84,9 @@ public:
 
     // Fills every editor from the current record (blank when there is none).
     void read();
+    // The same, but an editor the person typed in since it was last filled
+    // keeps the typing (what a refused store left, to be stored again).
+    void readKeepingTyping();
     bool modified() const;
     // Writes the changed editors into the current record (a new one in an
     // empty table) and posts it; on a refusal the table is left browsing, the
@@ -112,6 +115,7 @@ private:
              std::function<void(const QString &)> show);
     void addBinding(Binding binding);
     void readOne(Binding &binding);
+    static bool typedIn(const Binding &binding);
     Binding &bindingOf(const QWidget *editor);
 
     Table *table_;

@@ -1,0 +1,107 @@
+// Making, writing and reading the pay sheet's edit stamp.  A stamp reads
+// "<change> <period> <own part>": "U 2 1b4e...", the update to period 2.
+#include "data/paysheet/pay_sheet_stamp.h"
+
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
+#include "platform/db/databases.h"
+
+#include <QStringList>
+#include <QUuid>
+#include <array>
+
+namespace velder {
+
+namespace {
+
+const QString PaySheetTable = QStringLiteral("BSTAAT");
+
+// What each change writes first in its stamp, and how a refusal says what
+// happened and where storing again puts the value, "{period}" the period the
+// pay sheets now count for.
+struct ChangeWords {
+    SheetChange change;
+    const char *key;
+    const char *happened;
+    const char *storeAgain;
+};
+
+constexpr std::array<ChangeWords, 3> Changes = {{
+    {SheetChange::Updated, "U",
+     "the period was updated meanwhile and the pay sheet now holds period {period}",
+     "to enter it in period {period}"},
+    {SheetChange::PeriodSet, "S", "the current period was set to {period} meanwhile",
+     "to enter it in period {period}"},
+    {SheetChange::Restored, "R", "the payroll was restored meanwhile",
+     "to enter it in the payroll as restored"},
+}};
+
+const ChangeWords &wordsOf(SheetChange change)
+{
+    for (const ChangeWords &words : Changes)
+        if (words.change == change)
+            return words;
+    return Changes.front();
+}
+
+QString refusal(const QString &row, const char *happened, const char *storeAgain, int period)
+{
+    const auto said = [period](const char *words) {
+        return QString::fromLatin1(words).replace(QStringLiteral("{period}"),
+                                                  QString::number(period));
+    };
+    return QStringLiteral("%1: %2; nothing of this record was stored. What you typed is still "
+                          "there: store it again %3.")
+        .arg(row, said(happened), said(storeAgain));
+}
+
+} // namespace
+
+QString newPaySheetStamp(SheetChange change, int period)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(wordsOf(change).key), QString::number(period),
+             QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+QString paySheetStampChangedText(const QString &row, const QVariant &stored)
+{
+    const QStringList parts = stored.toString().split(u' ');
+    bool numbered = false;
+    const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
+    for (const ChangeWords &words : Changes)
+        if (numbered && parts[0] == QLatin1String(words.key))
+            return refusal(row, words.happened, words.storeAgain, period);
+    return refusal(row, "the pay sheet was changed meanwhile", "as the pay sheet now stands", 0);
+}
+
+void stampPaySheets(Databases &databases, const QString &folder, SheetChange change, int period)
+{
+    Query stamping(databases);
+    stamping.setDatabaseFolder(folder);
+    stamping.setSql(QStringLiteral("UPDATE {db}.%1 SET %2 = :stamp")
+                        .arg(PaySheetTable, quoteIdentifier(PaySheetStampField)));
+    stamping.bind(QStringLiteral("stamp"), newPaySheetStamp(change, period));
+    stamping.execute();
+}
+
+void stampRestoredPaySheets(const QString &databaseFile)
+{
+    Connection restored(databaseFile, Connection::ExistingFile());
+    Statement columns(restored, restored.dialect().listColumns);
+    columns.bindAll({PaySheetTable, QStringLiteral("main")});
+    QStringList names;
+    while (columns.step())
+        names.append(columns.column(0).toString());
+    if (names.isEmpty())
+        return;
+    if (!names.contains(PaySheetStampField, Qt::CaseInsensitive))
+        restored.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
+                             .arg(PaySheetTable, quoteIdentifier(PaySheetStampField)));
+    Statement stamping(restored, QStringLiteral("UPDATE %1 SET %2 = ?")
+                                     .arg(PaySheetTable, quoteIdentifier(PaySheetStampField)));
+    stamping.bind(1, newPaySheetStamp(SheetChange::Restored));
+    stamping.step();
+}
+
+} // namespace velder

@@ -1,0 +1,40 @@
+// The pay sheet's edit stamp `Stempel` (TableDef::editStamp).
+//
+// Every step that changes which period the pay sheets count for (the period
+// update, "Set Current Period") or replaces the payroll (a restore) writes a
+// new stamp into every row, so that a clerk's edit begun before it is refused
+// with the typing kept and what happened said.  A stamp holds the change, the
+// period the pay sheets now count for and a part of its own, so that no two
+// steps write the same one, even for the same period.  A payroll from before
+// the stamp holds none until its first such step.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace velder {
+
+class Databases;
+
+enum class SheetChange { Updated, PeriodSet, Restored };
+
+inline const QString PaySheetStampField = QStringLiteral("Stempel");
+
+// A stamp no earlier step wrote; `period` is the one the pay sheets now count
+// for (none for a restore).
+QString newPaySheetStamp(SheetChange change, int period = 0);
+
+// The refusal of an edit of `row` ("Employee 4") whose stamp is now `stored`.
+QString paySheetStampChangedText(const QString &row, const QVariant &stored);
+
+// Every pay sheet of the payroll in `folder` takes one new stamp, within the
+// caller's transaction.
+void stampPaySheets(Databases &databases, const QString &folder, SheetChange change,
+                    int period = 0);
+
+// Every pay sheet in a restored payroll's database file takes a new restore
+// stamp before the file takes the payroll's place; a file from before the
+// stamp gets its field.  A file without pay sheets is left as it is.
+void stampRestoredPaySheets(const QString &databaseFile);
+
+} // namespace velder

@@ -102,7 +102,6 @@ Outcome onThePaySheet(const std::function<void(PaidPayroll &)> &step)
 
 TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothing)
 {
-    const auto yes = [](PaidPayroll &p) { p.fixture.prompt.queueAnswer(Answer::Yes); };
     const struct {
         const char *step;
         std::function<Outcome()> run;
@@ -164,17 +163,15 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
              });
          }},
         {"the register weeks' post",
-         [yes] {
-             return onThePaySheet([yes](PaidPayroll &p) {
-                 yes(p);
+         [] {
+             return onThePaySheet([](PaidPayroll &p) {
                  postRegister(p.data, p.fixture.prompt, RegisterPosting::ConvertToDays,
                               QStringLiteral("9"), nullptr);
              });
          }},
         {"the register weeks' special post",
-         [yes] {
-             return onThePaySheet([yes](PaidPayroll &p) {
-                 yes(p);
+         [] {
+             return onThePaySheet([](PaidPayroll &p) {
                  specialPost(p.data, p.fixture.prompt, QStringLiteral("9"), nullptr);
              });
          }},
@@ -185,6 +182,11 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
          }},
         {"the speed entries' normal hours",
          [] { return onThePaySheet([](PaidPayroll &p) { fillNormalWorkingHours(p.data); }); }},
+        {"the speed entries' absence",
+         [] {
+             return onThePaySheet(
+                 [](PaidPayroll &p) { determineAbsence(p.data, QStringLiteral("9"), nullptr); });
+         }},
         {"UI-19",
          [] {
              PaidPayroll paid;

@@ -34,18 +34,21 @@ void resetLeavePage(DataModule &data)
     });
 }
 
+// The normal quantity not paid on line 1, in hours as line 1 is paid, over
+// the hours of a day typed.
 void determineAbsence(DataModule &data, const QString &factor, Progress *progress)
 {
     Session &session = data.session();
+    const LineOneHours lineOne = session.lineOneHours();
     if (!answeredYes(session.prompt,
                      QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
         return;
     const double perDay = leaveDayDivisor(factor);
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        row.field(QStringLiteral("Afwesig"))
-            .setFloat((shownNormalQuantity(data) - row.field(QStringLiteral("Hoev1")).asFloat()) /
-                      perDay);
+        const double normal = shownNormalQuantity(data);
+        const double notPaid = normal - row.field(QStringLiteral("Hoev1")).asFloat();
+        row.field(QStringLiteral("Afwesig")).setFloat(notPaid * lineOne.perUnit(normal) / perDay);
     });
 }
 

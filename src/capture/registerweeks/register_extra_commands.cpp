@@ -191,12 +191,12 @@ void addWeekOneSpecialCalculation(DataModule &data, Progress *progress)
 
 void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress)
 {
+    const LineOnePays lineOnePays(data);
     if (!answeredYes(prompt, QStringLiteral("Post totals to paysheet and convert hrs to days?"),
                      QuestionKind::Information))
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
     const RegisterWeekFields weeks(data.paySheet);
-    const LineOnePays lineOnePays(data);
     const LineOneHours lineOneHours = readLineOneHours(data, factor);
     walkRegisterRows(data, progress, [&](Table &row) {
         std::optional<double> periodHours;

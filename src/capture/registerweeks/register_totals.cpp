@@ -179,6 +179,7 @@ void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress)
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
                   Progress *progress)
 {
+    const LineOnePays lineOnePays(data);
     const bool convert = way == RegisterPosting::ConvertToDays;
     const QString question =
         convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")
@@ -189,7 +190,6 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const Q
     const RegisterWeekFields weeks(data.paySheet);
     const std::array<Field, 10> quantities = fieldsNamed(data.paySheet, paySheetLineFields().Hoev);
     const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
-    const LineOnePays lineOnePays(data);
     walkRegisterRows(data, progress, [&](Table &row) {
         const WeekFigures sum = weeks.sum(TotalledWeeks);
         // A period's wage is never multiplied by hours or days.

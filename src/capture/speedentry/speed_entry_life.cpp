@@ -99,7 +99,10 @@ void SpeedEntryLife::close(bool autoSickLeave, int linkedAccount, Progress *prog
 void SpeedEntryLife::finish(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay)
 {
     writeSpeedLeaveChoices(session_.payrollFolder, autoSickLeave, linkedAccount);
-    writeSpeedHoursPerDay(session_.payrollFolder, hoursPerDay);
+    // Written only where it differs from what was read at opening: the box
+    // never writes back over what Setup > Overtime Calculation saved since.
+    if (hoursPerDay != this->hoursPerDay)
+        writeSpeedHoursPerDay(session_.payrollFolder, hoursPerDay);
 }
 
 void SpeedEntryLife::saveMemo(const QStringList &lines)

@@ -165,21 +165,31 @@ void PaySheetLife::activate()
     if (!session_.viewingPastPeriod) {
         linkEmployeeMaster();
         takeMovedPeriodDates();
+        // Setup > Overtime Calculation may have been saved meanwhile, here
+        // or on another computer.
+        if (chosenLineOnePay(session_.payrollFolder) != session_.lineOnePay)
+            readLineOnePay(session_, data_);
     }
     loadAccountSetup(session_, data_.accounts);
 }
 
-// Another computer's update moves the period on and leaves the company's
-// dates as they were: the company record takes the new period's, as opening
-// the pay sheet gives them.
+// Another computer moved the period on: the company record takes the new
+// period's dates where they were left as they were (an update of an earlier
+// build), as opening the pay sheet gives them.  Taken as shown only once
+// stored, so that a store refused meanwhile is tried again.
 void PaySheetLife::takeMovedPeriodDates()
 {
     const qint64 current = data_.company.field(QStringLiteral("Periode")).asInteger();
     if (current == shownPeriod_)
         return;
+    Table &company = data_.company;
+    Table &periods = data_.periods;
+    if (periods.findKey({current}) && (company.field(QStringLiteral("BPerDatum")).asDate() !=
+                                           periods.field(QStringLiteral("Begindatum")).asDate() ||
+                                       company.field(QStringLiteral("EPerDatum")).asDate() !=
+                                           periods.field(QStringLiteral("Einddatum")).asDate()))
+        copyCurrentPeriodDates(periods, company);
     shownPeriod_ = current;
-    if (data_.periods.findKey({current}))
-        copyCurrentPeriodDates(data_.periods, data_.company);
 }
 
 void PaySheetLife::prepareShowing(const QString &payrollName)

@@ -328,12 +328,16 @@ void writeDeclarationRows(Session &session, int period, const CompanyPeriod &com
                           session.now());
 }
 
-void makePeriodCurrent(Table &company, int period)
+// The company record takes the new period and its dates together, so that
+// no screen shows the new number with the old period's dates.
+void makePeriodCurrent(Table &company, Table &periods, int period)
 {
     company.first();
     company.edit();
     company.field("Periode").setInteger(period);
     company.post();
+    if (periods.findKey({period}))
+        copyCurrentPeriodDates(periods, company);
 }
 
 } // namespace
@@ -417,7 +421,7 @@ int writePosting(DataModule &data, const PostingPlan &plan, const EmpMonthHandOv
     markPeriodPosted(data.periods, plan.period, session.periodTotals, paySheets);
     const int next = addNextPeriod(data.periods, plan.period, company.frequency);
     writeDeclarationRows(session, plan.period, company, handOver);
-    makePeriodCurrent(data.company, next);
+    makePeriodCurrent(data.company, data.periods, next);
     return next;
 }
 

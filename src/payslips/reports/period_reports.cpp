@@ -11,6 +11,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
 #include <QLocale>
@@ -245,18 +246,24 @@ Report hoursWorkedReport(DataModule &data, const QList<HoursWorkedLine> &lines)
     return report;
 }
 
+// The days worked: line 1's quantities in days of `DEELTAL`, as line 1 is
+// paid (hours, days or periods).
 QList<SickLeaveLine> determineSickLeave(DataModule &data)
 {
+    const LineOnePays lineOnePays(data);
+    const LineOneHours lineOne =
+        readLineOneHours(data, readLineOneHoursPerDay(data.paySheet.databaseFolder()));
     const PeriodRanges ranges = periodRanges(data);
     Query query = rangeQuery(
         data, ranges,
-        QStringLiteral("SELECT Nommer, COALESCE(SUM(Hoev1), 0) AS Days FROM {db}.Bstaat1 "
+        QStringLiteral("SELECT Nommer, COALESCE(SUM(Hoev1), 0) AS Quantity FROM {db}.Bstaat1 "
                        "WHERE Betaal = 'Betaal' AND Periode BETWEEN :firstPeriod AND :lastPeriod "
                        "GROUP BY Nommer"));
     query.open();
-    QHash<qint64, double> days;
+    QHash<qint64, double> quantities;
     for (query.first(); !query.eof(); query.next())
-        days.insert(query.value(QStringLiteral("Nommer")).toLongLong(), numberValue(query, "Days"));
+        quantities.insert(query.value(QStringLiteral("Nommer")).toLongLong(),
+                          numberValue(query, "Quantity"));
 
     ScopedOpen paySheetOpen(data.paySheet);
     Table &paySheet = data.paySheet;
@@ -267,7 +274,9 @@ QList<SickLeaveLine> determineSickLeave(DataModule &data)
         if (number < ranges.firstNumber || number > ranges.lastNumber)
             continue;
         paySheet.edit();
-        paySheet.field("TotHoev1").setFloat(days.value(number));
+        paySheet.field("TotHoev1")
+            .setFloat(quantities.value(number) *
+                      lineOne.perUnit(lineOnePays.normalQuantityOf(number)) / lineOne.hoursPerDay);
         paySheet.post();
         lines.append({int(number), paySheet.field("Naam").asString(),
                       paySheet.field("TotHoev1").asFloat(), paySheet.field("SickCalc").asFloat(),

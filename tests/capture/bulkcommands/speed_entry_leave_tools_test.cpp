@@ -60,6 +60,7 @@ TEST(LeaveTools, ResetPageEmptiesTheLeaveCellsOfTheFilteredRowsOnly)
 TEST(LeaveTools, DetermineAbsenceFromTheMastersNormalHours)
 {
     SpeedEntryPayroll payroll;
+    payroll.session.lineOnePay = LineOnePay::Hour;
     setNormalHours(payroll, 1, 180);
     setNormalHours(payroll, 2, 180);
     payroll.store(1, {{"Hoev1", "162"}});
@@ -73,6 +74,29 @@ TEST(LeaveTools, DetermineAbsenceFromTheMastersNormalHours)
     EXPECT_EQ(payroll.prompt.shown().front().kind, ShownKind::Ask);
     EXPECT_EQ(payroll.prompt.texts(),
               QStringList{"Calc absence using personnel file as reference?"});
+}
+
+// Line 1 paid by the day counts days: 20 normal days, 18 paid, are two days
+// absent whatever the hours of a day; a month's wage paid is none.
+TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
+{
+    const struct {
+        LineOnePay paid;
+        double normal;
+        const char *paidQuantity;
+        double absent;
+    } cases[] = {{LineOnePay::Day, 20, "18", 2}, {LineOnePay::Period, 1, "1", 0}};
+    for (const auto &c : cases) {
+        SpeedEntryPayroll payroll;
+        payroll.session.lineOnePay = c.paid;
+        payroll.session.hoursPerDay = 9;
+        payroll.session.hoursPerPeriod = 195;
+        setNormalHours(payroll, 1, c.normal);
+        payroll.store(1, {{"Hoev1", c.paidQuantity}});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        determineAbsence(payroll.data, "9", nullptr);
+        EXPECT_DOUBLE_EQ(storedFloat(payroll, 1, "Afwesig"), c.absent) << c.normal;
+    }
 }
 
 TEST(LeaveTools, DetermineLeaveIncrementByFactor)
@@ -95,6 +119,7 @@ TEST(LeaveTools, DetermineLeaveIncrementByFactor)
 TEST(LeaveTools, AFactorThatIsNoNumberChangesNothing)
 {
     SpeedEntryPayroll payroll;
+    payroll.session.lineOnePay = LineOnePay::Hour;
     setNormalHours(payroll, 1, 180);
     payroll.store(1, {{"UreGewerk", "170"}, {"Hoev1", "162"}});
     for (auto *tool : {&determineAbsence, &determineLeaveIncrement}) {

@@ -159,7 +159,7 @@ TEST_F(SpeedEntryLifeTest, SettingsAndMemoAreKeptBetweenOpenings)
         EXPECT_EQ(settingsFile("VERWERK.INI").readInteger("SPOED", "LINKEDACC", -1), 3);
         life.finish(true, 3, life.hoursPerDay);
     }
-    EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL"), "9");
+    EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL", "9"), "9");
     settingsFile("RESET.INI").writeString("RESET", "DEELTAL", "8");
     SpeedEntryLife life(payroll.session, payroll.data);
     life.open();
@@ -168,8 +168,11 @@ TEST_F(SpeedEntryLifeTest, SettingsAndMemoAreKeptBetweenOpenings)
     const SpeedLeaveSettings shown = life.prepareShowing();
     EXPECT_TRUE(shown.autoSickLeave);
     EXPECT_EQ(shown.linkedAccount, 3);
+    // Overtime Calculation saved meanwhile, here or on another computer:
+    // closing leaves what it saved.
+    settingsFile("RESET.INI").writeString("RESET", "DEELTAL", "195");
     life.finish(false, -1, life.hoursPerDay);
-    EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL"), "8");
+    EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL"), "195");
 }
 
 TEST_F(SpeedEntryLifeTest, FindingANumberGoesToItsRowOrStays)

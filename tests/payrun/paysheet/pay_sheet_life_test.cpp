@@ -144,6 +144,15 @@ TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
 
     setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
     EXPECT_EQ(editedLeaveHours(), QStringLiteral("22"));
+
+    // Chosen while the pay sheet stands open: it counts so once active again.
+    reset().deleteKey("OverTimeCalc", "TimeWorkPaidPer");
+    life.open();
+    EXPECT_FALSE(session.lineOnePay);
+    setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
+    life.activate();
+    EXPECT_EQ(session.lineOnePay, LineOnePay::Hour);
+    life.close();
 }
 
 // "Normal Hours Per Period " that is no number is said, and 195 used, only

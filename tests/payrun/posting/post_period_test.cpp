@@ -214,6 +214,7 @@ TEST(PostPeriodTest, AFirstPostingSetsThePeriodsFiguresASecondAddsToThem)
     // the clerk sets the current period back to 1 for a second run and pays
     // the same again on the pay sheets the update reset
     setCompany(payroll.fixture, "Periode", 1);
+    setCompanyPeriodDates(payroll.fixture, QDate(2025, 3, 1), QDate(2025, 3, 31));
     payTwo(payroll);
     editPeriod(payroll.fixture, 1, [](Table &row) {
         row.field("NrETI").setInteger(4);
@@ -276,7 +277,9 @@ TEST(PostPeriodTest, TheNextPeriodIsAppendedOnlyWhenMissing)
         ASSERT_TRUE(payroll.post());
         EXPECT_EQ(payroll.rowsOf("PERIODES", "Periodenr, Begindatum, Einddatum, Opdateer"),
                   test.periods);
-        EXPECT_EQ(payroll.rowsOf("FIRMA", "Periode"), QStringList{"2"});
+        // The company takes the new period with its dates.
+        EXPECT_EQ(payroll.rowsOf("FIRMA", "Periode, BPerDatum, EPerDatum"),
+                  QStringList{test.periods[1].section(u'|', 0, 2)});
     }
 }
 

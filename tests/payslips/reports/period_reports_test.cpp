@@ -3,6 +3,7 @@
 #include "payslips/reports/period_reports.h"
 
 #include "data/data_module.h"
+#include "payrun/pay_sheet_support.h"
 #include "payslips/reports/report_options.h"
 #include "payslips/summary_payroll.h"
 #include "platform/db/connection/query.h"
@@ -252,6 +253,7 @@ TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange
     EXPECT_EQ(*hoursReport.totals,
               (QStringList{"", "Totals :", "39.00", "2.00", "1.00", "300.00"}));
 
+    setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), 20);
     const QList<SickLeaveLine> sick = determineSickLeave(data());
     ASSERT_EQ(sick.size(), 2);
     EXPECT_EQ(sick[0].number, 1);
@@ -263,6 +265,32 @@ TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange
     auto sheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
     ASSERT_TRUE(sheet->locate({QStringLiteral("Nommer")}, {1}));
     EXPECT_DOUBLE_EQ(sheet->field("TotHoev1").asFloat(), 39);
+}
+
+// The days worked count line 1 as it is paid: 312 hours of a day of 8 hours
+// are 39 days, two months' wages 43.33 days of 195 hours a month; one day of
+// sick leave for every 26 days worked.
+TEST_F(PeriodReportsTest, SickLeaveCountsTheDaysWorkedAsLineOneIsPaid)
+{
+    const struct {
+        const char *paidPer;
+        double normalQuantity;
+        double first, second; // the quantities of line 1 posted
+        double days;
+    } cases[] = {{"Hour", 40, 208, 104, 39}, {"Hour", 1, 1, 1, 2 * 195.0 / 8}};
+    payroll.add({1, "Kontant"});
+    inFolder(payroll.fixture.payrollFolder, ResetFile)
+        .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
+    for (const auto &c : cases) {
+        setEmployeeLineOne(payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normalQuantity);
+        payroll.fixture.openTable(QStringLiteral("Bstaat1"))->emptyTable();
+        addPosted({1, 3, "Betaal", c.first, 0, 0, 0});
+        addPosted({1, 4, "Betaal", c.second, 0, 0, 0});
+        const QList<SickLeaveLine> sick = determineSickLeave(data());
+        ASSERT_EQ(sick.size(), 1);
+        EXPECT_DOUBLE_EQ(sick[0].days, c.days) << c.normalQuantity;
+        EXPECT_DOUBLE_EQ(sick[0].leave, c.days / 26) << c.normalQuantity;
+    }
 }
 
 TEST_F(PeriodReportsTest, AFailedSickLeaveRunWritesNoDays)

@@ -222,6 +222,8 @@ private:
             [&] { bench::updateThroughLogic(data); }};
         QList<double> serverMs;
         for (int i = 0; i < steps.size(); ++i) {
+            if (i == 2)
+                keepOnServer(UpdatedState);
             serverMs << bench::millisecondsOf(work[i]);
             bench::printStep(out, steps[i], serverMs.back(), sqliteMs[i]);
         }
@@ -236,9 +238,26 @@ private:
              [this](bench::RawServer &raw) {
                  return raw.update(onServer_->programSchema(), postedCopyFields());
              }},
-            {{}, {}, [this](bench::RawServer &raw) {
+            {{},
+             {},
+             [this](bench::RawServer &raw) {
                  return raw.updateSetBased(onServer_->programSchema(), postedCopyFields());
+             }},
+            {{}, {}, [](bench::RawServer &raw) {
+                 for (const bench::Columns &columns : UpdatedState)
+                     raw.restore(columns.table.toLower(), columns.names);
+                 raw.setCheckReads(bench::RawUpdateChecks::sheetColumns(),
+                                   bench::RawUpdateChecks::employeeColumns());
              }});
+    }
+
+    // The columns of `state` on the server, kept as they stand.
+    void keepOnServer(const QList<bench::Columns> &state)
+    {
+        bench::RawServer raw(onServer_->address(), onServer_->payrollSchema(),
+                             bench::Sending::OneByOne);
+        for (const bench::Columns &columns : state)
+            raw.keep(columns.table.toLower(), columns.names);
     }
 
     // The temporary tables of the states, made before the data module

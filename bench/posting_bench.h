@@ -1,6 +1,7 @@
 // The update's side of the pay run's benchmark: updatePeriod through the data
 // module (the command the pay sheet's "<== Update period" runs, its month
-// dialog and warning answered), and raw SQLite doing the same row work in one
+// dialog and warning answered), and raw SQLite doing the same row work: the
+// update's checks, each in a read of its own (raw_update_checks.h), then one
 // transaction (statements prepared once).  It reads what the posting reads:
 // each employee's number, SDL registration and date of birth, the pay
 // sheets' fields of the checks (a paid pay sheet without its employee, a
@@ -33,6 +34,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "raw_pay_sheet_figures.h"
 #include "raw_reset.h"
+#include "raw_update_checks.h"
 
 #include <QHash>
 #include <QSet>
@@ -102,6 +104,7 @@ public:
 
     qint64 run()
     {
+        sink_ += RawUpdateChecks(session_, [this](const char *name) { return table(name); }).run();
         velder::Transaction transaction(databases_);
         figures_ = rawPaySheetContext(session_, db(), table("FIRMA"));
         const Employees employees = readEmployees();

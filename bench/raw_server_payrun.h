@@ -9,6 +9,8 @@
 // one INSERT ... SELECT from the pay sheets, the balances by one UPDATE).
 // The update's reset follows the posting in its transaction, in every way of
 // sending by two UPDATEs, one of the pay sheets and one of the employees.
+// Each update starts from the pay sheets and employees the program's update
+// started from (keep, restore).
 #pragma once
 
 #include "data/paysheet/debt_pairing.h"
@@ -158,7 +160,8 @@ public:
         return sink;
     }
 
-    // The update's rows: the period marked and the next one added, each pay
+    // The update's rows, after the reads of its checks (setCheckReads): the
+    // period marked and the next one added, each pay
     // sheet's balances and net pay (as the program stored it), leave row,
     // history rows (its lines, deductions and employer contributions) and
     // debt rows and posted copy (the fields `copied`), the company's period
@@ -176,9 +179,65 @@ public:
         return updateRows(programSchema, copied);
     }
 
+    // The columns of `table` a step writes, of every row, kept beside the
+    // payroll (schema bench_kept), and put back: each raw update starts from
+    // the pay sheets and employees the program's update started from.
+    void keep(const QString &table, const QStringList &columns)
+    {
+        sendSql("SET client_min_messages TO warning");
+        sendSql("CREATE SCHEMA IF NOT EXISTS bench_kept");
+        sendSql(QStringLiteral("DROP TABLE IF EXISTS bench_kept.%1").arg(table));
+        sendSql(QStringLiteral("CREATE TABLE bench_kept.%1 AS SELECT velder_row, %2 FROM {s}.%1")
+                    .arg(table, columnsOf(QString(), columns)));
+        collect();
+    }
+    void restore(const QString &table, const QStringList &columns)
+    {
+        sendSql(QStringLiteral("UPDATE {s}.%1 AS t SET (%2) = (%3) FROM bench_kept.%1 AS k WHERE "
+                               "k.velder_row = t.velder_row")
+                    .arg(table, columnsOf(QString(), columns),
+                         columnsOf(QStringLiteral("k."), columns)));
+        collect();
+    }
+
+    // The reads of the update's checks, each a statement: every pay sheet
+    // with the fields of its employee that the digest reads (`sheetReads`,
+    // `employeeReads`), before the dialogs and again as the posting starts,
+    // and the pay sheets the warning lists.
+    void setCheckReads(const QStringList &sheetReads, const QStringList &employeeReads)
+    {
+        digestRead_ = inSchema(QStringLiteral("SELECT %1, %2 FROM {s}.bstaat b LEFT JOIN "
+                                              "{s}.aanstel a ON a.nommer = b.nommer ORDER BY "
+                                              "b.nommer")
+                                   .arg(columnsOf(QStringLiteral("b."), sheetReads),
+                                        columnsOf(QStringLiteral("a."), employeeReads)));
+    }
+
 private:
+    qint64 readChecks()
+    {
+        sendStatement(digestRead_, {}, true, false);
+        fetchSql("SELECT nommer, naam FROM {s}.bstaat WHERE betaal = 'Betaal nie' ORDER BY nommer");
+        sendStatement(digestRead_, {}, true, false);
+        qint64 sink = 0;
+        for (const Result &read : collect())
+            for (int row = 0; row < PQntuples(read.get()); ++row)
+                sink += readRow(read.get(), row);
+        return sink;
+    }
+
+    // The columns as the server names them, each after `prefix`.
+    static QString columnsOf(const QString &prefix, const QStringList &columns)
+    {
+        QStringList names;
+        for (const QString &column : columns)
+            names << prefix + quoted(column);
+        return names.join(QStringLiteral(", "));
+    }
+
     qint64 updateRows(const QString &programSchema, const QStringList &copied)
     {
+        const qint64 checked = readChecks();
         sendSql("BEGIN ISOLATION LEVEL REPEATABLE READ");
         sendSql("UPDATE {s}.periodes SET opdateer = 'JA', nrwkn = nrwkn + 1 WHERE periodenr = 1");
         sendSql("INSERT INTO {s}.periodes (periodenr, begindatum, einddatum, opdateer) SELECT "
@@ -198,7 +257,7 @@ private:
         resetAllSheets();
         sendSql("COMMIT");
         collect();
-        return sink;
+        return checked + sink;
     }
 
     // Rows of one table sent by a statement for many: `tuple` names a row's
@@ -584,10 +643,8 @@ private:
         sendStatement(name, values, true);
     }
     // The same for a statement that is run once, without parameters.
-    void sendSql(const char *sql)
-    {
-        sendStatement(inSchema(QString::fromUtf8(sql)), {}, false, false);
-    }
+    void sendSql(const QString &sql) { sendStatement(inSchema(sql), {}, false, false); }
+    void sendSql(const char *sql) { sendSql(QString::fromUtf8(sql)); }
     void fetchSql(const char *sql)
     {
         sendStatement(inSchema(QString::fromUtf8(sql)), {}, true, false);
@@ -667,6 +724,7 @@ private:
     int prepared_ = 0;
     std::vector<bool> pending_; // in a pipeline: each statement sent, whether its result is kept
     std::vector<Result> fetched_;
+    QByteArray digestRead_; // the checks' read of every pay sheet and its employee
 };
 
 } // namespace bench

@@ -114,12 +114,14 @@ inline void printServerHeader(QTextStream &out)
 // The record layer's times on the server beside raw libpq's doing each step's
 // row work (`rawSteps`, returning what they read), one statement a round trip
 // and then in a pipeline, and for a step that has one (`setBasedSteps`) its
-// set-based floor; what the raw steps read is returned.
+// set-based floor, each after the step's `untimedBefore`, when it has one;
+// what the raw steps read is returned.
 inline qint64
 printRawServerSteps(QTextStream &out, ServerPayroll &payroll, const QStringList &steps,
                     const QList<double> &serverMs,
                     const std::vector<std::function<qint64(RawServer &)>> &rawSteps,
-                    const std::vector<std::function<qint64(RawServer &)>> &setBasedSteps)
+                    const std::vector<std::function<qint64(RawServer &)>> &setBasedSteps,
+                    const std::vector<std::function<void(RawServer &)>> &untimedBefore = {})
 {
     RawServer oneByOne(payroll.address(), payroll.payrollSchema(), Sending::OneByOne);
     RawServer pipelined(payroll.address(), payroll.payrollSchema(), Sending::Pipelined);
@@ -127,14 +129,18 @@ printRawServerSteps(QTextStream &out, ServerPayroll &payroll, const QStringList 
     out << "\n";
     printHeader(out, QStringLiteral("server ms"), QStringLiteral("libpq ms"));
     for (int i = 0; i < steps.size(); ++i) {
-        printStep(out, steps[i], serverMs[i],
-                  millisecondsOf([&] { sink += rawSteps[i](oneByOne); }));
+        const auto timed = [&](RawServer &raw, const std::function<qint64(RawServer &)> &step) {
+            if (i < int(untimedBefore.size()) && untimedBefore[i])
+                untimedBefore[i](raw);
+            return millisecondsOf([&] { sink += step(raw); });
+        };
+        printStep(out, steps[i], serverMs[i], timed(oneByOne, rawSteps[i]));
         const QString step = steps[i].section(u' ', 0, 0).remove(u',');
         printStep(out, QStringLiteral("  %1, libpq in a pipeline").arg(step), serverMs[i],
-                  millisecondsOf([&] { sink += rawSteps[i](pipelined); }));
+                  timed(pipelined, rawSteps[i]));
         if (i < int(setBasedSteps.size()) && setBasedSteps[i])
             printStep(out, QStringLiteral("  %1, set-based floor").arg(step), serverMs[i],
-                      millisecondsOf([&] { sink += setBasedSteps[i](pipelined); }));
+                      timed(pipelined, setBasedSteps[i]));
     }
     return sink;
 }

@@ -40,10 +40,15 @@ PeriodWarning periodWarningOf(DataModule &data)
     const ScopedOpen paySheetOpen(paySheet);
     paySheet.setFiltered(false);
     paySheet.setFilter({});
-    for (paySheet.first(); !paySheet.eof(); paySheet.next())
-        if (paySheet.field("Betaal").asString() == QLatin1String("Betaal nie"))
-            warning.unpaid.append(paySheet.field("Nommer").asString() + u' ' +
-                                  paySheet.field("Naam").asString());
+    // Three fields of every row in one read: no row is moved to, nor its
+    // figures worked out.
+    const FieldType numberType = paySheet.field("Nommer").type();
+    const FieldType nameType = paySheet.field("Naam").type();
+    paySheet.forEachRowValues({"Nommer", "Naam", "Betaal"}, [&](const QVariantList &row) {
+        if (row[2].toString() == QLatin1String("Betaal nie"))
+            warning.unpaid.append(storedText(numberType, row[0]) + u' ' +
+                                  storedText(nameType, row[1]));
+    });
     return warning;
 }
 

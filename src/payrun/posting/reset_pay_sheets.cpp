@@ -6,8 +6,10 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "data/paysheet/pay_sheet_stamp.h"
+#include "platform/db/table/rising_key_finder.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -76,70 +78,118 @@ void resetDeductions(ResetRow &row)
             row.Bedrag[line] = Money();
 }
 
-QString lineField(const char *name, int line)
-{
-    return QString::fromLatin1(name) + QString::number(line + 1);
-}
+// The pay sheet's fields the reset reads and writes, found once for the walk.
+struct ResetFields {
+    explicit ResetFields(Table &paySheet)
+        : resetModes(fieldsNamed(paySheet, paySheetLineFields().resetModes)),
+          deductionResetModes(fieldsNamed(paySheet, paySheetLineFields().deductionResetModes)),
+          Hoev(fieldsNamed(paySheet, paySheetLineFields().Hoev)),
+          Tarief(fieldsNamed(paySheet, paySheetLineFields().Tarief)),
+          Bedrag(fieldsNamed(paySheet, paySheetLineFields().Bedrag)),
+          balance(fieldsNamed(paySheet, balanceNames())), Nommer(paySheet.field("Nommer")),
+          Betaal(paySheet.field("Betaal")), Verlofink(paySheet.field("Verlofink")),
+          Magneetnr(paySheet.field("Magneetnr")), Periode(paySheet.field("Periode")),
+          Stempel(paySheet.field(PaySheetStampField)), Opmerking(paySheet.field("Opmerking")),
+          periodCells(
+              fieldsNamed(paySheet, std::array<QString, 5>{"BV", "OV", "SV", "MV", "Afwesig"})),
+          statuses(fieldsNamed(paySheet, StatusNames))
+    {}
 
-ResetRow resetRowFrom(Table &paySheet)
+    // The balance each deduction line pays off, by the debt pairing.
+    static std::array<QString, ResetLineCount> balanceNames()
+    {
+        std::array<QString, ResetLineCount> names;
+        for (int line = 0; line < ResetLineCount; ++line)
+            names[line] = deductionBalanceField(line + 1);
+        return names;
+    }
+
+    // The statuses the employee takes from the pay sheet.
+    inline static const std::array<QString, 3> StatusNames = {"WVF", "LBS", "Vakbond"};
+
+    std::array<Field, ResetLineCount> resetModes, deductionResetModes, Hoev, Tarief, Bedrag,
+        balance;
+    Field Nommer, Betaal, Verlofink, Magneetnr, Periode, Stempel, Opmerking;
+    std::array<Field, 5> periodCells; // the period's leave cells
+    std::array<Field, 3> statuses;
+};
+
+// The employee's fields the reset reads and writes, found once for the walk.
+struct EmployeeFields {
+    explicit EmployeeFields(Table &master)
+        : Werksure(master.field("Werksure")), Uurtarief(master.field("Uurtarief")),
+          Aktief(master.field("Aktief")), Verlofinkrement(master.field("Verlofinkrement")),
+          Magneetnr(master.field("Magneetnr")), Verlofbegin(master.field("Verlofbegin")),
+          statuses(fieldsNamed(master, ResetFields::StatusNames))
+    {}
+    Field Werksure, Uurtarief, Aktief, Verlofinkrement, Magneetnr, Verlofbegin;
+    std::array<Field, 3> statuses;
+};
+
+ResetRow resetRowFrom(const ResetFields &sheet)
 {
     ResetRow row;
     for (int line = 0; line < ResetLineCount; ++line) {
-        row.resetModes[line] = int(paySheet.field(lineField("Vas", line)).asInteger());
-        row.deductionResetModes[line] = int(paySheet.field(lineField("A_Vas", line)).asInteger());
-        row.Hoev[line] = paySheet.field(lineField("Hoev", line)).asFloat();
-        row.Tarief[line] = paySheet.field(lineField("Tarief", line)).asMoney();
-        row.Bedrag[line] = paySheet.field(lineField("Bedrag", line)).asMoney();
-        row.balance[line] = paySheet.field(deductionBalanceField(line + 1)).asMoney();
+        row.resetModes[line] = int(sheet.resetModes[line].asInteger());
+        row.deductionResetModes[line] = int(sheet.deductionResetModes[line].asInteger());
+        row.Hoev[line] = sheet.Hoev[line].asFloat();
+        row.Tarief[line] = sheet.Tarief[line].asMoney();
+        row.Bedrag[line] = sheet.Bedrag[line].asMoney();
+        row.balance[line] = sheet.balance[line].asMoney();
     }
-    row.Betaal = paySheet.field("Betaal").asString();
-    row.Verlofink = paySheet.field("Verlofink").asFloat();
-    row.Magneetnr = paySheet.field("Magneetnr").asString();
+    row.Betaal = sheet.Betaal.asString();
+    row.Verlofink = sheet.Verlofink.asFloat();
+    row.Magneetnr = sheet.Magneetnr.asString();
     return row;
 }
 
-// Writes what the reset changed, and the new period, which refuses an edit
-// begun before (TableDef::editStamp); the balances follow on the post.
-void storeResetRow(Table &paySheet, int period, const ResetRow &before, const ResetRow &row)
+// Writes what the reset changed, the new period and the update's edit stamp
+// `stamp`, which refuses an edit begun before (TableDef::editStamp); the
+// balances follow on the post.
+void storeResetRow(Table &paySheet, const ResetFields &sheet, int period, const QString &stamp,
+                   const ResetRow &before, const ResetRow &row)
 {
     paySheet.edit();
-    paySheet.field("Periode").setInteger(period);
-    paySheet.field(PaySheetStampField).setString(newPaySheetStamp(SheetChange::Updated, period));
+    sheet.Periode.setInteger(period);
+    sheet.Stempel.setString(stamp);
     for (int line = 0; line < ResetLineCount; ++line) {
         if (row.Hoev[line] != before.Hoev[line])
-            paySheet.field(lineField("Hoev", line)).setFloat(row.Hoev[line]);
+            sheet.Hoev[line].setFloat(row.Hoev[line]);
         if (row.Tarief[line] != before.Tarief[line])
-            paySheet.field(lineField("Tarief", line)).setMoney(row.Tarief[line]);
+            sheet.Tarief[line].setMoney(row.Tarief[line]);
         if (row.Bedrag[line] != before.Bedrag[line])
-            paySheet.field(lineField("Bedrag", line)).setMoney(row.Bedrag[line]);
+            sheet.Bedrag[line].setMoney(row.Bedrag[line]);
     }
-    paySheet.field("Betaal").setString(row.Betaal);
-    paySheet.field("Verlofink").setFloat(row.Verlofink);
+    sheet.Betaal.setString(row.Betaal);
+    sheet.Verlofink.setFloat(row.Verlofink);
     if (row.Magneetnr != before.Magneetnr)
-        paySheet.field("Magneetnr").setString(row.Magneetnr);
-    for (const char *cell : {"BV", "OV", "SV", "MV", "Afwesig"})
-        paySheet.field(cell).clear();
-    paySheet.field("Opmerking").setString(QString());
+        sheet.Magneetnr.setString(row.Magneetnr);
+    for (const Field &cell : sheet.periodCells)
+        cell.clear();
+    sheet.Opmerking.setString(QString());
     paySheet.post();
 }
 
-std::optional<ResetEmployee> employeeOf(Table &master, int number)
+// The employee the pay sheet `number` is for, the master on his row; the
+// master walks to him (the pay sheet lists its rows by number as the master
+// does), so that the employees are read in blocks, not one statement a row.
+std::optional<ResetEmployee> employeeOf(RisingKeyFinder &employees, const EmployeeFields &master,
+                                        int number)
 {
-    if (!master.findKey({number}))
+    if (!employees.find(number))
         return std::nullopt;
-    return ResetEmployee{master.field("Werksure").asFloat(), master.field("Uurtarief").asMoney(),
-                         master.field("Aktief").asString(),
-                         master.field("Verlofinkrement").asFloat(),
-                         master.field("Magneetnr").asString()};
+    return ResetEmployee{master.Werksure.asFloat(), master.Uurtarief.asMoney(),
+                         master.Aktief.asString(), master.Verlofinkrement.asFloat(),
+                         master.Magneetnr.asString()};
 }
 
 // The master is on the employee's row.
-void resetEmployee(Table &master, Table &paySheet)
+void resetEmployee(Table &master, const EmployeeFields &employee, const ResetFields &sheet)
 {
     master.edit();
-    master.field("Verlofbegin").setFloat(0);
-    for (const char *status : {"WVF", "LBS", "Vakbond"})
-        master.field(status).setString(paySheet.field(status).asString());
+    employee.Verlofbegin.setFloat(0);
+    for (int status = 0; status < int(sheet.statuses.size()); ++status)
+        employee.statuses[status].setString(sheet.statuses[status].asString());
     master.post();
 }
 
@@ -174,20 +224,28 @@ QList<int> resetPaySheets(DataModule &data, int period, bool clocking, Progress 
     master.setDatabaseFolder(data.employees.databaseFolder());
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
+    // The reset reads none of the figures: nothing is read for them on each
+    // row, so that the walk's writes need not wait for the database.
+    PaySheetFiguresPaused figures(data);
+    const ResetFields sheet(paySheet);
+    const EmployeeFields employee(master);
+    RisingKeyFinder employees(master, QStringLiteral("Nommer"));
+    const QString stamp = newPaySheetStamp(SheetChange::Updated, period);
     QList<int> withoutEmployee;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const int number = int(paySheet.field("Nommer").asInteger());
-        const std::optional<ResetEmployee> employee = employeeOf(master, number);
-        if (employee)
-            resetEmployee(master, paySheet);
+        const int number = int(sheet.Nommer.asInteger());
+        const std::optional<ResetEmployee> found = employeeOf(employees, employee, number);
+        if (found)
+            resetEmployee(master, employee, sheet);
         else
             withoutEmployee.append(number);
         progress.step();
-        const ResetRow before = resetRowFrom(paySheet);
+        const ResetRow before = resetRowFrom(sheet);
         ResetRow row = before;
-        resetRow(row, employee, clocking);
-        storeResetRow(paySheet, period, before, row);
+        resetRow(row, found, clocking);
+        storeResetRow(paySheet, sheet, period, stamp, before, row);
     }
+    figures.resume();
     return withoutEmployee;
 }
 

@@ -4,6 +4,7 @@
 #include "payrun/posting/period_warning.h"
 #include "payrun/posting/period_warning_form.h"
 #include "support/period_rows.h"
+#include "support/statement_counts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +87,20 @@ TEST_F(PeriodWarningTest, PeriodWithoutItsRowShowsFoutAndStillOffersToGoOn)
     EXPECT_EQ(form.endDate->text(), "Fout!");
     EXPECT_EQ(form.okButton->text(), "Gaan Voort");
     EXPECT_TRUE(form.okButton->isEnabled());
+}
+
+// The unpaid pay sheets are read together, not row by row with their figures.
+TEST_F(PeriodWarningTest, ReadsThePaySheetsTogether)
+{
+    fixture.data->paySheet.open();
+    const auto callsOfWarning = [this] {
+        BackendCalls calls(*fixture.databases);
+        EXPECT_EQ(periodWarningOf(*fixture.data).unpaid.size(), 3);
+        return calls.count();
+    };
+    const int few = callsOfWarning();
+    addBareEmployees(fixture, 40);
+    EXPECT_LT(callsOfWarning() - few, 10);
 }
 
 // The captions of the warning in the program's language.

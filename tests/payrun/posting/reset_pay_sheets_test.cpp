@@ -1,9 +1,11 @@
 // The pay sheets made ready for the new period: the reset modes, the loan
 // instalments trimmed to what is owed and what the reset stores.
+#include "payrun/pay_sheet_support.h"
 #include "payrun/posting/reset_pay_sheets.h"
 #include "platform/db/transactions/transaction.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
+#include "support/statement_counts.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +212,22 @@ TEST_F(ResetPayroll, StoresEveryPaySheetAndTheEmployeesStatuses)
     paySheet->first();
     EXPECT_EQ(paySheet->field("Bedrag3").asMoney(), rands("0"));
     EXPECT_EQ(paySheet->field("Bal1").asMoney(), rands("0"));
+}
+
+// The employees are walked beside the pay sheets and no figure is worked out,
+// so that the writes go out without waiting for the server row by row.
+TEST_F(ResetPayroll, WaitsForTheServerNowAndThenNotEachRow)
+{
+    if (!fixture.databases->connection().server())
+        GTEST_SKIP() << "counts the round trips to a server";
+    const auto roundTripsOfReset = [this] {
+        ServerRoundTrips trips(*fixture.databases);
+        reset();
+        return trips.count();
+    };
+    const int few = roundTripsOfReset();
+    addBareEmployees(fixture, 40);
+    EXPECT_LT(roundTripsOfReset() - few, 10);
 }
 
 } // namespace

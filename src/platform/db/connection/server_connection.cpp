@@ -276,6 +276,7 @@ QByteArray ServerConnection::nextStatementName()
 
 void ServerConnection::dropStatementLater(const QByteArray &name)
 {
+    loweredSql_.remove(name);
     unusedStatements_.push_back(name);
 }
 

@@ -134,7 +134,9 @@ private:
     WaitingRows *waitingRowsOf(const QByteArray &name, const QByteArray &sql, int columns);
     void sendWaitingRows(WaitingRows &rows);
     void sendAllWaitingRows();
-    void sendWaitingRowsNamedIn(const QByteArray &sql);
+    // `name` the prepared statement's, whose text is lowered once.
+    void sendWaitingRowsNamedIn(const QByteArray &sql, const QByteArray &name = {});
+    QByteArray loweredSqlOf(const QByteArray &name, const QByteArray &sql);
     void forgetDroppedStatements();
     void dropWaitingRows();
     void startPipeline();
@@ -170,6 +172,9 @@ private:
     std::vector<WaitingRows> waitingRows_; // by the order their first row came
     int savepoints_ = 0;                   // open, the transaction's own counted
     std::vector<QByteArray> unusedStatements_;
+    // Prepared statements' texts in lower case, by name, made when rows wait:
+    // a walk sends the same few statements again and again.
+    QHash<QByteArray, QByteArray> loweredSql_;
 };
 
 class ServerStatement {

@@ -67,7 +67,7 @@ QByteArray batchSql(const QByteArray &head, int columns, int rows)
 pg_result *ServerConnection::runPrepared(const QByteArray &name, const QByteArray &sql,
                                          const std::vector<const char *> &values)
 {
-    sendWaitingRowsNamedIn(sql);
+    sendWaitingRowsNamedIn(sql, name);
     if (sent_ == 0)
         return PQexecPrepared(connection_, name.constData(), int(values.size()), values.data(),
                               nullptr, nullptr, 0);
@@ -109,7 +109,7 @@ void ServerConnection::sendPrepared(const QByteArray &name, const QByteArray &sq
         PQclear(result);
         return;
     }
-    sendWaitingRowsNamedIn(sql);
+    sendWaitingRowsNamedIn(sql, name);
     startPipeline();
     ++sent_;
     if (PQsendQueryPrepared(connection_, name.constData(), int(values.size()), values.data(),
@@ -223,16 +223,24 @@ void ServerConnection::sendAllWaitingRows()
 
 // Before a statement that names the table of rows waiting (a read of it, a
 // write to it), those rows go out.
-void ServerConnection::sendWaitingRowsNamedIn(const QByteArray &sql)
+void ServerConnection::sendWaitingRowsNamedIn(const QByteArray &sql, const QByteArray &name)
 {
     if (std::none_of(waitingRows_.begin(), waitingRows_.end(),
                      [](const WaitingRows &rows) { return !rows.values.empty(); }))
         return;
-    const QByteArray named = sql.toLower();
+    const QByteArray named = name.isEmpty() ? sql.toLower() : loweredSqlOf(name, sql);
     for (WaitingRows &rows : waitingRows_)
         if (!rows.values.empty() && named.contains(rows.table))
             sendWaitingRows(rows);
     forgetDroppedStatements();
+}
+
+QByteArray ServerConnection::loweredSqlOf(const QByteArray &name, const QByteArray &sql)
+{
+    auto lowered = loweredSql_.constFind(name);
+    if (lowered == loweredSql_.cend())
+        lowered = loweredSql_.insert(name, sql.toLower());
+    return *lowered;
 }
 
 void ServerConnection::statementDropped(const QByteArray &name)

@@ -2,14 +2,36 @@
 // takes them.
 #include "platform/db/connection/server_sql.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace velder {
+
+namespace {
+
+// A number in the fewest digits that read back as it is (std::to_chars, much
+// quicker than formatting through Qt: a walk binds thousands).
+template <typename Number> QByteArray numberText(Number number)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    return QByteArray(text, written.ptr - text);
+}
+
+} // namespace
 
 QByteArray serverParameterText(const QVariant &value)
 {
     switch (value.typeId()) {
+    case QMetaType::LongLong:
+        return numberText(value.toLongLong());
+    case QMetaType::Int:
+        return numberText(value.toInt());
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QByteArray::number(value.toDouble(), 'g', 17);
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        return std::isfinite(number) ? numberText(number) : QByteArray::number(number, 'g', 17);
+    }
     case QMetaType::Bool:
         return value.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
     case QMetaType::QByteArray:

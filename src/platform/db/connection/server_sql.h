@@ -15,8 +15,8 @@ namespace velder {
 // `parameters` how many there are.
 QByteArray serverSql(const QString &sql, QStringList *names = nullptr, int *parameters = nullptr);
 
-// A value as the text of a parameter: doubles in full, booleans as 1 or 0,
-// bytes in the server's hex form.
+// A value as the text of a parameter: doubles in the fewest digits that read
+// back as the same double, booleans as 1 or 0, bytes in the server's hex form.
 QByteArray serverParameterText(const QVariant &value);
 
 // Values as one array value of the server's, each quoted: {"1","two"}; none

@@ -468,7 +468,8 @@ private:
     void writeCompany(const Totals &totals)
     {
         Raw company(db(), QStringLiteral("UPDATE %1 SET Net = ?, Knt = ?, Gnote = ?, Bankoorp = ?, "
-                                         "Tjek = ?, FBoodsk = ?, Periode = 2")
+                                         "Tjek = ?, FBoodsk = ?, Periode = 2, "
+                                         "BPerDatum = '2026-04-01', EPerDatum = '2026-04-30'")
                               .arg(table("FIRMA")));
         const velder::Money net = totals.netto - totals.nkleing;
         velder::Money debits;

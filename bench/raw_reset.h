@@ -8,6 +8,7 @@
 #pragma once
 
 #include "bench_support.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "payrun/posting/reset_pay_sheets.h"
 #include "setup/payrules/overtime_settings.h"
 
@@ -27,12 +28,14 @@ public:
     {
         const bool clocking = velder::readTimeCardUsed(payrollFolder);
         const QHash<qint64, velder::ResetEmployee> employees = readEmployees();
+        const QString stamp = velder::newPaySheetStamp(velder::SheetChange::Updated, period);
         Raw rows(db_, QStringLiteral("SELECT rowid, Nommer, Betaal, Verlofink, Magneetnr, WVF, "
                                      "LBS, Vakbond, %1 FROM %2 ORDER BY Nommer")
                           .arg(lineColumns().join(QStringLiteral(", ")), table_("BSTAAT")));
         Raw sheet(db_, QStringLiteral("UPDATE %1 SET %2, Betaal = ?, Verlofink = ?, Magneetnr = "
                                       "COALESCE(?, Magneetnr), BV = NULL, OV = NULL, SV = NULL, "
-                                      "MV = NULL, Afwesig = NULL, Opmerking = '', Periode = ? "
+                                      "MV = NULL, Afwesig = NULL, Opmerking = '', Periode = ?, "
+                                      "Stempel = ? "
                                       "WHERE rowid = ?")
                            .arg(table_("BSTAAT"), lineAssignments()));
         Raw employee(db_, QStringLiteral("UPDATE %1 SET Verlofbegin = 0.0, WVF = ?, LBS = ?, "
@@ -52,7 +55,7 @@ public:
             const velder::ResetRow before = resetRowOf(rows);
             velder::ResetRow row = before;
             velder::resetRow(row, master, clocking);
-            writeSheet(sheet, rows, before, row, period);
+            writeSheet(sheet, rows, before, row, period, stamp);
         }
     }
 
@@ -124,7 +127,7 @@ private:
     }
 
     static void writeSheet(Raw &sheet, const Raw &rows, const velder::ResetRow &before,
-                           const velder::ResetRow &row, int period)
+                           const velder::ResetRow &row, int period, const QString &stamp)
     {
         int bound = 1;
         for (int line = 0; line < Lines; ++line) {
@@ -147,6 +150,7 @@ private:
             bindText(sheet, bound, row.Magneetnr);
         ++bound;
         sqlite3_bind_int(*sheet, bound++, period);
+        bindText(sheet, bound++, stamp);
         sqlite3_bind_int64(*sheet, bound, sqlite3_column_int64(*rows, 0));
         sheet.run();
         sqlite3_clear_bindings(*sheet);

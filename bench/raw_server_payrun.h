@@ -245,7 +245,8 @@ private:
         fetchSql("SELECT velder_row, * FROM {s}.bstaat ORDER BY nommer");
         const Result rows = std::move(collect().front());
         const qint64 sink = postRows(rows.get(), copied);
-        sendSql("UPDATE {s}.firma SET periode = 2");
+        sendSql("UPDATE {s}.firma SET periode = 2, bperdatum = '2026-04-01', eperdatum = "
+                "'2026-04-30'");
         const QByteArray declaration = prepare(
             QStringLiteral("INSERT INTO %1.emp_detail (month, code, payroll, amount, bper, eper, "
                            "finyear, bdate, edate, datestamp) VALUES ('Mar', $1, 'Bench', "
@@ -373,7 +374,8 @@ private:
             inSchema(QStringLiteral("UPDATE {s}.bstaat SET %1, betaal = CASE WHEN e.aktief = "
                                     "'Aktief' THEN 'Betaal' ELSE 'Betaal nie' END, verlofink = "
                                     "e.verlofinkrement, bv = NULL, ov = NULL, sv = NULL, mv = "
-                                    "NULL, afwesig = NULL, opmerking = '', periode = 2 FROM "
+                                    "NULL, afwesig = NULL, opmerking = '', periode = 2, stempel = "
+                                    "'2 updated' FROM "
                                     "{s}.aanstel e WHERE e.nommer = bstaat.nommer")
                          .arg(sets.join(QStringLiteral(", ")))),
             {}, false, false);

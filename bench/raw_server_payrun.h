@@ -14,6 +14,7 @@
 #pragma once
 
 #include "data/paysheet/debt_pairing.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/connection/server_address.h"
 #include "platform/error.h"
 
@@ -375,9 +376,9 @@ private:
                                     "'Aktief' THEN 'Betaal' ELSE 'Betaal nie' END, verlofink = "
                                     "e.verlofinkrement, bv = NULL, ov = NULL, sv = NULL, mv = "
                                     "NULL, afwesig = NULL, opmerking = '', periode = 2, stempel = "
-                                    "'2 updated' FROM "
-                                    "{s}.aanstel e WHERE e.nommer = bstaat.nommer")
-                         .arg(sets.join(QStringLiteral(", ")))),
+                                    "'%2' FROM {s}.aanstel e WHERE e.nommer = bstaat.nommer")
+                         .arg(sets.join(QStringLiteral(", ")),
+                              velder::newPaySheetStamp(velder::SheetChange::Updated, 2))),
             {}, false, false);
         sendStatement(inSchema(QStringLiteral(
                           "UPDATE {s}.aanstel SET verlofbegin = 0, wvf = b.wvf, lbs = b.lbs, "

@@ -39,12 +39,14 @@ void resetLeavePage(DataModule &data)
 void determineAbsence(DataModule &data, const QString &factor, Progress *progress)
 {
     Session &session = data.session();
-    const LineOneHours lineOne = session.lineOneHours();
+    LineOneHours lineOne = session.lineOneHours();
     if (!answeredYes(session.prompt,
                      QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
         return;
     const double perDay = leaveDayDivisor(factor);
+    // A day of line 1 is a day here: the hours of a day typed convert both ways.
+    lineOne.hoursPerDay = perDay;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         const double normal = shownNormalQuantity(data);
         const double notPaid = normal - row.field(QStringLiteral("Hoev1")).asFloat();

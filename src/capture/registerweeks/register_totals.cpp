@@ -13,6 +13,8 @@
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
 
+#include <algorithm>
+
 namespace velder {
 
 const QString HoursPerDayInvalid = QStringLiteral("Hours per day is invalid and now took as 9");
@@ -120,32 +122,36 @@ WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHo
                      salaried);
 }
 
-// Overtime 1 starts once the hours worked and the holidays' normal hours,
-// less the hours worked at rate 2, pass the week's scheduled hours.
+// Overtime 1 starts once the hours worked and the holidays' scheduled hours,
+// less the hours worked at rate 2, pass the week's scheduled hours.  Of a
+// holiday's scheduled hours only those not worked are paid as normal hours,
+// as the daily basis pays them: the hours worked on it are paid at rate 2 and
+// never a second time.
 WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule &schedule,
                                int week, const WeekHours &hours, bool salaried)
 {
     WeekFigures figures;
     double doubled = 0;
+    double holidayScheduled = 0;
     double holidayNormal = 0;
     for (int day = 0; day < 7; ++day) {
         const QString code = registerCell(week, day);
         figures.total += hours[day];
         doubled += hoursAtDoubleTime(table, code, hours[day]);
-        // A holiday's normal hours not worked are counted with the week's, as
-        // the daily basis pays them: the hours worked on it are paid at rate 2
-        // and never a second time as normal hours.
-        const double normalPaid =
-            table.days.value(code).holiday ? norm(table, code, hours[day]) : 0;
+        const DayOfTable kept = table.days.value(code);
+        const double normalPaid = kept.holiday ? norm(table, code, hours[day]) : 0;
+        if (kept.holiday)
+            holidayScheduled += kept.normalHours;
         holidayNormal += normalPaid;
         const double doubledAtLeast = doubleTimeAtLeast(table, code, hours[day], normalPaid);
         figures.overtime2 += salaried
                                  ? doubleTimeOnAPeriodsWage(table, code, normalPaid, doubledAtLeast)
                                  : doubledAtLeast;
     }
-    const double counted = figures.total + holidayNormal - doubled;
+    const double counted = figures.total + holidayScheduled - doubled;
     const double full = schedule.scheduled[week];
-    figures.normal = counted > full ? full : counted;
+    const double holidayWorked = holidayScheduled - holidayNormal;
+    figures.normal = std::max((counted > full ? full : counted) - holidayWorked, 0.0);
     figures.overtime1 = counted > full ? counted - full : 0;
     return figures;
 }

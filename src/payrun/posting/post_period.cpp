@@ -335,9 +335,9 @@ void makePeriodCurrent(Table &company, Table &periods, int period)
     company.first();
     company.edit();
     company.field("Periode").setInteger(period);
-    company.post();
     if (periods.findKey({period}))
-        copyCurrentPeriodDates(periods, company);
+        takePeriodDates(company, periods);
+    company.post();
 }
 
 } // namespace

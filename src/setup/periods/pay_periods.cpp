@@ -21,14 +21,13 @@ bool isCurrentPeriod(Table &periods, Table &company)
            periods.field("Periodenr").asInteger() == company.field("Periode").asInteger();
 }
 
-// The company record, in edit, takes the period row's dates.
+} // namespace
+
 void takePeriodDates(Table &company, Table &periods)
 {
     company.field("BPerDatum").setDate(periods.field("Begindatum").asDate());
     company.field("EPerDatum").setDate(periods.field("Einddatum").asDate());
 }
-
-} // namespace
 
 bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts)
 {

@@ -59,6 +59,8 @@ void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int 
 // When the period row is the company's current one, the company record takes
 // its dates; otherwise nothing changes.
 void copyCurrentPeriodDates(Table &periods, Table &company);
+// The company record, in edit, takes the dates of the periods' current row.
+void takePeriodDates(Table &company, Table &periods);
 
 // The pay frequency goes into the company record at once and is posted when
 // its panel closes (postCompany).

@@ -89,7 +89,7 @@ TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
     for (const auto &c : cases) {
         SpeedEntryPayroll payroll;
         payroll.session.lineOnePay = c.paid;
-        payroll.session.hoursPerDay = 9;
+        payroll.session.hoursPerDay = 8; // the box's 9 converts both ways
         payroll.session.hoursPerPeriod = 195;
         setNormalHours(payroll, 1, c.normal);
         payroll.store(1, {{"Hoev1", c.paidQuantity}});

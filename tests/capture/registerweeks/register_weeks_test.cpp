@@ -40,6 +40,9 @@ TEST_F(WeekRegisters, TotallingSplitsAWeekByTheDayTable)
         {RegisterTotalling::AfterFullHours, 2, {0, 9, 9, 9, 9, 0, 0}, {"36", "45", "0", "0"}},
         {RegisterTotalling::AfterFullHours, 2, {4, 9, 9, 9, 9, 0, 0}, {"40", "41", "0", "6.5"}},
         {RegisterTotalling::AfterFullHours, 2, {9, 9, 9, 9, 9, 0, 0}, {"45", "36", "0", "9"}},
+        // its 9 scheduled hours fill the week all the same: the other days' tenth
+        // hours are overtime (s 10(2))
+        {RegisterTotalling::AfterFullHours, 2, {9, 10, 10, 10, 10, 0, 0}, {"49", "36", "4", "9"}},
         // no normal hours at the weekend: Saturday is rate 1, Sunday rate 2
         {RegisterTotalling::DailyBasis, 1, {0, 0, 0, 0, 0, 5, 0}, {"5", "0", "5", "0"}},
         {RegisterTotalling::DailyBasis, 1, {0, 0, 0, 0, 0, 0, 6}, {"6", "0", "0", "6"}},

@@ -267,7 +267,7 @@ TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange
     EXPECT_DOUBLE_EQ(sheet->field("TotHoev1").asFloat(), 39);
 }
 
-// The days worked count line 1 as it is paid: 312 hours of a day of 8 hours
+// The days worked count line 1 as it is paid: 351 hours of a day of 9 hours
 // are 39 days, two months' wages 43.33 days of 195 hours a month; one day of
 // sick leave for every 26 days worked.
 TEST_F(PeriodReportsTest, SickLeaveCountsTheDaysWorkedAsLineOneIsPaid)
@@ -277,10 +277,10 @@ TEST_F(PeriodReportsTest, SickLeaveCountsTheDaysWorkedAsLineOneIsPaid)
         double normalQuantity;
         double first, second; // the quantities of line 1 posted
         double days;
-    } cases[] = {{"Hour", 40, 208, 104, 39}, {"Hour", 1, 1, 1, 2 * 195.0 / 8}};
+    } cases[] = {{"Hour", 40, 234, 117, 39}, {"Hour", 1, 1, 1, 2 * 195.0 / 9}};
     payroll.add({1, "Kontant"});
     inFolder(payroll.fixture.payrollFolder, ResetFile)
-        .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
+        .writeString(ResetSection, DeeltalKey, QStringLiteral("9"));
     for (const auto &c : cases) {
         setEmployeeLineOne(payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normalQuantity);
         payroll.fixture.openTable(QStringLiteral("Bstaat1"))->emptyTable();

@@ -13,6 +13,8 @@
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/line_one_pay.h"
 
+#include <algorithm>
+
 namespace velder {
 
 const std::array<const char *, WeekDays> WeekDayColumns = {"Ma", "Di", "Wo", "Do",
@@ -121,7 +123,7 @@ PeriodDates companyPeriodDates(DataModule &data)
             data.company.field(QStringLiteral("EPerDatum")).asDate()};
 }
 
-int calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week)
+WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week)
 {
     const PeriodDates period = companyPeriodDates(data);
     if (!period.begin.isValid())
@@ -133,12 +135,17 @@ int calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week)
     const WeekDates dates = periodWeekDates(period.begin, week);
     const WeekSetup setupWeek = readWeekSetup(setup);
     const LineOnePays lineOnePays(data);
+    WeekHoursLeftOut leftOut{setupWeek.rowsPastSeventh, {}};
     Transaction transaction(data.session().databases);
     for (hours.first(); !hours.eof(); hours.next()) {
+        const std::array<double, WeekDays> typed = weekHoursOf(hours);
+        for (int day = 0; day < WeekDays; ++day)
+            if (typed[day] != 0 && !inPeriod(dates[day], period) &&
+                !leftOut.otherPeriodsDays.contains(dates[day]))
+                leftOut.otherPeriodsDays.append(dates[day]);
         const WeekSplit split =
-            splitWeek(setupWeek, dates, weekHoursOf(hours),
-                      lineOnePays.of(hours.field(QStringLiteral("No")).asInteger()), period.begin,
-                      period.end);
+            splitWeek(setupWeek, dates, typed,
+                      lineOnePays.of(hours.field(QStringLiteral("No")).asInteger()), period);
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);
@@ -148,7 +155,8 @@ int calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week)
     }
     transaction.commit();
     hours.first();
-    return setupWeek.rowsPastSeventh;
+    std::sort(leftOut.otherPeriodsDays.begin(), leftOut.otherPeriodsDays.end());
+    return leftOut;
 }
 
 QString ignoredSetupRowsMessage(int rows, bool eng)
@@ -157,6 +165,19 @@ QString ignoredSetupRowsMessage(int rows, bool eng)
                 QStringLiteral("Die opstel het %1 ry(e) ná die sewe dae; dit is nie gelees nie."),
                 QStringLiteral("The setup has %1 row(s) after the seven days; they were not read."))
         .arg(rows);
+}
+
+QString otherPeriodsDaysMessage(const QList<QDate> &days, bool eng)
+{
+    QStringList dates;
+    for (const QDate &day : days)
+        dates.append(day.toString(QStringLiteral("dd/MM/yyyy")));
+    return pick(eng,
+                QStringLiteral("Die ure op %1 is nie in hierdie periode nie en is nie getel nie: "
+                               "voer hulle in die venster van daardie periode in."),
+                QStringLiteral("The hours on %1 are not in this period and were not counted: "
+                               "enter them in that period's window."))
+        .arg(dates.join(QStringLiteral(", ")));
 }
 
 HoursPerDay readHoursPerDay(const QString &typed, bool eng)

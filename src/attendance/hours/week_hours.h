@@ -28,12 +28,20 @@ void resetWeekHours(Databases &databases, Table &hours, Table &setup, Table &pay
 // The company record's current period (`BPerDatum`, `EPerDatum`).
 PeriodDates companyPeriodDates(DataModule &data);
 
+// What "Verwerk" left out: the setup rows past the seventh, and the days of
+// the week outside the period on which some row holds hours.
+struct WeekHoursLeftOut {
+    int setupRows = 0;
+    QList<QDate> otherPeriodsDays;
+};
+
 // "Verwerk": `N`, `O1`, `O2` and `ASV` of every row for week `week` of the
 // company's period (splitWeek(), each row's line 1 paid as line_one_pay.h
-// reads it); returns the setup rows ignored.  Raises Error, writing nothing,
-// where the period has no first day to date the week by.
-int calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week);
+// reads it).  Raises Error, writing nothing, where the period has no first
+// day to date the week by.
+WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week);
 QString ignoredSetupRowsMessage(int rows, bool eng);
+QString otherPeriodsDaysMessage(const QList<QDate> &days, bool eng);
 
 // Where the week goes in the pay sheet: the totals replacing the quantities,
 // added to them, or the days into the day cells of week 1 to 5.

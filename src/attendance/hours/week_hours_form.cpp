@@ -130,10 +130,13 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
     });
     connect(verwerkButton, &QPushButton::clicked, this, [this] {
         run([this] {
-            const int ignored =
+            const WeekHoursLeftOut leftOut =
                 calculateWeekHours(data_, *hours_, *setup_, weekBox->currentIndex() + 1);
-            if (ignored > 0)
-                session_.prompt.warn(ignoredSetupRowsMessage(ignored, session_.english));
+            if (leftOut.setupRows > 0)
+                session_.prompt.warn(ignoredSetupRowsMessage(leftOut.setupRows, session_.english));
+            if (!leftOut.otherPeriodsDays.isEmpty())
+                session_.prompt.warn(
+                    otherPeriodsDaysMessage(leftOut.otherPeriodsDays, session_.english));
         });
     });
     auto *buttons = new QHBoxLayout;

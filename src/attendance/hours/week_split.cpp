@@ -57,17 +57,19 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd)
     return days > 0 ? int(days / WeekDays) + 1 : 1;
 }
 
+bool inPeriod(const QDate &date, const PeriodDates &period)
+{
+    return date >= period.begin && (!period.end.isValid() || date <= period.end);
+}
+
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne,
-                    const QDate &periodBegin, const QDate &periodEnd)
+                    const PeriodDates &period)
 {
     const double ordinaryDay = ordinaryDayOf(setup);
-    const auto inPeriod = [&](const QDate &date) {
-        return date >= periodBegin && (!periodEnd.isValid() || date <= periodEnd);
-    };
     WeekSplit split;
     for (int day = 0; day < WeekDays; ++day) {
-        if (hours[day] == 0 && !inPeriod(dates[day]))
+        if (!inPeriod(dates[day], period))
             continue;
         const double normal = setup.days[day].normal;
         const bool marked = setup.days[day].holiday;

@@ -6,6 +6,7 @@
 // Conditions of Employment Act asks, as Summarize pays it.
 #pragma once
 
+#include "attendance/company_period.h"
 #include "core/line_one_hours.h"
 
 #include <QDate>
@@ -54,11 +55,12 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd);
 // holiday's normal hours: line 3 takes only what the day pays beyond them.
 // A marked day or public holiday counts neither as worked normal hours nor
 // as normal hours expected, so one not worked is no absence.  A day of the
-// week outside the period from `periodBegin` to `periodEnd` (an invalid end:
-// none) with no hours typed counts nothing: its holiday and its normal hours
-// are the other period's, whose window shows the same week.
+// week outside `period` counts nothing: it is the other period's, whose
+// window shows the same week.
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne,
-                    const QDate &periodBegin, const QDate &periodEnd);
+                    const PeriodDates &period);
+// Whether `date` lies in `period` (an invalid end: open).
+bool inPeriod(const QDate &date, const PeriodDates &period);
 
 } // namespace velder

@@ -16,6 +16,8 @@
 #include "setup/payrules/line_one_pay.h"
 #include "setup/periods/pay_periods.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 
 namespace velder {
@@ -133,11 +135,33 @@ void PaySheetLife::open()
     }
 }
 
+// "RESET.INI" as it now stands (a few hundred bytes); nothing where it is
+// missing.
+QByteArray PaySheetLife::lineOneSettingsWritten() const
+{
+    QFile file(QDir(session_.payrollFolder).filePath(ResetFile));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PaySheetLife::readLineOneSettings()
+{
+    lineOneSettingsRead_ = lineOneSettingsWritten();
+    session_.hoursPerDay = readLineOneHoursPerDay(session_.payrollFolder);
+    readLineOnePay(session_, data_);
+}
+
+// Setup > Overtime Calculation may have been saved meanwhile, here or on
+// another computer: the pay sheet counts line 1 as it now says.
+void PaySheetLife::takeLineOneSettingsSavedMeanwhile()
+{
+    if (lineOneSettingsWritten() != lineOneSettingsRead_)
+        readLineOneSettings();
+}
+
 void PaySheetLife::loadSettingsAndRows()
 {
     resetIni.emplace(inFolder(session_.payrollFolder, ResetFile));
-    session_.hoursPerDay = readLineOneHoursPerDay(session_.payrollFolder);
-    readLineOnePay(session_, data_);
+    readLineOneSettings();
     settings = readPaySheetSettings(session_.payrollFolder);
 
     session_.viewingPastPeriod = false;
@@ -165,10 +189,7 @@ void PaySheetLife::activate()
     if (!session_.viewingPastPeriod) {
         linkEmployeeMaster();
         takeMovedPeriodDates();
-        // Setup > Overtime Calculation may have been saved meanwhile, here
-        // or on another computer.
-        if (chosenLineOnePay(session_.payrollFolder) != session_.lineOnePay)
-            readLineOnePay(session_, data_);
+        takeLineOneSettingsSavedMeanwhile();
     }
     loadAccountSetup(session_, data_.accounts);
 }

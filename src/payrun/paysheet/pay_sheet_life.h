@@ -11,8 +11,8 @@
 #include "payrun/paysheet/pay_sheet_settings.h"
 #include "platform/ini/ini_file.h"
 
+#include <QByteArray>
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -64,10 +64,14 @@ private:
     void dropRowsWithoutNumber();
     void roundUpNetPay();
     void takeMovedPeriodDates();
+    QByteArray lineOneSettingsWritten() const;
+    void readLineOneSettings();
+    void takeLineOneSettingsSavedMeanwhile();
 
     Session &session_;
     DataModule &data_;
-    qint64 shownPeriod_ = 0; // the company's current period the pay sheet showed last
+    qint64 shownPeriod_ = 0;         // the company's current period the pay sheet showed last
+    QByteArray lineOneSettingsRead_; // "RESET.INI" as last read
 };
 
 // The employee master (`employees`, index "SNumeries") follows the pay sheet's

@@ -2,6 +2,7 @@
 // "POS net ure en verlof  totale - Reset eers" have put its week onto the
 // pay sheet, against the Basic Conditions of Employment Act worked out by
 // hand, for a wage by the hour, by the day and by the month.
+#include "attendance/hours/week_hours.h"
 #include "attendance/hours/week_hours_form.h"
 #include "attendance/hours/week_hours_support.h"
 #include "support/scripted_prompt.h"
@@ -184,8 +185,8 @@ TEST_F(WeekHoursActsMinimumTest, TheWindowDatesTheWeekPickedAndPostsItsHolidayAt
 }
 
 // A month's last week runs into the next month, whose window shows the same
-// week: a day past the period with no hours typed is that period's to pay,
-// never this one's, and no absence here.
+// week: a day past the period is that period's to pay, never this one's, and
+// no absence here; hours on it (as "Reset" fills every day) are named.
 TEST_F(WeekHoursActsMinimumTest, ADayOfTheWeekOutsideThePeriodIsTheOtherPeriodsToPay)
 {
     const struct {
@@ -193,7 +194,8 @@ TEST_F(WeekHoursActsMinimumTest, ADayOfTheWeekOutsideThePeriodIsTheOtherPeriodsT
         QDate begin, end;
         int week;
         Days hours;
-        const char *split; // No|N|ASV
+        const char *split;  // No|N|O2|ASV
+        QList<QDate> named; // the days said to be another period's
     } cases[] = {
         {"New Year's Day 2027, the Friday of December 2026's fifth week (28 December to 3 "
          "January), is January's to pay by s 18(2)(a): December pays the four days worked",
@@ -201,32 +203,46 @@ TEST_F(WeekHoursActsMinimumTest, ADayOfTheWeekOutsideThePeriodIsTheOtherPeriodsT
          QDate(2026, 12, 31),
          5,
          {8, 8, 8, 8, 0, 0, 0},
-         "1|32|0"},
+         "1|32|0|0",
+         {}},
+        {"the same week as \"Reset\" fills it: New Year's Day's 8 hours are January's, "
+         "neither worked nor paid here",
+         QDate(2026, 12, 1),
+         QDate(2026, 12, 31),
+         5,
+         {8, 8, 8, 8, 8, 0, 0},
+         "1|32|0|0",
+         {QDate(2027, 1, 1)}},
         {"Monday 30 November 2026 worked, the rest of its week December's: no absence",
          QDate(2026, 11, 1),
          QDate(2026, 11, 30),
          6,
          {8, 0, 0, 0, 0, 0, 0},
-         "1|8|0"},
-        {"Sunday 1 November worked 3 h, its week's Monday to Saturday October's: paid at double "
-         "time, no absence",
+         "1|8|0|0",
+         {}},
+        {"Sunday 1 November worked 3 h, its week's Monday to Saturday October's: s 16(2), the "
+         "ordinary daily wage, 4 hours at double time; no absence",
          QDate(2026, 11, 1),
          QDate(2026, 11, 30),
          1,
          {0, 0, 0, 0, 0, 0, 3},
-         "1|0|0"},
+         "1|0|4|0",
+         {}},
     };
     setSetup(FiveDays);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.words);
         setCompanyPeriodDates(fixture, c.begin, c.end);
         setHours(1, c.hours);
+        const qsizetype shown = fixture.prompt.texts().size();
         WeekHoursForm form(*fixture.session, data());
         form.weekBox->setCurrentIndex(c.week - 1);
         form.verwerkButton->click();
-        EXPECT_EQ(hoursRows({"No", "N", "ASV"}), QStringList{QString::fromLatin1(c.split)});
+        EXPECT_EQ(hoursRows({"No", "N", "O2", "ASV"}), QStringList{QString::fromLatin1(c.split)});
+        EXPECT_EQ(fixture.prompt.texts().mid(shown),
+                  c.named.isEmpty() ? QStringList{}
+                                    : QStringList{otherPeriodsDaysMessage(c.named, false)});
     }
-    EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
 // Without the period's first date the week's public holidays are not known:

@@ -142,6 +142,7 @@ TEST_F(WeekHoursFormTest, VerwerkReadsOnlySevenSetupRowsAndSaysTheRestWasIgnored
     setSetup(StandardWeek, 1);
     setHours(1, {10, 8, 8, 8, 8, 6, 5});
     WeekHoursForm form(*fixture.session, data());
+    form.weekBox->setCurrentIndex(SecondWeek);
     form.verwerkButton->click();
     EXPECT_EQ(hoursRows(Split), QStringList{"1|44|4|5|0"});
     EXPECT_EQ(fixture.prompt.texts(), QStringList{ignoredSetupRowsMessage(1, false)});
@@ -167,6 +168,7 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
         WeekHoursForm form(*fixture.session, data());
         form.resetButton->click();
         setHours(1, {10, 8, 8, 8, 8, 6, 5});
+        form.weekBox->setCurrentIndex(SecondWeek);
         form.verwerkButton->click();
         fixture.prompt.queueInput(QStringLiteral("8"));
         (c.single ? form.*c.single : form.weekButtons[c.week - 1])->click();
@@ -213,6 +215,7 @@ TEST_F(WeekHoursFormTest, PostingPutsTheNormalHoursOntoLineOneAsItIsPaid)
         WeekHoursForm form(*fixture.session, data());
         form.resetButton->click();
         setHours(1, {10, 8, 8, 8, 8, 6, 5});
+        form.weekBox->setCurrentIndex(SecondWeek);
         form.verwerkButton->click();
         fixture.prompt.queueInput(QStringLiteral("8"));
         form.postReplaceButton->click();

@@ -145,13 +145,16 @@ TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
     setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
     EXPECT_EQ(editedLeaveHours(), QStringLiteral("22"));
 
-    // Chosen while the pay sheet stands open: it counts so once active again.
+    // Chosen, and the hours of a day changed, while the pay sheet stands
+    // open: it counts so once active again.
     reset().deleteKey("OverTimeCalc", "TimeWorkPaidPer");
     life.open();
     EXPECT_FALSE(session.lineOnePay);
-    setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
+    setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
+    reset().writeString("RESET", "DEELTAL", "8");
     life.activate();
-    EXPECT_EQ(session.lineOnePay, LineOnePay::Hour);
+    EXPECT_EQ(session.lineOnePay, LineOnePay::Day);
+    EXPECT_EQ(session.hoursPerDay, 8);
     life.close();
 }
 

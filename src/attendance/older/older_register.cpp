@@ -9,6 +9,8 @@ namespace velder {
 
 namespace {
 
+constexpr qint64 SecondsPerDay = 24 * 60 * 60;
+
 QString inField(int pair)
 {
     return QStringLiteral("In%1").arg(pair);
@@ -84,6 +86,9 @@ QStringList olderOpenPairsOf(Table &paySheet, Table &olderRegister, const System
             else if (in.isValid() && out < in)
                 open.append(head +
                             QStringLiteral("OUT %1 before its IN %2").arg(text(out), text(in)));
+            else if (in.isValid() && in.secsTo(out) > SecondsPerDay)
+                open.append(head + QStringLiteral("OUT %1 more than a day after its IN %2")
+                                       .arg(text(out), text(in)));
         }
     }
     return open;

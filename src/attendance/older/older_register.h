@@ -21,8 +21,9 @@ QList<OlderDay> readOlderDays(Table &olderRegister);
 // The same as the deemed-shift rule reads them (deemed_shifts.h).
 QList<ShiftDay> readOlderShiftDays(Table &olderRegister);
 // The current employee's day rows with a time left without its pair, or a pair
-// whose OUT comes before its IN, one line each (clocked_days.h): the hours
-// count such a pair as nothing.
+// whose OUT comes before its IN or more than a day after it (a date mistyped),
+// one line each (clocked_days.h): the hours would count such a pair as
+// nothing, or as days of work.
 QStringList olderOpenPairsOf(Table &paySheet, Table &olderRegister, const SystemFormats &formats);
 // Posts the rows placing changed; the view ends on its first row.
 void writeOlderDays(Table &olderRegister, const QList<OlderDay> &days);

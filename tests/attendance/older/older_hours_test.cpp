@@ -120,7 +120,8 @@ TEST_F(OlderHours, AnAllowanceThatIsNoWholeNumberIsAskedAgainAndCancelChangesNot
 }
 
 // A pair with one time, or with its OUT before its IN, would count as no hours
-// worked: it is named before anything is asked or written.
+// worked, and one with its OUT days after its IN as days of work: it is named
+// before anything is asked or written.
 TEST_F(OlderHours, ATimeWithoutItsPairIsNamedAndNothingIsWritten)
 {
     const struct {
@@ -132,6 +133,8 @@ TEST_F(OlderHours, ATimeWithoutItsPairIsNamedAndNothingIsWritten)
         {{}, QDateTime(March(7), QTime(6, 0)), ": OUT 2024/03/07 06:00:00 without its IN"},
         {QDateTime(March(7), QTime(22, 0)), QDateTime(March(7), QTime(6, 0)),
          ": OUT 2024/03/07 06:00:00 before its IN 2024/03/07 22:00:00"},
+        {QDateTime(March(7), QTime(22, 0)), QDateTime(March(9), QTime(6, 0)),
+         ": OUT 2024/03/09 06:00:00 more than a day after its IN 2024/03/07 22:00:00"},
     };
     for (const auto &c : cases) {
         Table &rows = older.olderRegister;

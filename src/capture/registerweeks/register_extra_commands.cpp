@@ -3,6 +3,7 @@
 #include "capture/registerweeks/register_extra_commands.h"
 
 #include "capture/speedentry/speed_entry_walk.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
@@ -126,9 +127,9 @@ SpecialRates specialRates(Money total, Money ration, double hoursPaid, double ho
 {
     SpecialRates rates;
     rates.basic = total - ration;
-    rates.normalOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * 1.5);
-    rates.specialOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * 2);
-    rates.saturday = currencyRound(total.toDouble() / hoursPaid * hoursPerDay * 1.5);
+    rates.normalOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * ActOvertimeFactor);
+    rates.specialOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * DoubleTime);
+    rates.saturday = currencyRound(total.toDouble() / hoursPaid * hoursPerDay * ActOvertimeFactor);
     return rates;
 }
 

@@ -218,7 +218,7 @@ QWidget *CreatePayrollDialog::periodPage()
     lineOnePaidPer = new QComboBox(page);
     lineOnePaidPer->addItems(timeWorkBases());
     lineOnePaidPer->setCurrentIndex(-1);
-    form->addRow(QStringLiteral("TimeWork (Account 1) is paid per "), lineOnePaidPer);
+    form->addRow(TimeWorkPaidPerCaption, lineOnePaidPer);
     return page;
 }
 

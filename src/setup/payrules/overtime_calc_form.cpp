@@ -36,7 +36,7 @@ OvertimeCalcForm::OvertimeCalcForm(Session &session, DataModule &data, QWidget *
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("TimeWork (Account 1) is paid per "), timeWorkPaidPer);
+    form->addRow(TimeWorkPaidPerCaption, timeWorkPaidPer);
     form->addRow(QStringLiteral("Overtime (Account 2 + 3) is always paid per "),
                  new QLabel(QStringLiteral("HOUR"), this));
     form->addRow(QStringLiteral("Normal Overtime Rate "), normalRate);

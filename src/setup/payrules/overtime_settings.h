@@ -33,6 +33,9 @@ struct OvertimeSettings {
 // decimal mark whatever the desktop's language; none for anything else.
 std::optional<double> typedHours(const QString &typed);
 
+// The caption of the choice, on Overtime Calculation and the new-payroll wizard.
+inline const QString TimeWorkPaidPerCaption = QStringLiteral("TimeWork (Account 1) is paid per ");
+
 // "TimeWork (Account 1) is paid per" as its place in timeWorkBases(); -1
 // where it was never chosen.
 int readTimeWorkBasis(const QString &payrollFolder);

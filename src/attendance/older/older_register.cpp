@@ -79,10 +79,9 @@ QStringList olderOpenPairsOf(Table &paySheet, Table &olderRegister, const System
         for (int pair = 0; pair < OlderTimePairs; ++pair) {
             const QDateTime &in = day.in[pair];
             const QDateTime &out = day.out[pair];
-            if (in.isValid() && !out.isValid())
-                open.append(head + QStringLiteral("IN %1 without its OUT").arg(text(in)));
-            else if (out.isValid() && !in.isValid())
-                open.append(head + QStringLiteral("OUT %1 without its IN").arg(text(out)));
+            if (in.isValid() != out.isValid())
+                open.append(head + unpairedTimeText(in.isValid() ? text(in) : QString(),
+                                                    out.isValid() ? text(out) : QString()));
             else if (in.isValid() && out < in)
                 open.append(head +
                             QStringLiteral("OUT %1 before its IN %2").arg(text(out), text(in)));

@@ -24,6 +24,12 @@ bool clockedEmployee(Table &paySheet, Table &dayRows)
     return false;
 }
 
+QString unpairedTimeText(const QString &in, const QString &out)
+{
+    return in.isEmpty() ? QStringLiteral("OUT %1 without its IN").arg(out)
+                        : QStringLiteral("IN %1 without its OUT").arg(in);
+}
+
 QString employeeDayText(Table &paySheet, const QDate &date, const SystemFormats &formats)
 {
     return QStringLiteral("%1 %2 %3: ")
@@ -41,12 +47,10 @@ QStringList openPairsOf(Table &paySheet, Table &dayRows, const SystemFormats &fo
         for (int pair = 0; pair < DayTimes::Pairs; ++pair) {
             const QTime &in = times.in(pair);
             const QTime &out = times.out(pair);
-            if (in.isValid() && !out.isValid())
+            if (in.isValid() != out.isValid())
                 open.append(day +
-                            QStringLiteral("IN %1 without its OUT").arg(formats.timeText(in)));
-            else if (out.isValid() && !in.isValid())
-                open.append(day +
-                            QStringLiteral("OUT %1 without its IN").arg(formats.timeText(out)));
+                            unpairedTimeText(in.isValid() ? formats.timeText(in) : QString(),
+                                             out.isValid() ? formats.timeText(out) : QString()));
         }
     }
     return open;

@@ -23,6 +23,9 @@ bool clockedEmployee(Table &paySheet, Table &dayRows);
 // one line each: "1 Adams J 2024/03/09: IN 22:00:00 without its OUT".
 QStringList openPairsOf(Table &paySheet, Table &dayRows, const SystemFormats &formats);
 
+// The rest of such a line for a time left without its pair, `in` or `out`
+// as shown (the other empty): "IN 22:00:00 without its OUT".
+QString unpairedTimeText(const QString &in, const QString &out);
 // The head of such a line: "1 Adams J 2024/03/09: ", the current employee's.
 QString employeeDayText(Table &paySheet, const QDate &date, const SystemFormats &formats);
 

@@ -203,13 +203,8 @@ void PaySheetLife::takeMovedPeriodDates()
     const qint64 current = data_.company.field(QStringLiteral("Periode")).asInteger();
     if (current == shownPeriod_)
         return;
-    Table &company = data_.company;
-    Table &periods = data_.periods;
-    if (periods.findKey({current}) && (company.field(QStringLiteral("BPerDatum")).asDate() !=
-                                           periods.field(QStringLiteral("Begindatum")).asDate() ||
-                                       company.field(QStringLiteral("EPerDatum")).asDate() !=
-                                           periods.field(QStringLiteral("Einddatum")).asDate()))
-        copyCurrentPeriodDates(periods, company);
+    if (data_.periods.findKey({current}))
+        copyCurrentPeriodDates(data_.periods, data_.company);
     shownPeriod_ = current;
 }
 

@@ -333,11 +333,7 @@ void writeDeclarationRows(Session &session, int period, const CompanyPeriod &com
 void makePeriodCurrent(Table &company, Table &periods, int period)
 {
     company.first();
-    company.edit();
-    company.field("Periode").setInteger(period);
-    if (periods.findKey({period}))
-        takePeriodDates(company, periods);
-    company.post();
+    makeCurrentPeriod(periods, company, period);
 }
 
 } // namespace

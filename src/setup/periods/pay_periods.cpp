@@ -9,6 +9,8 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/prompt/prompt.h"
 
+#include <algorithm>
+
 namespace velder {
 
 namespace {
@@ -21,13 +23,15 @@ bool isCurrentPeriod(Table &periods, Table &company)
            periods.field("Periodenr").asInteger() == company.field("Periode").asInteger();
 }
 
-} // namespace
-
+// The company record, in edit, takes the period row's dates.
 void takePeriodDates(Table &company, Table &periods)
 {
-    company.field("BPerDatum").setDate(periods.field("Begindatum").asDate());
-    company.field("EPerDatum").setDate(periods.field("Einddatum").asDate());
+    for (const auto &fields : BoundaryFields)
+        company.field(QLatin1String(fields[1]))
+            .setDate(periods.field(QLatin1String(fields[0])).asDate());
 }
+
+} // namespace
 
 bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts)
 {
@@ -87,15 +91,20 @@ ProcessedPeriod currentPeriodAsRecorded(Table &company)
     return {int(company.field("Periode").asInteger()), company.field("EPerDatum").asDate()};
 }
 
-void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int periodNumber)
+void makeCurrentPeriod(Table &periods, Table &company, int periodNumber)
 {
-    Transaction transaction(databases);
     company.edit();
-    const bool moved = company.field("Periode").asInteger() != periodNumber;
     company.field("Periode").setInteger(periodNumber);
     if (periods.findKey({periodNumber}))
         takePeriodDates(company, periods);
     company.post();
+}
+
+void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int periodNumber)
+{
+    Transaction transaction(databases);
+    const bool moved = company.field("Periode").asInteger() != periodNumber;
+    makeCurrentPeriod(periods, company, periodNumber);
     if (moved)
         stampPaySheets(databases, company.databaseFolder(), SheetChange::PeriodSet, periodNumber);
     transaction.commit();
@@ -104,6 +113,12 @@ void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int 
 void copyCurrentPeriodDates(Table &periods, Table &company)
 {
     if (periods.isEmpty() || !isCurrentPeriod(periods, company))
+        return;
+    const auto taken = [&](const char *const fields[2]) {
+        return company.field(QLatin1String(fields[1])).asDate() ==
+               periods.field(QLatin1String(fields[0])).asDate();
+    };
+    if (std::all_of(std::begin(BoundaryFields), std::end(BoundaryFields), taken))
         return;
     company.edit();
     takePeriodDates(company, periods);

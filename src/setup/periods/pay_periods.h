@@ -56,11 +56,12 @@ ProcessedPeriod currentPeriodAsRecorded(Table &company);
 // in one transaction; a period other than the current one gives the pay
 // sheets a new stamp, which refuses an edit begun for the period before.
 void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int periodNumber);
+// The company record (on its row) takes the period and, where `periods` holds
+// it, its dates, in one write within the caller's transaction.
+void makeCurrentPeriod(Table &periods, Table &company, int periodNumber);
 // When the period row is the company's current one, the company record takes
-// its dates; otherwise nothing changes.
+// its dates where it does not hold them already; otherwise nothing changes.
 void copyCurrentPeriodDates(Table &periods, Table &company);
-// The company record, in edit, takes the dates of the periods' current row.
-void takePeriodDates(Table &company, Table &periods);
 
 // The pay frequency goes into the company record at once and is posted when
 // its panel closes (postCompany).

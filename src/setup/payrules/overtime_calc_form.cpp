@@ -94,6 +94,10 @@ bool OvertimeCalcForm::hoursPerPeriodAccepted()
 void OvertimeCalcForm::save()
 {
     calculate();
+    if (const QString unusable = unusableFactorText(settingsShown()); !unusable.isEmpty()) {
+        session_.prompt.error(unusable);
+        return;
+    }
     if (!hoursPerPeriodAccepted())
         return;
     showingErrors(session_.prompt, [this] {

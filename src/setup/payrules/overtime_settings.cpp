@@ -113,6 +113,19 @@ QString overtimeFactor(const OvertimeSettings &settings)
     }
 }
 
+QString unusableFactorText(const OvertimeSettings &settings)
+{
+    if (settings.basis != 1 && settings.basis != 2)
+        return {};
+    const QString typed = overtimeFactor(settings);
+    const std::optional<double> hours = typedHours(typed);
+    if (hours && *hours > 0)
+        return {};
+    return QStringLiteral("The normal hours per %1 must be a number above 0, not \"%2\". "
+                          "Nothing was saved.")
+        .arg(settings.basis == 1 ? QStringLiteral("day") : QStringLiteral("period"), typed);
+}
+
 void setOvertimeAccountUnits(Table &accounts, int basis)
 {
     if (basis >= 0)

@@ -36,6 +36,11 @@ std::optional<double> typedHours(const QString &typed);
 // The caption of the choice, on Overtime Calculation and the new-payroll wizard.
 inline const QString TimeWorkPaidPerCaption = QStringLiteral("TimeWork (Account 1) is paid per ");
 
+// Why the hours that would become `DEELTAL` (overtimeFactor()) cannot be
+// saved: for a line 1 paid by the day or the period they must be a number
+// above 0, as every step reads them.  Empty where they can.
+QString unusableFactorText(const OvertimeSettings &settings);
+
 // "TimeWork (Account 1) is paid per" as its place in timeWorkBases(); -1
 // where it was never chosen.
 int readTimeWorkBasis(const QString &payrollFolder);

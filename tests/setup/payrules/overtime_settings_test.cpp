@@ -7,12 +7,15 @@
 #include "setup/payrules/overtime_calc_form.h"
 #include "support/payroll_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -60,6 +63,35 @@ TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
         EXPECT_EQ(unitOf(3), "Hour");
     }
     EXPECT_FALSE(data.company.isActive());
+}
+
+// Opened as the Setup menu opens it: hours that every step would refuse as
+// `DEELTAL` are refused by "Save", the form stays open and nothing is stored.
+TEST_F(SettingsForms, OvertimeSaveRefusesHoursThatAreNoNumberAndStaysOpen)
+{
+    const IniFile before = settingsFile("RESET.INI");
+    const QString factor = before.readString("RESET", "DEELTAL");
+    const QString basis = before.readString("OverTimeCalc", "TimeWorkPaidPer");
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<OvertimeCalcForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return ADD_FAILURE() << "the form is not shown modally";
+        form->timeWorkPaidPer->setCurrentIndex(1); // "Day"
+        form->hoursPerDay->clear();
+        QTest::keyClicks(form->hoursPerDay, QStringLiteral("abc"));
+        form->saveButton->click();
+        stayedOpen = form->isVisible();
+        form->cancelButton->click();
+    });
+    runOvertimeCalculation(*fixture.session, data, nullptr);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList{"The normal hours per day must be a number above 0, not \"abc\". "
+                          "Nothing was saved."});
+    const IniFile after = settingsFile("RESET.INI");
+    EXPECT_EQ(after.readString("RESET", "DEELTAL"), factor);
+    EXPECT_EQ(after.readString("OverTimeCalc", "TimeWorkPaidPer"), basis);
 }
 
 TEST_F(SettingsForms, OvertimeRatesAreStoredBySaveAndDroppedByCancel)

@@ -6,11 +6,13 @@
 #include "platform/forms/grid/record_grid_widget.h"
 #include "setup/periods/pay_periods_form.h"
 #include "support/payroll_fixture.h"
+#include "support/period_rows.h"
 #include "support/typing_gui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -69,6 +71,34 @@ TEST_F(PayPeriodsFormTest, TheGridUnlocksOnlyForTheTechniciansCode)
     form.grid->model()->setData(form.grid->model()->index(0, 2), "30 March", Qt::EditRole);
     EXPECT_EQ(fixture.prompt.texts().back(), "'30 March' is not a valid date value");
     EXPECT_EQ(cell(0, 2), "2026/03/30");
+}
+
+// "Set Current Period" chosen with the keyboard: the company takes the period
+// and its dates, and every pay sheet a new stamp, which refuses an edit begun
+// for the period before.
+TEST_F(PayPeriodsFormTest, SettingTheCurrentPeriodTakesItsDatesAndStampsThePaySheets)
+{
+    fixture.addStandardPaySheetRows();
+    {
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        appendPeriod(*periods, 1, QDate(2026, 3, 1), QDate(2026, 3, 31), QStringLiteral("NEE"));
+        appendPeriod(*periods, 2, QDate(2026, 4, 1), QDate(2026, 4, 30), QStringLiteral("NEE"));
+    }
+    fixture.data->periods.refresh();
+    form.setCurrentPeriodButton->click();
+    form.currentPeriodList->setFocus();
+    QTest::keyClick(form.currentPeriodList, Qt::Key_Down);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{});
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    EXPECT_EQ(company->field("Periode").asInteger(), 2);
+    EXPECT_EQ(company->field("BPerDatum").asDate(), QDate(2026, 4, 1));
+    EXPECT_EQ(company->field("EPerDatum").asDate(), QDate(2026, 4, 30));
+    auto paySheets = fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_FALSE(paySheets->isEmpty());
+    for (paySheets->first(); !paySheets->eof(); paySheets->next())
+        EXPECT_TRUE(paySheets->field("Stempel").asString().startsWith(QStringLiteral("S 2 ")))
+            << paySheets->field("Stempel").asString().toStdString();
 }
 
 TEST_F(PayPeriodsFormTest, LeavingDropsAnUnpostedFrequency)

@@ -208,9 +208,8 @@ double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &sec
 
 double doubleTimeBeyondASalary(const RegisterSplit &split, double hoursPerDay)
 {
-    const double beyond =
-        paidHours(split, hoursPerDay) - ActOvertimeFactor * split.overtime - split.dayWage;
-    return std::max(beyond, 0.0) / DoubleTime;
+    return doubleTimeBeyondAWage(paidHours(split, hoursPerDay) - ActOvertimeFactor * split.overtime,
+                                 split.dayWage);
 }
 
 RegisterSplit splitRegisterDay(const RegisterDay &day)

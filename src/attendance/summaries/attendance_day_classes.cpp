@@ -32,7 +32,7 @@ double doubleTimeBeyondASalary(const DayClasses &day, double normal)
 {
     const double paid =
         day.WHrs + day.HHrs + OrdinarilyWorkedSundayRate * day.OT1 + DoubleTime * day.OT2;
-    return std::max(paid - normal, 0.0) / DoubleTime;
+    return doubleTimeBeyondAWage(paid, normal);
 }
 
 double netOfLunch(double hours, const LunchBreak &lunch)

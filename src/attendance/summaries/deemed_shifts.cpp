@@ -20,7 +20,7 @@ constexpr double MillisecondsPerHour = 3600 * 1000;
 // A public holiday whose tick was taken off is one all the same.
 bool sundayOrHoliday(const ShiftDay &day)
 {
-    return day.date.dayOfWeek() == Qt::Sunday || day.holiday || isPublicHoliday(day.date);
+    return paidBeyondASalary(day.date, day.holiday);
 }
 
 bool deemedOnTheNextDay(const ShiftDay &inDay, const ShiftDay &nextDay, const ClockedShift &shift)

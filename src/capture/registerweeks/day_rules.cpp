@@ -148,7 +148,7 @@ double doubleTimeOnAPeriodsWage(const DayTableSnapshot &table, const QString &da
     const DayOfTable *found = find(table, day);
     if (!found || !(found->holiday || sunday(day)))
         return doubled;
-    return std::max(normal + DoubleTime * doubled - found->normalHours, 0.0) / DoubleTime;
+    return doubleTimeBeyondAWage(normal + DoubleTime * doubled, found->normalHours);
 }
 
 void setHoliday(Table &days, bool holiday)

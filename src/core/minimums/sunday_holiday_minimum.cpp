@@ -38,4 +38,9 @@ double actsLeastPaidHours(const SundayOrHoliday &day)
     return std::max(sunday, holiday);
 }
 
+double doubleTimeBeyondAWage(double paidHours, double wagePays)
+{
+    return std::max(paidHours - wagePays, 0.0) / DoubleTime;
+}
+
 } // namespace velder

@@ -33,4 +33,9 @@ double sundayRate(const SundayOrHoliday &day);
 // A day neither Sunday nor public holiday, or a Sunday not worked, asks 0.
 double actsLeastPaidHours(const SundayOrHoliday &day);
 
+// For an employee whose period's wage already pays the day's `wagePays`
+// hours: the hours at double time that pay the rest of `paidHours` (what the
+// day pays, in hours of his hourly wage), none where the wage covers them.
+double doubleTimeBeyondAWage(double paidHours, double wagePays);
+
 } // namespace velder

@@ -5,6 +5,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
+#include "platform/db/schema/table_def.h"
 
 #include <QStringList>
 #include <QUuid>
@@ -96,8 +97,9 @@ void stampRestoredPaySheets(const QString &databaseFile)
     if (names.isEmpty())
         return;
     if (!names.contains(PaySheetStampField, Qt::CaseInsensitive))
-        restored.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
-                             .arg(PaySheetTable, quoteIdentifier(PaySheetStampField)));
+        restored.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                             .arg(PaySheetTable, quoteIdentifier(PaySheetStampField),
+                                  restored.dialect().storageType(FieldType::Alpha)));
     Statement stamping(restored, QStringLiteral("UPDATE %1 SET %2 = ?")
                                      .arg(PaySheetTable, quoteIdentifier(PaySheetStampField)));
     stamping.bind(1, newPaySheetStamp(SheetChange::Restored));

@@ -101,11 +101,12 @@ void giveEnvelopeMessage(Session &session, DataModule &data)
 void updateOvertimeRates(Session &session, DataModule &data)
 {
     requireHoursPerDay(session);
-    overtimeScale(session, data); // what refuses is said before the question
+    // What refuses is said before the question.
+    const OvertimeScale scale = overtimeScale(session, data);
     if (answeredYes(session,
                     pick(session.english, OvertimeRatesQuestion, OvertimeRatesQuestionEnglish),
                     QuestionKind::Warning))
-        recalculateOvertimeRates(session, data);
+        writeOvertimeRates(session, data.paySheet, scale);
 }
 
 void convertHoursToDays(Session &session, DataModule &data)

@@ -36,8 +36,8 @@ inline velder::PaySheetContext rawPaySheetContext(const velder::Session &session
 class RawPaySheetFigures {
 public:
     explicit RawPaySheetFigures(BenchPayroll &payroll)
-        : hours_(payroll.db(), QStringLiteral("SELECT \"Werksure\" FROM %1 WHERE \"Nommer\" = ? "
-                                              "ORDER BY rowid LIMIT 1")
+        : hours_(payroll.db(), QStringLiteral("SELECT \"Werksure\", \"Weekure\" FROM %1 WHERE "
+                                              "\"Nommer\" = ? ORDER BY rowid LIMIT 1")
                                    .arg(payroll.qualified("AANSTEL"))),
           context_(rawPaySheetContext(payroll.session, payroll.db(), payroll.qualified("FIRMA"))),
           lineOne_(payroll.session.lineOneHours())
@@ -72,9 +72,13 @@ public:
     {
         velder::PaySheetContext context = context_;
         sqlite3_bind_int64(*hours_, 1, employee);
-        context.werksure = hours_.step() ? sqlite3_column_double(*hours_, 0) : 0;
+        velder::EmployeeLineOne employeeLineOne;
+        if (hours_.step())
+            employeeLineOne = {sqlite3_column_double(*hours_, 0),
+                               sqlite3_column_double(*hours_, 1)};
         sqlite3_reset(*hours_);
-        context.lineOneHours = lineOne_.perUnit(context.werksure);
+        context.werksure = employeeLineOne.normalQuantity;
+        context.lineOneHours = lineOne_.perUnit(employeeLineOne);
         return velder::calculatePaySheet(row, context);
     }
 

@@ -35,10 +35,11 @@ std::optional<double> lineOneQuantityOf(LineOnePay pay, double hours, double hou
     return hours / hoursPerLineOneUnit(pay, hoursPerDay, 0);
 }
 
-double LineOneHours::perUnit(double normalQuantity) const
+double LineOneHours::perUnit(const EmployeeLineOne &employee) const
 {
-    return hoursPerLineOneUnit(employeeLineOnePay(payroll, normalQuantity), hoursPerDay,
-                               hoursPerPeriod);
+    const bool ownWeek = employee.weekHours > 0 && weeksPerPeriod > 0;
+    return hoursPerLineOneUnit(employeeLineOnePay(payroll, employee.normalQuantity), hoursPerDay,
+                               ownWeek ? employee.weekHours * weeksPerPeriod : hoursPerPeriod);
 }
 
 } // namespace velder

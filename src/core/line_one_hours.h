@@ -29,14 +29,23 @@ double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPe
 // `hoursPerDay`, and nothing onto a period's wage, which hours never multiply.
 std::optional<double> lineOneQuantityOf(LineOnePay pay, double hours, double hoursPerDay);
 
+// What of an employee his line 1 counts by: his normal quantity (`Werksure`)
+// and his own ordinary hours a week (`Weekure`; 0 where he works the
+// payroll's week).
+struct EmployeeLineOne {
+    double normalQuantity = 0;
+    double weekHours = 0;
+};
+
 // A payroll's rule for every employee.
 struct LineOneHours {
     LineOnePay payroll = LineOnePay::Hour;
     double hoursPerDay = 0;    // `DEELTAL`
     double hoursPerPeriod = 0; // "Normal Hours Per Period ", where an employee needs them
-    // The hours one unit of line 1 stands for, for an employee of this
-    // normal quantity.
-    double perUnit(double normalQuantity) const;
+    double weeksPerPeriod = 0; // of the pay frequency, where an employee's own week needs them
+    // The hours one unit of his line 1 stands for: a period's wage pays for
+    // his own week's hours in the period where he has one, else the payroll's.
+    double perUnit(const EmployeeLineOne &employee) const;
 };
 
 } // namespace velder

@@ -84,4 +84,9 @@ int ordinaryHoursPerPeriod(const QString &betaalPeriode)
     return frequency ? frequency->ordinaryHours : MonthsOrdinaryHours;
 }
 
+double weeksPerPeriod(const QString &betaalPeriode)
+{
+    return ordinaryHoursPerPeriod(betaalPeriode) / ActsOrdinaryHoursAWeek;
+}
+
 } // namespace velder

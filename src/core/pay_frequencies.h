@@ -29,5 +29,10 @@ double monthsPerPeriod(const QString &betaalPeriode);
 // Conditions of Employment Act (s 9): 45 a week, 90 a fortnight, 195 a month
 // (45 x 52 / 12), 9 a day; a month's for none of the seven.
 int ordinaryHoursPerPeriod(const QString &betaalPeriode);
+// The most ordinary hours a week (s 9).
+inline constexpr double ActsOrdinaryHoursAWeek = 45;
+// The weeks of 45 ordinary hours a period of a pay frequency holds: 1 a week,
+// 52 / 12 a month, 1/5 a day; a month's for none of the seven.
+double weeksPerPeriod(const QString &betaalPeriode);
 
 } // namespace velder

@@ -22,7 +22,7 @@ LineOneHours Session::lineOneHours() const
 {
     if (!lineOnePay)
         throw Error(lineOnePayNotChosenText());
-    return {*lineOnePay, hoursPerDay, hoursPerPeriod};
+    return {*lineOnePay, hoursPerDay, hoursPerPeriod, weeksPerPeriod};
 }
 
 QString dataRootFromWorkingDirectory(const QString &workingDirectory)

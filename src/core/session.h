@@ -93,6 +93,7 @@ struct Session {
     // sheet's leave hours and the speed entries' hours-worked fills count line 1 so.
     std::optional<LineOnePay> lineOnePay;
     double hoursPerPeriod = 0;
+    double weeksPerPeriod = 0;
     // Raises lineOnePayNotChosenText() where the payroll never chose.
     LineOneHours lineOneHours() const;
     std::array<AccountSettings, AccountCount> accountSettings{};

@@ -37,6 +37,7 @@ QList<FieldDef> masterAppointmentFields()
         alpha("Werkspan", 20),
         number("Werksure"),
         money("Uurtarief"),
+        number("Weekure"),
         number("Verlofinkrement"),
         alpha("Alfanommer", 30),
         alpha("Magneetnr", 20),

@@ -133,13 +133,13 @@ void setRounded(Table &paySheet, const char *field, double sum)
 // The pay-sheet row's `doubleDays` (line 5, "DagX2") where its rate pays less
 // than two days' wages of D a day, or nothing: "1 Adams J: 1 day(s) at 240.00
 // where the Act asks at least 480.00".  His hourly wage by the payroll's rule
-// of line 1 and his normal quantity; one not known is judged only at nothing.
+// of line 1 and his normal quantity and week; one not known is judged only at nothing.
 std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, const LineOneHours &rule,
-                                             double normalQuantity, double doubleDays,
+                                             const EmployeeLineOne &employee, double doubleDays,
                                              double hoursPerDay)
 {
     const Money tariff = paySheet.field(QStringLiteral("Tarief5")).asMoney();
-    const auto hoursPerUnit = hoursPaidPerUnit(rule, normalQuantity);
+    const auto hoursPerUnit = hoursPaidPerUnit(rule, employee);
     const Money least =
         hoursPerUnit ? leastDoubleDayTariff(paySheet.field(QStringLiteral("Tarief1")).asMoney(),
                                             *hoursPerUnit, hoursPerDay)
@@ -322,7 +322,7 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
             if (!rule)
                 rule = readLineOneHours(data, readLineOneHoursPerDay(paySheet.databaseFolder()));
             if (const auto shortfall = doubleDaysBelowTheAct(
-                    paySheet, *rule, lineOnePays.normalQuantityOf(number), doubleDays, hoursPerDay))
+                    paySheet, *rule, lineOnePays.employeeOf(number), doubleDays, hoursPerDay))
                 shortDoubleDays.append(*shortfall);
         }
         carried.insert(number, sums);

@@ -37,7 +37,7 @@ void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
         return;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         row.field(HoursWorked)
-            .setFloat(quantity(row, 1) * lineOne.perUnit(shownNormalQuantity(data)) +
+            .setFloat(quantity(row, 1) * lineOne.perUnit(shownEmployeeLineOne(data)) +
                       quantity(row, 2) + quantity(row, 3));
     });
 }
@@ -76,7 +76,7 @@ bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progres
         return false;
     Table &master = data.employees;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        double sum = lineOne ? quantity(row, 1) * lineOne->perUnit(shownNormalQuantity(data)) : 0;
+        double sum = lineOne ? quantity(row, 1) * lineOne->perUnit(shownEmployeeLineOne(data)) : 0;
         for (int line = 2; line <= 10; ++line)
             if (counted[line - 1])
                 sum += quantity(row, line);

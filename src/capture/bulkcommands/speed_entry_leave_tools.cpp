@@ -48,9 +48,10 @@ void determineAbsence(DataModule &data, const QString &factor, Progress *progres
     // A day of line 1 is a day here: the hours of a day typed convert both ways.
     lineOne.hoursPerDay = perDay;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        const double normal = shownNormalQuantity(data);
-        const double notPaid = normal - row.field(QStringLiteral("Hoev1")).asFloat();
-        row.field(QStringLiteral("Afwesig")).setFloat(notPaid * lineOne.perUnit(normal) / perDay);
+        const EmployeeLineOne employee = shownEmployeeLineOne(data);
+        const double notPaid =
+            employee.normalQuantity - row.field(QStringLiteral("Hoev1")).asFloat();
+        row.field(QStringLiteral("Afwesig")).setFloat(notPaid * lineOne.perUnit(employee) / perDay);
     });
 }
 
@@ -82,7 +83,7 @@ void fillNormalWorkingHours(DataModule &data)
     walkRows(session.databases, data.paySheet, nullptr, [&](Table &row) {
         row.field(QStringLiteral("UreGewerk"))
             .setFloat(row.field(QStringLiteral("Hoev1")).asFloat() *
-                      lineOne.perUnit(shownNormalQuantity(data)));
+                      lineOne.perUnit(shownEmployeeLineOne(data)));
     });
 }
 

@@ -203,7 +203,7 @@ void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, P
         std::optional<double> periodHours;
         if (paysAPeriodsWage(lineOnePays, row))
             periodHours = lineOneHours.perUnit(
-                lineOnePays.normalQuantityOf(row.field(QStringLiteral("Nommer")).asInteger()));
+                lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger()));
         postSpecialRow(row, weeks, factor, periodHours);
     });
 }

@@ -53,14 +53,15 @@ void fillPieceWorkHours(DataModule &data, Prompt &prompt, Progress *progress)
     });
 }
 
-double shownNormalQuantity(DataModule &data)
+EmployeeLineOne shownEmployeeLineOne(DataModule &data)
 {
     Table &master = data.employees;
     if (!master.isActive() || master.isEmpty() ||
         master.field(QStringLiteral("Nommer")).asInteger() !=
             data.paySheet.field(QStringLiteral("Nommer")).asInteger())
-        return 0;
-    return master.field(QStringLiteral("Werksure")).asFloat();
+        return {};
+    return {master.field(QStringLiteral("Werksure")).asFloat(),
+            master.field(QStringLiteral("Weekure")).asFloat()};
 }
 
 } // namespace velder

@@ -3,6 +3,8 @@
 // follow the pay sheet's current row.
 #pragma once
 
+#include "core/line_one_hours.h"
+
 namespace velder {
 
 class Progress;
@@ -18,9 +20,10 @@ void showActiveEmployees(DataModule &data);
 // employment history read again.
 void followPaySheetAgain(DataModule &data);
 
-// The normal quantity (`Werksure`) of the pay sheet's current employee where
-// the master shows him (it follows the pay sheet's row), else 0.
-double shownNormalQuantity(DataModule &data);
+// The normal quantity (`Werksure`) and own week (`Weekure`) of the pay
+// sheet's current employee where the master shows him (it follows the pay
+// sheet's row), else none.
+EmployeeLineOne shownEmployeeLineOne(DataModule &data);
 
 // "Fill PieceWHrs with a number": asks for the number and whether to fill,
 // then writes it into every employee the master shows.

@@ -5,12 +5,13 @@
 
 namespace velder {
 
-std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, double normalQuantity)
+std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, const EmployeeLineOne &employee)
 {
+    const double normalQuantity = employee.normalQuantity;
     const bool otherUnits = normalQuantity != 0 && normalQuantity != 1;
     if (hours.payroll == LineOnePay::Period && otherUnits)
         return std::nullopt;
-    return hours.perUnit(normalQuantity);
+    return hours.perUnit(employee);
 }
 
 Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit)

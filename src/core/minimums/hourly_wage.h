@@ -24,7 +24,7 @@ inline constexpr double ActOvertimeFactor = 1.5;
 // payroll's rule (`hours`), or none known where the payroll pays a period's
 // wage and his normal quantity (`Werksure`) counts other units than one
 // period (0 is one never set, which leaves the payroll's word).
-std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, double normalQuantity);
+std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, const EmployeeLineOne &employee);
 
 // What a line of hours pays at the least for one of its hours.
 enum class ActLineKind {

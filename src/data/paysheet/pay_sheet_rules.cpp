@@ -113,14 +113,15 @@ void keepClockCardNumber(DataModule &data, Table &paySheet)
         data.employees.refresh();
 }
 
-// The employee's normal hours (`Werksure`), and so the hours a unit of his
-// line 1 stands for, where the payroll chose how line 1 is paid.
-void setEmployeeHours(PaySheetContext &context, const Session &session, double normalHours)
+// The employee's normal hours (`Werksure`), and so, with his own week, the
+// hours a unit of his line 1 stands for, where the payroll chose how line 1 is paid.
+void setEmployeeHours(PaySheetContext &context, const Session &session,
+                      const EmployeeLineOne &employee)
 {
-    context.werksure = normalHours;
+    context.werksure = employee.normalQuantity;
     context.lineOneHours = std::nullopt;
     if (session.lineOnePay)
-        context.lineOneHours = session.lineOneHours().perUnit(normalHours);
+        context.lineOneHours = session.lineOneHours().perUnit(employee);
 }
 
 // The calculation's context apart from the employee's own figures: as for
@@ -131,7 +132,7 @@ PaySheetContext payrollContextFrom(DataModule &data)
     PaySheetContext context;
     for (int account = 0; account < AccountCount; ++account)
         context.paidInMoney[account] = session.accountSettings[account].paidInMoney;
-    setEmployeeHours(context, session, 0);
+    setEmployeeHours(context, session, {});
     std::copy_n(session.pieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
     context.labourCosting = session.labourCostingShown;
     context.costingAccounts = session.labourCostingAccounts;
@@ -142,19 +143,22 @@ PaySheetContext payrollContextFrom(DataModule &data)
     return context;
 }
 
-// The normal hours of the employee whose number a row carries (0 when he is
-// not on file), read by number rather than through the employee view: a view
-// following the pay sheet learns of its move only after the row's figures.
-double employeeHours(Databases &databases, const QString &folder, qint64 number)
+// The normal hours and own week of the employee whose number a row carries
+// (none when he is not on file), read by number rather than through the
+// employee view: a view following the pay sheet learns of its move only
+// after the row's figures.
+EmployeeLineOne employeeHours(Databases &databases, const QString &folder, qint64 number)
 {
     const QString schema = databases.acquire(folder);
     try {
         const PreparedStatement statement = databases.connection().prepared(
-            QStringLiteral(
-                "SELECT Werksure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY rowid LIMIT 1")
+            QStringLiteral("SELECT Werksure, Weekure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY "
+                           "rowid LIMIT 1")
                 .arg(quoteIdentifier(schema)));
         statement->bind(1, number);
-        const double hours = statement->step() ? statement->column(0).toDouble() : 0;
+        EmployeeLineOne hours;
+        if (statement->step())
+            hours = {statement->column(0).toDouble(), statement->column(1).toDouble()};
         databases.release(schema);
         return hours;
     } catch (...) {
@@ -269,7 +273,8 @@ PaySheetContext paySheetContextFrom(DataModule &data)
     PaySheetContext context = payrollContextFrom(data);
     if (data.employees.isActive() && !data.employees.isEmpty())
         setEmployeeHours(context, data.session(),
-                         data.employees.field(QStringLiteral("Werksure")).asFloat());
+                         {data.employees.field(QStringLiteral("Werksure")).asFloat(),
+                          data.employees.field(QStringLiteral("Weekure")).asFloat()});
     return context;
 }
 

@@ -1,6 +1,7 @@
 // The employee master's record rules.
 #include "data/recordrules/employee_rules.h"
 
+#include "core/pay_frequencies.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/key_rules.h"
@@ -142,6 +143,21 @@ void setNewEmployeeDefaults(Table &employee)
         employee.field(QString::fromLatin1(flag.field)).setBool(flag.value);
 }
 
+// His own ordinary week prices the hour of a period's wage: none (0) or at
+// most the Act's 45 hours.
+void requireOrdinaryWeekWithinTheAct(Table &employee)
+{
+    const double week = employee.field("Weekure").asFloat();
+    if (week >= 0 && week <= ActsOrdinaryHoursAWeek)
+        return;
+    throw Error(QStringLiteral("The own ordinary hours a week of employee %1, %2, must be from 0 "
+                               "(the payroll's week) to %3 (Basic Conditions of Employment Act "
+                               "s 9). The employee was not saved.")
+                    .arg(employee.field("Nommer").asInteger())
+                    .arg(week)
+                    .arg(ActsOrdinaryHoursAWeek));
+}
+
 // The notes view follows the employee, so it holds exactly his notes; it must
 // be open, or the delete stops before anything is gone.
 void deleteNotes(Table &notes)
@@ -203,7 +219,10 @@ void installEmployeeRules(DataModule &data)
     addEmployeeCalculatedFields(employees);
     employees.setOnCalcFields([&data](Table &employee) { calculateFields(data, employee); });
     employees.setOnNewRecord(setNewEmployeeDefaults);
-    employees.setBeforePost([](Table &employee) { cancelRowWithoutKey(employee, "Nommer"); });
+    employees.setBeforePost([](Table &employee) {
+        cancelRowWithoutKey(employee, "Nommer");
+        requireOrdinaryWeekWithinTheAct(employee);
+    });
     employees.setBeforeDelete([&data](Table &) { deleteNotes(data.employeeNotes); });
     employees.setAfterPost([&data](Table &) { copyToPaySheet(data); });
 }

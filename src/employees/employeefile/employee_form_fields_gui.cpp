@@ -105,6 +105,8 @@ const QList<FieldControl> &fieldControls()
          list({"Engels", "Afrikaans"})},
         {"Appointment", "b3", "Werksure", "Hours or days per period", ""},
         {"Appointment", "b4", "Uurtarief", "Tariff", "", Kind::ReadOnlyLine},
+        {"Appointment", "ordinaryWeekEdit", "Weekure",
+         "Own ordinary hours a week (a period's wage)", ""},
         {"Appointment", "Tot", "Tot", "Salary", "", Kind::Display},
         {"Appointment", "e1", "Betaalmetode", "Pay method", "", Kind::List,
          list({"", "Bankoorplasing", "Kontantuitbetaling"})},

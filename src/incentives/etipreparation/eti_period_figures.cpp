@@ -86,21 +86,23 @@ EtiPeriodAmounts etiPeriodAmounts(const QHash<int, AccountSums> &byAccount,
     return amounts;
 }
 
-double etiPeriodHours(const PaidQuantities &paid, const LineOneHours &rule, double normalQuantity)
+double etiPeriodHours(const PaidQuantities &paid, const LineOneHours &rule,
+                      const EmployeeLineOne &employee)
 {
     if (rule.hoursPerDay == 0)
         return 0;
     if (paid.hours != 0)
         return paid.hours;
-    return paid.quantity * rule.perUnit(normalQuantity);
+    return paid.quantity * rule.perUnit(employee);
 }
 
 void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const LineOneHours &hours,
                         EtiGrossAccounts accounts)
 {
     const qint64 employee = data.employees.field("Nommer").asInteger();
-    const double normalQuantity = data.employees.field("Werksure").asFloat();
-    const double fullHours = normalQuantity * hours.perUnit(normalQuantity);
+    const EmployeeLineOne lineOne{data.employees.field("Werksure").asFloat(),
+                                  data.employees.field("Weekure").asFloat()};
+    const double fullHours = lineOne.normalQuantity * hours.perUnit(lineOne);
     const auto history = historySums(data, employee);
     const auto paid = paidQuantities(data, employee);
     Table &periods = data.etiSplit;
@@ -115,7 +117,7 @@ void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const Li
         editRow(periods, [&] {
             gross.setMoney(amounts.gross);
             eti.setMoney(amounts.eti);
-            worked.setFloat(etiPeriodHours(paid.value(number), hours, normalQuantity));
+            worked.setFloat(etiPeriodHours(paid.value(number), hours, lineOne));
             full.setFloat(fullHours);
         });
     }

@@ -44,8 +44,9 @@ struct PaidQuantities {
 
 // `EtiPeriodHours`: none without hours per day, else the hours worked, else
 // the quantity of earning line 1 in hours as the employee's wage is paid
-// (`rule`, read once for the preparation, and his normal quantity).
-double etiPeriodHours(const PaidQuantities &paid, const LineOneHours &rule, double normalQuantity);
+// (`rule`, read once for the preparation, and his normal quantity and week).
+double etiPeriodHours(const PaidQuantities &paid, const LineOneHours &rule,
+                      const EmployeeLineOne &employee);
 
 // Writes `Gross`, `ETI`, `HrsWorked` and `FullHours` of every "ETI_split"
 // row of the master's current employee, reading his history and posted pay

@@ -189,12 +189,27 @@ Layout paySheetStamp()
     return {PaySheetTable, QStringLiteral("Bstaat"), {PaySheetStampField}, {}, false};
 }
 
-// New payrolls copy their pay sheets from the data root's template, where it
-// has one.
+// An employee's own ordinary week, which no employee has until the clerk gives it.
+Layout masterOrdinaryWeek()
+{
+    return {MasterTable, QStringLiteral("Aanstel"), {"Weekure"}, {}, false};
+}
+
+// New payrolls copy these tables from the data root's templates, where it has them.
+void restructureTemplate(const StepTarget &target, const Layout &layout)
+{
+    if (target.databases.tableExists(target.folder, layout.table))
+        restructureTable(target, layout);
+}
+
 void paySheetTemplateStamp(const StepTarget &target)
 {
-    if (target.databases.tableExists(target.folder, PaySheetTable))
-        restructureTable(target, paySheetStamp());
+    restructureTemplate(target, paySheetStamp());
+}
+
+void masterTemplateOrdinaryWeek(const StepTarget &target)
+{
+    restructureTemplate(target, masterOrdinaryWeek());
 }
 
 Layout posted2014()
@@ -332,6 +347,7 @@ QList<FormatStep> makeSteps()
         {"2026m", {marker("2026m")}, keepTaxNumbersAsText, {}},
         {"2026n", {marker("2026n")}, payeReferenceAsText, payeReferenceAsText},
         {"2026o", {marker("2026o")}, work({paySheetStamp()}), paySheetTemplateStamp},
+        {"2026p", {marker("2026p")}, work({masterOrdinaryWeek()}), masterTemplateOrdinaryWeek},
     };
 }
 

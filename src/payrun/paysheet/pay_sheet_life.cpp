@@ -43,6 +43,7 @@ void readLineOnePay(Session &session, DataModule &data)
     });
     session.lineOnePay = rule.payroll;
     session.hoursPerPeriod = rule.hoursPerPeriod;
+    session.weeksPerPeriod = rule.weeksPerPeriod;
 }
 
 bool hasNumber(Table &paySheet)

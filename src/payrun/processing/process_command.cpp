@@ -2,6 +2,7 @@
 #include "payrun/processing/process_command.h"
 
 #include "core/minimums/hourly_wage.h"
+#include "core/pay_frequencies.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -88,8 +89,9 @@ std::optional<double> OvertimeScale::divisorOf(qint64 employee) const
     // A payroll paid by the period keeps its period's hours in `DEELTAL`.
     const LineOnePay payroll = lineOnePays.payroll();
     const LineOneHours rule{payroll, hoursPerDay,
-                            payroll == LineOnePay::Period ? hoursPerDay : hoursPerPeriod};
-    return hoursPaidPerUnit(rule, lineOnePays.normalQuantityOf(employee));
+                            payroll == LineOnePay::Period ? hoursPerDay : hoursPerPeriod,
+                            weeksPerPeriod};
+    return hoursPaidPerUnit(rule, lineOnePays.employeeOf(employee));
 }
 
 OvertimeScale overtimeScale(Session &session, DataModule &data)
@@ -102,9 +104,10 @@ OvertimeScale overtimeScale(Session &session, DataModule &data)
                       session.english);
     if (!scale.lineOnePays.any(LineOnePay::Period))
         return scale;
+    const QString &payrollFolder = data.employees.databaseFolder();
     if (payroll != LineOnePay::Period)
-        scale.hoursPerPeriod =
-            readNormalHoursPerPeriod(session.databases, data.employees.databaseFolder());
+        scale.hoursPerPeriod = readNormalHoursPerPeriod(session.databases, payrollFolder);
+    scale.weeksPerPeriod = weeksPerPeriod(readPayFrequency(session.databases, payrollFolder));
     requireHoursPerPeriodWithinTheAct(data, payroll == LineOnePay::Period ? scale.hoursPerDay
                                                                           : scale.hoursPerPeriod);
     return scale;

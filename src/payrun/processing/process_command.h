@@ -59,6 +59,7 @@ struct OvertimeScale {
     double hoursPerDay = 1;
     LineOnePays lineOnePays;
     double hoursPerPeriod = 0; // read only where an employee needs it
+    double weeksPerPeriod = 0; // of the pay frequency, for an employee's own week
     // The hours his rate 1 pays for (core/minimums/hourly_wage.h); none known for one
     // whose normal quantity counts no period in a payroll paid per period.
     std::optional<double> divisorOf(qint64 employee) const;

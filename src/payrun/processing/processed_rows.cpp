@@ -67,7 +67,8 @@ MasterFields::MasterFields(Table &master)
       Verlofinkrement(master.field(QStringLiteral("Verlofinkrement"))),
       SkillsDev(master.field(QStringLiteral("SkillsDev"))),
       Geboortedatum(master.field(QStringLiteral("Geboortedatum"))),
-      Werksure(master.field(QStringLiteral("Werksure"))), leave(master)
+      Werksure(master.field(QStringLiteral("Werksure"))),
+      Weekure(master.field(QStringLiteral("Weekure"))), leave(master)
 {}
 
 ProcessRow processRowFrom(const PaySheetFields &paySheet)
@@ -104,6 +105,7 @@ bool takeEmployee(ProcessRow &row, RisingKeyFinder &employees, const MasterField
     row.SkillsDev = fields.SkillsDev.asString();
     row.born = fields.Geboortedatum.asDate();
     row.Werksure = fields.Werksure.asFloat();
+    row.Weekure = fields.Weekure.asFloat();
     row.masterLeave = fields.leave.read();
     return true;
 }
@@ -124,6 +126,9 @@ void addProcessedRow(ProcessedPaySheets &processed, const ProcessRow &row)
                                row.sheet.UreGewerk, row.TotUreGewerk, row.Verlofink, row.Verlofbal,
                                row.Verlofbegin, row.Verlofinkrement, row.Werksure})
         processed.add(value);
+    // Only an own week counts: a digest taken before employees had one still matches.
+    if (row.Weekure != 0)
+        processed.add(row.Weekure);
     processed.add(row.born.isValid() ? row.born.toJulianDay() : qint64(0));
     for (const int mode : row.deductionResetModes)
         processed.add(qint64(mode));

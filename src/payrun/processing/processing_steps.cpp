@@ -51,7 +51,7 @@ PaySheetContext employeeContext(const ProcessRow &row, const RunContext &run)
 {
     PaySheetContext context = run.paySheet;
     context.werksure = row.Werksure;
-    context.lineOneHours = run.lineOne.perUnit(row.Werksure);
+    context.lineOneHours = run.lineOne.perUnit(row.lineOne());
     return context;
 }
 
@@ -111,7 +111,7 @@ void fillEtiHours(ProcessRow &row, const RunContext &run)
         return;
     // Line 1 counts hours, days or periods as the employee's wage is paid, the other lines hours.
     double hours =
-        options.etiAccounts[0] ? row.sheet.Hoev[0] * run.lineOne.perUnit(row.Werksure) : 0;
+        options.etiAccounts[0] ? row.sheet.Hoev[0] * run.lineOne.perUnit(row.lineOne()) : 0;
     for (int line = 1; line < 10; ++line)
         if (options.etiAccounts[line])
             hours += row.sheet.Hoev[line];

@@ -275,8 +275,8 @@ QList<SickLeaveLine> determineSickLeave(DataModule &data)
             continue;
         paySheet.edit();
         paySheet.field("TotHoev1")
-            .setFloat(quantities.value(number) *
-                      lineOne.perUnit(lineOnePays.normalQuantityOf(number)) / lineOne.hoursPerDay);
+            .setFloat(quantities.value(number) * lineOne.perUnit(lineOnePays.employeeOf(number)) /
+                      lineOne.hoursPerDay);
         paySheet.post();
         lines.append({int(number), paySheet.field("Naam").asString(),
                       paySheet.field("TotHoev1").asFloat(), paySheet.field("SickCalc").asFloat(),

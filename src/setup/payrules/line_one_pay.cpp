@@ -1,6 +1,7 @@
 // How each employee's line 1 is paid.
 #include "setup/payrules/line_one_pay.h"
 
+#include "core/pay_frequencies.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/first_master_rows.h"
@@ -63,27 +64,39 @@ double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFold
     return *hours;
 }
 
+const QStringList &employeeLineOneFields()
+{
+    static const QStringList fields = {QStringLiteral("Werksure"), QStringLiteral("Weekure")};
+    return fields;
+}
+
+EmployeeLineOne employeeLineOneOf(const QVariantList &values)
+{
+    return {values.value(0).toDouble(), values.value(1).toDouble()};
+}
+
 LineOnePays::LineOnePays(DataModule &data)
     : payroll_(payrollLineOnePay(data.employees.databaseFolder()))
 {
     const auto rows = firstMasterRows(data.session().databases, data.employees.databaseFolder(),
-                                      {QStringLiteral("Werksure")});
+                                      employeeLineOneFields());
     for (auto row = rows.cbegin(); row != rows.cend(); ++row)
-        normalQuantities_.insert(row.key(), row.value()[0].toDouble());
+        employees_.insert(row.key(), employeeLineOneOf(row.value()));
 }
 
 LineOnePay LineOnePays::of(qint64 employee) const
 {
-    const auto found = normalQuantities_.constFind(employee);
-    return found == normalQuantities_.constEnd() ? payroll_ : employeeLineOnePay(payroll_, *found);
+    const auto found = employees_.constFind(employee);
+    return found == employees_.constEnd() ? payroll_
+                                          : employeeLineOnePay(payroll_, found->normalQuantity);
 }
 
 bool LineOnePays::any(LineOnePay pay) const
 {
-    if (payroll_ == pay && normalQuantities_.isEmpty())
+    if (payroll_ == pay && employees_.isEmpty())
         return true;
-    for (const double quantity : normalQuantities_)
-        if (employeeLineOnePay(payroll_, quantity) == pay)
+    for (const EmployeeLineOne &employee : employees_)
+        if (employeeLineOnePay(payroll_, employee.normalQuantity) == pay)
             return true;
     return false;
 }
@@ -93,11 +106,12 @@ LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
 {
     const LineOnePays pays(data);
     if (!pays.any(LineOnePay::Period))
-        return {pays.payroll(), hoursPerDay, 0};
+        return {pays.payroll(), hoursPerDay, 0, 0};
+    Databases &databases = data.session().databases;
+    const QString &payroll = data.employees.databaseFolder();
     return {pays.payroll(), hoursPerDay,
-            hoursPerPeriod ? hoursPerPeriod()
-                           : readNormalHoursPerPeriod(data.session().databases,
-                                                      data.employees.databaseFolder())};
+            hoursPerPeriod ? hoursPerPeriod() : readNormalHoursPerPeriod(databases, payroll),
+            weeksPerPeriod(readPayFrequency(databases, payroll))};
 }
 
 } // namespace velder

@@ -16,6 +16,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 
@@ -50,17 +52,29 @@ public:
     // Whether any employee's line 1 is paid so.
     bool any(LineOnePay pay) const;
     // His `Werksure`; 0 where the master lacks him.
-    double normalQuantityOf(qint64 employee) const { return normalQuantities_.value(employee); }
+    double normalQuantityOf(qint64 employee) const
+    {
+        return employees_.value(employee).normalQuantity;
+    }
+    // His `Werksure` and `Weekure`; none where the master lacks him.
+    EmployeeLineOne employeeOf(qint64 employee) const { return employees_.value(employee); }
 
 private:
     LineOnePay payroll_;
-    QHash<qint64, double> normalQuantities_;
+    QHash<qint64, EmployeeLineOne> employees_;
 };
+
+// The employee master's fields of an employee's line 1, `Werksure` and
+// `Weekure`, in EmployeeLineOne's order.
+const QStringList &employeeLineOneFields();
+// They read from a record holding them.
+EmployeeLineOne employeeLineOneOf(const QVariantList &values);
 
 // The payroll's rule with `hoursPerDay` (`DEELTAL`); a period's hours are
 // asked of `hoursPerPeriod` only where some employee's line 1 is a period's
 // wage, by default "Normal Hours Per Period " read by
-// readNormalHoursPerPeriod(), which may raise.
+// readNormalHoursPerPeriod(), which may raise; the weeks of the payroll's
+// pay frequency price a period's wage of an employee with his own week.
 LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod = {});
 

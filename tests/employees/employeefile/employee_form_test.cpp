@@ -419,6 +419,28 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
     EXPECT_EQ(opened, 1);
 }
 
+// His own ordinary week prices the hour of a period's wage: typed and
+// saved, and refused above the Act's 45 hours with what was typed kept.
+TEST_F(EmployeeFormTest, TheOwnOrdinaryWeekIsTypedAndKeptWithinTheAct)
+{
+    openForm();
+    auto *week = control<QLineEdit>("ordinaryWeekEdit");
+    week->clear();
+    QTest::keyClicks(week, QStringLiteral("40"));
+    press(form->postNavigator, NavigatorButton::Post);
+    EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 40);
+
+    week->clear();
+    QTest::keyClicks(week, QStringLiteral("50"));
+    press(form->postNavigator, NavigatorButton::Post);
+    ASSERT_FALSE(fixture.prompt.shown().empty());
+    EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+    EXPECT_TRUE(fixture.prompt.texts().back().contains(
+        QStringLiteral("The own ordinary hours a week of employee 1, 50, must be from 0")));
+    EXPECT_EQ(week->text(), "50");
+    EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 40);
+}
+
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 {
     EmployeeForm &shown = openForm();

@@ -1,6 +1,7 @@
 // "Prepare ETI data" and the older preparation: the period figures from the
 // history and the posted pay sheets, the month figures from the service
 // records, and that the whole preparation is all or nothing.
+#include "core/pay_frequencies.h"
 #include "incentives/eti_fixture.h"
 #include "incentives/etipreparation/eti_period_figures.h"
 #include "incentives/etipreparation/eti_preparation.h"
@@ -223,7 +224,8 @@ TEST_F(EtiPreparationTest, TablePreparationCompletesOnlyRowsThatFollowThePeriods
 // A pay sheet without hours worked counts line 1 as the employee's wage is
 // paid, whatever `DEELTAL` says: 180 hours at a stale 8 hours a day stay 180.
 // The full hours are the normal quantity counted so: 180 hours, 20 days of 8
-// hours, a period's wage its 173.33 hours (not 1 440 and 8).
+// hours, a period's wage its 173.33 hours (not 1 440 and 8), or the hours of
+// his own week in the month: 30 x 52 / 12 = 130.
 struct HoursCase {
     const char *name;
     const char *paid;
@@ -234,6 +236,7 @@ struct HoursCase {
     double fullHours;
     LineOnePay payroll = LineOnePay::Day;
     double normalQuantity = 20; // Werksure
+    double weekHours = 0;       // Weekure
 };
 
 const HoursCase HoursCases[] = {
@@ -245,6 +248,8 @@ const HoursCase HoursCases[] = {
     {"APeriodsWage", "Betaal", "0", "1", 8, 173.33, 173.33, LineOnePay::Period, 1},
     {"AnEmployeesPeriodWageInAPayrollPaidByTheHour", "Betaal", "0", "1", 8, 173.33, 173.33,
      LineOnePay::Hour, 1},
+    {"APeriodsWageOfHisOwnThirtyHourWeek", "Betaal", "0", "1", 8, 130, 130, LineOnePay::Hour, 1,
+     30},
 };
 
 class EtiPeriodHoursTest : public testing::TestWithParam<HoursCase> {};
@@ -264,10 +269,13 @@ TEST_P(EtiPeriodHoursTest, HoursComeFromThePaidPostedPaySheet)
     employees.first();
     employees.edit();
     employees.field("Werksure").setFloat(test.normalQuantity);
+    employees.field("Weekure").setFloat(test.weekHours);
     employees.post();
 
-    writePeriodFigures(eti.data, EtiAccountFlags{}, {test.payroll, test.hoursPerDay, 173.33},
-                       EtiGrossAccounts::EarningsAndDeductions);
+    writePeriodFigures(
+        eti.data, EtiAccountFlags{},
+        {test.payroll, test.hoursPerDay, 173.33, weeksPerPeriod(QStringLiteral("Maandeliks"))},
+        EtiGrossAccounts::EarningsAndDeductions);
 
     EXPECT_EQ(eti.lines(QStringLiteral("SELECT HrsWorked AS v FROM {db}.ETI_split")),
               QStringList{QString::number(test.expected)});

@@ -48,7 +48,7 @@ public:
 const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g",
                               "2016i", "2019",  "2019d", "2021d",  "2025",  "2025c", "2025d",
                               "2026b", "2026d", "2026e", "2026f",  "2026g", "2026h", "2026i",
-                              "2026j", "2026k", "2026l", "2026m",  "2026n", "2026o"};
+                              "2026j", "2026k", "2026l", "2026m",  "2026n", "2026o", "2026p"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -130,6 +130,22 @@ struct Installation {
     bool hasField(const QString &folder, const QString &table, const QString &field)
     {
         return fixture.databases->columnNames(folder, table).contains(field, Qt::CaseInsensitive);
+    }
+
+    // The payroll at `format`, before `table` took `field`, and the data
+    // root's template of it as old.
+    void beforeTheField(const QString &format, const QString &table, const QString &field)
+    {
+        recordFormat(*fixture.databases, fixture.payrollFolder, format);
+        fixture.databases->createTable(fixture.dataRoot, *tableCatalogue().find(table));
+        for (const QString &folder : {fixture.payrollFolder, fixture.dataRoot})
+            execute(folder, QStringLiteral("ALTER TABLE {db}.%1 DROP COLUMN %2").arg(table, field));
+    }
+
+    void expectTheFieldInPayrollAndTemplate(const QString &table, const QString &field)
+    {
+        for (const QString &folder : {fixture.payrollFolder, fixture.dataRoot})
+            EXPECT_TRUE(hasField(folder, table, field)) << folder.toStdString();
     }
 
     QString recordedFormat(const QString &folder)
@@ -357,7 +373,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
         const PayrollHold posting(otherComputer, held);
 
         EXPECT_EQ(described(setup.run()),
-                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o")});
+                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p")});
         EXPECT_EQ(setup.fixture.prompt.texts(),
                   QStringList{QStringLiteral(
                       "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
@@ -370,7 +386,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
     }
 
     EXPECT_EQ(described(setup.run()),
-              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o")});
+              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p")});
     EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
@@ -589,20 +605,15 @@ TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndTheirEditsStillStore)
 {
     Installation setup;
     const QString payroll = setup.fixture.payrollFolder;
-    const QString dataRoot = setup.fixture.dataRoot;
     const QString paySheet = QStringLiteral("BSTAAT");
     const QString stamp = QStringLiteral("Stempel");
-    recordFormat(*setup.fixture.databases, payroll, QStringLiteral("2026n"));
-    setup.fixture.databases->createTable(dataRoot, *tableCatalogue().find(paySheet));
-    for (const QString &folder : {payroll, dataRoot})
-        setup.execute(folder, QStringLiteral("ALTER TABLE {db}.BSTAAT DROP COLUMN Stempel"));
+    setup.beforeTheField(QStringLiteral("2026n"), paySheet, stamp);
     setup.execute(payroll,
                   QStringLiteral("INSERT INTO {db}.BSTAAT (Nommer, Hoev1) VALUES (1, 8), (2, 9)"));
 
     setup.run();
 
-    for (const QString &folder : {payroll, dataRoot})
-        EXPECT_TRUE(setup.hasField(folder, paySheet, stamp)) << folder.toStdString();
+    setup.expectTheFieldInPayrollAndTemplate(paySheet, stamp);
     EXPECT_EQ(setup.column(payroll, paySheet, stamp), (QStringList{"-", "-"}));
     auto sheet = setup.fixture.openTable(paySheet);
     sheet->first();
@@ -610,6 +621,28 @@ TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndTheirEditsStillStore)
     sheet->field("Hoev1").setFloat(10);
     sheet->post();
     EXPECT_EQ(setup.column(payroll, paySheet, QStringLiteral("Hoev1")), (QStringList{"10", "9"}));
+    EXPECT_EQ(setup.recordedFormat(payroll), currentFormat());
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+}
+
+// Employees took an own ordinary week: the payroll's master and the data
+// root's template get the field, empty, so every employee keeps the payroll's week.
+TEST(FormatUpgrade, TheEmployeesGetAnEmptyOwnWeek)
+{
+    Installation setup;
+    const QString payroll = setup.fixture.payrollFolder;
+    const QString master = QStringLiteral("AANSTEL");
+    const QString week = QStringLiteral("Weekure");
+    setup.beforeTheField(QStringLiteral("2026o"), master, week);
+    setup.execute(payroll, QStringLiteral("INSERT INTO {db}.AANSTEL (Nommer, Werksure) VALUES "
+                                          "(91, 1), (92, 45)"));
+
+    setup.run();
+
+    setup.expectTheFieldInPayrollAndTemplate(master, week);
+    const QStringList weeks = setup.column(payroll, master, week);
+    EXPECT_GE(weeks.size(), 2);
+    EXPECT_EQ(weeks.count(QStringLiteral("-")), weeks.size());
     EXPECT_EQ(setup.recordedFormat(payroll), currentFormat());
     EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }

@@ -32,6 +32,7 @@ struct Sheet {
     const char *sundayTariff;
     double doubleDays = 0;
     const char *doubleDayTariff = "0.00";
+    double weekHours = 0; // `Weekure`: his own ordinary week, 0 the payroll's
 };
 
 struct Case {
@@ -77,6 +78,7 @@ protected:
             ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
             master->edit();
             master->field("Werksure").setFloat(sheet.normalQuantity);
+            master->field("Weekure").setFloat(sheet.weekHours);
             master->post();
             paySheet->append();
             paySheet->field("Nommer").setInteger(number);
@@ -185,6 +187,35 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
          "Line 1 pays a period's wage (Setup > Overtime Calculation), but the normal quantity of "
          "these employees counts other units than one period, so the wage of their hour and "
          "their hours worked are not known: 1 Werker 1 (195)."},
+        {"s 35(1), s 10(2), s 16(1)(a): two salaried employees in a monthly payroll of 195 "
+         "hours, one with his own 40-hour week: R5,200.00 over 173.33 hours is 30.00 an hour "
+         "(overtime 45.00), R6,045.00 over 195 hours 31.00 (46.50)",
+         "Hour",
+         1,
+         "195",
+         true,
+         {{1, "5200.00", 1, "1.00", 3, "1.00", 0, "0.00", 40},
+          {1, "6045.00", 1, "1.00", 0, "1.00"}},
+         nullptr,
+         {"45.00", "46.50"}},
+        {"the same in a payroll paid per period",
+         "Period",
+         195,
+         "195",
+         true,
+         {{1, "5200.00", 1, "1.00", 3, "1.00", 0, "0.00", 40},
+          {1, "6045.00", 1, "1.00", 0, "1.00"}},
+         nullptr,
+         {"45.00", "46.50"}},
+        {"s 10(2) at his own week: 44.00 is over the 40.00 of the payroll's 195 hours, but short "
+         "of the 45.00 of his 173.33",
+         "Hour",
+         1,
+         "195",
+         false,
+         {{1, "5200.00", 1, "44.00", 0, "60.00", 0, "0.00", 40},
+          {0, "30.00", 0, "45.00", 0, "60.00"}},
+         "1 Werker 1: line 2 Overtime, 1 hours at 44.00 where the Act asks at least 45.00"},
         {"s 16(5), s 16(1)(a): double days carried onto line 5 and not priced pay nothing",
          "Hour",
          1,

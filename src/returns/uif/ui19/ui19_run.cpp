@@ -154,7 +154,8 @@ private:
             return 0;
         return calcMonthHours(session_.databases, session_.payrollFolder,
                               int(employee.field("Nommer").asInteger()), range,
-                              lineOne_.perUnit(employee.field("Werksure").asFloat()));
+                              lineOne_.perUnit({employee.field("Werksure").asFloat(),
+                                                employee.field("Weekure").asFloat()}));
     }
 
     void runEmployee(const Ui19Month &month, const UifAccounts &accounts, UifTotals &totals)

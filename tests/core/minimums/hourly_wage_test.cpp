@@ -1,0 +1,55 @@
+// The hour of an employee's line 1 as his own wage pays for it: a period's
+// wage over his own ordinary week where he has one, in every pay frequency.
+#include "core/minimums/hourly_wage.h"
+#include "core/pay_frequencies.h"
+#include "support/money_text.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(HourlyWage, APeriodsWageIsPricedOverHisOwnWeekWhereHeHasOne)
+{
+    const struct {
+        const char *why;
+        LineOnePay payroll;
+        const char *frequency;
+        double payrollHours; // "Normal Hours Per Period ", or `DEELTAL` where the payroll pays so
+        EmployeeLineOne employee;
+        const char *wage;
+        const char *overtime; // s 10(2)
+        const char *sunday;   // s 16(1)(a)
+    } cases[] = {
+        {"s 35(1): R5,200.00 a month over his 40-hour week's 173.33 hours, 30.00 an hour",
+         LineOnePay::Hour, "Maandeliks", 195, {1, 40}, "5200.00", "45.00", "60.00"},
+        {"the same month at the payroll's 45-hour week (195 hours): 26.67 an hour",
+         LineOnePay::Hour, "Maandeliks", 195, {1, 0}, "5200.00", "40.00", "53.33"},
+        {"a week's R1,200.00 over his own 40 hours", LineOnePay::Day, "Weekliks", 9, {1, 40},
+         "1200.00", "45.00", "60.00"},
+        {"a fortnight's R2,400.00 over two of his 40-hour weeks", LineOnePay::Hour, "Twee Weekliks", 90,
+         {1, 40}, "2400.00", "45.00", "60.00"},
+        {"a payroll paid per period: his own 40 hours before its 195", LineOnePay::Period,
+         "Maandeliks", 195, {0, 40}, "5200.00", "45.00", "60.00"},
+        {"a 30-hour week of R3,900.00 a month (130 hours)", LineOnePay::Hour, "Maandeliks", 195,
+         {1, 30}, "3900.00", "45.00", "60.00"},
+        {"an hourly wage is its own hour whatever week he works", LineOnePay::Hour, "Maandeliks",
+         195, {40, 40}, "30.00", "45.00", "60.00"},
+        {"a day's wage is over the payroll's day whatever week he works", LineOnePay::Day,
+         "Maandeliks", 8, {20, 40}, "240.00", "45.00", "60.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const LineOneHours rule{c.payroll, c.payroll == LineOnePay::Day ? c.payrollHours : 8,
+                                c.payroll == LineOnePay::Day ? 0 : c.payrollHours,
+                                weeksPerPeriod(QLatin1String(c.frequency))};
+        const auto hours = hoursPaidPerUnit(rule, c.employee);
+        ASSERT_TRUE(hours);
+        EXPECT_EQ(leastTariff(ActLineKind::Overtime, rands(c.wage), *hours), rands(c.overtime));
+        EXPECT_EQ(leastTariff(ActLineKind::SundayOrHoliday, rands(c.wage), *hours),
+                  rands(c.sunday));
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -25,13 +25,17 @@ namespace bench {
 
 using velder::Error;
 
-// Line 1 paid by the hour, as Overtime Calculation keeps it: the steps
-// refuse a payroll that never chose.
-inline void chooseLineOnePaidByTheHour(const QString &payrollFolder)
+// How line 1 is paid ("Hour", "Day" or "Period"), as Overtime Calculation
+// keeps it: the steps refuse a payroll that never chose.
+inline void chooseLineOnePaidPer(const QString &payrollFolder, const QString &paidPer)
 {
     velder::IniFile(QDir(payrollFolder).filePath(QStringLiteral("RESET.INI")))
-        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                     QStringLiteral("Hour"));
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"), paidPer);
+}
+
+inline void chooseLineOnePaidByTheHour(const QString &payrollFolder)
+{
+    chooseLineOnePaidPer(payrollFolder, QStringLiteral("Hour"));
 }
 
 // The timed work and its timing, neither inlined: scripts/bench-instructions.sh

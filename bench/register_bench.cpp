@@ -1,6 +1,7 @@
 // Times the register weeks' commands over the pay sheet as the speed entries
 // run them: both totallings of weeks 1 to 6 and the posting that converts the
-// normal hours to days, every employee with six full weeks of hours.  Beside
+// normal hours to days, in a payroll paying line 1 by the day, every employee
+// with six full weeks of hours.  Beside
 // each, raw SQLite does the same row work in one transaction: every row's day
 // cells (or week figures) read in number order, split by the same day rules,
 // and the figures (or quantities) written back by rowid; the row the pay
@@ -37,6 +38,8 @@ public:
     explicit Bench(int employees) : employees_(employees), payroll_(Answer::Yes)
     {
         fill();
+        bench::chooseLineOnePaidPer(payroll_.folder(), QStringLiteral("Day"));
+        payroll_.session.lineOnePay = LineOnePay::Day;
         data_ = &payroll_.openDataModule();
         for (Table *table : {&data_->company, &data_->periods, &data_->accounts, &data_->workgroups,
                              &data_->paySheet, &data_->employees, &data_->paySheetHours})

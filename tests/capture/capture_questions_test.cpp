@@ -26,6 +26,14 @@ QStringList everyStoredRow(PayrollFixture &fixture)
     return rows;
 }
 
+// Line 1 paid by the day, which a post of days fits: the setting alone, no row.
+void payLineOneByTheDay(SpeedEntryPayroll &p)
+{
+    inFolder(p.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                     QStringLiteral("Day"));
+}
+
 TEST(CaptureQuestions, NoIsTheDefaultAndChangesNothing)
 {
     using Step = std::function<void(SpeedEntryPayroll &)>;
@@ -42,6 +50,7 @@ TEST(CaptureQuestions, NoIsTheDefaultAndChangesNothing)
          }},
         {"Post totals to paysheet and convert hrs to days?",
          [](SpeedEntryPayroll &p) {
+             payLineOneByTheDay(p);
              postRegister(p.data, p.prompt, RegisterPosting::ConvertToDays, QStringLiteral("8"),
                           nullptr);
          }},
@@ -52,7 +61,10 @@ TEST(CaptureQuestions, NoIsTheDefaultAndChangesNothing)
         {"Bring into account - unpaid lunch hours ? ",
          [](SpeedEntryPayroll &p) { deductLunchHours(p.data, p.prompt, nullptr); }},
         {"Post totals to paysheet and convert hrs to days?",
-         [](SpeedEntryPayroll &p) { specialPost(p.data, p.prompt, QStringLiteral("8"), nullptr); }},
+         [](SpeedEntryPayroll &p) {
+             payLineOneByTheDay(p);
+             specialPost(p.data, p.prompt, QStringLiteral("8"), nullptr);
+         }},
         {"Reset huidige toedelings?",
          [](SpeedEntryPayroll &p) { resetAllocation(p.session, p.data); }},
         {"Doen spoed indelings?",

@@ -59,7 +59,8 @@ Attendance attendanceOf(const std::array<WeekHours, RegisterWeeks> &weeks);
 void deductLunchHours(DataModule &data, Prompt &prompt, Progress *progress);
 void specialCalculation(DataModule &data, Progress *progress);
 void addWeekOneSpecialCalculation(DataModule &data, Progress *progress);
-// `hoursPerDay` is the conversion factor as typed.
+// `hoursPerDay` is the conversion factor as typed; refused before asking
+// where days do not fit line 1, as "Post and convert hrs to days" is.
 void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress);
 
 extern const QStringList SpecialLineDescriptions; // "TOTAL DAILY RATE" ... "Attendance Bonus"

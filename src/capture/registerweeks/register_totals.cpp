@@ -8,6 +8,7 @@
 #include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/error.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
@@ -182,10 +183,34 @@ void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress)
     transaction.commit();
 }
 
+QString postNotFittingLineOneText(LineOnePay paidPer)
+{
+    if (paidPer == LineOnePay::Hour)
+        return QStringLiteral(
+            "Line 1 of this payroll is paid by the hour: this command would post the hours as "
+            "days, and each day would be paid as one hour. Post with \"Post and do not convert "
+            "hrs\", or change \"TimeWork (Account 1) is paid per\" in Setup > Overtime "
+            "Calculation. Nothing was written.");
+    return QStringLiteral(
+        "Line 1 of this payroll is paid by the day: this command would post the days as hours, "
+        "and each hour would be paid as a day. Post with \"Post and convert hrs to days\", or "
+        "change \"TimeWork (Account 1) is paid per\" in Setup > Overtime Calculation. Nothing "
+        "was written.");
+}
+
+void refusePostNotFittingLineOne(const LineOnePays &lineOnePays, RegisterPosting way)
+{
+    const LineOnePay notFitting =
+        way == RegisterPosting::ConvertToDays ? LineOnePay::Hour : LineOnePay::Day;
+    if (lineOnePays.any(notFitting))
+        throw Error(postNotFittingLineOneText(notFitting));
+}
+
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
                   Progress *progress)
 {
     const LineOnePays lineOnePays(data);
+    refusePostNotFittingLineOne(lineOnePays, way);
     const bool convert = way == RegisterPosting::ConvertToDays;
     const QString question =
         convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "capture/registerweeks/day_rules.h"
+#include "core/line_one_hours.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table/field.h"
 
@@ -99,9 +100,18 @@ double hoursPerDayFactor(Prompt &prompt, const QString &typed);
 // The commands over the pay sheet `paySheet` as filtered and the day table
 // `paySheetHours`; `progress` may be null.
 void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress);
-// Asks first; `hoursPerDay` is the conversion factor as typed, read in the
-// user's locale, only when converting.  The normal hours go onto line 1
-// except where the employee's line 1 is a period's wage (`LineOnePays`).
+// What a post says, and writes nothing, where line 1 is paid `paidPer`
+// (an hour or a day) and the post would write the other unit onto it.
+QString postNotFittingLineOneText(LineOnePay paidPer);
+// Raises postNotFittingLineOneText() where some employee's line 1 is paid per
+// a unit other than the one the post `way` writes: days priced at an hour's
+// rate, or hours at a day's.
+void refusePostNotFittingLineOne(const LineOnePays &lineOnePays, RegisterPosting way);
+
+// Refuses a post not fitting line 1, then asks; `hoursPerDay` is the
+// conversion factor as typed, read in the user's locale, only when
+// converting.  The normal hours go onto line 1 except where the employee's
+// line 1 is a period's wage (`LineOnePays`).
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
                   Progress *progress);
 

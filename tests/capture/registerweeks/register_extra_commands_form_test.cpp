@@ -23,6 +23,7 @@ TEST(RegisterSpecialMenu, TheSpecialPostLeavesTheBarFull)
     form.show();
     QMenu *menu = form.menuOf("weeks3And4Grid");
     form.hoursPerDayEdit->setText("9");
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
 
     payroll.prompt.queueAnswer(Answer::Yes);
     menuEntry(menuEntry(menu, "Post to paysheet")->menu(), "Special Post")->trigger();

@@ -137,6 +137,7 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
     payroll.store(1, {{"Tarief1", "100.00"}, {"Tarief3", "10.00"}, {"Beskr3", "Old"}});
     set(2, {{"W1N", 45}});
     filterOnWorkGroupA();
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
     const QStringList before = stored(1, quantities);
 
     payroll.prompt.queueAnswer(Answer::No);
@@ -195,6 +196,7 @@ TEST_F(WeekRegisters, SpecialPostPaysTheAttendanceBonusOfFullWeeks)
     setWeek(3, 4, {0, 0, 0, 0, 0, 9, 0});
     for (const int number : {1, 2, 3})
         payroll.store(number, {{"Bal7", "100.00"}, {"Bedrag9", "10.00"}});
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
 
     payroll.prompt.queueAnswer(Answer::Yes);
     specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);

@@ -146,16 +146,20 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
         const char *posting;
         std::optional<Way> way; // none: the special calculation and post
         RegisterPosting convert;
+        const char *paidPer;  // line 1, by the payroll
         const char *rate;     // line 1's, an hour's or a day's
         const char *quantity; // Hoev1
     } cases[] = {
-        {"daily basis, in hours", Way::DailyBasis, RegisterPosting::Hours, "30.00", "40"},
-        {"after full hours, in hours", Way::AfterFullHours, RegisterPosting::Hours, "30.00", "40"},
-        {"daily basis, in days", Way::DailyBasis, RegisterPosting::ConvertToDays, "240.00", "5"},
-        {"the special calculation and post", std::nullopt, {}, "240.00", "5"},
+        {"daily basis, in hours", Way::DailyBasis, RegisterPosting::Hours, "Hour", "30.00", "40"},
+        {"after full hours, in hours", Way::AfterFullHours, RegisterPosting::Hours, "Hour", "30.00",
+         "40"},
+        {"daily basis, in days", Way::DailyBasis, RegisterPosting::ConvertToDays, "Day", "240.00",
+         "5"},
+        {"the special calculation and post", std::nullopt, {}, "Day", "240.00", "5"},
     };
     const QString hoursPerDay = QStringLiteral("8");
     for (const auto &c : cases) {
+        setLineOnePaidPer(payroll.payroll.fixture, QString::fromLatin1(c.paidPer));
         lineOne(c.rate);
         if (c.way)
             totalRegister(payroll.data, *c.way, nullptr);
@@ -180,6 +184,7 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
 // hours.
 TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFromHisOwnDay)
 {
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
     set(1, {{"Tarief1", 240}, {"Tarief3", 0}});
     const struct {
         const char *words;
@@ -233,8 +238,6 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
 // posting adds 240.00 to the month's wage on every way of totalling.
 TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
 {
-    ASSERT_NO_FATAL_FAILURE(
-        setEmployeeLineOne(payroll.payroll.fixture, 1, QStringLiteral("Hour"), 1));
     inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
         .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
                      QStringLiteral("173.33"));
@@ -244,13 +247,16 @@ TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
     const struct {
         const char *posting;
         std::optional<Way> way; // none: the special calculation and post
+        const char *paidPer;    // the payroll's line 1, his a month's wage all the same
     } cases[] = {
-        {"daily basis", Way::DailyBasis},
-        {"after full hours", Way::AfterFullHours},
-        {"the special calculation and post", std::nullopt},
+        {"daily basis", Way::DailyBasis, "Hour"},
+        {"after full hours", Way::AfterFullHours, "Hour"},
+        {"the special calculation and post", std::nullopt, "Day"},
     };
     Table &paySheet = payroll.data.paySheet;
     for (const auto &c : cases) {
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(payroll.payroll.fixture, 1, QString::fromLatin1(c.paidPer), 1));
         // The special post's line 3 is a ration, none here.
         set(1, {{"Hoev1", 1},
                 {"Tarief1", 5200},

@@ -2,10 +2,12 @@
 // postings, the reset and the per-day fills, on the five pay sheets of the
 // speed entries with and without a filter.
 #include "capture/registerweeks/register_cells.h"
+#include "capture/registerweeks/register_extra_commands.h"
 #include "capture/registerweeks/register_totals.h"
 #include "capture/registerweeks/week_registers_support.h"
 #include "capture/speedentry/speed_entry_filter.h"
 #include "platform/error.h"
+#include "support/table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -80,14 +82,15 @@ TEST_F(WeekRegisters, TotallingWritesWeeksOneToSixOfTheFilteredRows)
 }
 
 // A month's salary (normal quantity 1) keeps its line 1 whichever way the
-// weeks are posted: 45 hours never multiply it; the overtime and the hours
-// worked are posted as for anyone.
+// weeks are posted, each in the payroll it fits: 45 hours never multiply it;
+// the overtime and the hours worked are posted as for anyone.
 TEST_F(WeekRegisters, PostingLeavesAPeriodsWageOnLineOneAsItStands)
 {
-    ASSERT_NO_FATAL_FAILURE(
-        setEmployeeLineOne(payroll.payroll.fixture, 2, QStringLiteral("Day"), 1));
     set(2, {{"W3N", 45}, {"W3O1", 2}, {"W3tot", 47}, {"Hoev1", 1}});
-    for (const RegisterPosting way : {RegisterPosting::ConvertToDays, RegisterPosting::Hours}) {
+    for (const auto &[way, paidPer] : {std::pair{RegisterPosting::ConvertToDays, "Day"},
+                                       std::pair{RegisterPosting::Hours, "Hour"}}) {
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(payroll.payroll.fixture, 2, QString::fromLatin1(paidPer), 1));
         payroll.prompt.queueAnswer(Answer::Yes);
         postRegister(payroll.data, payroll.prompt, way, QStringLiteral("8"), nullptr);
         EXPECT_EQ(stored(2, {"Hoev1", "Hoev2", "UreGewerk"}), (QStringList{"1", "2", "47"}));
@@ -110,7 +113,9 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
             {"Tarief1", 300}});
     set(2, {{"W3N", 45}, {"Hoev1", 1}});
     Prompt &prompt = payroll.prompt;
+    PayrollFixture &fixture = payroll.payroll.fixture;
 
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
     payroll.prompt.queueAnswer(Answer::Yes);
     postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, QStringLiteral("8"),
                  nullptr);
@@ -127,6 +132,7 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
     EXPECT_EQ(payroll.prompt.texts().last(), HoursPerDayInvalid);
     EXPECT_EQ(stored(2, posted).first(), "5");
 
+    setLineOnePaidPer(fixture, QStringLiteral("Hour"));
     for (int twice = 0; twice < 2; ++twice) {
         payroll.prompt.queueAnswer(Answer::Yes);
         postRegister(payroll.data, prompt, RegisterPosting::Hours, QStringLiteral("abc"), nullptr);
@@ -136,6 +142,7 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
               "Post totals to paysheet and do not convert hrs to days?");
 
     set(1, {{"W1N", 9}});
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
     for (const char *notANumber : {"abc", "nan", "inf"}) {
         payroll.prompt.queueAnswer(Answer::Yes);
         EXPECT_THROW(postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays,
@@ -143,9 +150,79 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
                      Error)
             << notANumber;
     }
+    setLineOnePaidPer(fixture, QStringLiteral("Hour"));
     payroll.prompt.queueAnswer(Answer::No);
     postRegister(payroll.data, prompt, RegisterPosting::Hours, {}, nullptr);
     EXPECT_EQ(stored(1, posted).first(), "40");
+}
+
+// Each post writes line 1 only in the unit the payroll pays it per: 40 normal
+// hours at R30.00 an hour, or 5 days of the 8 typed at R240.00 a day, pay
+// R1,200.00; a week's wage of R1,200.00 stays on every post.  A post of the
+// other unit is refused before its question, naming the post that fits, and
+// changes no row.
+TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
+{
+    enum class Post { ConvertToDays, Hours, Special };
+    const struct {
+        const char *paidPer;
+        Post post;
+        const char *rate;     // Tarief1
+        const char *quantity; // Hoev1 posted; none: refused
+        const char *fitting;  // the post the refusal names
+    } cases[] = {
+        {"Hour", Post::ConvertToDays, "30.00", nullptr, "Post and do not convert hrs"},
+        {"Hour", Post::Hours, "30.00", "40", nullptr},
+        {"Hour", Post::Special, "30.00", nullptr, "Post and do not convert hrs"},
+        {"Day", Post::ConvertToDays, "240.00", "5", nullptr},
+        {"Day", Post::Hours, "240.00", nullptr, "Post and convert hrs to days"},
+        {"Day", Post::Special, "240.00", "5", nullptr},
+        {"Period", Post::ConvertToDays, "1200.00", "1", nullptr},
+        {"Period", Post::Hours, "1200.00", "1", nullptr},
+        {"Period", Post::Special, "1200.00", "1", nullptr},
+    };
+    const char *const commands[] = {"Post and convert hrs to days", "Post and do not convert hrs",
+                                    "Special Post"};
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    const QString hoursPerDay = QStringLiteral("8");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.paidPer << ": " << commands[int(c.post)]);
+        setLineOnePaidPer(fixture, QString::fromLatin1(c.paidPer));
+        set(1, {{"W1N", 40}, {"W1tot", 40}, {"Hoev1", 1}});
+        payroll.store(1, {{"Tarief1", c.rate}});
+        const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
+        const size_t shown = payroll.prompt.shown().size();
+        if (c.quantity)
+            payroll.prompt.queueAnswer(Answer::Yes);
+        QString refusal;
+        try {
+            if (c.post == Post::Special)
+                specialPost(payroll.data, payroll.prompt, hoursPerDay, nullptr);
+            else
+                postRegister(payroll.data, payroll.prompt,
+                             c.post == Post::Hours ? RegisterPosting::Hours
+                                                   : RegisterPosting::ConvertToDays,
+                             hoursPerDay, nullptr);
+        } catch (const Error &error) {
+            refusal = error.message();
+        }
+        if (!c.quantity) {
+            const QString paidBy = QStringLiteral("Line 1 of this payroll is paid by the %1")
+                                       .arg(QString::fromLatin1(c.paidPer).toLower());
+            for (const QString &part : {paidBy, QStringLiteral("\"%1\"").arg(c.fitting),
+                                        QStringLiteral("Setup > Overtime Calculation"),
+                                        QStringLiteral("Nothing was written.")})
+                EXPECT_TRUE(refusal.contains(part)) << refusal.toStdString();
+            EXPECT_EQ(payroll.prompt.shown().size(), shown) << "refused before its question";
+            EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
+            continue;
+        }
+        EXPECT_EQ(refusal, QString());
+        EXPECT_EQ(stored(1, {"Hoev1"}), QStringList{c.quantity});
+        Table &paySheet = payroll.data.paySheet;
+        ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        EXPECT_EQ(paySheet.field("Bedr1").asMoney(), Money::fromRands(1200));
+    }
 }
 
 TEST_F(WeekRegisters, ResetEmptiesTheWeeksOfTheFilteredRows)

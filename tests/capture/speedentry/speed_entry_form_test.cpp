@@ -264,6 +264,7 @@ TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
     payroll.data.paySheet.edit();
     payroll.data.paySheet.field("W1N").setFloat(45);
     payroll.data.paySheet.post();
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
     payroll.prompt.queueAnswer(Answer::Yes);
     entry(entry(menu, "Post to paysheet")->menu(), "Post and convert hrs to days")->trigger();
     EXPECT_EQ(payroll.prompt.texts().last(), "Hours per day is invalid and now took as 9");

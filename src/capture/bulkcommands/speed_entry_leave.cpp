@@ -5,6 +5,7 @@
 #include "capture/speedentry/speed_entry_walk.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/connection/row_inserter.h"
@@ -13,7 +14,10 @@
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
+
+#include <QSet>
 
 namespace velder {
 
@@ -118,6 +122,21 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
     normal.setFloat(normal.asFloat() - link.factor * sickDays);
 }
 
+// Those whose line 1 is a period's wage, by number: no sick day comes off a
+// salary, which pays them.  A payroll that never chose how line 1 is paid
+// still knows its employees of normal quantity 1.
+QSet<qint64> salariedEmployees(DataModule &data)
+{
+    const QString &folder = data.employees.databaseFolder();
+    const LineOnePay payroll = chosenLineOnePay(folder).value_or(LineOnePay::Hour);
+    QSet<qint64> salaried;
+    const auto employees = everyEmployeeLineOne(data.session().databases, folder);
+    for (auto employee = employees.cbegin(); employee != employees.cend(); ++employee)
+        if (employeeLineOnePay(payroll, employee->normalQuantity) == LineOnePay::Period)
+            salaried.insert(employee.key());
+    return salaried;
+}
+
 } // namespace
 
 const QStringList &speedLeaveCells()
@@ -135,6 +154,7 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
     const std::optional<SickLeaveLink> link = sickLeaveLink(posting, session.payrollFolder);
     if (!answeredYes(session.prompt, question(posting)))
         return false;
+    const QSet<qint64> salaried = link ? salariedEmployees(data) : QSet<qint64>();
     if (!unpaidLeaveAccepted(data, posting.openingBalances))
         return false;
     LeaveDates period;
@@ -178,7 +198,8 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
                           typed(row, QStringLiteral("MV")),
                           typed(row, QStringLiteral("Afwesig")),
                           row.field(QStringLiteral("Opmerking")).asString()});
-        if (link && row.field(QStringLiteral("SV")).asFloat() != 0)
+        if (link && row.field(QStringLiteral("SV")).asFloat() != 0 &&
+            !salaried.contains(employee.toLongLong()))
             moveSickDays(row, *link);
     });
     walkRows(session.databases, data.paySheet, progress, [](Table &row) {

@@ -193,7 +193,7 @@ void addWeekOneSpecialCalculation(DataModule &data, Progress *progress)
 void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress)
 {
     const LineOnePays lineOnePays(data);
-    refusePostNotFittingLineOne(lineOnePays, RegisterPosting::ConvertToDays);
+    refusePostNotFittingLineOne(data.paySheet, lineOnePays, RegisterPosting::ConvertToDays, false);
     if (!answeredYes(prompt, QStringLiteral("Post totals to paysheet and convert hrs to days?"),
                      QuestionKind::Information))
         return;

@@ -183,34 +183,42 @@ void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress)
     transaction.commit();
 }
 
-QString postNotFittingLineOneText(LineOnePay paidPer)
+QString postNotFittingLineOneText(LineOnePay paidPer, bool namingTheOtherPost)
 {
-    if (paidPer == LineOnePay::Hour)
-        return QStringLiteral(
-            "Line 1 of this payroll is paid by the hour: this command would post the hours as "
-            "days, and each day would be paid as one hour. Post with \"Post and do not convert "
-            "hrs\", or change \"TimeWork (Account 1) is paid per\" in Setup > Overtime "
-            "Calculation. Nothing was written.");
-    return QStringLiteral(
-        "Line 1 of this payroll is paid by the day: this command would post the days as hours, "
-        "and each hour would be paid as a day. Post with \"Post and convert hrs to days\", or "
-        "change \"TimeWork (Account 1) is paid per\" in Setup > Overtime Calculation. Nothing "
-        "was written.");
+    const bool byTheHour = paidPer == LineOnePay::Hour;
+    const QString why =
+        byTheHour ? QStringLiteral("Line 1 of this payroll is paid by the hour: this command "
+                                   "would post the hours as days, and each day would be paid "
+                                   "as one hour.")
+                  : QStringLiteral("Line 1 of this payroll is paid by the day: this command "
+                                   "would post the days as hours, and each hour would be paid "
+                                   "as a day.");
+    const QString otherPost = byTheHour ? QStringLiteral("Post and do not convert hrs")
+                                        : QStringLiteral("Post and convert hrs to days");
+    const QString setting = QStringLiteral("change \"TimeWork (Account 1) is paid per\" in "
+                                           "Setup > Overtime Calculation. Nothing was written.");
+    if (!namingTheOtherPost)
+        return why + QStringLiteral(" To post, ") + setting;
+    return why + QStringLiteral(" Post with \"%1\", or ").arg(otherPost) + setting;
 }
 
-void refusePostNotFittingLineOne(const LineOnePays &lineOnePays, RegisterPosting way)
+void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                 RegisterPosting way, bool namingTheOtherPost)
 {
     const LineOnePay notFitting =
         way == RegisterPosting::ConvertToDays ? LineOnePay::Hour : LineOnePay::Day;
-    if (lineOnePays.any(notFitting))
-        throw Error(postNotFittingLineOneText(notFitting));
+    if (lineOnePays.payroll() != notFitting) // only the payroll's own unit can be the other
+        return;
+    for (const QVariantList &row : paySheet.valuesOfRows({QStringLiteral("Nommer")}))
+        if (lineOnePays.of(row[0].toLongLong()) == notFitting)
+            throw Error(postNotFittingLineOneText(notFitting, namingTheOtherPost));
 }
 
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
                   Progress *progress)
 {
     const LineOnePays lineOnePays(data);
-    refusePostNotFittingLineOne(lineOnePays, way);
+    refusePostNotFittingLineOne(data.paySheet, lineOnePays, way);
     const bool convert = way == RegisterPosting::ConvertToDays;
     const QString question =
         convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")

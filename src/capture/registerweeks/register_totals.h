@@ -101,12 +101,14 @@ double hoursPerDayFactor(Prompt &prompt, const QString &typed);
 // `paySheetHours`; `progress` may be null.
 void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress);
 // What a post says, and writes nothing, where line 1 is paid `paidPer`
-// (an hour or a day) and the post would write the other unit onto it.
-QString postNotFittingLineOneText(LineOnePay paidPer);
-// Raises postNotFittingLineOneText() where some employee's line 1 is paid per
-// a unit other than the one the post `way` writes: days priced at an hour's
-// rate, or hours at a day's.
-void refusePostNotFittingLineOne(const LineOnePays &lineOnePays, RegisterPosting way);
+// (an hour or a day) and the post would write the other unit onto it; with
+// `namingTheOtherPost` it names the ordinary post that fits.
+QString postNotFittingLineOneText(LineOnePay paidPer, bool namingTheOtherPost);
+// Raises postNotFittingLineOneText() where a row of the filtered pay sheet
+// `paySheet` has a line 1 paid per a unit other than the one the post `way`
+// writes: days priced at an hour's rate, or hours at a day's.
+void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                 RegisterPosting way, bool namingTheOtherPost = true);
 
 // Refuses a post not fitting line 1, then asks; `hoursPerDay` is the
 // conversion factor as typed, read in the user's locale, only when

@@ -4,6 +4,7 @@
 #include "capture/speedentry/speed_entry_walk.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/default_no.h"
@@ -60,8 +61,7 @@ EmployeeLineOne shownEmployeeLineOne(DataModule &data)
         master.field(QStringLiteral("Nommer")).asInteger() !=
             data.paySheet.field(QStringLiteral("Nommer")).asInteger())
         return {};
-    return {master.field(QStringLiteral("Werksure")).asFloat(),
-            master.field(QStringLiteral("Weekure")).asFloat()};
+    return employeeLineOneOf(master);
 }
 
 } // namespace velder

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "data/key_rules.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/connection/sqlite.h"
@@ -143,30 +144,6 @@ PaySheetContext payrollContextFrom(DataModule &data)
     return context;
 }
 
-// The normal hours and own week of the employee whose number a row carries
-// (none when he is not on file), read by number rather than through the
-// employee view: a view following the pay sheet learns of its move only
-// after the row's figures.
-EmployeeLineOne employeeHours(Databases &databases, const QString &folder, qint64 number)
-{
-    const QString schema = databases.acquire(folder);
-    try {
-        const PreparedStatement statement = databases.connection().prepared(
-            QStringLiteral("SELECT Werksure, Weekure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY "
-                           "rowid LIMIT 1")
-                .arg(quoteIdentifier(schema)));
-        statement->bind(1, number);
-        EmployeeLineOne hours;
-        if (statement->step())
-            hours = {statement->column(0).toDouble(), statement->column(1).toDouble()};
-        databases.release(schema);
-        return hours;
-    } catch (...) {
-        databases.release(schema);
-        throw;
-    }
-}
-
 // The calculated fields of a pay sheet, found once for its rule.
 struct FigureFields {
     explicit FigureFields(Table &paySheet)
@@ -194,9 +171,11 @@ struct FigureFields {
 void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields)
 {
     PaySheetContext context = payrollContextFrom(data);
+    // Read by number rather than through the employee view: a view following
+    // the pay sheet learns of its move only after the row's figures.
     setEmployeeHours(context, data.session(),
-                     employeeHours(data.session().databases, paySheet.databaseFolder(),
-                                   fields.number.asInteger()));
+                     storedEmployeeLineOne(data.session().databases, paySheet.databaseFolder(),
+                                           fields.number.asInteger()));
     const PaySheetFigures figures = calculatePaySheet(fields.reader.read(), context);
     for (int i = 0; i < 10; ++i)
         fields.lineAmounts[i].setMoney(figures.lineAmounts[i]);
@@ -272,9 +251,7 @@ PaySheetContext paySheetContextFrom(DataModule &data)
 {
     PaySheetContext context = payrollContextFrom(data);
     if (data.employees.isActive() && !data.employees.isEmpty())
-        setEmployeeHours(context, data.session(),
-                         {data.employees.field(QStringLiteral("Werksure")).asFloat(),
-                          data.employees.field(QStringLiteral("Weekure")).asFloat()});
+        setEmployeeHours(context, data.session(), employeeLineOneOf(data.employees));
     return context;
 }
 

@@ -4,6 +4,7 @@
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/sqlite.h"
 #include "setup/accounts/accounts.h"
@@ -100,8 +101,7 @@ void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, const Li
                         EtiGrossAccounts accounts)
 {
     const qint64 employee = data.employees.field("Nommer").asInteger();
-    const EmployeeLineOne lineOne{data.employees.field("Werksure").asFloat(),
-                                  data.employees.field("Weekure").asFloat()};
+    const EmployeeLineOne lineOne = employeeLineOneOf(data.employees);
     const double fullHours = lineOne.normalQuantity * hours.perUnit(lineOne);
     const auto history = historySums(data, employee);
     const auto paid = paidQuantities(data, employee);

@@ -2,7 +2,6 @@
 #include "payrun/processing/process_command.h"
 
 #include "core/minimums/hourly_wage.h"
-#include "core/pay_frequencies.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -107,7 +106,7 @@ OvertimeScale overtimeScale(Session &session, DataModule &data)
     const QString &payrollFolder = data.employees.databaseFolder();
     if (payroll != LineOnePay::Period)
         scale.hoursPerPeriod = readNormalHoursPerPeriod(session.databases, payrollFolder);
-    scale.weeksPerPeriod = weeksPerPeriod(readPayFrequency(session.databases, payrollFolder));
+    scale.weeksPerPeriod = readWeeksPerPeriod(session.databases, payrollFolder);
     requireHoursPerPeriodWithinTheAct(data, payroll == LineOnePay::Period ? scale.hoursPerDay
                                                                           : scale.hoursPerPeriod);
     return scale;

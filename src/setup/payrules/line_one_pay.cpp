@@ -4,7 +4,7 @@
 #include "core/pay_frequencies.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/first_master_rows.h"
+#include "data/employee_line_one.h"
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "setup/payroll_settings_files.h"
@@ -52,6 +52,11 @@ QString readPayFrequency(Databases &databases, const QString &payrollFolder)
     return query.eof() ? QString() : query.value(QStringLiteral("BetaalPeriode")).toString();
 }
 
+double readWeeksPerPeriod(Databases &databases, const QString &payrollFolder)
+{
+    return weeksPerPeriod(readPayFrequency(databases, payrollFolder));
+}
+
 double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFolder)
 {
     const QString typed =
@@ -64,25 +69,10 @@ double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFold
     return *hours;
 }
 
-const QStringList &employeeLineOneFields()
-{
-    static const QStringList fields = {QStringLiteral("Werksure"), QStringLiteral("Weekure")};
-    return fields;
-}
-
-EmployeeLineOne employeeLineOneOf(const QVariantList &values)
-{
-    return {values.value(0).toDouble(), values.value(1).toDouble()};
-}
-
 LineOnePays::LineOnePays(DataModule &data)
-    : payroll_(payrollLineOnePay(data.employees.databaseFolder()))
-{
-    const auto rows = firstMasterRows(data.session().databases, data.employees.databaseFolder(),
-                                      employeeLineOneFields());
-    for (auto row = rows.cbegin(); row != rows.cend(); ++row)
-        employees_.insert(row.key(), employeeLineOneOf(row.value()));
-}
+    : payroll_(payrollLineOnePay(data.employees.databaseFolder())),
+      employees_(everyEmployeeLineOne(data.session().databases, data.employees.databaseFolder()))
+{}
 
 LineOnePay LineOnePays::of(qint64 employee) const
 {
@@ -105,13 +95,14 @@ LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod)
 {
     const LineOnePays pays(data);
-    if (!pays.any(LineOnePay::Period))
-        return {pays.payroll(), hoursPerDay, 0, 0};
     Databases &databases = data.session().databases;
     const QString &payroll = data.employees.databaseFolder();
+    const double weeks = readWeeksPerPeriod(databases, payroll);
+    if (!pays.any(LineOnePay::Period))
+        return {pays.payroll(), hoursPerDay, 0, weeks};
     return {pays.payroll(), hoursPerDay,
             hoursPerPeriod ? hoursPerPeriod() : readNormalHoursPerPeriod(databases, payroll),
-            weeksPerPeriod(readPayFrequency(databases, payroll))};
+            weeks};
 }
 
 } // namespace velder

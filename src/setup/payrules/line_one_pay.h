@@ -16,8 +16,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <optional>
 
@@ -40,6 +38,9 @@ double readLineOneHoursPerDay(const QString &payrollFolder);
 double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFolder);
 // The payroll's pay frequency (`BetaalPeriode` of the company record).
 QString readPayFrequency(Databases &databases, const QString &payrollFolder);
+// The weeks a period of the payroll's pay frequency holds, which an
+// employee's own ordinary week makes his period's hours.
+double readWeeksPerPeriod(Databases &databases, const QString &payrollFolder);
 
 // Every employee's, read once from the payroll's setting and the employee
 // master; an employee the master lacks is paid as the payroll says.  Raises
@@ -64,17 +65,11 @@ private:
     QHash<qint64, EmployeeLineOne> employees_;
 };
 
-// The employee master's fields of an employee's line 1, `Werksure` and
-// `Weekure`, in EmployeeLineOne's order.
-const QStringList &employeeLineOneFields();
-// They read from a record holding them.
-EmployeeLineOne employeeLineOneOf(const QVariantList &values);
-
 // The payroll's rule with `hoursPerDay` (`DEELTAL`); a period's hours are
 // asked of `hoursPerPeriod` only where some employee's line 1 is a period's
 // wage, by default "Normal Hours Per Period " read by
-// readNormalHoursPerPeriod(), which may raise; the weeks of the payroll's
-// pay frequency price a period's wage of an employee with his own week.
+// readNormalHoursPerPeriod(), which may raise; the weeks of a period
+// (readWeeksPerPeriod()) always, for an employee given his own week later.
 LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod = {});
 

@@ -155,6 +155,34 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
     }
 }
 
+// A salary pays its sick days: no day comes off line 1 of an employee of
+// normal quantity 1 (which would leave 1 - 2 = -1 months) and his linked
+// line stays as it was, whether or not the payroll chose how line 1 is paid;
+// his sick days still reach the leave file.
+TEST(SpeedLeave, ASalaryKeepsItsSickDays)
+{
+    for (const char *paidPer : {"", "Hour", "Period"}) {
+        SCOPED_TRACE(paidPer);
+        SpeedEntryPayroll payroll;
+        writeLinkSettings(payroll, true, "9");
+        inFolder(payroll.session.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                         QString::fromLatin1(paidPer));
+        auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+        master->edit();
+        master->field("Werksure").setFloat(1);
+        master->post();
+        payroll.store(1, {{"Tarief1", "6045"}, {"Hoev1", "1"}, {"Hoev6", "7"}, {"SV", "2"}});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(false, "1"), nullptr));
+        EXPECT_EQ((QList<QString>{payroll.stored("Hoev1")[0], payroll.stored("Hoev6")[0],
+                                  payroll.stored("Tarief6")[0]}),
+                  (QList<QString>{"1", "7", ""}));
+        EXPECT_EQ(leaveRows(payroll), "1|2025-03-01|2025-03-31||||2|||");
+    }
+}
+
 TEST(SpeedLeave, RefusalsWriteNothing)
 {
     const struct {

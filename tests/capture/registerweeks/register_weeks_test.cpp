@@ -169,11 +169,11 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
         Post post;
         const char *rate;     // Tarief1
         const char *quantity; // Hoev1 posted; none: refused
-        const char *fitting;  // the post the refusal names
+        const char *fitting;  // what the refusal offers: the post that fits, or the setting
     } cases[] = {
         {"Hour", Post::ConvertToDays, "30.00", nullptr, "Post and do not convert hrs"},
         {"Hour", Post::Hours, "30.00", "40", nullptr},
-        {"Hour", Post::Special, "30.00", nullptr, "Post and do not convert hrs"},
+        {"Hour", Post::Special, "30.00", nullptr, "TimeWork (Account 1) is paid per"},
         {"Day", Post::ConvertToDays, "240.00", "5", nullptr},
         {"Day", Post::Hours, "240.00", nullptr, "Post and convert hrs to days"},
         {"Day", Post::Special, "240.00", "5", nullptr},
@@ -213,6 +213,8 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
                                         QStringLiteral("Setup > Overtime Calculation"),
                                         QStringLiteral("Nothing was written.")})
                 EXPECT_TRUE(refusal.contains(part)) << refusal.toStdString();
+            // No ordinary post does the special post's lines.
+            EXPECT_EQ(refusal.contains(QStringLiteral("Post with")), c.post != Post::Special);
             EXPECT_EQ(payroll.prompt.shown().size(), shown) << "refused before its question";
             EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
             continue;
@@ -223,6 +225,25 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
         ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
         EXPECT_EQ(paySheet.field("Bedr1").asMoney(), Money::fromRands(1200));
     }
+}
+
+// The rows a post writes are judged, not the whole payroll: salaried
+// employees filtered out of an hourly payroll's other workers take the
+// special post, which leaves their line 1 as it stands.
+TEST_F(WeekRegisters, APostJudgesTheRowsItWritesOnly)
+{
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    for (const int salaried : {1, 3})
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, salaried, QStringLiteral("Hour"), 1));
+    set(1, {{"W1N", 40}, {"W1tot", 40}, {"Hoev1", 1}});
+    filterOnWorkGroupA();
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+    EXPECT_EQ(stored(1, {"Hoev1", "UreGewerk"}), (QStringList{"1", "40"}));
+
+    applySpeedEntryFilter(payroll.data, {}, payroll.prompt, nullptr);
+    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr), Error)
+        << "employee 2 is paid by the hour";
 }
 
 TEST_F(WeekRegisters, ResetEmptiesTheWeeksOfTheFilteredRows)

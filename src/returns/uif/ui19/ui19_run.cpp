@@ -4,6 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
@@ -154,8 +155,7 @@ private:
             return 0;
         return calcMonthHours(session_.databases, session_.payrollFolder,
                               int(employee.field("Nommer").asInteger()), range,
-                              lineOne_.perUnit({employee.field("Werksure").asFloat(),
-                                                employee.field("Weekure").asFloat()}));
+                              lineOne_.perUnit(employeeLineOneOf(employee)));
     }
 
     void runEmployee(const Ui19Month &month, const UifAccounts &accounts, UifTotals &totals)

@@ -6,6 +6,8 @@
 #include "payrolls/backup/backup_places.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "payrolls/send_data.h"
+#include "payrolls/upgrade/format_upgrade.h"
+#include "payrolls/upgrade/upgrade_progress.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
@@ -38,7 +40,19 @@ bool replacingAgreed(Session &session, const QString &payroll, const QString &ar
                               Answer::No) == Answer::Yes;
 }
 
-// False when the person chose to keep the payroll as it is.
+// The upgrade after a restore works unseen: it is one payroll's, and short.
+class UnseenUpgradeProgress : public UpgradeProgress {
+public:
+    void beginStep(int) override {}
+    void beginFolder(const QString &) override {}
+    void beginTable(const QString &, int) override {}
+    void endTable() override {}
+    void endStep() override {}
+};
+
+// False when the person chose to keep the payroll as it is.  An archive of
+// an earlier build is brought to the tables' present format at once, as the
+// next start would: until then its tables lack the fields the program reads.
 bool restoreArchive(Session &session, const QString &archivePath)
 {
     const QString payroll = archivedPayrollName(archivePath);
@@ -49,6 +63,8 @@ bool restoreArchive(Session &session, const QString &archivePath)
     if (!replacingAgreed(session, payroll, archivePath))
         return false;
     restorePayrollArchive(session.databases, {session.dataRoot, payroll}, archivePath);
+    UnseenUpgradeProgress progress;
+    runFormatUpgrade(session, progress);
     return true;
 }
 

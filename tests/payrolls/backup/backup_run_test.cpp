@@ -4,6 +4,9 @@
 #include "payrolls/backup/backup_places.h"
 #include "payrolls/backup/backup_run.h"
 #include "payrolls/payroll_folders.h"
+#include "payrolls/upgrade/format_version.h"
+#include "payrolls/upgrade/upgrade_steps.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
 #include "platform/zip/zip_archive.h"
 #include "support/payroll_fixture.h"
@@ -157,6 +160,29 @@ TEST_F(BackupRunTest, RestoreAsksFirstAndNoKeepsThePayroll)
         EXPECT_EQ(fixture.prompt.texts().mid(before + 1), c.then);
         EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), c.employees);
     }
+}
+
+// A backup made by an earlier build lacks the fields later formats added: the
+// restore brings it to the present format at once, so its employees read.
+TEST_F(BackupRunTest, ARestoredArchiveOfAnEarlierBuildTakesThePresentFormat)
+{
+    Databases &databases = *fixture.databases;
+    const QString payroll = fixture.payrollFolder;
+    recordFormat(databases, payroll, QStringLiteral("2026o"));
+    Query drop(databases);
+    drop.setDatabaseFolder(payroll);
+    drop.setSql(QStringLiteral("ALTER TABLE {db}.AANSTEL DROP COLUMN Weekure"));
+    drop.execute();
+    backUp(drivePlace(drive.path()));
+
+    fixture.prompt.queueAnswer(Answer::Yes);
+    restoreArchives(*fixture.session, {"Toetsplaas.ZIP"}, drive.path());
+
+    EXPECT_EQ(fixture.prompt.texts().mid(1), QStringList{"Restore completed"});
+    EXPECT_TRUE(databases.columnNames(payroll, QStringLiteral("AANSTEL"))
+                    .contains(QStringLiteral("Weekure"), Qt::CaseInsensitive));
+    EXPECT_EQ(stepsHad(databases, payroll, formatSteps()), int(formatSteps().size()));
+    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }
 
 TEST_F(BackupRunTest, PlacesOfferOnlyPayrollsArchivesAndWritableDrives)

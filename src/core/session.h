@@ -122,9 +122,10 @@ struct Session {
     // The place (1..4) of the next A6 text envelope in its cycle of four.
     int a6EnvelopeCounter = 1;
 
-    // The piecework form's hours-per-day divisor; empty while the form is not open
-    // or has not set it.
-    QString pieceworkHoursDivisor;
+    // The payroll's rule of line 1 the piecework lines price a worker's normal
+    // hour by, while the piecework form shows; none while it does not or where
+    // the rule cannot be had.
+    std::optional<LineOneHours> pieceworkLineOne;
 
     // The present date and time; tests set `clock` to fix the day.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };

@@ -4,7 +4,7 @@
 
 #include "capture/piecework/bundles/bundle_refusals.h"
 #include "capture/piecework/bundles/sliding_scale.h"
-#include "capture/piecework/piecework_divisor.h"
+#include "capture/piecework/piecework_line_one.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -74,7 +74,10 @@ QWidget *PieceworkForm::headerStrip()
 
 void PieceworkForm::showEvent(QShowEvent *event)
 {
-    takeHoursDivisor(session_);
+    if (!lineOneTaken_) {
+        lineOneTaken_ = true;
+        showingErrors(session_.prompt, [this] { takePieceworkLineOne(data_); });
+    }
     pages->setCurrentIndex(0);
     pageChanged(0);
     QDialog::showEvent(event);
@@ -84,7 +87,8 @@ void PieceworkForm::done(int result)
 {
     postTyping();
     closeAddPanel();
-    dropHoursDivisor(session_);
+    dropPieceworkLineOne(session_);
+    lineOneTaken_ = false;
     QDialog::done(result);
 }
 

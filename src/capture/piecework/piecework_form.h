@@ -173,6 +173,8 @@ private:
     GridModel *bundleModel_;
     GridModel *lineModel_;
     NewBundle newBundle_;
+    // The rule of line 1 was taken, or why not shown, at this opening.
+    bool lineOneTaken_ = false;
     // What "Create Report" made on each sub-page, and for which periods.
     std::array<QList<LabourCostRow>, 3> summaries_;
     QList<AccountActivities> accountSummary_;

@@ -1,8 +1,10 @@
 // Record rules of the hours-capture days, the attendance register and piecework.
 #include "data/recordrules/hours_rules.h"
 
+#include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "platform/money/rounding.h"
 
 #include <array>
@@ -26,15 +28,21 @@ void calculateRegisterHours(Table &day)
     day.field("Ure").setFloat(hours);
 }
 
-// The worker's normal rate per hour: his pay-sheet day rate over the piecework
-// form's hours per day.  Read from its own view of the pay sheet so that
-// reading a bundle never moves the pay sheet's current row.  Nothing when he is
-// not on the pay sheet or the form has not given a usable number of hours.
+// The worker's normal rate per hour: his pay-sheet line 1 rate over the hours
+// a unit of it pays for by the piecework form's rule of line 1 and his own
+// figures of the master.  Read from its own view of the pay sheet so that
+// reading a bundle never moves the pay sheet's current row.  Nothing when he
+// is not on the pay sheet, the form holds no rule or the rule knows no hours
+// of his unit.
 std::optional<Money> normalHourRate(DataModule &data, qint64 workerNo)
 {
-    bool isNumber = false;
-    const double hoursPerDay = data.session().pieceworkHoursDivisor.trimmed().toDouble(&isNumber);
-    if (!isNumber || hoursPerDay == 0)
+    const std::optional<LineOneHours> &rule = data.session().pieceworkLineOne;
+    if (!rule)
+        return std::nullopt;
+    const std::optional<double> hoursPerUnit =
+        hoursPaidPerUnit(*rule, storedEmployeeLineOne(data.session().databases,
+                                                      data.employees.databaseFolder(), workerNo));
+    if (!hoursPerUnit || *hoursPerUnit <= 0)
         return std::nullopt;
     Table paySheet(data.session().databases, data.paySheet.tableName());
     paySheet.setDatabaseFolder(data.paySheet.databaseFolder());
@@ -43,7 +51,7 @@ std::optional<Money> normalHourRate(DataModule &data, qint64 workerNo)
     paySheet.open();
     if (paySheet.isEmpty())
         return std::nullopt;
-    return currencyRound(paySheet.field("Tarief1").asMoney().toDouble() / hoursPerDay);
+    return currencyRound(paySheet.field("Tarief1").asMoney().toDouble() / *hoursPerUnit);
 }
 
 // The shortfall per hour when the piece rate earned falls below the normal rate.

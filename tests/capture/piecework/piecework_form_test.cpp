@@ -1,6 +1,6 @@
 // The piecework form offscreen: the filters, the lock on posted bundles, the
 // sliding-scale question, the share panel, the report page's selectors and
-// heading, and the divisor it holds while open.
+// heading, and the rule of line 1 it holds while open.
 #include "capture/piecework/piecework_form.h"
 
 #include "capture/piecework/bundles/line_grid_delegate_gui.h"
@@ -70,7 +70,7 @@ protected:
     std::unique_ptr<PieceworkForm> form;
 };
 
-TEST_F(PieceworkFormTest, ShowsTheListAndHoldsTheDivisorWhileOpen)
+TEST_F(PieceworkFormTest, ShowsTheListAndHoldsTheRuleOfLineOneWhileOpen)
 {
     inFolder(bundles.fixture.payrollFolder, ResetFile)
         .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
@@ -78,10 +78,32 @@ TEST_F(PieceworkFormTest, ShowsTheListAndHoldsTheDivisorWhileOpen)
     EXPECT_EQ(form->windowTitle(), "Piecework and Costing");
     EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(form->captionLabel->text(), "Bundle List");
-    EXPECT_EQ(bundles.fixture.session->pieceworkHoursDivisor, "8");
+    ASSERT_TRUE(bundles.fixture.session->pieceworkLineOne.has_value());
+    EXPECT_EQ(bundles.fixture.session->pieceworkLineOne->hoursPerDay, 8);
     EXPECT_EQ(shownBundles(), 2);
     form->closeButton->click();
-    EXPECT_TRUE(bundles.fixture.session->pieceworkHoursDivisor.isEmpty());
+    EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+}
+
+// Without a usable `DEELTAL` the clerk is told why once at the opening, and
+// "Apply MinWage" refuses with the same message.
+TEST_F(PieceworkFormTest, TellsWhyNoLineHasANormalRate)
+{
+    inFolder(bundles.fixture.payrollFolder, ResetFile)
+        .writeString(ResetSection, DeeltalKey, QStringLiteral("x"));
+    const QString why =
+        QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number above 0, not "
+                       "\"x\": set them in Setup > Overtime Calculation. Nothing was written.");
+    form->show();
+    form->hide();
+    form->show();
+    EXPECT_EQ(bundles.prompt.texts(), QStringList{why});
+    EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+    form->pages->setCurrentIndex(1);
+    next();
+    ASSERT_EQ(form->noValue->text(), "2");
+    form->minWageButton->click();
+    EXPECT_EQ(bundles.prompt.texts(), (QStringList{why, why}));
 }
 
 TEST_F(PieceworkFormTest, UploadAndDownloadReachTheFileServer)

@@ -61,6 +61,9 @@ protected:
         ASSERT_TRUE(workers.locate({QStringLiteral("WorkerNo")}, {workerNo}));
     }
 
+    // A payroll paying line 1 by the day of `hoursPerDay` hours.
+    static LineOneHours dayOf(double hoursPerDay) { return {LineOnePay::Day, hoursPerDay}; }
+
     PayrollFixture fixture;
     Table &workers = fixture.data->pieceworkBundleLines;
 };
@@ -70,7 +73,7 @@ TEST_F(PieceworkRules, ShortfallAgainstTheNormalHourRateWithoutMovingThePaySheet
     Table &paySheet = fixture.data->paySheet;
     paySheet.open();
     ASSERT_TRUE(paySheet.findKey({2}));
-    fixture.session->pieceworkHoursDivisor = QStringLiteral("9");
+    fixture.session->pieceworkLineOne = dayOf(9);
 
     readWorker(1, "20");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("27.7778"));
@@ -85,17 +88,25 @@ TEST_F(PieceworkRules, ShortfallAgainstTheNormalHourRateWithoutMovingThePaySheet
     EXPECT_TRUE(workers.field("UnderHrWage").isNull());
 }
 
-TEST_F(PieceworkRules, NoNormalRateOffThePaySheetOrWithoutHoursPerDay)
+TEST_F(PieceworkRules, NoNormalRateOffThePaySheetOrWithoutTheHoursOfHisUnit)
 {
+    // Worker 2 counts line 1 in units of 5 (`Werksure`), which a period's wage
+    // knows no hours of.
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+    master->edit();
+    master->field("Werksure").setFloat(5);
+    master->post();
+    const LineOneHours period{LineOnePay::Period, 9, 195, 52.0 / 12};
     const struct {
         int workerNo;
-        const char *hoursPerDay;
-    } cases[] = {{7, "9"}, {1, ""}, {1, "0"}, {1, "nege"}};
+        std::optional<LineOneHours> rule;
+    } cases[] = {{7, dayOf(9)}, {1, std::nullopt}, {1, dayOf(0)}, {2, period}};
     for (const auto &c : cases) {
-        fixture.session->pieceworkHoursDivisor = QString::fromLatin1(c.hoursPerDay);
+        fixture.session->pieceworkLineOne = c.rule;
         readWorker(c.workerNo, "20");
-        EXPECT_TRUE(workers.field("NormalHrTariff").isNull()) << c.workerNo << c.hoursPerDay;
-        EXPECT_TRUE(workers.field("UnderHrWage").isNull()) << c.workerNo << c.hoursPerDay;
+        EXPECT_TRUE(workers.field("NormalHrTariff").isNull()) << c.workerNo;
+        EXPECT_TRUE(workers.field("UnderHrWage").isNull()) << c.workerNo;
         workers.deleteRecord();
     }
 }
@@ -119,7 +130,7 @@ TEST_F(PieceworkRules, NormalHourRateHeldAsCurrencyWithHalvesToEven)
     paySheet->field("Nommer").setInteger(3);
     paySheet->field("Tarief1").setMoney(rands("0.0005"));
     paySheet->post();
-    fixture.session->pieceworkHoursDivisor = QStringLiteral("2");
+    fixture.session->pieceworkLineOne = dayOf(2);
 
     readWorker(3, "0");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("0.0002"));

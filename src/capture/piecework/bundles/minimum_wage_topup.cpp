@@ -2,6 +2,7 @@
 #include "capture/piecework/bundles/minimum_wage_topup.h"
 
 #include "capture/piecework/bundles/bundle_refusals.h"
+#include "capture/piecework/piecework_line_one.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transactions/transaction.h"
@@ -37,6 +38,9 @@ std::optional<QString> applyMinimumWage(DataModule &data)
 {
     if (auto refused = refuseBundleWork(data))
         return refused;
+    // Without the rule of line 1 no line has a normal rate to be topped up to.
+    if (!data.session().pieceworkLineOne)
+        takePieceworkLineOne(data);
     Table &bundles = data.pieceworkBundles;
     Table &lines = data.pieceworkBundleLines;
     Transaction transaction(data.session().databases);

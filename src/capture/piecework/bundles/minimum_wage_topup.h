@@ -10,7 +10,9 @@ namespace velder {
 class DataModule;
 
 // Stores the topped-up lines and the bundle's cost and average tariff in one
-// step; or, changing nothing, the warning that refuses the bundle.
+// step; or, changing nothing, the warning that refuses the bundle.  Takes the
+// rule of line 1 where the session holds none, raising its Error, unwritten,
+// where it cannot be had.
 std::optional<QString> applyMinimumWage(DataModule &data);
 
 } // namespace velder

@@ -1,7 +1,9 @@
 // The top-up of lines below the worker's normal hourly rate.
 #include "capture/piecework/bundles/minimum_wage_topup.h"
 
-#include "capture/piecework/piecework_divisor.h"
+#include "capture/piecework/piecework_line_one.h"
+#include "core/line_one_hours.h"
+#include "platform/error.h"
 #include "setup/payroll_settings_files.h"
 
 #include "capture/piecework/bundle_fixture.h"
@@ -43,10 +45,50 @@ protected:
         lines.post();
     }
 
-    void writeDivisor(const QString &hoursPerDay)
+    // The key's value; an empty one removes the key.
+    void writeSetting(const QString &section, const QString &key, const char *value)
     {
-        inFolder(bundles.fixture.payrollFolder, ResetFile)
-            .writeString(ResetSection, DeeltalKey, hoursPerDay);
+        IniFile reset = inFolder(bundles.fixture.payrollFolder, ResetFile);
+        if (*value == 0)
+            reset.deleteKey(section, key);
+        else
+            reset.writeString(section, key, QString::fromLatin1(value));
+    }
+
+    // "TimeWork (Account 1) is paid per", `DEELTAL` and "Normal Hours Per Period ".
+    void writeLineOnePay(const char *paidPer, const char *hoursPerDay,
+                         const char *hoursPerPeriod = "195")
+    {
+        writeSetting(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"), paidPer);
+        writeSetting(ResetSection, DeeltalKey, hoursPerDay);
+        writeSetting(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                     hoursPerPeriod);
+    }
+
+    // Worker 1's line 1 rate and his `Werksure` and `Weekure` in the master.
+    void setWorkerOne(const char *rate, double normalQuantity, double weekHours)
+    {
+        ASSERT_TRUE(bundles.paySheet->locate({QStringLiteral("Nommer")}, {1}));
+        bundles.paySheet->edit();
+        bundles.paySheet->field("Tarief1").setMoney(rands(rate));
+        bundles.paySheet->post();
+        auto master = bundles.fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+        master->edit();
+        master->field("Werksure").setFloat(normalQuantity);
+        master->field("Weekure").setFloat(weekHours);
+        master->post();
+    }
+
+    // The message of the Error `step` raised; empty where it raised none.
+    static std::string raisedBy(const std::function<void()> &step)
+    {
+        try {
+            step();
+        } catch (const Error &error) {
+            return error.message().toStdString();
+        }
+        return {};
     }
 
     BundleFixture bundles;
@@ -54,8 +96,8 @@ protected:
 
 TEST_F(MinimumWageTopUp, LinesBelowTheNormalRateArePaidIt)
 {
-    writeDivisor(QStringLiteral("8")); // 200.00 a day: 25.00 an hour
-    takeHoursDivisor(*bundles.fixture.session);
+    writeLineOnePay("Day", "8"); // 200.00 a day: 25.00 an hour
+    takePieceworkLineOne(bundles.data);
     ASSERT_EQ(applyMinimumWage(bundles.data), std::nullopt);
     EXPECT_EQ(bundles.lineValues("SubTot"), "200.00|200.00|100.00");
     EXPECT_EQ(bundles.lineValues("HrTariff"), "25.00|25.00|25.00");
@@ -65,15 +107,68 @@ TEST_F(MinimumWageTopUp, LinesBelowTheNormalRateArePaidIt)
     EXPECT_EQ(bundle.field("AvgTariff").asMoney(), rands("15.5"));
 }
 
-TEST_F(MinimumWageTopUp, WithoutTheDivisorThereIsNoNormalRateAndNothingIsToppedUp)
+// A worker's normal hour is his line 1 rate over the hours a unit of it pays
+// for, whatever the payroll's `DEELTAL` holds for a salaried worker.
+TEST_F(MinimumWageTopUp, NormalHourIsLineOnesRateOverTheHoursItPaysFor)
 {
-    takeHoursDivisor(*bundles.fixture.session);
-    EXPECT_TRUE(bundles.fixture.session->pieceworkHoursDivisor.isEmpty());
-    EXPECT_EQ(bundles.lineValues("NormalHrTariff"), "||");
-    EXPECT_EQ(bundles.lineValues("UnderHrWage"), "||");
-    ASSERT_EQ(applyMinimumWage(bundles.data), std::nullopt);
-    EXPECT_EQ(bundles.lineValues("SubTot"), "160.00|200.00|0.00");
-    EXPECT_EQ(bundles.data.pieceworkBundles.field("Cost").asMoney(), rands("360.00"));
+    const struct {
+        const char *paidPer;     // TimeWorkPaidPer
+        const char *hoursPerDay; // DEELTAL
+        const char *rate;        // Tarief1
+        double normalQuantity;   // Werksure, 1 a period's wage
+        double weekHours;        // Weekure
+        const char *normalHour;
+    } cases[] = {
+        // by the hour: the rate
+        {"Hour", "1", "30.00", 0, 0, "30.00"},
+        // by the day of 8.5 hours typed with a comma: 240.00 / 8.5 = 28.2353
+        {"Day", "8,5", "240.00", 0, 0, "28.2353"},
+        // a month's wage for his own 40-hour week of a monthly payroll:
+        // 5200.00 / (40 x 52 / 12 = 173.3333) = 30.00
+        {"Day", "9", "5200.00", 1, 40, "30.00"},
+        // the same without a week of his own: 5200.00 / 195 = 26.6667
+        {"Day", "9", "5200.00", 1, 0, "26.6667"},
+        // a month's wage where the payroll pays by the hour: 6045.00 / 195 = 31.00
+        {"Hour", "1", "6045.00", 1, 0, "31.00"},
+    };
+    Table &lines = bundles.data.pieceworkBundleLines;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.hoursPerDay << " " << c.rate << " "
+                                        << c.normalQuantity << " " << c.weekHours);
+        writeLineOnePay(c.paidPer, c.hoursPerDay);
+        setWorkerOne(c.rate, c.normalQuantity, c.weekHours);
+        takePieceworkLineOne(bundles.data);
+        lines.first();
+        EXPECT_EQ(lines.field("NormalHrTariff").asMoney(), rands(c.normalHour));
+        EXPECT_EQ(lines.field("UnderHrWage").asMoney(), rands(c.normalHour) - rands("20.00"));
+    }
+}
+
+// Where the rule of line 1 cannot be had no line has a normal rate, and the
+// top-up refuses with the rule's own message, writing nothing.
+TEST_F(MinimumWageTopUp, WithoutTheRuleOfLineOneThereIsNoNormalRateAndNothingIsToppedUp)
+{
+    const struct {
+        const char *paidPer; // TimeWorkPaidPer, "" never chosen
+        const char *hoursPerDay;
+        QString message;
+    } cases[] = {
+        {"Day", "x",
+         QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number above 0, not "
+                        "\"x\": set them in Setup > Overtime Calculation. Nothing was written.")},
+        {"", "8", lineOnePayNotChosenText()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paidPer);
+        writeLineOnePay(c.paidPer, c.hoursPerDay);
+        EXPECT_EQ(raisedBy([&] { takePieceworkLineOne(bundles.data); }), c.message.toStdString());
+        EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+        EXPECT_EQ(bundles.lineValues("NormalHrTariff"), "||");
+        EXPECT_EQ(bundles.lineValues("UnderHrWage"), "||");
+        EXPECT_EQ(raisedBy([&] { applyMinimumWage(bundles.data); }), c.message.toStdString());
+        EXPECT_EQ(bundles.lineValues("SubTot"), "160.00|200.00|0.00");
+        EXPECT_EQ(bundles.data.pieceworkBundles.field("Cost").asMoney(), rands("360.00"));
+    }
 }
 
 } // namespace

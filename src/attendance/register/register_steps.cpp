@@ -132,25 +132,22 @@ void setRounded(Table &paySheet, const char *field, double sum)
 
 // The pay-sheet row's `doubleDays` (line 5, "DagX2") where its rate pays less
 // than two days' wages of D a day, or nothing: "1 Adams J: 1 day(s) at 240.00
-// where the Act asks at least 480.00".  His hourly wage by the payroll's rule
-// of line 1 and his normal quantity and week; one not known is judged only at nothing.
-std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, const LineOneHours &rule,
-                                             const EmployeeLineOne &employee, double doubleDays,
+// where the Act asks at least 480.00".  Only a line 1 paid by the hour or by
+// the day (of D hours, checked before) carries double days.
+std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, LineOnePay lineOne, double doubleDays,
                                              double hoursPerDay)
 {
     const Money tariff = paySheet.field(QStringLiteral("Tarief5")).asMoney();
-    const auto hoursPerUnit = hoursPaidPerUnit(rule, employee);
     const Money least =
-        hoursPerUnit ? leastDoubleDayTariff(paySheet.field(QStringLiteral("Tarief1")).asMoney(),
-                                            *hoursPerUnit, hoursPerDay)
-                     : Money::fromCents(1);
+        leastDoubleDayTariff(paySheet.field(QStringLiteral("Tarief1")).asMoney(),
+                             hoursPerLineOneUnit(lineOne, hoursPerDay, 0), hoursPerDay);
     if (tariff >= least)
         return std::nullopt;
-    return QStringLiteral("%1 %2: %3 day(s) at %4 where the Act asks at least %5")
-        .arg(paySheet.field(Nommer).asInteger())
-        .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
-        .arg(doubleDays)
-        .arg(centsText(tariff), centsText(least));
+    return QStringLiteral("%1 %2: %3 day(s) ")
+               .arg(paySheet.field(Nommer).asInteger())
+               .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
+               .arg(doubleDays) +
+           belowTheActText(tariff, least);
 }
 
 QString doubleDaysBelowTheActText(const QStringList &employees)
@@ -310,7 +307,6 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
-    std::optional<LineOneHours> rule; // read where a double day needs it
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
         const LineSums sums = sumRows(entries, hoursPerDay, worked, lineOne == LineOnePay::Period);
@@ -318,13 +314,10 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         if (sums.wage > 0 || sums.doubleDays > 0)
             requireOrdinaryDayOfLineOne(paySheet, lineOne, hoursPerDay, RegisterOrdinaryDay);
         const double doubleDays = roundCents(sums.doubleDays).toDouble();
-        if (doubleDays != 0) {
-            if (!rule)
-                rule = readLineOneHours(data, readLineOneHoursPerDay(paySheet.databaseFolder()));
-            if (const auto shortfall = doubleDaysBelowTheAct(
-                    paySheet, *rule, lineOnePays.employeeOf(number), doubleDays, hoursPerDay))
+        if (doubleDays != 0)
+            if (const auto shortfall =
+                    doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, hoursPerDay))
                 shortDoubleDays.append(*shortfall);
-        }
         carried.insert(number, sums);
     });
     if (!shortDoubleDays.isEmpty())

@@ -20,6 +20,12 @@ Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit)
     return roundCentsScaled(rate, factor, hoursPerUnit);
 }
 
+QString belowTheActText(Money tariff, Money least)
+{
+    return QStringLiteral("at %1 where the Act asks at least %2")
+        .arg(centsText(tariff), centsText(least));
+}
+
 Money leastDoubleDayTariff(Money rate, double hoursPerUnit, double hoursPerDay)
 {
     return roundCentsScaled(rate, DoubleTime * hoursPerDay, hoursPerUnit);

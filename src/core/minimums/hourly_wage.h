@@ -12,6 +12,7 @@
 #include "core/minimums/sunday_holiday_minimum.h"
 #include "platform/money/money.h"
 
+#include <QString>
 #include <optional>
 
 namespace velder {
@@ -35,6 +36,10 @@ enum class ActLineKind {
 // The least tariff of an hour of `kind` where line 1's rate `rate` pays for
 // `hoursPerUnit` hours, rounded to the cent once.
 Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit);
+
+// How a priced line falls short of the Act's least: "at 40.00 where the Act
+// asks at least 45.00".
+QString belowTheActText(Money tariff, Money least);
 
 // The least a double day pays: two days' wages of his ordinary day of
 // `hoursPerDay` hours, rounded to the cent once.

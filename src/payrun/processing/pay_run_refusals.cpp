@@ -81,8 +81,7 @@ std::optional<QString> shortfallOf(const JudgedLine &judged, Money tariff, Money
     const Money least = leastTariff(*judged.least, wage, hoursPerUnit);
     if (tariff >= least - Money::fromCents(1))
         return std::nullopt;
-    return QStringLiteral("at %1 where the Act asks at least %2")
-        .arg(centsText(tariff), centsText(least));
+    return belowTheActText(tariff, least);
 }
 
 } // namespace

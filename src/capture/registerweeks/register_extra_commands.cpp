@@ -199,7 +199,7 @@ void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, P
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
     const RegisterWeekFields weeks(data.paySheet);
-    const LineOneHours lineOneHours = readLineOneHours(data, factor);
+    const LineOneHours lineOneHours = readLineOneHours(data, lineOnePays, factor);
     walkRegisterRows(data, progress, [&](Table &row) {
         std::optional<double> periodHours;
         if (paysAPeriodsWage(lineOnePays, row))

@@ -263,14 +263,7 @@ void importHoursFromHistory(DataModule &data)
 
 void importDaysFromHistory(DataModule &data)
 {
-    const QString folder = data.allPaymentHistory.databaseFolder();
-    const QString text =
-        readOvertimeSettings(folder, readPayFrequency(data.session().databases, folder))
-            .hoursPerDay;
-    bool isNumber = false;
-    const double hoursPerDay = text.trimmed().toDouble(&isNumber);
-    if (!isNumber)
-        throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    const double hoursPerDay = readNormalHoursPerDay(data.allPaymentHistory.databaseFolder());
     importHours(
         data,
         [](const HistoryQuantities &sums, Table &history, double perDay) {

@@ -246,13 +246,14 @@ Report hoursWorkedReport(DataModule &data, const QList<HoursWorkedLine> &lines)
     return report;
 }
 
-// The days worked: line 1's quantities in days of `DEELTAL`, as line 1 is
-// paid (hours, days or periods).
+// The days worked: line 1's quantities in hours as line 1 is paid (hours,
+// days or periods), over the hours of an ordinary day ("Normal Hours Per Day
+// ", `DEELTAL` being an hourly wage's 1 or a period's hours).
 QList<SickLeaveLine> determineSickLeave(DataModule &data)
 {
     const LineOnePays lineOnePays(data);
     const LineOneHours lineOne =
-        readLineOneHours(data, readLineOneHoursPerDay(data.paySheet.databaseFolder()));
+        readLineOneHours(data, lineOnePays, readNormalHoursPerDay(data.paySheet.databaseFolder()));
     const PeriodRanges ranges = periodRanges(data);
     Query query = rangeQuery(
         data, ranges,

@@ -30,17 +30,34 @@ LineOnePay payrollLineOnePay(const QString &payrollFolder)
     return *chosen;
 }
 
-double readLineOneHoursPerDay(const QString &payrollFolder)
+namespace {
+
+// Hours of a day as typed, `named` in the refusal of anything but a number above 0.
+double hoursOfADay(const QString &typed, const QString &named)
 {
-    const QString typed = inFolder(payrollFolder, ResetFile)
-                              .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
     const std::optional<double> hours = typedHours(typed);
     if (!hours || *hours <= 0)
-        throw Error(QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number "
-                                   "above 0, not \"%1\": set them in Setup > Overtime "
-                                   "Calculation. Nothing was written.")
-                        .arg(typed));
+        throw Error(QStringLiteral("The hours per day (%1) must be a number above 0, not \"%2\": "
+                                   "set them in Setup > Overtime Calculation. Nothing was "
+                                   "written.")
+                        .arg(named, typed));
     return *hours;
+}
+
+} // namespace
+
+double readLineOneHoursPerDay(const QString &payrollFolder)
+{
+    return hoursOfADay(inFolder(payrollFolder, ResetFile)
+                           .readString(ResetSection, DeeltalKey, QStringLiteral("9")),
+                       QStringLiteral("DEELTAL in RESET.INI"));
+}
+
+double readNormalHoursPerDay(const QString &payrollFolder)
+{
+    // The pay frequency names only the hours of a period, not read here.
+    return hoursOfADay(readOvertimeSettings(payrollFolder, QString()).hoursPerDay,
+                       QStringLiteral("\"Normal Hours Per Day \""));
 }
 
 QString readPayFrequency(Databases &databases, const QString &payrollFolder)
@@ -94,7 +111,12 @@ bool LineOnePays::any(LineOnePay pay) const
 LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod)
 {
-    const LineOnePays pays(data);
+    return readLineOneHours(data, LineOnePays(data), hoursPerDay, hoursPerPeriod);
+}
+
+LineOneHours readLineOneHours(DataModule &data, const LineOnePays &pays, double hoursPerDay,
+                              const std::function<double()> &hoursPerPeriod)
+{
     Databases &databases = data.session().databases;
     const QString &payroll = data.employees.databaseFolder();
     const double weeks = readWeeksPerPeriod(databases, payroll);

@@ -32,6 +32,11 @@ LineOnePay payrollLineOnePay(const QString &payrollFolder);
 // it back into hours: "9" where missing, a number above 0 typed with "," or
 // "." as its decimal mark; raises Error naming it for anything else.
 double readLineOneHoursPerDay(const QString &payrollFolder);
+// "Normal Hours Per Day " (`UREPERDAG` of "RESET.INI"), the hours of an
+// ordinary day whatever line 1 is paid per (`DEELTAL` holds "1" for an hourly
+// wage and the period's hours for a period's wage): read as
+// readLineOneHoursPerDay() reads `DEELTAL`.
+double readNormalHoursPerDay(const QString &payrollFolder);
 // "Normal Hours Per Period " (`NormalHoursPerPeriod`) as a number, the Act's
 // for the payroll's pay frequency where none was saved
 // (readOvertimeSettings()); raises Error naming it when it is none.
@@ -71,6 +76,9 @@ private:
 // readNormalHoursPerPeriod(), which may raise; the weeks of a period
 // (readWeeksPerPeriod()) always, for an employee given his own week later.
 LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
+                              const std::function<double()> &hoursPerPeriod = {});
+// The same for the employees `pays` already read.
+LineOneHours readLineOneHours(DataModule &data, const LineOnePays &pays, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod = {});
 
 } // namespace velder

@@ -272,16 +272,24 @@ TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange
 // sick leave for every 26 days worked.
 TEST_F(PeriodReportsTest, SickLeaveCountsTheDaysWorkedAsLineOneIsPaid)
 {
+    // Days of the 9-hour ordinary day ("Normal Hours Per Day " as never saved),
+    // whatever `DEELTAL` holds: Overtime Calculation saves "1" for an hourly
+    // wage and the period's hours for a period's wage.
     const struct {
         const char *paidPer;
         double normalQuantity;
         double first, second; // the quantities of line 1 posted
         double days;
-    } cases[] = {{"Hour", 40, 234, 117, 39}, {"Hour", 1, 1, 1, 2 * 195.0 / 9}};
+        const char *deeltal = "9";
+    } cases[] = {{"Hour", 40, 234, 117, 39},
+                 {"Hour", 1, 1, 1, 2 * 195.0 / 9},
+                 {"Hour", 40, 234, 117, 39, "1"},
+                 {"Period", 1, 1, 1, 2 * 195.0 / 9, "195"},
+                 {"Day", 20, 20, 10, 30}};
     payroll.add({1, "Kontant"});
-    inFolder(payroll.fixture.payrollFolder, ResetFile)
-        .writeString(ResetSection, DeeltalKey, QStringLiteral("9"));
     for (const auto &c : cases) {
+        inFolder(payroll.fixture.payrollFolder, ResetFile)
+            .writeString(ResetSection, DeeltalKey, QString::fromLatin1(c.deeltal));
         setEmployeeLineOne(payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normalQuantity);
         payroll.fixture.openTable(QStringLiteral("Bstaat1"))->emptyTable();
         addPosted({1, 3, "Betaal", c.first, 0, 0, 0});

@@ -144,11 +144,13 @@ QByteArray PaySheetLife::lineOneSettingsWritten() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Taken as read only once read whole: a refusal is said again at the next activation.
 void PaySheetLife::readLineOneSettings()
 {
-    lineOneSettingsRead_ = lineOneSettingsWritten();
+    const QByteArray written = lineOneSettingsWritten();
     session_.hoursPerDay = readLineOneHoursPerDay(session_.payrollFolder);
     readLineOnePay(session_, data_);
+    lineOneSettingsRead_ = written;
 }
 
 // Setup > Overtime Calculation may have been saved meanwhile, here or on

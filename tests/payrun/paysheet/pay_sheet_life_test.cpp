@@ -155,6 +155,15 @@ TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
     life.activate();
     EXPECT_EQ(session.lineOnePay, LineOnePay::Day);
     EXPECT_EQ(session.hoursPerDay, 8);
+
+    // Hours that are no number are refused at every activation until mended,
+    // never taken as read.
+    reset().writeString("RESET", "DEELTAL", "x");
+    EXPECT_THROW(life.activate(), Error);
+    EXPECT_THROW(life.activate(), Error);
+    reset().writeString("RESET", "DEELTAL", "9");
+    life.activate();
+    EXPECT_EQ(session.hoursPerDay, 9);
     life.close();
 }
 

@@ -44,6 +44,16 @@ void copyStatuses(Table &paySheet, Table &master)
     master.post();
 }
 
+void requireHoursPerPeriodWithinTheAct(DataModule &data, double hoursPerPeriod)
+{
+    const QString beyond = hoursPerPeriodBeyondTheAct(
+        hoursPerPeriod,
+        readPayFrequency(data.session().databases, data.employees.databaseFolder()));
+    if (!beyond.isEmpty())
+        throw Error(beyond + QStringLiteral(" Correct \"Normal Hours Per Period \" in Setup > "
+                                            "Overtime Calculation. Nothing was processed."));
+}
+
 } // namespace
 
 QString noOvertimeFactors(bool eng)
@@ -71,16 +81,6 @@ OvertimeFactors overtimeFactors(DataModule &data)
     const ScopedOpen open(company);
     company.first();
     return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
-}
-
-void requireHoursPerPeriodWithinTheAct(DataModule &data, double hoursPerPeriod)
-{
-    const QString beyond = hoursPerPeriodBeyondTheAct(
-        hoursPerPeriod,
-        readPayFrequency(data.session().databases, data.employees.databaseFolder()));
-    if (!beyond.isEmpty())
-        throw Error(beyond + QStringLiteral(" Correct \"Normal Hours Per Period \" in Setup > "
-                                            "Overtime Calculation. Nothing was processed."));
 }
 
 std::optional<double> OvertimeScale::divisorOf(qint64 employee) const
@@ -132,11 +132,6 @@ void writeOvertimeRates(Session &session, Table &paySheet, const OvertimeScale &
         paySheet.post();
     }
     transaction.commit();
-}
-
-void recalculateOvertimeRates(Session &session, DataModule &data)
-{
-    writeOvertimeRates(session, data.paySheet, overtimeScale(session, data));
 }
 
 bool copyStatusesUnlessNegativePay(Session &session, DataModule &data)

@@ -65,18 +65,14 @@ struct OvertimeScale {
     std::optional<double> divisorOf(qint64 employee) const;
 };
 // Raises the message that asks for the hours per day where they divide and
-// are 0, and requireHoursPerPeriodWithinTheAct()'s where a period's hours
-// price some employee's hour.
+// are 0, and one naming both where the period's hours that price some
+// employee's hour exceed the 45 hours a week a period of the payroll's pay
+// frequency holds.
 OvertimeScale overtimeScale(Session &session, DataModule &data);
-// Raises, naming both, where `hoursPerPeriod` exceed the 45 hours a week a
-// period of the payroll's pay frequency holds.
-void requireHoursPerPeriodWithinTheAct(DataModule &data, double hoursPerPeriod);
 
 // Every row's Tarief2 and Tarief3 of `paySheet` from its Tarief1 by `scale`;
 // a rate whose factor is not set stays as it is.  One transaction.
 void writeOvertimeRates(Session &session, Table &paySheet, const OvertimeScale &scale);
-// The same over the data module's pay sheet.
-void recalculateOvertimeRates(Session &session, DataModule &data);
 
 // Walks the pay sheets: a paid one whose rounded net pay is -0.01 or less
 // stops the walk with the message and gives false; the statuses of every row

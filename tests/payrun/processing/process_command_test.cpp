@@ -174,7 +174,7 @@ TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
         // What the processing then writes.
         if (anySet) {
             const ScopedOpen paySheet(data.paySheet);
-            recalculateOvertimeRates(session, data);
+            writeOvertimeRates(session, data.paySheet, overtimeScale(session, data));
         }
         EXPECT_EQ(stored("BSTAAT", 1, "Tarief2"), c.rate2);
         EXPECT_EQ(stored("BSTAAT", 1, "Tarief3"), c.rate3);

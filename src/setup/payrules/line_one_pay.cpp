@@ -83,6 +83,9 @@ double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFold
     if (!hours)
         throw Error(
             QStringLiteral("The normal hours per period must be a number, not '%1'").arg(typed));
+    if (*hours <= 0)
+        throw Error(
+            QStringLiteral("The normal hours per period must be above 0, not '%1'").arg(typed));
     return *hours;
 }
 

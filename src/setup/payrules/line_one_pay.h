@@ -39,7 +39,8 @@ double readLineOneHoursPerDay(const QString &payrollFolder);
 double readNormalHoursPerDay(const QString &payrollFolder);
 // "Normal Hours Per Period " (`NormalHoursPerPeriod`) as a number, the Act's
 // for the payroll's pay frequency where none was saved
-// (readOvertimeSettings()); raises Error naming it when it is none.
+// (readOvertimeSettings()); raises Error naming it when it is no number
+// above 0.
 double readNormalHoursPerPeriod(Databases &databases, const QString &payrollFolder);
 // The payroll's pay frequency (`BetaalPeriode` of the company record).
 QString readPayFrequency(Databases &databases, const QString &payrollFolder);

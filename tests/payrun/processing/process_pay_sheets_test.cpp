@@ -242,6 +242,12 @@ TEST_F(ProcessingPayroll, HoursPerPeriodThatIsNoNumberStopsOnlyARunThatCountsAPe
 
     setEmployeeOne(1, 1);
     EXPECT_EQ(refusal(), QStringLiteral("The normal hours per period must be a number, not 'abc'"));
+
+    // Nor does none: a salary would pay for no hours.
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                     QStringLiteral("0"));
+    EXPECT_EQ(refusal(), QStringLiteral("The normal hours per period must be above 0, not '0'"));
 }
 
 // An unpaid pay sheet whose employee has no master row leaves every other

@@ -7,6 +7,7 @@
 #include "payrolls/backup/payroll_archive.h"
 #include "payrolls/send_data.h"
 #include "payrolls/upgrade/format_upgrade.h"
+#include "payrolls/upgrade/format_version.h"
 #include "payrolls/upgrade/upgrade_progress.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
@@ -40,7 +41,8 @@ bool replacingAgreed(Session &session, const QString &payroll, const QString &ar
                               Answer::No) == Answer::Yes;
 }
 
-// The upgrade after a restore works unseen: it is one payroll's, and short.
+// The upgrade after a restore works unseen: only the restored payroll can be
+// behind the present format, and its steps are short.
 class UnseenUpgradeProgress : public UpgradeProgress {
 public:
     void beginStep(int) override {}
@@ -53,6 +55,7 @@ public:
 // False when the person chose to keep the payroll as it is.  An archive of
 // an earlier build is brought to the tables' present format at once, as the
 // next start would: until then its tables lack the fields the program reads.
+// An upgrade that fails (said as it fails) leaves the restore unfinished.
 bool restoreArchive(Session &session, const QString &archivePath)
 {
     const QString payroll = archivedPayrollName(archivePath);
@@ -65,6 +68,11 @@ bool restoreArchive(Session &session, const QString &archivePath)
     restorePayrollArchive(session.databases, {session.dataRoot, payroll}, archivePath);
     UnseenUpgradeProgress progress;
     runFormatUpgrade(session, progress);
+    const QString folder = QDir(session.dataRoot).filePath(payroll);
+    if (stepsHad(session.databases, folder, formatSteps()) < formatSteps().size())
+        throw Error(QStringLiteral("%1 was restored but is not at the present table format; its "
+                                   "upgrade is tried again at the next start.")
+                        .arg(payroll));
     return true;
 }
 

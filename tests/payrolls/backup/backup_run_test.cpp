@@ -185,6 +185,37 @@ TEST_F(BackupRunTest, ARestoredArchiveOfAnEarlierBuildTakesThePresentFormat)
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }
 
+// An upgrade that fails after the restore is said, and the restore is not
+// called completed.
+TEST_F(BackupRunTest, ARestoreWhoseUpgradeFailsIsNotCalledCompleted)
+{
+    if (fixture.server.address())
+        GTEST_SKIP() << "a server takes the archive's tables without their triggers";
+    Databases &databases = *fixture.databases;
+    const QString payroll = fixture.payrollFolder;
+    recordFormat(databases, payroll, QStringLiteral("2026j"));
+    for (const char *sql :
+         {"UPDATE {db}.AANSTEL SET RedeKode = '' WHERE Nommer = 1",
+          "CREATE TRIGGER {db}.refuse BEFORE UPDATE OF RedeKode ON AANSTEL BEGIN SELECT "
+          "RAISE(ABORT, 'locked'); END"}) {
+        Query statement(databases);
+        statement.setDatabaseFolder(payroll);
+        statement.setSql(QString::fromLatin1(sql));
+        statement.execute();
+    }
+    backUp(drivePlace(drive.path()));
+
+    fixture.prompt.queueAnswer(Answer::Yes);
+    restoreArchives(*fixture.session, {"Toetsplaas.ZIP"}, drive.path());
+
+    const QStringList said = fixture.prompt.texts().mid(1);
+    ASSERT_EQ(said.size(), 2) << said.join(u'\n').toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("2026k"))) << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("Exception: Toetsplaas was restored but is not at the "
+                                      "present table format; its upgrade is tried again at the "
+                                      "next start."));
+}
+
 TEST_F(BackupRunTest, PlacesOfferOnlyPayrollsArchivesAndWritableDrives)
 {
     const QDir root(fixture.dataRoot);

@@ -5,9 +5,9 @@ namespace velder {
 
 QString lineOnePayNotChosenText()
 {
-    return QStringLiteral(
-        "How pay line 1 is paid has not been chosen: choose \"TimeWork (Account 1) is paid "
-        "per\" in Setup > Overtime Calculation and save. Nothing was written.");
+    return QStringLiteral("How pay line 1 is paid has not been chosen: choose \"%1\" in Setup > "
+                          "Overtime Calculation and save. Nothing was written.")
+        .arg(TimeWorkPaidPerCaption.trimmed());
 }
 
 LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity)

@@ -15,6 +15,10 @@ namespace velder {
 
 enum class LineOnePay { Hour, Day, Period };
 
+// The caption of the choice, on Overtime Calculation and the new-payroll
+// wizard, and what the messages that send the clerk there name.
+inline const QString TimeWorkPaidPerCaption = QStringLiteral("TimeWork (Account 1) is paid per ");
+
 // What every step that counts or prices line 1 says, and writes nothing,
 // where the payroll never chose how line 1 is paid.
 QString lineOnePayNotChosenText();

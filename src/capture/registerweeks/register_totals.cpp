@@ -195,8 +195,9 @@ QString postNotFittingLineOneText(LineOnePay paidPer, bool namingTheOtherPost)
                                    "as a day.");
     const QString otherPost = byTheHour ? QStringLiteral("Post and do not convert hrs")
                                         : QStringLiteral("Post and convert hrs to days");
-    const QString setting = QStringLiteral("change \"TimeWork (Account 1) is paid per\" in "
-                                           "Setup > Overtime Calculation. Nothing was written.");
+    const QString setting =
+        QStringLiteral("change \"%1\" in Setup > Overtime Calculation. Nothing was written.")
+            .arg(TimeWorkPaidPerCaption.trimmed());
     if (!namingTheOtherPost)
         return why + QStringLiteral(" To post, ") + setting;
     return why + QStringLiteral(" Post with \"%1\", or ").arg(otherPost) + setting;

@@ -94,9 +94,10 @@ QString hoursPerPeriodBeyondTheAct(double hours, const QString &payFrequency)
     if (hours <= limit)
         return {};
     return QStringLiteral("The normal hours per period, %1, are more than the %2 a \"%3\" "
-                          "period holds at 45 ordinary hours a week (Basic Conditions of "
+                          "period holds at %4 ordinary hours a week (Basic Conditions of "
                           "Employment Act s 9).")
-        .arg(QString::number(hours), QString::number(limit), payFrequency);
+        .arg(QString::number(hours), QString::number(limit), payFrequency,
+             QString::number(ActsOrdinaryHoursAWeek));
 }
 
 QString overtimeFactor(const OvertimeSettings &settings)

@@ -4,6 +4,8 @@
 // ("VERWERK.INI", "PieceWorkSetup.ini").  Numbers are kept as typed.
 #pragma once
 
+#include "core/line_one_hours.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -32,9 +34,6 @@ struct OvertimeSettings {
 // Hours as the settings keep them typed: a number with "," or "." as its
 // decimal mark whatever the desktop's language; none for anything else.
 std::optional<double> typedHours(const QString &typed);
-
-// The caption of the choice, on Overtime Calculation and the new-payroll wizard.
-inline const QString TimeWorkPaidPerCaption = QStringLiteral("TimeWork (Account 1) is paid per ");
 
 // Why the hours that would become `DEELTAL` (overtimeFactor()) cannot be
 // saved: for a line 1 paid by the day or the period they must be a number

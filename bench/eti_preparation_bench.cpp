@@ -313,8 +313,8 @@ private:
     // month marks and birth dates read and added to `sink_`.
     QList<RawEmployee> readEmployees()
     {
-        Raw rows(db(), QStringLiteral("SELECT rowid, \"Nommer\", \"Werksure\", \"Geboortedatum\", "
-                                      "%1 FROM %2 ORDER BY \"Nommer\"")
+        Raw rows(db(), QStringLiteral("SELECT rowid, \"Nommer\", \"Werksure\", \"Weekure\", "
+                                      "\"Geboortedatum\", %1 FROM %2 ORDER BY \"Nommer\"")
                            .arg(quotedList({MonthMarkFields.begin(), MonthMarkFields.end()}),
                                 qualified("AANSTEL")));
         QList<RawEmployee> employees;

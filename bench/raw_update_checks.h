@@ -57,6 +57,7 @@ public:
                 "Verlofbegin",
                 "Verlofinkrement",
                 "Werksure",
+                "Weekure",
                 "SkillsDev",
                 "Geboortedatum",
                 "Verlofopgehoop",
@@ -103,7 +104,7 @@ private:
         const bool hasEmployee = sqlite3_column_type(*rows, at++) != SQLITE_NULL;
         if (!hasEmployee)
             return false;
-        for (double *field : {&row.Verlofbegin, &row.Verlofinkrement, &row.Werksure})
+        for (double *field : {&row.Verlofbegin, &row.Verlofinkrement, &row.Werksure, &row.Weekure})
             *field = number();
         row.SkillsDev = text();
         row.born = QDate::fromString(text(), Qt::ISODate);

@@ -21,6 +21,7 @@
 #include "bench_support.h"
 #include "raw_pay_sheet_figures.h"
 
+#include <QSet>
 #include <QTextStream>
 #include <algorithm>
 #include <utility>
@@ -57,16 +58,16 @@ public:
             out, QStringLiteral("Overtime daily basis"),
             [this] { totalRegister(*data_, RegisterTotalling::DailyBasis, nullptr); },
             [this] {
-                totalRaw([](const DayTable &days, int week, const WeekHours &hours) {
-                    return dailyBasisWeek(days.snapshot, week, hours);
+                totalRaw([](const DayTable &days, int week, const WeekHours &hours, bool salaried) {
+                    return dailyBasisWeek(days.snapshot, week, hours, salaried);
                 });
             });
         reportFromEmptyFigures(
             out, QStringLiteral("Overtime after full hours"),
             [this] { totalRegister(*data_, RegisterTotalling::AfterFullHours, nullptr); },
             [this] {
-                totalRaw([](const DayTable &days, int week, const WeekHours &hours) {
-                    return afterFullHoursWeek(days.snapshot, days.schedule, week, hours);
+                totalRaw([](const DayTable &days, int week, const WeekHours &hours, bool salaried) {
+                    return afterFullHoursWeek(days.snapshot, days.schedule, week, hours, salaried);
                 });
             });
         const double postMs = bench::millisecondsOf([this] {
@@ -172,8 +173,23 @@ private:
         return days;
     }
 
+    // The employees whose line 1 is a period's wage (normal quantity 1), as
+    // the program reads every employee's figures of line 1 once.
+    QSet<qint64> salariedRaw()
+    {
+        Raw select(payroll_.db(), QStringLiteral("SELECT \"Nommer\", \"Werksure\", \"Weekure\" "
+                                                 "FROM %1")
+                                      .arg(payroll_.qualified("AANSTEL")));
+        QSet<qint64> salaried;
+        while (select.step())
+            if (sqlite3_column_double(*select, 1) == 1)
+                salaried.insert(sqlite3_column_int64(*select, 0));
+        return salaried;
+    }
+
     // Every row's weeks 1 to 6 split by `split`, the figures stored.
-    void totalRaw(const std::function<WeekFigures(const DayTable &, int, const WeekHours &)> &split)
+    void totalRaw(
+        const std::function<WeekFigures(const DayTable &, int, const WeekHours &, bool)> &split)
     {
         QStringList cells, figures;
         for (int week = 1; week <= TotalledWeeks; ++week) {
@@ -184,18 +200,21 @@ private:
         }
         Transaction transaction(payroll_.databases);
         const DayTable days = readDayTable();
-        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
-                                      .arg(cells.join(u','), paySheet()));
+        const QSet<qint64> salaried = salariedRaw();
+        Raw select(payroll_.db(),
+                   QStringLiteral("SELECT rowid, \"Nommer\", %1 FROM %2 ORDER BY \"Nommer\"")
+                       .arg(cells.join(u','), paySheet()));
         Raw store(
             payroll_.db(),
             QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(paySheet(), figures.join(u',')));
         while (select.step()) {
+            const bool paidAWage = salaried.contains(sqlite3_column_int64(*select, 1));
             int parameter = 1;
             for (int week = 1; week <= TotalledWeeks; ++week) {
                 WeekHours hours{};
                 for (int day = 0; day < 7; ++day)
-                    hours[day] = sqlite3_column_double(*select, 1 + (week - 1) * 7 + day);
-                const WeekFigures figured = split(days, week, hours);
+                    hours[day] = sqlite3_column_double(*select, 2 + (week - 1) * 7 + day);
+                const WeekFigures figured = split(days, week, hours, paidAWage);
                 for (const double value :
                      {figured.total, figured.normal, figured.overtime1, figured.overtime2})
                     sqlite3_bind_double(*store, parameter++, value);
@@ -217,23 +236,29 @@ private:
             for (const QString &field : *line)
                 read.append(u'"' + field + u'"');
         Transaction transaction(payroll_.databases);
-        Raw select(payroll_.db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
-                                      .arg(read.join(u','), paySheet()));
+        const QSet<qint64> salaried = salariedRaw();
+        Raw select(payroll_.db(),
+                   QStringLiteral("SELECT rowid, \"Nommer\", %1 FROM %2 ORDER BY \"Nommer\"")
+                       .arg(read.join(u','), paySheet()));
+        // A period's wage keeps its line 1.
         Raw store(payroll_.db(),
-                  QStringLiteral("UPDATE %1 SET \"Hoev1\" = ?, \"Hoev2\" = ?, \"Hoev3\" = ?, "
-                                 "\"UreGewerk\" = ? WHERE rowid = ?")
+                  QStringLiteral("UPDATE %1 SET \"Hoev1\" = coalesce(?, \"Hoev1\"), \"Hoev2\" = ?, "
+                                 "\"Hoev3\" = ?, \"UreGewerk\" = ? WHERE rowid = ?")
                       .arg(paySheet()));
         while (select.step()) {
             WeekFigures sum;
             for (int week = 0; week < TotalledWeeks; ++week) {
-                sum.total += sqlite3_column_double(*select, 1 + week * 4);
-                sum.normal += sqlite3_column_double(*select, 2 + week * 4);
-                sum.overtime1 += sqlite3_column_double(*select, 3 + week * 4);
-                sum.overtime2 += sqlite3_column_double(*select, 4 + week * 4);
+                sum.total += sqlite3_column_double(*select, 2 + week * 4);
+                sum.normal += sqlite3_column_double(*select, 3 + week * 4);
+                sum.overtime1 += sqlite3_column_double(*select, 4 + week * 4);
+                sum.overtime2 += sqlite3_column_double(*select, 5 + week * 4);
             }
-            int parameter = 1;
-            for (const double value :
-                 {sum.normal / hoursPerDay, sum.overtime1, sum.overtime2, sum.total})
+            if (salaried.contains(sqlite3_column_int64(*select, 1)))
+                sqlite3_bind_null(*store, 1);
+            else
+                sqlite3_bind_double(*store, 1, sum.normal / hoursPerDay);
+            int parameter = 2;
+            for (const double value : {sum.overtime1, sum.overtime2, sum.total})
                 sqlite3_bind_double(*store, parameter++, value);
             sqlite3_bind_int64(*store, parameter, sqlite3_column_int64(*select, 0));
             store.run();

@@ -72,8 +72,9 @@ QString openPairsText(const QStringList &openPairs, const QString &howToClose)
     if (openPairs.size() > NamedPairs)
         named += QStringLiteral("\nand %1 more").arg(openPairs.size() - NamedPairs);
     return QStringLiteral(
-               "Nothing was summarized: these punches have no pair, and the summary would count "
-               "their shifts as nothing.\n%1\n"
+               "Nothing was summarized: these punches have no pair the summary can count (an IN "
+               "without its OUT, an OUT without its IN, or an OUT before its IN or more than a "
+               "day after it).\n%1\n"
                "Close each pair first. %2")
         .arg(named, howToClose);
 }

@@ -506,7 +506,10 @@ TEST_F(RegisterStepsTest, DoubleDaysAreCarriedOnlyAtTwoDaysWagesAtLeast)
                 carryQuantities(data(), *entries, 8, workedWeekdays(*week));
                 ADD_FAILURE() << "carried";
             } catch (const Error &error) {
-                EXPECT_TRUE(error.message().contains(QStringLiteral("1 ")));
+                // He is named with his days: "1 <name>: 1 day(s) at ...".
+                EXPECT_TRUE(error.message().contains(
+                    QStringLiteral("1 %1: 1 day(s) at ").arg(paySheet->field("Naam").asString())))
+                    << error.message().toStdString();
                 EXPECT_TRUE(error.message().contains(
                     QStringLiteral("at %1 where the Act asks at least 480.00")
                         .arg(Money::fromDouble(c.rate5).toDouble(), 0, 'f', 2)))

@@ -72,21 +72,32 @@ TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
 }
 
 // Hours per day that are no number are refused as everywhere else, not taken as 9.
+// Hours that are no number, or none, whatever line 1 is paid per.
 TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberKeepThePaySheetClosed)
 {
-    IniFile file = reset();
-    file.writeString("RESET", "DEELTAL", "abc");
-    session.hoursPerDay = 7;
-    try {
-        life.open();
-        ADD_FAILURE() << "the pay sheet opened";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(),
-                  "The hours per day (DEELTAL in RESET.INI) must be a number above 0, not "
-                  "\"abc\": set them in Setup > Overtime Calculation. Nothing was written.");
+    const struct {
+        const char *deeltal;
+        const char *paidPer; // nothing: never chosen
+    } cases[] = {{"abc", nullptr}, {"0", "Day"}, {"0", "Hour"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deeltal);
+        reset().writeString("RESET", "DEELTAL", QLatin1String(c.deeltal));
+        if (c.paidPer)
+            setLineOnePaidPer(payroll.fixture, QLatin1String(c.paidPer));
+        session.hoursPerDay = 7;
+        try {
+            life.open();
+            ADD_FAILURE() << "the pay sheet opened";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number "
+                                     "above 0, not \"%1\": set them in Setup > Overtime "
+                                     "Calculation. Nothing was written.")
+                          .arg(QLatin1String(c.deeltal)));
+        }
+        EXPECT_FALSE(session.paySheetOpen);
+        EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
     }
-    EXPECT_FALSE(session.paySheetOpen);
-    EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }
 
 // The leave hours of a row count line 1 as its employee's line 1 is paid, at

@@ -110,20 +110,6 @@ TEST_F(ProcessCommandTest, TheOvertimeQuestionDefaultsToNoAndHandsItsAnswerToThe
         EXPECT_EQ(prompt.defaultAnswerOf(OvertimeQuestion), Answer::No);
     }
     EXPECT_EQ(prompt.shown().front().question, QuestionKind::Warning);
-
-    setHoursPerDay("0");
-    for (const char *unit : {"Day", "Hour"}) {
-        SCOPED_TRACE(unit);
-        setLineOnePaidPer(payroll.fixture, QLatin1String(unit));
-        try {
-            life.open();
-            ADD_FAILURE() << "the pay sheet opened";
-        } catch (const Error &error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("DEELTAL")))
-                << error.message().toStdString();
-        }
-        EXPECT_FALSE(session.paySheetOpen);
-    }
 }
 
 // A factor never set leaves its rate alone; with neither set the question

@@ -38,8 +38,20 @@ std::optional<double> lineOneQuantityOf(LineOnePay pay, double hours, double hou
 double LineOneHours::perUnit(const EmployeeLineOne &employee) const
 {
     const bool ownWeek = employee.weekHours > 0 && weeksPerPeriod > 0;
-    return hoursPerLineOneUnit(employeeLineOnePay(payroll, employee.normalQuantity), hoursPerDay,
+    return hoursPerLineOneUnit(employeeLineOnePay(payroll, employee.normalQuantity),
+                               dayOf(employee),
                                ownWeek ? employee.weekHours * weeksPerPeriod : hoursPerPeriod);
+}
+
+double LineOneHours::dayOf(const EmployeeLineOne &employee) const
+{
+    return employee.dayHours > 0 ? employee.dayHours : hoursPerDay;
+}
+
+std::optional<double> LineOneHours::quantityOf(const EmployeeLineOne &employee, double hours) const
+{
+    return lineOneQuantityOf(employeeLineOnePay(payroll, employee.normalQuantity), hours,
+                             dayOf(employee));
 }
 
 } // namespace velder

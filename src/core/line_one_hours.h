@@ -33,12 +33,13 @@ double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPe
 // `hoursPerDay`, and nothing onto a period's wage, which hours never multiply.
 std::optional<double> lineOneQuantityOf(LineOnePay pay, double hours, double hoursPerDay);
 
-// What of an employee his line 1 counts by: his normal quantity (`Werksure`)
-// and his own ordinary hours a week (`Weekure`; 0 where he works the
-// payroll's week).
+// What of an employee his line 1 counts by: his normal quantity (`Werksure`),
+// his own ordinary hours a week (`Weekure`; 0 where he works the payroll's
+// week) and a day (`Dagure`; 0 where he works the payroll's day).
 struct EmployeeLineOne {
     double normalQuantity = 0;
     double weekHours = 0;
+    double dayHours = 0;
 };
 
 // A payroll's rule for every employee.
@@ -47,9 +48,16 @@ struct LineOneHours {
     double hoursPerDay = 0;    // `DEELTAL`
     double hoursPerPeriod = 0; // "Normal Hours Per Period ", where an employee needs them
     double weeksPerPeriod = 0; // of the pay frequency, where an employee's own week needs them
-    // The hours one unit of his line 1 stands for: a period's wage pays for
-    // his own week's hours in the period where he has one, else the payroll's.
+    // The hours one unit of his line 1 stands for: a day's wage pays for his
+    // ordinary day, a period's wage for his own week's hours in the period
+    // where he has one, else the payroll's.
     double perUnit(const EmployeeLineOne &employee) const;
+    // The hours of his ordinary day: his own where he has one, else the
+    // payroll's `hoursPerDay`.
+    double dayOf(const EmployeeLineOne &employee) const;
+    // Hours worked as a quantity of his line 1: the hours, days of his
+    // ordinary day, and nothing onto a period's wage.
+    std::optional<double> quantityOf(const EmployeeLineOne &employee, double hours) const;
 };
 
 } // namespace velder

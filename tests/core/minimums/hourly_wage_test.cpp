@@ -85,6 +85,14 @@ TEST(HourlyWage, APeriodsWageIsPricedOverHisOwnWeekWhereHeHasOne)
          "240.00",
          "45.00",
          "60.00"},
+        {"s 35(1): a half-day worker's R120.00 is over his own 4-hour day, not the payroll's 8",
+         LineOnePay::Day,
+         "Maandeliks",
+         8,
+         {20, 0, 4},
+         "120.00",
+         "45.00",
+         "60.00"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -97,6 +105,14 @@ TEST(HourlyWage, APeriodsWageIsPricedOverHisOwnWeekWhereHeHasOne)
         EXPECT_EQ(leastTariff(ActLineKind::SundayOrHoliday, rands(c.wage), *hours),
                   rands(c.sunday));
     }
+}
+
+TEST(HourlyWage, HoursWorkedCountAsDaysOfHisOwnOrdinaryDay)
+{
+    const LineOneHours rule{LineOnePay::Day, 8, 195, weeksPerPeriod(QStringLiteral("Maandeliks"))};
+    EXPECT_EQ(rule.quantityOf({20, 0, 4}, 12), 3.0);
+    EXPECT_EQ(rule.quantityOf({20, 0, 0}, 12), 1.5);
+    EXPECT_EQ(rule.quantityOf({1, 0, 4}, 12), std::nullopt);
 }
 
 } // namespace

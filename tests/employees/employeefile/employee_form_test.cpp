@@ -441,6 +441,24 @@ TEST_F(EmployeeFormTest, TheOwnOrdinaryWeekIsTypedAndKeptWithinTheAct)
     EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 40);
 }
 
+// A number typed wrong is refused by the caption the clerk sees beside it,
+// when it is left and when it is stored.
+TEST_F(EmployeeFormTest, ANumberTypedWrongIsRefusedByItsCaption)
+{
+    openForm();
+    auto *week = control<QLineEdit>("ordinaryWeekEdit");
+    const QString refusal =
+        QStringLiteral("Own ordinary hours a week (a period's wage): 'abc' is not a valid amount");
+    week->clear();
+    QTest::keyClicks(week, QStringLiteral("abc"));
+    QTest::keyClick(week, Qt::Key_Return);
+    ASSERT_FALSE(fixture.prompt.texts().isEmpty());
+    EXPECT_EQ(fixture.prompt.texts().last(), refusal);
+    press(form->postNavigator, NavigatorButton::Post);
+    EXPECT_EQ(fixture.prompt.texts().last(), refusal);
+    EXPECT_EQ(week->text(), "abc");
+}
+
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 {
     EmployeeForm &shown = openForm();

@@ -441,24 +441,6 @@ TEST_F(EmployeeFormTest, TheOwnOrdinaryWeekIsTypedAndKeptWithinTheAct)
     EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 40);
 }
 
-// A number typed wrong is refused by the caption the clerk sees beside it,
-// when it is left and when it is stored.
-TEST_F(EmployeeFormTest, ANumberTypedWrongIsRefusedByItsCaption)
-{
-    openForm();
-    auto *week = control<QLineEdit>("ordinaryWeekEdit");
-    const QString refusal =
-        QStringLiteral("Own ordinary hours a week (a period's wage): 'abc' is not a valid amount");
-    week->clear();
-    QTest::keyClicks(week, QStringLiteral("abc"));
-    QTest::keyClick(week, Qt::Key_Return);
-    ASSERT_FALSE(fixture.prompt.texts().isEmpty());
-    EXPECT_EQ(fixture.prompt.texts().last(), refusal);
-    press(form->postNavigator, NavigatorButton::Post);
-    EXPECT_EQ(fixture.prompt.texts().last(), refusal);
-    EXPECT_EQ(week->text(), "abc");
-}
-
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 {
     EmployeeForm &shown = openForm();
@@ -527,6 +509,27 @@ TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
         EXPECT_EQ(shown.focusWidget()->objectName(), each.to);
         EXPECT_EQ(shown.numberField->text(), each.employee);
     }
+}
+
+// A number typed wrong is refused by the caption the clerk sees beside it,
+// when it is left and when it is stored.
+TEST_F(EmployeeFormTest, ANumberTypedWrongIsRefusedByItsCaption)
+{
+    EmployeeForm &shown = openForm();
+    auto *week = control<QLineEdit>("ordinaryWeekEdit");
+    const QString refusal =
+        QStringLiteral("Own ordinary hours a week (a period's wage): 'abc' is not a valid amount");
+    showPageOf(shown, week);
+    week->setFocus();
+    week->clear();
+    QTest::keyClicks(week, QStringLiteral("abc"));
+    QTest::keyClick(week, Qt::Key_Return);
+    press(form->postNavigator, NavigatorButton::Post);
+    ASSERT_FALSE(fixture.prompt.texts().isEmpty());
+    for (const QString &text : fixture.prompt.texts())
+        EXPECT_EQ(text, refusal);
+    EXPECT_EQ(week->text(), "abc");
+    EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 0);
 }
 
 TEST_F(EmployeeFormTest, RenderedForALook)

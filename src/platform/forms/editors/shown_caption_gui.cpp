@@ -29,8 +29,8 @@ const QLabel *labelOf(const QWidget *editor)
         if (label->buddy() == editor)
             return label;
     for (const QFormLayout *form : window->findChildren<QFormLayout *>())
-        if (const auto *label = qobject_cast<const QLabel *>(form->labelForField(
-                const_cast<QWidget *>(editor))))
+        if (const auto *label =
+                qobject_cast<const QLabel *>(form->labelForField(const_cast<QWidget *>(editor))))
             return label;
     return nullptr;
 }

@@ -39,6 +39,8 @@ const QLabel *labelOf(const QWidget *editor)
 
 QString shownCaption(const QWidget *editor, const QString &fallback)
 {
+    if (editor && !editor->accessibleName().isEmpty())
+        return editor->accessibleName();
     const QLabel *label = editor ? labelOf(editor) : nullptr;
     const QString caption = label ? plainCaption(label->text()) : QString();
     return caption.isEmpty() ? fallback : caption;

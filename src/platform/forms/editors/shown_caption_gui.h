@@ -1,6 +1,8 @@
 // The caption a clerk sees beside an editor, for a message about what was
-// typed into it: the text of the label whose buddy the editor is (the label
-// of a form layout's row is one), without its shortcut mark and closing colon.
+// typed into it: its accessible name where a form gave it one (a line of a
+// sheet named by its description and column), else the text of the label
+// whose buddy the editor is (the label of a form layout's row is one),
+// without its shortcut mark and closing colon.
 #pragma once
 
 #include <QString>

@@ -165,8 +165,7 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
         {"the register weeks' post",
          [] {
              return onThePaySheet([](PaidPayroll &p) {
-                 postRegister(p.data, p.fixture.prompt, RegisterPosting::ConvertToDays,
-                              QStringLiteral("9"), nullptr);
+                 postRegister(p.data, p.fixture.prompt, RegisterPosting::ConvertToDays, nullptr);
              });
          }},
         {"the register weeks' special post",

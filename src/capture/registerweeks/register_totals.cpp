@@ -2,6 +2,7 @@
 #include "capture/registerweeks/register_totals.h"
 
 #include "capture/speedentry/speed_entry_walk.h"
+#include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
@@ -12,6 +13,7 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <algorithm>
@@ -215,26 +217,64 @@ void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays
             throw Error(postNotFittingLineOneText(notFitting, namingTheOtherPost));
 }
 
-void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
-                  Progress *progress)
+namespace {
+
+const DayOfARoad DayTablesDay{
+    QStringLiteral("the normal hours (Nhrs) of the days on \"Register week 5 and setup\""),
+    QStringLiteral("post")};
+
+// The rule that turns each employee's normal hours into days of his line 1,
+// refused where the day table's ordinary day is not the day of an employee
+// paid by the day who has normal hours to post.
+LineOneHours daysOfLineOne(DataModule &data, const LineOnePays &lineOnePays)
+{
+    const LineOneHours rule =
+        readLineOneHours(data, lineOnePays, readLineOneHoursPerDay(data.paySheet.databaseFolder()),
+                         [] { return 0.0; }); // a period's wage takes no days
+    const ScopedOpen tableOpen(data.paySheetHours);
+    const double tableDay = takeDayTableSnapshot(data.paySheetHours).ordinaryDay;
+    QStringList fields{QStringLiteral("Nommer"), QStringLiteral("Naam")};
+    for (int week = 1; week <= TotalledWeeks; ++week)
+        fields.append(weekFigureFields(week)[1]);
+    for (const QVariantList &row : data.paySheet.valuesOfRows(fields)) {
+        const qint64 number = row[0].toLongLong();
+        double normal = 0;
+        for (int week = 1; week <= TotalledWeeks; ++week)
+            normal += row[week + 1].toDouble();
+        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+        if (normal != 0 && lineOnePays.of(number) == LineOnePay::Day &&
+            daysDiffer(rule.dayOf(employee), tableDay))
+            throw Error(ordinaryDayDiffersText(number, row[1].toString(), rule.dayOf(employee),
+                                               tableDay, DayTablesDay));
+    }
+    return rule;
+}
+
+} // namespace
+
+void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progress *progress)
 {
     const LineOnePays lineOnePays(data);
     refusePostNotFittingLineOne(data.paySheet, lineOnePays, way);
     const bool convert = way == RegisterPosting::ConvertToDays;
+    // The hours post writes no days: no employee's line 1 is then paid by the day.
+    const LineOneHours lineOne =
+        convert ? daysOfLineOne(data, lineOnePays) : LineOneHours{lineOnePays.payroll()};
     const QString question =
         convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")
                 : QStringLiteral("Post totals to paysheet and do not convert hrs to days?");
     if (askDefaultNo(prompt, question, QuestionKind::Information) != Answer::Yes)
         return;
-    const double factor = convert ? hoursPerDayFactor(prompt, hoursPerDay) : 1;
     const RegisterWeekFields weeks(data.paySheet);
     const std::array<Field, 10> quantities = fieldsNamed(data.paySheet, paySheetLineFields().Hoev);
     const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
     walkRegisterRows(data, progress, [&](Table &row) {
         const WeekFigures sum = weeks.sum(TotalledWeeks);
+        const EmployeeLineOne employee =
+            lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
         // A period's wage is never multiplied by hours or days.
-        if (!paysAPeriodsWage(lineOnePays, row))
-            quantities[0].setFloat(sum.normal / factor);
+        if (const std::optional<double> normal = lineOne.quantityOf(employee, sum.normal))
+            quantities[0].setFloat(*normal);
         quantities[1].setFloat(sum.overtime1);
         quantities[2].setFloat(sum.overtime2);
         worked.setFloat(sum.total);

@@ -6,7 +6,9 @@
 #include "capture/registerweeks/register_totals.h"
 #include "capture/registerweeks/week_registers_support.h"
 #include "payrun/pay_sheet_support.h"
+#include "platform/error.h"
 #include "platform/money/money.h"
+#include "support/table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +21,9 @@ class RegisterWeeksActsMinimum : public WeekRegisters {
 protected:
     RegisterWeeksActsMinimum()
     {
-        // An ordinary day of 8 hours, R240.00.
-        Table &days = payroll.data.paySheetHours;
-        for (days.first(); !days.eof(); days.next())
-            if (days.field("Nhrs").asFloat() > 0) {
-                days.edit();
-                days.field("Nhrs").setFloat(8);
-                days.post();
-            }
+        // An ordinary day of 8 hours, R240.00, in the day table and as the
+        // payroll's day of line 1.
+        setOrdinaryDay(8, "8");
         set(1, {{"Tarief1", 30}, {"Tarief2", 45}, {"Tarief3", 60}});
     }
 
@@ -45,7 +42,7 @@ protected:
         setWeek(1, 1, hours);
         totalRegister(payroll.data, way, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
-        postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, {}, nullptr);
+        postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, nullptr);
         Table &paySheet = payroll.data.paySheet;
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
         Money paid;
@@ -167,7 +164,7 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
             specialCalculation(payroll.data, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
         if (c.way)
-            postRegister(payroll.data, payroll.prompt, c.convert, hoursPerDay, nullptr);
+            postRegister(payroll.data, payroll.prompt, c.convert, nullptr);
         else
             specialPost(payroll.data, payroll.prompt, hoursPerDay, nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
@@ -175,6 +172,77 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
         EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "1200.00")
             << c.posting;
     }
+}
+
+// "Post and convert hrs to days" counts each full day worked as one day of
+// his line 1, whichever way the week was totalled: five full days at R240.00
+// a day pay R1,200.00 (s 35(1): his hour is the day's wage over his ordinary
+// day's hours).  Where the day table's day is not his, a full day would be a
+// fraction of his day (8 of 9 hours: 0.889 day, R213.33), so the post is
+// refused by name and writes nothing.  An hour's wage and a month's wage take
+// no days.
+TEST_F(RegisterWeeksActsMinimum, ConvertingCountsAFullDayAsOneDayOfHisLineOne)
+{
+    const struct {
+        const char *words;
+        const char *paidPer;   // the payroll's line 1
+        double normalQuantity; // Werksure, 1 a month's wage
+        double tableDay;       // Nhrs of each weekday
+        const char *hoursPerDay;
+        const char *rate;
+        RegisterPosting post;
+        const char *quantity; // Hoev1, nothing: refused
+        const char *rands;
+    } cases[] = {
+        {"5 days of 8 hours, 5 x 240.00", "Day", 22, 8, "8", "240.00",
+         RegisterPosting::ConvertToDays, "5", "1200.00"},
+        {"5 days of 8.5 hours, 5 x 255.00", "Day", 22, 8.5, "8,5", "255.00",
+         RegisterPosting::ConvertToDays, "5", "1275.00"},
+        {"a payroll's day of 9 hours against the table's 8", "Day", 22, 8, "9", "240.00",
+         RegisterPosting::ConvertToDays, nullptr, nullptr},
+        {"a month's wage in a payroll paid by the day, whatever its day", "Day", 1, 8, "9",
+         "5200.00", RegisterPosting::ConvertToDays, "1", "5200.00"},
+        {"40 hours at 30.00 an hour", "Hour", 195, 8, "1", "30.00", RegisterPosting::Hours, "40",
+         "1200.00"},
+    };
+    const QString refusal = QStringLiteral(
+        "1 Adams J is paid by the day and his ordinary day is 9 hours, but the normal hours (Nhrs) "
+        "of the days on \"Register week 5 and setup\" hold 8 hours: set \"Normal Hours Per Day \" "
+        "in Setup > Overtime Calculation to the day he works, or the normal hours (Nhrs) of the "
+        "days on \"Register week 5 and setup\" to his day, and post again. Nothing was written.");
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    for (const RegisterTotalling way :
+         {RegisterTotalling::DailyBasis, RegisterTotalling::AfterFullHours})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.words
+                         << (way == RegisterTotalling::DailyBasis ? ", daily" : ", full"));
+            setOrdinaryDay(c.tableDay, c.hoursPerDay);
+            ASSERT_NO_FATAL_FAILURE(
+                setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
+            set(1, {{"Hoev1", 1}});
+            payroll.store(1, {{"Tarief1", c.rate}});
+            const double day = c.tableDay;
+            setWeek(1, 1, {day, day, day, day, day, 0, 0});
+            totalRegister(payroll.data, way, nullptr);
+            if (!c.quantity) {
+                const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
+                try {
+                    postRegister(payroll.data, payroll.prompt, c.post, nullptr);
+                    ADD_FAILURE() << "not refused";
+                } catch (const Error &error) {
+                    EXPECT_EQ(error.message(), refusal);
+                }
+                EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
+                continue;
+            }
+            payroll.prompt.queueAnswer(Answer::Yes);
+            postRegister(payroll.data, payroll.prompt, c.post, nullptr);
+            EXPECT_EQ(stored(1, {"Hoev1"}), QStringList{c.quantity});
+            Table &paySheet = payroll.data.paySheet;
+            ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+            EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), c.rands);
+        }
 }
 
 // The special post pays line 1 as days of the hours per day typed (8, the day
@@ -269,7 +337,7 @@ TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
             specialCalculation(payroll.data, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
         if (c.way)
-            postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, {}, nullptr);
+            postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, nullptr);
         else
             specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));

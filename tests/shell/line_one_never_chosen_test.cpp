@@ -147,7 +147,8 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
         {"the hours window's posting",
          [] {
              return onThePaySheet([](PaidPayroll &p) {
-                 postWeekHours(p.data, *p.fixture.openTable(QStringLiteral("Ure")), {}, 8);
+                 postWeekHours(p.data, *p.fixture.openTable(QStringLiteral("Ure")),
+                               *p.fixture.openTable(QStringLiteral("UreOpstel")), {});
              });
          }},
         {"the register's carry",

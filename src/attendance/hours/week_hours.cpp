@@ -104,7 +104,7 @@ LineOneHours postingRule(DataModule &data, const LineOnePays &pays)
 void refuseSetupDayNotHis(Table &hours, double setupDay, const LineOnePays &pays,
                           const LineOneHours &rule)
 {
-    static const DayOfARoad WeekSetupDay{
+    static const RoadSetting WeekSetupDay{
         QStringLiteral("the normal hours (Normale) of the week setup"), QStringLiteral("post")};
     for (const QVariantList &row :
          hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {

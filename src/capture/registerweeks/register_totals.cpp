@@ -219,33 +219,48 @@ void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays
 
 namespace {
 
-const DayOfARoad DayTablesDay{
+const RoadSetting DayTable{
     QStringLiteral("the normal hours (Nhrs) of the days on \"Register week 5 and setup\""),
     QStringLiteral("post")};
 
-// The rule that turns each employee's normal hours into days of his line 1,
-// refused where the day table's ordinary day is not the day of an employee
-// paid by the day who has normal hours to post.
-LineOneHours daysOfLineOne(DataModule &data, const LineOnePays &lineOnePays)
+// The rule that turns each employee's normal hours into a quantity of his
+// line 1, refused, naming him, where the day table works with another day or
+// week than his: the day of one paid by the day with normal hours to convert,
+// the week of one paid a period's wage with hours to post, whose overtime
+// starts where the table's day or week ends.
+LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool convert)
 {
-    const LineOneHours rule =
-        readLineOneHours(data, lineOnePays, readLineOneHoursPerDay(data.paySheet.databaseFolder()),
-                         [] { return 0.0; }); // a period's wage takes no days
+    // Only days ask the day of line 1.
+    const LineOneHours rule = readLineOneHours(
+        data, lineOnePays, convert ? readLineOneHoursPerDay(data.paySheet.databaseFolder()) : 0);
     const ScopedOpen tableOpen(data.paySheetHours);
     const double tableDay = takeDayTableSnapshot(data.paySheetHours).ordinaryDay;
+    const WeekSchedule schedule = takeWeekSchedule(data.paySheetHours);
+    const double tableWeek =
+        *std::max_element(schedule.scheduled.begin() + 1, schedule.scheduled.end());
     QStringList fields{QStringLiteral("Nommer"), QStringLiteral("Naam")};
-    for (int week = 1; week <= TotalledWeeks; ++week)
-        fields.append(weekFigureFields(week)[1]);
+    for (const int figure : {0, 1})
+        for (int week = 1; week <= TotalledWeeks; ++week)
+            fields.append(weekFigureFields(week)[figure]);
     for (const QVariantList &row : data.paySheet.valuesOfRows(fields)) {
         const qint64 number = row[0].toLongLong();
+        double total = 0;
         double normal = 0;
-        for (int week = 1; week <= TotalledWeeks; ++week)
-            normal += row[week + 1].toDouble();
+        for (int week = 0; week < TotalledWeeks; ++week) {
+            total += row[2 + week].toDouble();
+            normal += row[2 + TotalledWeeks + week].toDouble();
+        }
         const EmployeeLineOne employee = lineOnePays.employeeOf(number);
-        if (normal != 0 && lineOnePays.of(number) == LineOnePay::Day &&
+        const LineOnePay pay = lineOnePays.of(number);
+        if (convert && normal != 0 && pay == LineOnePay::Day &&
             daysDiffer(rule.dayOf(employee), tableDay))
             throw Error(ordinaryDayDiffersText(number, row[1].toString(), rule.dayOf(employee),
-                                               tableDay, DayTablesDay));
+                                               tableDay, DayTable));
+        const double tablePeriod = tableWeek * rule.weeksPerPeriod;
+        if (total != 0 && pay == LineOnePay::Period &&
+            periodsDiffer(rule.perUnit(employee), tablePeriod))
+            throw Error(ordinaryWeekDiffersText(number, row[1].toString(), rule.perUnit(employee),
+                                                tableWeek, tablePeriod, DayTable));
     }
     return rule;
 }
@@ -257,9 +272,7 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progres
     const LineOnePays lineOnePays(data);
     refusePostNotFittingLineOne(data.paySheet, lineOnePays, way);
     const bool convert = way == RegisterPosting::ConvertToDays;
-    // The hours post writes no days: no employee's line 1 is then paid by the day.
-    const LineOneHours lineOne =
-        convert ? daysOfLineOne(data, lineOnePays) : LineOneHours{lineOnePays.payroll()};
+    const LineOneHours lineOne = postingRule(data, lineOnePays, convert);
     const QString question =
         convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")
                 : QStringLiteral("Post totals to paysheet and do not convert hrs to days?");

@@ -183,6 +183,7 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
     PayrollFixture &fixture = payroll.payroll.fixture;
     const QString hoursPerDay = QStringLiteral("8");
     setOrdinaryDay(8, "8");
+    setHoursPerPeriod("173.33"); // 40 x 52 / 12, the table's week of a month
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.paidPer << ": " << commands[int(c.post)]);
         setLineOnePaidPer(fixture, QString::fromLatin1(c.paidPer));

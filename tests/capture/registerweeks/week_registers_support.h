@@ -79,6 +79,14 @@ protected:
             .writeString(ResetSection, DeeltalKey, QLatin1String(hoursPerDay));
     }
 
+    // "Normal Hours Per Period ".
+    void setHoursPerPeriod(const char *hours)
+    {
+        inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                         QLatin1String(hours));
+    }
+
     void filterOnWorkGroupA() // employees 1 and 3
     {
         applySpeedEntryFilter(payroll.data, {.workGroup = QStringLiteral("A")}, payroll.prompt,

@@ -17,12 +17,12 @@
 #include "incentives/etipreparation/eti_preparation.h"
 #include "incentives/etipreparation/eti_working_tables.h"
 #include "payrun/posting_support.h"
-#include "setup/accounts/accounts.h"
 #include "setup/reference/eti_month_template.h"
 #include "support/recording_document_opener.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ namespace {
 
 struct WholeMonthCase {
     const char *name;
-    int days;       // a period's length; 0: a calendar month
-    int posted;     // periods 1 to this one posted
-    int processed;  // the current period, processed and not posted; 0: none
+    int days;                 // a period's length; 0: a calendar month
+    int posted;               // periods 1 to this one posted
+    int processed;            // the current period, processed and not posted; 0: none
     QStringList months;       // "Month:Gross:ETI_m:ETI" of September and October
     QStringList history;      // "Periode:Debiet" of the ETI rows
     QStringList declarations; // "Month:Amount:BPer-EPer" of the "ETI" rows
@@ -231,14 +231,14 @@ TEST_P(EtiWholeMonthsTest, PaysEachWholeMonthAndLeavesOutTheOneNotYetWhole)
 
 // An ETI typed into the grid for October, its straddling week alone posted,
 // is neither booked, accepted as posted nor declared.
+constexpr int EtiColumn = 13; // "ETI_m" of the employee's months
 TEST_F(EtiWholeMonths, AnEtiTypedForAMonthNotYetWholeStaysUnposted)
 {
     build(WholeMonthCases[1]);
     prepareAndProcess();
-    Table &months = eti.data.etiReportOfEmployees;
-    eti.data.employees.first();
-    ASSERT_TRUE(months.locate({QStringLiteral("Month")}, {10}));
-    editRow(months, [&] { months.field("ETI_m").setMoney(Money::fromUnits(5000000)); });
+    QAbstractItemModel &months = *form->employeeMonthsGrid->model();
+    ASSERT_EQ(months.headerData(EtiColumn, Qt::Horizontal).toString(), QStringLiteral("ETI_m"));
+    ASSERT_TRUE(months.setData(months.index(9, EtiColumn), QStringLiteral("500"), Qt::EditRole));
 
     postMonths("9", "10");
 

@@ -312,7 +312,7 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         const LineSums sums = sumRows(entries, hoursPerDay, worked, lineOne == LineOnePay::Period);
         // A double day is two days of his, so his day must be line 1's.
         if (sums.wage > 0 || sums.doubleDays > 0)
-            requireOrdinaryDayOfLineOne(paySheet, lineOne, hoursPerDay, RegisterOrdinaryDay);
+            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, hoursPerDay, RegisterOrdinaryDay);
         const double doubleDays = roundCents(sums.doubleDays).toDouble();
         if (doubleDays != 0)
             if (const auto shortfall =

@@ -163,9 +163,7 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
         Table &paySheet = run.data.paySheet;
-        requireOrdinaryDayOfLineOne(
-            paySheet, lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()),
-            registerDay);
+        requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay);
         const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {
@@ -224,7 +222,7 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
             lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger());
         const QList<int> lines = linesWritten(lineOne);
         const QList<double> before = carriedHours(paySheet, lines);
-        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOne,
+        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOnePays,
                                     lunchOf);
         if (paySheet.field(QStringLiteral("UreGewerk")).asFloat() != 0)
             ++outcome.employeesWithHours;

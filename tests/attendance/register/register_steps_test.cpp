@@ -561,9 +561,10 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 // by the hour, 5 days of D by the day, and a month's salary (normal quantity
 // 1) left as it stood, never multiplied by 40; overtime is hours whatever
 // line 1 is paid in.  A day-paid line without D is refused, and so is one
-// whose D is not the payroll's day of line 1 (`DEELTAL`): a full day would
-// count 8/9 of a day and his hour be priced at a ninth of the day's wage
-// where s 35(1) asks an eighth.
+// whose D is not the day of his line 1, his own (`Dagure`) or else the
+// payroll's (`DEELTAL`): a full day would count 8/9 of a day and his hour be
+// priced at a ninth of the day's wage where s 35(1) asks an eighth.  His own
+// day of 8 in a payroll of 9 carries 5 days.
 TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
 {
     const struct {
@@ -571,19 +572,21 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
         double normalQuantity;
         double hoursPerDay;
         const char *deeltal;
-        const char *line; // Hoev1|Hoev2|UreGewerk, or nothing: refused
+        const char *line;  // Hoev1|Hoev2|UreGewerk, or nothing: refused
+        double ownDay = 0; // `Dagure`
     } cases[] = {
         {"Hour", 195, 8, "9", "40|2|42"}, {"Day", 22, 8, "8", "5|2|42"},
         {"Day", 1, 8, "9", "1|2|42"},     {"Period", 1, 8, "9", "1|2|42"},
         {"Day", 22, 0, "8", nullptr},     {"Day", 22, 8, "9", nullptr},
+        {"Day", 22, 8, "9", "5|2|42", 8}, {"Day", 22, 8, "8", nullptr, 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay) + " " +
-                     c.deeltal);
+                     c.deeltal + " " + std::to_string(c.ownDay));
         inFolder(fixture.payrollFolder, ResetFile)
             .writeString(ResetSection, DeeltalKey, QLatin1String(c.deeltal));
         ASSERT_NO_FATAL_FAILURE(
-            setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
+            setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity, c.ownDay));
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
         paySheet->edit();

@@ -15,8 +15,7 @@ namespace velder {
 // The window `open()` gives shows a monthly payroll's 195 read only, a 9
 // typed changes nothing, and what Overtime Calculation saves while it is
 // open survives its close.
-template <typename Open>
-void expectHoursPerDayOnlyShown(ClockPayroll &payroll, const Open &open)
+template <typename Open> void expectHoursPerDayOnlyShown(ClockPayroll &payroll, const Open &open)
 {
     const OvertimeSettings period{2, QStringLiteral("9"), QStringLiteral("195"), {}};
     saveOvertimeSettingsFile(payroll.fixture.payrollFolder, period);

@@ -17,6 +17,7 @@
 #include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace velder {
 
@@ -304,6 +305,10 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
     if (lineOnePays.any(LineOnePay::Day) && hoursPerDay <= 0)
         throw Error(pick(data.session().english, InvalidHoursPerDayMessage,
                          InvalidHoursPerDayMessageEnglish));
+    // Only the period's hours and weeks are asked of it: the register's day is D.
+    const LineOneHours rule = readLineOneHours(data, lineOnePays, 0);
+    const double registerWeek =
+        hoursPerDay * double(std::count(worked.begin(), worked.end(), true));
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
@@ -313,6 +318,10 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         // A double day is two days of his, so his day must be line 1's.
         if (sums.wage > 0 || sums.doubleDays > 0)
             requireOrdinaryDayOfLineOne(paySheet, lineOnePays, hoursPerDay, RegisterOrdinaryDay);
+        // What a salary pays beyond itself is priced at his hour, so over his week.
+        if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
+            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
+                                         RegisterOrdinaryDay);
         const double doubleDays = roundCents(sums.doubleDays).toDouble();
         if (doubleDays != 0)
             if (const auto shortfall =

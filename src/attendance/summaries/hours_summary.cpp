@@ -215,6 +215,8 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
     SummaryOutcome outcome;
     Table &paySheet = run.data.paySheet;
     const LineOnePays lineOnePays(run.data);
+    // Only the period's hours and weeks are asked of it: no day is counted here.
+    const LineOneHours rule = readLineOneHours(run.data, lineOnePays, 0);
     ShiftSetups shifts(run, byShift);
     const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
     forEachWorker(run, workers, [&] {
@@ -224,6 +226,10 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
         const QList<double> before = carriedHours(paySheet, lines);
         summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOnePays,
                                     lunchOf);
+        // Hours a salary pays beyond itself are priced at his hour.
+        if (lineOne == LineOnePay::Period && holdsHours(carriedHours(paySheet, lines)))
+            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule,
+                                         ordinaryWeekHours(run.data.attendanceRegister, lunchOf));
         if (paySheet.field(QStringLiteral("UreGewerk")).asFloat() != 0)
             ++outcome.employeesWithHours;
         if (holdsHours(before) && carriedHours(paySheet, lines) != before)

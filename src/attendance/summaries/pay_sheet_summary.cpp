@@ -105,6 +105,31 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays
                          QLatin1String(road.done)));
 }
 
+void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                  const LineOneHours &rule, double ordinaryWeek,
+                                  const OrdinaryDayRoad &road)
+{
+    const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+    if (lineOnePays.of(number) != LineOnePay::Period || ordinaryWeek <= 0 ||
+        lineOnePays.employeeOf(number).weekHours > 0 || rule.weeksPerPeriod <= 0)
+        return;
+    const double payrollsWeek = rule.hoursPerPeriod / rule.weeksPerPeriod;
+    if (ordinaryWeek >= payrollsWeek - 0.00005)
+        return;
+    throw Error(QStringLiteral("%1 %2 is paid a period's wage and his ordinary week %3 is %4 "
+                               "hours, shorter than the payroll's %5 (\"Normal Hours Per Period "
+                               "\" %6): set his \"Own ordinary hours a week (a period's "
+                               "wage)\" in the employee file to his week, and %7 again. Nothing "
+                               "was %8.")
+                    .arg(number)
+                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
+                         QLatin1String(road.keptWhere))
+                    .arg(ordinaryWeek)
+                    .arg(QString::number(payrollsWeek, 'f', 2))
+                    .arg(rule.hoursPerPeriod)
+                    .arg(QLatin1String(road.step), QLatin1String(road.done)));
+}
+
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
                                  const LineOnePays &lineOnePays,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf)

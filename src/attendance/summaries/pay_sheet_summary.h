@@ -60,6 +60,15 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays
                                  double ordinaryDay,
                                  const OrdinaryDayRoad &road = ClockOrdinaryDay);
 
+// Raises Error, naming the pay-sheet row's employee and the field, where his
+// line 1 is a period's wage, he has no own ordinary week, and his ordinary
+// week on this road (`ordinaryWeek`; 0 where none is known) is shorter than
+// the payroll's (`rule`'s period hours over the weeks of a period): his hour
+// would be priced over hours he does not work (s 35(1)).
+void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                  const LineOneHours &rule, double ordinaryWeek,
+                                  const OrdinaryDayRoad &road = ClockOrdinaryDay);
+
 // The pay-sheet row under the cursor takes the day rows (the register's
 // view of his days, walked in date order).  Cells of days without a row keep
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are

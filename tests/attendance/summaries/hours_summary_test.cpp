@@ -211,15 +211,17 @@ TEST_F(HoursSummaryTest, ADayWageSummarizesOnlyWhereHisOrdinaryDayIsTheDayOfHisL
         setRate(1, "250");
         const QStringList before = state();
         prompt.queueAnswer(Answer::Yes);
+        QString refusal;
         try {
             summarize();
-            EXPECT_EQ(c.refusal, nullptr) << "summarized";
-            EXPECT_EQ(line(1, {"Hoev1", "Bedr1"}), "13.25|3312.50");
         } catch (const Error &error) {
-            EXPECT_EQ(error.message(), QString::fromLatin1(c.refusal))
-                << error.message().toStdString();
-            EXPECT_EQ(state(), before);
+            refusal = error.message();
         }
+        EXPECT_EQ(refusal, QString::fromLatin1(c.refusal));
+        if (c.refusal)
+            EXPECT_EQ(state(), before);
+        else
+            EXPECT_EQ(line(1, {"Hoev1", "Bedr1"}), "13.25|3312.50");
     }
 }
 

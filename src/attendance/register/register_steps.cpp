@@ -15,6 +15,7 @@
 #include "platform/money/money.h"
 #include "platform/money/rounding.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QHash>
 #include <algorithm>
@@ -272,9 +273,7 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
 
 double registerHoursPerDay(const QString &typed)
 {
-    bool number = false;
-    const double hours = typed.trimmed().toDouble(&number);
-    return number ? hours : 0;
+    return typedHours(typed).value_or(0);
 }
 
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)

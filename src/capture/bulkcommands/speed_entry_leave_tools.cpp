@@ -8,6 +8,7 @@
 #include "data/data_module.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/overtime_settings.h"
 
 namespace velder {
 
@@ -17,7 +18,7 @@ const double HoursWorkedPerLeaveHour = 17;
 
 double leaveDayDivisor(const QString &text)
 {
-    const double factor = floatFromText(text);
+    const double factor = readTypedHours(text);
     return factor == 0 ? 1 : factor;
 }
 

@@ -30,9 +30,7 @@ void addPerShift(QList<ClockSettingKey> &keys, const char *first, const char *ot
 
 QList<ClockSettingKey> makeKeys()
 {
-    const QString nine = QStringLiteral("9");
-    QList<ClockSettingKey> keys{
-        {ClockFile::Reset, ResetSection, DeeltalKey, SettingKind::Text, nine}};
+    QList<ClockSettingKey> keys;
     addPerShift(keys, "ETETEE", "ETETEE", SettingKind::Text, QStringLiteral("60"));
     addPerShift(keys, "MINURE", "MINURE", SettingKind::Text, QStringLiteral("6"));
     addPerShift(keys, "VOLURE", "VOLURE", SettingKind::Text, QStringLiteral("45"));

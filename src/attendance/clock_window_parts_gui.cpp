@@ -9,6 +9,7 @@
 #include "platform/forms/grid/grid_model.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,15 @@ QDateEdit *datePicker(const QString &name, QWidget *parent)
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     return picker;
+}
+
+QLineEdit *hoursPerDayShown(const QString &payrollFolder, QWidget *parent)
+{
+    auto *edit = new QLineEdit(savedLineOneHoursPerDay(payrollFolder), parent);
+    edit->setObjectName(QStringLiteral("DEELTAL"));
+    edit->setReadOnly(true);
+    edit->setToolTip(QStringLiteral("Set in Setup > Overtime Calculation"));
+    return edit;
 }
 
 QLineEdit *settingEdit(ClockSettings &settings, const QString &key, QWidget *parent)

@@ -33,6 +33,10 @@ QLabel *caption(const QString &text, QWidget *parent);
 // A date picker with its calendar, showing "yyyy/MM/dd".
 QDateEdit *datePicker(const QString &name, QWidget *parent);
 
+// `DEELTAL` as Setup > Overtime Calculation saved it, read only: no clock
+// window writes it.
+QLineEdit *hoursPerDayShown(const QString &payrollFolder, QWidget *parent);
+
 // Each shows the setting's value and writes every change back at once; a
 // time typed that is no time is refused through `prompt`.
 QLineEdit *settingEdit(ClockSettings &settings, const QString &key, QWidget *parent);

@@ -31,6 +31,8 @@ double monthsPerPeriod(const QString &betaalPeriode);
 int ordinaryHoursPerPeriod(const QString &betaalPeriode);
 // The most ordinary hours a week (s 9).
 inline constexpr double ActsOrdinaryHoursAWeek = 45;
+// The most ordinary hours a day (s 9(1)): 9 for a week of five days or fewer.
+inline constexpr double ActsOrdinaryHoursADay = 9;
 // The weeks of 45 ordinary hours a period of a pay frequency holds: 1 a week,
 // 52 / 12 a month, 1/5 a day; a month's for none of the seven.
 double weeksPerPeriod(const QString &betaalPeriode);

@@ -13,21 +13,23 @@ namespace {
 
 EmployeeLineOne fromValues(const QVariantList &values)
 {
-    return {values.value(0).toDouble(), values.value(1).toDouble()};
+    return {values.value(0).toDouble(), values.value(1).toDouble(), values.value(2).toDouble()};
 }
 
 } // namespace
 
 const QStringList &employeeLineOneFields()
 {
-    static const QStringList fields = {QStringLiteral("Werksure"), QStringLiteral("Weekure")};
+    static const QStringList fields = {QStringLiteral("Werksure"), QStringLiteral("Weekure"),
+                                       QStringLiteral("Dagure")};
     return fields;
 }
 
 EmployeeLineOne employeeLineOneOf(Table &master)
 {
     return {master.field(QStringLiteral("Werksure")).asFloat(),
-            master.field(QStringLiteral("Weekure")).asFloat()};
+            master.field(QStringLiteral("Weekure")).asFloat(),
+            master.field(QStringLiteral("Dagure")).asFloat()};
 }
 
 EmployeeLineOne storedEmployeeLineOne(Databases &databases, const QString &payrollFolder,
@@ -36,13 +38,15 @@ EmployeeLineOne storedEmployeeLineOne(Databases &databases, const QString &payro
     const QString schema = databases.acquire(payrollFolder);
     try {
         const PreparedStatement statement = databases.connection().prepared(
-            QStringLiteral("SELECT Werksure, Weekure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY "
-                           "rowid LIMIT 1")
+            QStringLiteral(
+                "SELECT Werksure, Weekure, Dagure FROM %1.AANSTEL WHERE Nommer = ? ORDER BY "
+                "rowid LIMIT 1")
                 .arg(quoteIdentifier(schema)));
         statement->bind(1, number);
         EmployeeLineOne employee;
         if (statement->step())
-            employee = {statement->column(0).toDouble(), statement->column(1).toDouble()};
+            employee = {statement->column(0).toDouble(), statement->column(1).toDouble(),
+                        statement->column(2).toDouble()};
         databases.release(schema);
         return employee;
     } catch (...) {

@@ -1,5 +1,5 @@
 // What of an employee his line 1 counts by (`EmployeeLineOne`: his normal
-// quantity `Werksure` and own ordinary week `Weekure`), read from the
+// quantity `Werksure`, own ordinary week `Weekure` and day `Dagure`), read from the
 // employee master: from a record, by number, or for every employee at once.
 #pragma once
 

@@ -38,6 +38,7 @@ QList<FieldDef> masterAppointmentFields()
         number("Werksure"),
         money("Uurtarief"),
         number("Weekure"),
+        number("Dagure"),
         number("Verlofinkrement"),
         alpha("Alfanommer", 30),
         alpha("Magneetnr", 20),

@@ -26,8 +26,7 @@ TEST_F(ClockSettingsTest, WithoutFilesEveryKeyHasItsDefaultAndClosingWritesThemA
     const struct {
         const char *key;
         QVariant value;
-    } defaults[] = {{"DEELTAL", "9"},
-                    {"ETETEE", "60"},
+    } defaults[] = {{"ETETEE", "60"},
                     {"ETETEE3", "60"},
                     {"MINURE", "6"},
                     {"VOLURE", "45"},
@@ -65,7 +64,8 @@ TEST_F(ClockSettingsTest, WithoutFilesEveryKeyHasItsDefaultAndClosingWritesThemA
 
     settings.save(folders, formats);
     const IniFile reset = file("RESET.INI");
-    EXPECT_EQ(reset.readString("RESET", "DEELTAL"), "9");
+    // The hours per day are Setup > Overtime Calculation's: the clock never writes them.
+    EXPECT_FALSE(reset.sectionExists("RESET"));
     EXPECT_EQ(reset.readString("KLOK", "STARTINGTIME"), "08:00:00");
     EXPECT_EQ(reset.readString("KLOK", "V_IN1"), "07:00:00");
     EXPECT_EQ(reset.readString("KLOK", "AUTOCALC"), "1");

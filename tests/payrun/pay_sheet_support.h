@@ -48,7 +48,7 @@ inline void setLineOnePaidPer(PayrollFixture &fixture, const QString &paidPer)
 // How employee `number`'s line 1 is paid: the payroll's "TimeWork (Account
 // 1) is paid per" and his normal quantity `Werksure` (1 a period's wage).
 inline void setEmployeeLineOne(PayrollFixture &fixture, int number, const QString &paidPer,
-                               double normalQuantity)
+                               double normalQuantity, double ownDay = 0, double ownWeek = 0)
 {
     inFolder(fixture.payrollFolder, ResetFile)
         .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"), paidPer);
@@ -56,6 +56,8 @@ inline void setEmployeeLineOne(PayrollFixture &fixture, int number, const QStrin
     ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
     master->edit();
     master->field("Werksure").setFloat(normalQuantity);
+    master->field("Dagure").setFloat(ownDay);
+    master->field("Weekure").setFloat(ownWeek);
     master->post();
 }
 

@@ -491,7 +491,7 @@ QWidget *ClockForm::generalSetupPage()
     layout->addLayout(full);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Conversion factor (Convert clock hours to days in Payslips)"),
-                 settingEdit(QStringLiteral("DEELTAL"), page));
+                 hoursPerDayShown(session_.payrollFolder, page));
     form->addRow(QStringLiteral("Time for removal of Double Clockings (minutes)"),
                  settingEdit(QStringLiteral("DOUBLE"), page));
     form->addRow(QStringLiteral("Clock allowance time in minutes"),

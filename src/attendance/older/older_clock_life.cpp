@@ -40,19 +40,11 @@ QString olderWeekdayName(int dayOfWeek)
 
 QList<ClockSettingKey> olderClockSettingKeys()
 {
-    const QStringList own{QStringLiteral("DEELTAL"),
-                          QStringLiteral("ETETEE"),
-                          QStringLiteral("MINURE"),
-                          QStringLiteral("VOLURE"),
-                          QStringLiteral("V_IN1"),
-                          QStringLiteral("V_IN2"),
-                          QStringLiteral("V_UIT1"),
-                          QStringLiteral("V_UIT2"),
-                          QStringLiteral("STUKW1"),
-                          QStringLiteral("STUKW2"),
-                          QStringLiteral("STUKW3"),
-                          QStringLiteral("STUKW4"),
-                          TellerKey};
+    const QStringList own{
+        QStringLiteral("ETETEE"), QStringLiteral("MINURE"), QStringLiteral("VOLURE"),
+        QStringLiteral("V_IN1"),  QStringLiteral("V_IN2"),  QStringLiteral("V_UIT1"),
+        QStringLiteral("V_UIT2"), QStringLiteral("STUKW1"), QStringLiteral("STUKW2"),
+        QStringLiteral("STUKW3"), QStringLiteral("STUKW4"), TellerKey};
     QList<ClockSettingKey> keys;
     for (const ClockSettingKey &key : clockSettingKeys()) {
         if (!own.contains(key.key))

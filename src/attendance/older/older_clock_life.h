@@ -39,7 +39,7 @@ struct OlderClockValues {
 // them; Saturday is stored as "Saterday".
 QString olderWeekdayName(int dayOfWeek);
 
-// The keys of ClockSettings this window loads and writes: DEELTAL, ETETEE,
+// The keys of ClockSettings this window loads and writes: ETETEE,
 // MINURE (its default "5"), VOLURE, V_IN1, V_IN2, V_UIT1, V_UIT2, STUKW1..STUKW4
 // and TELLER.
 QList<ClockSettingKey> olderClockSettingKeys();

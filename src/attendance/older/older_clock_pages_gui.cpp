@@ -348,7 +348,7 @@ QWidget *OlderClockWindow::setupPage()
     auto *side = new QVBoxLayout;
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Conversion factor (normal hrs per day)"),
-                 settingEdit(QStringLiteral("DEELTAL"), page));
+                 hoursPerDayShown(session_.payrollFolder, page));
     form->addRow(QStringLiteral("Unpaid lunch and teabreaks - time in minutes"),
                  settingEdit(QStringLiteral("ETETEE"), page));
     auto *threshold = new QHBoxLayout;

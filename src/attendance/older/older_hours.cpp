@@ -97,10 +97,8 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     };
     // Holiday hours are not kept separate.
     const auto summarize = [&] {
-        summarizeWorkerIntoPaySheet(
-            paySheet, rows, HolidayAccount{},
-            lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()),
-            [&](Table &) { return lunch; });
+        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, lineOnePays,
+                                    [&](Table &) { return lunch; });
     };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {

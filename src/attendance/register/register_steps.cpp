@@ -15,8 +15,10 @@
 #include "platform/money/money.h"
 #include "platform/money/rounding.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace velder {
 
@@ -271,9 +273,7 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
 
 double registerHoursPerDay(const QString &typed)
 {
-    bool number = false;
-    const double hours = typed.trimmed().toDouble(&number);
-    return number ? hours : 0;
+    return typedHours(typed).value_or(0);
 }
 
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
@@ -304,6 +304,10 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
     if (lineOnePays.any(LineOnePay::Day) && hoursPerDay <= 0)
         throw Error(pick(data.session().english, InvalidHoursPerDayMessage,
                          InvalidHoursPerDayMessageEnglish));
+    // Only the period's hours and weeks are asked of it: the register's day is D.
+    const LineOneHours rule = readLineOneHours(data, lineOnePays, 0);
+    const double registerWeek =
+        hoursPerDay * double(std::count(worked.begin(), worked.end(), true));
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
@@ -312,7 +316,11 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         const LineSums sums = sumRows(entries, hoursPerDay, worked, lineOne == LineOnePay::Period);
         // A double day is two days of his, so his day must be line 1's.
         if (sums.wage > 0 || sums.doubleDays > 0)
-            requireOrdinaryDayOfLineOne(paySheet, lineOne, hoursPerDay, RegisterOrdinaryDay);
+            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, hoursPerDay, RegisterOrdinaryDay);
+        // What a salary pays beyond itself is priced at his hour, so over his week.
+        if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
+            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
+                                         RegisterOrdinaryDay);
         const double doubleDays = roundCents(sums.doubleDays).toDouble();
         if (doubleDays != 0)
             if (const auto shortfall =

@@ -42,7 +42,8 @@ void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &
 // "Skep register ...": every pay-sheet line's rows rebuilt from the setup.
 void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &entries);
 
-// D as typed: 0 when it is no number.
+// D as typed, with "," or "." whatever the desktop (typedHours()): 0 when it
+// is no number.
 double registerHoursPerDay(const QString &typed);
 // The current register row as the day rules see it: `worked` the week
 // template's.

@@ -5,6 +5,8 @@
 #include "core/public_holidays.h"
 #include "platform/db/table/table.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace velder {
@@ -76,6 +78,28 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
         if (!dayRows.field(QStringLiteral("Holiday")).asBool())
             longest = std::max(longest, netOfLunch(dayRows.field(QStringLiteral("NHrs")).asFloat(),
                                                    lunchOf(dayRows)));
+    return longest;
+}
+
+double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf)
+{
+    struct Week {
+        QSet<int> days;
+        double hours = 0;
+    };
+    QHash<qint64, Week> weeks; // by the week's Monday
+    for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
+        const QDate date = dayRows.field(QStringLiteral("Date")).asDate();
+        Week &week = weeks[date.addDays(1 - date.dayOfWeek()).toJulianDay()];
+        week.days.insert(date.dayOfWeek());
+        if (!dayRows.field(QStringLiteral("Holiday")).asBool())
+            week.hours +=
+                netOfLunch(dayRows.field(QStringLiteral("NHrs")).asFloat(), lunchOf(dayRows));
+    }
+    double longest = 0;
+    for (const Week &week : std::as_const(weeks))
+        if (week.days.size() == 7)
+            longest = std::max(longest, week.hours);
     return longest;
 }
 

@@ -163,9 +163,7 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
         Table &paySheet = run.data.paySheet;
-        requireOrdinaryDayOfLineOne(
-            paySheet, lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger()),
-            registerDay);
+        requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay);
         const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {
@@ -217,6 +215,8 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
     SummaryOutcome outcome;
     Table &paySheet = run.data.paySheet;
     const LineOnePays lineOnePays(run.data);
+    // Only the period's hours and weeks are asked of it: no day is counted here.
+    const LineOneHours rule = readLineOneHours(run.data, lineOnePays, 0);
     ShiftSetups shifts(run, byShift);
     const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
     forEachWorker(run, workers, [&] {
@@ -224,8 +224,12 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
             lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger());
         const QList<int> lines = linesWritten(lineOne);
         const QList<double> before = carriedHours(paySheet, lines);
-        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOne,
+        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOnePays,
                                     lunchOf);
+        // Hours a salary pays beyond itself are priced at his hour.
+        if (lineOne == LineOnePay::Period && holdsHours(carriedHours(paySheet, lines)))
+            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule,
+                                         ordinaryWeekHours(run.data.attendanceRegister, lunchOf));
         if (paySheet.field(QStringLiteral("UreGewerk")).asFloat() != 0)
             ++outcome.employeesWithHours;
         if (holdsHours(before) && carriedHours(paySheet, lines) != before)

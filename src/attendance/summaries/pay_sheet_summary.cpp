@@ -72,36 +72,76 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt)
     return false;
 }
 
-void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ordinaryDay,
-                                 const OrdinaryDayRoad &road)
+void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                 double ordinaryDay, const OrdinaryDayRoad &road)
 {
-    if (lineOne != LineOnePay::Day || ordinaryDay <= 0)
+    const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+    if (lineOnePays.of(number) != LineOnePay::Day || ordinaryDay <= 0)
         return;
-    const double dayOfLineOne = readLineOneHoursPerDay(paySheet.databaseFolder());
+    const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+    const double dayOfLineOne = readLineOneDayOf(paySheet.databaseFolder(), employee);
     // Both as typed or as times give at most four decimals.
     if (std::abs(dayOfLineOne - ordinaryDay) < 0.00005)
         return;
-    throw Error(
-        QStringLiteral("%1 %2 is paid by the day and his ordinary day %3 is %4 hours, but "
-                       "a day of line 1 is %5 hours: set \"Normal Hours Per Day \" in "
-                       "Setup > Overtime Calculation to his day, or %6 to the payroll's, "
-                       "and %7 again. Nothing was %8.")
-            .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
-            .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
-                 QLatin1String(road.keptWhere))
-            .arg(ordinaryDay)
-            .arg(dayOfLineOne)
-            .arg(QLatin1String(road.setting), QLatin1String(road.step), QLatin1String(road.done)));
+    const QString ownDay = QStringLiteral("\"Own ordinary hours a day (a day's wage)\"");
+    const QString whose = employee.dayHours > 0 ? QStringLiteral("his own ordinary day")
+                                                : QStringLiteral("a day of line 1");
+    const QString remedy =
+        employee.dayHours > 0
+            ? QStringLiteral("set his %1 in the employee file to his day, or %2 to it").arg(ownDay)
+            : QStringLiteral("give him his day in his %1 in the employee file, or set \"Normal "
+                             "Hours Per Day \" in Setup > Overtime Calculation to it, or %2 to "
+                             "the payroll's")
+                  .arg(ownDay);
+    throw Error(QStringLiteral("%1 %2 is paid by the day and his ordinary day %3 is %4 hours, but "
+                               "%5 is %6 hours: %7, and %8 again. Nothing was %9.")
+                    .arg(number)
+                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
+                         QLatin1String(road.keptWhere))
+                    .arg(ordinaryDay)
+                    .arg(whose)
+                    .arg(dayOfLineOne)
+                    .arg(remedy.arg(QLatin1String(road.setting)), QLatin1String(road.step),
+                         QLatin1String(road.done)));
+}
+
+void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                  const LineOneHours &rule, double ordinaryWeek,
+                                  const OrdinaryDayRoad &road)
+{
+    const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+    if (lineOnePays.of(number) != LineOnePay::Period || ordinaryWeek <= 0 ||
+        lineOnePays.employeeOf(number).weekHours > 0 || rule.weeksPerPeriod <= 0)
+        return;
+    const double payrollsWeek = rule.hoursPerPeriod / rule.weeksPerPeriod;
+    if (ordinaryWeek >= payrollsWeek - 0.00005)
+        return;
+    throw Error(QStringLiteral("%1 %2 is paid a period's wage and his ordinary week %3 is %4 "
+                               "hours, shorter than the payroll's %5 (\"Normal Hours Per Period "
+                               "\" %6): set his \"Own ordinary hours a week (a period's "
+                               "wage)\" in the employee file to his week, and %7 again. Nothing "
+                               "was %8.")
+                    .arg(number)
+                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
+                         QLatin1String(road.keptWhere))
+                    .arg(ordinaryWeek)
+                    .arg(QString::number(payrollsWeek, 'f', 2))
+                    .arg(rule.hoursPerPeriod)
+                    .arg(QLatin1String(road.step), QLatin1String(road.done)));
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 LineOnePay lineOne,
+                                 const LineOnePays &lineOnePays,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     const bool separate = holiday.separate && holiday.account != 0;
-    // A day of line 1 is the payroll's hours per day, as the pay run counts it.
+    const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+    const LineOnePay lineOne = lineOnePays.of(number);
+    // A day of line 1 is his ordinary day, as the pay run counts it.
     const double hoursPerDay =
-        lineOne == LineOnePay::Day ? readLineOneHoursPerDay(paySheet.databaseFolder()) : 0;
+        lineOne == LineOnePay::Day
+            ? readLineOneDayOf(paySheet.databaseFolder(), lineOnePays.employeeOf(number))
+            : 0;
     PeriodSums sums;
     const bool salaried = lineOne == LineOnePay::Period;
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {

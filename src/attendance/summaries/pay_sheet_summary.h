@@ -4,8 +4,8 @@
 // a separate holiday account, and the hours worked.  Nothing is rounded.
 //
 // Line 1 takes the normal and holiday hours where it is paid by the hour,
-// those hours in days of the payroll's hours per day (`DEELTAL`) where it is
-// paid by the day, and keeps its quantity where it is a period's wage
+// those hours in days of his ordinary day (his own, else the payroll's
+// `DEELTAL`) where it is paid by the day, and keeps its quantity where it is a period's wage
 // (line_one_pay.h).
 //
 // Holiday hours are counted in `Hoev1` and again in the holiday account;
@@ -51,13 +51,23 @@ inline constexpr OrdinaryDayRoad RegisterOrdinaryDay{"in the attendance register
                                                      "the register's hours per day",
                                                      "carry the quantities", "carried"};
 
-// Raises Error, naming the pay-sheet row's employee, where his line 1 is paid
-// by the day and his ordinary day (`ordinaryDay`, net of lunch; 0 where none
-// is known) is not the payroll's hours of a day of line 1: a full day worked
-// would count another share of a day, and an hour be priced from another
-// day's hours than his (s 35(1)).
-void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ordinaryDay,
+// Raises Error, naming the pay-sheet row's employee and the setting, where his
+// line 1 is paid by the day and his ordinary day on this road (`ordinaryDay`,
+// net of lunch; 0 where none is known) is not the day of his line 1, his own
+// or else the payroll's: a full day worked would count another share of a
+// day, and an hour be priced from another day's hours than his (s 35(1)).
+void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                 double ordinaryDay,
                                  const OrdinaryDayRoad &road = ClockOrdinaryDay);
+
+// Raises Error, naming the pay-sheet row's employee and the field, where his
+// line 1 is a period's wage, he has no own ordinary week, and his ordinary
+// week on this road (`ordinaryWeek`; 0 where none is known) is shorter than
+// the payroll's (`rule`'s period hours over the weeks of a period): his hour
+// would be priced over hours he does not work (s 35(1)).
+void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                  const LineOneHours &rule, double ordinaryWeek,
+                                  const OrdinaryDayRoad &road = ClockOrdinaryDay);
 
 // The pay-sheet row under the cursor takes the day rows (the register's
 // view of his days, walked in date order).  Cells of days without a row keep
@@ -65,10 +75,10 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, LineOnePay lineOne, double ord
 // not touched.  A period's wage takes of a Sunday, public holiday or ticked
 // day only what it pays beyond the day's normal hours, each net of its lunch
 // (`lunchOf` the row; none given: the hours are net).  Raises Error, writing
-// nothing, where line 1 is paid by the day and the hours per day are no
-// number above 0.
+// nothing, where his line 1 is paid by the day of the payroll and its hours
+// per day are no number above 0.
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 LineOnePay lineOne,
+                                 const LineOnePays &lineOnePays,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf = {});
 
 } // namespace velder

@@ -47,10 +47,10 @@ std::optional<SickLeaveLink> sickLeaveLink(const SpeedLeavePosting &posting, con
     link.line = posting.linkedAccount - 1;
     link.replace = !posting.addToOldValues;
     link.asDays = settings.convertToDays;
-    link.factor = floatFromText(posting.factor);
+    link.factor = readTypedHours(posting.factor);
     link.factorIsOne = posting.factor == QLatin1String("1"); // as text: "1.0" is not "1"
     if (!link.asDays) {
-        link.hoursPerDay = floatFromText(settings.hoursPerDay);
+        link.hoursPerDay = readTypedHours(settings.hoursPerDay);
         if (link.factorIsOne && link.hoursPerDay == 0)
             throw Error(QStringLiteral(
                 "The hours of a leave day ([REGISTER] UREPERDAG in VERWERK.INI) are 0, so the sick "

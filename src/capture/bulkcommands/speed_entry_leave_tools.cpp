@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/overtime_settings.h"
 
 namespace velder {
 
@@ -21,7 +22,7 @@ const double HoursWorkedPerLeaveHour = 17;
 
 double leaveDayDivisor(const QString &text)
 {
-    const double factor = floatFromText(text);
+    const double factor = readTypedHours(text);
     return factor == 0 ? 1 : factor;
 }
 

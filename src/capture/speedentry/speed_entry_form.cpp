@@ -100,8 +100,7 @@ SpeedEntryForm::SpeedEntryForm(Session &session, DataModule &data, DocumentOpene
 SpeedEntryForm::~SpeedEntryForm()
 {
     showingErrors(session_.prompt, [this] {
-        life_.finish(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(),
-                     hoursPerDayEdit->text());
+        life_.finish(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex());
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ void SpeedEntryLife::open()
     memo.clear();
     if (QFileInfo::exists(memoPath()))
         memo = readAnsiLines(memoPath());
-    hoursPerDay = readSpeedHoursPerDay(session_.payrollFolder);
+    hoursPerDay = savedLineOneHoursPerDay(session_.payrollFolder);
 }
 
 // The company record takes the dates of its period where the period exists.
@@ -96,13 +97,9 @@ void SpeedEntryLife::close(bool autoSickLeave, int linkedAccount, Progress *prog
     data_.employees.refresh();
 }
 
-void SpeedEntryLife::finish(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay)
+void SpeedEntryLife::finish(bool autoSickLeave, int linkedAccount)
 {
     writeSpeedLeaveChoices(session_.payrollFolder, autoSickLeave, linkedAccount);
-    // Written only where it differs from what was read at opening: the box
-    // never writes back over what Setup > Overtime Calculation saved since.
-    if (hoursPerDay != this->hoursPerDay)
-        writeSpeedHoursPerDay(session_.payrollFolder, hoursPerDay);
 }
 
 void SpeedEntryLife::saveMemo(const QStringList &lines)

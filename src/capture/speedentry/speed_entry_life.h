@@ -41,8 +41,9 @@ public:
     // Writes the leave choices, puts the master back under the pay sheet,
     // drops the filter and numbers every row in number order.
     void close(bool autoSickLeave, int linkedAccount, Progress *progress);
-    // Writes the leave choices again and the hours-per-day factor.
-    void finish(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay);
+    // Writes the leave choices again; the hours-per-day factor it only shows
+    // is Setup > Overtime Calculation's to save.
+    void finish(bool autoSickLeave, int linkedAccount);
 
     // "Stoor": the memo's lines into "BGroep.txt" of the payroll folder.
     void saveMemo(const QStringList &lines);
@@ -54,7 +55,7 @@ public:
     QDate periodEnd;
     SpeedEntryLists lists;
     QStringList memo;
-    QString hoursPerDay; // `hoursPerDayEdit`
+    QString hoursPerDay; // `hoursPerDayEdit`: `DEELTAL` as saved, shown read only
 
 private:
     void takePeriodDates();

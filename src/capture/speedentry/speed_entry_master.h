@@ -20,8 +20,8 @@ void showActiveEmployees(DataModule &data);
 // employment history read again.
 void followPaySheetAgain(DataModule &data);
 
-// The normal quantity (`Werksure`) and own week (`Weekure`) of the pay
-// sheet's current employee where the master shows him (it follows the pay
+// The normal quantity (`Werksure`), own week (`Weekure`) and own day
+// (`Dagure`) of the pay sheet's current employee where the master shows him (it follows the pay
 // sheet's row), else none.
 EmployeeLineOne shownEmployeeLineOne(DataModule &data);
 

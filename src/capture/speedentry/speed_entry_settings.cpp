@@ -15,17 +15,6 @@ const QString DefaultHoursPerDay = QStringLiteral("9");
 
 } // namespace
 
-QString readSpeedHoursPerDay(const QString &payrollFolder)
-{
-    return inFolder(payrollFolder, ResetFile)
-        .readString(ResetSection, DeeltalKey, DefaultHoursPerDay);
-}
-
-void writeSpeedHoursPerDay(const QString &payrollFolder, const QString &text)
-{
-    inFolder(payrollFolder, ResetFile).writeString(ResetSection, DeeltalKey, text);
-}
-
 SpeedLeaveSettings readSpeedLeaveSettings(const QString &payrollFolder)
 {
     const IniFile file = inFolder(payrollFolder, SpeedEntrySettingsFile);

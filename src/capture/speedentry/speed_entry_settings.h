@@ -1,6 +1,5 @@
-// What the speed entries keep in the payroll folder's settings files:
-// "RESET.INI" [RESET] DEELTAL, the hours-per-day factor shown read-only; and
-// in "VERWERK.INI" the leave tab's choices.  A missing file or key reads as
+// What the speed entries keep in the payroll folder's settings files: in
+// "VERWERK.INI" the leave tab's choices.  A missing file or key reads as
 // its default.  The leave settings they share with the processing
 // (converting hours leave to days, the hours of a leave day) are those of
 // setup/payrules/overtime_settings.h.
@@ -11,10 +10,6 @@
 namespace velder {
 
 inline const QString SpeedEntrySettingsFile = QStringLiteral("VERWERK.INI");
-
-// [RESET] DEELTAL of "RESET.INI", "9" when missing; kept as text.
-QString readSpeedHoursPerDay(const QString &payrollFolder);
-void writeSpeedHoursPerDay(const QString &payrollFolder, const QString &text);
 
 struct SpeedLeaveSettings {
     bool autoSickLeave = false;                // [SPOED] AUTOSV

@@ -143,19 +143,32 @@ void setNewEmployeeDefaults(Table &employee)
         employee.field(QString::fromLatin1(flag.field)).setBool(flag.value);
 }
 
-// His own ordinary week prices the hour of a period's wage: none (0) or at
-// most the Act's 45 hours.
-void requireOrdinaryWeekWithinTheAct(Table &employee)
+// His own ordinary week prices the hour of a period's wage and his own
+// ordinary day the hour of a day's wage: each none (0) or at most the Act's.
+void requireOwnHoursWithinTheAct(Table &employee)
 {
-    const double week = employee.field("Weekure").asFloat();
-    if (week >= 0 && week <= ActsOrdinaryHoursAWeek)
-        return;
-    throw Error(QStringLiteral("The own ordinary hours a week of employee %1, %2, must be from 0 "
-                               "(the payroll's week) to %3 (Basic Conditions of Employment Act "
-                               "s 9). The employee was not saved.")
-                    .arg(employee.field("Nommer").asInteger())
-                    .arg(week)
-                    .arg(ActsOrdinaryHoursAWeek));
+    const struct {
+        const char *field;
+        const char *unit;
+        const char *caption;
+        double most;
+    } ownHours[] = {
+        {"Weekure", "week", "Own ordinary hours a week (a period's wage)", ActsOrdinaryHoursAWeek},
+        {"Dagure", "day", "Own ordinary hours a day (a day's wage)", ActsOrdinaryHoursADay},
+    };
+    for (const auto &own : ownHours) {
+        const double hours = employee.field(own.field).asFloat();
+        if (hours >= 0 && hours <= own.most)
+            continue;
+        throw Error(QStringLiteral("The own ordinary hours a %1 of employee %2, %3, must be from "
+                                   "0 (the payroll's %1) to %4 (Basic Conditions of Employment "
+                                   "Act s 9): correct \"%5\". The employee was not saved.")
+                        .arg(QLatin1String(own.unit))
+                        .arg(employee.field("Nommer").asInteger())
+                        .arg(hours)
+                        .arg(own.most)
+                        .arg(QLatin1String(own.caption)));
+    }
 }
 
 // The notes view follows the employee, so it holds exactly his notes; it must
@@ -221,7 +234,7 @@ void installEmployeeRules(DataModule &data)
     employees.setOnNewRecord(setNewEmployeeDefaults);
     employees.setBeforePost([](Table &employee) {
         cancelRowWithoutKey(employee, "Nommer");
-        requireOrdinaryWeekWithinTheAct(employee);
+        requireOwnHoursWithinTheAct(employee);
     });
     employees.setBeforeDelete([&data](Table &) { deleteNotes(data.employeeNotes); });
     employees.setAfterPost([&data](Table &) { copyToPaySheet(data); });

@@ -107,6 +107,7 @@ const QList<FieldControl> &fieldControls()
         {"Appointment", "b4", "Uurtarief", "Tariff", "", Kind::ReadOnlyLine},
         {"Appointment", "ordinaryWeekEdit", "Weekure",
          "Own ordinary hours a week (a period's wage)", ""},
+        {"Appointment", "ordinaryDayEdit", "Dagure", "Own ordinary hours a day (a day's wage)", ""},
         {"Appointment", "Tot", "Tot", "Salary", "", Kind::Display},
         {"Appointment", "e1", "Betaalmetode", "Pay method", "", Kind::List,
          list({"", "Bankoorplasing", "Kontantuitbetaling"})},

@@ -212,6 +212,17 @@ void masterTemplateOrdinaryWeek(const StepTarget &target)
     restructureTemplate(target, masterOrdinaryWeek());
 }
 
+// An employee's own ordinary day, likewise none until the clerk gives it.
+Layout masterOrdinaryDay()
+{
+    return {MasterTable, QStringLiteral("Aanstel"), {"Dagure"}, {}, false};
+}
+
+void masterTemplateOrdinaryDay(const StepTarget &target)
+{
+    restructureTemplate(target, masterOrdinaryDay());
+}
+
 Layout posted2014()
 {
     return {QStringLiteral("Bstaat1"), QStringLiteral("Bstaat1"), {"ETI"}, {}, false};
@@ -348,6 +359,7 @@ QList<FormatStep> makeSteps()
         {"2026n", {marker("2026n")}, payeReferenceAsText, payeReferenceAsText},
         {"2026o", {marker("2026o")}, work({paySheetStamp()}), paySheetTemplateStamp},
         {"2026p", {marker("2026p")}, work({masterOrdinaryWeek()}), masterTemplateOrdinaryWeek},
+        {"2026q", {marker("2026q")}, work({masterOrdinaryDay()}), masterTemplateOrdinaryDay},
     };
 }
 

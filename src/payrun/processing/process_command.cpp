@@ -76,11 +76,7 @@ OvertimeFactors overtimeFactors(DataModule &data)
 
 std::optional<double> OvertimeScale::divisorOf(qint64 employee) const
 {
-    // A payroll paid by the period keeps its period's hours in `DEELTAL`.
-    const LineOnePay payroll = lineOnePays.payroll();
-    const LineOneHours rule{payroll, hoursPerDay,
-                            payroll == LineOnePay::Period ? hoursPerDay : hoursPerPeriod,
-                            weeksPerPeriod};
+    const LineOneHours rule{lineOnePays.payroll(), hoursPerDay, hoursPerPeriod, weeksPerPeriod};
     return hoursPaidPerUnit(rule, lineOnePays.employeeOf(employee));
 }
 
@@ -100,13 +96,13 @@ OvertimeScale overtimeScale(Session &session, DataModule &data, LineOnePays line
                       session.english);
     if (!scale.lineOnePays.any(LineOnePay::Period))
         return scale;
+    // A period's wage is priced over "Normal Hours Per Period ", which Overtime
+    // Calculation checks, as its hours worked are counted: never over `DEELTAL`,
+    // which other windows show and a clerk may have typed a day's hours into.
     const QString &payrollFolder = data.employees.databaseFolder();
-    if (payroll != LineOnePay::Period)
-        scale.hoursPerPeriod = readNormalHoursPerPeriod(session.databases, payrollFolder);
+    scale.hoursPerPeriod = readNormalHoursPerPeriod(session.databases, payrollFolder);
     scale.weeksPerPeriod = readWeeksPerPeriod(session.databases, payrollFolder);
-    requireHoursPerPeriodWithinTheAct(session.databases, payrollFolder,
-                                      payroll == LineOnePay::Period ? scale.hoursPerDay
-                                                                    : scale.hoursPerPeriod,
+    requireHoursPerPeriodWithinTheAct(session.databases, payrollFolder, scale.hoursPerPeriod,
                                       QStringLiteral("Nothing was processed."));
     return scale;
 }

@@ -51,9 +51,10 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
 
 // How rates 2 and 3 follow from rate 1: the company's factors times an hour's
 // wage, which is rate 1 itself where the employee's line 1 is paid by the
-// hour, else rate 1 over the session's hours per day (`DEELTAL`: line 1 paid
-// by the day, or by the period where the payroll pays so); a period's wage in
-// a payroll that pays otherwise is divided by its normal hours per period.
+// hour, else rate 1 over the hours it pays for (LineOneHours::perUnit): his
+// ordinary day, his own or the session's hours per day (`DEELTAL`), for a
+// day's wage; his own week's or the normal hours per period for a period's
+// wage, whatever the payroll pays.
 struct OvertimeScale {
     OvertimeFactors factors;
     double hoursPerDay = 1;

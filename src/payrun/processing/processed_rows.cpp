@@ -68,7 +68,8 @@ MasterFields::MasterFields(Table &master)
       SkillsDev(master.field(QStringLiteral("SkillsDev"))),
       Geboortedatum(master.field(QStringLiteral("Geboortedatum"))),
       Werksure(master.field(QStringLiteral("Werksure"))),
-      Weekure(master.field(QStringLiteral("Weekure"))), leave(master)
+      Weekure(master.field(QStringLiteral("Weekure"))),
+      Dagure(master.field(QStringLiteral("Dagure"))), leave(master)
 {}
 
 ProcessRow processRowFrom(const PaySheetFields &paySheet)
@@ -106,6 +107,7 @@ bool takeEmployee(ProcessRow &row, RisingKeyFinder &employees, const MasterField
     row.born = fields.Geboortedatum.asDate();
     row.Werksure = fields.Werksure.asFloat();
     row.Weekure = fields.Weekure.asFloat();
+    row.Dagure = fields.Dagure.asFloat();
     row.masterLeave = fields.leave.read();
     return true;
 }
@@ -126,9 +128,11 @@ void addProcessedRow(ProcessedPaySheets &processed, const ProcessRow &row)
                                row.sheet.UreGewerk, row.TotUreGewerk, row.Verlofink, row.Verlofbal,
                                row.Verlofbegin, row.Verlofinkrement, row.Werksure})
         processed.add(value);
-    // Only an own week counts: a digest taken before employees had one still matches.
+    // Only an own week or day counts: a digest taken before employees had one still matches.
     if (row.Weekure != 0)
         processed.add(row.Weekure);
+    if (row.Dagure != 0)
+        processed.add(row.Dagure);
     processed.add(row.born.isValid() ? row.born.toJulianDay() : qint64(0));
     for (const int mode : row.deductionResetModes)
         processed.add(qint64(mode));

@@ -36,7 +36,7 @@ struct PaySheetFields {
 struct MasterFields {
     explicit MasterFields(Table &master);
 
-    Field Verlofbegin, Verlofinkrement, SkillsDev, Geboortedatum, Werksure, Weekure;
+    Field Verlofbegin, Verlofinkrement, SkillsDev, Geboortedatum, Werksure, Weekure, Dagure;
     LeaveTotalFields leave;
 };
 

@@ -46,7 +46,8 @@ struct ProcessRow {
     double Verlofinkrement = 0;
     double Werksure = 0; // normal quantity: 1 for a period's wage
     double Weekure = 0;  // his own ordinary hours a week; 0: the payroll's
-    EmployeeLineOne lineOne() const { return {Werksure, Weekure}; }
+    double Dagure = 0;   // his own ordinary hours a day; 0: the payroll's
+    EmployeeLineOne lineOne() const { return {Werksure, Weekure, Dagure}; }
     QString SkillsDev;
     QDate born;              // Geboortedatum
     double age = 0;          // Ouderdom1, for the run's tax year

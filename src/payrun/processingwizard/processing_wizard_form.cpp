@@ -89,8 +89,7 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
     layout->addLayout(buttons);
     buildPages();
 
-    deeltalstr_ = inFolder(session_.payrollFolder, ResetFile)
-                      .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
+    deeltalstr_ = savedLineOneHoursPerDay(session_.payrollFolder);
     deeltal_ = readLineOneHoursPerDay(session_.payrollFolder);
     etiHoursPerDayEdit->setText(deeltalstr_);
     leaveHoursPerDayEdit->setText(deeltalstr_);

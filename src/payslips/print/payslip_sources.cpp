@@ -94,6 +94,11 @@ QString PayslipSources::employee(const QString &field) const
     return employeeFound_ ? printedText(master_->field(field)) : QString();
 }
 
+double PayslipSources::employeeFloat(const QString &field) const
+{
+    return employeeFound_ ? master_->field(field).asFloat() : 0;
+}
+
 QByteArray PayslipSources::employeePicture(const QString &field) const
 {
     return employeeFound_ ? master_->field(field).asBytes() : QByteArray();

@@ -41,7 +41,8 @@ public:
     Money sheetMoney(const QString &field) const;
     double sheetFloat(const QString &field) const;
     int number() const;
-    // Empty while the employee has no master row.
+    // Empty (0) while the employee has no master row.
+    double employeeFloat(const QString &field) const;
     QString employee(const QString &field) const;
     QByteArray employeePicture(const QString &field) const;
     // The company record's fields, read once.

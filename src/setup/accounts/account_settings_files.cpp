@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
@@ -61,16 +62,13 @@ EtiHoursSetup readEtiHoursSetup(const Session &session)
     setup.option = inFolder(session.payrollFolder, PieceWorkFile)
                        .readInteger(EtiSection, QStringLiteral("Option"), setup.option);
     setup.counted = readEtiAccounts(session);
-    setup.hoursPerDay = inFolder(session.payrollFolder, ResetFile)
-                            .readString(ResetSection, DeeltalKey, setup.hoursPerDay);
+    setup.hoursPerDay = savedLineOneHoursPerDay(session.payrollFolder);
     return setup;
 }
 
 void saveEtiHoursSetup(const Session &session, const EtiHoursSetup &setup)
 {
     saveEtiAccounts(session, setup.counted);
-    inFolder(session.payrollFolder, ResetFile)
-        .writeString(ResetSection, DeeltalKey, setup.hoursPerDay);
     saveEtiOption(session, setup.option);
 }
 

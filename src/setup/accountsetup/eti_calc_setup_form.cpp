@@ -62,7 +62,6 @@ void EtiCalcSetupForm::save()
     for (int i = 0; i < EarningAccountCount; ++i)
         setup.counted[i] = accounts[i]->isChecked();
     setup.counted[EarningAccountCount] = pieceWHrs->isChecked();
-    setup.hoursPerDay = hoursPerDay->text();
     saveEtiHoursSetup(session_, setup);
 }
 

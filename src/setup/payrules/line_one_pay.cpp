@@ -48,9 +48,21 @@ double hoursOfADay(const QString &typed, const QString &named)
 
 double readLineOneHoursPerDay(const QString &payrollFolder)
 {
-    return hoursOfADay(inFolder(payrollFolder, ResetFile)
-                           .readString(ResetSection, DeeltalKey, QStringLiteral("9")),
+    return hoursOfADay(savedLineOneHoursPerDay(payrollFolder),
                        QStringLiteral("DEELTAL in RESET.INI"));
+}
+
+double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee)
+{
+    const LineOneHours rule{LineOnePay::Day,
+                            employee.dayHours > 0 ? 0 : readLineOneHoursPerDay(payrollFolder)};
+    return rule.dayOf(employee);
+}
+
+QString savedLineOneHoursPerDay(const QString &payrollFolder)
+{
+    return inFolder(payrollFolder, ResetFile)
+        .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
 }
 
 double readNormalHoursPerDay(const QString &payrollFolder)

@@ -32,6 +32,13 @@ LineOnePay payrollLineOnePay(const QString &payrollFolder);
 // it back into hours: "9" where missing, a number above 0 typed with "," or
 // "." as its decimal mark; raises Error naming it for anything else.
 double readLineOneHoursPerDay(const QString &payrollFolder);
+// The hours of a day of his line 1 (LineOneHours::dayOf()): his own ordinary
+// day (`Dagure`) where he has one, else `DEELTAL` read by
+// readLineOneHoursPerDay(), which may raise.
+double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee);
+// `DEELTAL` as Setup > Overtime Calculation saved it, "9" where missing: what
+// the windows that only show it show.
+QString savedLineOneHoursPerDay(const QString &payrollFolder);
 // "Normal Hours Per Day " (`UREPERDAG` of "RESET.INI"), the hours of an
 // ordinary day whatever line 1 is paid per (`DEELTAL` holds "1" for an hourly
 // wage and the period's hours for a period's wage): read as
@@ -63,7 +70,7 @@ public:
     {
         return employees_.value(employee).normalQuantity;
     }
-    // His `Werksure` and `Weekure`; none where the master lacks him.
+    // His `Werksure`, `Weekure` and `Dagure`; none where the master lacks him.
     EmployeeLineOne employeeOf(qint64 employee) const { return employees_.value(employee); }
 
 private:

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
 
@@ -66,6 +67,15 @@ std::optional<double> typedHours(const QString &typed)
     if (!number.match(text).hasMatch())
         return std::nullopt;
     return QLocale::c().toDouble(QString(text).replace(u',', u'.'));
+}
+
+double readTypedHours(const QString &typed)
+{
+    const std::optional<double> hours = typedHours(typed);
+    if (!hours)
+        throw Error(
+            QStringLiteral("'%1' is not a valid floating point value").arg(typed.trimmed()));
+    return *hours;
 }
 
 int readTimeWorkBasis(const QString &payrollFolder)

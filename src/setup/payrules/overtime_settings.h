@@ -34,6 +34,10 @@ struct OvertimeSettings {
 // Hours as the settings keep them typed: a number with "," or "." as its
 // decimal mark whatever the desktop's language; none for anything else.
 std::optional<double> typedHours(const QString &typed);
+// The same, raising "'x' is not a valid floating point value" for anything
+// but a number: every box and settings file that keeps hours of a day typed
+// is read so, whatever the desktop's decimal mark.
+double readTypedHours(const QString &typed);
 
 // Why the hours that would become `DEELTAL` (overtimeFactor()) cannot be
 // saved: for a line 1 paid by the day or the period they must be a number

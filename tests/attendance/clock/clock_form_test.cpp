@@ -3,6 +3,7 @@
 #include "attendance/clock/clock_form.h"
 #include "attendance/clock_filters.h"
 #include "attendance/clock_support.h"
+#include "attendance/hours_per_day_shown.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
@@ -87,6 +88,13 @@ TEST_F(ClockFormTest, TenTabsOpeningOnProcedureWithTheSettingsOfTheLastClose)
     EXPECT_EQ(prompt.count(ShownKind::Inform), 2);
     EXPECT_TRUE(prompt.texts().last().startsWith("Fill Normal Hours"))
         << prompt.texts().last().toStdString();
+}
+
+// The hours per day are Setup > Overtime Calculation's, which checks them:
+// the window only shows them and never writes them back.
+TEST_F(ClockFormTest, TheHoursPerDayAreShownReadOnlyAndNeverWrittenBack)
+{
+    expectHoursPerDayOnlyShown(payroll, [this] { return openForm(); });
 }
 
 TEST_F(ClockFormTest, ClickingATabDropsTheFiltersAMenuThatShowsOneDoesNot)

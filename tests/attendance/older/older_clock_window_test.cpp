@@ -2,6 +2,7 @@
 // clock's name, the flash-drive download, its filters and searches, the clock
 // history, the counter and the later commands' hooks.
 #include "attendance/clock_support.h"
+#include "attendance/hours_per_day_shown.h"
 #include "attendance/imports/clock_files_script.h"
 #include "attendance/older/older_clock_hooks_gui.h"
 #include "attendance/older/older_clock_window.h"
@@ -139,11 +140,7 @@ TEST_F(OlderClockWindowTest, ClosingWritesOnlyItsOwnSettings)
     EXPECT_EQ(keysOf(resetIni(), "KLOK"),
               (QStringList{"ETETEE", "ETETEE2", "MINURE", "STARTINGTIME", "VOLURE", "V_IN1",
                            "V_IN2", "V_IN3", "V_UIT1", "V_UIT2"}));
-    QStringList resetKeys = otherResetKeys;
-    if (!resetKeys.contains("DEELTAL"))
-        resetKeys.append("DEELTAL");
-    resetKeys.sort();
-    EXPECT_EQ(keysOf(resetIni(), "RESET"), resetKeys);
+    EXPECT_EQ(keysOf(resetIni(), "RESET"), otherResetKeys);
     EXPECT_EQ(keysOf(verwerkIni(), "BIOKLOK"),
               (QStringList{"STUKW1", "STUKW2", "STUKW3", "STUKW4"}));
     EXPECT_EQ(keysOf(klokIni(), "COUNTER"), QStringList{"TELLER"});
@@ -152,6 +149,13 @@ TEST_F(OlderClockWindowTest, ClosingWritesOnlyItsOwnSettings)
     EXPECT_EQ(reset.readString("KLOK", "STARTINGTIME"), "07:30:00");
     EXPECT_EQ(reset.readString("KLOK", "ETETEE2"), "45");
     EXPECT_EQ(reset.readString("KLOK", "V_UIT2"), "18:00:00");
+}
+
+// The hours per day are Setup > Overtime Calculation's, which checks them:
+// the window only shows them and never writes them back.
+TEST_F(OlderClockWindowTest, TheHoursPerDayAreShownReadOnlyAndNeverWrittenBack)
+{
+    expectHoursPerDayOnlyShown(payroll, [this] { return openWindow(); });
 }
 
 TEST(OlderWeekdayNames, AreTheRegistersStoredNames)

@@ -561,9 +561,10 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 // by the hour, 5 days of D by the day, and a month's salary (normal quantity
 // 1) left as it stood, never multiplied by 40; overtime is hours whatever
 // line 1 is paid in.  A day-paid line without D is refused, and so is one
-// whose D is not the payroll's day of line 1 (`DEELTAL`): a full day would
-// count 8/9 of a day and his hour be priced at a ninth of the day's wage
-// where s 35(1) asks an eighth.
+// whose D is not the day of his line 1, his own (`Dagure`) or else the
+// payroll's (`DEELTAL`): a full day would count 8/9 of a day and his hour be
+// priced at a ninth of the day's wage where s 35(1) asks an eighth.  His own
+// day of 8 in a payroll of 9 carries 5 days.
 TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
 {
     const struct {
@@ -571,19 +572,21 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
         double normalQuantity;
         double hoursPerDay;
         const char *deeltal;
-        const char *line; // Hoev1|Hoev2|UreGewerk, or nothing: refused
+        const char *line;  // Hoev1|Hoev2|UreGewerk, or nothing: refused
+        double ownDay = 0; // `Dagure`
     } cases[] = {
         {"Hour", 195, 8, "9", "40|2|42"}, {"Day", 22, 8, "8", "5|2|42"},
         {"Day", 1, 8, "9", "1|2|42"},     {"Period", 1, 8, "9", "1|2|42"},
         {"Day", 22, 0, "8", nullptr},     {"Day", 22, 8, "9", nullptr},
+        {"Day", 22, 8, "9", "5|2|42", 8}, {"Day", 22, 8, "8", nullptr, 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay) + " " +
-                     c.deeltal);
+                     c.deeltal + " " + std::to_string(c.ownDay));
         inFolder(fixture.payrollFolder, ResetFile)
             .writeString(ResetSection, DeeltalKey, QLatin1String(c.deeltal));
         ASSERT_NO_FATAL_FAILURE(
-            setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
+            setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity, c.ownDay));
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
         paySheet->edit();
@@ -610,7 +613,7 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
 // shift from the Wednesday that s 18(5) deems worked on the holiday.
 TEST_F(RegisterStepsTest, ASalariedNightShiftIntoAHolidayIsPaidAsTheHolidaysOwnHours)
 {
-    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1));
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, 0, 40));
     seedWeekTemplate(databases(), *week);
     for (const char *day : {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrydag"})
         setWeekDay(QLatin1String(day), QLatin1String(day), block(8, 12), block(13, 17));
@@ -645,11 +648,11 @@ TEST_F(RegisterStepsTest, ASalaryGetsWhatASundayAddsAsDoubleTime)
 // public holiday he would ordinarily work among them (s 18(2)(a)): the carry
 // adds only what the Act asks beyond it, as double time on line 3 priced from
 // his own hour by the pay run, never as double days.  His hour is worth R30.00,
-// his day 8 hours, R240.00, Monday to Friday; lines 2|3|5.
+// his day 8 hours, R240.00, Monday to Friday, his own week 40 hours; lines 2|3|5.
 TEST_F(RegisterStepsTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
 {
     ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
-    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1));
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, 0, 40));
     const QDate wednesday(2025, 4, 30), workersDay(2025, 5, 1); // a Thursday
     const QDate humanRightsDay(2026, 3, 21);                    // a Saturday
     const QDate sunday(2026, 3, 8), monday(2026, 3, 2);
@@ -688,6 +691,48 @@ TEST_F(RegisterStepsTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
             addRow(1, row.date, row.normal, row.times);
         carryQuantities(data(), *entries, 8, workedWeekdays(*week));
         EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), c.line) << c.words;
+    }
+}
+
+// s 35(1): a salary's hour is the wage over the ordinary hours it pays for.
+// The register's week, 5 days of D, priced over the monthly payroll's 195
+// hours (45 a week) would make his hour smaller than it is; the carry names
+// the field his own week goes into and writes nothing, unless the week is
+// the payroll's (5 days of 9) or his own.  A Monday of 10 hours carries 2 of
+// overtime; lines 2|3|5.
+TEST_F(RegisterStepsTest, ASalaryIsCarriedOnlyOverHisOwnWeekOrThePayrolls)
+{
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    const WorkedWeekdays worked = workedWeekdays(*week);
+    const struct {
+        double hoursPerDay; // D
+        double ownWeek;     // `Weekure`
+        const char *line;   // nullptr: refused
+    } cases[] = {{8, 0, nullptr}, {8, 40, "2|0|0"}, {9, 0, "1|0|0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.hoursPerDay) + " " + std::to_string(c.ownWeek));
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, 0, c.ownWeek));
+        entries->emptyTable();
+        addRow(1, QDate(2026, 3, 2), c.hoursPerDay, 10.0);
+        const auto before = line(1, {"Hoev2", "Hoev3", "Hoev5"});
+        if (c.line) {
+            carryQuantities(data(), *entries, c.hoursPerDay, worked);
+            EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), c.line);
+            continue;
+        }
+        try {
+            carryQuantities(data(), *entries, c.hoursPerDay, worked);
+            ADD_FAILURE() << "carried";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      "1 Adams J is paid a period's wage and his ordinary week in the attendance "
+                      "register is 40 hours, shorter than the payroll's 45.00 (\"Normal Hours "
+                      "Per Period \" 195): set his \"Own ordinary hours a week (a period's "
+                      "wage)\" in the employee file to his week, and carry the quantities again. "
+                      "Nothing was carried.");
+        }
+        EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), before);
     }
 }
 

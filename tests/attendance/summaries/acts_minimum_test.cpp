@@ -173,6 +173,50 @@ TEST_F(ActsMinimumTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
         EXPECT_EQ(paidFor(c.days, salary).toString().toStdString(), c.rands) << c.words;
 }
 
+// s 35(1): a salary's hour is the wage over the ordinary hours it pays for.
+// His week on the clock, Monday to Friday 9 hours less the hour's lunch, is
+// 40 hours; priced over the monthly payroll's 195 hours (45 a week) his hour
+// would be R5,200.00 / 195 = R26.67 where R30.00 is due, so Summarize names
+// the field his own week goes into and writes nothing; given his own week of
+// 40 it prices the Monday's hour past his 8 at 1.5 x 30.00.
+TEST_F(ActsMinimumTest, ASalarysHoursAreSummarizedOnlyOverHisOwnWeekOrThePayrolls)
+{
+    const QDate monday(2024, 3, 4);
+    QList<DayRowValues> week;
+    for (int day = 0; day < 7; ++day)
+        week.append(day == 0
+                        ? DayRowValues{monday, "", 9, 0, 0, 0, 0, false, QTime(8, 0), QTime(18, 0)}
+                        : DayRowValues{monday.addDays(day), "", day < 5 ? 9.0 : 0.0});
+    const struct {
+        double ownWeek; // `Weekure`
+        const char *refusal;
+        const char *rands; // lines 2 and 3
+    } cases[] = {
+        {0,
+         "1 Adams J is paid a period's wage and his ordinary week on the clock is 40 hours, "
+         "shorter than the payroll's 45.00 (\"Normal Hours Per Period \" 195): set his \"Own "
+         "ordinary hours a week (a period's wage)\" in the employee file to his week, and "
+         "summarize again. Nothing was summarized.",
+         nullptr},
+        {40, nullptr, "45.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ownWeek);
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(clock.payroll.fixture, 1, "Period", 1, 0, c.ownWeek));
+        QString refusal;
+        Money paid;
+        try {
+            paid = paidFor(week, {"5200.00", "45.00", "60.00"});
+        } catch (const Error &error) {
+            refusal = error.message();
+        }
+        EXPECT_EQ(refusal, QString::fromLatin1(c.refusal));
+        if (c.rands)
+            EXPECT_EQ(paid.toString().toStdString(), c.rands);
+    }
+}
+
 // A public holiday on a Sunday stays one (Public Holidays Act s 2(1)): worked
 // by an employee who does not ordinarily work Sundays it pays the greater of
 // what ss 16 and 18 give.  R30.00 an hour; the ordinary day of 9 hours less

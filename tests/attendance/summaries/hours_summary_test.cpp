@@ -172,28 +172,57 @@ TEST_F(HoursSummaryTest, ADayWageWithoutHoursPerDayStopsTheSummary)
 
 // s 35(1): a day's wage over the hours of his ordinary day.  Employee 1's
 // Monday is 9 hours on the clock less its 60-minute lunch, an ordinary day of
-// 8 paid hours; with a day of line 1 of 9 hours every full day would count
-// 8/9 of a day (R250 x 8/9 = R222.22) and his hour be priced at R250 / 9,
-// so the summary stops before it writes.  At 8 hours it goes through, as
-// ClockedHoursGoOntoLineOneAsItIsPaid shows.
-TEST_F(HoursSummaryTest, ADayWageSummarizesOnlyWhereHisOrdinaryDayIsADayOfLineOne)
+// 8 paid hours.  Where the day of his line 1, his own or else the payroll's,
+// is another (9 hours: every full day would count 8/9 of a day, R250 x 8/9 =
+// R222.22, and his hour be priced at R250 / 9) the summary stops before it
+// writes, naming the setting; his own day of 8 in a payroll of 9 goes
+// through, his 106 hours 13.25 days of 8 (R3,312.50).
+TEST_F(HoursSummaryTest, ADayWageSummarizesOnlyWhereHisOrdinaryDayIsTheDayOfHisLineOne)
 {
-    payLineOne("Day", 1, 22);
-    writeHoursPerDay("9");
-    const QStringList before = state();
-    prompt.queueAnswer(Answer::Yes);
-    try {
-        summarize();
-        ADD_FAILURE() << "summarized";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("1 Adams J is paid by the day and his ordinary day on the clock "
-                                 "is 8 hours, but a day of line 1 is 9 hours: set \"Normal Hours "
-                                 "Per Day \" in Setup > Overtime Calculation to his day, or his "
-                                 "normal hours on the clock to the payroll's, and summarize "
-                                 "again. Nothing was summarized."));
+    const struct {
+        const char *hoursPerDay; // `DEELTAL`
+        double ownDay;           // `Dagure`
+        const char *refusal;     // nullptr: summarized
+    } cases[] = {
+        {"9", 0,
+         "1 Adams J is paid by the day and his ordinary day on the clock is 8 hours, but a day "
+         "of line 1 is 9 hours: give him his day in his \"Own ordinary hours a day (a day's "
+         "wage)\" in the employee file, or set \"Normal Hours Per Day \" in Setup > Overtime "
+         "Calculation to it, or his normal hours on the clock to the payroll's, and summarize "
+         "again. Nothing was summarized."},
+        {"9", 8, nullptr},
+        {"8", 4,
+         "1 Adams J is paid by the day and his ordinary day on the clock is 8 hours, but his "
+         "own ordinary day is 4 hours: set his \"Own ordinary hours a day (a day's wage)\" in "
+         "the employee file to his day, or his normal hours on the clock to it, and summarize "
+         "again. Nothing was summarized."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ownDay);
+        payLineOne("Day", 2, 1); // a month's wage: his day counts no share of a day
+        payLineOne("Day", 1, 22);
+        auto master = clock.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        master->locate({QStringLiteral("Nommer")}, {1});
+        master->edit();
+        master->field("Dagure").setFloat(c.ownDay);
+        master->post();
+        writeHoursPerDay(c.hoursPerDay);
+        setPaySheet(1, {"Hoev1", "Hoev2", "Hoev3"}, 0);
+        setRate(1, "250");
+        const QStringList before = state();
+        prompt.queueAnswer(Answer::Yes);
+        QString refusal;
+        try {
+            summarize();
+        } catch (const Error &error) {
+            refusal = error.message();
+        }
+        EXPECT_EQ(refusal, QString::fromLatin1(c.refusal));
+        if (c.refusal)
+            EXPECT_EQ(state(), before);
+        else
+            EXPECT_EQ(line(1, {"Hoev1", "Bedr1"}), "13.25|3312.50");
     }
-    EXPECT_EQ(state(), before);
 }
 
 // The question names whose hours it replaces and the lines it writes: the

@@ -2,13 +2,32 @@
 #include "attendance/register_days_support.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 
+#include "platform/db/table/table.h"
 #include "platform/money/money.h"
 #include "setup/payroll_settings_files.h"
 
 namespace velder {
 namespace {
 
-using PaySheetSummaryTest = RegisterDaysTest;
+class PaySheetSummaryTest : public RegisterDaysTest {
+protected:
+    // The payroll pays line 1 so; employee 1 counts other units than a
+    // period and has his own ordinary day `ownDay` (0: the payroll's).
+    LineOnePays paidPer(LineOnePay pay, double ownDay = 0)
+    {
+        const char *const words[] = {"Hour", "Day", "Period"};
+        inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                         QLatin1String(words[int(pay)]));
+        auto master = clock.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        master->locate({QStringLiteral("Nommer")}, {1});
+        master->edit();
+        master->field("Werksure").setFloat(22);
+        master->field("Dagure").setFloat(ownDay);
+        master->post();
+        return LineOnePays(clock.data);
+    }
+};
 
 const QStringList Totals = {"Hoev1",     "Hoev2", "Hoev3", "Hoev4", "Hoev5",
                             "UreGewerk", "1M",    "1W",    "1Su",   "2M"};
@@ -22,6 +41,7 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
         HolidayAccount holiday;
         const char *expected; // Totals
         LineOnePay lineOne = LineOnePay::Hour;
+        double ownDay = 0; // `Dagure`
     } cases[] = {
         {"holiday double time kept separate",
          {{monday.addDays(2), "1W", 8, 0, 0, 6, 2}},
@@ -51,6 +71,15 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
          {false, 0},
          "1.5|2|0|9|9|14|4|2|9|9",
          LineOnePay::Day},
+        {"by the day of his own 4 hours (s 35(1): the hours of his ordinary day): the same "
+         "12 hours are 3 days",
+         {{monday, "1M", 8, 4, 0, 0, 0},
+          {monday.addDays(1), "", 8, 0, 0, 0, 8},
+          {monday.addDays(2), "1W", 0, 0, 2, 0, 0}},
+         {false, 0},
+         "3|2|0|9|9|14|4|2|9|9",
+         LineOnePay::Day,
+         4},
         {"a period's wage keeps its quantity",
          {{monday, "1M", 8, 8, 0, 0, 0}, {monday.addDays(2), "1W", 0, 0, 2, 0, 0}},
          {false, 0},
@@ -60,26 +89,27 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
     inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
         .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
     for (const auto &c : cases) {
+        const LineOnePays pays = paidPer(c.lineOne, c.ownDay);
         clock.data.attendanceRegister.emptyTable();
         setPaySheet(1, Totals, 9);
         addDays(1, c.days);
         clock.goTo(1);
         summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, c.holiday,
-                                    c.lineOne);
+                                    pays);
         EXPECT_EQ(line(1, Totals), c.expected) << c.name;
     }
 }
 
 TEST_F(PaySheetSummaryTest, TheLineAmountFollowsTheQuantity)
 {
+    const LineOnePays pays = paidPer(LineOnePay::Hour);
     clock.goTo(1);
     clock.data.paySheet.edit();
     clock.data.paySheet.field("Tarief1").setMoney(Money::fromRands(50));
     clock.data.paySheet.post();
     addDays(1, {{QDate(2024, 3, 4), "1M", 8, 7.5, 0, 0, 0}});
     clock.goTo(1);
-    summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {},
-                                LineOnePay::Hour);
+    summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {}, pays);
     EXPECT_EQ(line(1, {"Hoev1", "Bedr1"}), "7.5|375.00");
 }
 

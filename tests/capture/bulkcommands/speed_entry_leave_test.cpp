@@ -8,6 +8,7 @@
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -154,6 +155,27 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
                   c.after);
         EXPECT_EQ(leaveRows(payroll), "1|2025-03-01|2025-03-31||||2|||");
     }
+}
+
+// The hours of a leave day read as every other box reads hours, with "." or
+// "," whatever the desktop: 8.5 on a desktop writing "8,5" moves 2 sick days
+// as 17 hours at R425.00 / 8.5 = R50.00.
+TEST(SpeedLeave, TheHoursOfALeaveDayReadWithEitherDecimalMark)
+{
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::Afrikaans, QLocale::SouthAfrica));
+    for (const char *hours : {"8.5", "8,5"}) {
+        SCOPED_TRACE(hours);
+        SpeedEntryPayroll payroll;
+        writeLinkSettings(payroll, false, QString::fromLatin1(hours));
+        payroll.store(1, {{"Tarief1", "425"}, {"Hoev1", "180"}, {"Hoev6", "3"}, {"SV", "2"}});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        EXPECT_TRUE(postSpeedLeave(payroll.data, linkedTo6(true, "1"), nullptr));
+        EXPECT_EQ((QList<QString>{payroll.stored("Hoev6")[0], payroll.stored("Tarief6")[0],
+                                  payroll.stored("Hoev1")[0]}),
+                  (QList<QString>{"20", "50.00", "178"}));
+    }
+    QLocale::setDefault(desktop);
 }
 
 // A salary pays its sick days: no day comes off line 1 of an employee of

@@ -157,7 +157,7 @@ TEST_F(SpeedEntryLifeTest, SettingsAndMemoAreKeptBetweenOpenings)
         life.close(true, 3, nullptr);
         EXPECT_TRUE(settingsFile("VERWERK.INI").readBool("SPOED", "AUTOSV", false));
         EXPECT_EQ(settingsFile("VERWERK.INI").readInteger("SPOED", "LINKEDACC", -1), 3);
-        life.finish(true, 3, life.hoursPerDay);
+        life.finish(true, 3);
     }
     EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL", "9"), "9");
     settingsFile("RESET.INI").writeString("RESET", "DEELTAL", "8");
@@ -171,7 +171,7 @@ TEST_F(SpeedEntryLifeTest, SettingsAndMemoAreKeptBetweenOpenings)
     // Overtime Calculation saved meanwhile, here or on another computer:
     // closing leaves what it saved.
     settingsFile("RESET.INI").writeString("RESET", "DEELTAL", "195");
-    life.finish(false, -1, life.hoursPerDay);
+    life.finish(false, -1);
     EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL"), "195");
 }
 

@@ -419,26 +419,49 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
     EXPECT_EQ(opened, 1);
 }
 
-// His own ordinary week prices the hour of a period's wage: typed and
-// saved, and refused above the Act's 45 hours with what was typed kept.
-TEST_F(EmployeeFormTest, TheOwnOrdinaryWeekIsTypedAndKeptWithinTheAct)
+// His own ordinary week prices the hour of a period's wage and his own day
+// that of a day's wage: typed and saved, and refused above the Act's 45 hours
+// a week or 9 a day (s 9(1)) naming the box, with what was typed kept.
+TEST_F(EmployeeFormTest, TheOwnOrdinaryWeekAndDayAreTypedAndKeptWithinTheAct)
 {
+    const struct {
+        const char *edit;
+        const char *field;
+        const char *kept;
+        double keptHours;
+        const char *beyond;
+        const char *refusal;
+    } cases[] = {
+        {"ordinaryWeekEdit", "Weekure", "40", 40, "50",
+         "The own ordinary hours a week of employee 1, 50, must be from 0 (the payroll's week) "
+         "to 45 (Basic Conditions of Employment Act s 9): correct \"Own ordinary hours a week (a "
+         "period's wage)\"."},
+        {"ordinaryDayEdit", "Dagure", "4.5", 4.5, "9.5",
+         "The own ordinary hours a day of employee 1, 9.5, must be from 0 (the payroll's day) to "
+         "9 (Basic Conditions of Employment Act s 9): correct \"Own ordinary hours a day (a "
+         "day's wage)\"."},
+    };
     openForm();
-    auto *week = control<QLineEdit>("ordinaryWeekEdit");
-    week->clear();
-    QTest::keyClicks(week, QStringLiteral("40"));
-    press(form->postNavigator, NavigatorButton::Post);
-    EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 40);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        auto *own = control<QLineEdit>(c.edit);
+        own->clear();
+        QTest::keyClicks(own, QString::fromLatin1(c.kept));
+        press(form->postNavigator, NavigatorButton::Post);
+        EXPECT_EQ(storedEmployee(fixture, 1)->field(c.field).asFloat(), c.keptHours);
 
-    week->clear();
-    QTest::keyClicks(week, QStringLiteral("50"));
-    press(form->postNavigator, NavigatorButton::Post);
-    ASSERT_FALSE(fixture.prompt.shown().empty());
-    EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
-    EXPECT_TRUE(fixture.prompt.texts().back().contains(
-        QStringLiteral("The own ordinary hours a week of employee 1, 50, must be from 0")));
-    EXPECT_EQ(week->text(), "50");
-    EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 40);
+        own->clear();
+        QTest::keyClicks(own, QString::fromLatin1(c.beyond));
+        press(form->postNavigator, NavigatorButton::Post);
+        ASSERT_FALSE(fixture.prompt.shown().empty());
+        EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+        EXPECT_TRUE(fixture.prompt.texts().back().contains(QString::fromLatin1(c.refusal)))
+            << fixture.prompt.texts().back().toStdString();
+        EXPECT_EQ(own->text(), QString::fromLatin1(c.beyond));
+        EXPECT_EQ(storedEmployee(fixture, 1)->field(c.field).asFloat(), c.keptHours);
+        own->clear();
+        QTest::keyClicks(own, QString::fromLatin1(c.kept));
+    }
 }
 
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)

@@ -45,10 +45,10 @@ public:
     QStringList calls;
 };
 
-const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g",
-                              "2016i", "2019",  "2019d", "2021d",  "2025",  "2025c", "2025d",
-                              "2026b", "2026d", "2026e", "2026f",  "2026g", "2026h", "2026i",
-                              "2026j", "2026k", "2026l", "2026m",  "2026n", "2026o", "2026p"};
+const QStringList StepKeys = {
+    "2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g", "2016i", "2019",  "2019d",
+    "2021d", "2025",  "2025c", "2025d",  "2026b", "2026d", "2026e", "2026f", "2026g", "2026h",
+    "2026i", "2026j", "2026k", "2026l",  "2026m", "2026n", "2026o", "2026p", "2026q"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -373,7 +373,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
         const PayrollHold posting(otherComputer, held);
 
         EXPECT_EQ(described(setup.run()),
-                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p")});
+                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p 2026q")});
         EXPECT_EQ(setup.fixture.prompt.texts(),
                   QStringList{QStringLiteral(
                       "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
@@ -386,7 +386,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
     }
 
     EXPECT_EQ(described(setup.run()),
-              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p")});
+              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p 2026q")});
     EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
@@ -625,26 +625,34 @@ TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndTheirEditsStillStore)
     EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }
 
-// Employees took an own ordinary week: the payroll's master and the data
-// root's template get the field, empty, so every employee keeps the payroll's week.
-TEST(FormatUpgrade, TheEmployeesGetAnEmptyOwnWeek)
+// Employees took an own ordinary week, then an own ordinary day: the
+// payroll's master and the data root's template get each field, empty, so
+// every employee keeps the payroll's week and day.
+TEST(FormatUpgrade, TheEmployeesGetAnEmptyOwnWeekAndDay)
 {
-    Installation setup;
-    const QString payroll = setup.fixture.payrollFolder;
-    const QString master = QStringLiteral("AANSTEL");
-    const QString week = QStringLiteral("Weekure");
-    setup.beforeTheField(QStringLiteral("2026o"), master, week);
-    setup.execute(payroll, QStringLiteral("INSERT INTO {db}.AANSTEL (Nommer, Werksure) VALUES "
-                                          "(91, 1), (92, 45)"));
+    const struct {
+        const char *before;
+        const char *field;
+    } cases[] = {{"2026o", "Weekure"}, {"2026p", "Dagure"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        Installation setup;
+        const QString payroll = setup.fixture.payrollFolder;
+        const QString master = QStringLiteral("AANSTEL");
+        const QString field = QString::fromLatin1(c.field);
+        setup.beforeTheField(QString::fromLatin1(c.before), master, field);
+        setup.execute(payroll, QStringLiteral("INSERT INTO {db}.AANSTEL (Nommer, Werksure) "
+                                              "VALUES (91, 1), (92, 45)"));
 
-    setup.run();
+        setup.run();
 
-    setup.expectTheFieldInPayrollAndTemplate(master, week);
-    const QStringList weeks = setup.column(payroll, master, week);
-    EXPECT_GE(weeks.size(), 2);
-    EXPECT_EQ(weeks.count(QStringLiteral("-")), weeks.size());
-    EXPECT_EQ(setup.recordedFormat(payroll), currentFormat());
-    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+        setup.expectTheFieldInPayrollAndTemplate(master, field);
+        const QStringList values = setup.column(payroll, master, field);
+        EXPECT_GE(values.size(), 2);
+        EXPECT_EQ(values.count(QStringLiteral("-")), values.size());
+        EXPECT_EQ(setup.recordedFormat(payroll), currentFormat());
+        EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+    }
 }
 
 TEST(FormatUpgrade, SameFileSystemIsTheSameMount)

@@ -33,6 +33,7 @@ struct Sheet {
     double doubleDays = 0;
     const char *doubleDayTariff = "0.00";
     double weekHours = 0; // `Weekure`: his own ordinary week, 0 the payroll's
+    double dayHours = 0;  // `Dagure`: his own ordinary day, 0 the payroll's
 };
 
 struct Case {
@@ -44,6 +45,7 @@ struct Case {
     Sheet sheets[2];
     const char *refused; // what the refusal names; nullptr: the run goes through
     const char *rate2[2] = {nullptr, nullptr}; // rates 2 after the run, where it works them out
+    const char *rate3[2] = {nullptr, nullptr}; // and rates 3, where the case names them
 };
 
 class PricedLines : public testing::Test {
@@ -79,6 +81,7 @@ protected:
             master->edit();
             master->field("Werksure").setFloat(sheet.normalQuantity);
             master->field("Weekure").setFloat(sheet.weekHours);
+            master->field("Dagure").setFloat(sheet.dayHours);
             master->post();
             paySheet->append();
             paySheet->field("Nommer").setInteger(number);
@@ -108,11 +111,11 @@ protected:
         return {};
     }
 
-    Money rate2Of(int number)
+    Money rateOf(int number, const char *tariff)
     {
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         paySheet->locate({QStringLiteral("Nommer")}, {number});
-        return paySheet->field("Tarief2").asMoney();
+        return paySheet->field(tariff).asMoney();
     }
 
     PayrollFixture fixture;
@@ -216,6 +219,40 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
          {{1, "5200.00", 1, "44.00", 0, "60.00", 0, "0.00", 40},
           {0, "30.00", 0, "45.00", 0, "60.00"}},
          "1 Werker 1: line 2 Overtime, 1 hours at 44.00 where the Act asks at least 45.00"},
+        {"s 35(1), s 10(2), s 16(1)(a): a monthly payroll paid per period with 195 hours saved "
+         "and `DEELTAL` typed 9 elsewhere: R6,045.00 over 195 hours is 31.00 an hour, overtime "
+         "46.50 and Sunday 62.00, never over 9 hours (1,007.50 and 1,343.33); R5,200.00 over his "
+         "own 40-hour week (173.33 hours) 45.00 and 60.00",
+         "Period",
+         9,
+         "195",
+         true,
+         {{1, "6045.00", 1, "1.00", 3, "1.00"},
+          {1, "5200.00", 1, "1.00", 3, "1.00", 0, "0.00", 40}},
+         nullptr,
+         {"46.50", "45.00"},
+         {"62.00", "60.00"}},
+        {"s 35(1) (the day's wage over the hours of his ordinary day), s 10(2), s 16(1)(a): a "
+         "half-day worker's R120.00 for his own 4 hours and a full-day worker's R240.00 for the "
+         "payroll's 8 are both 30.00 an hour: overtime 45.00, Sunday 60.00",
+         "Day",
+         8,
+         "195",
+         true,
+         {{20, "120.00", 1, "1.00", 2, "1.00", 0, "0.00", 0, 4},
+          {20, "240.00", 1, "1.00", 2, "1.00"}},
+         nullptr,
+         {"45.00", "45.00"},
+         {"60.00", "60.00"}},
+        {"s 10(2): the half-day worker's overtime priced over the payroll's 8-hour day, 22.50, "
+         "is short of his own 45.00",
+         "Day",
+         8,
+         "195",
+         false,
+         {{20, "120.00", 1, "22.50", 0, "60.00", 0, "0.00", 0, 4},
+          {20, "240.00", 1, "45.00", 0, "60.00"}},
+         "1 Werker 1: line 2 Overtime, 1 hours at 22.50 where the Act asks at least 45.00"},
         {"s 16(5), s 16(1)(a): double days carried onto line 5 and not priced pay nothing",
          "Hour",
          1,
@@ -230,9 +267,12 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
         const QString message = run();
         if (!c.refused) {
             EXPECT_EQ(message, QString());
-            for (int number = 1; number <= 2; ++number)
+            for (int number = 1; number <= 2; ++number) {
                 if (c.rate2[number - 1])
-                    EXPECT_EQ(rate2Of(number), rands(c.rate2[number - 1])) << number;
+                    EXPECT_EQ(rateOf(number, "Tarief2"), rands(c.rate2[number - 1])) << number;
+                if (c.rate3[number - 1])
+                    EXPECT_EQ(rateOf(number, "Tarief3"), rands(c.rate3[number - 1])) << number;
+            }
             continue;
         }
         EXPECT_TRUE(message.contains(QLatin1String(c.refused))) << message.toStdString();

@@ -365,9 +365,11 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
 // With the Process command's overtime question answered Yes the run works out
 // rates 2 and 3 of every pay sheet in its own transaction: the factor times
 // an hourly wage (s 10(2): overtime at least one and a half times the wage;
-// s 16(1)(a): Sunday at double), or times a day's or a period's wage over the
-// hours per day.  The run's check reads the new rates, and a run that stops
-// leaves every rate as it was.
+// s 16(1)(a): Sunday at double), or times a day's wage over the hours per day
+// or a period's wage over the normal hours per period (which Overtime
+// Calculation saves for a payroll paid per period as its hours per day too).
+// The run's check reads the new rates, and a run that stops leaves every rate
+// as it was.
 TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
 {
     const struct {
@@ -397,6 +399,14 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
         SCOPED_TRACE(std::string(c.paidPer) + " " + c.lineOneUnit + " " + c.wage);
         {
             setLineOnePaidPer(fixture, QLatin1String(c.paidPer));
+            IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+            if (QLatin1String(c.paidPer) == QLatin1String("Period"))
+                reset.writeString(QStringLiteral("OverTimeCalc"),
+                                  QStringLiteral("NormalHoursPerPeriod"),
+                                  QString::number(c.hoursPerDay));
+            else
+                reset.deleteKey(QStringLiteral("OverTimeCalc"),
+                                QStringLiteral("NormalHoursPerPeriod"));
             setAccountUnit(fixture, 1, QLatin1String(c.lineOneUnit));
             auto master = fixture.openTable(QStringLiteral("AANSTEL"));
             for (master->first(); !master->eof(); master->next()) {

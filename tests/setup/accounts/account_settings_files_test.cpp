@@ -45,16 +45,25 @@ TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
             << key;
 }
 
-TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBack)
+// The hours per day it shows are Setup > Overtime Calculation's: saving never
+// writes them, neither where none were saved nor over what was saved meanwhile.
+TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBackButNotTheHoursPerDay)
 {
     EtiCalcSetupForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.etiHours->checkedId(), 2);
     EXPECT_EQ(form.hoursPerDay->text(), "9");
+    EXPECT_TRUE(form.hoursPerDay->isReadOnly());
     form.accounts[0]->setChecked(true);
     form.pieceWHrs->setChecked(true);
     form.saveButton->click();
+    EXPECT_EQ(payrollFile("RESET.INI").readString("RESET", "DEELTAL", "none"), "none");
 
-    EXPECT_EQ(payrollFile("RESET.INI").readString("RESET", "DEELTAL"), "9");
+    payrollFile("RESET.INI").writeString("RESET", "DEELTAL", "195");
+    EtiCalcSetupForm again(*fixture.session, *fixture.data);
+    EXPECT_EQ(again.hoursPerDay->text(), "195");
+    payrollFile("RESET.INI").writeString("RESET", "DEELTAL", "8");
+    again.saveButton->click();
+    EXPECT_EQ(payrollFile("RESET.INI").readString("RESET", "DEELTAL"), "8");
     EXPECT_EQ(payrollFile("PieceWorkSetup.ini").readString("ETICol", "Option"), "2");
     const IniFile earnings(QDir(fixture.programFolder).filePath("EarningAccounts.ini"));
     EXPECT_EQ(earnings.readString("Verdienste", "1"), "1");

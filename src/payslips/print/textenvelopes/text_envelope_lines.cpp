@@ -13,7 +13,6 @@ constexpr int TextWidth = 60;
 constexpr int DateWidth = 12;
 constexpr int DescriptionWidth = 15;
 constexpr int RuleWidth = 77;
-constexpr double HoursPerDay = 9;
 
 QString in(bool english, const char *englishText, const char *afrikaansText)
 {
@@ -133,7 +132,9 @@ Money dayRate(const TextEnvelopeValues &values)
     const double hours = values.quantities[0];
     if (hours == 0)
         return Money();
-    return roundCents((values.earnings[0] + values.earnings[6]).toDouble() / (hours / HoursPerDay));
+    // The wage over the hours in days of his ordinary day: exactly, rounded once.
+    return roundCentsScaled(values.earnings[0] + values.earnings[6], values.ordinaryDayHours,
+                            hours);
 }
 
 QString netLine(const TextEnvelopeValues &values, const TextEnvelopeOptions &options)

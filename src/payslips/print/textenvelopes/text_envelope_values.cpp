@@ -7,7 +7,9 @@
 #include "data/paysheet/pay_sheet_rules.h"
 #include "payslips/print/payslip_sources.h"
 #include "payslips/print/print_options.h"
+#include "payslips/print/textenvelopes/text_envelope_lines.h"
 #include "setup/accounts/apply_to_payslips.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QLocale>
 
@@ -92,6 +94,12 @@ TextEnvelopeValues TextEnvelopeSource::values()
               values);
     readHours(sheet, values);
     readCompany(data_.company, values);
+    // Only the net line of its customer prints a day rate.
+    if (values.companyName == QStringView(DayRateCompany)) {
+        const double ownDay = sheet.employeeFloat(QStringLiteral("Dagure"));
+        values.ordinaryDayHours =
+            ownDay > 0 ? ownDay : readNormalHoursPerDay(data_.session().payrollFolder);
+    }
     return values;
 }
 

@@ -103,6 +103,7 @@ struct NetCase {
     bool english;
     const char *roundedNet;
     const char *line;
+    double dayHours = 9; // his ordinary day
 };
 
 TEST_F(TextEnvelopeLinesTest, TheNetLineGivesTheDayRateOnlyToItsCustomer)
@@ -112,6 +113,12 @@ TEST_F(TextEnvelopeLinesTest, TheNetLineGivesTheDayRateOnlyToItsCustomer)
          "                     DAGTARIEF    300.00 |           NETTO AFGEROND    612.35"},
         {"GRUMVALDIK BOERDERYE", 0, false, false, "612.35",
          "                     DAGTARIEF      0.00 |           NETTO AFGEROND    612.35"},
+        // 600.00 for 18 hours of 8-hour days, 2.25 days: 266.666... a day.
+        {"GRUMVALDIK BOERDERYE", 18, false, false, "612.35",
+         "                     DAGTARIEF    266.67 |           NETTO AFGEROND    612.35", 8},
+        // A half-day worker's 600.00 for 8 hours of his 4-hour days.
+        {"GRUMVALDIK BOERDERYE", 8, false, false, "612.35",
+         "                     DAGTARIEF    300.00 |           NETTO AFGEROND    612.35", 4},
         {"Grumvaldik Boerderye", 18, true, true, "612.35",
          "Leave available : 12.5                   |           NETTO ROUNDED     612.35"},
         {"Grumvaldik Boerderye", 18, true, false, "-45.2",
@@ -123,6 +130,7 @@ TEST_F(TextEnvelopeLinesTest, TheNetLineGivesTheDayRateOnlyToItsCustomer)
         TextEnvelopeValues values;
         values.companyName = QString::fromLatin1(c.company);
         values.quantities[0] = c.hours;
+        values.ordinaryDayHours = c.dayHours;
         values.earnings[0] = rands("500.00");
         values.earnings[6] = rands("100.00");
         values.leaveBalance = 12.5;

@@ -138,11 +138,11 @@ std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, LineOnePay lineOne
                                              double hoursPerDay)
 {
     const Money tariff = paySheet.field(QStringLiteral("Tarief5")).asMoney();
-    const Money least =
-        leastDoubleDayTariff(paySheet.field(QStringLiteral("Tarief1")).asMoney(),
-                             hoursPerLineOneUnit(lineOne, hoursPerDay, 0), hoursPerDay);
-    if (tariff >= least)
+    const Money rate = paySheet.field(QStringLiteral("Tarief1")).asMoney();
+    const double hoursPerUnit = hoursPerLineOneUnit(lineOne, hoursPerDay, 0);
+    if (!isBelowTheAct(tariff, ActLineKind::DoubleDays, rate, hoursPerUnit, hoursPerDay))
         return std::nullopt;
+    const Money least = leastDoubleDayTariff(rate, hoursPerUnit, hoursPerDay);
     return QStringLiteral("%1 %2: %3 day(s) ")
                .arg(paySheet.field(Nommer).asInteger())
                .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())

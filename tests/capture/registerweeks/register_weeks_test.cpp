@@ -185,6 +185,7 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
                                     "Special Post"};
     PayrollFixture &fixture = payroll.payroll.fixture;
     const QString hoursPerDay = QStringLiteral("8");
+    setOrdinaryDay(8); // the special post's days are the day table's
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.paidPer << ": " << commands[int(c.post)]);
         setLineOnePaidPer(fixture, QString::fromLatin1(c.paidPer));
@@ -238,11 +239,11 @@ TEST_F(WeekRegisters, APostJudgesTheRowsItWritesOnly)
     set(1, {{"W1N", 40}, {"W1tot", 40}, {"Hoev1", 1}});
     filterOnWorkGroupA();
     payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
     EXPECT_EQ(stored(1, {"Hoev1", "UreGewerk"}), (QStringList{"1", "40"}));
 
     applySpeedEntryFilter(payroll.data, {}, payroll.prompt, nullptr);
-    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr), Error)
+    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr), Error)
         << "employee 2 is paid by the hour";
 }
 

@@ -63,6 +63,18 @@ protected:
         days.post();
     }
 
+    // Every day of the table with normal hours gets `hours` instead.
+    void setOrdinaryDay(double hours)
+    {
+        Table &days = payroll.data.paySheetHours;
+        for (days.first(); !days.eof(); days.next())
+            if (days.field("Nhrs").asFloat() > 0) {
+                days.edit();
+                days.field("Nhrs").setFloat(hours);
+                days.post();
+            }
+    }
+
     void filterOnWorkGroupA() // employees 1 and 3
     {
         applySpeedEntryFilter(payroll.data, {.workGroup = QStringLiteral("A")}, payroll.prompt,

@@ -2,7 +2,7 @@
 #include "attendance/register/register_steps.h"
 
 #include "attendance/summaries/pay_sheet_summary.h"
-#include "core/minimums/hourly_wage.h"
+#include "core/minimums/act_lines.h"
 #include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -333,6 +333,9 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_);
         setRounded(paySheet, "Hoev5", sums.doubleDays);
+        // Line 5 says it pays double days, so the pay run judges it as one.
+        if (paySheet.field(QStringLiteral("Hoev5")).asFloat() != 0)
+            paySheet.field(QStringLiteral("Beskr5")).setString(DoubleDaysLineDescription);
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();
     });

@@ -143,7 +143,10 @@ QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeS
         const Money wage = Money::fromUnits(row[3].toLongLong());
         for (int line = FirstPricedLine; line <= EarningAccountCount; ++line) {
             const int at = 4 + 3 * (line - FirstPricedLine);
-            const QString description = row[at].toString().trimmed();
+            // The row's own description, else its account's name.
+            QString description = row[at].toString().trimmed();
+            if (description.isEmpty())
+                description = names.value(line);
             const double quantity = row[at + 1].toDouble();
             const std::optional<ActLineKind> kind = actLineKindOf(line, description);
             if (quantity == 0 || (!kind && line != CarriedDoubleDaysLine))
@@ -159,7 +162,7 @@ QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeS
                                  .arg(employee)
                                  .arg(row[2].toString().trimmed())
                                  .arg(line)
-                                 .arg(description.isEmpty() ? names.value(line) : description)
+                                 .arg(description)
                                  .arg(quantity)
                                  .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"),
                                       *shortfall));

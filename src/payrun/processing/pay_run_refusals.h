@@ -34,7 +34,8 @@ QString withoutHourlyWageText(const QStringList &sheets);
 // tariff of 0.00, or below the Act's least for the employee's own hourly wage
 // (`scale`, core/minimums/hourly_wage.h) and ordinary day; each line as
 // "3 Adams J: line 3 Sunday overtime, 5 hours at 6.72 where the Act asks at
-// least 60.46", named by its description or else its account's name in `data`.
+// least 60.46", known and named by its description on the pay sheet or else
+// its account's name in `data`.
 QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeScale &scale);
 // "Overtime, Sunday or public-holiday hours or double days would be paid
 // nothing or less than the Act asks ...: .... Nothing was processed."

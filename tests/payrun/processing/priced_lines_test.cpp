@@ -261,9 +261,10 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
     }
 }
 
-// Each line is judged by what it pays, as its description says the road
-// that wrote it means it (the register's carry "DagX2", the special post's
-// "Saturday", "Normal Overtime" and "Special Overtime"), whatever its number;
+// Each line is judged by what it pays, as its description, or its account's
+// name, says the road that wrote it means it (the register's carry "DagX2",
+// the special post's "Saturday", "Normal Overtime" and "Special Overtime"),
+// whatever its number;
 // the special post's basic rate and ration on lines 2 and 3 are no overtime.
 // Employee 1 earns R240.00 for his 8-hour day (R30.00 an hour), or R30.00 an
 // hour with an 8-hour "Normal Hours Per Day ".
@@ -297,7 +298,18 @@ TEST_F(PricedLines, EveryLineIsJudgedByWhatItPaysWhateverItsNumber)
          20, "10.00", nullptr},
         {"an account named for overtime on another line", "Day", 8, "Overtime", 1, "44.99",
          "line 8 Overtime, 1 hours at 44.99 where the Act asks at least 45.00"},
+        {"a line the pay sheet leaves undescribed is its account's: account 9 named \"Sunday "
+         "overtime\"",
+         "Day", 9, "", 2, "59.99",
+         "line 9 Sunday overtime, 2 hours at 59.99 where the Act asks at least 60.00"},
     };
+    {
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {9}));
+        accounts->edit();
+        accounts->field("Beskrywing").setString(QStringLiteral("Sunday overtime"));
+        accounts->post();
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.act);
         const bool byTheDay = QLatin1String(c.paidPer) == QLatin1String("Day");

@@ -12,6 +12,7 @@
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <QLocale>
@@ -148,8 +149,7 @@ QStringList daysNotTheTables(Table &paySheet, const LineOnePays &lineOnePays,
         return employees;
     for (const QVariantList &row : paySheet.valuesOfRows({"Nommer", "Naam"})) {
         const double day = hours.dayOf(lineOnePays.employeeOf(row[0].toLongLong()));
-        // Both as typed give at most four decimals.
-        if (std::abs(day - table.ordinaryDay) >= 0.00005)
+        if (daysDiffer(day, table.ordinaryDay))
             employees.append(QStringLiteral("%1 %2 (%3 hours)")
                                  .arg(row[0].toLongLong())
                                  .arg(row[1].toString().trimmed())

@@ -40,26 +40,57 @@ TEST(RoundCents, RoundsExactMoneyTheSameWay)
 // double reads 72.05499 and would give 72.05).
 TEST(RoundCentsScaled, RoundsTheExactQuotientOnce)
 {
+    // `up`: RoundCentsUpScaled, the next cent at or above the exact quotient,
+    // so that a rate priced from the Act's factor is never below the Act
+    // (240.00 x 2 over 9 hours is 53.3333..., which gives 53.34).
     const struct {
         const char *amount;
         double factor;
         double divisor;
         const char *expected;
+        const char *up;
     } cases[] = {
-        {"1441.0999", 2, 40, "72.06"},
-        {"1441.0999", 1.5, 40, "54.04"}, // 54.04124625
-        {"12.1332", 1.5, 40, "0.46"},    // 0.454995
-        {"-1441.0999", 2, 40, "-72.06"},
-        {"30.23", 1.5, 1, "45.35"}, // 45.345
-        {"180", 1.5, 9, "30.00"},
-        {"100", 1.5, 8.5, "17.65"}, // 17.6470...
-        {"30.23", 2, 9, "6.72"},    // 6.71777...
-        {"30.23", 0, 9, "0"},
+        {"1441.0999", 2, 40, "72.06", "72.06"},
+        {"1441.0999", 1.5, 40, "54.04", "54.05"},  // 54.04124625
+        {"12.1332", 1.5, 40, "0.46", "0.46"},      // 0.454995
+        {"-1441.0999", 2, 40, "-72.06", "-72.05"}, // up is toward the greater amount
+        {"30.23", 1.5, 1, "45.35", "45.35"},       // 45.345
+        {"180", 1.5, 9, "30.00", "30.00"},
+        {"100", 1.5, 8.5, "17.65", "17.65"}, // 17.6470...
+        {"30.23", 2, 9, "6.72", "6.72"},     // 6.71777...
+        {"240.00", 2, 9, "53.33", "53.34"},
+        {"30.23", 0, 9, "0", "0"},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(roundCentsScaled(rands(c.amount), c.factor, c.divisor), rands(c.expected))
             << c.amount << " x " << c.factor << " / " << c.divisor;
+        EXPECT_EQ(roundCentsUpScaled(rands(c.amount), c.factor, c.divisor), rands(c.up))
+            << c.amount << " x " << c.factor << " / " << c.divisor;
+    }
     EXPECT_THROW(roundCentsScaled(rands("180"), 1.5, 0), Error);
+    EXPECT_THROW(roundCentsUpScaled(rands("180"), 1.5, 0), Error);
+}
+
+// A tariff is compared with the exact figure, not one rounded to the cent:
+// 53.33 and 53.3333 lie below 240.00 x 2 / 9 = 53.3333..., 53.3334 does not.
+TEST(IsBelowScaled, ComparesWithTheExactQuotient)
+{
+    const struct {
+        const char *value;
+        const char *amount;
+        double factor;
+        double divisor;
+        bool below;
+    } cases[] = {
+        {"53.33", "240.00", 2, 9, true},      {"53.3333", "240.00", 2, 9, true},
+        {"53.3334", "240.00", 2, 9, false},   {"40.00", "240.00", 1.5, 9, false},
+        {"39.9999", "240.00", 1.5, 9, true},  {"-53.3334", "-240.00", 2, 9, true},
+        {"-53.3333", "-240.00", 2, 9, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isBelowScaled(rands(c.value), rands(c.amount), c.factor, c.divisor), c.below)
+            << c.value << " against " << c.amount << " x " << c.factor << " / " << c.divisor;
+    EXPECT_THROW(isBelowScaled(rands("1"), rands("180"), 1.5, 0), Error);
 }
 
 // Half cents as UIF amounts end in: the exact amount decides, never the

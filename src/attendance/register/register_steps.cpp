@@ -2,7 +2,7 @@
 #include "attendance/register/register_steps.h"
 
 #include "attendance/summaries/pay_sheet_summary.h"
-#include "core/minimums/hourly_wage.h"
+#include "core/minimums/act_lines.h"
 #include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -140,11 +140,11 @@ std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, LineOnePay lineOne
                                              double hoursPerDay)
 {
     const Money tariff = paySheet.field(QStringLiteral("Tarief5")).asMoney();
-    const Money least =
-        leastDoubleDayTariff(paySheet.field(QStringLiteral("Tarief1")).asMoney(),
-                             hoursPerLineOneUnit(lineOne, hoursPerDay, 0), hoursPerDay);
-    if (tariff >= least)
+    const Money rate = paySheet.field(QStringLiteral("Tarief1")).asMoney();
+    const double hoursPerUnit = hoursPerLineOneUnit(lineOne, hoursPerDay, 0);
+    if (!isBelowTheAct(tariff, ActLineKind::DoubleDays, rate, hoursPerUnit, hoursPerDay))
         return std::nullopt;
+    const Money least = leastDoubleDayTariff(rate, hoursPerUnit, hoursPerDay);
     return QStringLiteral("%1 %2: %3 day(s) ")
                .arg(paySheet.field(Nommer).asInteger())
                .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
@@ -341,6 +341,9 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_);
         setRounded(paySheet, "Hoev5", sums.doubleDays);
+        // Line 5 says it pays double days, so the pay run judges it as one.
+        if (paySheet.field(QStringLiteral("Hoev5")).asFloat() != 0)
+            paySheet.field(QStringLiteral("Beskr5")).setString(DoubleDaysLineDescription);
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();
     });

@@ -56,6 +56,8 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 // day-paid line has no D, and, writing nothing, where D is not the payroll's
 // day of line 1 (requireOrdinaryDayOfLineOne()) or where the rate of line 5
 // pays a double day less than two days' wages of D, naming each employee.
+// A line 5 carried with double days is described "DagX2"
+// (core/minimums/act_lines.h), as the pay run judges it.
 void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
                      const WorkedWeekdays &worked);
 

@@ -3,14 +3,16 @@
 #include "capture/registerweeks/register_extra_commands.h"
 
 #include "capture/speedentry/speed_entry_walk.h"
-#include "core/minimums/hourly_wage.h"
+#include "core/minimums/act_lines.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table/table.h"
+#include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <QLocale>
@@ -20,12 +22,16 @@
 
 namespace velder {
 
-const QStringList SpecialLineDescriptions = {
-    QStringLiteral("TOTAL DAILY RATE"), QStringLiteral("Basic Daily Rate"),
-    QStringLiteral("Ration"),           QStringLiteral("Pack Rate"),
-    QStringLiteral("Saturday"),         QStringLiteral("Normal Overtime"),
-    QStringLiteral("Special Overtime"), QStringLiteral("Leave / Sick Leave"),
-    QStringLiteral("Piece Work"),       QStringLiteral("Attendance Bonus")};
+const QStringList SpecialLineDescriptions = {QStringLiteral("TOTAL DAILY RATE"),
+                                             QStringLiteral("Basic Daily Rate"),
+                                             QStringLiteral("Ration"),
+                                             QStringLiteral("Pack Rate"),
+                                             SaturdayLineDescription,
+                                             NormalOvertimeLineDescription,
+                                             SpecialOvertimeLineDescription,
+                                             QStringLiteral("Leave / Sick Leave"),
+                                             QStringLiteral("Piece Work"),
+                                             QStringLiteral("Attendance Bonus")};
 
 namespace {
 
@@ -69,44 +75,100 @@ std::optional<double> askLunchMinutes(Prompt &prompt)
     return minutes;
 }
 
+// The Saturdays of weeks 1 to 8: the hours of those that are no public
+// holiday, paid as days of overtime, and the double time that pays the
+// worked public holidays at least what the Act asks, as the other posts pay them.
+struct Saturdays {
+    double overtimeHours = 0;
+    double doubleTime = 0;
+};
+
+Saturdays saturdaysOf(const DayTableSnapshot &table, const RegisterWeekFields &weekFields,
+                      bool salaried)
+{
+    Saturdays saturdays;
+    for (int week = 1; week <= RegisterWeeks; ++week) {
+        const double hours = weekFields.hours(week)[Saturday];
+        const QString code = registerCell(std::min(week, CodedWeeks), Saturday);
+        if (!table.days.value(code).holiday) {
+            saturdays.overtimeHours += hours;
+            continue;
+        }
+        const double doubled = specialOvertimeAtRate2(table, code, hours);
+        saturdays.doubleTime +=
+            salaried ? doubleTimeOnAPeriodsWage(table, code, 0, doubled) : doubled;
+    }
+    return saturdays;
+}
+
 // `periodHours`: line 1 is a period's wage paying for so many hours, never
-// multiplied by days; none: a day's wage of `factor` hours.
-void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, double factor,
-                    std::optional<double> periodHours)
+// multiplied by days; none: a day's wage of his ordinary day of `day` hours.
+void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, const DayTableSnapshot &table,
+                    double day, std::optional<double> periodHours)
 {
     const bool salaried = periodHours.has_value();
     const PaySheetLineFields &lines = paySheetLineFields();
     for (int line = 0; line < EarningAccountCount; ++line)
         row.field(lines.descriptions[line]).setString(SpecialLineDescriptions[line]);
     const WeekFigures sum = weekFields.sum(RegisterWeeks);
+    const Saturdays saturdays = saturdaysOf(table, weekFields, salaried);
     if (!salaried)
-        row.field(lines.Hoev[0]).setFloat(sum.normal / factor);
+        row.field(lines.Hoev[0]).setFloat(sum.normal / day);
     row.field(lines.Hoev[1]).setFloat(0);
     row.field(lines.Hoev[5]).setFloat(sum.overtime1);
-    row.field(lines.Hoev[6]).setFloat(sum.overtime2);
+    row.field(lines.Hoev[6]).setFloat(sum.overtime2 + saturdays.doubleTime);
     row.field(QStringLiteral("UreGewerk")).setFloat(sum.total);
-
-    std::array<WeekHours, RegisterWeeks> weeks{};
-    double saturdayHours = 0;
-    for (int week = 1; week <= RegisterWeeks; ++week) {
-        weeks[week - 1] = weekFields.hours(week);
-        saturdayHours += weeks[week - 1][Saturday];
-    }
-    row.field(lines.Hoev[4]).setFloat(saturdayHours / factor);
+    row.field(lines.Hoev[4]).setFloat(saturdays.overtimeHours / day);
 
     const SpecialRates rates =
         specialRates(row.field(lines.Tarief[0]).asMoney(), row.field(lines.Tarief[2]).asMoney(),
-                     periodHours.value_or(factor), factor);
+                     periodHours.value_or(day), day);
     row.field(lines.Tarief[1]).setMoney(rates.basic);
     row.field(lines.Tarief[5]).setMoney(rates.normalOvertime);
     row.field(lines.Tarief[6]).setMoney(rates.specialOvertime);
     row.field(lines.Tarief[4]).setMoney(rates.saturday);
 
+    std::array<WeekHours, RegisterWeeks> weeks{};
+    for (int week = 1; week <= RegisterWeeks; ++week)
+        weeks[week - 1] = weekFields.hours(week);
     const Attendance attendance = attendanceOf(weeks);
     const int bonusDays = BonusDaysPerWeek * attendance.fullWeeks + attendance.saturdays;
     row.field(lines.Hoev[9]).setFloat(bonusDays);
     row.field(lines.Tarief[9]).setMoney(BonusRate);
     row.field(lines.Bedrag[8]).setMoney(BonusRate * bonusDays);
+}
+
+// The employees of the filtered pay sheet whose ordinary day is not the day
+// table's, as "1 Adams J (8 hours)": its days would count another share of
+// his day, and his Saturdays and holidays be priced from another day.
+QStringList daysNotTheTables(Table &paySheet, const LineOnePays &lineOnePays,
+                             const LineOneHours &hours, const DayTableSnapshot &table)
+{
+    QStringList employees;
+    if (table.ordinaryDay <= 0)
+        return employees;
+    for (const QVariantList &row : paySheet.valuesOfRows({"Nommer", "Naam"})) {
+        const double day = hours.dayOf(lineOnePays.employeeOf(row[0].toLongLong()));
+        if (daysDiffer(day, table.ordinaryDay))
+            employees.append(QStringLiteral("%1 %2 (%3 hours)")
+                                 .arg(row[0].toLongLong())
+                                 .arg(row[1].toString().trimmed())
+                                 .arg(day));
+    }
+    return employees;
+}
+
+QString daysNotTheTablesText(const QStringList &employees, double tablesDay)
+{
+    return QStringLiteral(
+               "The day table's ordinary day is %1 hours, but the ordinary day of these "
+               "employees is another, so their days would be counted and their Saturdays, "
+               "overtime and holidays priced from the wrong day: %2. Set the day table's "
+               "normal hours to their day, or their day (\"Hours per day : conversion factor\", "
+               "or his own in the employee file) to the day table's, and post again. Nothing "
+               "was written.")
+        .arg(tablesDay)
+        .arg(employees.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -122,14 +184,24 @@ WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hour
     return splitWeek(table, SpecialRules, 1, hours, NoDayLeftOut, salaried);
 }
 
-// The overtime rates come from the basic rate's hour, each rate held as currency.
+// The overtime rates come from the basic rate's hour, each rate held as
+// currency; the ration paid in money with it is wage too, so no rate is
+// below the Act's for the total daily rate's hour.
 SpecialRates specialRates(Money total, Money ration, double hoursPaid, double hoursPerDay)
 {
     SpecialRates rates;
     rates.basic = total - ration;
-    rates.normalOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * ActOvertimeFactor);
-    rates.specialOvertime = currencyRound(rates.basic.toDouble() / hoursPaid * DoubleTime);
-    rates.saturday = currencyRound(total.toDouble() / hoursPaid * hoursPerDay * ActOvertimeFactor);
+    const auto atLeast = [&](Money formula, ActLineKind kind) {
+        return std::max(formula, leastTariff(kind, total, hoursPaid, hoursPerDay));
+    };
+    rates.normalOvertime =
+        atLeast(currencyRound(rates.basic.toDouble() / hoursPaid * ActOvertimeFactor),
+                ActLineKind::Overtime);
+    rates.specialOvertime = atLeast(currencyRound(rates.basic.toDouble() / hoursPaid * DoubleTime),
+                                    ActLineKind::SundayOrHoliday);
+    rates.saturday =
+        atLeast(currencyRound(total.toDouble() / hoursPaid * hoursPerDay * ActOvertimeFactor),
+                ActLineKind::OvertimeDays);
     return rates;
 }
 
@@ -198,14 +270,20 @@ void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, P
                      QuestionKind::Information))
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
+    const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     const RegisterWeekFields weeks(data.paySheet);
     const LineOneHours lineOneHours = readLineOneHours(data, lineOnePays, factor);
+    if (const QStringList employees =
+            daysNotTheTables(data.paySheet, lineOnePays, lineOneHours, table);
+        !employees.isEmpty())
+        throw Error(daysNotTheTablesText(employees, table.ordinaryDay));
     walkRegisterRows(data, progress, [&](Table &row) {
+        const EmployeeLineOne employee =
+            lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
         std::optional<double> periodHours;
         if (paysAPeriodsWage(lineOnePays, row))
-            periodHours = lineOneHours.perUnit(
-                lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger()));
-        postSpecialRow(row, weeks, factor, periodHours);
+            periodHours = lineOneHours.perUnit(employee);
+        postSpecialRow(row, weeks, table, lineOneHours.dayOf(employee), periodHours);
     });
 }
 

@@ -7,8 +7,10 @@
 // codes.  "Add week6 Special Calc" adds week 1's seven cells once more to
 // week 1's figures.  The lunch deduction and the addition count again on
 // every run.  "Special Post" writes the ten earning lines of the period:
-// normal time and the Saturday hours in days of the hours per day typed, the
-// overtime rates from the basic daily rate's hour, and the attendance bonus,
+// normal time and the Saturday hours in days of each employee's ordinary day
+// (refused where it is not the day table's), a worked Saturday public holiday
+// as special overtime at least the Act's, the overtime rates from the basic
+// daily rate's hour and never below the Act's, and the attendance bonus,
 // which deduction line 9 repeats.  Every command walks the filtered rows in
 // one transaction.
 #pragma once
@@ -35,9 +37,10 @@ WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hour
                             bool salaried = false);
 
 // The rates the special post sets from the line-1 and line-3 rates, line 1
-// paying for `hoursPaid` hours (a day's wage: the post's factor
+// paying for `hoursPaid` hours (a day's wage: his ordinary day
 // `hoursPerDay`), so that an hour of overtime or special overtime, and a
-// Saturday day of `hoursPerDay` hours, is priced from his own hour (s 35(1)).
+// Saturday day of `hoursPerDay` hours, is priced from his own hour (s 35(1)),
+// and never below the Act's least for line 1's whole rate.
 struct SpecialRates {
     Money basic;           // line 2
     Money saturday;        // line 5

@@ -14,10 +14,55 @@ std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, const Employee
     return hours.perUnit(employee);
 }
 
-Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit)
+namespace {
+
+// What a unit of the kind pays in hours of the hourly wage.
+double actsFactor(ActLineKind kind, double hoursPerDay)
 {
-    const double factor = kind == ActLineKind::Overtime ? ActOvertimeFactor : DoubleTime;
-    return roundCentsScaled(rate, factor, hoursPerUnit);
+    switch (kind) {
+    case ActLineKind::Overtime:
+        return ActOvertimeFactor;
+    case ActLineKind::SundayOrHoliday:
+        return DoubleTime;
+    case ActLineKind::OvertimeDays:
+        return ActOvertimeFactor * hoursPerDay;
+    case ActLineKind::DoubleDays:
+        return DoubleTime * hoursPerDay;
+    }
+    return DoubleTime;
+}
+
+// Hours held as doubles carry noise: 40 hours a week over 52 / 12 weeks is
+// 173.33333333333331, a little below the 520 / 3 hours of a month, which
+// would make R5,200.00's overtime 45.0000000000000009 and its least 45.01.
+// The hours count a ten-billionth more, far below a ten-thousandth of a cent.
+double withoutNoise(double hoursPerUnit)
+{
+    constexpr double HoursNoise = 1 + 1e-10;
+    return hoursPerUnit * HoursNoise;
+}
+
+} // namespace
+
+Money rateOfHours(Money rate, double factor, double hoursPerUnit)
+{
+    return roundCentsUpScaled(rate, factor, withoutNoise(hoursPerUnit));
+}
+
+bool countsDays(ActLineKind kind)
+{
+    return kind == ActLineKind::OvertimeDays || kind == ActLineKind::DoubleDays;
+}
+
+Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit, double hoursPerDay)
+{
+    return rateOfHours(rate, actsFactor(kind, hoursPerDay), hoursPerUnit);
+}
+
+bool isBelowTheAct(Money tariff, ActLineKind kind, Money rate, double hoursPerUnit,
+                   double hoursPerDay)
+{
+    return isBelowScaled(tariff, rate, actsFactor(kind, hoursPerDay), withoutNoise(hoursPerUnit));
 }
 
 QString belowTheActText(Money tariff, Money least)
@@ -28,7 +73,7 @@ QString belowTheActText(Money tariff, Money least)
 
 Money leastDoubleDayTariff(Money rate, double hoursPerUnit, double hoursPerDay)
 {
-    return roundCentsScaled(rate, DoubleTime * hoursPerDay, hoursPerUnit);
+    return leastTariff(ActLineKind::DoubleDays, rate, hoursPerUnit, hoursPerDay);
 }
 
 } // namespace velder

@@ -27,22 +27,39 @@ inline constexpr double ActOvertimeFactor = 1.5;
 // period (0 is one never set, which leaves the payroll's word).
 std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, const EmployeeLineOne &employee);
 
-// What a line of hours pays at the least for one of its hours.
+// A rate of `factor` times line 1's rate `rate` paying for `hoursPerUnit`
+// hours, rounded up to the cent (RoundCentsUpScaled): a rate priced from the
+// Act's factor is never below the Act's figure.
+Money rateOfHours(Money rate, double factor, double hoursPerUnit);
+
+// What a pay line pays at the least for one of its units.
 enum class ActLineKind {
-    Overtime,        // 1.5 x the hourly wage
-    SundayOrHoliday, // 2 x the hourly wage
+    Overtime,        // an hour at 1.5 x the hourly wage (s 10(2))
+    SundayOrHoliday, // an hour at 2 x the hourly wage (s 16(1)(a), s 18(2)(b))
+    OvertimeDays,    // a day of overtime at 1.5 x the ordinary day's wage
+    DoubleDays,      // a day at two days' wages
 };
 
-// The least tariff of an hour of `kind` where line 1's rate `rate` pays for
-// `hoursPerUnit` hours, rounded to the cent once.
-Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit);
+// Whether a unit of the kind is a day (his ordinary day) rather than an hour.
+bool countsDays(ActLineKind kind);
+
+// The least tariff of a unit of `kind` where line 1's rate `rate` pays for
+// `hoursPerUnit` hours and his ordinary day holds `hoursPerDay` (days only):
+// the Act's figure rounded up to the cent, so that a tariff of it is never
+// below the Act.
+Money leastTariff(ActLineKind kind, Money rate, double hoursPerUnit, double hoursPerDay = 0);
+
+// Whether `tariff` pays a unit of `kind` less than the Act's figure, worked
+// out exactly: 53.33 is below the 53.3333 of R240.00 over 9 hours at double.
+bool isBelowTheAct(Money tariff, ActLineKind kind, Money rate, double hoursPerUnit,
+                   double hoursPerDay = 0);
 
 // How a priced line falls short of the Act's least: "at 40.00 where the Act
 // asks at least 45.00".
 QString belowTheActText(Money tariff, Money least);
 
 // The least a double day pays: two days' wages of his ordinary day of
-// `hoursPerDay` hours, rounded to the cent once.
+// `hoursPerDay` hours, rounded up to the cent.
 Money leastDoubleDayTariff(Money rate, double hoursPerUnit, double hoursPerDay);
 
 } // namespace velder

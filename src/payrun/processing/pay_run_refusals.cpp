@@ -1,19 +1,21 @@
 // The checks a pay run and a posting make before they write.
 #include "payrun/processing/pay_run_refusals.h"
 
-#include "core/minimums/hourly_wage.h"
+#include "core/minimums/act_lines.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_calculation.h"
+#include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/pay_marks.h"
 #include "payrun/processing/process_command.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
 #include <QSet>
 
-#include <iterator>
+#include <functional>
 #include <optional>
 
 namespace velder {
@@ -48,17 +50,9 @@ QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master)
 
 namespace {
 
-// The lines that carry overtime, Sunday or public-holiday hours and the
-// attendance register's double days, with the least an hour of each pays;
-// double days are only refused unpriced.
-struct JudgedLine {
-    int line;
-    std::optional<ActLineKind> least;
-    const char *units;
-};
-constexpr JudgedLine JudgedLines[] = {{2, ActLineKind::Overtime, "hours"},
-                                      {3, ActLineKind::SundayOrHoliday, "hours"},
-                                      {5, std::nullopt, "days"}};
+constexpr int FirstPricedLine = 2; // line 1 is the wage the others are judged by
+// Double days carried onto line 5 are refused unpriced whatever it is named.
+constexpr int CarriedDoubleDaysLine = 5;
 
 QHash<int, QString> accountNames(DataModule &data)
 {
@@ -69,19 +63,40 @@ QHash<int, QString> accountNames(DataModule &data)
     return names;
 }
 
-// Why a priced quantity falls short, or nothing.  A tariff below the least by
-// no more than a cent is the least's own rounding.
-std::optional<QString> shortfallOf(const JudgedLine &judged, Money tariff, Money wage,
-                                   double hoursPerUnit)
+// The hours of an employee's ordinary day a day's line is judged by: his own
+// where he has one, else the payroll's: `DEELTAL` where line 1 is paid by the
+// day, else "Normal Hours Per Day ", read only where a line needs it.
+class OrdinaryDays {
+public:
+    OrdinaryDays(DataModule &data, const OvertimeScale &scale) : data_(data), scale_(scale) {}
+    double of(qint64 employee)
+    {
+        if (!payrollDay_)
+            payrollDay_ = scale_.lineOnePays.payroll() == LineOnePay::Day
+                              ? scale_.hoursPerDay
+                              : readNormalHoursPerDay(data_.paySheet.databaseFolder());
+        const LineOneHours rule{scale_.lineOnePays.payroll(), *payrollDay_};
+        return rule.dayOf(scale_.lineOnePays.employeeOf(employee));
+    }
+
+private:
+    DataModule &data_;
+    const OvertimeScale &scale_;
+    std::optional<double> payrollDay_;
+};
+
+// Why a priced quantity falls short, or nothing.
+std::optional<QString> shortfallOf(std::optional<ActLineKind> kind, Money tariff, Money wage,
+                                   double hoursPerUnit, const std::function<double()> &day)
 {
     if (tariff.isZero())
         return QStringLiteral("at 0.00");
-    if (!judged.least || wage <= Money())
+    if (!kind || wage <= Money())
         return std::nullopt;
-    const Money least = leastTariff(*judged.least, wage, hoursPerUnit);
-    if (tariff >= least - Money::fromCents(1))
+    const double hoursPerDay = countsDays(*kind) ? day() : 0;
+    if (!isBelowTheAct(tariff, *kind, wage, hoursPerUnit, hoursPerDay))
         return std::nullopt;
-    return belowTheActText(tariff, least);
+    return belowTheActText(tariff, leastTariff(*kind, wage, hoursPerUnit, hoursPerDay));
 }
 
 } // namespace
@@ -114,10 +129,11 @@ QString withoutHourlyWageText(const QStringList &sheets, const QString &step, co
 QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeScale &scale)
 {
     const QHash<int, QString> names = accountNames(data);
+    const PaySheetLineFields &lines = paySheetLineFields();
     QStringList fields{"Nommer", "Betaal", "Naam", "Tarief1"};
-    for (const JudgedLine &judged : JudgedLines)
-        fields << QStringLiteral("Hoev%1").arg(judged.line)
-               << QStringLiteral("Tarief%1").arg(judged.line);
+    for (int line = FirstPricedLine; line <= EarningAccountCount; ++line)
+        fields << lines.descriptions[line - 1] << lines.Hoev[line - 1] << lines.Tarief[line - 1];
+    OrdinaryDays days(data, scale);
     QStringList found;
     // Money is read as stored: in units.
     for (const QVariantList &row : paySheets.valuesOfRows(fields)) {
@@ -125,23 +141,31 @@ QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeS
             continue;
         const qint64 employee = row[0].toLongLong();
         const Money wage = Money::fromUnits(row[3].toLongLong());
-        for (int position = 0; position < int(std::size(JudgedLines)); ++position) {
-            const JudgedLine &judged = JudgedLines[position];
-            const double quantity = row[4 + 2 * position].toDouble();
-            if (quantity == 0)
+        for (int line = FirstPricedLine; line <= EarningAccountCount; ++line) {
+            const int at = 4 + 3 * (line - FirstPricedLine);
+            // The row's own description, else its account's name.
+            QString description = row[at].toString().trimmed();
+            if (description.isEmpty())
+                description = names.value(line);
+            const double quantity = row[at + 1].toDouble();
+            const std::optional<ActLineKind> kind = actLineKindOf(line, description);
+            if (quantity == 0 || (!kind && line != CarriedDoubleDaysLine))
                 continue;
             // Known for every paid employee once paidSheetsWithoutHourlyWage() passed.
             const double hoursPerUnit = scale.divisorOf(employee).value_or(1);
-            const auto shortfall = shortfallOf(
-                judged, Money::fromUnits(row[5 + 2 * position].toLongLong()), wage, hoursPerUnit);
+            const auto shortfall =
+                shortfallOf(kind, Money::fromUnits(row[at + 2].toLongLong()), wage, hoursPerUnit,
+                            [&days, employee] { return days.of(employee); });
+            const bool inDays = !kind || countsDays(*kind);
             if (shortfall)
                 found.append(QStringLiteral("%1 %2: line %3 %4, %5 %6 %7")
                                  .arg(employee)
                                  .arg(row[2].toString().trimmed())
-                                 .arg(judged.line)
-                                 .arg(names.value(judged.line))
+                                 .arg(line)
+                                 .arg(description)
                                  .arg(quantity)
-                                 .arg(QLatin1String(judged.units), *shortfall));
+                                 .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"),
+                                      *shortfall));
         }
     }
     return found;
@@ -152,7 +176,8 @@ QString hoursBelowTheActText(const QStringList &lines)
     return QStringLiteral(
                "Overtime, Sunday or public-holiday hours or double days would be paid nothing or "
                "less than the Act asks (overtime one and a half times the hourly wage, Sundays "
-               "and public holidays double): %1. Set the overtime factors and how basic time is "
+               "and public holidays double, a double day two days' wages): %1. Set the overtime "
+               "factors and how basic time is "
                "paid in Setup > Overtime Calculation and let the processing work out rates 2 "
                "and 3, or type the tariffs, and process again. Nothing was processed.")
         .arg(lines.join(QStringLiteral("; ")));

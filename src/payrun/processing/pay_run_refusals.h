@@ -3,7 +3,7 @@
 // nobody would be paid; a paid pay sheet whose employee record is gone, for
 // whom money would be worked out, posted and declared while the payroll no
 // longer knows him; and overtime, Sunday or holiday hours or double days at
-// a tariff of 0.00, or hours below the Act's least.
+// a tariff of 0.00, or below the Act's least.
 #pragma once
 
 #include <QStringList>
@@ -31,12 +31,14 @@ QString withoutHourlyWageText(const QStringList &sheets,
                               const QString &step = QStringLiteral("process"),
                               const QString &done = QStringLiteral("processed"));
 
-// The paid pay sheets of `paySheets`, in its order, with a quantity on the
-// overtime, Sunday or double-day line (earning lines 2, 3 and 5) at a tariff
-// of 0.00, or an hour of lines 2 and 3 below the Act's least for the
-// employee's own hourly wage (`scale`, core/minimums/hourly_wage.h); each line as
+// The paid pay sheets of `paySheets`, in its order, with a quantity of
+// overtime, Sunday or public-holiday time or double days (each line as its
+// description says, core/minimums/act_lines.h, and line 5's double days) at a
+// tariff of 0.00, or below the Act's least for the employee's own hourly wage
+// (`scale`, core/minimums/hourly_wage.h) and ordinary day; each line as
 // "3 Adams J: line 3 Sunday overtime, 5 hours at 6.72 where the Act asks at
-// least 60.46" with its account's name from `data`.
+// least 60.46", known and named by its description on the pay sheet or else
+// its account's name in `data`.
 QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeScale &scale);
 // "Overtime, Sunday or public-holiday hours or double days would be paid
 // nothing or less than the Act asks ...: .... Nothing was processed."

@@ -63,7 +63,7 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
                          QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die "
                                         "deeltal"),
                          QStringLiteral("The divisor (hours per day) is 0 - complete it first")));
-    return {roundCentsScaled(rate1, factor1, divisor), roundCentsScaled(rate1, factor2, divisor)};
+    return {rateOfHours(rate1, factor1, divisor), rateOfHours(rate1, factor2, divisor)};
 }
 
 OvertimeFactors overtimeFactors(DataModule &data)

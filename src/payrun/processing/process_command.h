@@ -44,9 +44,11 @@ OvertimeFactors overtimeFactors(DataModule &data);
 // Said instead of the question while no overtime factor is set.
 QString noOvertimeFactors(bool eng);
 
-// `RoundCentsScaled`(rate 1, factor, divisor) for both overtime factors:
-// rate 1 times the factor over the divisor, exactly, rounded once.  A divisor
-// of 0 or no number raises the message that asks for the hours per day.
+// rateOfHours(rate 1, factor, divisor) for both overtime factors: rate 1
+// times the factor over the divisor, rounded up to the cent, never below the
+// Act where the factor is the Act's.
+// A divisor of 0 or no number raises the message that asks for the hours per
+// day.
 OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double divisor, bool eng);
 
 // How rates 2 and 3 follow from rate 1: the company's factors times an hour's

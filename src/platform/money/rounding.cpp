@@ -162,7 +162,18 @@ Money roundCents(Money amount)
     return Money::fromCents(amount.isNegative() ? -cents : cents);
 }
 
-Money roundCentsScaled(Money amount, double factor, double divisor)
+namespace {
+
+// amount x factor / divisor worked out exactly, in hundred-thousandths: the
+// magnitude numerator / denominator and its sign.  A quotient below half a
+// hundred-thousandth may come back as 0 / 1.
+struct ScaledQuotient {
+    unsigned __int128 numerator = 0;
+    unsigned __int128 denominator = 1;
+    bool negative = false;
+};
+
+ScaledQuotient scaledQuotient(Money amount, double factor, double divisor)
 {
     if (!std::isfinite(factor) || !std::isfinite(divisor) || divisor == 0)
         amountOutOfRange();
@@ -172,28 +183,69 @@ Money roundCentsScaled(Money amount, double factor, double divisor)
     // Their digits lie below 10^18, so the numerator stays below 10^38.
     using Unsigned = unsigned __int128;
     const auto magnitude = [](Wide value) { return Unsigned(value < 0 ? -value : value); };
-    Unsigned numerator = magnitude(Wide(amount.units()) * 10 * f.digits);
-    Unsigned denominator = magnitude(d.digits);
+    ScaledQuotient quotient;
+    quotient.numerator = magnitude(Wide(amount.units()) * 10 * f.digits);
+    quotient.denominator = magnitude(d.digits);
+    quotient.negative = (amount.isNegative() != (f.digits < 0)) != (d.digits < 0);
     constexpr Unsigned Largest = ~Unsigned(0) / 10;
     for (int shift = f.exponent - d.exponent; shift > 0; --shift) {
-        if (numerator > Largest)
+        if (quotient.numerator > Largest)
             amountOutOfRange();
-        numerator *= 10;
+        quotient.numerator *= 10;
     }
     for (int shift = d.exponent - f.exponent; shift > 0; --shift) {
         // Beyond this the quotient lies below half a hundred-thousandth.
-        if (denominator > Largest)
-            return Money();
-        denominator *= 10;
+        if (quotient.denominator > Largest)
+            return {0, 1, false};
+        quotient.denominator *= 10;
     }
-    Unsigned fifths = numerator / denominator;
-    if (numerator % denominator >= denominator - numerator % denominator)
+    return quotient;
+}
+
+Money centsOfScaled(Wide cents, bool negative)
+{
+    return wholeCents(negative ? -cents : cents);
+}
+
+} // namespace
+
+Money roundCentsScaled(Money amount, double factor, double divisor)
+{
+    const ScaledQuotient q = scaledQuotient(amount, factor, divisor);
+    using Unsigned = unsigned __int128;
+    Unsigned fifths = q.numerator / q.denominator;
+    if (q.numerator % q.denominator >= q.denominator - q.numerator % q.denominator)
         ++fifths; // half away from zero, as the five-decimal text reads
     if (fifths > Unsigned(std::numeric_limits<qint64>::max()) * 1000)
         amountOutOfRange();
-    const Wide cents = centsOfFiveDecimals(Wide(fifths));
-    const bool negative = (amount.isNegative() != (f.digits < 0)) != (d.digits < 0);
-    return wholeCents(negative ? -cents : cents);
+    return centsOfScaled(centsOfFiveDecimals(Wide(fifths)), q.negative);
+}
+
+Money roundCentsUpScaled(Money amount, double factor, double divisor)
+{
+    const ScaledQuotient q = scaledQuotient(amount, factor, divisor);
+    using Unsigned = unsigned __int128;
+    const Unsigned perCent = q.denominator * 1000; // hundred-thousandths in a cent
+    if (q.denominator > ~Unsigned(0) / 1000)
+        amountOutOfRange();
+    Unsigned cents = q.numerator / perCent;
+    // Up is toward the greater amount: a part of a cent adds one only above zero.
+    if (q.numerator % perCent != 0 && !q.negative)
+        ++cents;
+    if (cents > Unsigned(std::numeric_limits<qint64>::max()))
+        amountOutOfRange();
+    return centsOfScaled(Wide(cents), q.negative);
+}
+
+bool isBelowScaled(Money value, Money amount, double factor, double divisor)
+{
+    const ScaledQuotient q = scaledQuotient(amount, factor, divisor);
+    // In hundred-thousandths value is a whole number, so it lies below the
+    // exact quotient exactly where it lies below the quotient's next whole one.
+    const Wide whole = Wide(q.numerator / q.denominator);
+    const bool rest = q.numerator % q.denominator != 0;
+    const Wide fifths = Wide(value.units()) * 10;
+    return q.negative ? fifths < -whole : fifths < whole + (rest ? 1 : 0);
 }
 
 Money wholeRandsTowardZero(Money amount)

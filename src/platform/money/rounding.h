@@ -7,6 +7,10 @@
 //  - RoundCentsScaled: RoundCents of amount x factor / divisor worked out
 //    exactly, the factor and divisor counted as the decimals they read as
 //    (1441.0999 x 2 / 40 is 72.054995, which reads 72.05500 and gives 72.06).
+//  - RoundCentsUpScaled: amount x factor / divisor worked out exactly as
+//    RoundCentsScaled does, up to the next cent at or above it (26.6667 x 2 is
+//    53.3333..., which gives 53.34): a rate priced from the Act's factor is
+//    never below the Act.
 //  - LineCents: a pay-sheet line or deduction amount, its exact decimal value
 //    rounded to the nearest cent with exact halves to the even cent (1.125 ->
 //    1.12, 0.015 -> 0.02), whatever double would have stood for it.  A line's
@@ -34,6 +38,10 @@ Money roundCents(double amount);
 Money roundCents(Money amount);
 // A divisor of 0 raises as an amount beyond range does.
 Money roundCentsScaled(Money amount, double factor, double divisor);
+Money roundCentsUpScaled(Money amount, double factor, double divisor);
+// Whether `value` lies below amount x factor / divisor worked out exactly, not
+// rounded (53.33 lies below 240.00 x 2 / 9).  A divisor of 0 raises.
+bool isBelowScaled(Money value, Money amount, double factor, double divisor);
 Money lineCents(Money amount);
 Money lineCents(double quantity, Money rate);
 Money currencyRound(double amount);

@@ -520,6 +520,8 @@ TEST_F(RegisterStepsTest, DoubleDaysAreCarriedOnlyAtTwoDaysWagesAtLeast)
         }
         carryQuantities(data(), *entries, 8, workedWeekdays(*week));
         EXPECT_EQ(line(1, {"Hoev1", "Hoev5", "TotVerd"}), c.line);
+        // Described as the register's double days, which the pay run judges so.
+        EXPECT_EQ(line(1, {"Beskr5"}), "DagX2");
     }
 }
 

@@ -97,14 +97,20 @@ TEST_F(WeekRegisters, WeekSixAdditionAddsWeekOneAgainOnEachRun)
     EXPECT_EQ(stored(2, weekFigureFields(1)), (QStringList{"30", "18", "2", "9"}));
 }
 
-TEST(SpecialRates, ComeFromTheTotalAndRationRatesRoundedHalfToEven)
+// The basic rate is the total less the ration; the overtime rates are never
+// below the Act's for the total's hour (the ration is wage too), rounded up
+// to the cent: 100.00 / 9 x 1.5 is 16.6667 and x 2 is 22.2222, above the
+// basic rate's 15.00 and 20.00; 0.4375 / 9 x 13.5 is 0.65625.
+TEST(SpecialRates, ComeFromTheTotalAndRationRatesNeverBelowTheActsForTheTotal)
 {
     const struct {
         const char *total, *ration;
         QStringList rates; // basic, Saturday, normal and special overtime
     } cases[] = {
-        {"100.00", "10.00", {"90.0000", "150.0000", "15.0000", "20.0000"}},
-        {"0.4375", "0", {"0.4375", "0.6562", "0.0729", "0.0972"}},
+        {"100.00", "10.00", {"90.0000", "150.0000", "16.6700", "22.2300"}},
+        {"0.4375", "0", {"0.4375", "0.6600", "0.0800", "0.1000"}},
+        // a ration above the total leaves the basic rate's formula above the Act
+        {"90.00", "-10.00", {"100.0000", "135.0000", "16.6667", "22.2222"}},
     };
     for (const auto &each : cases) {
         const SpecialRates rates =
@@ -122,7 +128,7 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
 {
     const QStringList quantities = {"Hoev1", "Hoev2",     "Hoev5", "Hoev6",
                                     "Hoev7", "UreGewerk", "Hoev3"};
-    set(1, {{"W1N", 20},
+    set(1, {{"W1N", 16},
             {"W8N", 20},
             {"W3O1", 2},
             {"W7O1", 1},
@@ -141,20 +147,20 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
     const QStringList before = stored(1, quantities);
 
     payroll.prompt.queueAnswer(Answer::No);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
     payroll.prompt.queueAnswer(Answer::Yes);
     EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("x"), nullptr), Error);
     EXPECT_EQ(stored(1, quantities), before);
 
     payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
     EXPECT_EQ(payroll.prompt.shown().back().text,
               "Post totals to paysheet and convert hrs to days?");
-    // 18 Saturday hours are days of the 8 hours typed; the overtime rates 1.5
-    // and 2 times 90.00 / 8.
-    EXPECT_EQ(stored(1, quantities), (QStringList{"5", "0", "2.25", "3", "4", "15", "4"}));
+    // 36 normal and 18 Saturday hours are days of the 9 hours typed, the day
+    // table's; the overtime rates 1.5 and 2 times 100.00 / 9, rounded up.
+    EXPECT_EQ(stored(1, quantities), (QStringList{"4", "0", "2", "3", "4", "15", "4"}));
     EXPECT_EQ(stored(1, {"Tarief2", "Tarief5", "Tarief6", "Tarief7"}),
-              (QStringList{"90.00", "150.00", "16.8750", "22.50"}));
+              (QStringList{"90.00", "150.00", "16.67", "22.23"}));
     QStringList descriptions;
     for (int line = 1; line <= 10; ++line)
         descriptions.append(QStringLiteral("Beskr%1").arg(line));

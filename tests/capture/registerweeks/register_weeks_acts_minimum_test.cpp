@@ -318,6 +318,97 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
     }
 }
 
+// The special post over a day's wage of R240.00 for his 8-hour day and over a
+// month's R5,850.00 for 195 hours, R30.00 an hour either way, each with a
+// ration of R40.00 paid in money for the day: the ration is wage (s 1), so
+// the overtime and special overtime lines are priced from R30.00, never from
+// the basic rate's R25.00; and a worked Saturday public holiday he does not
+// ordinarily work is paid as the other posts pay it.
+TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPaysTheActsLeastOverTheRationAndOnSaturdayHolidays)
+{
+    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                     QStringLiteral("195"));
+    const struct {
+        const char *words;
+        bool saturdayHoliday;
+        WeekHours hours;
+        const char *line;
+        const char *rands;
+    } cases[] = {
+        {"s 10(2): 10 hours of overtime at one and a half times the wage, 10 x 1.5 x 30.00, not "
+         "375.00 at 37.50",
+         false,
+         {18, 0, 0, 0, 0, 0, 0},
+         "Bedr6",
+         "450.00"},
+        {"s 16(1)(a): 2 x 3 x 30.00 for 3 hours on a Sunday; s 16(2): not less than the ordinary "
+         "daily wage, 240.00, not 200.00 at 50.00",
+         false,
+         {0, 0, 0, 0, 0, 0, 3},
+         "Bedr7",
+         "240.00"},
+        {"s 18(3), a Saturday public holiday he does not ordinarily work, worked 3 hours: the "
+         "ordinary daily wage plus the amount earned for the work that day, 240.00 + 3 x 30.00, "
+         "not 135.00 of Saturday overtime",
+         true,
+         {0, 0, 0, 0, 0, 3, 0},
+         "Bedr7",
+         "330.00"},
+        {"no Saturday overtime besides the holiday's pay",
+         true,
+         {0, 0, 0, 0, 0, 3, 0},
+         "Bedr5",
+         "0.00"},
+        {"s 10(2): an ordinary Saturday's 3 hours of overtime, 3 x 1.5 x 30.00",
+         false,
+         {0, 0, 0, 0, 0, 3, 0},
+         "Bedr5",
+         "135.00"},
+    };
+    Table &paySheet = payroll.data.paySheet;
+    for (const bool salaried : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.payroll.fixture, 1,
+                                                   QStringLiteral("Day"), salaried ? 1 : 20));
+        set(1, {{"Tarief1", salaried ? 5850 : 240}, {"Tarief3", 40}, {"Hoev3", 0}});
+        for (const auto &c : cases) {
+            setDay(QStringLiteral("1S"), 0, c.saturdayHoliday);
+            setWeek(1, 1, c.hours);
+            specialCalculation(payroll.data, nullptr);
+            payroll.prompt.queueAnswer(Answer::Yes);
+            specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+            EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+            EXPECT_EQ(paySheet.field(QLatin1String(c.line)).asMoney().toString().toStdString(),
+                      c.rands)
+                << c.words << (salaried ? ", a salary" : ", a day's wage");
+        }
+    }
+}
+
+// The special post counts a day of the hours per day typed, so where they
+// are not the day table's ordinary day it refuses, naming each employee and
+// his day, and writes nothing.
+TEST_F(RegisterWeeksActsMinimum, TheSpecialPostRefusesADayOtherThanTheDayTables)
+{
+    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
+    set(1, {{"Tarief1", 240}, {"W1N", 16}, {"Hoev1", 7}});
+    payroll.prompt.queueAnswer(Answer::Yes);
+    try {
+        specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+        ADD_FAILURE() << "posted";
+    } catch (const Error &error) {
+        EXPECT_TRUE(
+            error.message().startsWith(QStringLiteral("The day table's ordinary day is 8 hours")))
+            << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral(" (9 hours)")));
+        EXPECT_TRUE(
+            error.message().contains(QStringLiteral("\"Hours per day : conversion factor\"")));
+        EXPECT_TRUE(error.message().endsWith(QStringLiteral("Nothing was written.")));
+    }
+    EXPECT_TRUE(payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ(payroll.data.paySheet.field("Hoev1").asFloat(), 7);
+}
+
 // A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,
 // s 35(1)) pays
 // the wage for a public holiday he would ordinarily work (s 18(2)(a)); worked
@@ -332,10 +423,13 @@ TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
         const char *posting;
         std::optional<Way> way; // none: the special calculation and post
         const char *paidPer;    // the payroll's line 1, his a month's wage all the same
+        const char *added;      // lines 2 to 7
     } cases[] = {
-        {"daily basis", Way::DailyBasis, "Hour"},
-        {"after full hours", Way::AfterFullHours, "Hour"},
-        {"the special calculation and post", std::nullopt, "Day"},
+        {"daily basis", Way::DailyBasis, "Hour", "240.00"},
+        {"after full hours", Way::AfterFullHours, "Hour", "240.00"},
+        // 173.33 hours make an hour of 30.0006, so double time from the Act's
+        // factor is 60.0012, rounded up to 60.01: 4 x 60.01.
+        {"the special calculation and post", std::nullopt, "Day", "240.04"},
     };
     Table &paySheet = payroll.data.paySheet;
     for (const auto &c : cases) {
@@ -362,7 +456,7 @@ TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
             added += paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
         EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "5200.00")
             << c.posting;
-        EXPECT_EQ(added.toString().toStdString(), "240.00") << c.posting;
+        EXPECT_EQ(added.toString().toStdString(), c.added) << c.posting;
     }
 }
 

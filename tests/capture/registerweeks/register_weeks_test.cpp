@@ -237,11 +237,11 @@ TEST_F(WeekRegisters, APostJudgesTheRowsItWritesOnly)
     set(1, {{"W1N", 40}, {"W1tot", 40}, {"Hoev1", 1}});
     filterOnWorkGroupA();
     payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
     EXPECT_EQ(stored(1, {"Hoev1", "UreGewerk"}), (QStringList{"1", "40"}));
 
     applySpeedEntryFilter(payroll.data, {}, payroll.prompt, nullptr);
-    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr), Error)
+    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr), Error)
         << "employee 2 is paid by the hour";
 }
 

@@ -111,11 +111,24 @@ protected:
         return {};
     }
 
-    Money rateOf(int number, const char *tariff)
+    // Line `line` of employee `number`'s pay sheet as a road wrote it.
+    void writeLine(int number, int line, const char *description, double quantity,
+                   const char *tariff)
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {number}));
+        paySheet->edit();
+        paySheet->field(QStringLiteral("Beskr%1").arg(line)).setString(QLatin1String(description));
+        paySheet->field(QStringLiteral("Hoev%1").arg(line)).setFloat(quantity);
+        paySheet->field(QStringLiteral("Tarief%1").arg(line)).setMoney(rands(tariff));
+        paySheet->post();
+    }
+
+    Money rateOf(int number, const char *field)
     {
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         paySheet->locate({QStringLiteral("Nommer")}, {number});
-        return paySheet->field(tariff).asMoney();
+        return paySheet->field(QLatin1String(field)).asMoney();
     }
 
     PayrollFixture fixture;
@@ -148,14 +161,14 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
          false,
          {{0, "30.00", 0, "45.00", 3, "45.00"}, {1, "6045.00", 0, "46.50", 0, "62.00"}},
          "1 Werker 1: line 3 Sunday time, 3 hours at 45.00 where the Act asks at least 60.00"},
-        {"s 35(1), s 10(2): R5,200.00 a month over 173.33 hours is 30.00 an hour; 1.5 x is "
-         "45.00, so 44.98 is short",
+        {"s 35(1), s 10(2): R5,200.00 a month over 173.33 hours is 30.0006 an hour; 1.5 x is "
+         "45.0009 and 2 x 60.0012, so the least tariffs are 45.01 and 60.01, and 44.98 is short",
          "Period",
          173.33,
          "173.33",
          false,
-         {{1, "5200.00", 1, "45.00", 3, "60.00"}, {1, "5200.00", 2, "44.98", 0, "60.00"}},
-         "2 Werker 2: line 2 Overtime, 2 hours at 44.98 where the Act asks at least 45.00"},
+         {{1, "5200.00", 1, "45.01", 3, "60.01"}, {1, "5200.00", 2, "44.98", 0, "60.01"}},
+         "2 Werker 2: line 2 Overtime, 2 hours at 44.98 where the Act asks at least 45.01"},
         {"s 35(1), s 10(2), s 16(1)(a): a week's R1,200.00 over 40 hours is 30.00 an hour, a "
          "fortnight's R2,400.00 over 80 hours too: overtime 45.00, Sundays 60.00; 40.00 is short",
          "Period",
@@ -278,6 +291,120 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
         EXPECT_TRUE(message.contains(QLatin1String(c.refused))) << message.toStdString();
         EXPECT_TRUE(message.endsWith(QStringLiteral("Nothing was processed.")));
         EXPECT_EQ(message.count(QStringLiteral("Werker")), 1) << message.toStdString();
+    }
+}
+
+// Each line is judged by what it pays, as its description, or its account's
+// name, says the road that wrote it means it (the register's carry "DagX2",
+// the special post's "Saturday", "Normal Overtime" and "Special Overtime"),
+// whatever its number;
+// the special post's basic rate and ration on lines 2 and 3 are no overtime.
+// Employee 1 earns R240.00 for his 8-hour day (R30.00 an hour), or R30.00 an
+// hour with an 8-hour "Normal Hours Per Day ".
+TEST_F(PricedLines, EveryLineIsJudgedByWhatItPaysWhateverItsNumber)
+{
+    const struct {
+        const char *act;
+        const char *paidPer;
+        int line;
+        const char *description;
+        double quantity;
+        const char *tariff;
+        const char *refused; // nullptr: the run goes through
+    } cases[] = {
+        {"s 16(1)(a), s 18(2)(b): a double day is two days' wages, 2 x 240.00", "Day", 5, "DagX2",
+         1, "300.00", "line 5 DagX2, 1 days at 300.00 where the Act asks at least 480.00"},
+        {"two days' wages paid", "Day", 5, "DagX2", 1, "480.00", nullptr},
+        {"two days' wages of an hourly worker's 8-hour day, 2 x 8 x 30.00", "Hour", 5, "DagX2", 2,
+         "300.00", "line 5 DagX2, 2 days at 300.00 where the Act asks at least 480.00"},
+        {"s 10(2): overtime at one and a half times the wage, 1.5 x 30.00", "Day", 6,
+         "Normal Overtime", 2, "30.00",
+         "line 6 Normal Overtime, 2 hours at 30.00 where the Act asks at least 45.00"},
+        {"s 16(1)(a): double the wage for each hour worked on a Sunday, 2 x 30.00", "Day", 7,
+         "Special Overtime", 3, "30.00",
+         "line 7 Special Overtime, 3 hours at 30.00 where the Act asks at least 60.00"},
+        {"s 10(2): a Saturday day of overtime at one and a half times the day's wage, 1.5 x "
+         "240.00",
+         "Day", 5, "Saturday", 1, "300.00",
+         "line 5 Saturday, 1 days at 300.00 where the Act asks at least 360.00"},
+        {"the special post's ration on line 3 is ordinary pay, not Sunday time", "Day", 3, "Ration",
+         20, "10.00", nullptr},
+        {"an account named for overtime on another line", "Day", 8, "Overtime", 1, "44.99",
+         "line 8 Overtime, 1 hours at 44.99 where the Act asks at least 45.00"},
+        {"a line the pay sheet leaves undescribed is its account's: account 9 named \"Sunday "
+         "overtime\"",
+         "Day", 9, "", 2, "59.99",
+         "line 9 Sunday overtime, 2 hours at 59.99 where the Act asks at least 60.00"},
+    };
+    {
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {9}));
+        accounts->edit();
+        accounts->field("Beskrywing").setString(QStringLiteral("Sunday overtime"));
+        accounts->post();
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.act);
+        const bool byTheDay = QLatin1String(c.paidPer) == QLatin1String("Day");
+        setUp({c.act,
+               c.paidPer,
+               byTheDay ? 8.0 : 1.0,
+               "195",
+               false,
+               {{byTheDay ? 20.0 : 0.0, byTheDay ? "240.00" : "30.00", 0, "45.00", 0, "60.00"},
+                {1, "6045.00", 0, "46.50", 0, "62.00"}},
+               nullptr});
+        inFolder(fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
+                         QStringLiteral("8"));
+        ASSERT_NO_FATAL_FAILURE(writeLine(1, c.line, c.description, c.quantity, c.tariff));
+        const QString message = run();
+        if (!c.refused) {
+            EXPECT_EQ(message, QString());
+            continue;
+        }
+        EXPECT_TRUE(message.contains(QStringLiteral("1 Werker 1: ") + QLatin1String(c.refused)))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("Nothing was processed.")));
+    }
+}
+
+// R240.00 a day over a 9-hour day is 26.6667 an hour: Sunday time at double
+// is 53.3333 (s 16(1)(a)).  A rate at 53.33 pays 14 hours 746.62 for 746.67,
+// so the run prices rate 3 up to 53.34 and refuses a typed 53.33 or
+// 53.3333; the exact figure's next ten-thousandth passes.
+TEST_F(PricedLines, ARateFromTheActsFactorIsNeverBelowTheAct)
+{
+    const struct {
+        const char *sundayTariff;
+        bool overtimeRates;
+        const char *refused;
+    } cases[] = {
+        {"1.00", true, nullptr},
+        {"53.33", false, "line 3 Sunday time, 14 hours at 53.33 where the Act asks at least 53.34"},
+        {"53.3333", false, "at 53.33 where the Act asks at least 53.34"},
+        {"53.3334", false, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sundayTariff);
+        setUp({"",
+               "Day",
+               9,
+               "195",
+               c.overtimeRates,
+               {{20, "240.00", 0, "40.00", 14, c.sundayTariff},
+                {1, "6045.00", 0, "46.50", 0, "62.00"}},
+               nullptr});
+        const QString message = run();
+        if (c.refused) {
+            EXPECT_TRUE(message.contains(QLatin1String(c.refused))) << message.toStdString();
+            continue;
+        }
+        EXPECT_EQ(message, QString());
+        if (c.overtimeRates) {
+            EXPECT_EQ(rateOf(1, "Tarief3"), rands("53.34"));
+            EXPECT_EQ(rateOf(1, "Tarief2"), rands("40.00"));
+        }
     }
 }
 

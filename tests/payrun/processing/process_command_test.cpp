@@ -168,13 +168,15 @@ TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
     }
 }
 
-// The rates are rounded once from their exact value: 1441.0999 a week over
-// 40 hours at double is 72.054995, which RoundCents takes up to 72.06.
+// The rates are rounded once from their exact value, up to the cent so that
+// a rate of the Act's factor is never below the Act: 1441.0999 a week over
+// 40 hours at one and a half is 54.04124625, which gives 54.05, not the 54.04
+// below it; at double 72.054995 gives 72.06.
 TEST_F(ProcessCommandTest, TheRatesFunctionIsExactAndRefusesNoDivisorInEnglish)
 {
     EXPECT_EQ(overtimeRates(Money::fromRands(180), 1.5, 2, 9, false).rate2, Money::fromRands(30));
     const OvertimeRates weekly = overtimeRates(*Money::parse(u"1441.0999"), 1.5, 2, 40, false);
-    EXPECT_EQ(weekly.rate2, Money::fromCents(5404)); // 54.04124625
+    EXPECT_EQ(weekly.rate2, Money::fromCents(5405));
     EXPECT_EQ(weekly.rate3, Money::fromCents(7206));
     for (double hours : {0.0, std::nan("")}) {
         try {

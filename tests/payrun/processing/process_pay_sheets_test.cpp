@@ -350,7 +350,7 @@ TEST_F(ProcessingPayroll, OvertimeOrSundayHoursPaidBelowTheActAreNamedBeforeAnyt
     const QString opening = QStringLiteral(
         "Overtime, Sunday or public-holiday hours or double days would be paid nothing or less "
         "than the Act asks (overtime one and a half times the hourly wage, Sundays and public "
-        "holidays double): ");
+        "holidays double, a double day two days' wages): ");
     EXPECT_EQ(refusal(), opening + zeroTariffs +
                              QStringLiteral("; 4 Werker 4: line 3 Sunday overtime, 5 hours at "
                                             "6.72 where the Act asks at least 60.46") +
@@ -391,8 +391,9 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
         // 1.25 x 30.23 = 37.7875 is below the Act's 45.345.
         {"Hour", "Hour", 0, 9, "30.23", 1.25, nullptr, nullptr},
         // A month's wage in a payroll paid by the day: 9000.00 over the 195
-        // normal hours of a period is 46.1538 an hour; 1.5 x = 69.2307, 2 x = 92.3076.
-        {"Day", "Day", 1, 9, "9000.00", 1.5, "69.23", "92.31"},
+        // normal hours of a period is 46.1538 an hour; 1.5 x = 69.2307, 2 x =
+        // 92.3076, each rounded up to the cent, never below the Act.
+        {"Day", "Day", 1, 9, "9000.00", 1.5, "69.24", "92.31"},
     };
     options.overtimeRates = true;
     for (const auto &c : cases) {

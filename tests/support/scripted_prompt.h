@@ -10,6 +10,7 @@
 #include "platform/prompt/prompt.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     void queueFile(std::optional<QString> path);
     void queueFolder(std::optional<QString> path);
 
+    // Runs `hook` on each message (inform, warn, error) while it is "open",
+    // after it is recorded: what the screen and the database hold meanwhile.
+    void whileShown(std::function<void(const Shown &)> hook) { whileShown_ = std::move(hook); }
+
     const std::vector<Shown> &shown() const { return shown_; }
     QStringList texts() const;
     int count(ShownKind kind) const;
@@ -80,7 +85,10 @@ private:
     std::deque<std::optional<QString>> inputs_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QString>> folders_;
+    void show(ShownKind kind, const QString &text, const QString &caption);
+
     std::vector<Shown> shown_;
+    std::function<void(const Shown &)> whileShown_;
     std::vector<std::shared_ptr<ProgressRecord>> progresses_;
 };
 

@@ -16,6 +16,15 @@
 namespace velder {
 namespace {
 
+// The clerk's hours in the employee's empty cell, typed and not yet stored.
+void typeHours(Table &sheet, int number)
+{
+    sheet.open();
+    ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
+    sheet.edit();
+    sheet.field("Hoev2").setFloat(33);
+}
+
 const char *const ServerOnly = "two writers at once need a database server (VELDER_TEST_SERVER)";
 
 TEST_F(TwoClerksTest, HoursCapturedForDifferentEmployeesBothLand)
@@ -99,10 +108,7 @@ TEST_F(TwoClerksTest, HoursStoredByAStepWhileAnotherUpdatesKeepTheTyping)
     const int number = KilledPayrollSize / 2;
     Clerk clerk(fixture);
     Table &sheet = clerk.data->paySheet;
-    sheet.open();
-    ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
-    sheet.edit();
-    sheet.field("Hoev2").setFloat(33);
+    ASSERT_NO_FATAL_FAILURE(typeHours(sheet, number));
     try {
         Transaction step(*clerk.databases);
         sheet.post();
@@ -153,21 +159,17 @@ TEST_F(TwoClerksTest, HoursStoreWhileTheUpdatesLastMessageIsOpen)
         updater.prompt.queueAnswer(Answer::Yes);
         return updateKilledPayroll(*updater.data);
     }));
-    ASSERT_GT(child, 0);
     const int number = KilledPayrollSize / 2;
     {
         Clerk clerk(fixture);
-        Table &sheet = clerk.data->paySheet;
-        sheet.open();
-        ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
-        sheet.edit();
-        sheet.field("Hoev2").setFloat(33);
+        ASSERT_NO_FATAL_FAILURE(typeHours(clerk.data->paySheet, number));
         try {
-            sheet.post();
+            clerk.data->paySheet.post();
         } catch (const Error &error) {
             ADD_FAILURE() << error.message().toStdString();
         }
     }
+    ASSERT_GT(child, 0);
     signal(toChild[1]);
     EXPECT_EQ(exitCode(child), 0);
     fixture.databases = fixture.openDatabases();

@@ -105,8 +105,8 @@ protected:
             QWidget message;
             message.show();
             QApplication::setActiveWindow(&message);
-            storedWhileShown.append(storedValue(payroll.fixture, QStringLiteral("BSTAAT"), 1,
-                                                "Hoev2"));
+            storedWhileShown.append(
+                storedValue(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Hoev2"));
         });
     }
 
@@ -136,7 +136,10 @@ protected:
         return hours;
     }
 
-    QString storedHours() { return storedValue(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Hoev2"); }
+    QString storedHours()
+    {
+        return storedValue(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Hoev2");
+    }
 
     QStringList storedWhileShown;
     int toParent[2] = {-1, -1};

@@ -71,8 +71,7 @@ public:
                 });
             });
         const double postMs = bench::millisecondsOf([this] {
-            postRegister(*data_, payroll_.session.prompt, RegisterPosting::ConvertToDays,
-                         QStringLiteral("9"), nullptr);
+            postRegister(*data_, payroll_.session.prompt, RegisterPosting::ConvertToDays, nullptr);
         });
         // The raw side starts from the rows the posting found.
         Raw(payroll_.db(),

@@ -1,4 +1,4 @@
-// Refusing the ETI steps before the month's periods are posted.
+// Which months the ETI steps take, by how far their periods are posted.
 #include "incentives/eti_posted_months.h"
 
 #include "core/emp_handover.h"
@@ -14,30 +14,49 @@ namespace velder {
 
 namespace {
 
+constexpr int December = 12;
+
 struct MonthPeriods {
-    QDate month; // the first day of the month
+    int month = 0; // 1 = January
+    int first = 0; // its first period's number
+    QDate firstEnd;
     bool somePosted = false;
     bool someOpen = false;
     bool processedOpen = false; // holds the current period, processed and not posted
+
+    bool whole() const { return somePosted && !someOpen; }
+    bool leftOut() const { return (somePosted && someOpen) || processedOpen; }
 };
 
+// The months that have periods, in the order of their first period.
 QList<MonthPeriods> byMonth(const QList<EtiPeriod> &periods, std::optional<int> processed)
 {
+    const EtiMonthRanges ranges = etiMonthRanges(periods);
     QList<MonthPeriods> months;
-    for (const EtiPeriod &period : periods) {
-        const QDate month(period.end.year(), period.end.month(), 1);
-        if (months.isEmpty() || months.last().month != month)
-            months.append({month});
-        (period.posted ? months.last().somePosted : months.last().someOpen) = true;
-        if (!period.posted && period.number == processed)
-            months.last().processedOpen = true;
+    for (int month = 1; month <= December; ++month) {
+        MonthPeriods each;
+        each.month = month;
+        each.first = ranges.StartPer[month];
+        for (const EtiPeriod &period : periods) {
+            if (!ranges.contains(month, period.number))
+                continue;
+            if (period.number == each.first)
+                each.firstEnd = period.end;
+            (period.posted ? each.somePosted : each.someOpen) = true;
+            if (!period.posted && period.number == processed)
+                each.processedOpen = true;
+        }
+        if (each.somePosted || each.someOpen)
+            months.append(each);
     }
+    std::sort(months.begin(), months.end(),
+              [](const MonthPeriods &a, const MonthPeriods &b) { return a.first < b.first; });
     return months;
 }
 
-QString monthName(const QDate &month)
+QString monthName(const MonthPeriods &month)
 {
-    return month.toString(QStringLiteral("MMMM yyyy"));
+    return QDate(month.firstEnd.year(), month.month, 1).toString(QStringLiteral("MMMM yyyy"));
 }
 
 // The current period when the last processing processed it; the update
@@ -53,28 +72,36 @@ std::optional<int> processedCurrentPeriod(DataModule &data)
 
 } // namespace
 
-QStringList etiMonthsNotPosted(const QList<EtiPeriod> &periods, std::optional<int> processed)
+EtiPostedMonths etiPostedMonths(const QList<EtiPeriod> &periods, std::optional<int> processed)
 {
     const QList<MonthPeriods> months = byMonth(periods, processed);
-    const bool nothingPosted = std::none_of(
-        months.begin(), months.end(), [](const MonthPeriods &month) { return month.somePosted; });
-    QStringList names;
+    EtiPostedMonths posted;
     for (const MonthPeriods &month : months)
-        if ((nothingPosted && names.isEmpty()) || (month.somePosted && month.someOpen) ||
-            month.processedOpen)
-            names.append(monthName(month.month));
-    return names;
+        if (month.leftOut()) {
+            posted.leftOut.append(month.month);
+            posted.leftOutNames.append(monthName(month));
+        }
+    const bool someWhole = std::any_of(months.begin(), months.end(),
+                                       [](const MonthPeriods &month) { return month.whole(); });
+    if (!someWhole && !months.isEmpty())
+        posted.refusal = posted.leftOutNames.isEmpty() ? QStringList{monthName(months.first())}
+                                                       : posted.leftOutNames;
+    return posted;
 }
 
-bool etiPeriodsPosted(DataModule &data)
+std::optional<EtiPostedMonths> etiStepMonths(DataModule &data)
 {
-    const QStringList months =
-        etiMonthsNotPosted(readEtiPeriods(data.periods), processedCurrentPeriod(data));
-    if (months.isEmpty())
-        return true;
-    data.session().prompt.error(QStringLiteral("ETI not processed. Post first the periods of:\n") +
-                                months.join(u'\n'));
-    return false;
+    const EtiPostedMonths months =
+        etiPostedMonths(readEtiPeriods(data.periods), processedCurrentPeriod(data));
+    Prompt &prompt = data.session().prompt;
+    if (!months.refusal.isEmpty()) {
+        prompt.error(QStringLiteral("ETI not processed. Post first the periods of:\n") +
+                     months.refusal.join(u'\n'));
+        return std::nullopt;
+    }
+    if (!months.leftOutNames.isEmpty())
+        prompt.inform(EtiLeftOutNote + months.leftOutNames.join(u'\n'));
+    return months;
 }
 
 } // namespace velder

@@ -1,9 +1,11 @@
-// Whether the periods the ETI steps read are posted.  The preparation reads
-// the posted pay sheets and the history the period update writes, so before a
-// month's periods are posted every figure of that month comes out nil.  The
-// steps refuse while nothing is posted yet, while a month has some of its
-// periods posted and others not, or while the current period was processed
-// and is not posted yet, and name those months.
+// Which months the ETI steps take.  The preparation reads the posted pay
+// sheets and the history the period update writes, so a month is whole once
+// every period of it is posted (a period belongs to a month as
+// eti_month_ranges.h says).  A month with some of its periods posted and
+// others not, or holding the current period while it is processed and not
+// posted, is left out of every step, named in one line, until it is whole;
+// the months before it go on.  The steps refuse only while no month is whole
+// yet, naming the months to post first.
 #pragma once
 
 #include "incentives/eti_month_ranges.h"
@@ -15,14 +17,27 @@ namespace velder {
 
 class DataModule;
 
-// The months ("March 2026") whose periods are not yet posted, in period
-// order; none when the steps may go on.  A period belongs to the month of its
-// end date.  `processed` is the number of the current period when the last
-// processing processed it.
-QStringList etiMonthsNotPosted(const QList<EtiPeriod> &periods, std::optional<int> processed);
+inline const QString EtiLeftOutNote =
+    QStringLiteral("These months are left out of ETI until all their periods are posted:\n");
 
-// Shows the error that names the months of the payroll's periods not yet
-// posted; false when there are such months.
-bool etiPeriodsPosted(DataModule &data);
+struct EtiPostedMonths {
+    // The months ("March 2026") to post first, in period order; when there
+    // are any the steps refuse.
+    QStringList refusal;
+    // The calendar months (1 = January) left out, and their names, in period order.
+    QList<int> leftOut;
+    QStringList leftOutNames;
+
+    bool takes(qint64 month) const { return !leftOut.contains(int(month)); }
+};
+
+// `processed` is the number of the current period when the last processing
+// processed it.
+EtiPostedMonths etiPostedMonths(const QList<EtiPeriod> &periods, std::optional<int> processed);
+
+// The payroll's months for a step: after the error that names the months to
+// post first, nothing; else, after the note that names the months left out
+// when there are any, the months.
+std::optional<EtiPostedMonths> etiStepMonths(DataModule &data);
 
 } // namespace velder

@@ -51,12 +51,11 @@ TEST(CaptureQuestions, NoIsTheDefaultAndChangesNothing)
         {"Post totals to paysheet and convert hrs to days?",
          [](SpeedEntryPayroll &p) {
              payLineOneByTheDay(p);
-             postRegister(p.data, p.prompt, RegisterPosting::ConvertToDays, QStringLiteral("8"),
-                          nullptr);
+             postRegister(p.data, p.prompt, RegisterPosting::ConvertToDays, nullptr);
          }},
         {"Post totals to paysheet and do not convert hrs to days?",
          [](SpeedEntryPayroll &p) {
-             postRegister(p.data, p.prompt, RegisterPosting::Hours, QStringLiteral("8"), nullptr);
+             postRegister(p.data, p.prompt, RegisterPosting::Hours, nullptr);
          }},
         {"Bring into account - unpaid lunch hours ? ",
          [](SpeedEntryPayroll &p) { deductLunchHours(p.data, p.prompt, nullptr); }},

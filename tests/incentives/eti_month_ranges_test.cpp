@@ -1,5 +1,5 @@
 // Which pay periods make up each calendar month, read from small period
-// tables, and which months are not yet posted.
+// tables, and which months are not yet whole.
 #include "incentives/eti_month_ranges.h"
 #include "incentives/eti_posted_months.h"
 #include "support/payroll_fixture.h"
@@ -84,48 +84,100 @@ TEST(EtiTaxYear, ThePeriodsYearElseTheCompanysElseTodays)
     EXPECT_EQ(etiTaxYear({}, 0, QDate(2027, 3, 1)), 2028);
 }
 
-// Periods ending every `days` days from 31 March 2026, the first `posted` of
-// them posted.
-QList<EtiPeriod> periodsEvery(int days, int count, int posted)
+// Periods ending every `days` days from `firstEnd`, the first `posted` of them
+// posted.
+QList<EtiPeriod> periodsEvery(int days, int count, int posted,
+                              const QDate &firstEnd = QDate(2026, 3, 31))
 {
     QList<EtiPeriod> periods;
     for (int number = 1; number <= count; ++number)
-        periods.append({number, QDate(2026, 3, 31).addDays(days * (number - 1)), number <= posted});
+        periods.append({number, firstEnd.addDays(days * (number - 1)), number <= posted});
     return periods;
 }
 
-// The month of the current period, when processed and not posted, is named
-// once beside the others; once posted it no longer is.
-TEST(EtiMonthsNotPosted, NothingPostedAMonthHalfPostedOrTheCurrentPeriodProcessed)
+// A month with some periods posted and others open, or holding the current
+// period while it is processed and not posted, is left out and named; the
+// steps refuse only while no month is whole, naming the months to post first.
+TEST(EtiPostedMonths, MonthsNotYetWholeAreLeftOutAndNoneWholeRefuses)
 {
+    const QDate firstWeekOfSeptember(2026, 9, 7); // a weekly payroll from Tuesday 1 September
+    const QDate firstFridayOfMarch(2026, 3, 6);   // 53 weeks, the last ending 5 March 2027
     const struct {
         const char *name;
         QList<EtiPeriod> periods;
         std::optional<int> processed;
-        QStringList months;
+        QStringList refusal;
+        QStringList leftOut;
     } cases[] = {
-        {"no periods", {}, std::nullopt, {}},
-        {"monthly, none posted", periodsEvery(30, 12, 0), std::nullopt, {"March 2026"}},
-        {"monthly, none posted, the first processed", periodsEvery(30, 12, 0), 1, {"March 2026"}},
-        {"monthly, three posted", periodsEvery(30, 12, 3), std::nullopt, {}},
-        {"monthly, three posted, the fourth processed", periodsEvery(30, 12, 3), 4, {"June 2026"}},
-        {"monthly, the processed fourth posted", periodsEvery(30, 12, 4), 4, {}},
-        {"monthly, all posted", periodsEvery(30, 12, 12), std::nullopt, {}},
-        {"weekly, two weeks of April posted", periodsEvery(7, 52, 3), std::nullopt, {"April 2026"}},
+        {"no periods", {}, std::nullopt, {}, {}},
+        {"monthly, none posted", periodsEvery(30, 12, 0), std::nullopt, {"March 2026"}, {}},
+        {"monthly, none posted, the first processed",
+         periodsEvery(30, 12, 0),
+         1,
+         {"March 2026"},
+         {"March 2026"}},
+        {"monthly, three posted", periodsEvery(30, 12, 3), std::nullopt, {}, {}},
+        {"monthly, three posted, the fourth processed",
+         periodsEvery(30, 12, 3),
+         4,
+         {},
+         {"June 2026"}},
+        {"monthly, the processed fourth posted", periodsEvery(30, 12, 4), 4, {}, {}},
+        {"monthly, all posted", periodsEvery(30, 12, 12), std::nullopt, {}, {}},
+        {"weekly, two weeks of April posted",
+         periodsEvery(7, 52, 3),
+         std::nullopt,
+         {},
+         {"April 2026"}},
         {"weekly, two weeks of April posted, the third processed",
          periodsEvery(7, 52, 3),
          4,
+         {},
          {"April 2026"}},
-        {"weekly, April's weeks posted", periodsEvery(7, 52, 5), std::nullopt, {}},
+        {"weekly, April's weeks posted", periodsEvery(7, 52, 5), std::nullopt, {}, {}},
+        {"weekly, two weeks of the first month posted",
+         periodsEvery(7, 26, 2, firstWeekOfSeptember),
+         std::nullopt,
+         {"September 2026"},
+         {"September 2026"}},
+        {"weekly, September's weeks posted, the straddling week processed",
+         periodsEvery(7, 26, 4, firstWeekOfSeptember),
+         5,
+         {},
+         {"October 2026"}},
+        {"weekly, the straddling week posted",
+         periodsEvery(7, 26, 5, firstWeekOfSeptember),
+         std::nullopt,
+         {},
+         {"October 2026"}},
+        {"fortnightly, the straddling fortnight posted",
+         periodsEvery(14, 13, 3, QDate(2026, 9, 14)),
+         std::nullopt,
+         {},
+         {"October 2026"}},
+        {"weekly, the last week ending in March open after February",
+         periodsEvery(7, 53, 52, firstFridayOfMarch),
+         std::nullopt,
+         {},
+         {"February 2027"}},
+        {"weekly, the last week ending in March posted",
+         periodsEvery(7, 53, 53, firstFridayOfMarch),
+         std::nullopt,
+         {},
+         {}},
         {"posted out of order",
          {{1, QDate(2026, 3, 31), true},
           {2, QDate(2026, 4, 15), false},
           {3, QDate(2026, 4, 30), true}},
          std::nullopt,
+         {},
          {"April 2026"}},
     };
-    for (const auto &test : cases)
-        EXPECT_EQ(etiMonthsNotPosted(test.periods, test.processed), test.months) << test.name;
+    for (const auto &test : cases) {
+        const EtiPostedMonths months = etiPostedMonths(test.periods, test.processed);
+        EXPECT_EQ(months.refusal, test.refusal) << test.name;
+        EXPECT_EQ(months.leftOutNames, test.leftOut) << test.name;
+    }
 }
 
 } // namespace

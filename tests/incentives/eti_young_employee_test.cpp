@@ -6,6 +6,7 @@
 // record, or periods not yet posted, are named and nothing is computed.
 #include "eti_fixture.h"
 #include "eti_selection_typing.h"
+#include "incentives/eti_posted_months.h"
 #include "incentives/etiform/eti_form.h"
 #include "incentives/etiposting/eti_setup_check.h"
 #include "payrun/posting_support.h"
@@ -200,9 +201,10 @@ TEST_F(EtiYoungEmployee, RefusesUntilThePeriodsArePosted)
 
 // August 2026 (period 6) posted, September (period 7) the current period.
 // Processed and not posted, September's pay is in no posted pay sheet yet:
-// each of the three steps refuses naming it and writes nothing.  Posted (the
+// each of the three steps names it as left out and goes on without it, so
+// September gets neither remuneration, ETI nor a declaration.  Posted (the
 // record of its processing left as the update leaves it, October current),
-// or not yet processed, the steps go on.
+// or not yet processed, September is paid.
 struct CurrentPeriodCase {
     const char *name;
     bool processed;
@@ -225,7 +227,7 @@ protected:
     }
 };
 
-TEST_P(EtiCurrentPeriodTest, RefusesWhileTheCurrentPeriodIsProcessedAndNotPosted)
+TEST_P(EtiCurrentPeriodTest, LeavesOutTheMonthOfTheCurrentPeriodProcessedAndNotPosted)
 {
     const CurrentPeriodCase &test = GetParam();
     setCurrentPeriod(7);
@@ -234,39 +236,24 @@ TEST_P(EtiCurrentPeriodTest, RefusesWhileTheCurrentPeriodIsProcessedAndNotPosted
     if (test.posted)
         setCurrentPeriod(8);
     build(AllFilledIn, test.posted ? 7 : 6);
-    const auto written = [this] {
-        return eti.lines(QStringLiteral(
-                   "SELECT No || ':' || Month || ':' || ifnull(Gross, '-') || ':' || "
-                   "ifnull(ETI_m, '-') || ':' || ifnull(ETI, '-') AS v FROM {db}.ETIReport "
-                   "ORDER BY No, Month")) +
-               eti.lines(QStringLiteral("SELECT Klok || ':' || Periode || ':' || ifnull(Gross, "
-                                        "'-') || ':' || ifnull(ETI, '-') AS v FROM {db}.ETI_split "
-                                        "ORDER BY Klok, Periode")) +
-               eti.lines(QStringLiteral("SELECT count(*) AS v FROM {db}.Trsaksie")) +
-               eti.lines(QStringLiteral("SELECT count(*) AS v FROM {db}.EMP_Detail"),
-                         DatabaseKind::ProgramFolder);
-    };
-    const QStringList before = written();
 
-    const bool refused = test.processed && !test.posted;
-    if (!refused)
-        answerYes(5);
+    answerYes(5);
     form->prepareButton->click();
     form->processTaxYearButton->click();
     typeEtiSelection(*form, "1", "12", "1", "1");
     form->postOrAdjustButton->click();
 
+    const bool leftOut = test.processed && !test.posted;
     const QStringList texts = eti.fixture.prompt.texts();
-    if (!refused) {
-        EXPECT_EQ(texts.count(QStringLiteral("Done")), 3) << texts.join(u'\n').toStdString();
-        EXPECT_EQ(monthEti("ETI"), SixMonths);
-        return;
-    }
-    const QString refusal =
-        QStringLiteral("ETI not processed. Post first the periods of:\nSeptember 2026");
-    EXPECT_EQ(texts, QStringList({refusal, refusal, refusal}));
-    EXPECT_EQ(eti.fixture.prompt.shown().back().kind, ShownKind::Error);
-    EXPECT_EQ(written(), before);
+    EXPECT_EQ(texts.count(QStringLiteral("Done")), 3) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(texts.count(EtiLeftOutNote + QStringLiteral("September 2026")), leftOut ? 3 : 0);
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT Gross || ':' || ETI_m || ':' || ETI AS v FROM "
+                                       "{db}.ETIReport WHERE No = 1 AND Month = 9")),
+              QStringList{leftOut ? "0:0:0" : "55800000:14400000:14400000"});
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT count(*) AS v FROM {db}.EMP_Detail WHERE "
+                                       "Code = 'ETI' AND Month = 'Sep'"),
+                        DatabaseKind::ProgramFolder),
+              QStringList{leftOut ? "0" : "1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(CurrentPeriod, EtiCurrentPeriodTest,

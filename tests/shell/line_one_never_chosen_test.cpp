@@ -147,7 +147,8 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
         {"the hours window's posting",
          [] {
              return onThePaySheet([](PaidPayroll &p) {
-                 postWeekHours(p.data, *p.fixture.openTable(QStringLiteral("Ure")), {}, 8);
+                 postWeekHours(p.data, *p.fixture.openTable(QStringLiteral("Ure")),
+                               *p.fixture.openTable(QStringLiteral("UreOpstel")), {});
              });
          }},
         {"the register's carry",
@@ -165,8 +166,7 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
         {"the register weeks' post",
          [] {
              return onThePaySheet([](PaidPayroll &p) {
-                 postRegister(p.data, p.fixture.prompt, RegisterPosting::ConvertToDays,
-                              QStringLiteral("9"), nullptr);
+                 postRegister(p.data, p.fixture.prompt, RegisterPosting::ConvertToDays, nullptr);
              });
          }},
         {"the register weeks' special post",

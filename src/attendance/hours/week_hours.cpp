@@ -10,7 +10,9 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
+#include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <algorithm>
@@ -38,10 +40,10 @@ std::array<double, WeekDays> weekHoursOf(Table &hours)
     return days;
 }
 
-// The normal hours onto line 1 as it is paid: hours, days of `hoursPerDay`,
-// or nothing onto a period's wage.
+// The normal hours onto line 1 as his line 1 counts them: hours, days of his
+// ordinary day, or nothing onto a period's wage.
 void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting,
-                       LineOnePay lineOne, int hoursPerDay)
+                       const LineOneHours &rule, const EmployeeLineOne &employee)
 {
     static const char *const Totals[][2] = {{"Hoev1", "N"}, {"Hoev2", "O1"}, {"Hoev3", "O2"}};
     paySheet.edit();
@@ -53,7 +55,7 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
         for (const auto &[field, total] : Totals) {
             const double worked = hours.field(QLatin1String(total)).asFloat();
             const std::optional<double> quantity =
-                field == Totals[0][0] ? lineOneQuantityOf(lineOne, worked, hoursPerDay) : worked;
+                field == Totals[0][0] ? rule.quantityOf(employee, worked) : worked;
             if (!quantity)
                 continue;
             const double before = posting.kind == WeekPostingKind::Add
@@ -65,7 +67,7 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
     paySheet.post();
 }
 
-void appendLeaveRow(Table &leave, Table &hours, Table &company, int hoursPerDay)
+void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerDay)
 {
     double total = 0;
     for (const char *kind : LeaveKinds)
@@ -84,6 +86,35 @@ void appendLeaveRow(Table &leave, Table &hours, Table &company, int hoursPerDay)
     leave.field(QStringLiteral("VerlofRede"))
         .setString(hours.field(QStringLiteral("Rede")).asString().left(ReasonLength));
     leave.post();
+}
+
+// The rule of line 1 whose day, dayOf(), is also the day his leave counts
+// in: the day of line 1 (`DEELTAL`) where the payroll pays it by the day,
+// else "Normal Hours Per Day ", which `DEELTAL` then is not.
+LineOneHours postingRule(DataModule &data, const LineOnePays &pays)
+{
+    const QString &folder = data.paySheet.databaseFolder();
+    const double day = pays.payroll() == LineOnePay::Day ? readLineOneHoursPerDay(folder)
+                                                         : readNormalHoursPerDay(folder);
+    return readLineOneHours(data, pays, day, [] { return 0.0; }); // a period's wage takes no days
+}
+
+// Raises, naming him, where an employee paid by the day has normal hours
+// counted over a setup day that is not his ordinary day.
+void refuseSetupDayNotHis(Table &hours, double setupDay, const LineOnePays &pays,
+                          const LineOneHours &rule)
+{
+    static const RoadSetting WeekSetupDay{
+        QStringLiteral("the normal hours (Normale) of the week setup"), QStringLiteral("post")};
+    for (const QVariantList &row :
+         hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {
+        const qint64 number = row[0].toLongLong();
+        const double ordinaryDay = rule.dayOf(pays.employeeOf(number));
+        if (row[2].toDouble() != 0 && pays.of(number) == LineOnePay::Day &&
+            daysDiffer(ordinaryDay, setupDay))
+            throw Error(ordinaryDayDiffersText(number, row[1].toString(), ordinaryDay, setupDay,
+                                               WeekSetupDay));
+    }
 }
 
 // A failed posting leaves no half-typed record in the views it wrote through.
@@ -180,40 +211,28 @@ QString otherPeriodsDaysMessage(const QList<QDate> &days, bool eng)
         .arg(dates.join(QStringLiteral(", ")));
 }
 
-HoursPerDay readHoursPerDay(const QString &typed, bool eng)
-{
-    bool whole = false;
-    const int hours = typed.toInt(&whole);
-    if (!whole)
-        return {std::nullopt,
-                typed + pick(eng, QStringLiteral(" is nie 'n geldige hoeveelheid ure nie."),
-                             QStringLiteral(" is not a valid number of hours."))};
-    if (hours <= 0)
-        return {std::nullopt, pick(eng, QStringLiteral("Ongeldige aantal ure per dag : "),
-                                   QStringLiteral("Invalid number of hours per day : ")) +
-                                  typed};
-    return {hours, {}};
-}
-
-QList<int> postWeekHours(DataModule &data, Table &hours, const WeekPosting &posting,
-                         int hoursPerDay)
+QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const WeekPosting &posting)
 {
     Table &paySheet = data.paySheet;
+    const LineOnePays lineOnePays(data);
+    const LineOneHours rule = postingRule(data, lineOnePays);
+    if (posting.kind != WeekPostingKind::Days)
+        refuseSetupDayNotHis(hours, ordinaryDayOf(readWeekSetup(setup)), lineOnePays, rule);
     const ScopedOpen leaveOpen(data.leave);
     const ScopedOpen companyOpen(data.company);
     data.company.first();
     const KeepShownEmployee keepShown(paySheet);
-    const LineOnePays lineOnePays(data);
     QList<int> passedOver;
     try {
         Transaction transaction(data.session().databases);
         for (hours.first(); !hours.eof(); hours.next()) {
             const int number = int(hours.field(QStringLiteral("No")).asInteger());
+            const EmployeeLineOne employee = lineOnePays.employeeOf(number);
             if (paySheet.locate({QStringLiteral("Nommer")}, {number}))
-                writeIntoPaySheet(paySheet, hours, posting, lineOnePays.of(number), hoursPerDay);
+                writeIntoPaySheet(paySheet, hours, posting, rule, employee);
             else
                 passedOver.append(number);
-            appendLeaveRow(data.leave, hours, data.company, hoursPerDay);
+            appendLeaveRow(data.leave, hours, data.company, rule.dayOf(employee));
         }
         transaction.commit();
     } catch (...) {
@@ -239,19 +258,23 @@ QString passedOverMessage(const QList<int> &numbers, bool eng)
         .arg(named.join(QStringLiteral(", ")));
 }
 
-bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, const WeekPosting &posting)
+bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, Table &setup,
+                    const WeekPosting &posting)
 {
-    const std::optional<QString> typed = prompt.inputText(
-        ProgramName, QStringLiteral("Gemiddelde ure per dag"), QStringLiteral("8"));
-    if (!typed)
-        return false;
     const bool eng = data.session().english;
-    const HoursPerDay hoursPerDay = readHoursPerDay(*typed, eng);
-    if (!hoursPerDay.hours) {
-        prompt.error(hoursPerDay.refusal);
+    const QString day = QString::number(postingRule(data, LineOnePays(data)).hoursPerDay);
+    if (askDefaultNo(prompt,
+                     pick(eng,
+                          QStringLiteral("Pos die week se ure en verlof? 'n Dag is %1 uur "
+                                         "(\"Normal Hours Per Day \", Setup > Overtime "
+                                         "Calculation), of die werknemer se eie dag."),
+                          QStringLiteral("Post the week's hours and leave? A day is %1 hours "
+                                         "(\"Normal Hours Per Day \", Setup > Overtime "
+                                         "Calculation), or the employee's own day."))
+                         .arg(day),
+                     QuestionKind::Confirmation, Buttons::YesNo, ProgramName) != Answer::Yes)
         return false;
-    }
-    const QList<int> passedOver = postWeekHours(data, hours, posting, *hoursPerDay.hours);
+    const QList<int> passedOver = postWeekHours(data, hours, setup, posting);
     if (!passedOver.isEmpty())
         prompt.warn(passedOverMessage(passedOver, eng));
     return true;

@@ -51,24 +51,21 @@ struct WeekPosting {
     int week = 0; // 1 to 5, for Days
 };
 
-// The hours per day a clerk typed: a whole number above 0, or the refusal.
-struct HoursPerDay {
-    std::optional<int> hours;
-    QString refusal;
-};
-HoursPerDay readHoursPerDay(const QString &typed, bool eng);
-
 // Writes every row into its pay-sheet line and its leave into a leave row of
 // the company's period, in one transaction; returns the numbers with no
 // pay-sheet line, whose leave rows are written all the same.  The normal
-// hours go onto line 1 as the employee's line 1 is paid (line_one_pay.h): as
-// hours, as days of `hoursPerDay`, and not at all onto a period's wage.
-QList<int> postWeekHours(DataModule &data, Table &hours, const WeekPosting &posting,
-                         int hoursPerDay);
+// hours go onto line 1 as the employee's line 1 counts them
+// (LineOneHours::quantityOf()): as hours, as days of his ordinary day, and
+// not at all onto a period's wage; leave goes in days of his ordinary day
+// ("Normal Hours Per Day " where line 1 is not paid by the day).  Refused,
+// naming him, where one paid by the day has normal hours split over a day of
+// the week setup `setup` that is not his.
+QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const WeekPosting &posting);
 QString passedOverMessage(const QList<int> &numbers, bool eng);
 
-// The posting buttons: asks for the hours per day, posts and names the
+// The posting buttons: asks, showing the payroll's day, posts and names the
 // numbers passed over.  False when nothing was posted.
-bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, const WeekPosting &posting);
+bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, Table &setup,
+                    const WeekPosting &posting);
 
 } // namespace velder

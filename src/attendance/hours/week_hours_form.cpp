@@ -298,7 +298,7 @@ void WeekHoursForm::run(const std::function<void()> &step)
 
 void WeekHoursForm::post(const WeekPosting &posting)
 {
-    run([this, &posting] { runWeekPosting(session_.prompt, data_, *hours_, posting); });
+    run([this, &posting] { runWeekPosting(session_.prompt, data_, *hours_, *setup_, posting); });
 }
 
 void WeekHoursForm::toggleHoliday(int row)

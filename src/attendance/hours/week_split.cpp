@@ -15,7 +15,8 @@ namespace {
 
 constexpr LunchBreak TypedNet = {}; // the hours are typed net of meal intervals
 
-// The longest normal hours of a day the setup does not mark a holiday.
+} // namespace
+
 double ordinaryDayOf(const WeekSetup &setup)
 {
     double longest = 0;
@@ -24,8 +25,6 @@ double ordinaryDayOf(const WeekSetup &setup)
             longest = std::max(longest, day.normal);
     return longest;
 }
-
-} // namespace
 
 WeekSetup readWeekSetup(Table &setup)
 {

@@ -39,6 +39,8 @@ struct WeekSplit {
 };
 
 WeekSetup readWeekSetup(Table &setup);
+// The longest normal hours of a day the setup does not mark a holiday.
+double ordinaryDayOf(const WeekSetup &setup);
 
 // Week `week` (from 1) of a period beginning on `periodBegin`: from the
 // Monday on or before that day, as the clock's day table dates it.

@@ -123,12 +123,12 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
 }
 
 // Those whose line 1 is a period's wage, by number: no sick day comes off a
-// salary, which pays them.  A payroll that never chose how line 1 is paid
-// still knows its employees of normal quantity 1.
+// salary, which pays them.  Raises lineOnePayNotChosenText() where the
+// payroll never chose how line 1 is paid.
 QSet<qint64> salariedEmployees(DataModule &data)
 {
     const QString &folder = data.employees.databaseFolder();
-    const LineOnePay payroll = chosenLineOnePay(folder).value_or(LineOnePay::Hour);
+    const LineOnePay payroll = payrollLineOnePay(folder);
     QSet<qint64> salaried;
     const auto employees = everyEmployeeLineOne(data.session().databases, folder);
     for (auto employee = employees.cbegin(); employee != employees.cend(); ++employee)
@@ -152,9 +152,9 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
 {
     Session &session = data.session();
     const std::optional<SickLeaveLink> link = sickLeaveLink(posting, session.payrollFolder);
+    const QSet<qint64> salaried = link ? salariedEmployees(data) : QSet<qint64>();
     if (!answeredYes(session.prompt, question(posting)))
         return false;
-    const QSet<qint64> salaried = link ? salariedEmployees(data) : QSet<qint64>();
     if (!unpaidLeaveAccepted(data, posting.openingBalances))
         return false;
     LeaveDates period;

@@ -4,8 +4,12 @@
 #include "capture/bulkcommands/speed_entry_leave.h"
 #include "capture/speedentry/speed_entry_master.h"
 #include "capture/speedentry/speed_entry_walk.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
+#include "payrun/processing/pay_run_refusals.h"
+#include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
 
@@ -35,7 +39,8 @@ void resetLeavePage(DataModule &data)
 }
 
 // The normal quantity not paid on line 1, in hours as line 1 is paid, over
-// the hours of a day typed.
+// the hours of a day typed.  Refused, writing nothing, where the hours of
+// some row's unit are not known.
 void determineAbsence(DataModule &data, const QString &factor, Progress *progress)
 {
     Session &session = data.session();
@@ -47,11 +52,27 @@ void determineAbsence(DataModule &data, const QString &factor, Progress *progres
     const double perDay = leaveDayDivisor(factor);
     // A day of line 1 is a day here: the hours of a day typed convert both ways.
     lineOne.hoursPerDay = perDay;
+    const QHash<qint64, EmployeeLineOne> employees =
+        everyEmployeeLineOne(session.databases, data.employees.databaseFolder());
+    QStringList unknown;
+    for (const QVariantList &row :
+         data.paySheet.valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Naam")})) {
+        const EmployeeLineOne employee = employees.value(row[0].toLongLong());
+        if (!hoursPaidPerUnit(lineOne, employee))
+            unknown.append(QStringLiteral("%1 %2 (%3)")
+                               .arg(row[0].toString(), row[1].toString().trimmed(),
+                                    QString::number(employee.normalQuantity)));
+    }
+    if (!unknown.isEmpty())
+        throw Error(withoutHourlyWageText(unknown, QStringLiteral("determine absence"),
+                                          QStringLiteral("written")));
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        const EmployeeLineOne employee = shownEmployeeLineOne(data);
+        const EmployeeLineOne employee =
+            employees.value(row.field(QStringLiteral("Nommer")).asInteger());
         const double notPaid =
             employee.normalQuantity - row.field(QStringLiteral("Hoev1")).asFloat();
-        row.field(QStringLiteral("Afwesig")).setFloat(notPaid * lineOne.perUnit(employee) / perDay);
+        row.field(QStringLiteral("Afwesig"))
+            .setFloat(notPaid * hoursPaidPerUnit(lineOne, employee).value_or(0) / perDay);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 namespace velder {
@@ -11,8 +12,13 @@ void takePieceworkLineOne(DataModule &data)
 {
     Session &session = data.session();
     dropPieceworkLineOne(session);
-    session.pieceworkLineOne =
-        readLineOneHours(data, readLineOneHoursPerDay(data.employees.databaseFolder()));
+    const QString &folder = data.employees.databaseFolder();
+    const LineOneHours rule = readLineOneHours(data, readLineOneHoursPerDay(folder));
+    // Read only where some employee earns a period's wage, which it prices.
+    if (rule.hoursPerPeriod > 0)
+        requireHoursPerPeriodWithinTheAct(session.databases, folder, rule.hoursPerPeriod,
+                                          QStringLiteral("Nothing was written."));
+    session.pieceworkLineOne = rule;
 }
 
 void dropPieceworkLineOne(Session &session)

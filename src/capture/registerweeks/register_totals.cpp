@@ -2,6 +2,7 @@
 #include "capture/registerweeks/register_totals.h"
 
 #include "capture/speedentry/speed_entry_walk.h"
+#include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
@@ -12,6 +13,7 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <algorithm>
@@ -215,26 +217,77 @@ void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays
             throw Error(postNotFittingLineOneText(notFitting, namingTheOtherPost));
 }
 
-void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
-                  Progress *progress)
+namespace {
+
+const RoadSetting DayTable{
+    QStringLiteral("the normal hours (Nhrs) of the days on \"Register week 5 and setup\""),
+    QStringLiteral("post")};
+
+// The rule that turns each employee's normal hours into a quantity of his
+// line 1, refused, naming him, where the day table works with another day or
+// week than his: the day of one paid by the day with normal hours to convert,
+// the week of one paid a period's wage with hours to post, whose overtime
+// starts where the table's day or week ends.
+LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool convert)
+{
+    // Only days ask the day of line 1.
+    const LineOneHours rule = readLineOneHours(
+        data, lineOnePays, convert ? readLineOneHoursPerDay(data.paySheet.databaseFolder()) : 0);
+    const ScopedOpen tableOpen(data.paySheetHours);
+    const double tableDay = takeDayTableSnapshot(data.paySheetHours).ordinaryDay;
+    const WeekSchedule schedule = takeWeekSchedule(data.paySheetHours);
+    const double tableWeek =
+        *std::max_element(schedule.scheduled.begin() + 1, schedule.scheduled.end());
+    QStringList fields{QStringLiteral("Nommer"), QStringLiteral("Naam")};
+    for (const int figure : {0, 1})
+        for (int week = 1; week <= TotalledWeeks; ++week)
+            fields.append(weekFigureFields(week)[figure]);
+    for (const QVariantList &row : data.paySheet.valuesOfRows(fields)) {
+        const qint64 number = row[0].toLongLong();
+        double total = 0;
+        double normal = 0;
+        for (int week = 0; week < TotalledWeeks; ++week) {
+            total += row[2 + week].toDouble();
+            normal += row[2 + TotalledWeeks + week].toDouble();
+        }
+        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+        const LineOnePay pay = lineOnePays.of(number);
+        if (convert && normal != 0 && pay == LineOnePay::Day &&
+            daysDiffer(rule.dayOf(employee), tableDay))
+            throw Error(ordinaryDayDiffersText(number, row[1].toString(), rule.dayOf(employee),
+                                               tableDay, DayTable));
+        const double tablePeriod = tableWeek * rule.weeksPerPeriod;
+        if (total != 0 && pay == LineOnePay::Period &&
+            periodsDiffer(rule.perUnit(employee), tablePeriod))
+            throw Error(ordinaryWeekDiffersText(number, row[1].toString(), rule.perUnit(employee),
+                                                tableWeek, tablePeriod, DayTable));
+    }
+    return rule;
+}
+
+} // namespace
+
+void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progress *progress)
 {
     const LineOnePays lineOnePays(data);
     refusePostNotFittingLineOne(data.paySheet, lineOnePays, way);
     const bool convert = way == RegisterPosting::ConvertToDays;
+    const LineOneHours lineOne = postingRule(data, lineOnePays, convert);
     const QString question =
         convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")
                 : QStringLiteral("Post totals to paysheet and do not convert hrs to days?");
     if (askDefaultNo(prompt, question, QuestionKind::Information) != Answer::Yes)
         return;
-    const double factor = convert ? hoursPerDayFactor(prompt, hoursPerDay) : 1;
     const RegisterWeekFields weeks(data.paySheet);
     const std::array<Field, 10> quantities = fieldsNamed(data.paySheet, paySheetLineFields().Hoev);
     const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
     walkRegisterRows(data, progress, [&](Table &row) {
         const WeekFigures sum = weeks.sum(TotalledWeeks);
+        const EmployeeLineOne employee =
+            lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
         // A period's wage is never multiplied by hours or days.
-        if (!paysAPeriodsWage(lineOnePays, row))
-            quantities[0].setFloat(sum.normal / factor);
+        if (const std::optional<double> normal = lineOne.quantityOf(employee, sum.normal))
+            quantities[0].setFloat(*normal);
         quantities[1].setFloat(sum.overtime1);
         quantities[2].setFloat(sum.overtime2);
         worked.setFloat(sum.total);

@@ -110,12 +110,12 @@ QString postNotFittingLineOneText(LineOnePay paidPer, bool namingTheOtherPost);
 void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays,
                                  RegisterPosting way, bool namingTheOtherPost = true);
 
-// Refuses a post not fitting line 1, then asks; `hoursPerDay` is the
-// conversion factor as typed, read in the user's locale, only when
-// converting.  The normal hours go onto line 1 except where the employee's
-// line 1 is a period's wage (`LineOnePays`).
-void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
-                  Progress *progress);
+// Refuses a post not fitting line 1, then asks.  The normal hours go onto
+// line 1 as the employee's line 1 counts them (LineOneHours::quantityOf()):
+// hours, days of his ordinary day, none onto a period's wage.  Converting is
+// refused, naming the employee, where the day table's ordinary day is not
+// the day of one paid by the day.
+void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progress *progress);
 
 extern const QString HoursPerDayInvalid; // "Hours per day is invalid and now took as 9"
 

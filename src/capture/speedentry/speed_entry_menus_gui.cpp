@@ -162,8 +162,7 @@ QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
         connect(posting->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
                 [this, way = way] {
                     runWithBar([&](Progress *progress) {
-                        postRegister(data_, session_.prompt, way, hoursPerDayEdit->text(),
-                                     progress);
+                        postRegister(data_, session_.prompt, way, progress);
                     });
                 });
     connect(posting->addAction(QStringLiteral("Special Post")), &QAction::triggered, this, [this] {

@@ -35,9 +35,13 @@ EtiBounds readEtiBounds(const EtiSelection &selection)
              boxNumber(LastEmployeeCaption, selection.lastEmployee)}};
 }
 
-void acceptNewEti(DataModule &data, const EtiSelection &selection)
+void acceptNewEti(DataModule &data, const EtiSelection &selection, const QList<int> &leftOut)
 {
-    const auto [months, employees] = readEtiBounds(selection);
+    const EtiBounds bounds = readEtiBounds(selection);
+    const EtiRange employees = bounds.employees;
+    const auto months = [&bounds, &leftOut](qint64 month) {
+        return bounds.months.holds(month) && !leftOut.contains(int(month));
+    };
     Table &master = data.employees;
     Table &monthRows = data.etiReportOfEmployees;
     Table &summary = data.etiMonths;
@@ -46,11 +50,11 @@ void acceptNewEti(DataModule &data, const EtiSelection &selection)
         if (!employees.holds(master.field("Nommer").asInteger()))
             continue;
         for (monthRows.first(); !monthRows.eof(); monthRows.next())
-            if (months.holds(monthRows.field("Month").asInteger()))
+            if (months(monthRows.field("Month").asInteger()))
                 copyField(monthRows, "ETI_m", "ETI");
     }
     for (summary.first(); !summary.eof(); summary.next())
-        if (months.holds(summary.field("Nommer").asInteger()))
+        if (months(summary.field("Nommer").asInteger()))
             copyField(summary, "ETI_m", "ETI_per");
     transaction.commit();
     master.first();

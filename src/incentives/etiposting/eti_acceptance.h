@@ -43,9 +43,10 @@ EtiBounds readEtiBounds(const EtiSelection &selection);
 
 // The newly computed ETI becomes the posted one: `ETI` := `ETI_m` of the
 // chosen employees' chosen months, and `ETI_per` := `ETI_m` of the chosen
-// months of the summary "ETIMaand", whatever the employees.  The boxes are
-// read by readEtiBounds before a row changes.
-void acceptNewEti(DataModule &data, const EtiSelection &selection);
+// months of the summary "ETIMaand", whatever the employees; the months of
+// `leftOut` (1 = January) keep theirs.  The boxes are read by readEtiBounds
+// before a row changes.
+void acceptNewEti(DataModule &data, const EtiSelection &selection, const QList<int> &leftOut = {});
 
 // `ETI_m` := 0 wherever `Gross_m` is below the typed monthly minimum wage;
 // returns a line for each employee who had such a month with remuneration:

@@ -23,7 +23,7 @@ namespace {
 const QString EtiDeclarationCode = QStringLiteral("ETI");
 
 void appendHistoryRows(Session &session, DataModule &data, const EtiBounds &bounds,
-                       const EtiWording &wording)
+                       const EtiPostedMonths &posted, const EtiWording &wording)
 {
     Table &master = data.employees;
     Table &months = data.etiReportOfEmployees;
@@ -31,26 +31,30 @@ void appendHistoryRows(Session &session, DataModule &data, const EtiBounds &boun
         const qint64 employee = master.field("Nommer").asInteger();
         if (!bounds.employees.holds(employee))
             continue;
-        for (months.first(); !months.eof(); months.next())
-            if (bounds.months.holds(months.field("Month").asInteger()))
+        for (months.first(); !months.eof(); months.next()) {
+            const qint64 month = months.field("Month").asInteger();
+            if (bounds.months.holds(month) && posted.takes(month))
                 appendEtiHistoryRow(
                     session, data.transactions, int(months.field("EndPer").asInteger()),
                     int(employee), wording,
                     etiDifference(months.field("ETI").asMoney(), months.field("ETI_m").asMoney()));
+        }
     }
     master.first();
 }
 
 // The "ETI" declaration of each chosen month of the summary, in cents.  A
 // period number that no period has leaves its date empty.
-void declareMonths(Session &session, DataModule &data, const EtiRange &months)
+void declareMonths(Session &session, DataModule &data, const EtiRange &months,
+                   const EtiPostedMonths &posted)
 {
     const PeriodCalendar dates = readPeriodCalendar(data.periods);
     const QString finYear = data.company.field("Belastingjaar").asString();
     const QDateTime stamp = session.now();
     Table &summary = data.etiMonths;
     for (summary.first(); !summary.eof(); summary.next()) {
-        if (!months.holds(summary.field("Nommer").asInteger()))
+        const qint64 month = summary.field("Nommer").asInteger();
+        if (!months.holds(month) || !posted.takes(month))
             continue;
         const int first = int(summary.field("BPer").asInteger());
         const int last = int(summary.field("EPer").asInteger());
@@ -69,7 +73,8 @@ std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
                                              const EtiSelection &selection,
                                              const EtiWording &wording)
 {
-    if (!etiPeriodsPosted(data) || !confirmed(session.prompt, AdjustEtiQuestion))
+    const std::optional<EtiPostedMonths> posted = etiStepMonths(data);
+    if (!posted || !confirmed(session.prompt, AdjustEtiQuestion))
         return std::nullopt;
     if (askDefaultNo(session.prompt, FinalEtiWarning, QuestionKind::Warning) != Answer::Yes)
         return std::nullopt;
@@ -80,10 +85,10 @@ std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
     EtiYearTotals totals;
     {
         Transaction transaction(session.databases);
-        appendHistoryRows(session, data, bounds, wording);
-        acceptNewEti(data, selection);
+        appendHistoryRows(session, data, bounds, *posted, wording);
+        acceptNewEti(data, selection, posted->leftOut);
         totals = summarizeEtiMonths(session, data);
-        declareMonths(session, data, bounds.months);
+        declareMonths(session, data, bounds.months, *posted);
         transaction.commit();
     }
     file.commit();

@@ -1,8 +1,9 @@
 // "Post or Adjust  ETI  for employees and months selected above"
 // (`postOrAdjustEti`): brings the payment history and the EMP201 declarations in
 // line with the newly computed ETI of the chosen employees and months.  It
-// refuses, as the preparation does, while a month's periods are not posted
-// (eti_posted_months.h).
+// refuses, as the preparation does, while no month is whole, and leaves out
+// every month not yet whole (eti_posted_months.h): no history row, no
+// acceptance, no declaration.
 //
 // Per employee and month a history row books the difference between the new
 // `ETI_m` and the posted `ETI` (so a repeated posting of unchanged values
@@ -19,6 +20,7 @@
 #pragma once
 
 #include "incentives/eti_month_summary.h"
+#include "incentives/eti_posted_months.h"
 #include "incentives/etiposting/eti_acceptance.h"
 #include "incentives/etiposting/eti_history_rows.h"
 

@@ -76,7 +76,7 @@ void finish(Session &session, DataModule &data)
 std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data,
                                          const EtiRuleSet &rules, const QString &minimumWage)
 {
-    if (rules.current && !etiPeriodsPosted(data))
+    if (rules.current && !etiStepMonths(data))
         return std::nullopt;
     if (!confirmed(session.prompt, rules.question))
         return std::nullopt;

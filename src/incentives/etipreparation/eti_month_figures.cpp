@@ -75,7 +75,7 @@ bool monthMark(Table &master, int month)
 
 MonthFigures monthFigures(DataModule &data, const ReportRowFields &row,
                           const PeriodCalendar &calendar, const EmployeeFacts &facts,
-                          EtiMonthCount count)
+                          EtiMonthCount count, const QList<int> &leftOut)
 {
     MonthFigures figures;
     figures.month = int(row.month.asInteger());
@@ -89,6 +89,12 @@ MonthFigures monthFigures(DataModule &data, const ReportRowFields &row,
         }
     figures.disqualified = !facts.periods.isEmpty() && figures.month >= 1 && figures.month <= 12 &&
                            monthMark(data.employees, figures.month);
+    // A month not yet whole keeps only the ETI the history holds for it.
+    if (leftOut.contains(figures.month)) {
+        figures.sums.gross = Money();
+        figures.sums.hours = Money();
+        return figures;
+    }
     figures.dated = calendar.contains(first) && calendar.contains(last);
     if (!figures.dated)
         return figures;
@@ -161,7 +167,8 @@ PeriodCalendar readPeriodCalendar(Table &periods)
     return calendar;
 }
 
-void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMonthCount count)
+void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMonthCount count,
+                       const QList<int> &leftOut)
 {
     Table &master = data.employees;
     EmployeeFacts facts{readPeriodFigures(data.etiSplit), readServicePeriods(data.dismissals),
@@ -174,7 +181,7 @@ void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMont
     const ReportRowFields row(rows);
     QList<MonthFigures> months;
     for (rows.first(); !rows.eof(); rows.next())
-        months.append(monthFigures(data, row, calendar, facts, count));
+        months.append(monthFigures(data, row, calendar, facts, count, leftOut));
     if (count == EtiMonthCount::QualifyingMonths)
         leaveOutMarkedMonths(months);
     qsizetype index = 0;

@@ -32,7 +32,9 @@ QList<ServicePeriod> readServicePeriods(Table &rows);
 enum class EtiMonthCount { QualifyingMonths, SinceStartPlusEMonth };
 
 // Writes the twelve rows of the master's current employee from his
-// "ETI_split" rows and service periods.
-void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMonthCount count);
+// "ETI_split" rows and service periods.  A month of `leftOut` (1 = January)
+// gets the posted ETI of its periods alone, as a month without periods.
+void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMonthCount count,
+                       const QList<int> &leftOut);
 
 } // namespace velder

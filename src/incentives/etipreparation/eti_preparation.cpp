@@ -22,7 +22,7 @@ const QString TablesQuestion = QStringLiteral("Preparing tables for ETI Calculat
 
 // The period and month figures of every employee.
 void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
-                    EtiGrossAccounts accounts, EtiMonthCount count,
+                    EtiGrossAccounts accounts, EtiMonthCount count, const QList<int> &leftOut,
                     const std::function<void()> &afterMonths)
 {
     Table &employees = data.employees;
@@ -31,7 +31,7 @@ void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
     forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"),
                      [&] { writePeriodFigures(data, setup.flags, hours, accounts); });
     forEveryEmployee(session, employees, QStringLiteral("Summarize data per employee"), [&] {
-        writeMonthFigures(data, calendar, count);
+        writeMonthFigures(data, calendar, count, leftOut);
         afterMonths();
     });
     employees.first();
@@ -94,13 +94,15 @@ EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 std::optional<EtiYearTotals> prepareEtiData(Session &session, DataModule &data,
                                             const EtiSetup &setup, EtiMonthRanges &ranges)
 {
-    if (!etiPeriodsPosted(data) || !confirmed(session.prompt, PrepareQuestion))
+    const std::optional<EtiPostedMonths> months = etiStepMonths(data);
+    if (!months || !confirmed(session.prompt, PrepareQuestion))
         return std::nullopt;
     const bool rebuild = confirmedDefaultNo(session.prompt, RebuildQuestion);
     Transaction transaction(session.databases);
     const EtiMonthRanges rebuilt = rebuild ? rebuildWorkingTables(session, data) : ranges;
     prepareFigures(session, data, setup, EtiGrossAccounts::EarningsAndDeductions,
-                   EtiMonthCount::QualifyingMonths, [&data] { setStartedAfterOctober2013(data); });
+                   EtiMonthCount::QualifyingMonths, months->leftOut,
+                   [&data] { setStartedAfterOctober2013(data); });
     const EtiYearTotals totals = summarizeEtiMonths(session, data);
     transaction.commit();
     ranges = rebuilt;
@@ -124,7 +126,7 @@ bool prepareEtiByMonth(Session &session, DataModule &data, const EtiSetup &setup
     Transaction transaction(session.databases);
     const EtiMonthRanges built = upToDate ? bringTablesUpToDate(session, data) : ranges;
     prepareFigures(session, data, setup, EtiGrossAccounts::EarningsOnly,
-                   EtiMonthCount::SinceStartPlusEMonth, [] {});
+                   EtiMonthCount::SinceStartPlusEMonth, {}, [] {});
     transaction.commit();
     ranges = built;
     session.prompt.inform(QStringLiteral("Preparation completed"));

@@ -1,6 +1,7 @@
 // "Prepare ETI data" (`prepareEtiData`): the posted pay periods of the open
-// payroll turned into the ETI working tables.  It refuses while a month's
-// periods are not posted (eti_posted_months.h).  After its question, and the
+// payroll turned into the ETI working tables.  It refuses while no month is
+// whole and leaves out the months not yet whole (eti_posted_months.h): they get
+// no remuneration or hours.  After its question, and the
 // working-table rebuild's own (No, the default, keeps the tables), every
 // employee's period figures, then his month figures and his "1Oct13"
 // (`Bklere9`), then the month summary, all in one transaction; then "Done".

@@ -100,15 +100,15 @@ QStringList paidSheetsWithoutHourlyWage(Table &paySheets, const OvertimeScale &s
     return sheets;
 }
 
-QString withoutHourlyWageText(const QStringList &sheets)
+QString withoutHourlyWageText(const QStringList &sheets, const QString &step, const QString &done)
 {
     return QStringLiteral(
                "Line 1 pays a period's wage (Setup > Overtime Calculation), but the normal "
                "quantity of these employees counts other units than one period, so the wage of "
                "their hour and their hours worked are not known: %1. Give each the normal "
                "quantity 1 and his period's wage on line 1, or pay line 1 per hour or day, and "
-               "process again. Nothing was processed.")
-        .arg(sheets.join(QStringLiteral(", ")));
+               "%2 again. Nothing was %3.")
+        .arg(sheets.join(QStringLiteral(", ")), step, done);
 }
 
 QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeScale &scale)

@@ -24,9 +24,12 @@ QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
 
 // The paid pay sheets of `paySheets`, in its order, whose employee's hour
 // `scale` cannot tell (a payroll paying a period's wage, his normal quantity
-// counting other units), as "7 Smith J (195)"; and the refusal naming them.
+// counting other units), as "7 Smith J (195)"; and the refusal naming them
+// that `step` refused ("process"), so that nothing was `done` ("processed").
 QStringList paidSheetsWithoutHourlyWage(Table &paySheets, const OvertimeScale &scale);
-QString withoutHourlyWageText(const QStringList &sheets);
+QString withoutHourlyWageText(const QStringList &sheets,
+                              const QString &step = QStringLiteral("process"),
+                              const QString &done = QStringLiteral("processed"));
 
 // The paid pay sheets of `paySheets`, in its order, with a quantity on the
 // overtime, Sunday or double-day line (earning lines 2, 3 and 5) at a tariff

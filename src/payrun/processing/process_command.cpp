@@ -12,6 +12,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/default_no.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <cmath>
@@ -42,16 +43,6 @@ void copyStatuses(Table &paySheet, Table &master)
         master.field(QString::fromLatin1(status))
             .setString(paySheet.field(QString::fromLatin1(status)).asString());
     master.post();
-}
-
-void requireHoursPerPeriodWithinTheAct(DataModule &data, double hoursPerPeriod)
-{
-    const QString beyond = hoursPerPeriodBeyondTheAct(
-        hoursPerPeriod,
-        readPayFrequency(data.session().databases, data.employees.databaseFolder()));
-    if (!beyond.isEmpty())
-        throw Error(beyond + QStringLiteral(" Correct \"Normal Hours Per Period \" in Setup > "
-                                            "Overtime Calculation. Nothing was processed."));
 }
 
 } // namespace
@@ -107,8 +98,10 @@ OvertimeScale overtimeScale(Session &session, DataModule &data)
     if (payroll != LineOnePay::Period)
         scale.hoursPerPeriod = readNormalHoursPerPeriod(session.databases, payrollFolder);
     scale.weeksPerPeriod = readWeeksPerPeriod(session.databases, payrollFolder);
-    requireHoursPerPeriodWithinTheAct(data, payroll == LineOnePay::Period ? scale.hoursPerDay
-                                                                          : scale.hoursPerPeriod);
+    requireHoursPerPeriodWithinTheAct(session.databases, payrollFolder,
+                                      payroll == LineOnePay::Period ? scale.hoursPerDay
+                                                                    : scale.hoursPerPeriod,
+                                      QStringLiteral("Nothing was processed."));
     return scale;
 }
 

@@ -54,7 +54,7 @@ protected:
         setHours(1, hours);
         WeekHoursForm form(*fixture.session, data());
         form.verwerkButton->click();
-        fixture.prompt.queueInput(QStringLiteral("8"));
+        fixture.prompt.queueAnswer(Answer::Yes);
         form.postReplaceButton->click();
         EXPECT_EQ(fixture.prompt.count(ShownKind::Warn) + fixture.prompt.count(ShownKind::Error),
                   0);
@@ -156,6 +156,85 @@ TEST_F(WeekHoursActsMinimumTest, ASundayOrPublicHolidayPaysAtLeastTheAct)
                 << Wages[wage].name << ": " << c.words;
 }
 
+// Five full days worked, each as long as the week setup's day, in the week
+// of 8 to 14 April 2024: line 1 counts each as one day of his ordinary day,
+// his hour being the day's wage over its hours (s 35(1)), and his sick leave
+// goes in days of it.  A payroll's day of line 1 of 9 hours against the
+// setup's 8 would make each day 8/9 of his (R213.33 for R240.00): refused
+// by name, nothing written.
+TEST_F(WeekHoursActsMinimumTest, AFullDayIsOneDayOfHisOrdinaryDay)
+{
+    const struct {
+        const char *words;
+        Wage wage;
+        double day;              // the setup's and the days worked
+        const char *ordinaryDay; // `DEELTAL` and "Normal Hours Per Day "
+        const char *posted;      // Hoev1 = Bedr1 | sick days; nothing: refused
+    } cases[] = {
+        {"5 days of 8 hours at 240.00",
+         {"by the day", "Day", 22, "240.00", 0},
+         8,
+         "8",
+         "5 = 1200.00|1"},
+        {"5 days of 8.5 hours at 255.00: 30.00 an hour",
+         {"by the day", "Day", 22, "255.00", 0},
+         8.5,
+         "8.5",
+         "5 = 1275.00|1"},
+        {"42.5 hours at 30.00",
+         {"by the hour", "Hour", 195, "30.00", 0},
+         8.5,
+         "8.5",
+         "42.5 = 1275.00|1"},
+        {"a month's wage takes no days",
+         {"by the month", "Day", 1, "5200.00", 1},
+         8.5,
+         "8.5",
+         "1 = 5200.00|1"},
+        {"a day of line 1 of 9 hours against the setup's 8",
+         {"by the day", "Day", 22, "240.00", 0},
+         8,
+         "9",
+         nullptr},
+    };
+    setCompanyPeriodDates(fixture, QDate(2024, 4, 8), QDate(2024, 4, 14));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        setOrdinaryDay(c.ordinaryDay);
+        setEmployeeLineOne(fixture, 1, QLatin1String(c.wage.paidPer), c.wage.normalQuantity);
+        setLines(c.wage);
+        const double d = c.day;
+        setSetup({{d, d, d, d, d, 0, 0}, {false, false, false, false, false, false, true}});
+        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
+        leave->emptyTable();
+        WeekHoursForm form(*fixture.session, data());
+        form.resetButton->click(); // each line's row, the setup's hours on each day
+        setHours(1, {d, d, d, d, d, 0, 0}, d);
+        form.verwerkButton->click();
+        const QString before = paySheetLine(1, {"Hoev1", "Bedr1"});
+        fixture.prompt.queueAnswer(Answer::Yes);
+        form.postReplaceButton->click();
+        if (!c.posted) {
+            EXPECT_EQ(fixture.prompt.texts().last().toStdString(),
+                      "1 Adams J is paid by the day and his ordinary day is 9 hours, but the "
+                      "normal hours (Normale) of the week setup hold 8 hours: set \"Normal Hours "
+                      "Per Day \" in Setup > Overtime Calculation to the day he works, or the "
+                      "normal hours (Normale) of the week setup to his day, and post again. "
+                      "Nothing was written.");
+            EXPECT_EQ(paySheetLine(1, {"Hoev1", "Bedr1"}), before);
+            EXPECT_TRUE(leaveRows().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(fixture.prompt.count(ShownKind::Warn) + fixture.prompt.count(ShownKind::Error),
+                  0);
+        const QStringList sick = leaveRows().value(0).split(u'|');
+        EXPECT_EQ(
+            (paySheetLine(1, {"Hoev1"}) + " = " + paySheetLine(1, {"Bedr1"}) + "|" + sick.value(3))
+                .toStdString(),
+            c.posted);
+    }
+}
+
 // A month's period, its fourth week picked in the window: Freedom Day,
 // Saturday 27 April 2024, worked 3 h after the five ordinary days, by an
 // employee paid R30.00 an hour: 40 x 30.00 = 1,200.00 and, s 18(3), 240.00 +
@@ -178,7 +257,7 @@ TEST_F(WeekHoursActsMinimumTest, TheWindowDatesTheWeekPickedAndPostsItsHolidayAt
     typeIntoCell(form.tydwerkGrid, 0, QStringLiteral("Sa"), QStringLiteral("3"));
     form.verwerkButton->click();
     form.tabPages->setCurrentIndex(1);
-    fixture.prompt.queueInput(QStringLiteral("8"));
+    fixture.prompt.queueAnswer(Answer::Yes);
     form.postReplaceButton->click();
     EXPECT_EQ(paySheetLine(1, {"Hoev1", "Hoev2", "Hoev3"}) + " = " + paidOnLinesOneToThree(),
               "40|0|5.5 = 1530.00");

@@ -1,6 +1,6 @@
 // The hours window "Ure" driven offscreen: "Reset" from the pay sheet,
 // "Verwerk" splitting the week, the three postings into the pay sheet and
-// the leave file, the hours-per-day box, and its English captions.
+// the leave file, the question before posting, and its English captions.
 #include "attendance/hours/week_hours.h"
 #include "attendance/hours/week_hours_form.h"
 #include "attendance/hours/week_hours_support.h"
@@ -170,7 +170,7 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
         setHours(1, {10, 8, 8, 8, 8, 6, 5});
         form.weekBox->setCurrentIndex(SecondWeek);
         form.verwerkButton->click();
-        fixture.prompt.queueInput(QStringLiteral("8"));
+        fixture.prompt.queueAnswer(Answer::Yes);
         (c.single ? form.*c.single : form.weekButtons[c.week - 1])->click();
         EXPECT_EQ(paySheetLine(1, Quantities), QString::fromLatin1(c.quantities));
         EXPECT_EQ(paySheetLine(1, WeekThree), QString::fromLatin1(c.days));
@@ -191,7 +191,8 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
 }
 
 // The week's 44 normal hours go onto line 1 (R25 a unit, 10 before) as it is
-// paid: hours, days of the 8 hours typed, or not at all onto a month's wage.
+// paid: hours, days of the payroll's 8-hour day, or not at all onto a
+// month's wage.
 TEST_F(WeekHoursFormTest, PostingPutsTheNormalHoursOntoLineOneAsItIsPaid)
 {
     const struct {
@@ -217,40 +218,32 @@ TEST_F(WeekHoursFormTest, PostingPutsTheNormalHoursOntoLineOneAsItIsPaid)
         setHours(1, {10, 8, 8, 8, 8, 6, 5});
         form.weekBox->setCurrentIndex(SecondWeek);
         form.verwerkButton->click();
-        fixture.prompt.queueInput(QStringLiteral("8"));
+        fixture.prompt.queueAnswer(Answer::Yes);
         form.postReplaceButton->click();
         EXPECT_EQ(paySheetLine(1, Quantities), QString::fromLatin1(c.quantities));
     }
 }
 
-TEST_F(WeekHoursFormTest, TheHoursPerDayMustBeAWholeNumberAboveNought)
+// The posting asks before it writes, showing the payroll's day it counts
+// in; No writes nothing.
+TEST_F(WeekHoursFormTest, ThePostingAsksShowingTheDayItCountsIn)
 {
-    const struct {
-        std::optional<QString> typed;
-        QStringList shown;
-    } cases[] = {
-        {QStringLiteral("8.5"), {"8.5 is nie 'n geldige hoeveelheid ure nie."}},
-        {QStringLiteral("0"), {"Ongeldige aantal ure per dag : 0"}},
-        {QStringLiteral("-8"), {"Ongeldige aantal ure per dag : -8"}},
-        {std::nullopt, {}},
-    };
+    setOrdinaryDay("8,5");
     setHours(1, {10, 8, 8, 8, 8, 6, 5}, 16);
     WeekHoursForm form(*fixture.session, data());
     form.verwerkButton->click();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed.value_or(QStringLiteral("cancel")).toStdString());
+    for (const bool english : {false, true}) {
+        fixture.session->english = english;
         ScriptedPrompt &prompt = fixture.prompt;
-        const std::size_t before = prompt.shown().size();
-        prompt.queueInput(c.typed);
+        prompt.queueAnswer(Answer::No);
         form.postReplaceButton->click();
-        ASSERT_GT(prompt.shown().size(), before);
-        const Shown &box = prompt.shown()[before];
+        const Shown &box = prompt.shown().back();
         EXPECT_EQ(box.caption, "Velder Lone");
-        EXPECT_EQ(box.text, "Gemiddelde ure per dag");
-        QStringList after;
-        for (std::size_t i = before + 1; i < prompt.shown().size(); ++i)
-            after.append(prompt.shown()[i].text);
-        EXPECT_EQ(after, c.shown);
+        EXPECT_EQ(box.text,
+                  english ? "Post the week's hours and leave? A day is 8.5 hours (\"Normal Hours "
+                            "Per Day \", Setup > Overtime Calculation), or the employee's own day."
+                          : "Pos die week se ure en verlof? 'n Dag is 8.5 uur (\"Normal Hours Per "
+                            "Day \", Setup > Overtime Calculation), of die werknemer se eie dag.");
         EXPECT_EQ(paySheetLine(1, Quantities), "10|1|2|250.00");
         EXPECT_TRUE(leaveRows().isEmpty());
     }
@@ -265,7 +258,7 @@ TEST_F(WeekHoursFormTest, LeaveIsPostedInDaysForTheCompanysPeriod)
     setHours(2, {8, 8, 8, 8, 0, 4, 0});
     form.weekBox->setCurrentIndex(SecondWeek);
     form.verwerkButton->click();
-    fixture.prompt.queueInput(QStringLiteral("8"));
+    fixture.prompt.queueAnswer(Answer::Yes);
     form.postReplaceButton->click();
     EXPECT_EQ(leaveRows(), (QStringList{"1|0|0|2|0|0|2025-03-01|2025-03-31|" + QString(50, u'a'),
                                         "2|0|0|0|0|1|2025-03-01|2025-03-31|"}));
@@ -279,7 +272,7 @@ TEST_F(WeekHoursFormTest, ARowWithoutAPaySheetLineWritesOnlyItsLeaveAndIsNamed)
     form.verwerkButton->click();
     ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {2}));
     const QString lineTwo = paySheetLine(2, Quantities + WeekThree);
-    fixture.prompt.queueInput(QStringLiteral("8"));
+    fixture.prompt.queueAnswer(Answer::Yes);
     form.postReplaceButton->click();
     EXPECT_EQ(paySheetLine(2, Quantities + WeekThree), lineTwo);
     EXPECT_EQ(leaveRows(), QStringList{"99|0|0|1|0|0|2025-03-01|2025-03-31|"});
@@ -299,7 +292,7 @@ TEST_F(WeekHoursFormTest, AFailureAfterTheFirstLineLeavesPaySheetAndLeaveFileAsB
         if (++posts == 2)
             throw Error(QStringLiteral("The disk is full."));
     });
-    fixture.prompt.queueInput(QStringLiteral("8"));
+    fixture.prompt.queueAnswer(Answer::Yes);
     form.postReplaceButton->click();
     EXPECT_EQ(posts, 2);
     EXPECT_EQ(fixture.prompt.texts().last(), "The disk is full.");

@@ -8,6 +8,7 @@
 #include "payrun/pay_sheet_support.h"
 #include "platform/db/table/table.h"
 #include "platform/money/money.h"
+#include "setup/payroll_settings_files.h"
 
 #include <QStringList>
 #include <array>
@@ -33,6 +34,7 @@ protected:
     WeekHoursTest()
     {
         setSetup(StandardWeek);
+        setOrdinaryDay("8");
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         EXPECT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
         paySheet->edit();
@@ -47,6 +49,16 @@ protected:
     }
 
     DataModule &data() { return *fixture.data; }
+
+    // The payroll's ordinary day: its day of line 1 (`DEELTAL`) and "Normal
+    // Hours Per Day ".
+    void setOrdinaryDay(const char *hours)
+    {
+        IniFile reset = inFolder(fixture.payrollFolder, ResetFile);
+        reset.writeString(ResetSection, DeeltalKey, QLatin1String(hours));
+        reset.writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
+                          QLatin1String(hours));
+    }
 
     void setSetup(const SetupWeek &week, int extraRows = 0)
     {

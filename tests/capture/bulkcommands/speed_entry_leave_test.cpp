@@ -3,6 +3,7 @@
 #include "capture/bulkcommands/speed_entry_leave.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_settings.h"
+#include "core/line_one_hours.h"
 #include "platform/error.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
@@ -157,11 +158,11 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
 
 // A salary pays its sick days: no day comes off line 1 of an employee of
 // normal quantity 1 (which would leave 1 - 2 = -1 months) and his linked
-// line stays as it was, whether or not the payroll chose how line 1 is paid;
-// his sick days still reach the leave file.
+// line stays as it was, whichever way the payroll pays line 1; his sick days
+// still reach the leave file.
 TEST(SpeedLeave, ASalaryKeepsItsSickDays)
 {
-    for (const char *paidPer : {"", "Hour", "Period"}) {
+    for (const char *paidPer : {"Hour", "Period"}) {
         SCOPED_TRACE(paidPer);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, true, "9");
@@ -190,7 +191,8 @@ TEST(SpeedLeave, RefusalsWriteNothing)
         SpeedLeavePosting posting;
         bool convert;
         const char *hoursPerLeaveDay;
-        QString message; // empty: the unpaid list is answered No
+        QString message;              // empty: the unpaid list is answered No
+        const char *paidPer = "Hour"; // line 1's, "" never chosen
     } cases[] = {
         {"factor abc", linkedTo6(false, "abc"), true, "9",
          "'abc' is not a valid floating point value"},
@@ -200,11 +202,15 @@ TEST(SpeedLeave, RefusalsWriteNothing)
          "rate "
          "of the linked account cannot be worked out. Nothing was posted."},
         {"unpaid leave kept", linkedTo6(false, "9"), true, "9", {}},
+        {"line 1 never chosen", linkedTo6(false, "1"), true, "9", lineOnePayNotChosenText(), ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, c.convert, QString::fromLatin1(c.hoursPerLeaveDay));
+        inFolder(payroll.session.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                         QString::fromLatin1(c.paidPer));
         payroll.store(1, {{"SV", "2"}, {"Tarief1", "50"}, {"Hoev1", "180"}});
         payroll.store(3, {{"BV", "1"}});
         payroll.store(5, {{"Afwesig", "0.5"}});

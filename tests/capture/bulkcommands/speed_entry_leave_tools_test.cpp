@@ -77,16 +77,22 @@ TEST(LeaveTools, DetermineAbsenceFromTheMastersNormalHours)
 }
 
 // Line 1 paid by the day counts days: 20 normal days, 18 paid, are two days
-// absent whatever the hours of a day; a month's wage paid is none.
+// absent whatever the hours of a day; a month's wage paid is none.  A normal
+// quantity of 22 where line 1 pays a period's wage counts no known hours (22
+// periods would be 8.5 x 195 / 9 = 184.17 days for 8.5 hours): refused by
+// name, nothing written.
 TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
 {
     const struct {
         LineOnePay paid;
         double normal;
         const char *paidQuantity;
-        double absent;
-    } cases[] = {{LineOnePay::Day, 20, "18", 2}, {LineOnePay::Period, 1, "1", 0}};
+        std::optional<double> absent; // none: refused
+    } cases[] = {{LineOnePay::Day, 20, "18", 2},
+                 {LineOnePay::Period, 1, "1", 0},
+                 {LineOnePay::Period, 22, "13.5", std::nullopt}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.normal);
         SpeedEntryPayroll payroll;
         payroll.session.lineOnePay = c.paid;
         payroll.session.hoursPerDay = 8; // the box's 9 converts both ways
@@ -94,8 +100,23 @@ TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
         setNormalHours(payroll, 1, c.normal);
         payroll.store(1, {{"Hoev1", c.paidQuantity}});
         payroll.prompt.queueAnswer(Answer::Yes);
-        determineAbsence(payroll.data, "9", nullptr);
-        EXPECT_DOUBLE_EQ(storedFloat(payroll, 1, "Afwesig"), c.absent) << c.normal;
+        if (c.absent) {
+            determineAbsence(payroll.data, "9", nullptr);
+            EXPECT_DOUBLE_EQ(storedFloat(payroll, 1, "Afwesig"), *c.absent);
+            continue;
+        }
+        try {
+            determineAbsence(payroll.data, "9", nullptr);
+            ADD_FAILURE() << "not refused";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      "Line 1 pays a period's wage (Setup > Overtime Calculation), but the normal "
+                      "quantity of these employees counts other units than one period, so the "
+                      "wage of their hour and their hours worked are not known: 1 Adams J (22). "
+                      "Give each the normal quantity 1 and his period's wage on line 1, or pay "
+                      "line 1 per hour or day, and determine absence again. Nothing was written.");
+        }
+        EXPECT_EQ(payroll.stored("Afwesig"), (QList<QString>{"", "", "", "", ""}));
     }
 }
 

@@ -6,7 +6,9 @@
 #include "capture/registerweeks/register_totals.h"
 #include "capture/registerweeks/week_registers_support.h"
 #include "payrun/pay_sheet_support.h"
+#include "platform/error.h"
 #include "platform/money/money.h"
+#include "support/table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +21,11 @@ class RegisterWeeksActsMinimum : public WeekRegisters {
 protected:
     RegisterWeeksActsMinimum()
     {
-        // An ordinary day of 8 hours, R240.00.
-        Table &days = payroll.data.paySheetHours;
-        for (days.first(); !days.eof(); days.next())
-            if (days.field("Nhrs").asFloat() > 0) {
-                days.edit();
-                days.field("Nhrs").setFloat(8);
-                days.post();
-            }
+        // An ordinary day of 8 hours, R240.00, in the day table and as the
+        // payroll's day of line 1; a week of 40 hours, 40 x 52 / 12 = 173.33
+        // a month.
+        setOrdinaryDay(8, "8");
+        setHoursPerPeriod("173.33");
         set(1, {{"Tarief1", 30}, {"Tarief2", 45}, {"Tarief3", 60}});
     }
 
@@ -45,7 +44,7 @@ protected:
         setWeek(1, 1, hours);
         totalRegister(payroll.data, way, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
-        postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, {}, nullptr);
+        postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, nullptr);
         Table &paySheet = payroll.data.paySheet;
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
         Money paid;
@@ -167,7 +166,7 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
             specialCalculation(payroll.data, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
         if (c.way)
-            postRegister(payroll.data, payroll.prompt, c.convert, hoursPerDay, nullptr);
+            postRegister(payroll.data, payroll.prompt, c.convert, nullptr);
         else
             specialPost(payroll.data, payroll.prompt, hoursPerDay, nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
@@ -175,6 +174,94 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
         EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "1200.00")
             << c.posting;
     }
+}
+
+// "Post and convert hrs to days" counts each full day worked as one day of
+// his line 1, whichever way the week was totalled: five full days at R240.00
+// a day pay R1,200.00 (s 35(1): his hour is the day's wage over his ordinary
+// day's hours).  Where the day table's day is not his, a full day would be a
+// fraction of his day (8 of 9 hours: 0.889 day, R213.33), so the post is
+// refused by name and writes nothing.  An hour's wage and a month's wage take
+// no days; a month's wage pays for its ordinary week, and a table's week
+// shorter than his (40 hours against 45, 195 a month) would count his hours
+// 41 to 45 neither as normal time nor as overtime (s 10(1)): every post is
+// refused by name.
+TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
+{
+    const QString dayRefusal = QStringLiteral(
+        "1 Adams J is paid by the day and his ordinary day is 9 hours, but the normal hours (Nhrs) "
+        "of the days on \"Register week 5 and setup\" hold 8 hours: set \"Normal Hours Per Day \" "
+        "in Setup > Overtime Calculation to the day he works, or the normal hours (Nhrs) of the "
+        "days on \"Register week 5 and setup\" to his day, and post again. Nothing was written.");
+    const QString weekRefusal = QStringLiteral(
+        "1 Adams J earns a period's wage for 195 hours a period, but the normal hours (Nhrs) of "
+        "the days on \"Register week 5 and setup\" make a week of 40 hours, 173.33 hours a "
+        "period: set \"Normal Hours Per Period \" in Setup > Overtime Calculation, or his own "
+        "ordinary week, to the week he works, or the normal hours (Nhrs) of the days on "
+        "\"Register week 5 and setup\" to his week, and post again. Nothing was written.");
+    const struct {
+        const char *words;
+        const char *paidPer;   // the payroll's line 1
+        double normalQuantity; // Werksure, 1 a month's wage
+        double tableDay;       // Nhrs of each weekday
+        const char *hoursPerDay;
+        const char *hoursPerPeriod;
+        const char *rate;
+        RegisterPosting post;
+        const char *quantity; // Hoev1 and line 1's amount; nothing: refused
+        const char *rands;
+        const QString *refusal = nullptr;
+    } cases[] = {
+        {"5 days of 8 hours, 5 x 240.00", "Day", 22, 8, "8", "173.33", "240.00",
+         RegisterPosting::ConvertToDays, "5", "1200.00"},
+        {"5 days of 8.5 hours, 5 x 255.00", "Day", 22, 8.5, "8,5", "173.33", "255.00",
+         RegisterPosting::ConvertToDays, "5", "1275.00"},
+        {"a payroll's day of 9 hours against the table's 8", "Day", 22, 8, "9", "173.33", "240.00",
+         RegisterPosting::ConvertToDays, nullptr, nullptr, &dayRefusal},
+        {"a month's wage for the table's 40-hour week in a payroll paid by the day, whatever its "
+         "day",
+         "Day", 1, 8, "9", "173.33", "5200.00", RegisterPosting::ConvertToDays, "1", "5200.00"},
+        {"a month's wage for 45 hours a week against the table's 40, converting", "Day", 1, 8, "8",
+         "195", "5200.00", RegisterPosting::ConvertToDays, nullptr, nullptr, &weekRefusal},
+        {"a month's wage for 45 hours a week against the table's 40, in hours", "Hour", 1, 8, "1",
+         "195", "5200.00", RegisterPosting::Hours, nullptr, nullptr, &weekRefusal},
+        {"40 hours at 30.00 an hour", "Hour", 195, 8, "1", "195", "30.00", RegisterPosting::Hours,
+         "40", "1200.00"},
+    };
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    for (const RegisterTotalling way :
+         {RegisterTotalling::DailyBasis, RegisterTotalling::AfterFullHours})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.words
+                         << (way == RegisterTotalling::DailyBasis ? ", daily" : ", full"));
+            setOrdinaryDay(c.tableDay, c.hoursPerDay);
+            setHoursPerPeriod(c.hoursPerPeriod);
+            ASSERT_NO_FATAL_FAILURE(
+                setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
+            set(1, {{"Hoev1", 1}});
+            payroll.store(1, {{"Tarief1", c.rate}});
+            const double day = c.tableDay;
+            setWeek(1, 1, {day, day, day, day, day, 0, 0});
+            totalRegister(payroll.data, way, nullptr);
+            if (c.refusal) {
+                const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
+                try {
+                    postRegister(payroll.data, payroll.prompt, c.post, nullptr);
+                    ADD_FAILURE() << "not refused";
+                } catch (const Error &error) {
+                    EXPECT_EQ(error.message(), *c.refusal);
+                }
+                EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
+                continue;
+            }
+            payroll.prompt.queueAnswer(Answer::Yes);
+            postRegister(payroll.data, payroll.prompt, c.post, nullptr);
+            EXPECT_EQ(stored(1, {"Hoev1"}), QStringList{c.quantity});
+            Table &paySheet = payroll.data.paySheet;
+            ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+            EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), c.rands);
+        }
 }
 
 // The special post pays line 1 as days of the hours per day typed (8, the day
@@ -238,9 +325,6 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
 // posting adds 240.00 to the month's wage on every way of totalling.
 TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
 {
-    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
-        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
-                     QStringLiteral("173.33"));
     setDay(QStringLiteral("1M"), 8, true);
     setWeek(1, 1, {3, 0, 0, 0, 0, 0, 0});
     using Way = RegisterTotalling;
@@ -269,7 +353,7 @@ TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
             specialCalculation(payroll.data, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
         if (c.way)
-            postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, {}, nullptr);
+            postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, nullptr);
         else
             specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));

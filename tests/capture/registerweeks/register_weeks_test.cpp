@@ -92,15 +92,17 @@ TEST_F(WeekRegisters, PostingLeavesAPeriodsWageOnLineOneAsItStands)
         ASSERT_NO_FATAL_FAILURE(
             setEmployeeLineOne(payroll.payroll.fixture, 2, QString::fromLatin1(paidPer), 1));
         payroll.prompt.queueAnswer(Answer::Yes);
-        postRegister(payroll.data, payroll.prompt, way, QStringLiteral("8"), nullptr);
+        postRegister(payroll.data, payroll.prompt, way, nullptr);
         EXPECT_EQ(stored(2, {"Hoev1", "Hoev2", "UreGewerk"}), (QStringList{"1", "2", "47"}));
     }
 }
 
+// Days are of the payroll's day of line 1 (`DEELTAL`, 9 where none is kept),
+// the shipped day table's 9 hours: 45 normal hours are 5 days.
 TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
 {
     const QStringList posted = {"Hoev1", "Hoev2", "Hoev3", "UreGewerk"};
-    set(1, {{"W1N", 40},
+    set(1, {{"W1N", 45},
             {"W1O1", 2},
             {"W6O1", 1.5},
             {"W2O2", 4},
@@ -111,49 +113,44 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
             {"W8O2", 100},
             {"W8tot", 100},
             {"Tarief1", 300}});
-    set(2, {{"W3N", 45}, {"Hoev1", 1}});
+    set(2, {{"W3N", 36}, {"Hoev1", 1}});
     Prompt &prompt = payroll.prompt;
     PayrollFixture &fixture = payroll.payroll.fixture;
 
     setLineOnePaidPer(fixture, QStringLiteral("Day"));
     payroll.prompt.queueAnswer(Answer::Yes);
-    postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, QStringLiteral("8"),
-                 nullptr);
+    postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, nullptr);
     EXPECT_EQ(stored(1, posted), (QStringList{"5", "3.5", "4", "47.5"}));
-    EXPECT_EQ(stored(2, posted), (QStringList{"5.625", "0", "0", "0"}));
+    EXPECT_EQ(stored(2, posted), (QStringList{"4", "0", "0", "0"}));
     // the row shown after the post shows the figures of its posted quantities
     Table &shown = payroll.data.paySheet;
     EXPECT_EQ(shown.field("Nommer").asInteger(), 1);
     EXPECT_EQ(shown.field("Bedr1").asMoney(), Money::fromRands(1500));
 
-    payroll.prompt.queueAnswer(Answer::Yes);
-    postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, QStringLiteral("0"),
-                 nullptr);
-    EXPECT_EQ(payroll.prompt.texts().last(), HoursPerDayInvalid);
-    EXPECT_EQ(stored(2, posted).first(), "5");
-
     setLineOnePaidPer(fixture, QStringLiteral("Hour"));
     for (int twice = 0; twice < 2; ++twice) {
         payroll.prompt.queueAnswer(Answer::Yes);
-        postRegister(payroll.data, prompt, RegisterPosting::Hours, QStringLiteral("abc"), nullptr);
-        EXPECT_EQ(stored(1, posted), (QStringList{"40", "3.5", "4", "47.5"}));
+        postRegister(payroll.data, prompt, RegisterPosting::Hours, nullptr);
+        EXPECT_EQ(stored(1, posted), (QStringList{"45", "3.5", "4", "47.5"}));
     }
     EXPECT_EQ(payroll.prompt.shown().back().text,
               "Post totals to paysheet and do not convert hrs to days?");
 
     set(1, {{"W1N", 9}});
     setLineOnePaidPer(fixture, QStringLiteral("Day"));
-    for (const char *notANumber : {"abc", "nan", "inf"}) {
-        payroll.prompt.queueAnswer(Answer::Yes);
-        EXPECT_THROW(postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays,
-                                  QString::fromLatin1(notANumber), nullptr),
+    const size_t asked = payroll.prompt.shown().size();
+    for (const char *notANumber : {"abc", "nan", "inf", "0"}) {
+        inFolder(fixture.payrollFolder, ResetFile)
+            .writeString(ResetSection, DeeltalKey, QLatin1String(notANumber));
+        EXPECT_THROW(postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, nullptr),
                      Error)
             << notANumber;
     }
+    EXPECT_EQ(payroll.prompt.shown().size(), asked);
     setLineOnePaidPer(fixture, QStringLiteral("Hour"));
     payroll.prompt.queueAnswer(Answer::No);
-    postRegister(payroll.data, prompt, RegisterPosting::Hours, {}, nullptr);
-    EXPECT_EQ(stored(1, posted).first(), "40");
+    postRegister(payroll.data, prompt, RegisterPosting::Hours, nullptr);
+    EXPECT_EQ(stored(1, posted).first(), "45");
 }
 
 // Each post writes line 1 only in the unit the payroll pays it per: 40 normal
@@ -185,6 +182,8 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
                                     "Special Post"};
     PayrollFixture &fixture = payroll.payroll.fixture;
     const QString hoursPerDay = QStringLiteral("8");
+    setOrdinaryDay(8, "8");
+    setHoursPerPeriod("173.33"); // 40 x 52 / 12, the table's week of a month
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.paidPer << ": " << commands[int(c.post)]);
         setLineOnePaidPer(fixture, QString::fromLatin1(c.paidPer));
@@ -202,7 +201,7 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
                 postRegister(payroll.data, payroll.prompt,
                              c.post == Post::Hours ? RegisterPosting::Hours
                                                    : RegisterPosting::ConvertToDays,
-                             hoursPerDay, nullptr);
+                             nullptr);
         } catch (const Error &error) {
             refusal = error.message();
         }

@@ -7,6 +7,7 @@
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_filter.h"
 #include "data/day_table_rows.h"
+#include "setup/payroll_settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,29 @@ protected:
         days.field("Nhrs").setFloat(normal);
         days.field("Holiday").setBool(holiday);
         days.post();
+    }
+
+    // The day table's normal hours of each day that has some, and the
+    // payroll's day of line 1 (`DEELTAL`).
+    void setOrdinaryDay(double tableDay, const char *hoursPerDay)
+    {
+        Table &days = payroll.data.paySheetHours;
+        for (days.first(); !days.eof(); days.next())
+            if (days.field("Nhrs").asFloat() > 0) {
+                days.edit();
+                days.field("Nhrs").setFloat(tableDay);
+                days.post();
+            }
+        inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(ResetSection, DeeltalKey, QLatin1String(hoursPerDay));
+    }
+
+    // "Normal Hours Per Period ".
+    void setHoursPerPeriod(const char *hours)
+    {
+        inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                         QLatin1String(hours));
     }
 
     void filterOnWorkGroupA() // employees 1 and 3

@@ -248,8 +248,9 @@ TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
 }
 
 // The register grids' menus reach the week commands: a fill of the last day
-// of week 5 and the posting with the form's hours-per-day box.
-TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
+// of week 5 and the posting, which counts days of the payroll's day of line 1
+// (9 hours, the shipped day table's), not what the hours-per-day box shows.
+TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsDaysOfTheDayOfLineOne)
 {
     SpeedEntryForm &shown = openForm(1);
     QMenu *menu = shown.menuOf("week5Grid");
@@ -267,7 +268,7 @@ TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
     setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
     payroll.prompt.queueAnswer(Answer::Yes);
     entry(entry(menu, "Post to paysheet")->menu(), "Post and convert hrs to days")->trigger();
-    EXPECT_EQ(payroll.prompt.texts().last(), "Hours per day is invalid and now took as 9");
+    EXPECT_EQ(payroll.prompt.texts().last(), "Post totals to paysheet and convert hrs to days?");
     EXPECT_EQ(payroll.stored("Hoev1").first(), "5");
 }
 

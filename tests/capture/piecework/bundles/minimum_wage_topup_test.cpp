@@ -171,5 +171,54 @@ TEST_F(MinimumWageTopUp, WithoutTheRuleOfLineOneThereIsNoNormalRateAndNothingIsT
     }
 }
 
+// A weekly payroll's salaried worker earns R2,300.00 a week: his normal hour
+// is that wage over the ordinary hours it pays for (s 35(1)), at most 45 a
+// week (s 9), 2300.00 / 45 = 51.1111.  195 hours saved for the week (after
+// "Save them all the same?") would price it at 11.7949: the rule is refused
+// by name and no line is topped up.
+TEST_F(MinimumWageTopUp, APeriodsHoursBeyondTheActsWeekAreRefusedByName)
+{
+    const struct {
+        const char *frequency; // BetaalPeriode
+        const char *saved;     // "Normal Hours Per Period ", "" never saved
+        const char *normalHour;
+        const char *refusal; // the hours and the limit named; nothing: priced
+    } cases[] = {
+        {"Weekliks", "45", "51.1111", nullptr},    {"Weekliks", "", "51.1111", nullptr},
+        {"Weekliks", "195", nullptr, "195|45"},    {"Twee Weekliks", "90.5", nullptr, "90.5|90"},
+        {"Maandeliks", "195", "11.7949", nullptr},
+    };
+    const QString beyond = QStringLiteral(
+        "The normal hours per period, %1, are more than the %2 a \"%3\" period holds at 45 "
+        "ordinary hours a week (Basic Conditions of Employment Act s 9). Correct \"Normal Hours "
+        "Per Period \" in Setup > Overtime Calculation. Nothing was written.");
+    Table &lines = bundles.data.pieceworkBundleLines;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frequency << " " << c.saved);
+        {
+            auto company = bundles.fixture.openTable(QStringLiteral("FIRMA"));
+            company->edit();
+            company->field("BetaalPeriode").setString(QLatin1String(c.frequency));
+            company->post();
+        }
+        writeLineOnePay("Day", "9", c.saved);
+        setWorkerOne("2300.00", 1, 0);
+        if (c.normalHour) {
+            takePieceworkLineOne(bundles.data);
+            lines.first();
+            EXPECT_EQ(lines.field("NormalHrTariff").asMoney(), rands(c.normalHour));
+            continue;
+        }
+        const QStringList figures = QString::fromLatin1(c.refusal).split(u'|');
+        const std::string refusal =
+            beyond.arg(figures[0], figures[1], QLatin1String(c.frequency)).toStdString();
+        bundles.fixture.session->pieceworkLineOne.reset();
+        EXPECT_EQ(raisedBy([&] { applyMinimumWage(bundles.data); }), refusal);
+        EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+        EXPECT_EQ(bundles.lineValues("SubTot"), "160.00|200.00|0.00");
+        EXPECT_EQ(raisedBy([&] { takePieceworkLineOne(bundles.data); }), refusal);
+    }
+}
+
 } // namespace
 } // namespace velder

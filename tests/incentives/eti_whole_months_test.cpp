@@ -1,0 +1,256 @@
+// Each month's ETI as soon as its own periods are posted, on weekly,
+// fortnightly and monthly payrolls from Tuesday 1 September 2026, through
+// the ETI window's "Prepare ETI data", "Process ETI 2027" and "Post or
+// Adjust ETI" for months 9 to 10.  The trainee (born 10 June 2004, in
+// service from 1 September 2026) works 45 hours x R31.00 = R1 395.00 a week;
+// a month of four weeks, two fortnights or one month pays R5 580.00 for 180
+// hours: R1 500 - 0.75 x (5 580 - 5 500) = R1 440.00.  A period belongs to
+// the month of its end date, so the week 29 September to 5 October is
+// October's.  A month not yet whole (some periods posted, or the current
+// period processed and not posted) is named and left out: none of its weeks
+// counted, nothing posted or declared for it.
+#include "eti_fixture.h"
+#include "eti_selection_typing.h"
+#include "incentives/eti_posted_months.h"
+#include "incentives/etiform/eti_form.h"
+#include "incentives/etiposting/eti_posting.h"
+#include "incentives/etipreparation/eti_preparation.h"
+#include "incentives/etipreparation/eti_working_tables.h"
+#include "payrun/posting_support.h"
+#include "setup/reference/eti_month_template.h"
+#include "support/recording_document_opener.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velder;
+
+namespace {
+
+struct WholeMonthCase {
+    const char *name;
+    int days;                 // a period's length; 0: a calendar month
+    int posted;               // periods 1 to this one posted
+    int processed;            // the current period, processed and not posted; 0: none
+    QStringList months;       // "Month:Gross:ETI_m:ETI" of September and October
+    QStringList history;      // "Periode:Debiet" of the ETI rows
+    QStringList declarations; // "Month:Amount:BPer-EPer" of the "ETI" rows
+    const char *leftOut;      // the months named as left out; nullptr: none
+};
+
+const QString WholeMonth = QStringLiteral("55800000:14400000:14400000");
+const QString LeftOut = QStringLiteral("0:0:0");
+
+const WholeMonthCase WholeMonthCases[] = {
+    {"WeeklyStraddlingWeekProcessed",
+     7,
+     4,
+     5,
+     {"9:" + WholeMonth, "10:" + LeftOut},
+     {"4:14400000"},
+     {"Sep:14400000:1-4"},
+     "October 2026"},
+    {"WeeklyStraddlingWeekPosted",
+     7,
+     5,
+     0,
+     {"9:" + WholeMonth, "10:" + LeftOut},
+     {"4:14400000"},
+     {"Sep:14400000:1-4"},
+     "October 2026"},
+    {"WeeklyOctoberPostedNovembersFirstWeekProcessed",
+     7,
+     8,
+     9,
+     {"9:" + WholeMonth, "10:" + WholeMonth},
+     {"4:14400000", "8:14400000"},
+     {"Sep:14400000:1-4", "Oct:14400000:5-8"},
+     "November 2026"},
+    {"FortnightlyStraddlingFortnightPostedTheNextProcessed",
+     14,
+     3,
+     4,
+     {"9:" + WholeMonth, "10:" + LeftOut},
+     {"2:14400000"},
+     {"Sep:14400000:1-2"},
+     "October 2026"},
+    {"MonthlyOctoberProcessed",
+     0,
+     1,
+     2,
+     {"9:" + WholeMonth, "10:" + LeftOut},
+     {"1:14400000"},
+     {"Sep:14400000:1-1"},
+     "October 2026"},
+    {"MonthlyOctoberPosted",
+     0,
+     2,
+     0,
+     {"9:" + WholeMonth, "10:" + WholeMonth},
+     {"1:14400000", "2:14400000"},
+     {"Sep:14400000:1-1", "Oct:14400000:2-2"},
+     nullptr},
+};
+
+class EtiWholeMonths : public testing::Test {
+protected:
+    struct Dates {
+        QDate begin;
+        QDate end;
+    };
+
+    static Dates periodDates(int days, int number)
+    {
+        const QDate first(2026, 9, 1);
+        if (days == 0)
+            return {first.addMonths(number - 1), first.addMonths(number).addDays(-1)};
+        return {first.addDays(days * (number - 1)), first.addDays(days * number - 1)};
+    }
+
+    void setCurrentPeriod(const Dates &dates, int number)
+    {
+        auto company = eti.fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Periode").setInteger(number);
+        company->field("BPerDatum").setDate(dates.begin);
+        company->field("EPerDatum").setDate(dates.end);
+        company->post();
+    }
+
+    // The periods to February 2027, those up to `posted` posted with the
+    // trainee's pay in the history and the posted pay sheets.
+    void build(const WholeMonthCase &test)
+    {
+        eti.fixture.session->payrollName = PayrollFixture::PayrollName;
+        seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
+        const int current = test.processed != 0 ? test.processed : test.posted + 1;
+        setCurrentPeriod(periodDates(test.days, current), current);
+        if (test.processed != 0)
+            recordPaySheetsProcessed(eti.fixture);
+        const int perMonth = test.days == 0 ? 1 : 28 / test.days;
+        const QString pay = QString::number(5580 / perMonth);
+        const QString hours = QString::number(180 / perMonth);
+        Table &periods = eti.data.periods;
+        periods.open();
+        periods.emptyTable();
+        for (int number = 1; periodDates(test.days, number).end < QDate(2027, 3, 1); ++number) {
+            const Dates dates = periodDates(test.days, number);
+            const bool posted = number <= test.posted;
+            appendPeriod(periods, number, dates.begin, dates.end,
+                         posted ? QStringLiteral("JA") : QStringLiteral("NEE"));
+            if (!posted)
+                continue;
+            const QString period = QString::number(number);
+            eti.addRow(QStringLiteral("Trsaksie"),
+                       {{"Klok", "1"}, {"Periode", period}, {"Rekening", "1"}, {"Krediet", pay}});
+            eti.addRow(QStringLiteral("Bstaat1"), {{"Nommer", "1"},
+                                                   {"Periode", period},
+                                                   {"Betaal", "Betaal"},
+                                                   {"Hoev1", hours},
+                                                   {"UreGewerk", hours}});
+        }
+        periods.close();
+        eti.setEmployee(1, QStringLiteral("Geboortedatum"), QStringLiteral("2004-06-10"));
+        eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "1"}, {"Indiensdatum", "2026-09-01"}});
+        eti.open();
+        form = std::make_unique<EtiForm>(*eti.fixture.session, eti.data, opener);
+        form->show();
+        form->minimumWageEdit->clear();
+        QTest::keyClicks(form->minimumWageEdit, QStringLiteral("4836.80"));
+    }
+
+    void prepareAndProcess()
+    {
+        for (int answer = 0; answer < 3; ++answer)
+            eti.fixture.prompt.queueAnswer(Answer::Yes);
+        form->prepareButton->click();
+        form->processTaxYearButton->click();
+    }
+
+    void postMonths(const char *first, const char *last)
+    {
+        for (int answer = 0; answer < 2; ++answer)
+            eti.fixture.prompt.queueAnswer(Answer::Yes);
+        typeEtiSelection(*form, first, last, "1", "1");
+        form->postOrAdjustButton->click();
+    }
+
+    QStringList etiRows()
+    {
+        return eti.lines(QStringLiteral("SELECT Periode || ':' || Debiet AS v FROM {db}.Trsaksie "
+                                        "WHERE Rekening = 24 ORDER BY Periode"));
+    }
+
+    QStringList declarations()
+    {
+        return eti.lines(QStringLiteral("SELECT Month || ':' || Amount || ':' || BPer || '-' || "
+                                        "EPer AS v FROM {db}.EMP_Detail WHERE Code = 'ETI' "
+                                        "ORDER BY BPer"),
+                         DatabaseKind::ProgramFolder);
+    }
+
+    EtiFixture eti;
+    RecordingDocumentOpener opener;
+    std::unique_ptr<EtiForm> form;
+};
+
+class EtiWholeMonthsTest : public EtiWholeMonths,
+                           public testing::WithParamInterface<WholeMonthCase> {};
+
+TEST_P(EtiWholeMonthsTest, PaysEachWholeMonthAndLeavesOutTheOneNotYetWhole)
+{
+    const WholeMonthCase &test = GetParam();
+    build(test);
+
+    prepareAndProcess();
+    postMonths("9", "10");
+
+    const QStringList steps[] = {
+        {PrepareQuestion, RebuildQuestion, EtiDone},
+        {"Determine ETI values ?", EtiDone},
+        {AdjustEtiQuestion, FinalEtiWarning, EtiDone},
+    };
+    QStringList expected;
+    for (const QStringList &step : steps) {
+        if (test.leftOut)
+            expected.append(EtiLeftOutNote + QString::fromLatin1(test.leftOut));
+        expected.append(step);
+    }
+    EXPECT_EQ(eti.fixture.prompt.texts(), expected);
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT Month || ':' || Gross || ':' || ETI_m || ':' || "
+                                       "ETI AS v FROM {db}.ETIReport WHERE No = 1 AND Month "
+                                       "IN (9, 10) ORDER BY Month")),
+              test.months);
+    EXPECT_EQ(etiRows(), test.history);
+    EXPECT_EQ(declarations(), test.declarations);
+}
+
+// An ETI typed into the grid for October, its straddling week alone posted,
+// is neither booked, accepted as posted nor declared.
+constexpr int EtiColumn = 13; // "ETI_m" of the employee's months
+TEST_F(EtiWholeMonths, AnEtiTypedForAMonthNotYetWholeStaysUnposted)
+{
+    build(WholeMonthCases[1]);
+    prepareAndProcess();
+    QAbstractItemModel &months = *form->employeeMonthsGrid->model();
+    ASSERT_EQ(months.headerData(EtiColumn, Qt::Horizontal).toString(), QStringLiteral("ETI_m"));
+    ASSERT_TRUE(months.setData(months.index(9, EtiColumn), QStringLiteral("500"), Qt::EditRole));
+
+    postMonths("9", "10");
+
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT Month || ':' || ETI_m || ':' || ETI AS v FROM "
+                                       "{db}.ETIReport WHERE No = 1 AND Month IN (9, 10) "
+                                       "ORDER BY Month")),
+              (QStringList{"9:14400000:14400000", "10:5000000:0"}));
+    EXPECT_EQ(etiRows(), QStringList{"4:14400000"});
+    EXPECT_EQ(declarations(), QStringList{"Sep:14400000:1-4"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Payrolls, EtiWholeMonthsTest, testing::ValuesIn(WholeMonthCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -80,13 +80,13 @@ public:
 private:
     std::optional<QString> takeText(std::deque<std::optional<QString>> &queue, ShownKind kind,
                                     const QString &text, const QString &caption);
+    // Records a message and runs the whileShown hook.
+    void show(ShownKind kind, const QString &text, const QString &caption);
 
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QString>> folders_;
-    void show(ShownKind kind, const QString &text, const QString &caption);
-
     std::vector<Shown> shown_;
     std::function<void(const Shown &)> whileShown_;
     std::vector<std::shared_ptr<ProgressRecord>> progresses_;

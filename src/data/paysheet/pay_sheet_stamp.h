@@ -34,8 +34,8 @@ void stampPaySheets(Databases &databases, const QString &folder, SheetChange cha
 
 // Every pay sheet in a restored payroll's database file takes a new restore
 // stamp, naming the period its company record holds, before the file takes
-// the payroll's place; a file from before the stamp gets its field.  A file without pay sheets is
-// left as it is.
+// the payroll's place; a file from before the stamp gets its field.  A file
+// without pay sheets is left as it is.
 void stampRestoredPaySheets(const QString &databaseFile);
 
 } // namespace velder

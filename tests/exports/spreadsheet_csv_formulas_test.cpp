@@ -30,10 +30,10 @@ namespace {
 // A separator the import may split at before a formula; blanks and control
 // characters before one.
 const QStringList HostileNames = {
-    QStringLiteral("Smit,=2+3,"), QStringLiteral("Smit;=2+3"), QStringLiteral("Smit\t=2+3"),
-    QStringLiteral("\t=2+3"),     QStringLiteral(" =2+3"),     QStringLiteral("=2+3"),
-    QStringLiteral("+2+3"),       QStringLiteral("-2+3"),      QStringLiteral("@SUM(2;3)"),
-    QStringLiteral("Smit|=2+3"),
+    QStringLiteral("Smit,=2+3,"), QStringLiteral("Smit;=2+3"),   QStringLiteral("Smit\t=2+3"),
+    QStringLiteral("\t=2+3"),     QStringLiteral(" =2+3"),       QStringLiteral("=2+3"),
+    QStringLiteral("+2+3"),       QStringLiteral("-2+3"),        QStringLiteral("@SUM(2;3)"),
+    QStringLiteral("Smit|=2+3"),  QStringLiteral("Smit =41+41"),
 };
 
 struct Import {
@@ -47,6 +47,9 @@ const Import Imports[] = {
     {"the import dialog's separators", QStringLiteral("44/59/9,34,1,1,,,,,,,,,true")},
     // the same with "|" ticked as "Other"
     {"the import dialog's separators and \"|\"", QStringLiteral("44/59/9/124,34,1,1,,,,,,,,,true")},
+    // the same with "Space" ticked
+    {"the import dialog's separators and \"Space\"",
+     QStringLiteral("44/59/9/32,34,1,1,,,,,,,,,true")},
 };
 
 // A sheet as LibreOffice made it: the texts of its cells and its formulas.

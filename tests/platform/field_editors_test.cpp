@@ -8,6 +8,9 @@
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -25,6 +28,43 @@ protected:
     Table &company = fixture.data->company;
     QWidget form;
 };
+
+// What is no amount is refused by the caption beside its field: a form
+// layout's row, a label made its buddy (its shortcut mark and colon left
+// out), or the stored name where no label names it.
+TEST_F(FieldEditorsTest, ANonAmountIsRefusedByTheCaptionBesideIt)
+{
+    const struct {
+        const char *label; // none: no label
+        bool formRow;
+        const char *named;
+    } cases[] = {{"Normal Overtime Rate ", true, "Normal Overtime Rate"},
+                 {"&Sunday rate:", false, "Sunday rate"},
+                 {nullptr, false, "Oortydtarief1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named);
+        QWidget window;
+        FieldEditors editors(company, fixture.prompt);
+        QLineEdit *rate = editors.lineEdit(QStringLiteral("Oortydtarief1"), &window);
+        if (c.label && c.formRow) {
+            (new QFormLayout(&window))->addRow(QString::fromLatin1(c.label), rate);
+        } else if (c.label) {
+            auto *grid = new QGridLayout(&window);
+            auto *label = new QLabel(QString::fromLatin1(c.label), &window);
+            label->setBuddy(rate);
+            grid->addWidget(label, 0, 0);
+            grid->addWidget(rate, 0, 1);
+        }
+        rate->setText(QStringLiteral("abc"));
+        try {
+            editors.post();
+            ADD_FAILURE() << "no amount was stored";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(c.named) +
+                                           QStringLiteral(": 'abc' is not a valid amount"));
+        }
+    }
+}
 
 TEST_F(FieldEditorsTest, ShowTheRecordAndPostOnlyWhatChanged)
 {

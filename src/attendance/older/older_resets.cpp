@@ -3,6 +3,8 @@
 
 #include "attendance/older/older_clock.h"
 #include "attendance/older/older_clock_life.h"
+#include "attendance/punches/punch_corrections.h"
+#include "attendance/punches/punch_matching.h"
 #include "attendance/register/attendance_resets.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -11,6 +13,10 @@
 #include "platform/prompt/prompt.h"
 
 namespace velder {
+
+const QString ResetToDateQuestion =
+    QStringLiteral("Delete this payroll's clock data to date above?\n"
+                   "The punches of other payrolls' clock numbers stay.");
 
 namespace {
 
@@ -101,16 +107,15 @@ void resetOlderClockData(OlderClock &clock)
 
 void resetPunchesToDate(OlderClock &clock, const QDateTime &picker)
 {
-    if (!confirmed(clock, QStringLiteral("Delete clock data to date above?")))
+    if (!confirmed(clock, ResetToDateQuestion))
         return;
     openTables(clock);
-    Table &punches = clock.punches;
+    Databases &databases = clock.data.session().databases;
     const QDate day = picker.date();
-    Transaction transaction(clock.data.session().databases);
-    for (punches.first(); !punches.eof() && punches.field(QStringLiteral("Datum")).asDate() < day;)
-        punches.deleteRecord();
-    transaction.commit();
-    punches.first();
+    deletePayrollPunches(
+        databases, clock.punches,
+        payrollClockNumbers(databases, clock.data.paySheet.databaseFolder()),
+        [day](const QDate &date) { return date < day; }, nullptr);
 }
 
 } // namespace velder

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QString>
 
 namespace velder {
 
@@ -28,8 +29,10 @@ void resetOlderRegister(OlderClock &clock, Progress *progress);
 // "Reset all data": empties "Data" (the punches of every payroll),
 // "register2" and "Klokdetail"; the clock form's "register" stays.
 void resetOlderClockData(OlderClock &clock);
-// "Reset to date": deletes the punches dated before the picker's day, whatever
-// time of day the picker holds.
+// "Reset to date": deletes this payroll's punches (those of its pay sheet's
+// clock numbers) dated before the picker's day, whatever time of day the
+// picker holds; the other payrolls' punches in the shared table stay.
+extern const QString ResetToDateQuestion;
 void resetPunchesToDate(OlderClock &clock, const QDateTime &picker);
 
 } // namespace velder

@@ -113,6 +113,15 @@ void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches,
     if (askDefaultNo(prompt, QStringLiteral("Trim Clock Data to Pay Period dates?"),
                      QuestionKind::Information) != Answer::Yes)
         return;
+    deletePayrollPunches(
+        databases, punches, clockNumbers,
+        [&](const QDate &date) { return date < begin || date > end; }, progress);
+    prompt.inform(QStringLiteral("Done"));
+}
+
+void deletePayrollPunches(Databases &databases, Table &punches, const QSet<QString> &clockNumbers,
+                          const std::function<bool(const QDate &)> &goes, Progress *progress)
+{
     if (progress)
         progress->setMaximum(punches.recordCount());
     Transaction transaction(databases);
@@ -122,14 +131,13 @@ void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches,
             progress->step();
         const bool ours =
             clockNumbers.contains(punches.field(QStringLiteral("Magneetnr")).asString());
-        if (ours && (date < begin || date > end))
+        if (ours && goes(date))
             punches.deleteRecord();
         else
             punches.next();
     }
     transaction.commit();
     punches.first();
-    prompt.inform(QStringLiteral("Done"));
 }
 
 } // namespace velder

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QTime>
+#include <functional>
 
 namespace velder {
 
@@ -31,5 +32,9 @@ void setClockInToStartingTime(Prompt &prompt, Databases &databases, Table &punch
 void trimToPeriod(Prompt &prompt, Databases &databases, Table &punches,
                   const QSet<QString> &clockNumbers, const QDate &begin, const QDate &end,
                   Progress *progress);
+// Deletes, in one transaction, the punches of `clockNumbers` whose date
+// `goes`; the others stay.  The table is left on its first punch.
+void deletePayrollPunches(Databases &databases, Table &punches, const QSet<QString> &clockNumbers,
+                          const std::function<bool(const QDate &)> &goes, Progress *progress);
 
 } // namespace velder

@@ -9,6 +9,7 @@
 #include "platform/db/table/table.h"
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"
+#include "platform/text/quantity_text.h"
 
 #include <functional>
 
@@ -70,6 +71,7 @@ QStringList identityTexts(const QVariant &idNumber, const QVariant &passport)
 struct ProfileItem {
     const char *label;
     const char *field;
+    bool quantity = false; // hours or days, two decimals
 };
 
 const ProfileItem ProfileItems[] = {
@@ -83,9 +85,9 @@ const ProfileItem ProfileItems[] = {
     {"Job Title", "Posbenaming"},
     {"Department", "Departement"},
     {"Rating", "Gradering"},
-    {"Working Hours", "Werksure"},
+    {"Working Hours", "Werksure", true},
     {"Hourly Rate", "Uurtarief"},
-    {"Leave Increment", "Verlofinkrement"},
+    {"Leave Increment", "Verlofinkrement", true},
     {"Payment Method", "Betaalmetode"},
     {"Employee Tax", "LBS"},
     {"Unemployment Insurance", "WVF"},
@@ -103,9 +105,11 @@ const ProfileItem ProfileItems[] = {
     {"Telephone", "Huistelefoon"},
 };
 
-QString profileValue(Table &employees, const char *fieldName)
+QString profileValue(Table &employees, const ProfileItem &item)
 {
-    const Field field = employees.field(QString::fromLatin1(fieldName));
+    const Field field = employees.field(QString::fromLatin1(item.field));
+    if (item.quantity && !field.isNull())
+        return quantityText(field.asFloat());
     return field.type() == FieldType::Date ? listedDate(field.storedValue()) : field.asString();
 }
 
@@ -233,7 +237,7 @@ Report profileReport(DataModule &data)
             report.rows.append(QStringList());
         QStringList row;
         for (const ProfileItem &item : ProfileItems) {
-            row << QString::fromLatin1(item.label) << profileValue(employees, item.field);
+            row << QString::fromLatin1(item.label) << profileValue(employees, item);
             if (row.size() == 4)
                 report.rows.append(std::exchange(row, {}));
         }

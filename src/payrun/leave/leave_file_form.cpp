@@ -129,8 +129,10 @@ QWidget *LeaveFileForm::buildTopStrip()
     row->addWidget(searchEdit);
     row->addWidget(master_.display(QStringLiteral("Nommer"), strip));
     row->addWidget(master_.display(QStringLiteral("Van & voorletters"), strip), 1);
-    row->addWidget(new QLabel(QStringLiteral("Normale verlof inkrement"), strip));
+    auto *incrementCaption = new QLabel(QStringLiteral("Normale verlof inkrement"), strip);
+    row->addWidget(incrementCaption);
     verlofinkrement = master_.lineEdit(QStringLiteral("Verlofinkrement"), strip);
+    incrementCaption->setBuddy(verlofinkrement);
     row->addWidget(verlofinkrement);
     auto *increment = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, strip);
     increment->setObjectName(QStringLiteral("IncrementNavigator"));

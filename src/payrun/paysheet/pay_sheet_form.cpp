@@ -296,7 +296,8 @@ QWidget *PaySheetForm::buildTotals()
     auto *grid = new QGridLayout(panel);
     int place = 0;
     for (const auto &[caption, field] : Totals) {
-        grid->addWidget(new QLabel(QString::fromLatin1(caption), panel), place % 2 * 2, place / 2);
+        auto *label = new QLabel(QString::fromLatin1(caption), panel);
+        grid->addWidget(label, place % 2 * 2, place / 2);
         const QString name = QString::fromLatin1(field);
         QWidget *total = nullptr;
         if (name == TypedTotal) {
@@ -307,6 +308,7 @@ QWidget *PaySheetForm::buildTotals()
             total->setFocusPolicy(Qt::ClickFocus);
             total->installEventFilter(this);
         }
+        label->setBuddy(total);
         grid->addWidget(total, place % 2 * 2 + 1, place / 2);
         ++place;
     }

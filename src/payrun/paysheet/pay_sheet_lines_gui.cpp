@@ -63,6 +63,25 @@ void placeLine(QGridLayout *grid, int line, QWidget *description, const QList<QW
         grid->addWidget(codes[column], line, codeColumn + column);
 }
 
+const QString QuantityHeading = QStringLiteral("Hoev");
+const QString TariffHeading = QStringLiteral("Tarief");
+const QString AmountHeading = QStringLiteral("Bedrag");
+
+// A line's typed amounts are named by its description and their column's
+// heading ("Loan (Bedrag)"), as the clerk reads them on the sheet; a line
+// without a description leaves them their stored names.
+void nameByDescription(QLineEdit *description, const QList<std::pair<QWidget *, QString>> &entries)
+{
+    const auto name = [entries](const QString &text) {
+        const QString line = text.trimmed();
+        for (const auto &[entry, heading] : entries)
+            entry->setAccessibleName(line.isEmpty() ? QString()
+                                                    : QStringLiteral("%1 (%2)").arg(line, heading));
+    };
+    name(description->text());
+    QObject::connect(description, &QLineEdit::textChanged, description, name);
+}
+
 std::optional<LineKey> lineKeyOf(int key)
 {
     switch (key) {
@@ -107,10 +126,9 @@ QWidget *PaySheetForm::buildEarningLines()
     auto *box = new QGroupBox(sheetPage);
     box->setObjectName(QStringLiteral("EarningLines"));
     auto *grid = new QGridLayout(box);
-    const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Hoev"), nullptr, box),
-                                             heading(QStringLiteral("Tarief"), nullptr, box),
-                                             heading(QStringLiteral("Bedrag"), nullptr, box),
-                                             heading(QStringLiteral("Eenh"), nullptr, box)};
+    const QList<QWidget *> amountHeadings = {
+        heading(QuantityHeading, nullptr, box), heading(TariffHeading, nullptr, box),
+        heading(AmountHeading, nullptr, box), heading(QStringLiteral("Eenh"), nullptr, box)};
     const QList<QWidget *> codeHeadings = {
         heading(QStringLiteral("Vas"), "ResetHeading", box),
         heading(QStringLiteral("Kode"), "CodeHeading", box),
@@ -130,8 +148,10 @@ QWidget *PaySheetForm::buildEarningLines()
         units[line - 1]->setObjectName(QStringLiteral("units") + k);
         accountBoxes[line - 1] = new QCheckBox(box);
         accountBoxes[line - 1]->setObjectName(QStringLiteral("accountBox") + k);
-        const QList<QWidget *> amounts = {entry(QStringLiteral("Hoev") + k, box),
-                                          entry(QStringLiteral("Tarief") + k, box),
+        QLineEdit *quantity = entry(QStringLiteral("Hoev") + k, box);
+        QLineEdit *tariff = entry(QStringLiteral("Tarief") + k, box);
+        nameByDescription(description, {{quantity, QuantityHeading}, {tariff, TariffHeading}});
+        const QList<QWidget *> amounts = {quantity, tariff,
                                           sheet_.display(QStringLiteral("Bedr") + k, box),
                                           units[line - 1], accountBoxes[line - 1]};
         descriptions[line - 1] = description;
@@ -149,7 +169,7 @@ QWidget *PaySheetForm::buildDeductionLines()
     auto *box = new QGroupBox(sheetPage);
     box->setObjectName(QStringLiteral("DeductionLines"));
     auto *grid = new QGridLayout(box);
-    const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Bedrag"), nullptr, box),
+    const QList<QWidget *> amountHeadings = {heading(AmountHeading, nullptr, box),
                                              heading(QStringLiteral("Balans / YTD"), nullptr, box)};
     const QList<QWidget *> codeHeadings = {
         heading(QStringLiteral("Vas"), "DeductionResetHeading", box),
@@ -176,6 +196,7 @@ QWidget *PaySheetForm::buildDeductionLines()
         accountBoxes[account - 1] = new QCheckBox(box);
         accountBoxes[account - 1]->setObjectName(QStringLiteral("accountBox%1").arg(account));
         QLineEdit *amount = entry(QStringLiteral("Bedrag") + k, box);
+        nameByDescription(description, {{amount, AmountHeading}});
         const QList<QWidget *> amounts = {amount, debts,
                                           sheet_.display(deductionBalanceField(line), box),
                                           accountBoxes[account - 1]};

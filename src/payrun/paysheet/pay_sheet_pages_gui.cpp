@@ -67,17 +67,20 @@ QWidget *PaySheetForm::dayCellsPage(int weeks, bool withTotals)
         for (const char *total : WeekTotals)
             grid->addWidget(new QLabel(QString::fromLatin1(total), page), 0, column++);
     for (int week = 1; week <= weeks; ++week) {
-        grid->addWidget(new QLabel(QStringLiteral("Week %1").arg(week), page), week, 0);
+        const QString weekCaption = QStringLiteral("Week %1").arg(week);
+        grid->addWidget(new QLabel(weekCaption, page), week, 0);
+        // A cell is named as the clerk reads it, by its row and column.
+        const auto cell = [&](const QString &field, const char *columnCaption) {
+            QLineEdit *edit = sheet_.lineEdit(field, page);
+            edit->setAccessibleName(weekCaption + u' ' + QString::fromLatin1(columnCaption));
+            grid->addWidget(edit, week, column++);
+        };
         column = 1;
         for (const char *day : Days)
-            grid->addWidget(sheet_.lineEdit(QString::number(week) + QString::fromLatin1(day), page),
-                            week, column++);
+            cell(QString::number(week) + QString::fromLatin1(day), day);
         if (withTotals)
             for (const char *total : WeekTotals)
-                grid->addWidget(
-                    sheet_.lineEdit(
-                        QStringLiteral("W%1%2").arg(week).arg(QString::fromLatin1(total)), page),
-                    week, column++);
+                cell(QStringLiteral("W%1%2").arg(week).arg(QString::fromLatin1(total)), total);
     }
     return page;
 }

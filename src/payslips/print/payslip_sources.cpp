@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/money/rounding.h"
+#include "platform/text/quantity_text.h"
 
 #include <QLocale>
 
@@ -27,6 +28,8 @@ QString printedText(const Field &field)
     switch (field.type()) {
     case FieldType::Money:
         return centsText(field.asMoney());
+    case FieldType::Number:
+        return quantityText(field.asFloat());
     case FieldType::Date:
         return printedDate(field.asDate());
     default:

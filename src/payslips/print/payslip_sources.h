@@ -1,7 +1,8 @@
 // What a payslip block reads: the pay sheet's current row (or a posted pay
 // sheet's, for the payslips of an earlier period), that employee's
-// master row and the company record, each as the layouts show it (money with
-// two decimals, dates "yyyy/mm/dd", other fields as stored).  The employee is
+// master row and the company record, each as the layouts show it (money,
+// hours and days with two decimals, dates "yyyy/mm/dd", other fields as
+// stored).  The employee is
 // read through a cursor of its own, so the views the screens show keep their
 // place.
 #pragma once

@@ -18,8 +18,6 @@ inline constexpr char16_t DotLine[] = u".";
 QString fixedNumber(double value, int width, int decimals);
 // number w.2 of an amount, rounded to cents.
 QString fixedAmount(Money amount, int width);
-// A number as plain text, without trailing zeros: "160", "42.5".
-QString plainNumber(double value);
 // right w: the text right-aligned in `width`.
 QString rightAligned(const QString &text, int width);
 // The text's first `width` characters.

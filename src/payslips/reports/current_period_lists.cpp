@@ -9,9 +9,9 @@
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"
-#include "payslips/print/text_line_pieces.h"
 #include "platform/db/connection/query.h"
 #include "platform/money/rounding.h"
+#include "platform/text/quantity_text.h"
 
 #include <QDate>
 #include <QHash>
@@ -170,14 +170,14 @@ Report quantities(DataModule &data, int first, const QString &payrollName)
             for (int line = 0; line < Shown; ++line) {
                 const double quantity = paySheet.field(lines.Hoev[first - 1 + line]).asFloat();
                 sums[line] += quantity;
-                row.append(plainNumber(quantity));
+                row.append(quantityText(quantity));
             }
             report.rows.append(row);
         }
     });
     QStringList totals{QStringLiteral("Totals :"), {}};
     for (double sum : sums)
-        totals.append(plainNumber(sum));
+        totals.append(quantityText(sum));
     report.totals = totals;
     return report;
 }

@@ -9,6 +9,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
+#include "platform/text/quantity_text.h"
 
 #include <QLocale>
 
@@ -68,11 +69,6 @@ QList<ReportColumn> detailColumns()
             {QStringLiteral("Tariff"), 22, Qt::AlignRight},
             {QStringLiteral("Description"), 72, Qt::AlignLeft},
             {QStringLiteral("Updated"), 30, Qt::AlignLeft}};
-}
-
-QString quantityText(double quantity)
-{
-    return QLocale::c().toString(quantity, 'f', 2);
 }
 
 // One account's history rows and its "Total :" line.

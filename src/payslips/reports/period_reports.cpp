@@ -11,10 +11,10 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/money/rounding.h"
+#include "platform/text/quantity_text.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <QHash>
-#include <QLocale>
 
 namespace velder {
 
@@ -59,11 +59,6 @@ Money moneyValue(const Query &query, const char *column)
 double numberValue(const Query &query, const char *column)
 {
     return query.value(QString::fromLatin1(column)).toDouble();
-}
-
-QString hoursText(double value)
-{
-    return QLocale::c().toString(value, 'f', 2);
 }
 
 // Number and name, then four figures.
@@ -229,9 +224,9 @@ Report hoursWorkedReport(DataModule &data, const QList<HoursWorkedLine> &lines)
                                QStringLiteral("Overtime 2"), QStringLiteral("Hours worked")});
     double hours = 0, overtime15 = 0, overtime2 = 0, worked = 0;
     for (const HoursWorkedLine &line : lines) {
-        report.rows.append({QString::number(line.number), line.name, hoursText(line.hours),
-                            hoursText(line.overtime15), hoursText(line.overtime2),
-                            hoursText(line.worked)});
+        report.rows.append({QString::number(line.number), line.name, quantityText(line.hours),
+                            quantityText(line.overtime15), quantityText(line.overtime2),
+                            quantityText(line.worked)});
         hours += line.hours;
         overtime15 += line.overtime15;
         overtime2 += line.overtime2;
@@ -239,10 +234,10 @@ Report hoursWorkedReport(DataModule &data, const QList<HoursWorkedLine> &lines)
     }
     report.totals = QStringList{{},
                                 QStringLiteral("Totals :"),
-                                hoursText(hours),
-                                hoursText(overtime15),
-                                hoursText(overtime2),
-                                hoursText(worked)};
+                                quantityText(hours),
+                                quantityText(overtime15),
+                                quantityText(overtime2),
+                                quantityText(worked)};
     return report;
 }
 
@@ -296,8 +291,9 @@ Report sickLeaveReport(DataModule &data, const QList<SickLeaveLine> &lines)
         employeeFigureColumns({QStringLiteral("Days"), QStringLiteral("Leave"),
                                QStringLiteral("Taken"), QStringLiteral("Balance")});
     for (const SickLeaveLine &line : lines)
-        report.rows.append({QString::number(line.number), line.name, hoursText(line.days),
-                            hoursText(line.leave), hoursText(line.taken), centsText(line.balance)});
+        report.rows.append({QString::number(line.number), line.name, quantityText(line.days),
+                            quantityText(line.leave), quantityText(line.taken),
+                            centsText(line.balance)});
     return report;
 }
 

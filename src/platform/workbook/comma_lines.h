@@ -4,7 +4,8 @@
 // A field holding a comma, a semicolon, a tab, a double quote or a line end
 // is written in double quotes with its quotes doubled, as RFC 4180 says (the
 // semicolon and the tab for the spreadsheet program's import, which offers
-// them as separators too); every other field is
+// them as separators too), and one with a blank before a formula's first
+// character (spreadsheet_csv.h); every other field is
 // written as it stands, so a file without such fields is the plain comma text
 // older readers expect.  Reading takes a field in double quotes as one field,
 // its commas and line ends included, and takes off the apostrophe that marks

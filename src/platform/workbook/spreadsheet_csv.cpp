@@ -48,6 +48,16 @@ bool needsMark(QStringView text)
     return text.size() > 1 && (text[1] == TextMark || startsAFormula(text.mid(1)));
 }
 
+// The import's "Space" separator splits a cell at its blanks, and the part
+// after a blank would run as a formula or leave the mark in a cell of its own.
+bool blankBeforeAFormula(QStringView text)
+{
+    for (qsizetype at = text.indexOf(u' '); at >= 0; at = text.indexOf(u' ', at + 1))
+        if (startsAFormula(text.mid(at + 1)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString spreadsheetText(const QString &text)
@@ -98,10 +108,12 @@ QString spreadsheetField(const QString &text)
     // The separators the spreadsheet program's import offers at first
     // (comma, semicolon and tab), the "|" a clerk may tick as "Other",
     // besides the quote and the line ends.
-    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c == u',' || c == u';' || c == u'\t' || c == u'|' || c == u'"' || c == u'\r' ||
-               c == u'\n';
-    });
+    const bool plain = std::none_of(text.begin(), text.end(),
+                                    [](QChar c) {
+                                        return c == u',' || c == u';' || c == u'\t' || c == u'|' ||
+                                               c == u'"' || c == u'\r' || c == u'\n';
+                                    }) &&
+                       !blankBeforeAFormula(text);
     if (plain)
         return text;
     QString quoted = text;

@@ -7,7 +7,9 @@
 // nothing.  A field that holds a comma, a semicolon, a tab, a double quote or
 // a line end is quoted as RFC 4180 says, so that it stays in its column
 // whichever of the separators the spreadsheet program's import offers at
-// first (comma, semicolon, tab) the person leaves ticked.
+// first (comma, semicolon, tab) the person leaves ticked; so is one with a
+// blank before "=", "+", "-" or "@", which the import's "Space" separator
+// would split into a formula.
 //
 // A text the spreadsheet program would run as a formula (one that begins
 // with "=", "+", "-" or "@", after any blanks and control characters) is

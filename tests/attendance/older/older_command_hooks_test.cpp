@@ -12,14 +12,22 @@
 namespace velder {
 namespace {
 
-TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
-{
+// The window shown with its commands hooked.
+class OlderCommandHooks : public testing::Test {
+protected:
+    OlderCommandHooks()
+    {
+        window.show();
+        addOlderClockHooks(window);
+    }
+
     ClockPayroll payroll;
     RecordingDocumentOpener opener;
-    OlderClockWindow window(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
-    window.show();
-    addOlderClockHooks(window);
+    OlderClockWindow window{payroll.session, payroll.data, opener, nullptr, pinnedFormats()};
+};
 
+TEST_F(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
+{
     Table &punches = window.life().clockDetailsView;
     for (const auto &[time, status] : {std::pair{QTime(7, 58), "IN"}, {QTime(17, 2), "OUT"}}) {
         punches.append();
@@ -51,6 +59,37 @@ TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
     window.runCommand(OlderClockCommand::FillWeeklyPrint);
     sheet.refresh();
     EXPECT_EQ(sheet.recordCount(), 3);
+}
+
+// The punch table is shared by the payrolls of the data root: "Reset to date"
+// deletes the earlier punches of this pay sheet's clock numbers (7, and 12 as
+// one row's first and another's second), never those of another payroll's (99).
+TEST_F(OlderCommandHooks, ResetToDateKeepsTheOtherPayrollsPunches)
+{
+    Table &punches = window.life().clockDetailsView;
+    for (const auto &[day, clock] :
+         {std::pair{4, "7"}, {4, "99"}, {5, "12"}, {9, "99"}, {10, "7"}, {11, "12"}, {12, "99"}}) {
+        punches.append();
+        punches.field("Datum").setDate(QDate(2024, 3, day));
+        punches.field("Tyd").setTime(QTime(8, 0));
+        punches.field("Magneetnr").setString(QString::fromLatin1(clock));
+        punches.field("Status").setString("IN");
+        punches.post();
+    }
+    window.dateTo->setDateTime(QDateTime(QDate(2024, 3, 10), QTime(14, 0)));
+    payroll.fixture.prompt.queueAnswer(Answer::Yes);
+    window.runCommand(OlderClockCommand::TrimToDate);
+
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              "Delete this payroll's clock data to date above?\n"
+              "The punches of other payrolls' clock numbers stay.");
+    QStringList left;
+    auto stored = payroll.fixture.openTable("Data", DatabaseKind::DataRoot);
+    for (stored->first(); !stored->eof(); stored->next())
+        left.append(stored->field("Datum").asDate().toString("dd") + ' ' +
+                    stored->field("Magneetnr").asString());
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"04 99", "09 99", "10 7", "11 12", "12 99"}));
 }
 
 } // namespace

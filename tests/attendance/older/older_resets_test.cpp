@@ -124,7 +124,7 @@ TEST_F(OlderResets, ResetToDateDeletesTheWholeDaysBeforeThePickersDay)
 
     older.prompt.queueAnswer(Answer::Yes);
     resetPunchesToDate(older.older, QDateTime(March(10), QTime(14, 0)));
-    EXPECT_EQ(older.prompt.texts().last(), "Delete clock data to date above?");
+    EXPECT_EQ(older.prompt.texts().last(), ResetToDateQuestion);
     EXPECT_EQ(older.punchTimes(), (QStringList{"10 00:00", "10 08:00", "11 07:00"}));
     EXPECT_EQ(older.prompt.questionsNotDefaultingToNo(), QStringList());
 }

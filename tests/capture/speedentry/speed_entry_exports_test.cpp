@@ -137,7 +137,7 @@ TEST_F(SpeedEntryExports, WeekRegisterOfTheFilteredRowsReplacesTheLastOne)
     const QString path = filePath(QStringLiteral("Register.csv"));
     EXPECT_EQ(
         fileBytes(path),
-        QByteArray("Attendance Register - WEEK 2 - PERIODE VANAF 2024/02/26 TOT 2024/03/10\r\n"
+        QByteArray("\"Attendance Register - WEEK 2 - PERIODE VANAF 2024/02/26 TOT 2024/03/10\"\r\n"
                    "Nommer,Naam,2M,2T,2W,2Th,2F,2S,2SU,W2TOT,W2N,W2O1,W2O2\r\n"
                    "1,\"Smith, J\",9,\"7,5\",,,,,,\"16,5\",,,\r\n"
                    "2,Smith J,,,8,,,,,,,,\r\n"));

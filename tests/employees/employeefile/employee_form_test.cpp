@@ -511,6 +511,27 @@ TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
     }
 }
 
+// A number typed wrong is refused by the caption the clerk sees beside it,
+// when it is left and when it is stored.
+TEST_F(EmployeeFormTest, ANumberTypedWrongIsRefusedByItsCaption)
+{
+    EmployeeForm &shown = openForm();
+    auto *week = control<QLineEdit>("ordinaryWeekEdit");
+    const QString refusal =
+        QStringLiteral("Own ordinary hours a week (a period's wage): 'abc' is not a valid amount");
+    showPageOf(shown, week);
+    week->setFocus();
+    week->clear();
+    QTest::keyClicks(week, QStringLiteral("abc"));
+    QTest::keyClick(week, Qt::Key_Return);
+    press(form->postNavigator, NavigatorButton::Post);
+    ASSERT_FALSE(fixture.prompt.texts().isEmpty());
+    for (const QString &text : fixture.prompt.texts())
+        EXPECT_EQ(text, refusal);
+    EXPECT_EQ(week->text(), "abc");
+    EXPECT_EQ(storedEmployee(fixture, 1)->field("Weekure").asFloat(), 0);
+}
+
 TEST_F(EmployeeFormTest, RenderedForALook)
 {
     data.employees.edit();

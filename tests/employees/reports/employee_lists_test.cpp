@@ -91,7 +91,11 @@ TEST(EmployeeListsTest, ARangeBoundThatIsNoNumberGivesTheMessageAndNoReport)
 TEST(EmployeeListsTest, TheProfileCoversItsRangeEndsOnCancelAndLeavesFilteringOff)
 {
     ListsPayroll payroll;
-    setEmployeeFields(payroll.fixture, 4, {{"Bank", "Nedbank"}, {"Taknommer", "198765"}});
+    setEmployeeFields(payroll.fixture, 4,
+                      {{"Bank", "Nedbank"},
+                       {"Taknommer", "198765"},
+                       {"Werksure", "7.33333333333333"},
+                       {"Verlofinkrement", "1.5"}});
     showOnlyActiveEmployees(payroll.employees, true);
     PayrollFixture &fixture = payroll.fixture;
     fixture.prompt.queueInput(QStringLiteral("4"));
@@ -110,6 +114,9 @@ TEST(EmployeeListsTest, TheProfileCoversItsRangeEndsOnCancelAndLeavesFilteringOf
     EXPECT_TRUE(rows.contains(QStringLiteral("Employee No|5|ID Number|")));
     EXPECT_TRUE(rows.contains(QStringLiteral("Full Names||Bank|Nedbank")));
     EXPECT_TRUE(rows.contains(QStringLiteral("Branch|198765|Account Type|")));
+    // Hours and days as a clerk writes them.
+    EXPECT_TRUE(rows.join(u'\n').contains(QStringLiteral("Working Hours|7.33|")));
+    EXPECT_TRUE(rows.join(u'\n').contains(QStringLiteral("Leave Increment|1.50|")));
     EXPECT_FALSE(rows.join(u'\n').contains(QStringLiteral("Employee No|3|")));
     EXPECT_FALSE(payroll.employees.filtered());
     EXPECT_EQ(payroll.employees.recordCount(), 6);

@@ -53,7 +53,8 @@ TEST(EquityLayoutsTest, CsvCarriesTheHeadingsAndTheTableRows)
     EXPECT_EQ(lines[1], ",Male,,,Female,,,,White Male,Foreign Nationals,,");
     EXPECT_EQ(lines[2], "Occupational Levels,A,C,I,A,C,I,W,W,Male,Female,Total");
     EXPECT_EQ(lines[3], "Top Management,0,0,0,0,0,0,0,0,0,0,0");
-    EXPECT_EQ(lines[10], "Non - permanent employees,1,0,0,0,0,0,0,0,0,0,1");
+    // A blank before "-" is quoted, so that a "Space" separator keeps it whole.
+    EXPECT_EQ(lines[10], "\"Non - permanent employees\",1,0,0,0,0,0,0,0,0,0,1");
     EXPECT_EQ(lines[11], "GRAND TOTAL,1,0,0,0,0,0,0,0,0,0,1");
 }
 

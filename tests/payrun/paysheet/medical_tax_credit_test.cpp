@@ -122,7 +122,7 @@ TEST_F(MedicalTaxCreditTest, TypedCreditComesOffThePayeAndStaysForTheNextPeriod)
 TEST_F(MedicalTaxCreditTest, ACreditThatIsNoAmountIsNamedAndNotStored)
 {
     typeCredits({QStringLiteral("11,28,0")});
-    EXPECT_EQ(fixture.prompt.texts().last(), "Medcapped: '11,28,0' is not a valid amount");
+    EXPECT_EQ(fixture.prompt.texts().last(), "Med Tax Credit: '11,28,0' is not a valid amount");
     EXPECT_EQ(paySheetAmounts("Medcapped"), (QStringList{"1|0.00", "2|0.00"}));
 }
 

@@ -248,7 +248,8 @@ TEST_F(PaySheetFormTest, APeriodMovedOnElsewhereShowsWithItsDatesOnceTheWindowIs
 }
 
 // Amounts as clerks type them: either decimal mark; what is no amount is
-// named when the field is left, kept for correcting, and nothing is stored.
+// named by its line's description and column when the field is left, kept
+// for correcting, and nothing is stored.
 TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountNamed)
 {
     const struct {
@@ -257,7 +258,7 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
         const char *stored;
         QStringList messages;
     } cases[] = {
-        {"32,5,0", "32,5,0", "", {"Bedrag3: '32,5,0' is not a valid amount"}},
+        {"32,5,0", "32,5,0", "", {"Loan (Bedrag): '32,5,0' is not a valid amount"}},
         {"32,50", "32.50", "32.50", {}},
         {"45.25", "45.25", "45.25", {}},
         {"1 234,50", "1234.50", "1234.50", {}},
@@ -265,9 +266,10 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
         {"12,345",
          "12,345",
          "1234.50",
-         {"Bedrag3: '12,345' could be 12 345 or 12.345; type it as one of those"}},
-        {"abc", "abc", "1234.50", {"Bedrag3: 'abc' is not a valid amount"}},
+         {"Loan (Bedrag): '12,345' could be 12 345 or 12.345; type it as one of those"}},
+        {"abc", "abc", "1234.50", {"Loan (Bedrag): 'abc' is not a valid amount"}},
     };
+    storeOnPaySheet(1, {{"ABeskr3", "Loan"}});
     PaySheetForm &shown = openForm();
     QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
     for (const auto &each : cases) {
@@ -277,6 +279,19 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
         EXPECT_EQ(payroll.fixture.prompt.texts().mid(shownBefore), each.messages);
         EXPECT_EQ(deduction->text(), each.shown);
         EXPECT_EQ(storedCode(1, "Bedrag3"), each.stored);
+    }
+    // A day's hours are named by their week and day, a line without a
+    // description by its stored name.
+    const std::pair<QLineEdit *, const char *> named[] = {
+        {shown.findChild<QLineEdit *>("2W"), "Week 2 W"},
+        {shown.entryField({LineColumn::Rate, 2}), "Tarief2"}};
+    for (const auto &[edit, caption] : named) {
+        ASSERT_NE(edit, nullptr);
+        shown.lowerPages->setCurrentIndex(0);
+        const qsizetype shownBefore = payroll.fixture.prompt.texts().size();
+        typeAndLeave(edit, QStringLiteral("abc"));
+        EXPECT_EQ(payroll.fixture.prompt.texts().mid(shownBefore),
+                  QStringList{QString::fromLatin1(caption) + ": 'abc' is not a valid amount"});
     }
 }
 

@@ -82,6 +82,17 @@ TEST_F(CurrentPeriodListsTest, TheReportSelectionTakesThePaidRowsInTheRanges)
     EXPECT_EQ(data().paySheet.recordCount(), 3);
 }
 
+// A quantity of many decimals (a salaried week's hours) reads as a clerk
+// writes it, in its row and in the totals.
+TEST_F(CurrentPeriodListsTest, QuantitiesShowTwoDecimals)
+{
+    payroll.setRowText(1, "Hoev1", QStringLiteral("183.333333333333"));
+    const Report quantities = currentPeriodList(data(), CurrentPeriodList::Quantities1to5, {});
+    ASSERT_EQ(quantities.rows.size(), 2);
+    EXPECT_EQ(quantities.rows[0].mid(2), (QStringList{"183.33", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(quantities.totals->value(2), "184.33");
+}
+
 TEST_F(CurrentPeriodListsTest, EarningsSpreadsheetIsLandscapeWithTheTotalsOfEveryColumn)
 {
     const Report report =

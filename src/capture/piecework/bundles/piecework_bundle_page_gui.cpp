@@ -266,8 +266,11 @@ QWidget *PieceworkForm::statisticsPage()
                 {"High Tariff: ", "SS_HighTariff"},
                 {"Upper Limit: ", "SS_UpperLimit"}},
                page);
-    grid->addWidget(new QLabel(QStringLiteral("Group Qty: "), page), 5, 0);
-    grid->addWidget(figures_.lineEdit(QStringLiteral("SS_GroupQty"), page), 5, 1);
+    auto *groupQtyCaption = new QLabel(QStringLiteral("Group Qty: "), page);
+    grid->addWidget(groupQtyCaption, 5, 0);
+    QLineEdit *groupQty = figures_.lineEdit(QStringLiteral("SS_GroupQty"), page);
+    groupQtyCaption->setBuddy(groupQty);
+    grid->addWidget(groupQty, 5, 1);
     recalcButton = new QPushButton(QStringLiteral("Recalc Qty/Tariff"), page);
     grid->addWidget(recalcButton, 6, 0);
     const char *const levels[][3] = {

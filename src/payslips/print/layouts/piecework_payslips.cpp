@@ -5,6 +5,7 @@
 #include "payslips/print/layouts/payslip_blocks.h"
 
 #include "payslips/print/payslip_sources.h"
+#include "platform/text/quantity_text.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,11 +33,6 @@ void row(LayoutBlock &block, double top, const QStringList &texts, bool bold)
         block.add(
             LayoutItem::textItem({Columns[column].left, top, Columns[column].width, PieceLine},
                                  texts[column], {9, bold, false, Columns[column].alignment}));
-}
-
-QString quantityText(double quantity)
-{
-    return QString::number(quantity, 'g', 15);
 }
 
 QStringList lineTexts(const PieceworkLine &line)

@@ -3,6 +3,7 @@
 
 #include "payslips/print/text_line_pieces.h"
 #include "platform/money/rounding.h"
+#include "platform/text/quantity_text.h"
 
 namespace velder {
 
@@ -180,7 +181,7 @@ QString hoursLine(const TextEnvelopeValues &values, TextEnvelopeFormat format, b
     const QString label = format == TextEnvelopeFormat::A6
                               ? in(english, "No of hours worked : ", "Ure gewerk : ")
                               : in(english, "Hours worked : ", "Ure gewerk : ");
-    return cutTo(label + plainNumber(values.hoursWorked), TextWidth);
+    return cutTo(label + quantityText(values.hoursWorked), TextWidth);
 }
 
 } // namespace velder

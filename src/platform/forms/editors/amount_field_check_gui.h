@@ -1,7 +1,9 @@
 // Checks an amount where it is typed: when the person leaves the field (or
 // presses Enter) with text that is no amount (readTypedAmount), the prompt
-// shows "<field>: '<text>' is not a valid amount" and the cursor goes back
-// into the field with the text kept for correcting.  An empty field passes.
+// shows "<caption>: '<text>' is not a valid amount", naming the field by the
+// caption beside it (shown_caption_gui.h, `field` where none stands), and the
+// cursor goes back into the field with the text kept for correcting.  An
+// empty field passes.
 #pragma once
 
 #include "platform/money/typed_amount.h"

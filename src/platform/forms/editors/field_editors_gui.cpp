@@ -5,6 +5,7 @@
 #include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/forms/editors/amount_field_check_gui.h"
+#include "platform/forms/editors/shown_caption_gui.h"
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/typed_amount_field.h"
 
@@ -75,8 +76,8 @@ QLineEdit *FieldEditors::lineEdit(const QString &field, QWidget *parent)
         edit, field, [edit] { return edit->text(); },
         [edit](const QString &text) { edit->setText(text); });
     if (takesTypedAmount(def.type)) {
-        bindings_.last().write = [field](Field &value, const QString &typed) {
-            writeTypedAmount(value, typed, field);
+        bindings_.last().write = [edit](Field &value, const QString &typed) {
+            writeTypedAmount(value, typed, shownCaption(edit, value.name()));
         };
         checkAmountWhenLeft(edit, field, prompt_, typedDecimals(def.type));
     }

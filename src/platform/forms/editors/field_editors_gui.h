@@ -59,8 +59,8 @@ public:
     void attach(QWidget *editor, const QString &field);
 
     // A text field keeps its width as the edit's longest text; a money or
-    // floating field reads "32,50" as 32.50 and names itself when it is left
-    // with no amount.
+    // floating field reads "32,50" as 32.50 and, left or stored with no
+    // amount, is named by the caption the clerk sees beside it.
     QLineEdit *lineEdit(const QString &field, QWidget *parent);
     // Shows nothing for a stored value that is not one of the choices.
     QComboBox *comboBox(const QString &field, const QStringList &choices, QWidget *parent);

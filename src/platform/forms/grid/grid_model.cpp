@@ -6,6 +6,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_amount_field.h"
 #include "platform/money/rounding.h"
+#include "platform/text/quantity_text.h"
 
 namespace velder {
 
@@ -24,6 +25,8 @@ QString shownText(Field field, GridColumn::Shown shown)
         if (field.type() == FieldType::Money)
             return centsText(field.asMoney());
         return roundCents(field.asFloat()).toString(2);
+    case GridColumn::Shown::Quantity:
+        return quantityText(field.asFloat());
     case GridColumn::Shown::Hidden:
         return QString();
     default:

@@ -39,8 +39,9 @@ extern const QString GridDateFormat;
 
 struct GridColumn {
     // Amount: rounded to cents by RoundCents, two decimals.
+    // Quantity: hours or days, two decimals (quantity_text.h).
     // Hidden: always blank, whatever the field holds.
-    enum class Shown { Text, Date, Amount, Hidden };
+    enum class Shown { Text, Date, Amount, Quantity, Hidden };
     // The text the field stores for what was typed, or nothing to refuse it.
     using Parse = std::function<std::optional<QString>(const QString &typed)>;
 

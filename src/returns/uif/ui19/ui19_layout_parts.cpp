@@ -2,6 +2,8 @@
 // the margins: 190 mm across on the portrait page, 277 mm on the landscape.
 #include "returns/uif/ui19/ui19_layout_parts.h"
 
+#include "platform/text/quantity_text.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -268,11 +270,10 @@ QStringList ui19LineTexts(const Ui19Line &line, Ui19Shape shape)
                             : QStringList{line.surname, line.initials, line.identity};
     if (shape != Ui19Shape::Landscape) {
         texts << groupedRands(line.remuneration) + QStringLiteral(".") + centsOf(line.remuneration)
-              << QString::number(line.hours, 'f', 1) << dateText(line.engaged)
-              << dateText(line.dismissed);
+              << quantityText(line.hours) << dateText(line.engaged) << dateText(line.dismissed);
     } else {
         texts << groupedRands(line.remuneration) << centsOf(line.remuneration)
-              << QString::number(line.hours, 'f', 1) << dateBoxTexts(line.engaged)
+              << quantityText(line.hours) << dateBoxTexts(line.engaged)
               << dateBoxTexts(line.dismissed);
     }
     texts << line.terminationCode << line.contributor << QString();

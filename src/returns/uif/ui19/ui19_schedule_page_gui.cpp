@@ -32,10 +32,12 @@ QList<GridColumn> scheduleColumns()
     for (const char *field :
          {"Year", "Month", "Renumeration", "Hours", "Contributor", "ReasonCode"}) {
         const QString name = QString::fromLatin1(field);
-        columns.append({name, name,
-                        name == QLatin1String("Renumeration") ? GridColumn::Shown::Amount
-                                                              : GridColumn::Shown::Text,
-                        0, true});
+        GridColumn::Shown shown = GridColumn::Shown::Text;
+        if (name == QLatin1String("Renumeration"))
+            shown = GridColumn::Shown::Amount;
+        else if (name == QLatin1String("Hours"))
+            shown = GridColumn::Shown::Quantity;
+        columns.append({name, name, shown, 0, true});
     }
     return columns;
 }

@@ -3,6 +3,8 @@
 // landscape.
 #include "returns/uif/workschedule/work_schedule_layouts.h"
 
+#include "platform/text/quantity_text.h"
+
 namespace velder {
 
 namespace {
@@ -23,11 +25,6 @@ const TextStyle SmallAmount{7, false, false, Qt::AlignRight};
 const TextStyle RowTitle{7, true};
 
 const QString DateAndTime = QStringLiteral("yyyy/MM/dd, HH:mm:ss");
-
-QString hoursText(double hours)
-{
-    return QString::number(hours, 'f', 1);
-}
 
 // A caption with its value beside it.
 void addField(LayoutBlock &block, double left, double top, double captionWidth,
@@ -88,7 +85,7 @@ void addWorkSchedLine(LayoutBlock &block, const WorkScheduleLine &line)
 {
     const QString texts[] = {
         QString::number(line.year), line.month,       line.remuneration.toString(2),
-        hoursText(line.hours),      line.contributor, line.reasonDigit};
+        quantityText(line.hours),   line.contributor, line.reasonDigit};
     double left = 0;
     int text = 0;
     for (const Column &column : WorkSchedColumns) {
@@ -151,7 +148,7 @@ void addWorkSched2Lines(LayoutBlock &block, double top, const QList<WorkSchedule
             column < lines.size() ? line.month + QStringLiteral(" ") + QString::number(line.year)
                                   : QString(),
             column < lines.size() ? randAmount(line.remuneration) : QString(),
-            column < lines.size() ? hoursText(line.hours) : QString(),
+            column < lines.size() ? quantityText(line.hours) : QString(),
             line.contributor,
         };
         for (int cell = 0; cell < 4; ++cell) {

@@ -206,5 +206,27 @@ TEST(PayslipLayoutsTest, OptionsHideTheNetBesideTheNameTheLeaveAndTheEmploymentD
     EXPECT_EQ(shownOnly[0], u"250.00");
 }
 
+// A salaried employee's own week gives him hours worked of many decimals;
+// every layout prints hours, quantities and leave days to two, as money.
+TEST(PayslipLayoutsTest, HoursAndDaysPrintWithTwoDecimalsOnEveryLayout)
+{
+    PayslipPayroll payroll;
+    payroll.addStandardRows();
+    payroll.setSheet(1, "UreGewerk", QStringLiteral("183.333333333333"));
+    payroll.setSheet(1, "Verlofbal", QStringLiteral("12.5"));
+    payroll.setSheet(1, "Hoev1", QStringLiteral("21.6666666666667"));
+    for (const PayslipKind kind : {PayslipKind::OnePerPage, PayslipKind::TwoPerPage,
+                                   PayslipKind::A5, PayslipKind::DotMatrix}) {
+        const QString pdf = payroll.pdfPath(QStringLiteral("figures.pdf"));
+        writePositionedPdf(payroll.prepare(kind), pdf);
+        const QString page = pagesOf(pdf).value(0);
+        SCOPED_TRACE(page.toStdString());
+        for (const char *shown : {"183.33", "12.50", "21.67"})
+            EXPECT_TRUE(page.contains(QString::fromLatin1(shown))) << shown;
+        for (const char *hidden : {"183.333", "21.666"})
+            EXPECT_FALSE(page.contains(QString::fromLatin1(hidden))) << hidden;
+    }
+}
+
 } // namespace
 } // namespace velder

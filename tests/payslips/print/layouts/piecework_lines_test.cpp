@@ -92,6 +92,12 @@ TEST_F(PieceworkSlipTest, TwoEmployeesWithOneActivityGetRowsAndSlipsOfTheirOwn)
     addBundle(2, true, 1, {{1, "22.00"}});
     addBundle(3, false, 1, {{1, "900.00"}});
     addBundle(4, true, 2, {{2, "800.00"}});
+    // The second worker's quantity of many decimals prints as a clerk writes it.
+    auto detail = payroll.fixture.openTable(QStringLiteral("PWDetail"));
+    ASSERT_TRUE(detail->locate({QStringLiteral("BundleNo"), QStringLiteral("WorkerNo")}, {1, 2}));
+    detail->edit();
+    detail->field("Qty").setFloat(7.33333333333333);
+    detail->post();
 
     const QHash<int, QList<PieceworkLine>> lines =
         collectPiecework(*payroll.fixture.data, {1, 2, 5});
@@ -112,6 +118,8 @@ TEST_F(PieceworkSlipTest, TwoEmployeesWithOneActivityGetRowsAndSlipsOfTheirOwn)
         EXPECT_TRUE(first.join(u'|').contains(u"53.00"));
         EXPECT_FALSE(first.join(u'|').contains(u"47.00"));
         EXPECT_TRUE(second.contains(u"47.00"));
+        EXPECT_TRUE(second.contains(u"|7.33|")) << second.toStdString();
+        EXPECT_FALSE(second.contains(u"7.333"));
         EXPECT_FALSE(second.contains(u"53.00"));
     }
 }

@@ -46,7 +46,7 @@ TEST(DotMatrixSheetTest, LongDescriptionsAreCutAndTheFormAdvancesBySpacingLessTw
         values.spacing = spacing;
         const QStringList lines = dotMatrixWithB(values, false);
         EXPECT_EQ(lines.size(), size) << spacing;
-        EXPECT_EQ(lines[27], u"Hours worked : 0") << spacing;
+        EXPECT_EQ(lines[27], u"Hours worked : 0.00") << spacing;
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(TextEnvelopeLinesTest, TheFooterLinesAreComposedWholeAndCutToSixty)
     values.addressLine1 = QStringLiteral("Posbus 12");
     values.addressLine2 = QStringLiteral("Langverwacht Landbou-ontwikkelingsgebied");
     values.postalCode = QStringLiteral("7600");
-    values.hoursWorked = 187.5;
+    values.hoursWorked = 183.333333333333;
     EXPECT_EQ(contactLine(values, TextEnvelopeFormat::A5, true),
               u"UIF Nr: U123456789 - Contact : Marais - Tel: 021 555 0101");
     EXPECT_EQ(contactLine(values, TextEnvelopeFormat::A5Hours, false),
@@ -151,9 +151,9 @@ TEST_F(TextEnvelopeLinesTest, TheFooterLinesAreComposedWholeAndCutToSixty)
               u"UIF Number : U123456789 - Contact : Marais - Telephone : 021");
     EXPECT_EQ(addressLine(values, false),
               u"Adres : Posbus 12 , Langverwacht Landbou-ontwikkelingsgebied");
-    EXPECT_EQ(hoursLine(values, TextEnvelopeFormat::A5, true), u"Hours worked : 187.5");
-    EXPECT_EQ(hoursLine(values, TextEnvelopeFormat::A6, true), u"No of hours worked : 187.5");
-    EXPECT_EQ(hoursLine(values, TextEnvelopeFormat::A6, false), u"Ure gewerk : 187.5");
+    EXPECT_EQ(hoursLine(values, TextEnvelopeFormat::A5, true), u"Hours worked : 183.33");
+    EXPECT_EQ(hoursLine(values, TextEnvelopeFormat::A6, true), u"No of hours worked : 183.33");
+    EXPECT_EQ(hoursLine(values, TextEnvelopeFormat::A6, false), u"Ure gewerk : 183.33");
 }
 
 } // namespace

@@ -115,8 +115,8 @@ TEST_F(Ui19FormsTest, PortraitFormShowsTheMonthsContributorsWithEmployerAndDecla
              "lone@karoo.co.za",
              "0442721234",
              "A Smit",
-             "Adams J 8001015009087 15 000.00 0.0 01/01/2020 20/03/2026 04 YES",
-             "Botha P A1234567 12 345.67 0.0 YES",
+             "Adams J 8001015009087 15 000.00 0.00 01/01/2020 20/03/2026 04 YES",
+             "Botha P A1234567 12 345.67 0.00 YES",
              "I understand that it is an offence to make a false statement.",
              "EMPLOYER SIGNATURE",
              "16. Voluntary Serrverance Package",
@@ -237,7 +237,7 @@ TEST_F(Ui19FormsTest, OneWorkerPerPageSplitsRandsFromCentsAndDatesIntoBoxes)
             lineTexts.append(item.text);
         frames += item.kind == LayoutItem::Frame;
     }
-    EXPECT_EQ(lineTexts, (QStringList{"Botha", "P", "A1234567", "12 345", "67", "0.0", "05", "03",
+    EXPECT_EQ(lineTexts, (QStringList{"Botha", "P", "A1234567", "12 345", "67", "0.00", "05", "03",
                                       "26", "", "", "", "", "YES", ""}));
     EXPECT_EQ(frames, lineTexts.size());
 }

@@ -9,11 +9,13 @@
 #include "setup/company/signature.h"
 #include "support/uif_dialog_harness.h"
 
+#include <QAbstractItemModel>
 #include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -89,6 +91,25 @@ TEST_F(Ui19MonthlyPageTest, EachCommandPreviewsItsOwnForm)
     EXPECT_EQ(harness.dialog->uifDeclaration->ceilingEdit->text(), "17712");
     EXPECT_FALSE(page->employeesBar->isVisible());
     EXPECT_TRUE(harness.fixture.prompt.texts().isEmpty());
+}
+
+// The schedule keeps a salaried week's hours whole; its grid shows them as a
+// clerk writes them.
+TEST_F(Ui19MonthlyPageTest, TheScheduleShowsItsHoursWithTwoDecimals)
+{
+    payroll.add(ScheduleTable, {{"Pay_Nom", 1},
+                                {"Year", 2026},
+                                {"Month", QStringLiteral("Mar / Mrt")},
+                                {"Hours", 183.33333333333331}});
+    harness.fixture.data->employees.first();
+    page->showAfresh();
+
+    const QAbstractItemModel *schedule = page->scheduleGrid->model();
+    ASSERT_EQ(schedule->rowCount(), 1);
+    EXPECT_EQ(schedule->headerData(3, Qt::Horizontal).toString(), "Hours");
+    EXPECT_EQ(schedule->index(0, 3).data().toString(), "183.33");
+    EXPECT_DOUBLE_EQ(harness.fixture.openTable(ScheduleTable)->field("Hours").asFloat(),
+                     183.33333333333331);
 }
 
 TEST_F(Ui19MonthlyPageTest, AMonthWithoutPeriodsIsRefusedWithoutAForm)

@@ -122,17 +122,17 @@ TEST_F(WorkScheduleTest, EachLinePrintsItsOwnNonContributionReasonDigit)
 
     write({{1, 2026, "Mar / Mrt", "15000.00", 160, "YES", QStringLiteral("04 = Dismissed#")},
            {1, 2026, "Apr", "0.00", 0, "NO", NoIncomeReason},
-           {2, 2026, "Mar / Mrt", "0.00", 12, "NO", TemporaryReason},
+           {2, 2026, "Mar / Mrt", "0.00", 12.3333333333333, "NO", TemporaryReason},
            {2, 2026, "Apr", "900.00", 80, "YES", QStringLiteral("#")}});
     const PositionedDocument printed = document(WorkScheduleReport::FR_WorkSched);
 
     ASSERT_EQ(printed.layouts.size(), 2);
     EXPECT_EQ(lineTexts(printed.layouts[0]),
-              (QList<QStringList>{{"2026", "Mar / Mrt", "15000.00", "160.0", "YES", ""},
-                                  {"2026", "Apr", "0.00", "0.0", "NO", "6"}}));
+              (QList<QStringList>{{"2026", "Mar / Mrt", "15000.00", "160.00", "YES", ""},
+                                  {"2026", "Apr", "0.00", "0.00", "NO", "6"}}));
     EXPECT_EQ(lineTexts(printed.layouts[1]),
-              (QList<QStringList>{{"2026", "Mar / Mrt", "0.00", "12.0", "NO", "1"},
-                                  {"2026", "Apr", "900.00", "80.0", "YES", ""}}));
+              (QList<QStringList>{{"2026", "Mar / Mrt", "0.00", "12.33", "NO", "1"},
+                                  {"2026", "Apr", "900.00", "80.00", "YES", ""}}));
 }
 
 TEST_F(WorkScheduleTest, AnEmployeeWithoutLinesIsLeftOutAndEachOtherHasItsHeader)
@@ -144,8 +144,9 @@ TEST_F(WorkScheduleTest, AnEmployeeWithoutLinesIsLeftOutAndEachOtherHasItsHeader
 
     const QStringList pages = pagesOf(pdf);
     ASSERT_EQ(pages.size(), 2);
-    const QStringList employees[] = {{"Adams J", "8001015009087", "P1110000", "15000.00 160.0 YES"},
-                                     {"Botha P", "A1234567", "12345.67 80.0 YES"}};
+    const QStringList employees[] = {
+        {"Adams J", "8001015009087", "P1110000", "15000.00 160.00 YES"},
+        {"Botha P", "A1234567", "12345.67 80.00 YES"}};
     for (int page = 0; page < 2; ++page) {
         SCOPED_TRACE(page);
         for (const QString &expected :
@@ -193,8 +194,8 @@ TEST_F(WorkScheduleTest, AnnualUi19HasASectionPerEmployeeWithItsContributingMont
     ASSERT_EQ(pages.size(), 2);
     for (const char *expected :
          {"EMPLOYERS DECLARATION OF EMPLOYEE: Adams J", "Year Month",
-          "2026 Mar / Mrt 8001015009087 15 000.00 160.0 01/01/2020 20/03/2026 04 YES",
-          "2027 Jan 8001015009087 14 000.00 150.0 01/01/2020 20/03/2026 YES",
+          "2026 Mar / Mrt 8001015009087 15 000.00 160.00 01/01/2020 20/03/2026 04 YES",
+          "2027 Jan 8001015009087 14 000.00 150.00 01/01/2020 20/03/2026 YES",
           "I, J Smit, ID Nr7001015009081, declare that the above information is true and "
           "correct."})
         EXPECT_TRUE(pages[0].contains(QString::fromLatin1(expected))) << expected;
@@ -227,7 +228,7 @@ TEST_F(WorkScheduleTest, SecondScheduleHasTwelveColumnsAndRowTitlesOffPaper)
     const QString file = pdfText(pdfOf(printed)).simplified();
     for (const char *expected :
          {"SALARY SCHEDULE FOR INDIVIDUAL EMPLOYEES", "Employee Start Date :", "01/01/2020",
-          "Mar / Mrt 2026", "Feb 2027", "R1234.50", "176.0", "Gross", "Hours", "Contributor"})
+          "Mar / Mrt 2026", "Feb 2027", "R1234.50", "176.00", "Gross", "Hours", "Contributor"})
         EXPECT_TRUE(file.contains(QString::fromLatin1(expected))) << expected;
 
     QPrinter printer(QPrinter::HighResolution);

@@ -2,6 +2,7 @@
 #include "data/employee_line_one.h"
 
 #include "data/first_master_rows.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
@@ -58,6 +59,17 @@ QHash<qint64, EmployeeLineOne> everyEmployeeLineOne(Databases &databases,
     for (auto row = rows.cbegin(); row != rows.cend(); ++row)
         employees.insert(row.key(), fromValues(row.value()));
     return employees;
+}
+
+bool anyEmployeeEarnsAPeriodsWage(Databases &databases, const QString &payrollFolder)
+{
+    Query query(databases);
+    query.setDatabaseFolder(payrollFolder);
+    query.setSql(QStringLiteral("SELECT 1 FROM {db}.AANSTEL a WHERE a.Werksure = 1 AND a.rowid = "
+                                "(SELECT MIN(b.rowid) FROM {db}.AANSTEL b WHERE b.Nommer = "
+                                "a.Nommer) LIMIT 1"));
+    query.open();
+    return !query.eof();
 }
 
 } // namespace velder

@@ -23,5 +23,8 @@ EmployeeLineOne storedEmployeeLineOne(Databases &databases, const QString &payro
 // Of every employee, by number.
 QHash<qint64, EmployeeLineOne> everyEmployeeLineOne(Databases &databases,
                                                     const QString &payrollFolder);
+// Whether some employee's first row has the normal quantity 1, a period's
+// wage whatever the payroll pays, asked without reading every employee.
+bool anyEmployeeEarnsAPeriodsWage(Databases &databases, const QString &payrollFolder);
 
 } // namespace velder

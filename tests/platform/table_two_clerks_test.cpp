@@ -24,12 +24,17 @@ namespace {
 SchemaRegistry sheetSchema()
 {
     SchemaRegistry registry;
-    TableDef sheet{QStringLiteral("Blad"),
-                   DatabaseKind::Payroll,
-                   {shortInt("Nommer"), money("Loon"), number("Ure"), money("Totaal")},
-                   {QStringLiteral("Nommer")},
-                   {}};
+    TableDef sheet{
+        QStringLiteral("Blad"),
+        DatabaseKind::Payroll,
+        {shortInt("Nommer"), money("Loon"), number("Ure"), money("Totaal"), alpha("Stempel", 20)},
+        {QStringLiteral("Nommer")},
+        {}};
     sheet.rowCaption = QStringLiteral("Employee %1");
+    sheet.editStamp =
+        EditStamp{QStringLiteral("Stempel"), [](const QString &row, const QVariant &) {
+                      return row + QStringLiteral(" was stamped anew");
+                  }};
     registry.declare(sheet);
     return registry;
 }
@@ -209,6 +214,30 @@ TEST_F(TableTwoClerksTest, AnEditInALaterTransactionTakesWhatAnotherComputerStor
         sheet->cancel();
         second.commit();
     }
+}
+
+// A step's walk reads its rows without the edit stamp, yet the row it ends on
+// keeps the stamp it held in the step: an edit begun after the step, once
+// another computer stamped the row anew, is refused and stores nothing.
+TEST_F(TableTwoClerksTest, ARowReadInAStepKeepsItsStampForAnEditAfterIt)
+{
+    auto sheet = openSheet(databases);
+    {
+        Transaction step(databases);
+        sheet->first();
+        ASSERT_EQ(sheet->field("Ure").asFloat(), 8);
+        step.commit();
+    }
+    anotherComputerStores([](Table &other) { other.field("Stempel").setString("period 2"); });
+    sheet->edit();
+    sheet->field("Ure").setFloat(9);
+    try {
+        sheet->post();
+        ADD_FAILURE() << "the hours were stored over the new stamp";
+    } catch (const ChangedElsewhere &error) {
+        EXPECT_EQ(error.message(), "Employee 1 was stamped anew");
+    }
+    EXPECT_EQ(stored(), "10.00|8|90.00");
 }
 
 // The program's own views of one row, in one process: what one view wrote is

@@ -87,7 +87,13 @@ std::optional<double> OvertimeScale::divisorOf(qint64 employee) const
 OvertimeScale overtimeScale(Session &session, DataModule &data)
 {
     const ScopedOpen employees(data.employees);
-    OvertimeScale scale{overtimeFactors(data), session.hoursPerDay, LineOnePays(data)};
+    return overtimeScale(session, data, LineOnePays(data));
+}
+
+OvertimeScale overtimeScale(Session &session, DataModule &data, LineOnePays lineOnePays)
+{
+    const ScopedOpen employees(data.employees);
+    OvertimeScale scale{overtimeFactors(data), session.hoursPerDay, std::move(lineOnePays)};
     const LineOnePay payroll = scale.lineOnePays.payroll();
     if (payroll != LineOnePay::Hour) // the hours per day then divide
         overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.hoursPerDay,

@@ -69,6 +69,8 @@ struct OvertimeScale {
 // employee's hour exceed the 45 hours a week a period of the payroll's pay
 // frequency holds.
 OvertimeScale overtimeScale(Session &session, DataModule &data);
+// The same for the employees `lineOnePays` already read.
+OvertimeScale overtimeScale(Session &session, DataModule &data, LineOnePays lineOnePays);
 
 // Every row's Tarief2 and Tarief3 of `paySheet` from its Tarief1 by `scale`;
 // a rate whose factor is not set stays as it is.  One transaction.

@@ -42,7 +42,10 @@ QString nothingToProcess(bool eng)
                                "other employees or work groups."));
 }
 
-RunContext readRunContext(DataModule &data, const RunOptions &options)
+// `pays` takes every employee's line-1 figures, read once for the run's rule
+// and its overtime scale.
+RunContext readRunContext(DataModule &data, const RunOptions &options,
+                          std::optional<LineOnePays> &pays)
 {
     RunContext run;
     run.options = options;
@@ -68,7 +71,7 @@ RunContext readRunContext(DataModule &data, const RunOptions &options)
         data.company.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().pieceWorkHourAccounts[10];
-    run.lineOne = readLineOneHours(data, options.hoursPerDay);
+    run.lineOne = readLineOneHours(data, pays.emplace(data), options.hoursPerDay);
     run.sdlRate = sdlRateOf(readSdlSetup(data.accounts.databaseFolder()).percent);
     return run;
 }
@@ -155,8 +158,9 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     forgetProcessing(recordFolder);
     const ProcessedPeriod period = currentPeriodAsRecorded(data.company);
     requireNetPayRounding(data);
-    RunContext run = readRunContext(data, options);
-    const OvertimeScale scale = overtimeScale(session, data);
+    std::optional<LineOnePays> lineOnePays;
+    RunContext run = readRunContext(data, options, lineOnePays);
+    const OvertimeScale scale = overtimeScale(session, data, std::move(*lineOnePays));
     // One folder for the run's tax questions, not one per employee.
     std::optional<TaxExchange> taxExchange;
     if (options.paye)

@@ -88,8 +88,12 @@ int Databases::beginSavepoint()
 void Databases::releaseSavepoint()
 {
     try {
-        if (depth_ == 1)
+        if (depth_ == 1) {
             autoNumbers_->writeMarks();
+            const auto listeners = commitListeners_;
+            for (const Resync &listener : listeners)
+                listener();
+        }
         connection_->releaseSavepoint(depth_);
     } catch (const Error &error) {
         // SQLite keeps the transaction open after a commit that failed; left so,
@@ -170,6 +174,17 @@ int Databases::addRollbackListener(Resync listener)
 void Databases::removeRollbackListener(int id)
 {
     rollbackListeners_.remove(id);
+}
+
+int Databases::addCommitListener(Resync listener)
+{
+    commitListeners_.insert(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Databases::removeCommitListener(int id)
+{
+    commitListeners_.remove(id);
 }
 
 Databases::OutOfDateNotice Databases::setOutOfDateNotice(OutOfDateNotice notice)

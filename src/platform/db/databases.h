@@ -137,6 +137,9 @@ public:
     using Resync = std::function<void()>;
     int addRollbackListener(Resync listener);
     void removeRollbackListener(int id);
+    // Told just before the whole transaction commits, still inside it.
+    int addCommitListener(Resync listener);
+    void removeCommitListener(int id);
 
     // Told, with a message for the person, when a rollback that cannot raise
     // (a Transaction left without commit(), by an exception or a return) left
@@ -179,6 +182,7 @@ private:
     int nextAlias_ = 1;
     int depth_ = 0;
     QHash<int, Resync> rollbackListeners_;
+    QHash<int, Resync> commitListeners_;
     int nextListener_ = 1;
     OutOfDateNotice outOfDateNotice_;
 };

@@ -111,23 +111,40 @@ bool LineOnePays::any(LineOnePay pay) const
     return false;
 }
 
+namespace {
+
+// The rule of a payroll paying line 1 so, with a period's hours where some
+// employee earns a period's wage.
+LineOneHours lineOneHoursOf(DataModule &data, LineOnePay pay, bool periodsWage, double hoursPerDay,
+                            const std::function<double()> &hoursPerPeriod)
+{
+    Databases &databases = data.session().databases;
+    const QString &payroll = data.employees.databaseFolder();
+    const double weeks = readWeeksPerPeriod(databases, payroll);
+    if (!periodsWage)
+        return {pay, hoursPerDay, 0, weeks};
+    return {pay, hoursPerDay,
+            hoursPerPeriod ? hoursPerPeriod() : readNormalHoursPerPeriod(databases, payroll),
+            weeks};
+}
+
+} // namespace
+
 LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod)
 {
-    return readLineOneHours(data, LineOnePays(data), hoursPerDay, hoursPerPeriod);
+    const QString &payroll = data.employees.databaseFolder();
+    const LineOnePay pay = payrollLineOnePay(payroll);
+    const bool periodsWage = pay == LineOnePay::Period ||
+                             anyEmployeeEarnsAPeriodsWage(data.session().databases, payroll);
+    return lineOneHoursOf(data, pay, periodsWage, hoursPerDay, hoursPerPeriod);
 }
 
 LineOneHours readLineOneHours(DataModule &data, const LineOnePays &pays, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod)
 {
-    Databases &databases = data.session().databases;
-    const QString &payroll = data.employees.databaseFolder();
-    const double weeks = readWeeksPerPeriod(databases, payroll);
-    if (!pays.any(LineOnePay::Period))
-        return {pays.payroll(), hoursPerDay, 0, weeks};
-    return {pays.payroll(), hoursPerDay,
-            hoursPerPeriod ? hoursPerPeriod() : readNormalHoursPerPeriod(databases, payroll),
-            weeks};
+    return lineOneHoursOf(data, pays.payroll(), pays.any(LineOnePay::Period), hoursPerDay,
+                          hoursPerPeriod);
 }
 
 } // namespace velder

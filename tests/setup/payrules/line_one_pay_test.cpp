@@ -6,6 +6,7 @@
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/line_one_pay.h"
+#include "support/master_rows.h"
 #include "support/payroll_fixture.h"
 
 #include <QLocale>
@@ -74,6 +75,38 @@ TEST(LineOneHoursPerDay, OneAnswerToEveryValue)
         }
     }
     QLocale::setDefault(before);
+}
+
+// A period's hours are asked exactly where some employee's line 1 is a
+// period's wage: the whole payroll's, or an employee's whose normal quantity
+// (`Werksure`) is 1; whether the employees were read for the run or not.
+TEST(LineOneHoursOfThePayroll, APeriodsHoursAreAskedWhereSomeoneEarnsAPeriodsWage)
+{
+    const struct {
+        const char *paidPer;
+        double employeeTwo; // his Werksure
+        bool asked;
+    } cases[] = {{"Hour", 40, false},
+                 {"Hour", 1, true},
+                 {"Day", 5, false},
+                 {"Day", 1, true},
+                 {"Period", 40, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1, Werksure %2").arg(c.paidPer).arg(c.employeeTwo).toStdString());
+        PayrollFixture fixture;
+        inFolder(fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                         QString::fromLatin1(c.paidPer));
+        fixture.data->employees.open();
+        setMasterFigure(*fixture.data, 2, "Werksure", c.employeeTwo);
+        const auto periodHours = [] { return 160.0; };
+        const LineOneHours read = readLineOneHours(*fixture.data, 8, periodHours);
+        const LineOneHours readFor =
+            readLineOneHours(*fixture.data, LineOnePays(*fixture.data), 8, periodHours);
+        EXPECT_EQ(read.hoursPerPeriod, c.asked ? 160 : 0);
+        EXPECT_EQ(readFor.hoursPerPeriod, read.hoursPerPeriod);
+    }
 }
 
 } // namespace

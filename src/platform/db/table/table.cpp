@@ -174,6 +174,7 @@ void Table::open()
     kept_ = std::make_unique<KeptStatements>();
     selection_ = std::make_unique<SelectionSql>();
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
+    commitListener_ = databases_.addCommitListener([this] { keepStampShown(); });
     buffer_ = QVector<QVariant>(fieldCount());
     used_.fill(false, definition_.fields.size());
     usedKey_ = keyOf(used_);
@@ -202,6 +203,7 @@ void Table::close()
     if (!isActive())
         return;
     databases_.removeRollbackListener(rollbackListener_);
+    databases_.removeCommitListener(commitListener_);
     detailBlock_ = {};
     kept_.reset(); // before the schema may be detached
     usedRead_ = nullptr;

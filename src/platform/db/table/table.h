@@ -309,7 +309,12 @@ private:
     int takeStoredOriginals(qint64 rowId);
     [[noreturn]] void refuseChangedElsewhere(qint64 rowId);
     std::optional<int> stampPosition() const;
+    // The stamp's place where the rows read now take it along: outside a
+    // transaction, where a guarded edit may follow what they show.
+    std::optional<int> stampAlong() const;
     void keepStamp();
+    void keepStampShown();
+    QVariant storedStamp(int position, qint64 rowId);
     void refuseIfStampChanged(qint64 rowId);
     bool storedRowExists(qint64 rowId);
     static QByteArray keyOf(const QVector<bool> &fields);
@@ -526,6 +531,7 @@ private:
     InsertedRow lastInserted_;
     bool calculating_ = false;
     int rollbackListener_ = 0;
+    int commitListener_ = 0;
     std::unique_ptr<KeptStatements> kept_;    // while open
     std::unique_ptr<SelectionSql> selection_; // while open, made when first needed
 };

@@ -106,14 +106,14 @@ void Table::useField(int position)
     readStoredFields(false);
 }
 
-// A view that reads some fields reads the edit stamp along.
+// A view that reads some fields outside a transaction reads the edit stamp along.
 void Table::markUsed(int position)
 {
     used_[position] = true;
     usedKey_[position] = '1';
     usedFields_.insert(std::lower_bound(usedFields_.begin(), usedFields_.end(), position),
                        position);
-    if (const auto stamp = stampPosition(); stamp && !used_[*stamp])
+    if (const auto stamp = stampAlong(); stamp && !used_[*stamp])
         markUsed(*stamp);
     else
         usedFieldsChanged();
@@ -143,7 +143,7 @@ void Table::adoptNotedFields()
     if (!renoting_ || !noted_.contains(true) || readAheadHolds(stampNow(-1)))
         return;
     renoting_ = false;
-    if (const auto stamp = stampPosition())
+    if (const auto stamp = stampAlong())
         noted_[*stamp] = true;
     if (noted_ == used_)
         return;
@@ -208,6 +208,9 @@ bool Table::readStoredFields(bool usedOnly)
             return true;
         }
     }
+    // Fields first used in a transaction are read with the stamp outside one.
+    if (const auto stamp = stampAlong(); usedOnly && stamp && !used_[*stamp])
+        markUsed(*stamp);
     Statement &statement = usedOnly ? usedReadStatement()
                                     : keep(kept_->rowRead, databases_.connection(),
                                            [this] { return rowReadSql(false); });

@@ -216,8 +216,9 @@ TEST_F(GridModelPerCellTest, EditsOnlyWhenAllowedPostingEachChangeAtOnce)
 }
 
 // Another computer stores a tariff after the grid showed it: the clerk's cell
-// writes nothing, the message names the employee, the field and the value now
-// stored, and the typed text stays in the cell until he stores it again.
+// writes nothing, also while the message is open, the message names the
+// employee, the field and the value now stored, and the typed text stays in
+// the cell until he stores it again.
 TEST_F(GridModelPerCellTest, ATariffAnotherComputerStoredMeanwhileStaysTypedForASecondTry)
 {
     model->setEditable(true);
@@ -227,8 +228,16 @@ TEST_F(GridModelPerCellTest, ATariffAnotherComputerStoredMeanwhileStaysTypedForA
         return storedValue(fixture, QStringLiteral("AANSTEL"), 1, "Uurtarief");
     };
 
+    // The message takes the editor's focus, which commits the cell again.
+    QStringList storedWhileShown;
+    fixture.prompt.whileShown([&](const Shown &) {
+        type(1, QStringLiteral("1.50"));
+        storedWhileShown.append(storedTariff());
+    });
     EXPECT_TRUE(type(1, QStringLiteral("1.50")));
-    ASSERT_FALSE(fixture.prompt.texts().isEmpty());
+    fixture.prompt.whileShown({});
+    EXPECT_EQ(storedWhileShown, QStringList{"300.00"});
+    ASSERT_EQ(fixture.prompt.texts().size(), 1);
     EXPECT_EQ(fixture.prompt.texts().last(),
               "Employee 1: another computer changed Uurtarief to 300.00 meanwhile; nothing of "
               "this record was stored. What you typed is still there: store it again to replace "

@@ -91,19 +91,28 @@ std::optional<Answer> ScriptedPrompt::defaultAnswerOf(const QString &text) const
     return std::nullopt;
 }
 
+void ScriptedPrompt::show(ShownKind kind, const QString &text, const QString &caption)
+{
+    shown_.push_back({kind, text, caption, std::nullopt, std::nullopt, std::nullopt});
+    if (whileShown_) {
+        const Shown shown = shown_.back(); // the hook may show more
+        whileShown_(shown);
+    }
+}
+
 void ScriptedPrompt::inform(const QString &text, const QString &caption)
 {
-    shown_.push_back({ShownKind::Inform, text, caption, std::nullopt, std::nullopt, std::nullopt});
+    show(ShownKind::Inform, text, caption);
 }
 
 void ScriptedPrompt::warn(const QString &text, const QString &caption)
 {
-    shown_.push_back({ShownKind::Warn, text, caption, std::nullopt, std::nullopt, std::nullopt});
+    show(ShownKind::Warn, text, caption);
 }
 
 void ScriptedPrompt::error(const QString &text, const QString &caption)
 {
-    shown_.push_back({ShownKind::Error, text, caption, std::nullopt, std::nullopt, std::nullopt});
+    show(ShownKind::Error, text, caption);
 }
 
 void ScriptedPrompt::screenOutOfDate(const QString &text)

@@ -10,6 +10,7 @@
 #include "platform/prompt/prompt.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     void queueFile(std::optional<QString> path);
     void queueFolder(std::optional<QString> path);
 
+    // Runs `hook` on each message (inform, warn, error) while it is "open",
+    // after it is recorded: what the screen and the database hold meanwhile.
+    void whileShown(std::function<void(const Shown &)> hook) { whileShown_ = std::move(hook); }
+
     const std::vector<Shown> &shown() const { return shown_; }
     QStringList texts() const;
     int count(ShownKind kind) const;
@@ -75,12 +80,15 @@ public:
 private:
     std::optional<QString> takeText(std::deque<std::optional<QString>> &queue, ShownKind kind,
                                     const QString &text, const QString &caption);
+    // Records a message and runs the whileShown hook.
+    void show(ShownKind kind, const QString &text, const QString &caption);
 
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QString>> folders_;
     std::vector<Shown> shown_;
+    std::function<void(const Shown &)> whileShown_;
     std::vector<std::shared_ptr<ProgressRecord>> progresses_;
 };
 

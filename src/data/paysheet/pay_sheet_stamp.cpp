@@ -16,6 +16,8 @@ namespace velder {
 namespace {
 
 const QString PaySheetTable = QStringLiteral("BSTAAT");
+const QString CompanyTable = QStringLiteral("FIRMA");
+const QString CompanyPeriodField = QStringLiteral("Periode");
 
 // What each change writes first in its stamp, and how a refusal says what
 // happened and where storing again puts the value, "{period}" the period the
@@ -33,9 +35,15 @@ constexpr std::array<ChangeWords, 3> Changes = {{
      "to enter it in period {period}"},
     {SheetChange::PeriodSet, "S", "the current period was set to {period} meanwhile",
      "to enter it in period {period}"},
-    {SheetChange::Restored, "R", "the payroll was restored meanwhile",
-     "to enter it in the payroll as restored"},
+    {SheetChange::Restored, "R",
+     "the payroll was restored meanwhile and the pay sheet now holds period {period}",
+     "to enter it in period {period}"},
 }};
+
+// A restore's stamp of an earlier build holds no period.
+const ChangeWords RestoredSomePeriod = {SheetChange::Restored, "R",
+                                        "the payroll was restored meanwhile",
+                                        "to enter it in the payroll as restored"};
 
 const ChangeWords &wordsOf(SheetChange change)
 {
@@ -70,9 +78,13 @@ QString paySheetStampChangedText(const QString &row, const QVariant &stored)
     const QStringList parts = stored.toString().split(u' ');
     bool numbered = false;
     const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
-    for (const ChangeWords &words : Changes)
-        if (numbered && parts[0] == QLatin1String(words.key))
-            return refusal(row, words.happened, words.storeAgain, period);
+    for (const ChangeWords &words : Changes) {
+        if (!numbered || parts[0] != QLatin1String(words.key))
+            continue;
+        const ChangeWords &said =
+            words.change == SheetChange::Restored && period == 0 ? RestoredSomePeriod : words;
+        return refusal(row, said.happened, said.storeAgain, period);
+    }
     return refusal(row, "the pay sheet was changed meanwhile", "as the pay sheet now stands", 0);
 }
 
@@ -86,14 +98,35 @@ void stampPaySheets(Databases &databases, const QString &folder, SheetChange cha
     stamping.execute();
 }
 
-void stampRestoredPaySheets(const QString &databaseFile)
+namespace {
+
+QStringList columnsOf(Connection &connection, const QString &table)
 {
-    Connection restored(databaseFile, Connection::ExistingFile());
-    Statement columns(restored, restored.dialect().listColumns);
-    columns.bindAll({PaySheetTable, QStringLiteral("main")});
+    Statement columns(connection, connection.dialect().listColumns);
+    columns.bindAll({table, QStringLiteral("main")});
     QStringList names;
     while (columns.step())
         names.append(columns.column(0).toString());
+    return names;
+}
+
+// The company's current period in the restored file; 0 where it holds none.
+int restoredPeriod(Connection &restored)
+{
+    if (!columnsOf(restored, CompanyTable).contains(CompanyPeriodField, Qt::CaseInsensitive))
+        return 0;
+    Statement period(
+        restored,
+        QStringLiteral("SELECT %1 FROM %2 LIMIT 1").arg(CompanyPeriodField, CompanyTable));
+    return period.step() ? period.column(0).toInt() : 0;
+}
+
+} // namespace
+
+void stampRestoredPaySheets(const QString &databaseFile)
+{
+    Connection restored(databaseFile, Connection::ExistingFile());
+    const QStringList names = columnsOf(restored, PaySheetTable);
     if (names.isEmpty())
         return;
     if (!names.contains(PaySheetStampField, Qt::CaseInsensitive))
@@ -102,7 +135,7 @@ void stampRestoredPaySheets(const QString &databaseFile)
                                   restored.dialect().storageType(FieldType::Alpha)));
     Statement stamping(restored, QStringLiteral("UPDATE %1 SET %2 = ?")
                                      .arg(PaySheetTable, quoteIdentifier(PaySheetStampField)));
-    stamping.bind(1, newPaySheetStamp(SheetChange::Restored));
+    stamping.bind(1, newPaySheetStamp(SheetChange::Restored, restoredPeriod(restored)));
     stamping.step();
 }
 

@@ -21,7 +21,7 @@ enum class SheetChange { Updated, PeriodSet, Restored };
 inline const QString PaySheetStampField = QStringLiteral("Stempel");
 
 // A stamp no earlier step wrote; `period` is the one the pay sheets now count
-// for (none for a restore).
+// for.
 QString newPaySheetStamp(SheetChange change, int period = 0);
 
 // The refusal of an edit of `row` ("Employee 4") whose stamp is now `stored`.
@@ -33,8 +33,9 @@ void stampPaySheets(Databases &databases, const QString &folder, SheetChange cha
                     int period = 0);
 
 // Every pay sheet in a restored payroll's database file takes a new restore
-// stamp before the file takes the payroll's place; a file from before the
-// stamp gets its field.  A file without pay sheets is left as it is.
+// stamp, naming the period its company record holds, before the file takes
+// the payroll's place; a file from before the stamp gets its field.  A file
+// without pay sheets is left as it is.
 void stampRestoredPaySheets(const QString &databaseFile);
 
 } // namespace velder

@@ -239,7 +239,7 @@ void EmployeeForm::exitForm()
     try {
         closeSteps();
     } catch (const Error &error) {
-        session_.prompt.error(error.message());
+        tellFailure(session_.prompt, error.message());
         return; // what was typed stays on the screen
     } catch (const Abort &) {
         return;

@@ -39,7 +39,7 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
 {
     Session &session = data.session();
     const PostingTables tables(data);
-    const auto hold = holdOpenPayroll(session, HeldFor::Posting);
+    auto hold = holdOpenPayroll(session, HeldFor::Posting);
     if (!hold)
         return std::nullopt;
     const auto progress = session.prompt.progress();
@@ -56,6 +56,8 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
             transaction.commit();
         }))
         return std::nullopt;
+    // The other computers may store again while the clerk reads what was done.
+    hold.reset();
     refreshWrittenViews(data);
     session.periodPosted = true;
     session.prompt.inform(periodPostedText(plan->period, current, session.english));

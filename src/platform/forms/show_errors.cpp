@@ -7,13 +7,39 @@
 
 namespace velder {
 
+namespace {
+
+int failuresTold = 0; // the messages open now, one inside another
+
+struct Telling {
+    Telling() { ++failuresTold; }
+    ~Telling() { --failuresTold; }
+    Telling(const Telling &) = delete;
+    Telling &operator=(const Telling &) = delete;
+};
+
+} // namespace
+
+bool tellingFailure()
+{
+    return failuresTold > 0;
+}
+
+void tellFailure(Prompt &prompt, const QString &text)
+{
+    const Telling telling;
+    prompt.error(text);
+}
+
 bool showingErrors(Prompt &prompt, const std::function<void()> &step)
 {
+    if (tellingFailure())
+        return false;
     try {
         step();
         return true;
     } catch (const Error &error) {
-        prompt.error(error.message());
+        tellFailure(prompt, error.message());
     } catch (const Abort &) {
         // The rule chose to say nothing.
     }

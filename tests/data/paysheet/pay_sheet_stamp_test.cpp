@@ -24,7 +24,10 @@ TEST(PaySheetStamp, EachStampIsNewAndARefusalSaysWhatItRecords)
         {"a period set", newPaySheetStamp(SheetChange::PeriodSet, 7),
          "Employee 4: the current period was set to 7 meanwhile" + kept +
              "to enter it in period 7."},
-        {"a restore", newPaySheetStamp(SheetChange::Restored),
+        {"a restore", newPaySheetStamp(SheetChange::Restored, 1),
+         "Employee 4: the payroll was restored meanwhile and the pay sheet now holds period 1" +
+             kept + "to enter it in period 1."},
+        {"an earlier build's restore", newPaySheetStamp(SheetChange::Restored),
          "Employee 4: the payroll was restored meanwhile" + kept +
              "to enter it in the payroll as restored."},
         {"nothing", QVariant(),

@@ -102,9 +102,10 @@ public:
     QString restoredRefusal() const
     {
         return onServer()
-                   ? QStringLiteral("Employee %1: the payroll was restored meanwhile; nothing of "
-                                    "this record was stored. What you typed is still there: store "
-                                    "it again to enter it in the payroll as restored.")
+                   ? QStringLiteral("Employee %1: the payroll was restored meanwhile and the pay "
+                                    "sheet now holds period 1; nothing of this record was stored. "
+                                    "What you typed is still there: store it again to enter it in "
+                                    "period 1.")
                    : QStringLiteral("The payroll was replaced (restored) on another computer "
                                     "since it was opened here; nothing was saved. Close the "
                                     "payroll and open it again.");

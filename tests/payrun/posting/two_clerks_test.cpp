@@ -2,10 +2,12 @@
 // and on a database server alike: an update tried while the other clerk
 // updates gets the in-use message and posts nothing twice, and a clerk's edit
 // while the other updates, also one a step of his own stores, is refused at
-// once with his typing kept, landing in neither period, and a clerk's step
-// under way keeps an update from starting.
+// once with his typing kept, landing in neither period, but stored once the
+// update's work is committed, and a clerk's step under way keeps an update
+// from starting.
 // On a server also: hours captured for different employees both land, and an
 // update whose session the server ends says so once.
+#include "payrun/posting/post_period.h"
 #include "payrun/posting/two_clerks_support.h"
 
 #include <QDir>
@@ -13,6 +15,15 @@
 
 namespace velder {
 namespace {
+
+// The clerk's hours in the employee's empty cell, typed and not yet stored.
+void typeHours(Table &sheet, int number)
+{
+    sheet.open();
+    ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
+    sheet.edit();
+    sheet.field("Hoev2").setFloat(33);
+}
 
 const char *const ServerOnly = "two writers at once need a database server (VELDER_TEST_SERVER)";
 
@@ -97,10 +108,7 @@ TEST_F(TwoClerksTest, HoursStoredByAStepWhileAnotherUpdatesKeepTheTyping)
     const int number = KilledPayrollSize / 2;
     Clerk clerk(fixture);
     Table &sheet = clerk.data->paySheet;
-    sheet.open();
-    ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {number}));
-    sheet.edit();
-    sheet.field("Hoev2").setFloat(33);
+    ASSERT_NO_FATAL_FAILURE(typeHours(sheet, number));
     try {
         Transaction step(*clerk.databases);
         sheet.post();
@@ -115,6 +123,55 @@ TEST_F(TwoClerksTest, HoursStoredByAStepWhileAnotherUpdatesKeepTheTyping)
     ASSERT_EQ(exitCode(child), 0);
     EXPECT_THROW(sheet.post(), ChangedElsewhere);
     sheet.post();
+    fixture.databases = fixture.openDatabases();
+    EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("Nommer, Periode"),
+                        QStringLiteral("WHERE Hoev2 = 33")),
+              QStringList{QStringLiteral("%1|2").arg(number)});
+    EXPECT_EQ(postedState(fixture), WhollyUpdated);
+}
+
+// The updater's prompt, whose message that the period was posted stays open
+// until the parent gives the word.
+class PausingAtPostedPrompt : public ScriptedPrompt {
+public:
+    PausingAtPostedPrompt(int told, int waitFor) : told_(told), waitFor_(waitFor) {}
+    void inform(const QString &text, const QString &caption) override
+    {
+        ScriptedPrompt::inform(text, caption);
+        char byte = 'p';
+        if (text == periodPostedText(1, 2, false) &&
+            (write(told_, &byte, 1) != 1 || read(waitFor_, &byte, 1) != 1))
+            _exit(3);
+    }
+
+private:
+    int told_;
+    int waitFor_;
+};
+
+// The update lets go of the payroll once its work is committed: while its
+// message that the period was posted is open, the other clerk's hours store,
+// in the new period.
+TEST_F(TwoClerksTest, HoursStoreWhileTheUpdatesLastMessageIsOpen)
+{
+    const pid_t child = pausedChild(inChild([this] {
+        Clerk updater(fixture, std::make_unique<PausingAtPostedPrompt>(toParent[1], toChild[0]));
+        updater.prompt.queueAnswer(Answer::Yes);
+        return updateKilledPayroll(*updater.data);
+    }));
+    const int number = KilledPayrollSize / 2;
+    {
+        Clerk clerk(fixture);
+        ASSERT_NO_FATAL_FAILURE(typeHours(clerk.data->paySheet, number));
+        try {
+            clerk.data->paySheet.post();
+        } catch (const Error &error) {
+            ADD_FAILURE() << error.message().toStdString();
+        }
+    }
+    ASSERT_GT(child, 0);
+    signal(toChild[1]);
+    EXPECT_EQ(exitCode(child), 0);
     fixture.databases = fixture.openDatabases();
     EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("Nommer, Periode"),
                         QStringLiteral("WHERE Hoev2 = 33")),

@@ -198,6 +198,13 @@ public:
     // writes nothing of the row, keeps the typing and raises ChangedElsewhere,
     // and a second post() writes over the value now stored.
     void edit();
+    // The edit stamp (TableDef::editStamp) an edit so begun starts from: as
+    // the record showed it, or as stored now once the stamp refused the edit;
+    // nothing for another edit.
+    std::optional<QVariant> editStartStamp() const;
+    // Starts such an edit from `stamp` instead: that of an edit of the same
+    // typing refused before, so that a change since is said, not written over.
+    void startFromStamp(const QVariant &stamp);
     void append();
     void insert();
     void post();

@@ -53,6 +53,19 @@ void Table::keepStamp()
         stampAtEdit_ = seen_[*position] ? originals_[*position] : readValue(*position);
 }
 
+std::optional<QVariant> Table::editStartStamp() const
+{
+    if (state_ != DatasetState::Edit || !guarded_ || !stampPosition())
+        return std::nullopt;
+    return stampAtEdit_;
+}
+
+void Table::startFromStamp(const QVariant &stamp)
+{
+    if (editStartStamp())
+        stampAtEdit_ = stamp;
+}
+
 // After a guarded update that found its row but wrote nothing: when the
 // stamp is no longer what the edit began with, the clerk is told what it
 // holds now, and the edit starts from that, so that storing it again writes.

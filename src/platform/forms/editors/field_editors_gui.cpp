@@ -1,6 +1,7 @@
 // Reading and posting the bound editors.
 #include "platform/forms/editors/field_editors_gui.h"
 
+#include "platform/db/db_errors.h"
 #include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/forms/editors/amount_field_check_gui.h"
@@ -198,12 +199,15 @@ void FieldEditors::readOne(Binding &binding)
 
 void FieldEditors::read()
 {
+    refusedStamp_.reset();
     for (Binding &binding : bindings_)
         readOne(binding);
 }
 
 void FieldEditors::readKeepingTyping()
 {
+    if (!modified())
+        refusedStamp_.reset();
     for (Binding &binding : bindings_)
         if (!typedIn(binding))
             readOne(binding);
@@ -228,6 +232,8 @@ void FieldEditors::post()
     if (!modified())
         return;
     table_->edit(); // starts a record in an empty table
+    if (refusedStamp_)
+        table_->startFromStamp(*refusedStamp_);
     try {
         for (const Binding &binding : bindings_) {
             if (!binding.text || binding.detached)
@@ -238,7 +244,16 @@ void FieldEditors::post()
             }
         }
         table_->post();
+    } catch (const ChangedElsewhere &) {
+        // The refusal said what changed: storing again writes over it.
+        refusedStamp_.reset();
+        table_->cancel();
+        throw;
     } catch (...) {
+        // Refused for another cause (another computer's update under way):
+        // storing again after what changed meanwhile is refused and said.
+        if (!refusedStamp_)
+            refusedStamp_ = table_->editStartStamp();
         table_->cancel();
         throw;
     }

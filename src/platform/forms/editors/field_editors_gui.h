@@ -19,7 +19,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -91,6 +93,8 @@ public:
     // Writes the changed editors into the current record (a new one in an
     // empty table) and posts it; on a refusal the table is left browsing, the
     // editors keep what was typed and the rule's Error or Abort goes on.
+    // Stored again after a refusal other than ChangedElsewhere, the edit
+    // starts from the stamp the refused one did.
     void post();
     // Shows the record again, dropping what was typed.
     void cancel();
@@ -124,6 +128,9 @@ private:
     bool readOnly_ = false;
     // The editors setReadOnly(true) locked, to be unlocked again.
     QList<QWidget *> locked_;
+    // The edit stamp a store of the typing kept started from when it was
+    // refused; a later store starts from it too.
+    std::optional<QVariant> refusedStamp_;
 };
 
 } // namespace velder

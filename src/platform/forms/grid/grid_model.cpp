@@ -222,9 +222,13 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 }
 
 // A refused value is not kept: the cell shows what is stored; a value another
-// computer changed meanwhile stays typed for a second try.
+// computer changed meanwhile stays typed for a second try.  Committed again
+// while a refusal is told (its message takes the editor's focus), the cell
+// keeps what was typed, stored only once the clerk stores it again.
 void GridModel::postCell()
 {
+    if (tellingFailure())
+        return;
     bool changedElsewhere = false;
     showingErrors(*refusals_, [&] {
         try {

@@ -56,6 +56,12 @@ protected:
     SummaryRun run{clock.data, clock.life.settings, clock.life.formats};
 };
 
+// A register day of `normal` hours, worked from `fromHour` to `toHour`.
+DayRowValues workedDay(const QDate &date, double normal, int fromHour, int toHour)
+{
+    return {date, "", normal, 0, 0, 0, 0, false, QTime(fromHour, 0), QTime(toHour, 0)};
+}
+
 // The ordinary day is 9 hours less the hour's lunch (taken off a day longer
 // than 6 hours): 8 hours, R240.00 at R30.00 an hour, R241.84 at R30.23.
 TEST_F(ActsMinimumTest, AWorkedSundayOrPublicHolidayIsPaidAtLeastTheActsMinimum)
@@ -123,16 +129,7 @@ TEST_F(ActsMinimumTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
     ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(clock.payroll.fixture, 1, "Period", 1));
     const QStringList salary{"5200.00", "45.00", "60.00"};
     const auto day = [](const QDate &date, double normal, int fromHour = 0, int toHour = 0) {
-        return toHour > 0 ? DayRowValues{date,
-                                         "",
-                                         normal,
-                                         0,
-                                         0,
-                                         0,
-                                         0,
-                                         false,
-                                         QTime(fromHour, 0),
-                                         QTime(toHour, 0)}
+        return toHour > 0 ? workedDay(date, normal, fromHour, toHour)
                           : DayRowValues{date, "", normal};
     };
     const QDate freedomDay2026(2026, 4, 27); // a Monday
@@ -214,6 +211,48 @@ TEST_F(ActsMinimumTest, ASalarysHoursAreSummarizedOnlyOverHisOwnWeekOrThePayroll
         EXPECT_EQ(refusal, QString::fromLatin1(c.refusal));
         if (c.rands)
             EXPECT_EQ(paid.toString().toStdString(), c.rands);
+    }
+}
+
+// s 35(1): a day's wage over the hours of his ordinary day.  In a payroll
+// paid by the day of 8 hours, a half-day worker earns R120.00 for his own
+// 4-hour day and a full-day worker R240.00 for the payroll's 8 (9 on the
+// clock less the hour's lunch): R30.00 an hour each, lines 2 and 3 at 45.00
+// and 60.00.
+TEST_F(ActsMinimumTest, ADayWageIsSummarizedOverHisOwnOrdinaryDay)
+{
+    const QDate monday(2024, 4, 22), sunday(2024, 4, 28);
+    const struct {
+        double ownDay; // `Dagure`, 0 the payroll's
+        const char *dayWage;
+        QList<PaidCase> cases; // lines 1 to 3
+    } workers[] = {
+        {4,
+         "120.00",
+         {{"the half-day worker's Monday 08:00-13:00: his day, 120.00, and s 10(2), 1.5 x 30.00 "
+           "for the hour past his 4, not 1.5 x 15.00 over the payroll's 8",
+           {workedDay(monday, 4, 8, 13)},
+           "165.00"},
+          {"his Monday and a Sunday 08:00-10:00: s 16(1)(a), 2 x 2 x 30.00 = 120.00, and "
+           "s 16(2), not less than his ordinary daily wage, 120.00; not the 240.00 of an 8-hour "
+           "day",
+           {workedDay(monday, 4, 8, 12), workedDay(sunday, 0, 8, 10)},
+           "240.00"}}},
+        {0,
+         "240.00",
+         {{"the full-day worker's Monday and the same Sunday: s 16(2), his ordinary daily wage, "
+           "240.00",
+           {workedDay(monday, 9, 8, 17), workedDay(sunday, 0, 8, 10)},
+           "480.00"}}},
+    };
+    inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
+    for (const auto &worker : workers) {
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(clock.payroll.fixture, 1, QStringLiteral("Day"), 22, worker.ownDay));
+        expectActsCases<QList<DayRowValues>>(worker.cases, [&](const QList<DayRowValues> &days) {
+            return paidFor(days, {QLatin1String(worker.dayWage), "45.00", "60.00"});
+        });
     }
 }
 

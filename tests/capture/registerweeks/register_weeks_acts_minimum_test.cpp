@@ -179,9 +179,10 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
 // "Post and convert hrs to days" counts each full day worked as one day of
 // his line 1, whichever way the week was totalled: five full days at R240.00
 // a day pay R1,200.00 (s 35(1): his hour is the day's wage over his ordinary
-// day's hours).  Where the day table's day is not his, a full day would be a
-// fraction of his day (8 of 9 hours: 0.889 day, R213.33), so the post is
-// refused by name and writes nothing.  An hour's wage and a month's wage take
+// day's hours).  Where the day table's day is not his, his own or else the
+// payroll's, a full day would be a fraction of his day (8 of 9 hours: 0.889
+// day, R213.33), so the post is refused by name and writes nothing; his own
+// day of 8 in a payroll's day of 9 posts whole days.  An hour's wage and a month's wage take
 // no days; a month's wage pays for its ordinary week, and a table's week
 // shorter than his (40 hours against 45, 195 a month) would count his hours
 // 41 to 45 neither as normal time nor as overtime (s 10(1)): every post is
@@ -211,6 +212,7 @@ TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
         const char *quantity; // Hoev1 and line 1's amount; nothing: refused
         const char *rands;
         const QString *refusal = nullptr;
+        double ownDay = 0; // `Dagure`, 0 the payroll's
     } cases[] = {
         {"5 days of 8 hours, 5 x 240.00", "Day", 22, 8, "8", "173.33", "240.00",
          RegisterPosting::ConvertToDays, "5", "1200.00"},
@@ -218,6 +220,8 @@ TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
          RegisterPosting::ConvertToDays, "5", "1275.00"},
         {"a payroll's day of 9 hours against the table's 8", "Day", 22, 8, "9", "173.33", "240.00",
          RegisterPosting::ConvertToDays, nullptr, nullptr, &dayRefusal},
+        {"his own day of 8 hours in a payroll's day of 9: 5 x 240.00", "Day", 22, 8, "9", "173.33",
+         "240.00", RegisterPosting::ConvertToDays, "5", "1200.00", nullptr, 8},
         {"a month's wage for the table's 40-hour week in a payroll paid by the day, whatever its "
          "day",
          "Day", 1, 8, "9", "173.33", "5200.00", RegisterPosting::ConvertToDays, "1", "5200.00"},
@@ -237,8 +241,8 @@ TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
                          << (way == RegisterTotalling::DailyBasis ? ", daily" : ", full"));
             setOrdinaryDay(c.tableDay, c.hoursPerDay);
             setHoursPerPeriod(c.hoursPerPeriod);
-            ASSERT_NO_FATAL_FAILURE(
-                setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity));
+            ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer),
+                                                       c.normalQuantity, c.ownDay));
             set(1, {{"Hoev1", 1}});
             payroll.store(1, {{"Tarief1", c.rate}});
             const double day = c.tableDay;
@@ -385,9 +389,14 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPaysTheActsLeastOverTheRationAndO
     }
 }
 
-// The special post counts a day of the hours per day typed, so where they
-// are not the day table's ordinary day it refuses, naming each employee and
-// his day, and writes nothing.
+// The special post counts a day of the hours per day the speed entries show
+// (`DEELTAL`, 9 in a new payroll), or of an employee's own day, so where that
+// is not the day table's ordinary day of 8 hours it refuses, naming each
+// employee and his day, and writes nothing: 8 of 9 hours would be 0.889 day,
+// and his overtime 1.5 x 240.00 / 9 = 40.00 where s 10(2) asks 45.00.  Given
+// their own day of 8, his 16 hours post as 2 days and his overtime and
+// special overtime are priced from 240.00 / 8 = 30.00 an hour (s 35(1)):
+// 45.00 and 60.00 (s 10(2), s 16(1)(a)).
 TEST_F(RegisterWeeksActsMinimum, TheSpecialPostRefusesADayOtherThanTheDayTables)
 {
     setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
@@ -400,13 +409,27 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostRefusesADayOtherThanTheDayTables)
         EXPECT_TRUE(
             error.message().startsWith(QStringLiteral("The day table's ordinary day is 8 hours")))
             << error.message().toStdString();
-        EXPECT_TRUE(error.message().contains(QStringLiteral(" (9 hours)")));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("1 Adams J (9 hours)")));
         EXPECT_TRUE(
             error.message().contains(QStringLiteral("\"Hours per day : conversion factor\"")));
         EXPECT_TRUE(error.message().endsWith(QStringLiteral("Nothing was written.")));
     }
-    EXPECT_TRUE(payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {1}));
-    EXPECT_EQ(payroll.data.paySheet.field("Hoev1").asFloat(), 7);
+    Table &paySheet = payroll.data.paySheet;
+    EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ(paySheet.field("Hoev1").asFloat(), 7);
+
+    auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+    for (master->first(); !master->eof(); master->next()) {
+        master->edit();
+        master->field("Dagure").setFloat(8);
+        master->post();
+    }
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+    ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ(paySheet.field("Hoev1").asFloat(), 2);
+    EXPECT_EQ(paySheet.field("Tarief6").asMoney().toString().toStdString(), "45.00");
+    EXPECT_EQ(paySheet.field("Tarief7").asMoney().toString().toStdString(), "60.00");
 }
 
 // A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,

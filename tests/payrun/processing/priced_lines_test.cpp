@@ -8,6 +8,7 @@
 #include "setup/payroll_settings_files.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
+#include "support/table_rows.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -99,13 +100,16 @@ protected:
         }
     }
 
-    // The refusal's message; empty where the run went through.
+    // The refusal's message, made before anything is written; empty where
+    // the run went through.
     QString run()
     {
         SilentProgress progress;
+        const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
         try {
             processPaySheets(*fixture.data, options, progress);
         } catch (const Error &error) {
+            EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
             return error.message();
         }
         return {};

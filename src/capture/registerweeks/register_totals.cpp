@@ -221,7 +221,7 @@ namespace {
 
 const RoadSetting DayTable{
     QStringLiteral("the normal hours (Nhrs) of the days on \"Register week 5 and setup\""),
-    QStringLiteral("post")};
+    QStringLiteral("post"), QStringLiteral("Nothing was written.")};
 
 // The rule that turns each employee's normal hours into a quantity of his
 // line 1, refused, naming him, where the day table works with another day or
@@ -250,17 +250,12 @@ LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool 
             total += row[2 + week].toDouble();
             normal += row[2 + TotalledWeeks + week].toDouble();
         }
-        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+        const NamedEmployee employee{number, row[1].toString(), lineOnePays.employeeOf(number)};
         const LineOnePay pay = lineOnePays.of(number);
-        if (convert && normal != 0 && pay == LineOnePay::Day &&
-            daysDiffer(rule.dayOf(employee), tableDay))
-            throw Error(ordinaryDayDiffersText(number, row[1].toString(), rule.dayOf(employee),
-                                               tableDay, DayTable));
-        const double tablePeriod = tableWeek * rule.weeksPerPeriod;
-        if (total != 0 && pay == LineOnePay::Period &&
-            periodsDiffer(rule.perUnit(employee), tablePeriod))
-            throw Error(ordinaryWeekDiffersText(number, row[1].toString(), rule.perUnit(employee),
-                                                tableWeek, tablePeriod, DayTable));
+        if (convert && normal != 0 && pay == LineOnePay::Day)
+            requireRoadsDayIsHis(employee, rule.dayOf(employee.lineOne), tableDay, DayTable);
+        if (total != 0 && pay == LineOnePay::Period)
+            requireRoadsWeekFitsHis(employee, rule, tableWeek, DayTable, WeekFit::Same);
     }
     return rule;
 }

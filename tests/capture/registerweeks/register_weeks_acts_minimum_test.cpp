@@ -189,16 +189,21 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
 TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
 {
     const QString dayRefusal = QStringLiteral(
-        "1 Adams J is paid by the day and his ordinary day is 9 hours, but the normal hours (Nhrs) "
-        "of the days on \"Register week 5 and setup\" hold 8 hours: set \"Normal Hours Per Day \" "
-        "in Setup > Overtime Calculation to the day he works, or the normal hours (Nhrs) of the "
-        "days on \"Register week 5 and setup\" to his day, and post again. Nothing was written.");
+        "1 Adams J is paid by the day for an ordinary day of 9 hours (the payroll's \"Normal "
+        "Hours Per Day \" in Setup > Overtime Calculation), but the normal hours (Nhrs) of the "
+        "days on \"Register week 5 and setup\" make a day of 8 hours: give him the day he works "
+        "in his \"Own ordinary hours a day (a day's wage)\" in the employee file, or set "
+        "\"Normal Hours Per Day \" in Setup > Overtime Calculation to it, or set the normal "
+        "hours (Nhrs) of the days on \"Register week 5 and setup\" to his day, and post again. "
+        "Nothing was written.");
     const QString weekRefusal = QStringLiteral(
-        "1 Adams J earns a period's wage for 195 hours a period, but the normal hours (Nhrs) of "
-        "the days on \"Register week 5 and setup\" make a week of 40 hours, 173.33 hours a "
-        "period: set \"Normal Hours Per Period \" in Setup > Overtime Calculation, or his own "
-        "ordinary week, to the week he works, or the normal hours (Nhrs) of the days on "
-        "\"Register week 5 and setup\" to his week, and post again. Nothing was written.");
+        "1 Adams J earns a period's wage for 195 hours a period, a week of 45 hours (the "
+        "payroll's \"Normal Hours Per Period \" in Setup > Overtime Calculation), but the normal "
+        "hours (Nhrs) of the days on \"Register week 5 and setup\" make a week of 40 hours, "
+        "173.33 hours a period: give him the week he works in his \"Own ordinary hours a week (a "
+        "period's wage)\" in the employee file, or set \"Normal Hours Per Period \" in Setup > "
+        "Overtime Calculation to its hours a period, or set the normal hours (Nhrs) of the days "
+        "on \"Register week 5 and setup\" to his week, and post again. Nothing was written.");
     const struct {
         const char *words;
         const char *paidPer;   // the payroll's line 1

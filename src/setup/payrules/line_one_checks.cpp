@@ -54,6 +54,12 @@ HoursSource sourceOf(bool own, const QString &ownCaption, const QString &unit,
                 .arg(unit, ownCaption, payrolls, InOvertimeCalculation, payrollsTarget)};
 }
 
+bool daysDiffer(double a, double b)
+{
+    // Both as typed or as times give at most four decimals.
+    return std::abs(a - b) >= 0.00005;
+}
+
 bool periodsDiffer(double a, double b)
 {
     // "Normal Hours Per Period " is typed to two decimals (173.33 for 40
@@ -62,11 +68,6 @@ bool periodsDiffer(double a, double b)
 }
 
 } // namespace
-
-bool daysDiffer(double a, double b)
-{
-    return std::abs(a - b) >= 0.00005;
-}
 
 void requireRoadsDayIsHis(const NamedEmployee &employee, double ordinaryDay, double roadDay,
                           const RoadSetting &road)

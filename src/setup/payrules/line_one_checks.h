@@ -59,8 +59,4 @@ enum class WeekFit {
 void requireRoadsWeekFitsHis(const NamedEmployee &employee, const LineOneHours &rule,
                              double roadWeek, const RoadSetting &road, WeekFit fit);
 
-// Whether two lengths of a day differ: both as typed or as times give at
-// most four decimals.
-bool daysDiffer(double a, double b);
-
 } // namespace velder

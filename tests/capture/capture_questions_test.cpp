@@ -62,7 +62,7 @@ TEST(CaptureQuestions, NoIsTheDefaultAndChangesNothing)
         {"Post totals to paysheet and convert hrs to days?",
          [](SpeedEntryPayroll &p) {
              payLineOneByTheDay(p);
-             specialPost(p.data, p.prompt, QStringLiteral("8"), nullptr);
+             specialPost(p.data, p.prompt, nullptr);
          }},
         {"Reset huidige toedelings?",
          [](SpeedEntryPayroll &p) { resetAllocation(p.session, p.data); }},

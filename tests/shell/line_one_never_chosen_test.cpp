@@ -171,9 +171,8 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
          }},
         {"the register weeks' special post",
          [] {
-             return onThePaySheet([](PaidPayroll &p) {
-                 specialPost(p.data, p.fixture.prompt, QStringLiteral("9"), nullptr);
-             });
+             return onThePaySheet(
+                 [](PaidPayroll &p) { specialPost(p.data, p.fixture.prompt, nullptr); });
          }},
         {"the speed entries' hours worked",
          [] {

@@ -105,15 +105,14 @@ void refuseSetupDayNotHis(Table &hours, double setupDay, const LineOnePays &pays
                           const LineOneHours &rule)
 {
     static const RoadSetting WeekSetupDay{
-        QStringLiteral("the normal hours (Normale) of the week setup"), QStringLiteral("post")};
+        QStringLiteral("the normal hours (Normale) of the week setup"), QStringLiteral("post"),
+        QStringLiteral("Nothing was written.")};
     for (const QVariantList &row :
          hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {
         const qint64 number = row[0].toLongLong();
-        const double ordinaryDay = rule.dayOf(pays.employeeOf(number));
-        if (row[2].toDouble() != 0 && pays.of(number) == LineOnePay::Day &&
-            daysDiffer(ordinaryDay, setupDay))
-            throw Error(ordinaryDayDiffersText(number, row[1].toString(), ordinaryDay, setupDay,
-                                               WeekSetupDay));
+        const NamedEmployee employee{number, row[1].toString(), pays.employeeOf(number)};
+        if (row[2].toDouble() != 0 && pays.of(number) == LineOnePay::Day)
+            requireRoadsDayIsHis(employee, rule.dayOf(employee.lineOne), setupDay, WeekSetupDay);
     }
 }
 

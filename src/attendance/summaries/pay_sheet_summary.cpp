@@ -4,12 +4,10 @@
 #include "attendance/summaries/attendance_day_classes.h"
 #include "attendance/summaries/day_cells.h"
 #include "platform/db/table/table.h"
-#include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
 #include <QList>
 #include <QPair>
-#include <cmath>
 
 namespace velder {
 
@@ -72,62 +70,35 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt)
     return false;
 }
 
-void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
-                                 double ordinaryDay, const OrdinaryDayRoad &road)
+namespace {
+
+NamedEmployee namedEmployeeOf(Table &paySheet, const LineOnePays &lineOnePays)
 {
     const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-    if (lineOnePays.of(number) != LineOnePay::Day || ordinaryDay <= 0)
+    return {number, paySheet.field(QStringLiteral("Naam")).asString(),
+            lineOnePays.employeeOf(number)};
+}
+
+} // namespace
+
+void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
+                                 double ordinaryDay, const RoadSetting &road)
+{
+    const NamedEmployee employee = namedEmployeeOf(paySheet, lineOnePays);
+    if (lineOnePays.of(employee.number) != LineOnePay::Day || ordinaryDay <= 0)
         return;
-    const EmployeeLineOne employee = lineOnePays.employeeOf(number);
-    const double dayOfLineOne = readLineOneDayOf(paySheet.databaseFolder(), employee);
-    // Both as typed or as times give at most four decimals.
-    if (std::abs(dayOfLineOne - ordinaryDay) < 0.00005)
-        return;
-    const QString ownDay = QStringLiteral("\"Own ordinary hours a day (a day's wage)\"");
-    const QString whose = employee.dayHours > 0 ? QStringLiteral("his own ordinary day")
-                                                : QStringLiteral("a day of line 1");
-    const QString remedy =
-        employee.dayHours > 0
-            ? QStringLiteral("set his %1 in the employee file to his day, or %2 to it").arg(ownDay)
-            : QStringLiteral("give him his day in his %1 in the employee file, or set \"Normal "
-                             "Hours Per Day \" in Setup > Overtime Calculation to it, or %2 to "
-                             "the payroll's")
-                  .arg(ownDay);
-    throw Error(QStringLiteral("%1 %2 is paid by the day and his ordinary day %3 is %4 hours, but "
-                               "%5 is %6 hours: %7, and %8 again. Nothing was %9.")
-                    .arg(number)
-                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
-                         QLatin1String(road.keptWhere))
-                    .arg(ordinaryDay)
-                    .arg(whose)
-                    .arg(dayOfLineOne)
-                    .arg(remedy.arg(QLatin1String(road.setting)), QLatin1String(road.step),
-                         QLatin1String(road.done)));
+    requireRoadsDayIsHis(employee, readLineOneDayOf(paySheet.databaseFolder(), employee.lineOne),
+                         ordinaryDay, road);
 }
 
 void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
                                   const LineOneHours &rule, double ordinaryWeek,
-                                  const OrdinaryDayRoad &road)
+                                  const RoadSetting &road)
 {
-    const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-    if (lineOnePays.of(number) != LineOnePay::Period || ordinaryWeek <= 0 ||
-        lineOnePays.employeeOf(number).weekHours > 0 || rule.weeksPerPeriod <= 0)
+    const NamedEmployee employee = namedEmployeeOf(paySheet, lineOnePays);
+    if (lineOnePays.of(employee.number) != LineOnePay::Period || ordinaryWeek <= 0)
         return;
-    const double payrollsWeek = rule.hoursPerPeriod / rule.weeksPerPeriod;
-    if (ordinaryWeek >= payrollsWeek - 0.00005)
-        return;
-    throw Error(QStringLiteral("%1 %2 is paid a period's wage and his ordinary week %3 is %4 "
-                               "hours, shorter than the payroll's %5 (\"Normal Hours Per Period "
-                               "\" %6): set his \"Own ordinary hours a week (a period's "
-                               "wage)\" in the employee file to his week, and %7 again. Nothing "
-                               "was %8.")
-                    .arg(number)
-                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(),
-                         QLatin1String(road.keptWhere))
-                    .arg(ordinaryWeek)
-                    .arg(QString::number(payrollsWeek, 'f', 2))
-                    .arg(rule.hoursPerPeriod)
-                    .arg(QLatin1String(road.step), QLatin1String(road.done)));
+    requireRoadsWeekFitsHis(employee, rule, ordinaryWeek, road, WeekFit::NotShorter);
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "attendance/summaries/attendance_day_classes.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <QString>
@@ -37,37 +38,29 @@ inline const QString ChooseHolidayAccountText =
 // Kept separate without an account: says so and returns false.
 bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
 
-// Where a road that turns hours into days keeps the ordinary day, and its
-// step, as its refusal names them.
-struct OrdinaryDayRoad {
-    const char *keptWhere; // "on the clock"
-    const char *setting;   // "his normal hours on the clock"
-    const char *step;      // "summarize"
-    const char *done;      // "summarized"
-};
-inline constexpr OrdinaryDayRoad ClockOrdinaryDay{"on the clock", "his normal hours on the clock",
-                                                  "summarize", "summarized"};
-inline constexpr OrdinaryDayRoad RegisterOrdinaryDay{"in the attendance register",
-                                                     "the register's hours per day",
-                                                     "carry the quantities", "carried"};
+inline const RoadSetting ClockOrdinaryDay{QStringLiteral("his normal hours on the clock"),
+                                          QStringLiteral("summarize"),
+                                          QStringLiteral("Nothing was summarized.")};
+inline const RoadSetting RegisterOrdinaryDay{
+    QStringLiteral("the attendance register's hours per day (\"Gemiddelde Normale werksure per "
+                   "dag\")"),
+    QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
 
-// Raises Error, naming the pay-sheet row's employee and the setting, where his
-// line 1 is paid by the day and his ordinary day on this road (`ordinaryDay`,
-// net of lunch; 0 where none is known) is not the day of his line 1, his own
-// or else the payroll's: a full day worked would count another share of a
-// day, and an hour be priced from another day's hours than his (s 35(1)).
+// Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
+// employee, where his line 1 is paid by the day and his ordinary day on this
+// road (`ordinaryDay`, net of lunch; 0 where none is known) is not the day of
+// his line 1, his own or else the payroll's.
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
-                                 double ordinaryDay,
-                                 const OrdinaryDayRoad &road = ClockOrdinaryDay);
+                                 double ordinaryDay, const RoadSetting &road = ClockOrdinaryDay);
 
-// Raises Error, naming the pay-sheet row's employee and the field, where his
-// line 1 is a period's wage, he has no own ordinary week, and his ordinary
-// week on this road (`ordinaryWeek`; 0 where none is known) is shorter than
-// the payroll's (`rule`'s period hours over the weeks of a period): his hour
-// would be priced over hours he does not work (s 35(1)).
+// Raises requireRoadsWeekFitsHis()'s refusal, naming the pay-sheet row's
+// employee, where his line 1 is a period's wage, he has no own ordinary week,
+// and his ordinary week on this road (`ordinaryWeek`; 0 where none is known)
+// is shorter than the payroll's (`rule`'s period hours over the weeks of a
+// period): his hour would be priced over hours he does not work (s 35(1)).
 void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
                                   const LineOneHours &rule, double ordinaryWeek,
-                                  const OrdinaryDayRoad &road = ClockOrdinaryDay);
+                                  const RoadSetting &road = ClockOrdinaryDay);
 
 // The pay-sheet row under the cursor takes the day rows (the register's
 // view of his days, walked in date order).  Cells of days without a row keep

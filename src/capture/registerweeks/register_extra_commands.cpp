@@ -8,11 +8,9 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table/table.h"
-#include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
-#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <QLocale>
@@ -138,39 +136,6 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, const DayT
     row.field(lines.Bedrag[8]).setMoney(BonusRate * bonusDays);
 }
 
-// The employees of the filtered pay sheet whose ordinary day is not the day
-// table's, as "1 Adams J (8 hours)": its days would count another share of
-// his day, and his Saturdays and holidays be priced from another day.
-QStringList daysNotTheTables(Table &paySheet, const LineOnePays &lineOnePays,
-                             const LineOneHours &hours, const DayTableSnapshot &table)
-{
-    QStringList employees;
-    if (table.ordinaryDay <= 0)
-        return employees;
-    for (const QVariantList &row : paySheet.valuesOfRows({"Nommer", "Naam"})) {
-        const double day = hours.dayOf(lineOnePays.employeeOf(row[0].toLongLong()));
-        if (daysDiffer(day, table.ordinaryDay))
-            employees.append(QStringLiteral("%1 %2 (%3 hours)")
-                                 .arg(row[0].toLongLong())
-                                 .arg(row[1].toString().trimmed())
-                                 .arg(day));
-    }
-    return employees;
-}
-
-QString daysNotTheTablesText(const QStringList &employees, double tablesDay)
-{
-    return QStringLiteral(
-               "The day table's ordinary day is %1 hours, but the ordinary day of these "
-               "employees is another, so their days would be counted and their Saturdays, "
-               "overtime and holidays priced from the wrong day: %2. Set the day table's "
-               "normal hours to their day, or their day (\"Hours per day : conversion factor\", "
-               "or his own in the employee file) to the day table's, and post again. Nothing "
-               "was written.")
-        .arg(tablesDay)
-        .arg(employees.join(QStringLiteral(", ")));
-}
-
 } // namespace
 
 WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours,
@@ -262,21 +227,16 @@ void addWeekOneSpecialCalculation(DataModule &data, Progress *progress)
     });
 }
 
-void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress)
+void specialPost(DataModule &data, Prompt &prompt, Progress *progress)
 {
     const LineOnePays lineOnePays(data);
     refusePostNotFittingLineOne(data.paySheet, lineOnePays, RegisterPosting::ConvertToDays, false);
+    const LineOneHours lineOneHours = postingRule(data, lineOnePays, true, PostedWeeks::Special);
     if (!answeredYes(prompt, QStringLiteral("Post totals to paysheet and convert hrs to days?"),
                      QuestionKind::Information))
         return;
-    const double factor = hoursPerDayFactor(prompt, hoursPerDay);
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     const RegisterWeekFields weeks(data.paySheet);
-    const LineOneHours lineOneHours = readLineOneHours(data, lineOnePays, factor);
-    if (const QStringList employees =
-            daysNotTheTables(data.paySheet, lineOnePays, lineOneHours, table);
-        !employees.isEmpty())
-        throw Error(daysNotTheTablesText(employees, table.ordinaryDay));
     walkRegisterRows(data, progress, [&](Table &row) {
         const EmployeeLineOne employee =
             lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());

@@ -8,7 +8,7 @@
 // week 1's figures.  The lunch deduction and the addition count again on
 // every run.  "Special Post" writes the ten earning lines of the period:
 // normal time and the Saturday hours in days of each employee's ordinary day
-// (refused where it is not the day table's), a worked Saturday public holiday
+// (refused where his day or week is not the day table's), a worked Saturday public holiday
 // as special overtime at least the Act's, the overtime rates from the basic
 // daily rate's hour and never below the Act's, and the attendance bonus,
 // which deduction line 9 repeats.  Every command walks the filtered rows in
@@ -62,9 +62,10 @@ Attendance attendanceOf(const std::array<WeekHours, RegisterWeeks> &weeks);
 void deductLunchHours(DataModule &data, Prompt &prompt, Progress *progress);
 void specialCalculation(DataModule &data, Progress *progress);
 void addWeekOneSpecialCalculation(DataModule &data, Progress *progress);
-// `hoursPerDay` is the conversion factor as typed; refused before asking
-// where days do not fit line 1, as "Post and convert hrs to days" is.
-void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress);
+// Refused before asking where days do not fit line 1, as "Post and convert
+// hrs to days" is, and where an employee's day or week is not the day
+// table's (postingRule()).
+void specialPost(DataModule &data, Prompt &prompt, Progress *progress);
 
 extern const QStringList SpecialLineDescriptions; // "TOTAL DAILY RATE" ... "Attendance Bonus"
 

@@ -20,14 +20,6 @@
 
 namespace velder {
 
-const QString HoursPerDayInvalid = QStringLiteral("Hours per day is invalid and now took as 9");
-
-namespace {
-
-constexpr double StandardHoursPerDay = 9;
-
-} // namespace
-
 RegisterWeekFields::RegisterWeekFields(Table &paySheet)
 {
     for (int week = 1; week <= RegisterWeeks; ++week) {
@@ -72,15 +64,6 @@ void walkRegisterRows(DataModule &data, Progress *progress,
     PaySheetFiguresPaused figures(data);
     walkRows(data.session().databases, data.paySheet, progress, change);
     figures.resume();
-}
-
-double hoursPerDayFactor(Prompt &prompt, const QString &typed)
-{
-    const double factor = floatFromText(typed);
-    if (factor != 0)
-        return factor;
-    prompt.inform(HoursPerDayInvalid);
-    return StandardHoursPerDay;
 }
 
 // Every row counts, holidays included; rows of weeks 7 and 8 are left out.
@@ -221,58 +204,78 @@ namespace {
 
 const RoadSetting DayTable{
     QStringLiteral("the normal hours (Nhrs) of the days on \"Register week 5 and setup\""),
-    QStringLiteral("post")};
+    QStringLiteral("post"), QStringLiteral("Nothing was written.")};
 
-// The rule that turns each employee's normal hours into a quantity of his
-// line 1, refused, naming him, where the day table works with another day or
-// week than his: the day of one paid by the day with normal hours to convert,
-// the week of one paid a period's wage with hours to post, whose overtime
-// starts where the table's day or week ends.
-LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool convert)
+// A pay-sheet row's hours a post writes: all of them, and those it counts or
+// prices by his ordinary day.
+struct PostedHours {
+    double all = 0;
+    double inDays = 0;
+};
+
+// The fields postedHoursOf() reads after the number and the name: each
+// week's total and normal hours.
+QStringList postedFields(PostedWeeks posted)
+{
+    QStringList fields{QStringLiteral("Nommer"), QStringLiteral("Naam")};
+    const int lastWeek = posted == PostedWeeks::Special ? RegisterWeeks : TotalledWeeks;
+    for (int week = 1; week <= lastWeek; ++week)
+        fields.append(weekFigureFields(week).mid(0, 2));
+    return fields;
+}
+
+// The ordinary posts count the normal hours in days where they convert; the
+// special post prices every hour of its figures from his day too, its
+// Sundays and holidays at least the table's day.
+PostedHours postedHoursOf(const QVariantList &row, PostedWeeks posted, bool convert)
+{
+    PostedHours hours;
+    double normal = 0;
+    for (qsizetype first = 2; first < row.size(); first += 2) {
+        hours.all += row[first].toDouble();
+        normal += row[first + 1].toDouble();
+    }
+    hours.inDays = posted == PostedWeeks::Special ? hours.all : convert ? normal : 0;
+    return hours;
+}
+
+} // namespace
+
+LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool convert,
+                         PostedWeeks posted)
 {
     // Only days ask the day of line 1.
     const LineOneHours rule = readLineOneHours(
         data, lineOnePays, convert ? readLineOneHoursPerDay(data.paySheet.databaseFolder()) : 0);
+    // The special post prices a period's wage over the period's hours.
+    if (posted == PostedWeeks::Special && rule.hoursPerPeriod > 0)
+        requireHoursPerPeriodWithinTheAct(data.session().databases, data.paySheet.databaseFolder(),
+                                          rule.hoursPerPeriod,
+                                          QStringLiteral("Nothing was written."));
     const ScopedOpen tableOpen(data.paySheetHours);
     const double tableDay = takeDayTableSnapshot(data.paySheetHours).ordinaryDay;
     const WeekSchedule schedule = takeWeekSchedule(data.paySheetHours);
     const double tableWeek =
         *std::max_element(schedule.scheduled.begin() + 1, schedule.scheduled.end());
-    QStringList fields{QStringLiteral("Nommer"), QStringLiteral("Naam")};
-    for (const int figure : {0, 1})
-        for (int week = 1; week <= TotalledWeeks; ++week)
-            fields.append(weekFigureFields(week)[figure]);
-    for (const QVariantList &row : data.paySheet.valuesOfRows(fields)) {
+    for (const QVariantList &row : data.paySheet.valuesOfRows(postedFields(posted))) {
         const qint64 number = row[0].toLongLong();
-        double total = 0;
-        double normal = 0;
-        for (int week = 0; week < TotalledWeeks; ++week) {
-            total += row[2 + week].toDouble();
-            normal += row[2 + TotalledWeeks + week].toDouble();
-        }
-        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+        const NamedEmployee employee{number, row[1].toString(), lineOnePays.employeeOf(number)};
+        const PostedHours hours = postedHoursOf(row, posted, convert);
         const LineOnePay pay = lineOnePays.of(number);
-        if (convert && normal != 0 && pay == LineOnePay::Day &&
-            daysDiffer(rule.dayOf(employee), tableDay))
-            throw Error(ordinaryDayDiffersText(number, row[1].toString(), rule.dayOf(employee),
-                                               tableDay, DayTable));
-        const double tablePeriod = tableWeek * rule.weeksPerPeriod;
-        if (total != 0 && pay == LineOnePay::Period &&
-            periodsDiffer(rule.perUnit(employee), tablePeriod))
-            throw Error(ordinaryWeekDiffersText(number, row[1].toString(), rule.perUnit(employee),
-                                                tableWeek, tablePeriod, DayTable));
+        if (hours.inDays != 0 && pay == LineOnePay::Day)
+            requireRoadsDayIsHis(employee, rule.dayOf(employee.lineOne), tableDay, DayTable);
+        if (hours.all != 0 && pay == LineOnePay::Period)
+            requireRoadsWeekFitsHis(employee, rule, tableWeek, DayTable, WeekFit::Same);
     }
     return rule;
 }
-
-} // namespace
 
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progress *progress)
 {
     const LineOnePays lineOnePays(data);
     refusePostNotFittingLineOne(data.paySheet, lineOnePays, way);
     const bool convert = way == RegisterPosting::ConvertToDays;
-    const LineOneHours lineOne = postingRule(data, lineOnePays, convert);
+    const LineOneHours lineOne = postingRule(data, lineOnePays, convert, PostedWeeks::Totalled);
     const QString question =
         convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")
                 : QStringLiteral("Post totals to paysheet and do not convert hrs to days?");

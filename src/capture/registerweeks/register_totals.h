@@ -93,10 +93,6 @@ private:
 void walkRegisterRows(DataModule &data, Progress *progress,
                       const std::function<void(Table &)> &change);
 
-// The hours-per-day factor as typed, read in the user's locale: 0 is
-// refused with the message and becomes 9; no number raises Error.
-double hoursPerDayFactor(Prompt &prompt, const QString &typed);
-
 // The commands over the pay sheet `paySheet` as filtered and the day table
 // `paySheetHours`; `progress` may be null.
 void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress);
@@ -110,13 +106,25 @@ QString postNotFittingLineOneText(LineOnePay paidPer, bool namingTheOtherPost);
 void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays,
                                  RegisterPosting way, bool namingTheOtherPost = true);
 
+// The register weeks a post writes, as postingRule() reads them.
+enum class PostedWeeks {
+    Totalled, // "Post to paysheet": the figures of weeks 1 to 6
+    Special,  // "Special Post": the figures of weeks 1 to 8
+};
+// The rule that turns each employee's hours into a quantity of his line 1,
+// its day of line 1 read only where the post `convert`s hours into days.
+// Raises Error before anything is written, naming the employee and the
+// setting, where the day table's ordinary day is not the day of one paid by
+// the day whose hours the post counts or prices by his day, or its week not
+// the week of one paid a period's wage with hours to post: the overtime of
+// either starts where the table's day or week ends.
+LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool convert,
+                         PostedWeeks posted);
+
 // Refuses a post not fitting line 1, then asks.  The normal hours go onto
 // line 1 as the employee's line 1 counts them (LineOneHours::quantityOf()):
-// hours, days of his ordinary day, none onto a period's wage.  Converting is
-// refused, naming the employee, where the day table's ordinary day is not
-// the day of one paid by the day.
+// hours, days of his ordinary day, none onto a period's wage.  Refused
+// before asking where postingRule() refuses.
 void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progress *progress);
-
-extern const QString HoursPerDayInvalid; // "Hours per day is invalid and now took as 9"
 
 } // namespace velder

@@ -166,11 +166,8 @@ QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
                     });
                 });
     connect(posting->addAction(QStringLiteral("Special Post")), &QAction::triggered, this, [this] {
-        runWithBar(
-            [&](Progress *progress) {
-                specialPost(data_, session_.prompt, hoursPerDayEdit->text(), progress);
-            },
-            BarAtEnd::Full);
+        runWithBar([&](Progress *progress) { specialPost(data_, session_.prompt, progress); },
+                   BarAtEnd::Full);
     });
     QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
     connect(exports->addAction(QStringLiteral("Numbers and Names")), &QAction::triggered, this,

@@ -21,36 +21,92 @@ void requireHoursPerPeriodWithinTheAct(Databases &databases, const QString &payr
                     nothingDone);
 }
 
-QString ordinaryDayDiffersText(qint64 number, const QString &name, double ordinaryDay,
-                               double roadDay, const RoadSetting &road)
+namespace {
+
+const QString OwnDayCaption = QStringLiteral("\"Own ordinary hours a day (a day's wage)\"");
+const QString OwnWeekCaption = QStringLiteral("\"Own ordinary hours a week (a period's wage)\"");
+const QString InOvertimeCalculation = QStringLiteral("in Setup > Overtime Calculation");
+
+// Hours as a refusal shows them, to the cent of an hour: 8.5, 45, 173.33.
+QString hoursText(double hours)
 {
-    return QStringLiteral("%1 %2 is paid by the day and his ordinary day is %3 hours, but %4 "
-                          "hold %5 hours: set \"Normal Hours Per Day \" in Setup > Overtime "
-                          "Calculation to the day he works, or %4 to his day, and %6 again. "
-                          "Nothing was written.")
-        .arg(QString::number(number), name.trimmed(), QString::number(ordinaryDay), road.setting,
-             QString::number(roadDay), road.step);
+    return QString::number(std::round(hours * 100) / 100);
 }
 
-QString ordinaryWeekDiffersText(qint64 number, const QString &name, double periodHours,
-                                double roadWeek, double roadPeriodHours, const RoadSetting &road)
-{
-    return QStringLiteral("%1 %2 earns a period's wage for %3 hours a period, but %4 make a "
-                          "week of %5 hours, %6 hours a period: set \"Normal Hours Per Period \" "
-                          "in Setup > Overtime Calculation, or his own ordinary week, to the week "
-                          "he works, or %4 to his week, and %7 again. Nothing was written.")
-        .arg(QString::number(number), name.trimmed(), QString::number(periodHours), road.setting,
-             QString::number(roadWeek), QString::number(roadPeriodHours, 'f', 2), road.step);
-}
+// Where his day or week comes from, and how the clerk makes it the one he
+// works: his own in the employee file, else the payroll's `payrolls`
+// setting, which giving him his own overrides.
+struct HoursSource {
+    QString whence;
+    QString remedy;
+};
 
-bool periodsDiffer(double a, double b)
+HoursSource sourceOf(bool own, const QString &ownCaption, const QString &unit,
+                     const QString &payrolls, const QString &payrollsTarget)
 {
-    return std::abs(a - b) >= 0.005;
+    if (own)
+        return {QStringLiteral("his own %1 in the employee file").arg(ownCaption),
+                QStringLiteral("set his %1 in the employee file to the %2 he works")
+                    .arg(ownCaption, unit)};
+    return {QStringLiteral("the payroll's %1 %2").arg(payrolls, InOvertimeCalculation),
+            QStringLiteral("give him the %1 he works in his %2 in the employee file, or set %3 "
+                           "%4 to %5")
+                .arg(unit, ownCaption, payrolls, InOvertimeCalculation, payrollsTarget)};
 }
 
 bool daysDiffer(double a, double b)
 {
+    // Both as typed or as times give at most four decimals.
     return std::abs(a - b) >= 0.00005;
+}
+
+bool periodsDiffer(double a, double b)
+{
+    // "Normal Hours Per Period " is typed to two decimals (173.33 for 40
+    // hours a week of a month).
+    return std::abs(a - b) >= 0.005;
+}
+
+} // namespace
+
+void requireRoadsDayIsHis(const NamedEmployee &employee, double ordinaryDay, double roadDay,
+                          const RoadSetting &road)
+{
+    if (!daysDiffer(ordinaryDay, roadDay))
+        return;
+    const HoursSource source =
+        sourceOf(employee.lineOne.dayHours > 0, OwnDayCaption, QStringLiteral("day"),
+                 QStringLiteral("\"Normal Hours Per Day \""), QStringLiteral("it"));
+    throw Error(QStringLiteral("%1 %2 is paid by the day for an ordinary day of %3 hours (%4), "
+                               "but %5 make a day of %6 hours: %7, or set %5 to his day, and %8 "
+                               "again. %9")
+                    .arg(QString::number(employee.number), employee.name.trimmed(),
+                         hoursText(ordinaryDay), source.whence, road.setting, hoursText(roadDay),
+                         source.remedy, road.step, road.ending));
+}
+
+void requireRoadsWeekFitsHis(const NamedEmployee &employee, const LineOneHours &rule,
+                             double roadWeek, const RoadSetting &road, WeekFit fit)
+{
+    const bool own = employee.lineOne.weekHours > 0;
+    const double period = rule.perUnit(employee.lineOne);
+    const double roadPeriod = roadWeek * rule.weeksPerPeriod;
+    if (fit == WeekFit::Same && !periodsDiffer(period, roadPeriod))
+        return;
+    if (fit == WeekFit::NotShorter &&
+        (own || rule.weeksPerPeriod <= 0 ||
+         roadWeek >= rule.hoursPerPeriod / rule.weeksPerPeriod - 0.00005))
+        return;
+    const HoursSource source = sourceOf(own, OwnWeekCaption, QStringLiteral("week"),
+                                        QStringLiteral("\"Normal Hours Per Period \""),
+                                        QStringLiteral("its hours a period"));
+    throw Error(QStringLiteral("%1 %2 earns a period's wage for %3 hours a period, a week of %4 "
+                               "hours (%5), but %6 make a week of %7 hours, %8 hours a period: "
+                               "%9, or set %6 to his week, and %10 again. %11")
+                    .arg(QString::number(employee.number), employee.name.trimmed(),
+                         hoursText(period), hoursText(period / rule.weeksPerPeriod), source.whence,
+                         road.setting, hoursText(roadWeek), hoursText(roadPeriod), source.remedy)
+                    .arg(road.step, road.ending));
 }
 
 } // namespace velder

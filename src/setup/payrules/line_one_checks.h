@@ -1,7 +1,10 @@
 // What a step that prices or counts line 1 from the payroll's settings
-// checks before it writes: the period's hours within the Act, and the day a
-// road turns hours into days by against the employee's own ordinary day.
+// checks before it writes: the period's hours within the Act, and the day
+// and week a road turns hours into days or overtime by against the
+// employee's, each refusal worded once for every road.
 #pragma once
+
+#include "core/line_one_hours.h"
 
 #include <QString>
 
@@ -15,29 +18,45 @@ class Databases;
 void requireHoursPerPeriodWithinTheAct(Databases &databases, const QString &payrollFolder,
                                        double hoursPerPeriod, const QString &nothingDone);
 
-// Where a road that turns hours into days or overtime keeps its day and
-// week, and its step.
+// Where a road that turns hours into days or prices overtime keeps the day
+// and week it works with, the step to take again, and how its refusal ends.
 struct RoadSetting {
     QString setting; // "the normal hours (Nhrs) of the days on ..."
     QString step;    // "post"
+    QString ending;  // "Nothing was written."
 };
 
-// The refusal naming employee `number` `name`, paid by the day, whose
-// ordinary day `ordinaryDay` is not the road's `roadDay`.
-QString ordinaryDayDiffersText(qint64 number, const QString &name, double ordinaryDay,
-                               double roadDay, const RoadSetting &road);
+// The employee a refusal names, and what his line 1 counts by.
+struct NamedEmployee {
+    qint64 number = 0;
+    QString name;
+    EmployeeLineOne lineOne;
+};
 
-// The refusal naming employee `number` `name`, paid a period's wage for
-// `periodHours` hours, where the road's week of `roadWeek` hours makes
-// `roadPeriodHours` hours a period.
-QString ordinaryWeekDiffersText(qint64 number, const QString &name, double periodHours,
-                                double roadWeek, double roadPeriodHours, const RoadSetting &road);
+// Raises Error where the road's day `roadDay` is not the ordinary day of
+// `employee`, paid by the day: `ordinaryDay`, his own "Own ordinary hours a
+// day (a day's wage)" or else the payroll's "Normal Hours Per Day ".  A full
+// day worked would count another share of his day, and his hour be priced
+// from another day's hours (s 35(1)).  The refusal names him, both days,
+// where each is kept, and the road's step.
+void requireRoadsDayIsHis(const NamedEmployee &employee, double ordinaryDay, double roadDay,
+                          const RoadSetting &road);
 
-// Whether two lengths of a day differ: both as typed or as times give at
-// most four decimals.
-bool daysDiffer(double a, double b);
-// Whether two lengths of a period differ: "Normal Hours Per Period " is typed
-// to two decimals (173.33 for 40 hours a week of a month).
-bool periodsDiffer(double a, double b);
+// How a road's week must meet the week of a period's wage.
+enum class WeekFit {
+    // The road's overtime starts where its week ends: its week is the one
+    // his period's hours make (LineOneHours::perUnit()).
+    Same,
+    // The road prices only what a salary pays beyond itself, from his hour:
+    // where he has no own week, its week is not shorter than the payroll's.
+    NotShorter,
+};
+
+// Raises Error where the road's week `roadWeek` does not fit, as `fit` asks,
+// the week `employee`'s period's wage pays for under `rule`: his own "Own
+// ordinary hours a week (a period's wage)" or else the payroll's "Normal Hours
+// Per Period ".  Named as requireRoadsDayIsHis() names a day.
+void requireRoadsWeekFitsHis(const NamedEmployee &employee, const LineOneHours &rule,
+                             double roadWeek, const RoadSetting &road, WeekFit fit);
 
 } // namespace velder

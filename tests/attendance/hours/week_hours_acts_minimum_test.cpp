@@ -216,11 +216,13 @@ TEST_F(WeekHoursActsMinimumTest, AFullDayIsOneDayOfHisOrdinaryDay)
         form.postReplaceButton->click();
         if (!c.posted) {
             EXPECT_EQ(fixture.prompt.texts().last().toStdString(),
-                      "1 Adams J is paid by the day and his ordinary day is 9 hours, but the "
-                      "normal hours (Normale) of the week setup hold 8 hours: set \"Normal Hours "
-                      "Per Day \" in Setup > Overtime Calculation to the day he works, or the "
-                      "normal hours (Normale) of the week setup to his day, and post again. "
-                      "Nothing was written.");
+                      "1 Adams J is paid by the day for an ordinary day of 9 hours (the payroll's "
+                      "\"Normal Hours Per Day \" in Setup > Overtime Calculation), but the normal "
+                      "hours (Normale) of the week setup make a day of 8 hours: give him the day "
+                      "he works in his \"Own ordinary hours a day (a day's wage)\" in the employee "
+                      "file, or set \"Normal Hours Per Day \" in Setup > Overtime Calculation to "
+                      "it, or set the normal hours (Normale) of the week setup to his day, and "
+                      "post again. Nothing was written.");
             EXPECT_EQ(paySheetLine(1, {"Hoev1", "Bedr1"}), before);
             EXPECT_TRUE(leaveRows().isEmpty());
             continue;

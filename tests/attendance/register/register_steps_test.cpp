@@ -728,11 +728,15 @@ TEST_F(RegisterStepsTest, ASalaryIsCarriedOnlyOverHisOwnWeekOrThePayrolls)
             ADD_FAILURE() << "carried";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(),
-                      "1 Adams J is paid a period's wage and his ordinary week in the attendance "
-                      "register is 40 hours, shorter than the payroll's 45.00 (\"Normal Hours "
-                      "Per Period \" 195): set his \"Own ordinary hours a week (a period's "
-                      "wage)\" in the employee file to his week, and carry the quantities again. "
-                      "Nothing was carried.");
+                      "1 Adams J earns a period's wage for 195 hours a period, a week of 45 hours "
+                      "(the payroll's \"Normal Hours Per Period \" in Setup > Overtime "
+                      "Calculation), but the attendance register's hours per day (\"Gemiddelde "
+                      "Normale werksure per dag\") make a week of 40 hours, 173.33 hours a period: "
+                      "give him the week he works in his \"Own ordinary hours a week (a period's "
+                      "wage)\" in the employee file, or set \"Normal Hours Per Period \" in Setup "
+                      "> Overtime Calculation to its hours a period, or set the attendance "
+                      "register's hours per day (\"Gemiddelde Normale werksure per dag\") to his "
+                      "week, and carry the quantities again. Nothing was carried.");
         }
         EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), before);
     }

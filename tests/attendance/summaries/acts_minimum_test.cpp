@@ -190,10 +190,13 @@ TEST_F(ActsMinimumTest, ASalarysHoursAreSummarizedOnlyOverHisOwnWeekOrThePayroll
         const char *rands; // lines 2 and 3
     } cases[] = {
         {0,
-         "1 Adams J is paid a period's wage and his ordinary week on the clock is 40 hours, "
-         "shorter than the payroll's 45.00 (\"Normal Hours Per Period \" 195): set his \"Own "
-         "ordinary hours a week (a period's wage)\" in the employee file to his week, and "
-         "summarize again. Nothing was summarized.",
+         "1 Adams J earns a period's wage for 195 hours a period, a week of 45 hours (the "
+         "payroll's \"Normal Hours Per Period \" in Setup > Overtime Calculation), but his normal "
+         "hours on the clock make a week of 40 hours, 173.33 hours a period: give him the week he "
+         "works in his \"Own ordinary hours a week (a period's wage)\" in the employee file, or "
+         "set \"Normal Hours Per Period \" in Setup > Overtime Calculation to its hours a period, "
+         "or set his normal hours on the clock to his week, and summarize again. Nothing was "
+         "summarized.",
          nullptr},
         {40, nullptr, "45.00"},
     };

@@ -185,17 +185,19 @@ TEST_F(HoursSummaryTest, ADayWageSummarizesOnlyWhereHisOrdinaryDayIsTheDayOfHisL
         const char *refusal;     // nullptr: summarized
     } cases[] = {
         {"9", 0,
-         "1 Adams J is paid by the day and his ordinary day on the clock is 8 hours, but a day "
-         "of line 1 is 9 hours: give him his day in his \"Own ordinary hours a day (a day's "
-         "wage)\" in the employee file, or set \"Normal Hours Per Day \" in Setup > Overtime "
-         "Calculation to it, or his normal hours on the clock to the payroll's, and summarize "
-         "again. Nothing was summarized."},
+         "1 Adams J is paid by the day for an ordinary day of 9 hours (the payroll's \"Normal "
+         "Hours Per Day \" in Setup > Overtime Calculation), but his normal hours on the clock "
+         "make a day of 8 hours: give him the day he works in his \"Own ordinary hours a day (a "
+         "day's wage)\" in the employee file, or set \"Normal Hours Per Day \" in Setup > Overtime "
+         "Calculation to it, or set his normal hours on the clock to his day, and summarize again. "
+         "Nothing was summarized."},
         {"9", 8, nullptr},
         {"8", 4,
-         "1 Adams J is paid by the day and his ordinary day on the clock is 8 hours, but his "
-         "own ordinary day is 4 hours: set his \"Own ordinary hours a day (a day's wage)\" in "
-         "the employee file to his day, or his normal hours on the clock to it, and summarize "
-         "again. Nothing was summarized."},
+         "1 Adams J is paid by the day for an ordinary day of 4 hours (his own \"Own ordinary "
+         "hours a day (a day's wage)\" in the employee file), but his normal hours on the clock "
+         "make a day of 8 hours: set his \"Own ordinary hours a day (a day's wage)\" in the "
+         "employee file to the day he works, or set his normal hours on the clock to his day, and "
+         "summarize again. Nothing was summarized."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ownDay);

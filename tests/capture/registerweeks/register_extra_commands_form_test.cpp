@@ -6,7 +6,6 @@
 #include "support/recording_document_opener.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ TEST(RegisterSpecialMenu, TheSpecialPostLeavesTheBarFull)
     SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.show();
     QMenu *menu = form.menuOf("weeks3And4Grid");
-    form.hoursPerDayEdit->setText("9");
     setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
 
     payroll.prompt.queueAnswer(Answer::Yes);

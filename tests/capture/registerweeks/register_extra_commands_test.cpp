@@ -147,17 +147,25 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
     const QStringList before = stored(1, quantities);
 
     payroll.prompt.queueAnswer(Answer::No);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
-    payroll.prompt.queueAnswer(Answer::Yes);
-    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("x"), nullptr), Error);
+    specialPost(payroll.data, payroll.prompt, nullptr);
+    // A day of line 1 (`DEELTAL`) that is no number above 0 is refused
+    // before the question.
+    for (const char *hoursPerDay : {"x", "0"}) {
+        inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+            .writeString(ResetSection, DeeltalKey, QLatin1String(hoursPerDay));
+        EXPECT_THROW(specialPost(payroll.data, payroll.prompt, nullptr), Error) << hoursPerDay;
+    }
+    EXPECT_EQ(payroll.prompt.shown().size(), 1);
     EXPECT_EQ(stored(1, quantities), before);
 
+    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(ResetSection, DeeltalKey, QStringLiteral("9"));
     payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+    specialPost(payroll.data, payroll.prompt, nullptr);
     EXPECT_EQ(payroll.prompt.shown().back().text,
               "Post totals to paysheet and convert hrs to days?");
-    // 36 normal and 18 Saturday hours are days of the 9 hours typed, the day
-    // table's; the overtime rates 1.5 and 2 times 100.00 / 9, rounded up.
+    // 36 normal and 18 Saturday hours are days of the payroll's 9 hours, the
+    // day table's; the overtime rates 1.5 and 2 times 100.00 / 9, rounded up.
     EXPECT_EQ(stored(1, quantities), (QStringList{"4", "0", "2", "3", "4", "15", "4"}));
     EXPECT_EQ(stored(1, {"Tarief2", "Tarief5", "Tarief6", "Tarief7"}),
               (QStringList{"90.00", "150.00", "16.67", "22.23"}));
@@ -171,12 +179,6 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
                            "Piece Work", "Attendance Bonus"}));
     EXPECT_EQ(stored(2, {"Hoev1", "Beskr1"}), (QStringList{"null", "null"}))
         << "outside the filter";
-
-    set(1, {{"W1N", 25}});
-    payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("0"), nullptr);
-    EXPECT_EQ(payroll.prompt.texts().last(), HoursPerDayInvalid);
-    EXPECT_EQ(stored(1, {"Hoev1", "Hoev5"}), (QStringList{"5", "2"}));
 }
 
 // A month's salary (normal quantity 1) keeps its line 1 on the special post
@@ -187,7 +189,7 @@ TEST_F(WeekRegisters, SpecialPostLeavesAPeriodsWageOnLineOneAsItStands)
         setEmployeeLineOne(payroll.payroll.fixture, 2, QStringLiteral("Day"), 1));
     set(2, {{"W3N", 45}, {"W3tot", 45}, {"Hoev1", 1}});
     payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+    specialPost(payroll.data, payroll.prompt, nullptr);
     EXPECT_EQ(stored(2, {"Hoev1"}), (QStringList{"1"}));
 }
 
@@ -205,7 +207,7 @@ TEST_F(WeekRegisters, SpecialPostPaysTheAttendanceBonusOfFullWeeks)
     setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
 
     payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+    specialPost(payroll.data, payroll.prompt, nullptr);
     const QStringList bonus = {"Hoev10", "Tarief10", "Bedrag9", "Bal7"};
     EXPECT_EQ(stored(1, bonus), (QStringList{"6", "5.00", "30.00", "80.00"}));
     EXPECT_EQ(stored(2, bonus), (QStringList{"0", "5.00", "0.00", "110.00"}));

@@ -17,6 +17,17 @@
 namespace velder {
 namespace {
 
+// An employee paid by the day, without his own day, in a payroll whose day of
+// 9 hours is not the day table's 8.
+const char *const PayrollsDayRefusal =
+    "1 Adams J is paid by the day for an ordinary day of 9 hours (the payroll's \"Normal "
+    "Hours Per Day \" in Setup > Overtime Calculation), but the normal hours (Nhrs) of the "
+    "days on \"Register week 5 and setup\" make a day of 8 hours: give him the day he works "
+    "in his \"Own ordinary hours a day (a day's wage)\" in the employee file, or set "
+    "\"Normal Hours Per Day \" in Setup > Overtime Calculation to it, or set the normal "
+    "hours (Nhrs) of the days on \"Register week 5 and setup\" to his day, and post again. "
+    "Nothing was written.";
+
 class RegisterWeeksActsMinimum : public WeekRegisters {
 protected:
     RegisterWeeksActsMinimum()
@@ -156,7 +167,6 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
          "5"},
         {"the special calculation and post", std::nullopt, {}, "Day", "240.00", "5"},
     };
-    const QString hoursPerDay = QStringLiteral("8");
     for (const auto &c : cases) {
         setLineOnePaidPer(payroll.payroll.fixture, QString::fromLatin1(c.paidPer));
         lineOne(c.rate);
@@ -168,7 +178,7 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
         if (c.way)
             postRegister(payroll.data, payroll.prompt, c.convert, nullptr);
         else
-            specialPost(payroll.data, payroll.prompt, hoursPerDay, nullptr);
+            specialPost(payroll.data, payroll.prompt, nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
         EXPECT_EQ(paySheet.field("Hoev1").asString().toStdString(), c.quantity) << c.posting;
         EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), "1200.00")
@@ -189,17 +199,15 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
 // refused by name.
 TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
 {
-    const QString dayRefusal = QStringLiteral(
-        "1 Adams J is paid by the day and his ordinary day is 9 hours, but the normal hours (Nhrs) "
-        "of the days on \"Register week 5 and setup\" hold 8 hours: set \"Normal Hours Per Day \" "
-        "in Setup > Overtime Calculation to the day he works, or the normal hours (Nhrs) of the "
-        "days on \"Register week 5 and setup\" to his day, and post again. Nothing was written.");
+    const QString dayRefusal = QString::fromLatin1(PayrollsDayRefusal);
     const QString weekRefusal = QStringLiteral(
-        "1 Adams J earns a period's wage for 195 hours a period, but the normal hours (Nhrs) of "
-        "the days on \"Register week 5 and setup\" make a week of 40 hours, 173.33 hours a "
-        "period: set \"Normal Hours Per Period \" in Setup > Overtime Calculation, or his own "
-        "ordinary week, to the week he works, or the normal hours (Nhrs) of the days on "
-        "\"Register week 5 and setup\" to his week, and post again. Nothing was written.");
+        "1 Adams J earns a period's wage for 195 hours a period, a week of 45 hours (the "
+        "payroll's \"Normal Hours Per Period \" in Setup > Overtime Calculation), but the normal "
+        "hours (Nhrs) of the days on \"Register week 5 and setup\" make a week of 40 hours, "
+        "173.33 hours a period: give him the week he works in his \"Own ordinary hours a week (a "
+        "period's wage)\" in the employee file, or set \"Normal Hours Per Period \" in Setup > "
+        "Overtime Calculation to its hours a period, or set the normal hours (Nhrs) of the days "
+        "on \"Register week 5 and setup\" to his week, and post again. Nothing was written.");
     const struct {
         const char *words;
         const char *paidPer;   // the payroll's line 1
@@ -268,8 +276,8 @@ TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
         }
 }
 
-// The special post pays line 1 as days of the hours per day typed (8, the day
-// table's day) at R240.00 a day, so an hour of his ordinary time is worth
+// The special post pays line 1 as days of the payroll's day of line 1 (8,
+// the day table's day) at R240.00 a day, so an hour of his ordinary time is worth
 // 240.00 / 8 = 30.00 (s 35(1)); its Saturday, overtime and special overtime
 // lines (5 to 7) must price his hours from that hour, not from a day of 9
 // hours.
@@ -311,7 +319,7 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
         setWeek(1, 1, c.hours);
         specialCalculation(payroll.data, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
-        specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+        specialPost(payroll.data, payroll.prompt, nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
         Money paid;
         for (const char *line : {"Bedr5", "Bedr6", "Bedr7"})
@@ -323,16 +331,20 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
 }
 
 // The special post over a day's wage of R240.00 for his 8-hour day and over a
-// month's R5,850.00 for 195 hours, R30.00 an hour either way, each with a
+// week's R1,200.00 for 40 hours, R30.00 an hour either way, each with a
 // ration of R40.00 paid in money for the day: the ration is wage (s 1), so
 // the overtime and special overtime lines are priced from R30.00, never from
 // the basic rate's R25.00; and a worked Saturday public holiday he does not
 // ordinarily work is paid as the other posts pay it.
 TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPaysTheActsLeastOverTheRationAndOnSaturdayHolidays)
 {
-    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
-        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
-                     QStringLiteral("195"));
+    // A weekly payroll whose week is the day table's, 5 days of 8 hours.
+    auto company = payroll.payroll.fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    company->edit();
+    company->field("BetaalPeriode").setString(QStringLiteral("Weekliks"));
+    company->post();
+    setHoursPerPeriod("40");
     const struct {
         const char *words;
         bool saturdayHoliday;
@@ -374,13 +386,13 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPaysTheActsLeastOverTheRationAndO
     for (const bool salaried : {false, true}) {
         ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.payroll.fixture, 1,
                                                    QStringLiteral("Day"), salaried ? 1 : 20));
-        set(1, {{"Tarief1", salaried ? 5850 : 240}, {"Tarief3", 40}, {"Hoev3", 0}});
+        set(1, {{"Tarief1", salaried ? 1200 : 240}, {"Tarief3", 40}, {"Hoev3", 0}});
         for (const auto &c : cases) {
             setDay(QStringLiteral("1S"), 0, c.saturdayHoliday);
             setWeek(1, 1, c.hours);
             specialCalculation(payroll.data, nullptr);
             payroll.prompt.queueAnswer(Answer::Yes);
-            specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+            specialPost(payroll.data, payroll.prompt, nullptr);
             EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
             EXPECT_EQ(paySheet.field(QLatin1String(c.line)).asMoney().toString().toStdString(),
                       c.rands)
@@ -389,47 +401,146 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPaysTheActsLeastOverTheRationAndO
     }
 }
 
-// The special post counts a day of the hours per day the speed entries show
-// (`DEELTAL`, 9 in a new payroll), or of an employee's own day, so where that
-// is not the day table's ordinary day of 8 hours it refuses, naming each
-// employee and his day, and writes nothing: 8 of 9 hours would be 0.889 day,
-// and his overtime 1.5 x 240.00 / 9 = 40.00 where s 10(2) asks 45.00.  Given
-// their own day of 8, his 16 hours post as 2 days and his overtime and
-// special overtime are priced from 240.00 / 8 = 30.00 an hour (s 35(1)):
-// 45.00 and 60.00 (s 10(2), s 16(1)(a)).
-TEST_F(RegisterWeeksActsMinimum, TheSpecialPostRefusesADayOtherThanTheDayTables)
+// The special post counts each employee's normal hours in days of his
+// ordinary day, his own "Own ordinary hours a day (a day's wage)" or else the
+// payroll's, and prices his overtime and Saturdays from it (s 35(1): a day's
+// wage over the hours of the employee's ordinary day).  Where the day table's
+// 8-hour day is not his, a full day would count another share of his day, so
+// the post is refused before its question, naming him and the setting, and
+// writes nothing; so is a period's wage whose week is not the table's.
+TEST_F(RegisterWeeksActsMinimum, TheSpecialPostCountsDaysOfHisOwnDayOrIsRefused)
 {
-    setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
-    set(1, {{"Tarief1", 240}, {"W1N", 16}, {"Hoev1", 7}});
-    payroll.prompt.queueAnswer(Answer::Yes);
-    try {
-        specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
-        ADD_FAILURE() << "posted";
-    } catch (const Error &error) {
-        EXPECT_TRUE(
-            error.message().startsWith(QStringLiteral("The day table's ordinary day is 8 hours")))
-            << error.message().toStdString();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("1 Adams J (9 hours)")));
-        EXPECT_TRUE(
-            error.message().contains(QStringLiteral("\"Hours per day : conversion factor\"")));
-        EXPECT_TRUE(error.message().endsWith(QStringLiteral("Nothing was written.")));
+    const struct {
+        const char *words;
+        const char *hoursPerDay; // the payroll's day of line 1, `DEELTAL`
+        double ownDay;           // Adams's, R240.00 a day, 8-hour days worked
+        double ownWeek;          // Adams's; above 0: he earns a month's wage (`Werksure` 1)
+        double halfDay;          // Botha's, R120.00 a day, 4-hour days worked; 0: none worked
+        const char *refusal;     // nullptr: posted
+        const char *lineOne;     // Adams's Hoev1 and Bedr1
+        const char *rates;       // Adams's Tarief6 and Tarief7
+    } cases[] = {
+        {"the payroll's 9-hour day against the table's 8: a full day would be 8 / 9 = 0.889 "
+         "day, 213.33 for the 240.00 of s 35(1)",
+         "9", 0, 0, 0, PayrollsDayRefusal, nullptr, nullptr},
+        {"his own 8-hour day, the table's, in the same payroll: 40 hours are 40 / 8 = 5 days, "
+         "5 x 240.00; his overtime 1.5 x 240.00 / 8 = 45.00 (s 10(2)) and special overtime "
+         "2 x 30.00 = 60.00 (s 16(1)(a)), not 40.00 and 53.33 from the payroll's 9 hours",
+         "9", 8, 0, 0, nullptr, "5|1200.00", "45.00|60.00"},
+        {"a half-day worker beside an 8-hour one: his 4-hour day counted over the table's 8 "
+         "would be half a day, 60.00 for the 120.00 of s 35(1)",
+         "8", 0, 0, 4,
+         "2 Botha P is paid by the day for an ordinary day of 4 hours (his own \"Own ordinary "
+         "hours a day (a day's wage)\" in the employee file), but the normal hours (Nhrs) of the "
+         "days on \"Register week 5 and setup\" make a day of 8 hours: set his \"Own ordinary "
+         "hours a day (a day's wage)\" in the employee file to the day he works, or set the "
+         "normal hours (Nhrs) of the days on \"Register week 5 and setup\" to his day, and post "
+         "again. Nothing was written.",
+         nullptr, nullptr},
+        {"a month's wage for his own week of 45 hours, 45 x 52 / 12 = 195 hours a period, "
+         "against the table's week of 40: the table's overtime would start before his week ends",
+         "8", 0, 45, 0,
+         "1 Adams J earns a period's wage for 195 hours a period, a week of 45 hours (his own "
+         "\"Own ordinary hours a week (a period's wage)\" in the employee file), but the normal "
+         "hours (Nhrs) of the days on \"Register week 5 and setup\" make a week of 40 hours, "
+         "173.33 hours a period: set his \"Own ordinary hours a week (a period's wage)\" in the "
+         "employee file to the week he works, or set the normal hours (Nhrs) of the days on "
+         "\"Register week 5 and setup\" to his week, and post again. Nothing was written.",
+         nullptr, nullptr},
+    };
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    payroll.store(1, {{"Tarief1", "240.00"}, {"Tarief3", "0.00"}});
+    payroll.store(2, {{"Tarief1", "120.00"}, {"Tarief3", "0.00"}});
+    setWeek(1, 1, {8, 8, 8, 8, 8, 0, 0});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        setOrdinaryDay(8, c.hoursPerDay);
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(fixture, 1, "Day", c.ownWeek > 0 ? 1 : 20, c.ownDay, c.ownWeek));
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 2, "Day", 20, c.halfDay));
+        const double half = c.halfDay;
+        setWeek(2, 1, {half, half, half, half, half, 0, 0});
+        specialCalculation(payroll.data, nullptr);
+        const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
+        const size_t asked = payroll.prompt.shown().size();
+        if (!c.refusal)
+            payroll.prompt.queueAnswer(Answer::Yes);
+        QString refusal;
+        try {
+            specialPost(payroll.data, payroll.prompt, nullptr);
+        } catch (const Error &error) {
+            refusal = error.message();
+        }
+        EXPECT_EQ(refusal.toStdString(), c.refusal ? c.refusal : "");
+        if (c.refusal) {
+            EXPECT_EQ(payroll.prompt.shown().size(), asked) << "refused before its question";
+            EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
+            continue;
+        }
+        Table &paySheet = payroll.data.paySheet;
+        ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+        EXPECT_EQ((paySheet.field("Hoev1").asString() + u'|' +
+                   paySheet.field("Bedr1").asMoney().toString())
+                      .toStdString(),
+                  c.lineOne);
+        EXPECT_EQ((paySheet.field("Tarief6").asMoney().toString() + u'|' +
+                   paySheet.field("Tarief7").asMoney().toString())
+                      .toStdString(),
+                  c.rates);
     }
-    Table &paySheet = payroll.data.paySheet;
-    EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
-    EXPECT_EQ(paySheet.field("Hoev1").asFloat(), 7);
+}
 
-    auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
-    for (master->first(); !master->eof(); master->next()) {
-        master->edit();
-        master->field("Dagure").setFloat(8);
-        master->post();
+// A weekly payroll's salaried worker earns R2,300.00 a week for at most 45
+// ordinary hours (s 9(1)): 51.1111 an hour (s 35(1)), so the special post
+// prices his overtime at least 1.5 x 51.1111 = 76.6667 (s 10(2)) and his
+// special overtime at least 2 x 51.1111 = 102.2222 (s 16(1)(a)), each up to
+// the cent.  195 hours saved for the week (after "Save them all the same?")
+// would price them at 17.70 and 23.59: refused naming "Normal Hours Per
+// Period " and the Act's week, as the processing and piecework refuse them,
+// and nothing written.
+TEST_F(RegisterWeeksActsMinimum, TheSpecialPostRefusesAPeriodsHoursBeyondTheActsWeek)
+{
+    const struct {
+        const char *saved;    // "Normal Hours Per Period "
+        const char *rates[2]; // lines 6 and 7; nothing: refused
+    } cases[] = {{"45", {"76.67", "102.23"}}, {"195", {nullptr, nullptr}}};
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("BetaalPeriode").setString(QStringLiteral("Weekliks"));
+        company->post();
     }
-    payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
-    ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
-    EXPECT_EQ(paySheet.field("Hoev1").asFloat(), 2);
-    EXPECT_EQ(paySheet.field("Tarief6").asMoney().toString().toStdString(), "45.00");
-    EXPECT_EQ(paySheet.field("Tarief7").asMoney().toString().toStdString(), "60.00");
+    setOrdinaryDay(9, "9");
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Day"), 1));
+    set(1, {{"Hoev1", 1}, {"Tarief1", 2300}, {"Tarief3", 0}, {"Hoev3", 0}});
+    setWeek(1, 1, {11, 9, 9, 9, 9, 0, 3});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.saved);
+        setHoursPerPeriod(c.saved);
+        specialCalculation(payroll.data, nullptr);
+        if (c.rates[0]) {
+            payroll.prompt.queueAnswer(Answer::Yes);
+            specialPost(payroll.data, payroll.prompt, nullptr);
+            Table &paySheet = payroll.data.paySheet;
+            ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+            EXPECT_EQ(paySheet.field("Tarief6").asMoney().toString().toStdString(), c.rates[0]);
+            EXPECT_EQ(paySheet.field("Tarief7").asMoney().toString().toStdString(), c.rates[1]);
+            continue;
+        }
+        const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
+        try {
+            specialPost(payroll.data, payroll.prompt, nullptr);
+            ADD_FAILURE() << "posted";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message().toStdString(),
+                      "The normal hours per period, 195, are more than the 45 a \"Weekliks\" "
+                      "period holds at 45 ordinary hours a week (Basic Conditions of Employment "
+                      "Act s 9). Correct \"Normal Hours Per Period \" in Setup > Overtime "
+                      "Calculation. Nothing was written.");
+        }
+        EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
+    }
 }
 
 // A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,
@@ -472,7 +583,7 @@ TEST_F(RegisterWeeksActsMinimum, AMonthsWageGetsOnlyWhatAWorkedHolidayAddsToIt)
         if (c.way)
             postRegister(payroll.data, payroll.prompt, RegisterPosting::Hours, nullptr);
         else
-            specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+            specialPost(payroll.data, payroll.prompt, nullptr);
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
         Money added;
         for (int line = 2; line <= 7; ++line)

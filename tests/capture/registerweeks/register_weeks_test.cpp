@@ -154,7 +154,7 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
 }
 
 // Each post writes line 1 only in the unit the payroll pays it per: 40 normal
-// hours at R30.00 an hour, or 5 days of the 8 typed at R240.00 a day, pay
+// hours at R30.00 an hour, or 5 days of the payroll's 8 hours at R240.00 a day, pay
 // R1,200.00; a week's wage of R1,200.00 stays on every post.  A post of the
 // other unit is refused before its question, naming the post that fits, and
 // changes no row.
@@ -181,7 +181,6 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
     const char *const commands[] = {"Post and convert hrs to days", "Post and do not convert hrs",
                                     "Special Post"};
     PayrollFixture &fixture = payroll.payroll.fixture;
-    const QString hoursPerDay = QStringLiteral("8");
     setOrdinaryDay(8, "8");
     setHoursPerPeriod("173.33"); // 40 x 52 / 12, the table's week of a month
     for (const auto &c : cases) {
@@ -196,7 +195,7 @@ TEST_F(WeekRegisters, APostWritesLineOneOnlyInTheUnitItIsPaidPer)
         QString refusal;
         try {
             if (c.post == Post::Special)
-                specialPost(payroll.data, payroll.prompt, hoursPerDay, nullptr);
+                specialPost(payroll.data, payroll.prompt, nullptr);
             else
                 postRegister(payroll.data, payroll.prompt,
                              c.post == Post::Hours ? RegisterPosting::Hours
@@ -237,11 +236,11 @@ TEST_F(WeekRegisters, APostJudgesTheRowsItWritesOnly)
     set(1, {{"W1N", 40}, {"W1tot", 40}, {"Hoev1", 1}});
     filterOnWorkGroupA();
     payroll.prompt.queueAnswer(Answer::Yes);
-    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+    specialPost(payroll.data, payroll.prompt, nullptr);
     EXPECT_EQ(stored(1, {"Hoev1", "UreGewerk"}), (QStringList{"1", "40"}));
 
     applySpeedEntryFilter(payroll.data, {}, payroll.prompt, nullptr);
-    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr), Error)
+    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, nullptr), Error)
         << "employee 2 is paid by the hour";
 }
 

@@ -248,8 +248,9 @@ TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
 }
 
 // The register grids' menus reach the week commands: a fill of the last day
-// of week 5 and the posting, which counts days of the payroll's day of line 1
-// (9 hours, the shipped day table's), not what the hours-per-day box shows.
+// of week 5 and both posts, which count days of the payroll's day of line 1
+// (9 hours, the shipped day table's); the hours-per-day box only shows it,
+// and typing in it changes nothing.
 TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsDaysOfTheDayOfLineOne)
 {
     SpeedEntryForm &shown = openForm(1);
@@ -260,7 +261,9 @@ TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsDaysOfTheDayOfLineOne)
     EXPECT_EQ(payroll.prompt.shown().front().text, "Fill Sunday week5?");
     EXPECT_EQ(payroll.stored("5Su"), QList<QString>(5, "3"));
 
-    shown.hoursPerDayEdit->setText("0");
+    shown.hoursPerDayEdit->selectAll();
+    QTest::keyClicks(shown.hoursPerDayEdit, "0");
+    EXPECT_EQ(shown.hoursPerDayEdit->text(), "9");
     payroll.data.paySheet.first();
     payroll.data.paySheet.edit();
     payroll.data.paySheet.field("W1N").setFloat(45);
@@ -270,6 +273,14 @@ TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsDaysOfTheDayOfLineOne)
     entry(entry(menu, "Post to paysheet")->menu(), "Post and convert hrs to days")->trigger();
     EXPECT_EQ(payroll.prompt.texts().last(), "Post totals to paysheet and convert hrs to days?");
     EXPECT_EQ(payroll.stored("Hoev1").first(), "5");
+
+    payroll.data.paySheet.first();
+    payroll.data.paySheet.edit();
+    payroll.data.paySheet.field("W1N").setFloat(36);
+    payroll.data.paySheet.post();
+    payroll.prompt.queueAnswer(Answer::Yes);
+    entry(entry(menu, "Post to paysheet")->menu(), "Special Post")->trigger();
+    EXPECT_EQ(payroll.stored("Hoev1").first(), "4");
 }
 
 } // namespace

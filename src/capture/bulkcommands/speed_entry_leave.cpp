@@ -50,13 +50,9 @@ std::optional<SickLeaveLink> sickLeaveLink(const SpeedLeavePosting &posting, con
     link.asDays = settings.convertToDays;
     link.factor = readTypedHours(posting.factor);
     link.factorIsOne = posting.factor == QLatin1String("1"); // as text: "1.0" is not "1"
-    if (!link.asDays) {
-        link.hoursPerDay = readTypedHours(settings.hoursPerDay);
-        if (link.factorIsOne && link.hoursPerDay == 0)
-            throw Error(QStringLiteral(
-                "The hours of a leave day ([REGISTER] UREPERDAG in VERWERK.INI) are 0, so the sick "
-                "leave rate of the linked account cannot be worked out. Nothing was posted."));
-    }
+    if (!link.asDays)
+        link.hoursPerDay = readTypedHoursPerDay(settings.hoursPerDay,
+                                                QStringLiteral("Leave Setup > Hours per day"));
     return link;
 }
 

@@ -228,11 +228,12 @@ TEST(SpeedLeave, RefusalsWriteNothing)
     } cases[] = {
         {"factor abc", linkedTo6(false, "abc"), true, "9",
          "'abc' is not a valid floating point value"},
-        {"hours x", linkedTo6(false, "9"), false, "x", "'x' is not a valid floating point value"},
+        {"hours x", linkedTo6(false, "9"), false, "x",
+         "\"Leave Setup > Hours per day\" holds \"x\", which is no hours of a day: type a number "
+         "above 0 and at most 24. Nothing was written."},
         {"hours 0 with factor 1", linkedTo6(false, "1"), false, "0",
-         "The hours of a leave day ([REGISTER] UREPERDAG in VERWERK.INI) are 0, so the sick leave "
-         "rate "
-         "of the linked account cannot be worked out. Nothing was posted."},
+         "\"Leave Setup > Hours per day\" holds \"0\", which is no hours of a day: type a number "
+         "above 0 and at most 24. Nothing was written."},
         {"unpaid leave kept", linkedTo6(false, "9"), true, "9", {}},
         {"line 1 never chosen", linkedTo6(false, "1"), true, "9", lineOnePayNotChosenText(), ""},
     };

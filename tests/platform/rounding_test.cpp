@@ -43,32 +43,41 @@ TEST(RoundCentsScaled, RoundsTheExactQuotientOnce)
     // `up`: RoundCentsUpScaled, the next cent at or above the exact quotient,
     // so that a rate priced from the Act's factor is never below the Act
     // (240.00 x 2 over 9 hours is 53.3333..., which gives 53.34).
+    // `currency`: CurrencyRoundScaled, four decimals with exact halves to the
+    // even one (160.39 / 8 is 20.04875: 20.0488; 100.29 / 8 is 12.53625:
+    // 12.5362), where the double nearest the quotient gives 20.0487 and 12.5363.
     const struct {
         const char *amount;
         double factor;
         double divisor;
         const char *expected;
         const char *up;
+        const char *currency;
     } cases[] = {
-        {"1441.0999", 2, 40, "72.06", "72.06"},
-        {"1441.0999", 1.5, 40, "54.04", "54.05"},  // 54.04124625
-        {"12.1332", 1.5, 40, "0.46", "0.46"},      // 0.454995
-        {"-1441.0999", 2, 40, "-72.06", "-72.05"}, // up is toward the greater amount
-        {"30.23", 1.5, 1, "45.35", "45.35"},       // 45.345
-        {"180", 1.5, 9, "30.00", "30.00"},
-        {"100", 1.5, 8.5, "17.65", "17.65"}, // 17.6470...
-        {"30.23", 2, 9, "6.72", "6.72"},     // 6.71777...
-        {"240.00", 2, 9, "53.33", "53.34"},
-        {"30.23", 0, 9, "0", "0"},
+        {"1441.0999", 2, 40, "72.06", "72.06", "72.0550"},
+        {"1441.0999", 1.5, 40, "54.04", "54.05", "54.0412"},   // 54.04124625
+        {"12.1332", 1.5, 40, "0.46", "0.46", "0.4550"},        // 0.454995
+        {"-1441.0999", 2, 40, "-72.06", "-72.05", "-72.0550"}, // up is toward the greater amount
+        {"30.23", 1.5, 1, "45.35", "45.35", "45.3450"},        // 45.345
+        {"180", 1.5, 9, "30.00", "30.00", "30"},
+        {"100", 1.5, 8.5, "17.65", "17.65", "17.6471"}, // 17.6470...
+        {"30.23", 2, 9, "6.72", "6.72", "6.7178"},      // 6.71777...
+        {"240.00", 2, 9, "53.33", "53.34", "53.3333"},
+        {"30.23", 0, 9, "0", "0", "0"},
+        {"160.39", 1, 8, "20.05", "20.05", "20.0488"},
+        {"100.29", 1, 8, "12.54", "12.54", "12.5362"},
+        {"-160.39", 1, 8, "-20.05", "-20.04", "-20.0488"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(roundCentsScaled(rands(c.amount), c.factor, c.divisor), rands(c.expected))
             << c.amount << " x " << c.factor << " / " << c.divisor;
         EXPECT_EQ(roundCentsUpScaled(rands(c.amount), c.factor, c.divisor), rands(c.up))
             << c.amount << " x " << c.factor << " / " << c.divisor;
+        EXPECT_EQ(currencyRoundScaled(rands(c.amount), c.factor, c.divisor), rands(c.currency))
+            << c.amount << " x " << c.factor << " / " << c.divisor;
     }
-    EXPECT_THROW(roundCentsScaled(rands("180"), 1.5, 0), Error);
-    EXPECT_THROW(roundCentsUpScaled(rands("180"), 1.5, 0), Error);
+    for (const auto round : {&roundCentsScaled, &roundCentsUpScaled, &currencyRoundScaled})
+        EXPECT_THROW(round(rands("180"), 1.5, 0), Error);
 }
 
 // A tariff is compared with the exact figure, not one rounded to the cent:

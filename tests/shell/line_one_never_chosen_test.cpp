@@ -154,7 +154,8 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
         {"the register's carry",
          [] {
              return onThePaySheet([](PaidPayroll &p) {
-                 carryQuantities(p.data, *p.fixture.openTable(QStringLiteral("RegInlees")), 8, {});
+                 carryQuantities(p.data, *p.fixture.openTable(QStringLiteral("RegInlees")),
+                                 QStringLiteral("8"), {});
              });
          }},
         {"the register weeks' totals",

@@ -18,6 +18,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 #include "setup/payroll_settings_files.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -156,9 +157,13 @@ void RegisterForm::addCalculatedFields()
     });
     for (const char *field : {"UreGewerk", "Oortyd0", "Oortyd 1", "Oortyd 2", "Oortyd3", "ASV"})
         entries_->addCalculatedField(number(QLatin1String(field)));
+    // The figures stay empty while D's box holds no hours of a day.
     entries_->setOnCalcFields([this](Table &entries) {
-        const RegisterSplit split = splitRegisterDay(
-            registerDayOf(entries, registerHoursPerDay(urePerDagEdit->text()), workedWeekdays_));
+        const std::optional<double> hoursPerDay = typedHoursPerDay(urePerDagEdit->text());
+        if (!hoursPerDay)
+            return;
+        const RegisterSplit split =
+            splitRegisterDay(registerDayOf(entries, *hoursPerDay, workedWeekdays_));
         setFigure(entries, "UreGewerk", split.worked);
         setFigure(entries, "Oortyd0", split.wage);
         setFigure(entries, "Oortyd 1", split.overtime);
@@ -299,8 +304,7 @@ QWidget *RegisterForm::buildRegisterPage()
                 {pick(session_.english, QStringLiteral("Dra hoeveelhede oor na betaalstate ?"),
                       QStringLiteral("Carry quantities over to pay sheets ?"))}))
             run([this] {
-                carryQuantities(data_, *entries_, registerHoursPerDay(urePerDagEdit->text()),
-                                workedWeekdays_);
+                carryQuantities(data_, *entries_, urePerDagEdit->text(), workedWeekdays_);
             });
     });
     auto *buttons = new QHBoxLayout;
@@ -369,7 +373,7 @@ QWidget *RegisterForm::buildWeekPage()
     weekGrid = gridOver(weekModel_, false);
     postRowWhenLeft(weekGrid, weekModel_, session_.prompt);
     auto *hours = new QHBoxLayout;
-    hours->addWidget(new QLabel(QStringLiteral("Gemiddelde Normale werksure per dag"), page));
+    hours->addWidget(new QLabel(RegisterHoursPerDayCaption, page));
     hours->addWidget(urePerDagEdit);
     hours->addStretch();
     auto *layout = new QVBoxLayout(page);

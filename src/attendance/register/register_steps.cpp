@@ -10,7 +10,6 @@
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
-#include "platform/i18n/texts.h"
 #include "platform/ini/ini_file.h"
 #include "platform/money/money.h"
 #include "platform/money/rounding.h"
@@ -22,14 +21,13 @@
 
 namespace velder {
 
-const QString InvalidHoursPerDayMessage = QStringLiteral(
-    "Gemiddelde Normale ure werksure per dag is ongeldig - sien die bladsy WEEK OPSTELLING");
-const QString InvalidHoursPerDayMessageEnglish = QStringLiteral(
-    "Average Normal working hours per day is invalid - see the page WEEK OPSTELLING");
+const QString RegisterHoursPerDayCaption = QStringLiteral("Gemiddelde Normale werksure per dag");
 
 namespace {
 
 const QString Section = QStringLiteral("REGISTER");
+// The box of D and the page it is on, as the refusals name it.
+const QString HoursPerDayBox = QStringLiteral("Week Opstelling > ") + RegisterHoursPerDayCaption;
 const QString No = QStringLiteral("No");
 const QString Nommer = QStringLiteral("Nommer");
 const QString Normal = QStringLiteral("Normale Ure");
@@ -271,11 +269,6 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
     });
 }
 
-double registerHoursPerDay(const QString &typed)
-{
-    return typedHours(typed).value_or(0);
-}
-
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
 {
     RegisterDay day;
@@ -297,13 +290,11 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
     return day;
 }
 
-void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
+void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                      const WorkedWeekdays &worked)
 {
+    const double hoursPerDay = readTypedHoursPerDay(typedHoursPerDay, HoursPerDayBox);
     const LineOnePays lineOnePays(data);
-    if (lineOnePays.any(LineOnePay::Day) && hoursPerDay <= 0)
-        throw Error(pick(data.session().english, InvalidHoursPerDayMessage,
-                         InvalidHoursPerDayMessageEnglish));
     // Only the period's hours and weeks are asked of it: the register's day is D.
     const LineOneHours rule = readLineOneHours(data, lineOnePays, 0);
     const double registerWeek =
@@ -349,18 +340,17 @@ void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
     });
 }
 
-QString carryLeave(DataModule &data, Table &entries, const QString &typedHoursPerDay, bool inDays,
+QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
                    IniFile &processSettings)
 {
-    const double hoursPerDay = registerHoursPerDay(typedHoursPerDay);
-    if (hoursPerDay == 0)
-        return pick(data.session().english, InvalidHoursPerDayMessage,
-                    InvalidHoursPerDayMessageEnglish);
-    const double divisor = inDays ? hoursPerDay : 1;
+    const std::optional<double> hoursPerDay = typedHoursPerDay(typed);
+    if (!hoursPerDay)
+        return unusableHoursPerDayText(HoursPerDayBox, typed);
+    const double divisor = inDays ? *hoursPerDay : 1;
     Table &paySheet = data.paySheet;
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64) {
         // absence and leave do not ask how the next day pays
-        const LineSums sums = sumRows(entries, hoursPerDay, WorkedWeekdays{});
+        const LineSums sums = sumRows(entries, *hoursPerDay, WorkedWeekdays{});
         paySheet.edit();
         paySheet.field(QStringLiteral("Afwesig")).setFloat(sums.absent / divisor);
         for (int kind = 0; kind < 4; ++kind)

@@ -42,30 +42,29 @@ void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &
 // "Skep register ...": every pay-sheet line's rows rebuilt from the setup.
 void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &entries);
 
-// D as typed, with "," or "." whatever the desktop (typedHours()): 0 when it
-// is no number.
-double registerHoursPerDay(const QString &typed);
+// The caption of D's box on the week page.
+extern const QString RegisterHoursPerDayCaption;
 // The current register row as the day rules see it: `worked` the week
 // template's.
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows, the
 // wage's hours onto line 1 as the employee's line 1 is paid (hours, days of
-// `hoursPerDay`; for a period's wage, besides overtime, only what a day pays
-// beyond the days the wage pays, as double time on line 3); refused naming D where a
-// day-paid line has no D, and, writing nothing, where D is not the payroll's
-// day of line 1 (requireOrdinaryDayOfLineOne()) or where the rate of line 5
-// pays a double day less than two days' wages of D, naming each employee.
+// D, typed as `typedHoursPerDay`; for a period's wage, besides overtime, only
+// what a day pays beyond the days the wage pays, as double time on line 3).
+// Refused, writing nothing, where the box holds no hours of a day
+// (readTypedHoursPerDay()), where D is not the payroll's day of line 1
+// (requireOrdinaryDayOfLineOne()) or where the rate of line 5 pays a double
+// day less than two days' wages of D, naming each employee.
 // A line 5 carried with double days is described "DagX2"
 // (core/minimums/act_lines.h), as the pay run judges it.
-void carryQuantities(DataModule &data, Table &entries, double hoursPerDay,
+void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                      const WorkedWeekdays &worked);
 
-extern const QString InvalidHoursPerDayMessage;
-extern const QString InvalidHoursPerDayMessageEnglish;
-// "Dra oor na verlof by SPOED": the leave sums, in days when `inDays`; the
-// refusal when D is no number or 0, with nothing written.
-QString carryLeave(DataModule &data, Table &entries, const QString &typedHoursPerDay, bool inDays,
+// "Dra oor na verlof by SPOED": the leave sums, in days of D, typed as
+// `typed`, when `inDays`; where the box holds no hours of a day, the
+// refusal that names it (unusableHoursPerDayText()), with nothing written.
+QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
                    IniFile &processSettings);
 
 // "Reset": the leave and remarks of every line's rows blanked.

@@ -7,8 +7,7 @@
 #include "data/data_module.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
-
-#include <QLocale>
+#include "setup/payrules/overtime_settings.h"
 
 namespace velder {
 
@@ -51,9 +50,8 @@ void fillHoursWorkedWithNumber(DataModule &data, Progress *progress)
         QStringLiteral("9.00"));
     if (!typed)
         return;
-    bool isNumber = false;
-    const double hours = QLocale::c().toDouble(typed->trimmed(), &isNumber);
-    if (!isNumber) {
+    const std::optional<double> hours = typedHours(*typed);
+    if (!hours) {
         prompt.error(pick(eng, NotAValidValue, NotAValidValueEnglish));
         return;
     }
@@ -63,7 +61,7 @@ void fillHoursWorkedWithNumber(DataModule &data, Progress *progress)
                          *typed + QStringLiteral(" ?")))
         return;
     walkRows(data.session().databases, data.paySheet, progress,
-             [hours](Table &row) { row.field(HoursWorked).setFloat(hours); });
+             [&hours](Table &row) { row.field(HoursWorked).setFloat(*hours); });
 }
 
 bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progress *progress)

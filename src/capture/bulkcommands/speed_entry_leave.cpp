@@ -3,6 +3,7 @@
 
 #include "capture/speedentry/speed_entry_settings.h"
 #include "capture/speedentry/speed_entry_walk.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/employee_line_one.h"
@@ -49,13 +50,9 @@ std::optional<SickLeaveLink> sickLeaveLink(const SpeedLeavePosting &posting, con
     link.asDays = settings.convertToDays;
     link.factor = readTypedHours(posting.factor);
     link.factorIsOne = posting.factor == QLatin1String("1"); // as text: "1.0" is not "1"
-    if (!link.asDays) {
-        link.hoursPerDay = readTypedHours(settings.hoursPerDay);
-        if (link.factorIsOne && link.hoursPerDay == 0)
-            throw Error(QStringLiteral(
-                "The hours of a leave day ([REGISTER] UREPERDAG in VERWERK.INI) are 0, so the sick "
-                "leave rate of the linked account cannot be worked out. Nothing was posted."));
-    }
+    if (!link.asDays)
+        link.hoursPerDay = readTypedHoursPerDay(settings.hoursPerDay,
+                                                QStringLiteral("Leave Setup > Hours per day"));
     return link;
 }
 
@@ -110,14 +107,15 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
     const double sickDays = row.field(QStringLiteral("SV")).asFloat();
-    const double rate = row.field(lines.Tarief[0]).asMoney().toDouble();
+    const Money rate = row.field(lines.Tarief[0]).asMoney();
     Field quantity = row.field(lines.Hoev[link.line]);
     const double moved = link.asDays ? sickDays : link.hoursPerDay * sickDays;
     quantity.setFloat(link.replace ? moved : quantity.asFloat() + moved);
-    const double linkedRate = link.asDays        ? link.factor * rate
-                              : link.factorIsOne ? rate / link.hoursPerDay
-                                                 : rate;
-    row.field(lines.Tarief[link.line]).setMoney(currencyRound(linkedRate));
+    const Money linkedRate = link.asDays ? currencyRound(link.factor * rate.toDouble())
+                             : link.factorIsOne
+                                 ? rateOfHours(rate, 1, link.hoursPerDay, RateRounding::ToCurrency)
+                                 : rate;
+    row.field(lines.Tarief[link.line]).setMoney(linkedRate);
     Field normal = row.field(lines.Hoev[0]);
     normal.setFloat(normal.asFloat() - link.factor * sickDays);
 }

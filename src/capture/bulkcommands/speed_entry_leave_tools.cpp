@@ -12,19 +12,13 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
-#include "setup/payrules/overtime_settings.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
 namespace {
 
 const double HoursWorkedPerLeaveHour = 17;
-
-double leaveDayDivisor(const QString &text)
-{
-    const double factor = readTypedHours(text);
-    return factor == 0 ? 1 : factor;
-}
 
 } // namespace
 
@@ -50,7 +44,7 @@ void determineAbsence(DataModule &data, const QString &factor, Progress *progres
                      QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
         return;
-    const double perDay = leaveDayDivisor(factor);
+    const double perDay = readShownLineOneHoursPerDay(factor);
     // A day of line 1 is a day here: the hours of a day typed convert both ways.
     lineOne.hoursPerDay = perDay;
     const QHash<qint64, EmployeeLineOne> employees =
@@ -83,7 +77,7 @@ void determineLeaveIncrement(DataModule &data, const QString &factor, Progress *
     if (!answeredYes(session.prompt, QStringLiteral("Recalc leave increment?"),
                      QuestionKind::Information))
         return;
-    const double perDay = leaveDayDivisor(factor);
+    const double perDay = readShownLineOneHoursPerDay(factor);
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         row.field(QStringLiteral("Verlofink"))
             .setFloat(row.field(QStringLiteral("UreGewerk")).asFloat() / HoursWorkedPerLeaveHour /

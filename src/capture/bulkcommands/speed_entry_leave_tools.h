@@ -7,8 +7,9 @@
 //    `Verlofink` = `UreGewerk` / 17 / F;
 //  - "Fill column with normal working hrs": `UreGewerk` = `Hoev1` x the
 //    program's hours per day.
-// F is the hours-per-day factor as shown, 0 counting as 1; a factor that is
-// no number raises Error before any row changes.
+// F is the hours-per-day factor as shown, `DEELTAL` read as every step reads
+// it (readShownLineOneHoursPerDay()): anything but a number above 0 raises
+// Error before any row changes.
 #pragma once
 
 #include <QString>

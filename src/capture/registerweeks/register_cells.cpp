@@ -5,8 +5,7 @@
 #include "capture/speedentry/speed_entry_walk.h"
 #include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
-
-#include <cmath>
+#include "setup/payrules/overtime_settings.h"
 
 namespace velder {
 
@@ -58,8 +57,8 @@ const QList<RegisterDayFill> &registerDayFills()
     return fills;
 }
 
-// The hours are read with a point as the decimal separator, whatever the
-// user's locale.
+// The hours are read with "," or "." as the decimal mark, whatever the
+// desktop's (typedHours()).
 void fillRegisterDay(DataModule &data, Prompt &prompt, const RegisterDayFill &fill,
                      Progress *progress)
 {
@@ -71,16 +70,13 @@ void fillRegisterDay(DataModule &data, Prompt &prompt, const RegisterDayFill &fi
                          QStringLiteral("0"));
     if (!typed)
         return;
-    QLocale point = QLocale::c();
-    point.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double hours = point.toDouble(typed->trimmed(), &ok);
-    if (!ok || !std::isfinite(hours)) {
+    const std::optional<double> hours = typedHours(*typed);
+    if (!hours) {
         prompt.error(InvalidHours);
         return;
     }
     walkRegisterRows(data, progress, [&fill, hours](Table &row) {
-        row.field(fill.cell).setFloat(hours);
+        row.field(fill.cell).setFloat(*hours);
         for (const QString &figure : fill.figures)
             row.field(figure).clear();
     });

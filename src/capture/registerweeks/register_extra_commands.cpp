@@ -8,7 +8,6 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table/table.h"
-#include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
@@ -159,14 +158,13 @@ SpecialRates specialRates(Money total, Money ration, double hoursPaid, double ho
     const auto atLeast = [&](Money formula, ActLineKind kind) {
         return std::max(formula, leastTariff(kind, total, hoursPaid, hoursPerDay));
     };
-    rates.normalOvertime =
-        atLeast(currencyRound(rates.basic.toDouble() / hoursPaid * ActOvertimeFactor),
-                ActLineKind::Overtime);
-    rates.specialOvertime = atLeast(currencyRound(rates.basic.toDouble() / hoursPaid * DoubleTime),
-                                    ActLineKind::SundayOrHoliday);
+    const auto formula = [&](Money wage, double factor) {
+        return rateOfHours(wage, factor, hoursPaid, RateRounding::ToCurrency);
+    };
+    rates.normalOvertime = atLeast(formula(rates.basic, ActOvertimeFactor), ActLineKind::Overtime);
+    rates.specialOvertime = atLeast(formula(rates.basic, DoubleTime), ActLineKind::SundayOrHoliday);
     rates.saturday =
-        atLeast(currencyRound(total.toDouble() / hoursPaid * hoursPerDay * ActOvertimeFactor),
-                ActLineKind::OvertimeDays);
+        atLeast(formula(total, hoursPerDay * ActOvertimeFactor), ActLineKind::OvertimeDays);
     return rates;
 }
 

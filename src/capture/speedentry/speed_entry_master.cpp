@@ -6,9 +6,9 @@
 #include "data/data_module.h"
 #include "data/employee_line_one.h"
 #include "payrun/paysheet/pay_sheet_life.h"
-#include "platform/money/typed_amount.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/overtime_settings.h"
 
 namespace velder {
 
@@ -41,7 +41,7 @@ void fillPieceWorkHours(DataModule &data, Prompt &prompt, Progress *progress)
         QStringLiteral("Number"), QStringLiteral("Number for PieceWHrs"), QStringLiteral("0"));
     if (!typed)
         return;
-    const std::optional<Money> hours = readTypedAmount(*typed, QLocale(), ExtraDecimals::Rounded);
+    const std::optional<double> hours = typedHours(*typed);
     if (!hours) {
         prompt.error(QStringLiteral("Please fill in a valid number."));
         return;
@@ -50,7 +50,7 @@ void fillPieceWorkHours(DataModule &data, Prompt &prompt, Progress *progress)
                      QuestionKind::Confirmation) != Answer::Yes)
         return;
     walkRows(data.session().databases, data.employees, progress, [&hours](Table &employee) {
-        employee.field(QString::fromLatin1(PieceWorkHoursField)).setFloat(hours->toDouble());
+        employee.field(QString::fromLatin1(PieceWorkHoursField)).setFloat(*hours);
     });
 }
 

@@ -35,7 +35,10 @@ double actsFactor(ActLineKind kind, double hoursPerDay)
 // Hours held as doubles carry noise: 40 hours a week over 52 / 12 weeks is
 // 173.33333333333331, a little below the 520 / 3 hours of a month, which
 // would make R5,200.00's overtime 45.0000000000000009 and its least 45.01.
-// The hours count a ten-billionth more, far below a ten-thousandth of a cent.
+// Where the figure is rounded up or compared with the Act's, the hours count
+// a ten-billionth more, far below a ten-thousandth of a cent; rounded to the
+// nearest, noise that small decides nothing but an exact half, which the
+// hours as written must decide.
 double withoutNoise(double hoursPerUnit)
 {
     constexpr double HoursNoise = 1 + 1e-10;
@@ -44,8 +47,16 @@ double withoutNoise(double hoursPerUnit)
 
 } // namespace
 
-Money rateOfHours(Money rate, double factor, double hoursPerUnit)
+Money rateOfHours(Money rate, double factor, double hoursPerUnit, RateRounding rounding)
 {
+    switch (rounding) {
+    case RateRounding::ToCent:
+        return roundCentsScaled(rate, factor, hoursPerUnit);
+    case RateRounding::ToCurrency:
+        return currencyRoundScaled(rate, factor, hoursPerUnit);
+    case RateRounding::UpToCent:
+        break;
+    }
     return roundCentsUpScaled(rate, factor, withoutNoise(hoursPerUnit));
 }
 

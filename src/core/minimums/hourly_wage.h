@@ -27,10 +27,21 @@ inline constexpr double ActOvertimeFactor = 1.5;
 // period (0 is one never set, which leaves the payroll's word).
 std::optional<double> hoursPaidPerUnit(const LineOneHours &hours, const EmployeeLineOne &employee);
 
-// A rate of `factor` times line 1's rate `rate` paying for `hoursPerUnit`
-// hours, rounded up to the cent (RoundCentsUpScaled): a rate priced from the
-// Act's factor is never below the Act's figure.
-Money rateOfHours(Money rate, double factor, double hoursPerUnit);
+// How the road that prices an hour rounds it, each by its named rounding
+// (platform/money/rounding.h).
+enum class RateRounding {
+    UpToCent,   // RoundCentsUpScaled: a rate priced from the Act's factor is never below the Act
+    ToCent,     // RoundCentsScaled
+    ToCurrency, // CurrencyRoundScaled: the currency's own four decimals
+};
+
+// The one division of a wage by the hours it pays for: `factor` hours of the
+// wage `rate` that pays for `hoursPerUnit` hours, rate x factor /
+// hoursPerUnit worked out exactly and rounded once as `rounding` says.
+// R240.00 a day over 9 hours at 1.5 is 40.00; R100.07 over 8 hours is
+// 12.5088 held to four decimals, not the 12.5087 of the double nearest it.
+Money rateOfHours(Money rate, double factor, double hoursPerUnit,
+                  RateRounding rounding = RateRounding::UpToCent);
 
 // What a pay line pays at the least for one of its units.
 enum class ActLineKind {

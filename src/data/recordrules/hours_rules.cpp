@@ -5,7 +5,6 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/employee_line_one.h"
-#include "platform/money/rounding.h"
 
 #include <array>
 #include <optional>
@@ -51,7 +50,8 @@ std::optional<Money> normalHourRate(DataModule &data, qint64 workerNo)
     paySheet.open();
     if (paySheet.isEmpty())
         return std::nullopt;
-    return currencyRound(paySheet.field("Tarief1").asMoney().toDouble() / *hoursPerUnit);
+    return rateOfHours(paySheet.field("Tarief1").asMoney(), 1, *hoursPerUnit,
+                       RateRounding::ToCurrency);
 }
 
 // The shortfall per hour when the piece rate earned falls below the normal rate.

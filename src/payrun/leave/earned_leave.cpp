@@ -10,6 +10,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QLocale>
 
@@ -17,7 +18,7 @@ namespace velder {
 
 namespace {
 
-// A divisor as typed, in the clerk's notation; a fifth decimal rounds.
+// N as typed, in the clerk's notation; a fifth decimal rounds.
 std::optional<double> typedDivisor(const QString &text)
 {
     const std::optional<Money> number =
@@ -31,7 +32,7 @@ QDate periodDate(const Query &periods, const char *field)
 }
 
 // The hours worked are divided by N, and then by the hours per day when the
-// leave is in days (0 hours per day counting as 1).
+// leave is in days.
 struct Divisors {
     double hoursWorked = 1;
     std::optional<double> hoursPerDay;
@@ -55,13 +56,13 @@ std::optional<Divisors> divisorsOf(Session &session, const LeaveCalcRule &rule)
     }
     if (!rule.convertToDays)
         return Divisors{*hours, std::nullopt};
-    const std::optional<double> perDay = typedDivisor(rule.hoursPerDay);
+    const std::optional<double> perDay = typedHoursPerDay(rule.hoursPerDay);
     if (!perDay) {
-        session.prompt.error(pick(session.english, QStringLiteral("Ure per dag moet 'n getal wees"),
-                                  QStringLiteral("Hours per day must be a number")));
+        session.prompt.error(
+            unusableHoursPerDayText(QStringLiteral("Hours per day"), rule.hoursPerDay));
         return std::nullopt;
     }
-    return Divisors{*hours, *perDay == 0 ? 1 : *perDay};
+    return Divisors{*hours, *perDay};
 }
 
 bool choicesMade(Session &session, const LeaveCalcOptions &options)

@@ -7,6 +7,7 @@
 #include "platform/money/rounding.h"
 #include "platform/money/typed_amount.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/overtime_settings.h"
 #include "setup/periods/pay_periods.h"
 
 namespace velder {
@@ -75,12 +76,8 @@ void readLeaveInputs(const RunOptions &options, RunContext &run)
     run.leaveFactor = factor->toDouble();
     if (!options.convertLeaveHoursToDays)
         return;
-    const std::optional<Money> hours =
-        readTypedAmount(options.leaveHoursPerDay.trimmed(), QLocale(), ExtraDecimals::Rounded);
-    if (!hours)
-        throw Error(QStringLiteral("The hours per day must be a number, not '%1'")
-                        .arg(options.leaveHoursPerDay));
-    run.leaveHoursPerDay = hours->isZero() ? 1 : hours->toDouble();
+    run.leaveHoursPerDay =
+        readTypedHoursPerDay(options.leaveHoursPerDay, QStringLiteral("Hours per day/period"));
 }
 
 double sdlRateOf(const QString &per)

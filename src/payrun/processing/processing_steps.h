@@ -87,8 +87,9 @@ Money roundLineCents(Money amount);
 
 // The leave factor and hours per day, as typed in the wizard, as numbers: the
 // factor when leave is earned from hours, the hours per day when that leave
-// is also turned into days.  Raises Error for a factor of 0 or either not a
-// number, before any pay sheet is touched.
+// is also turned into days (readTypedHoursPerDay()).  Raises Error for a
+// factor of 0 or no number, or for hours that are no hours of a day, before
+// any pay sheet is touched.
 void readLeaveInputs(const RunOptions &options, RunContext &run);
 
 // "skills.ini" PER as typed: "1" is 1 %; not a number is 0.

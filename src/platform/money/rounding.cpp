@@ -237,6 +237,24 @@ Money roundCentsUpScaled(Money amount, double factor, double divisor)
     return centsOfScaled(Wide(cents), q.negative);
 }
 
+Money currencyRoundScaled(Money amount, double factor, double divisor)
+{
+    const ScaledQuotient q = scaledQuotient(amount, factor, divisor);
+    using Unsigned = unsigned __int128;
+    if (q.denominator > ~Unsigned(0) / 10)
+        amountOutOfRange();
+    const Unsigned perUnit = q.denominator * 10; // hundred-thousandths in a ten-thousandth
+    Unsigned units = q.numerator / perUnit;
+    const Unsigned rest = q.numerator % perUnit;
+    const Unsigned toNext = perUnit - rest;
+    if (rest > toNext || (rest == toNext && units % 2 == 1))
+        ++units; // the nearest, exact halves to the even one
+    if (units > Unsigned(std::numeric_limits<qint64>::max()))
+        amountOutOfRange();
+    const qint64 magnitude = static_cast<qint64>(units);
+    return Money::fromUnits(q.negative ? -magnitude : magnitude);
+}
+
 bool isBelowScaled(Money value, Money amount, double factor, double divisor)
 {
     const ScaledQuotient q = scaledQuotient(amount, factor, divisor);

@@ -18,6 +18,9 @@
 //    quantity times a rate is rounded once, exactly.
 //  - CurrencyRound: a floating amount stored in the currency's own precision,
 //    the nearest ten-thousandth with ties to even (0.00005 -> 0.0000).
+//  - CurrencyRoundScaled: CurrencyRound of amount x factor / divisor worked
+//    out exactly as RoundCentsScaled does (100.07 / 8 is 12.50875, which
+//    gives 12.5088; the double nearest to it gives 12.5087).
 //  - RaisedByPercent: an amount times (1 + percent / 100), the percentage
 //    counted as the decimal it reads as, the exact product held in the
 //    currency's own precision as CurrencyRound holds it (12.3456 raised by 10
@@ -39,6 +42,7 @@ Money roundCents(Money amount);
 // A divisor of 0 raises as an amount beyond range does.
 Money roundCentsScaled(Money amount, double factor, double divisor);
 Money roundCentsUpScaled(Money amount, double factor, double divisor);
+Money currencyRoundScaled(Money amount, double factor, double divisor);
 // Whether `value` lies below amount x factor / divisor worked out exactly, not
 // rounded (53.33 lies below 240.00 x 2 / 9).  A divisor of 0 raises.
 bool isBelowScaled(Money value, Money amount, double factor, double divisor);

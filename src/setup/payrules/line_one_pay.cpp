@@ -48,8 +48,12 @@ double hoursOfADay(const QString &typed, const QString &named)
 
 double readLineOneHoursPerDay(const QString &payrollFolder)
 {
-    return hoursOfADay(savedLineOneHoursPerDay(payrollFolder),
-                       QStringLiteral("DEELTAL in RESET.INI"));
+    return readShownLineOneHoursPerDay(savedLineOneHoursPerDay(payrollFolder));
+}
+
+double readShownLineOneHoursPerDay(const QString &shown)
+{
+    return hoursOfADay(shown, QStringLiteral("DEELTAL in RESET.INI"));
 }
 
 double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee)

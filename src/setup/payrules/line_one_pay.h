@@ -32,6 +32,9 @@ LineOnePay payrollLineOnePay(const QString &payrollFolder);
 // it back into hours: "9" where missing, a number above 0 typed with "," or
 // "." as its decimal mark; raises Error naming it for anything else.
 double readLineOneHoursPerDay(const QString &payrollFolder);
+// `DEELTAL` as a window shows it (savedLineOneHoursPerDay()), read as
+// readLineOneHoursPerDay() reads it.
+double readShownLineOneHoursPerDay(const QString &shown);
 // The hours of a day of his line 1 (LineOneHours::dayOf()): his own ordinary
 // day (`Dagure`) where he has one, else `DEELTAL` read by
 // readLineOneHoursPerDay(), which may raise.

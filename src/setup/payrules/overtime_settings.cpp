@@ -78,6 +78,30 @@ double readTypedHours(const QString &typed)
     return *hours;
 }
 
+std::optional<double> typedHoursPerDay(const QString &typed)
+{
+    constexpr double HoursInADay = 24;
+    const std::optional<double> hours = typedHours(typed);
+    if (!hours || *hours <= 0 || *hours > HoursInADay)
+        return std::nullopt;
+    return hours;
+}
+
+QString unusableHoursPerDayText(const QString &caption, const QString &typed)
+{
+    return QStringLiteral("\"%1\" holds \"%2\", which is no hours of a day: type a number above 0 "
+                          "and at most 24. Nothing was written.")
+        .arg(caption, typed.trimmed());
+}
+
+double readTypedHoursPerDay(const QString &typed, const QString &caption)
+{
+    const std::optional<double> hours = typedHoursPerDay(typed);
+    if (!hours)
+        throw Error(unusableHoursPerDayText(caption, typed));
+    return *hours;
+}
+
 int readTimeWorkBasis(const QString &payrollFolder)
 {
     return int(timeWorkBases().indexOf(

@@ -38,6 +38,14 @@ std::optional<double> typedHours(const QString &typed);
 // but a number: every box and settings file that keeps hours of a day typed
 // is read so, whatever the desktop's decimal mark.
 double readTypedHours(const QString &typed);
+// A box that holds the hours of a day, as typed: typedHours() above 0 and at
+// most 24; none for anything else.
+std::optional<double> typedHoursPerDay(const QString &typed);
+// Why the box captioned `caption`, holding `typed`, gives no hours of a day;
+// the steps that read such a box refuse with it and write nothing.
+QString unusableHoursPerDayText(const QString &caption, const QString &typed);
+// typedHoursPerDay(), raising unusableHoursPerDayText() where it gives none.
+double readTypedHoursPerDay(const QString &typed, const QString &caption);
 
 // Why the hours that would become `DEELTAL` (overtimeFactor()) cannot be
 // saved: for a line 1 paid by the day or the period they must be a number

@@ -247,7 +247,9 @@ TEST_F(RegisterFormTest, ALeaveCarryWithoutHoursPerDaySaysSoAndWritesNothing)
     form->urePerDagEdit->setText(QStringLiteral("x"));
     answer({Answer::Yes});
     form->spoedButton->click();
-    EXPECT_EQ(prompt().texts().last(), InvalidHoursPerDayMessage);
+    EXPECT_EQ(prompt().texts().last(),
+              "\"Week Opstelling > Gemiddelde Normale werksure per dag\" holds \"x\", which is no "
+              "hours of a day: type a number above 0 and at most 24. Nothing was written.");
     const IniFile settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     EXPECT_FALSE(
         settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), false));

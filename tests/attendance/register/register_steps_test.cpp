@@ -228,7 +228,7 @@ protected:
         for (const Row &row : rows)
             addRow(1, row.date, row.normal, row.times);
         auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
-        carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+        carryQuantities(data(), *entries, QStringLiteral("8"), workedWeekdays(*week));
         carryLeave(data(), *entries, QStringLiteral("8"), false, settings);
         return line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "TotVerd", "Afwesig"});
     }
@@ -503,7 +503,7 @@ TEST_F(RegisterStepsTest, DoubleDaysAreCarriedOnlyAtTwoDaysWagesAtLeast)
         addRow(1, sundayAfter, SpecialDay, TimeBlock{});
         if (!c.line) {
             try {
-                carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+                carryQuantities(data(), *entries, QStringLiteral("8"), workedWeekdays(*week));
                 ADD_FAILURE() << "carried";
             } catch (const Error &error) {
                 // He is named with his days: "1 <name>: 1 day(s) at ...".
@@ -518,7 +518,7 @@ TEST_F(RegisterStepsTest, DoubleDaysAreCarriedOnlyAtTwoDaysWagesAtLeast)
             EXPECT_EQ(line(1, {"Hoev1", "Hoev5"}), "0|0");
             continue;
         }
-        carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+        carryQuantities(data(), *entries, QStringLiteral("8"), workedWeekdays(*week));
         EXPECT_EQ(line(1, {"Hoev1", "Hoev5", "TotVerd"}), c.line);
         // Described as the register's double days, which the pay run judges so.
         EXPECT_EQ(line(1, {"Beskr5"}), "DagX2");
@@ -550,7 +550,7 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
     }
     data().paySheet.refresh();
     for (int run = 0; run < 2; ++run) {
-        carryQuantities(data(), *entries, 9, WorkedWeekdays{});
+        carryQuantities(data(), *entries, QStringLiteral("9"), WorkedWeekdays{});
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
                   "23.5|2.33|5.25|1|26.83|470.00"); // the holiday: at least double the day
         EXPECT_EQ(line(2, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
@@ -600,11 +600,13 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
             addRow(1, QDate(2026, 3, 2).addDays(day), 8, 8);
         addRow(1, QDate(2026, 3, 7), 0, 2);
         if (!c.line) {
-            EXPECT_THROW(carryQuantities(data(), *entries, c.hoursPerDay, WorkedWeekdays{}), Error);
+            EXPECT_THROW(
+                carryQuantities(data(), *entries, QString::number(c.hoursPerDay), WorkedWeekdays{}),
+                Error);
             EXPECT_EQ(line(1, {"Hoev1"}), "1");
             continue;
         }
-        carryQuantities(data(), *entries, c.hoursPerDay, WorkedWeekdays{});
+        carryQuantities(data(), *entries, QString::number(c.hoursPerDay), WorkedWeekdays{});
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "UreGewerk"}), c.line);
     }
 }
@@ -626,7 +628,7 @@ TEST_F(RegisterStepsTest, ASalariedNightShiftIntoAHolidayIsPaidAsTheHolidaysOwnH
         entries->emptyTable();
         addRow(1, wednesday, 8, nightShift ? block(22, 6) : block(8, 16));
         addRow(1, workersDay, SpecialDay, nightShift ? TimeBlock{} : block(8, 16));
-        carryQuantities(data(), *entries, 8, worked);
+        carryQuantities(data(), *entries, QStringLiteral("8"), worked);
         lines.push_back(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "TotVerd"}));
     }
     EXPECT_EQ(lines[1], lines[0]);
@@ -642,7 +644,7 @@ TEST_F(RegisterStepsTest, ASalaryGetsWhatASundayAddsAsDoubleTime)
     entries->emptyTable();
     addRow(1, QDate(2026, 3, 2), 8, 10);
     addRow(1, QDate(2026, 3, 8), SpecialDay, 3);
-    carryQuantities(data(), *entries, 8, WorkedWeekdays{});
+    carryQuantities(data(), *entries, QStringLiteral("8"), WorkedWeekdays{});
     EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5", "UreGewerk"}), "2|4|0|13");
 }
 
@@ -691,7 +693,7 @@ TEST_F(RegisterStepsTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
         entries->emptyTable();
         for (const Row &row : c.rows)
             addRow(1, row.date, row.normal, row.times);
-        carryQuantities(data(), *entries, 8, workedWeekdays(*week));
+        carryQuantities(data(), *entries, QStringLiteral("8"), workedWeekdays(*week));
         EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), c.line) << c.words;
     }
 }
@@ -719,12 +721,12 @@ TEST_F(RegisterStepsTest, ASalaryIsCarriedOnlyOverHisOwnWeekOrThePayrolls)
         addRow(1, QDate(2026, 3, 2), c.hoursPerDay, 10.0);
         const auto before = line(1, {"Hoev2", "Hoev3", "Hoev5"});
         if (c.line) {
-            carryQuantities(data(), *entries, c.hoursPerDay, worked);
+            carryQuantities(data(), *entries, QString::number(c.hoursPerDay), worked);
             EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), c.line);
             continue;
         }
         try {
-            carryQuantities(data(), *entries, c.hoursPerDay, worked);
+            carryQuantities(data(), *entries, QString::number(c.hoursPerDay), worked);
             ADD_FAILURE() << "carried";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(),
@@ -751,7 +753,7 @@ TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
     trigger.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE UPDATE ON BSTAAT "
                                   "WHEN NEW.Nommer = 2 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     trigger.execute();
-    EXPECT_ANY_THROW(carryQuantities(data(), *entries, 9, WorkedWeekdays{}));
+    EXPECT_ANY_THROW(carryQuantities(data(), *entries, QStringLiteral("9"), WorkedWeekdays{}));
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     EXPECT_ANY_THROW(carryLeave(data(), *entries, QStringLiteral("9"), false, settings));
     EXPECT_EQ(line(1, {"Hoev1", "UreGewerk", "SV"}), "0|0|0");
@@ -764,7 +766,10 @@ TEST_F(RegisterStepsTest, CarriesLeaveInDaysOrHoursWithTheRemarks)
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     for (const char *typed : {"x", "0"})
         EXPECT_EQ(carryLeave(data(), *entries, QLatin1String(typed), true, settings),
-                  InvalidHoursPerDayMessage);
+                  QStringLiteral("\"Week Opstelling > Gemiddelde Normale werksure per dag\" holds "
+                                 "\"%1\", which is no hours of a day: type a number above 0 and "
+                                 "at most 24. Nothing was written.")
+                      .arg(QLatin1String(typed)));
     EXPECT_FALSE(
         settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), false));
 

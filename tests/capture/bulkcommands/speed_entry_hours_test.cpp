@@ -22,7 +22,7 @@ namespace {
 
 const QString FillQuestion = "Maak die \"Uregewerk\" kolom gelyk aan die 9.00 ?";
 
-TEST(HoursWorkedNumber, TypedWithAPointFillsTheFilteredRows)
+TEST(HoursWorkedNumber, TypedWithEitherDecimalMarkFillsTheFilteredRows)
 {
     const struct {
         const char *name;
@@ -31,7 +31,11 @@ TEST(HoursWorkedNumber, TypedWithAPointFillsTheFilteredRows)
         QList<QString> hours;
     } cases[] = {
         {"a point", "9.00", {FillQuestion}, {"9", "", "9", "", ""}},
-        {"a comma", "9,00", {NotAValidValue}, {"", "", "", "", ""}},
+        {"a comma",
+         "8,50",
+         {"Maak die \"Uregewerk\" kolom gelyk aan die 8,50 ?"},
+         {"8.5", "", "8.5", "", ""}},
+        {"no number", "abc", {NotAValidValue}, {"", "", "", "", ""}},
         {"Cancel", std::nullopt, {}, {"", "", "", "", ""}},
     };
     for (const auto &c : cases) {
@@ -39,7 +43,7 @@ TEST(HoursWorkedNumber, TypedWithAPointFillsTheFilteredRows)
         SpeedEntryPayroll payroll;
         applySpeedEntryFilter(payroll.data, {.workGroup = "A"}, payroll.prompt, nullptr);
         payroll.prompt.queueInput(c.typed);
-        if (c.shown == QStringList{FillQuestion})
+        if (!c.hours.first().isEmpty()) // filled: the question was answered Yes
             payroll.prompt.queueAnswer(Answer::Yes);
         fillHoursWorkedWithNumber(payroll.data, nullptr);
         EXPECT_EQ(payroll.prompt.texts().mid(1), c.shown);

@@ -116,7 +116,8 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
         SpeedLeavePosting posting;
         bool convert;
         QList<std::pair<const char *, const char *>> row;
-        QList<QString> after; // Hoev6, Tarief6, Hoev1
+        QList<QString> after;               // Hoev6, Tarief6, Hoev1
+        const char *hoursPerLeaveDay = "9"; // U
     } cases[] = {
         {"days, factor 9, replace",
          linkedTo6(false, "9"),
@@ -128,6 +129,15 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
          false,
          {{"Tarief1", "450"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
          {"21", "50.00", "178"}},
+        // a day's R160.39 over 8 hours is 20.04875 exactly, half way: held
+        // to four decimals with halves to the even one, 20.0488 (the double
+        // nearest the quotient gave 20.0487)
+        {"hours, factor 1, a day of 8 hours",
+         linkedTo6(true, "1"),
+         false,
+         {{"Tarief1", "160.39"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
+         {"19", "20.0488", "178"},
+         "8"},
         {"hours, factor 1.0 is not 1",
          linkedTo6(true, "1.0"),
          false,
@@ -142,7 +152,7 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
-        writeLinkSettings(payroll, c.convert, "9");
+        writeLinkSettings(payroll, c.convert, QString::fromLatin1(c.hoursPerLeaveDay));
         SpeedLeavePosting posting = c.posting;
         if (QLatin1String(c.name) == QLatin1String("no account chosen"))
             posting.linkedAccount = 0;
@@ -218,11 +228,12 @@ TEST(SpeedLeave, RefusalsWriteNothing)
     } cases[] = {
         {"factor abc", linkedTo6(false, "abc"), true, "9",
          "'abc' is not a valid floating point value"},
-        {"hours x", linkedTo6(false, "9"), false, "x", "'x' is not a valid floating point value"},
+        {"hours x", linkedTo6(false, "9"), false, "x",
+         "\"Leave Setup > Hours per day\" holds \"x\", which is no hours of a day: type a number "
+         "above 0 and at most 24. Nothing was written."},
         {"hours 0 with factor 1", linkedTo6(false, "1"), false, "0",
-         "The hours of a leave day ([REGISTER] UREPERDAG in VERWERK.INI) are 0, so the sick leave "
-         "rate "
-         "of the linked account cannot be worked out. Nothing was posted."},
+         "\"Leave Setup > Hours per day\" holds \"0\", which is no hours of a day: type a number "
+         "above 0 and at most 24. Nothing was written."},
         {"unpaid leave kept", linkedTo6(false, "9"), true, "9", {}},
         {"line 1 never chosen", linkedTo6(false, "1"), true, "9", lineOnePayNotChosenText(), ""},
     };

@@ -125,7 +125,7 @@ TEST(LeaveTools, DetermineLeaveIncrementByFactor)
     const struct {
         const char *factor;
         double increment;
-    } cases[] = {{"10", 1}, {"0", 10}};
+    } cases[] = {{"10", 1}, {"2,5", 4}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.factor);
         SpeedEntryPayroll payroll;
@@ -137,21 +137,26 @@ TEST(LeaveTools, DetermineLeaveIncrementByFactor)
     }
 }
 
-TEST(LeaveTools, AFactorThatIsNoNumberChangesNothing)
+TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
 {
     SpeedEntryPayroll payroll;
     payroll.session.lineOnePay = LineOnePay::Hour;
     setNormalHours(payroll, 1, 180);
     payroll.store(1, {{"UreGewerk", "170"}, {"Hoev1", "162"}});
-    for (auto *tool : {&determineAbsence, &determineLeaveIncrement}) {
-        payroll.prompt.queueAnswer(Answer::Yes);
-        try {
-            tool(payroll.data, "x", nullptr);
-            ADD_FAILURE() << "not refused";
-        } catch (const Error &error) {
-            EXPECT_EQ(error.message(), "'x' is not a valid floating point value");
+    for (auto *tool : {&determineAbsence, &determineLeaveIncrement})
+        for (const char *factor : {"x", "0"}) {
+            payroll.prompt.queueAnswer(Answer::Yes);
+            try {
+                tool(payroll.data, QLatin1String(factor), nullptr);
+                ADD_FAILURE() << "not refused";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(),
+                          QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a "
+                                         "number above 0, not \"%1\": set them in Setup > "
+                                         "Overtime Calculation. Nothing was written.")
+                              .arg(QLatin1String(factor)));
+            }
         }
-    }
     EXPECT_EQ(payroll.stored("Afwesig")[0], QString());
     EXPECT_EQ(payroll.stored("Verlofink")[0], QString());
 }

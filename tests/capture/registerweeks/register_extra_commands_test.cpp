@@ -100,22 +100,26 @@ TEST_F(WeekRegisters, WeekSixAdditionAddsWeekOneAgainOnEachRun)
 // The basic rate is the total less the ration; the overtime rates are never
 // below the Act's for the total's hour (the ration is wage too), rounded up
 // to the cent: 100.00 / 9 x 1.5 is 16.6667 and x 2 is 22.2222, above the
-// basic rate's 15.00 and 20.00; 0.4375 / 9 x 13.5 is 0.65625.
+// basic rate's 15.00 and 20.00; 0.4375 / 9 x 13.5 is 0.65625.  The formula
+// is held to four decimals with halves to the even one: 90.10 / 8 x 1.5 is
+// 16.89375 exactly, 16.8938 (the double nearest it gave 16.8937).
 TEST(SpecialRates, ComeFromTheTotalAndRationRatesNeverBelowTheActsForTheTotal)
 {
     const struct {
         const char *total, *ration;
         QStringList rates; // basic, Saturday, normal and special overtime
+        double hoursPaid = 9, hoursPerDay = 9;
     } cases[] = {
         {"100.00", "10.00", {"90.0000", "150.0000", "16.6700", "22.2300"}},
         {"0.4375", "0", {"0.4375", "0.6600", "0.0800", "0.1000"}},
         // a ration above the total leaves the basic rate's formula above the Act
         {"90.00", "-10.00", {"100.0000", "135.0000", "16.6667", "22.2222"}},
+        {"80.10", "-10.00", {"90.1000", "120.1500", "16.8938", "22.5250"}, 8, 8},
     };
     for (const auto &each : cases) {
-        const SpecialRates rates =
-            specialRates(*Money::parse(QString::fromLatin1(each.total)),
-                         *Money::parse(QString::fromLatin1(each.ration)), 9, 9);
+        const SpecialRates rates = specialRates(*Money::parse(QString::fromLatin1(each.total)),
+                                                *Money::parse(QString::fromLatin1(each.ration)),
+                                                each.hoursPaid, each.hoursPerDay);
         QStringList texts;
         for (const Money rate :
              {rates.basic, rates.saturday, rates.normalOvertime, rates.specialOvertime})

@@ -302,7 +302,7 @@ TEST_F(WeekRegisters, AFillPutsTheHoursIntoOneDayOfTheFilteredRows)
         {Answer::No, std::nullopt},
         {Answer::Yes, std::nullopt},
         {Answer::Yes, QStringLiteral("nan")},
-        {Answer::Yes, QStringLiteral("7,5")}};
+        {Answer::Yes, QStringLiteral("-7.5")}};
     for (const auto &[answer, typed] : unchanged) {
         payroll.prompt.queueAnswer(answer);
         if (answer == Answer::Yes)
@@ -314,7 +314,7 @@ TEST_F(WeekRegisters, AFillPutsTheHoursIntoOneDayOfTheFilteredRows)
     EXPECT_EQ(payroll.prompt.texts().last(), InvalidHours);
 
     payroll.prompt.queueAnswer(Answer::Yes);
-    payroll.prompt.queueInput(QStringLiteral("7.5"));
+    payroll.prompt.queueInput(QStringLiteral("7,5"));
     fillRegisterDay(payroll.data, payroll.prompt, tuesdayTwo, nullptr);
     EXPECT_EQ(payroll.prompt.shown().front().text, "Fill Tuesday week2?");
     EXPECT_EQ(stored(1, shown), (QStringList{"7.5", "null", "null", "null", "null", "1"}));

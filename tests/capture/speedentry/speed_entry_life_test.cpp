@@ -205,10 +205,12 @@ TEST_F(SpeedEntryLifeTest, PieceWorkHoursFillTheActiveEmployeesAndTheMasterFollo
     payroll.prompt.queueInput(QStringLiteral("abc"));
     fillPieceWorkHours(payroll.data, payroll.prompt, nullptr);
     EXPECT_EQ(payroll.prompt.texts().last(), "Please fill in a valid number.");
-    payroll.prompt.queueInput(QStringLiteral("7.5"));
+    // hours read as every box reads them: "7,125" is 7.125 hours, not a
+    // grouping of thousands
+    payroll.prompt.queueInput(QStringLiteral("7,125"));
     payroll.prompt.queueAnswer(Answer::Yes);
     fillPieceWorkHours(payroll.data, payroll.prompt, nullptr);
-    EXPECT_EQ(payroll.prompt.texts().last(), "Fill all PieceWHrs Records with 7.5 ?");
+    EXPECT_EQ(payroll.prompt.texts().last(), "Fill all PieceWHrs Records with 7,125 ?");
 
     followPaySheetAgain(payroll.data);
     auto employees = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
@@ -216,7 +218,7 @@ TEST_F(SpeedEntryLifeTest, PieceWorkHoursFillTheActiveEmployeesAndTheMasterFollo
     for (employees->first(); !employees->eof(); employees->next())
         hours.append(employees->field("Nommer").asString() + "=" +
                      employees->field("Verlofbegin").asString());
-    EXPECT_EQ(hours, (QStringList{"1=7.5", "2=7.5", "3=7.5", "4=7.5", "5="}));
+    EXPECT_EQ(hours, (QStringList{"1=7.125", "2=7.125", "3=7.125", "4=7.125", "5="}));
     payroll.data.paySheet.findKey({5});
     EXPECT_EQ(master.recordCount(), 1);
     EXPECT_EQ(master.field("Nommer").asInteger(), 5);

@@ -108,6 +108,37 @@ TEST(HourlyWage, APeriodsWageIsPricedOverHisOwnWeekWhereHeHasOne)
     }
 }
 
+// A wage over the hours it pays for (s 35(1)), times a factor, worked out
+// once and rounded as the road that asks rounds it.
+TEST(HourlyWage, AWageIsDividedByItsHoursOnceAndRoundedAsTheRoadRounds)
+{
+    const struct {
+        const char *why;
+        const char *wage;
+        double factor;
+        double hours;
+        const char *upToCent, *toCent, *toCurrency;
+    } cases[] = {
+        {"s 10(2): R240.00 a day of 9 hours at 1.5", "240.00", 1.5, 9, "40.00", "40.00", "40.00"},
+        {"s 16(1)(a): the same at 2 is 53.3333...", "240.00", 2, 9, "53.34", "53.33", "53.3333"},
+        {"R6,045.00 a month of 195 hours", "6045.00", 1, 195, "31.00", "31.00", "31.00"},
+        {"R2,300.00 a week of 45 hours", "2300.00", 1, 45, "51.12", "51.11", "51.1111"},
+        {"R5,200.00 a month of his 40-hour weeks, 40 x 52 / 12 hours held a little below "
+         "520 / 3, at 1.5: 45.00",
+         "5200.00", 1.5, 40.0 * 52 / 12, "45.00", "45.00", "45.00"},
+        {"R160.39 a day of 8 hours is 20.04875: four decimals keep the even half", "160.39", 1, 8,
+         "20.05", "20.05", "20.0488"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const Money wage = rands(c.wage);
+        EXPECT_EQ(rateOfHours(wage, c.factor, c.hours), rands(c.upToCent));
+        EXPECT_EQ(rateOfHours(wage, c.factor, c.hours, RateRounding::ToCent), rands(c.toCent));
+        EXPECT_EQ(rateOfHours(wage, c.factor, c.hours, RateRounding::ToCurrency),
+                  rands(c.toCurrency));
+    }
+}
+
 TEST(HourlyWage, HoursWorkedCountAsDaysOfHisOwnOrdinaryDay)
 {
     const LineOneHours rule{LineOnePay::Day, 8, 195, weeksPerPeriod(QStringLiteral("Maandeliks"))};

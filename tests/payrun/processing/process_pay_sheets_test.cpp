@@ -650,7 +650,8 @@ TEST_F(ProcessingPayroll, AFailedRunLeavesEveryRowAsItWas)
         {"LeaveFactorZero", 2027, "0", "8", false,
          "The leave factor must be a number other than 0, not '0'"},
         {"HoursPerDayNotANumber", 2027, "17", "8x", false,
-         "The hours per day must be a number, not '8x'"},
+         "\"Hours per day/period\" holds \"8x\", which is no hours of a day: type a number "
+         "above 0 and at most 24. Nothing was written."},
         {"AmountOutOfRangeAtTheThird", 2027, "17", "8", true, "Employee 3: Amount out of range"},
     };
     {

@@ -410,7 +410,6 @@ TEST_F(ProcessingSteps, LeaveEarned)
     const LeaveCase cases[] = {
         {"OneHourForEvery17", true, false, "8", false, 10},
         {"TurnedIntoDays", true, true, "8", false, 1.25},
-        {"ZeroHoursPerDayCountsAsOne", true, true, "0", false, 10},
         {"IncrementWinsOverHours", true, true, "8", true, 1.5},
         {"IncrementAlone", false, false, "8", true, 1.5},
     };
@@ -439,7 +438,12 @@ TEST(LeaveInputs, RefusedBeforeAnyRowUnlessANumber)
     } cases[] = {
         {"0", "8", "The leave factor must be a number other than 0, not '0'"},
         {"abc", "8", "The leave factor must be a number other than 0, not 'abc'"},
-        {"17", "x", "The hours per day must be a number, not 'x'"},
+        {"17", "x",
+         "\"Hours per day/period\" holds \"x\", which is no hours of a day: type a number above "
+         "0 and at most 24. Nothing was written."},
+        {"17", "0",
+         "\"Hours per day/period\" holds \"0\", which is no hours of a day: type a number above "
+         "0 and at most 24. Nothing was written."},
     };
     for (const auto &c : cases) {
         RunContext run;
@@ -459,7 +463,7 @@ TEST(LeaveInputs, RefusedBeforeAnyRowUnlessANumber)
     run.options.leaveHoursPerDay = QStringLiteral("8.12345");
     readLeaveInputs(run.options, run);
     EXPECT_DOUBLE_EQ(run.leaveFactor, 17.3333);
-    EXPECT_DOUBLE_EQ(run.leaveHoursPerDay, 8.1235);
+    EXPECT_DOUBLE_EQ(run.leaveHoursPerDay, 8.12345);
 }
 
 TEST_F(ProcessingSteps, LeaveBalanceFromTheLeaveRows)

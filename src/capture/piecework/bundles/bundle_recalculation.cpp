@@ -3,6 +3,7 @@
 
 #include "capture/piecework/bundles/bundle_refusals.h"
 #include "capture/piecework/bundles/sliding_scale.h"
+#include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/transactions/transaction.h"
@@ -141,7 +142,7 @@ ScaleTotals scaleLines(Table &bundles, Table &lines, const ScaleMethod &method)
         lines.field(QStringLiteral("SubTot")).setMoney(subTotal);
         if (hours != 0)
             lines.field(QStringLiteral("HrTariff"))
-                .setMoney(currencyRound(subTotal.toDouble() / hours));
+                .setMoney(rateOfHours(subTotal, 1, hours, RateRounding::ToCurrency));
         lines.post();
         totals.cost += subTotal;
         totals.adjustedTariffs += tariff;

@@ -1,8 +1,8 @@
 // The standard envelope lines.
 #include "payslips/print/textenvelopes/text_envelope_lines.h"
 
+#include "core/minimums/hourly_wage.h"
 #include "payslips/print/text_line_pieces.h"
-#include "platform/money/rounding.h"
 #include "platform/text/quantity_text.h"
 
 namespace velder {
@@ -132,9 +132,9 @@ Money dayRate(const TextEnvelopeValues &values)
     const double hours = values.quantities[0];
     if (hours == 0)
         return Money();
-    // The wage over the hours in days of his ordinary day: exactly, rounded once.
-    return roundCentsScaled(values.earnings[0] + values.earnings[6], values.ordinaryDayHours,
-                            hours);
+    // The wage over the hours in days of his ordinary day.
+    return rateOfHours(values.earnings[0] + values.earnings[6], values.ordinaryDayHours, hours,
+                       RateRounding::ToCent);
 }
 
 QString netLine(const TextEnvelopeValues &values, const TextEnvelopeOptions &options)

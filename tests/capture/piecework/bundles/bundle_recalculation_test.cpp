@@ -182,6 +182,19 @@ TEST(BundleRecalculation, StatisticsAndRatesPerHour)
     EXPECT_EQ(bundle.field("AvgTariff").asMoney(), rands("1.3333"));
 }
 
+// A line's rate per hour is its subtotal over its hours held to four decimals
+// with halves to the even one: 160.39 over 8 hours is 20.04875 exactly,
+// 20.0488 (the double nearest the quotient gave 20.0487).
+TEST(BundleRecalculation, TheRatePerHourIsTheSubtotalOverTheHoursExactly)
+{
+    BundleFixture bundles;
+    bundles.addBundle(1, withNumbers(0, {}));
+    bundles.addLines({{160.39, "1.00", 8.0}});
+    ASSERT_EQ(recalculateBundle(bundles.data), std::nullopt);
+    EXPECT_EQ(bundles.lineValues("SubTot"), "160.39");
+    EXPECT_EQ(bundles.lineValues("HrTariff"), "20.0488");
+}
+
 TEST(BundleRecalculation, AMethodOutsideTheListIsRefused)
 {
     for (int method : {-1, 6}) {

@@ -130,6 +130,10 @@ TEST_F(MinimumWageTopUp, NormalHourIsLineOnesRateOverTheHoursItPaysFor)
         {"Day", "9", "5200.00", 1, 0, "26.6667"},
         // a month's wage where the payroll pays by the hour: 6045.00 / 195 = 31.00
         {"Hour", "1", "6045.00", 1, 0, "31.00"},
+        // a day of 8 hours: 160.39 / 8 = 20.04875 exactly, half way, held to
+        // four decimals with halves to the even one (the double nearest the
+        // quotient gave 20.0487)
+        {"Day", "8", "160.39", 0, 0, "20.0488"},
     };
     Table &lines = bundles.data.pieceworkBundleLines;
     for (const auto &c : cases) {

@@ -5,6 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/prompt/prompt.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QCheckBox>
@@ -98,6 +99,13 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
 
 void LeaveSetupForm::save()
 {
+    // The sick-leave link and the conversion to days read the box whether or
+    // not its tick is set.
+    if (!typedHoursPerDay(hoursPerDay->text())) {
+        session_.prompt.error(
+            unusableHoursPerDayText(QStringLiteral("Hours per day--->"), hoursPerDay->text()));
+        return;
+    }
     LeaveSettings settings;
     for (int i = 0; i < int(hoursWorked.size()); ++i)
         settings.hoursWorked[i] = hoursWorked[i]->isChecked();

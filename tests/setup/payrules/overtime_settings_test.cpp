@@ -290,5 +290,35 @@ TEST_F(SettingsForms, LeaveOkWritesBothFilesAndCancelNothing)
     EXPECT_EQ(process.readString("REGISTER", "VERLOFFAKTOR"), "20");
 }
 
+// The hours of a day are refused at OK as every road that reads them refuses
+// them; the form stays open with the typing and nothing is written.
+TEST_F(SettingsForms, LeaveOkRefusesHoursPerDayThatAreNoHoursOfADay)
+{
+    const struct {
+        const char *typed;
+        const char *saved; // nullptr: refused
+    } cases[] = {{"8,5", "8,5"}, {"0", nullptr}, {"abc", nullptr}, {"25", nullptr}, {"", nullptr}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(QDir(fixture.payrollFolder).filePath("VERWERK.INI"));
+        LeaveSetupForm form(*fixture.session, data);
+        form.show();
+        form.hoursPerDay->setText(QLatin1String(c.typed));
+        const size_t shown = fixture.prompt.shown().size();
+        form.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        if (c.saved) {
+            EXPECT_EQ(settingsFile("VERWERK.INI").readString("REGISTER", "UREPERDAG"), c.saved);
+            continue;
+        }
+        ASSERT_EQ(fixture.prompt.shown().size(), shown + 1);
+        EXPECT_EQ(
+            fixture.prompt.shown().back().text.toStdString(),
+            unusableHoursPerDayText("Hours per day--->", QLatin1String(c.typed)).toStdString());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.hoursPerDay->text(), QLatin1String(c.typed));
+        EXPECT_FALSE(QDir(fixture.payrollFolder).exists("VERWERK.INI"));
+    }
+}
+
 } // namespace
 } // namespace velder

@@ -95,13 +95,16 @@ LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *pare
     convertToDays->setChecked(settings.convertToDays);
     hoursPerDay->setEnabled(settings.convertToDays);
     hoursPerDay->setText(settings.hoursPerDay);
+    storedHoursPerDay_ = settings.hoursPerDay;
 }
 
 void LeaveSetupForm::save()
 {
     // The sick-leave link and the conversion to days read the box whether or
-    // not its tick is set.
-    if (!typedHoursPerDay(hoursPerDay->text())) {
+    // not its tick is set, so what is typed there is checked as they check
+    // it.  Hours left as stored are refused by those steps, naming the box:
+    // while the box is hidden or disabled the other settings can still be saved.
+    if (hoursPerDay->text() != storedHoursPerDay_ && !typedHoursPerDay(hoursPerDay->text())) {
         session_.prompt.error(
             unusableHoursPerDayText(QStringLiteral("Hours per day--->"), hoursPerDay->text()));
         return;

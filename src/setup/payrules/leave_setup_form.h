@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 
 class QCheckBox;
@@ -31,6 +32,7 @@ private:
     void save();
 
     Session &session_;
+    QString storedHoursPerDay_; // the box as read, which OK may write back unchecked
 };
 
 void runLeaveSetup(Session &session, DataModule &data, QWidget *parent);

@@ -320,5 +320,28 @@ TEST_F(SettingsForms, LeaveOkRefusesHoursPerDayThatAreNoHoursOfADay)
     }
 }
 
+// Hours per day stored as no hours of a day, left as they were in a box the
+// clerk cannot reach (leave not earned from hours hides it), do not stop the
+// other leave settings being saved; the steps that read the box refuse them.
+TEST_F(SettingsForms, LeaveOkSavesTheOtherSettingsBesideStoredHoursPerDayLeftAlone)
+{
+    for (const char *stored : {"0", ""}) {
+        SCOPED_TRACE(stored);
+        QFile::remove(QDir(fixture.payrollFolder).filePath("VERWERK.INI"));
+        settingsFile("VERWERK.INI").writeString("REGISTER", "UREPERDAG", QLatin1String(stored));
+        LeaveSetupForm form(*fixture.session, data);
+        form.show();
+        ASSERT_TRUE(form.conversionPanel->isHidden());
+        form.hoursWorked[4]->setChecked(true);
+        const size_t shown = fixture.prompt.shown().size();
+        form.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(fixture.prompt.shown().size(), shown);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(settingsFile("PieceWorkSetup.ini").readBool("PieceWork", "6", false));
+        EXPECT_EQ(settingsFile("VERWERK.INI").readString("REGISTER", "UREPERDAG", "9"),
+                  QLatin1String(stored));
+    }
+}
+
 } // namespace
 } // namespace velder

@@ -135,6 +135,17 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, const DayT
     row.field(lines.Bedrag[8]).setMoney(BonusRate * bonusDays);
 }
 
+// Saturdays go onto line 5 in days of his ordinary day, the day the pay run
+// judges a day's line by: where line 1 is not paid by the day `DEELTAL` holds 1
+// or the period's hours, so the payroll's "Normal Hours Per Day ".
+LineOneHours withDaysOfTheDaysLines(DataModule &data, const LineOnePays &lineOnePays,
+                                    LineOneHours rule)
+{
+    if (lineOnePays.payroll() != LineOnePay::Day)
+        rule.hoursPerDay = readNormalHoursPerDay(data.paySheet.databaseFolder());
+    return rule;
+}
+
 } // namespace
 
 WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours,
@@ -229,7 +240,8 @@ void specialPost(DataModule &data, Prompt &prompt, Progress *progress)
 {
     const LineOnePays lineOnePays(data);
     refusePostNotFittingLineOne(data.paySheet, lineOnePays, RegisterPosting::ConvertToDays, false);
-    const LineOneHours lineOneHours = postingRule(data, lineOnePays, true, PostedWeeks::Special);
+    const LineOneHours lineOneHours = withDaysOfTheDaysLines(
+        data, lineOnePays, postingRule(data, lineOnePays, true, PostedWeeks::Special));
     if (!answeredYes(prompt, QStringLiteral("Post totals to paysheet and convert hrs to days?"),
                      QuestionKind::Information))
         return;

@@ -543,6 +543,35 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostRefusesAPeriodsHoursBeyondTheActs
     }
 }
 
+// In a payroll paid per period `DEELTAL` holds the period's hours, so a
+// salary's Saturday goes onto line 5 in days of the payroll's "Normal Hours
+// Per Day ", 9, the day the pay run judges line 5 by: R6,045.00 for 195 hours
+// a month is R31.00 an hour (s 35(1)), 3 hours of Saturday overtime
+// 3 x 1.5 x 31.00 = 139.50 (s 10(2)), 3 / 9 day at 9 x 1.5 x 31.00 = 418.50,
+// not 3 / 195 day at 9,067.50.
+TEST_F(RegisterWeeksActsMinimum, ASalarysSaturdayIsPostedInDaysOfThePayrollsOrdinaryDay)
+{
+    setHoursPerPeriod("195");
+    setOrdinaryDay(9, "195");
+    inFolder(payroll.payroll.fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"), QStringLiteral("9"));
+    for (const int number : {1, 2, 3})
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(payroll.payroll.fixture, number, QStringLiteral("Period"), 1));
+    set(1, {{"Tarief1", 6045}, {"Tarief3", 0}, {"Hoev3", 0}});
+    setWeek(1, 1, {0, 0, 0, 0, 0, 3, 0});
+    specialCalculation(payroll.data, nullptr);
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, nullptr);
+    Table &paySheet = payroll.data.paySheet;
+    ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_NEAR(paySheet.field("Hoev5").asFloat(), 3.0 / 9, 1e-9);
+    EXPECT_EQ((paySheet.field("Tarief5").asMoney().toString() + u'|' +
+               paySheet.field("Bedr5").asMoney().toString())
+                  .toStdString(),
+              "418.50|139.50");
+}
+
 // A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,
 // s 35(1)) pays
 // the wage for a public holiday he would ordinarily work (s 18(2)(a)); worked

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -35,16 +36,17 @@ QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master)
 {
     // The employees' numbers read at once, not sought one pay sheet at a time.
     QSet<qint64> employees;
-    for (const QVariantList &row : master.valuesOfRows({"Nommer"}))
+    master.forEachRowValues({"Nommer"}, [&employees](const QVariantList &row) {
         if (!row[0].isNull())
             employees.insert(row[0].toLongLong());
+    });
     QStringList sheets;
     // Three fields of every row, not every row read whole before the walk.
-    for (const QVariantList &row : paySheets.valuesOfRows({"Nommer", "Betaal", "Naam"})) {
+    paySheets.forEachRowValues({"Nommer", "Betaal", "Naam"}, [&](const QVariantList &row) {
         const qint64 number = row[0].toLongLong();
         if (row[1].toString() == PaidMark && !employees.contains(number))
             sheets.append(QStringLiteral("%1 %2").arg(number).arg(row[2].toString().trimmed()));
-    }
+    });
     return sheets;
 }
 
@@ -85,6 +87,23 @@ private:
     std::optional<double> payrollDay_;
 };
 
+// What each line pays, judged once for each description it has: most rows
+// repeat their lines' descriptions.
+class LineKinds {
+public:
+    std::optional<ActLineKind> of(int line, const QString &description)
+    {
+        QHash<QString, std::optional<ActLineKind>> &known = known_[size_t(line)];
+        auto found = known.constFind(description);
+        if (found == known.cend())
+            found = known.insert(description, actLineKindOf(line, description));
+        return *found;
+    }
+
+private:
+    std::array<QHash<QString, std::optional<ActLineKind>>, EarningAccountCount + 1> known_;
+};
+
 // Why a priced quantity falls short, or nothing.
 std::optional<QString> shortfallOf(std::optional<ActLineKind> kind, Money tariff, Money wage,
                                    double hoursPerUnit, const std::function<double()> &day)
@@ -104,14 +123,14 @@ std::optional<QString> shortfallOf(std::optional<ActLineKind> kind, Money tariff
 QStringList paidSheetsWithoutHourlyWage(Table &paySheets, const OvertimeScale &scale)
 {
     QStringList sheets;
-    for (const QVariantList &row : paySheets.valuesOfRows({"Nommer", "Betaal", "Naam"})) {
+    paySheets.forEachRowValues({"Nommer", "Betaal", "Naam"}, [&](const QVariantList &row) {
         const qint64 employee = row[0].toLongLong();
         if (row[1].toString() == PaidMark && !scale.divisorOf(employee))
             sheets.append(QStringLiteral("%1 %2 (%3)")
                               .arg(employee)
                               .arg(row[2].toString().trimmed())
                               .arg(scale.lineOnePays.normalQuantityOf(employee)));
-    }
+    });
     return sheets;
 }
 
@@ -134,22 +153,25 @@ QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeS
     for (int line = FirstPricedLine; line <= EarningAccountCount; ++line)
         fields << lines.descriptions[line - 1] << lines.Hoev[line - 1] << lines.Tarief[line - 1];
     OrdinaryDays days(data, scale);
+    LineKinds kinds;
     QStringList found;
     // Money is read as stored: in units.
-    for (const QVariantList &row : paySheets.valuesOfRows(fields)) {
+    paySheets.forEachRowValues(fields, [&](const QVariantList &row) {
         if (row[1].toString() != PaidMark)
-            continue;
+            return;
         const qint64 employee = row[0].toLongLong();
         const Money wage = Money::fromUnits(row[3].toLongLong());
         for (int line = FirstPricedLine; line <= EarningAccountCount; ++line) {
             const int at = 4 + 3 * (line - FirstPricedLine);
+            const double quantity = row[at + 1].toDouble();
+            if (quantity == 0)
+                continue;
             // The row's own description, else its account's name.
             QString description = row[at].toString().trimmed();
             if (description.isEmpty())
                 description = names.value(line);
-            const double quantity = row[at + 1].toDouble();
-            const std::optional<ActLineKind> kind = actLineKindOf(line, description);
-            if (quantity == 0 || (!kind && line != CarriedDoubleDaysLine))
+            const std::optional<ActLineKind> kind = kinds.of(line, description);
+            if (!kind && line != CarriedDoubleDaysLine)
                 continue;
             // Known for every paid employee once paidSheetsWithoutHourlyWage() passed.
             const double hoursPerUnit = scale.divisorOf(employee).value_or(1);
@@ -167,7 +189,7 @@ QStringList hoursBelowTheAct(Table &paySheets, DataModule &data, const OvertimeS
                                  .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"),
                                       *shortfall));
         }
-    }
+    });
     return found;
 }
 

@@ -14,6 +14,7 @@
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/table/details_held.h"
 #include "platform/db/table/rising_key_finder.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
@@ -185,8 +186,10 @@ bool walkPaySheets(const Walk &walk, Checks checks, ProcessedPaySheets &processe
     Transaction transaction(data.session().databases);
     if (walk.run.options.overtimeRates)
         writeOvertimeRatesWithTheRun(data, walk.scale);
-    // The steps work out the figures themselves.
+    // The steps work out the figures themselves, and read the employees
+    // through a cursor of their own.
     PaySheetFiguresPaused figures(data);
+    DetailsHeld details(paySheet);
     std::optional<RefusalsAsWalked> refusals;
     if (checks == Checks::Before)
         refuseWhatTheChecksName(walk);
@@ -211,6 +214,7 @@ bool walkPaySheets(const Walk &walk, Checks checks, ProcessedPaySheets &processe
         }
     }
     figures.resume();
+    details.release();
     transaction.commit();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "data/first_master_rows.h"
 
 #include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 
 namespace velder {
 
@@ -13,17 +14,19 @@ QHash<qint64, QVariantList> firstMasterRows(Databases &databases, const QString 
     query.setSql(QStringLiteral("SELECT Nommer, %1 FROM {db}.AANSTEL "
                                 "WHERE Nommer IS NOT NULL ORDER BY Nommer, rowid")
                      .arg(fields.join(QStringLiteral(", "))));
-    query.open();
     QHash<qint64, QVariantList> rows;
-    for (query.first(); !query.eof(); query.next()) {
-        const qint64 number = query.value(QStringLiteral("Nommer")).toLongLong();
+    // Row by row as the statement reads them, by column: a payroll's every
+    // employee is not first kept whole.
+    query.forEachRow([&rows, columns = int(fields.size())](const Statement &row) {
+        const qint64 number = row.integerColumn(0);
         if (rows.contains(number))
-            continue;
+            return;
         QVariantList values;
-        for (const QString &field : fields)
-            values.append(query.value(field));
+        values.reserve(columns);
+        for (int column = 1; column <= columns; ++column)
+            values.append(row.column(column));
         rows.insert(number, values);
-    }
+    });
     return rows;
 }
 

@@ -1,5 +1,6 @@
 // The SHA-256 digest taken in pieces: the standard's test vectors, however the
-// message is cut, and the empty message.
+// message is cut, and the empty message; one digest after another in one
+// context.
 #include "platform/secrets/sha256_digest.h"
 
 #include <QByteArray>
@@ -33,6 +34,17 @@ TEST(Sha256DigestTest, GivesTheStandardDigestHoweverTheMessageIsCut)
                 << known.message << " cut at " << cut;
         }
     }
+}
+
+// Each digest of a context that digested before is of its own message alone.
+TEST(Sha256DigestTest, StartsAgainAfterEachDigest)
+{
+    Sha256Digest digest;
+    for (int round = 0; round < 2; ++round)
+        for (const KnownDigest &known : Known) {
+            digest.add(known.message, qsizetype(qstrlen(known.message)));
+            EXPECT_EQ(digest.hex(), QString::fromLatin1(known.hex)) << known.message;
+        }
 }
 
 } // namespace

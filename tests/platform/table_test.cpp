@@ -4,6 +4,7 @@
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/table/details_held.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
@@ -228,6 +229,33 @@ TEST_F(TableTest, DetailFollowsItsMaster)
     ASSERT_EQ(notes.recordCount(), 1);
     EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 3"));
     EXPECT_EQ(notes.field("Nr").asInteger(), 3); // numbered by the table
+}
+
+// A walk that holds its master's details moves and posts without them
+// following; released, they show the current row's rows.
+TEST_F(TableTest, HeldDetailsFollowTheMasterOnceReleased)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    const auto notesView = openNotesOf(*workers);
+    Table &notes = *notesView;
+    for (int number : {1, 3}) {
+        ASSERT_TRUE(workers->findKey({number}));
+        notes.append();
+        notes.field("Teks").setString(QStringLiteral("note for %1").arg(number));
+        notes.post();
+    }
+    workers->first();
+    ASSERT_EQ(notes.recordCount(), 1);
+    DetailsHeld held(*workers);
+    workers->next();
+    workers->next();
+    workers->edit();
+    workers->field("Ure").setFloat(40);
+    workers->post();
+    EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 1"));
+    held.release();
+    ASSERT_EQ(notes.recordCount(), 1);
+    EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 3"));
 }
 
 // A view reads its first row when first used, not at open(): a detail

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace velder {
 
@@ -25,9 +28,52 @@ QString recordPath(const QString &folder)
     return QDir(folder).filePath(ProcessingRecordFileName);
 }
 
-QString line(const QString &key, const QString &value)
+// The record is built as the file's bytes, every character of it Latin-1:
+// at thousands of pay sheets the digests alone are most of a megabyte.
+void appendLatin1(QByteArray &bytes, QStringView text)
 {
-    return key + u'=' + value + QStringLiteral("\r\n");
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    std::transform(text.begin(), text.end(), bytes.data() + at,
+                   [](QChar character) { return char(character.unicode()); });
+}
+
+void appendKey(QByteArray &text, const QString &key)
+{
+    appendLatin1(text, key);
+    text += '=';
+}
+
+void appendLine(QByteArray &text, const QString &key, const QString &value)
+{
+    appendKey(text, key);
+    appendLatin1(text, value);
+    text += "\r\n";
+}
+
+void appendNumbersLine(QByteArray &text, const QString &key, const QList<int> &numbers)
+{
+    appendKey(text, key);
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        std::array<char, 12> digits{};
+        const char *end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), numbers[i]).ptr;
+        text.append(digits.data(), end - digits.data());
+    }
+    text += "\r\n";
+}
+
+void appendDigestsLine(QByteArray &text, const QString &key, const QStringList &digests)
+{
+    appendKey(text, key);
+    for (qsizetype i = 0; i < digests.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        appendLatin1(text, digests[i]);
+    }
+    text += "\r\n";
 }
 
 std::optional<ProcessedPeriod> readPeriod(const IniFile &file)
@@ -65,15 +111,22 @@ void forgetProcessing(const QString &folder)
 
 void writeProcessingRecord(const QString &folder, const ProcessingRecord &record)
 {
-    QString text = u'[' + ProcessingSection + QStringLiteral("]\r\n") +
-                   line(TimeKey, record.time.toString(Qt::ISODateWithMs));
-    if (record.period)
-        text += line(PeriodKey, QString::number(record.period->number)) +
-                line(PeriodEndKey, record.period->last.toString(Qt::ISODate));
-    text += line(PaySheetsKey, paySheetNumbersText(record.paySheets)) +
-            line(DigestKey, record.digest) +
-            line(PaySheetDigestsKey, record.paySheetDigests.join(u','));
-    writeWholeFile(recordPath(folder), text.toLatin1());
+    constexpr qsizetype LinesBeside = 256; // all but the numbers and digests
+    constexpr qsizetype PerPaySheet = 8 + 65;
+    QByteArray text;
+    text.reserve(LinesBeside + PerPaySheet * record.paySheets.size());
+    text += '[';
+    appendLatin1(text, ProcessingSection);
+    text += "]\r\n";
+    appendLine(text, TimeKey, record.time.toString(Qt::ISODateWithMs));
+    if (record.period) {
+        appendLine(text, PeriodKey, QString::number(record.period->number));
+        appendLine(text, PeriodEndKey, record.period->last.toString(Qt::ISODate));
+    }
+    appendNumbersLine(text, PaySheetsKey, record.paySheets);
+    appendLine(text, DigestKey, record.digest);
+    appendDigestsLine(text, PaySheetDigestsKey, record.paySheetDigests);
+    writeWholeFile(recordPath(folder), text);
 }
 
 std::optional<ProcessingRecord> readProcessingRecord(const QString &folder)

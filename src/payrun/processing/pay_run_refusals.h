@@ -6,7 +6,12 @@
 // a tariff of 0.00, or below the Act's least.
 #pragma once
 
+#include "payrun/processing/act_line_check.h"
+#include "platform/db/table/field.h"
+
+#include <QList>
 #include <QStringList>
+#include <QVariantList>
 
 namespace velder {
 
@@ -47,5 +52,21 @@ QString hoursBelowTheActText(const QStringList &lines);
 // "Paid pay sheets without an employee record: 7 Smith J. ... Nothing was
 // `outcome`." ("processed", "posted").
 QString withoutEmployeeText(const QStringList &sheets, const QString &outcome);
+
+// The three checks above made on each pay sheet of `paySheets` as a walk
+// comes to it, from the values the walk's own read of the row holds.
+class RefusalsAsWalked {
+public:
+    RefusalsAsWalked(Table &paySheets, DataModule &data, const OvertimeScale &scale);
+    // Whether one of them would name the current pay sheet, whose employee
+    // has a master row or not.
+    bool refuses(bool hasEmployee);
+
+private:
+    QList<Field> fields_; // ActLineCheck::fields()
+    QVariantList values_;
+    const OvertimeScale &scale_;
+    ActLineCheck lines_;
+};
 
 } // namespace velder

@@ -14,6 +14,7 @@
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/table/details_held.h"
 #include "platform/db/table/rising_key_finder.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
@@ -126,22 +127,106 @@ void storePaySheet(Table &paySheet, const PaySheetFields &fields, const ProcessR
     paySheet.post();
 }
 
-void processPaySheet(DataModule &data, const PaySheetFields &paySheet, Table &master,
-                     RisingKeyFinder &employees, const MasterFields &masterFields,
-                     const RunContext &run, const QHash<int, LeaveTotals> &leave,
-                     ProcessingProgress &progress, ProcessedPaySheets &processed)
+// What a walk over the pay sheets works with.
+struct Walk {
+    DataModule &data;
+    Table &master; // a cursor of its own, so the employee view the screens show keeps its place
+    const RunContext &run;
+    const OvertimeScale &scale;
+    const QHash<int, LeaveTotals> &leave;
+    ProcessingProgress &progress;
+};
+
+// How a walk makes the checks before a run (pay_run_refusals.h): over every
+// pay sheet before it writes, or on each pay sheet as it comes to it.
+enum class Checks { Before, AsWalked };
+
+void refuseWhatTheChecksName(const Walk &walk)
+{
+    Table &paySheet = walk.data.paySheet;
+    if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, walk.master); !gone.isEmpty())
+        throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
+    if (const QStringList unknown = paidSheetsWithoutHourlyWage(paySheet, walk.scale);
+        !unknown.isEmpty())
+        throw Error(withoutHourlyWageText(unknown));
+    if (const QStringList underpaid = hoursBelowTheAct(paySheet, walk.data, walk.scale);
+        !underpaid.isEmpty())
+        throw Error(hoursBelowTheActText(underpaid));
+}
+
+// False, with nothing written, for a pay sheet `refusals` refuses.
+bool processPaySheet(const Walk &walk, const PaySheetFields &paySheet, RisingKeyFinder &employees,
+                     const MasterFields &masterFields, RefusalsAsWalked *refusals,
+                     ProcessedPaySheets &processed)
 {
     ProcessRow row = processRowFrom(paySheet);
     // A failed look-up leaves the master on another employee's row.
     const bool hasMaster = takeEmployee(row, employees, masterFields);
-    row.age = ageForTax(row.born, run.company.year);
-    row.leaveRows = leave.value(row.Nommer);
+    if (refusals && refusals->refuses(hasMaster))
+        return false;
+    row.age = ageForTax(row.born, walk.run.company.year);
+    row.leaveRows = walk.leave.value(row.Nommer);
     const ProcessRow before = row;
-    processRow(row, run, progress);
-    storePaySheet(data.paySheet, paySheet, before, row);
+    processRow(row, walk.run, walk.progress);
+    storePaySheet(walk.data.paySheet, paySheet, before, row);
     if (hasMaster && row.masterLeave != before.masterLeave)
-        storeLeaveTotals(master, masterFields.leave, row.masterLeave);
+        storeLeaveTotals(walk.master, masterFields.leave, row.masterLeave);
     addProcessedRow(processed, row);
+    return true;
+}
+
+// Every pay sheet processed in one transaction, committed; false, with the
+// transaction undone, where the walk came to a pay sheet the checks refuse.
+bool walkPaySheets(const Walk &walk, Checks checks, ProcessedPaySheets &processed)
+{
+    DataModule &data = walk.data;
+    Table &paySheet = data.paySheet;
+    for (int bar = 0; bar < ProcessingBarCount; ++bar)
+        walk.progress.reset(ProcessingBar(bar), paySheet.recordCount());
+    Transaction transaction(data.session().databases);
+    if (walk.run.options.overtimeRates)
+        writeOvertimeRatesWithTheRun(data, walk.scale);
+    // The steps work out the figures themselves, and read the employees
+    // through a cursor of their own.
+    PaySheetFiguresPaused figures(data);
+    DetailsHeld details(paySheet);
+    std::optional<RefusalsAsWalked> refusals;
+    if (checks == Checks::Before)
+        refuseWhatTheChecksName(walk);
+    else
+        refusals.emplace(paySheet, data, walk.scale);
+    const PaySheetFields paySheetFields(paySheet);
+    const MasterFields masterFields(walk.master);
+    // The pay sheet lists its rows by number as the master does: each
+    // employee is walked to, not sought with a statement of its own.
+    RisingKeyFinder employees(walk.master, QStringLiteral("Nommer"));
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        const qint64 number = paySheetFields.Nommer.asInteger();
+        try {
+            if (!processPaySheet(walk, paySheetFields, employees, masterFields,
+                                 refusals ? &*refusals : nullptr, processed))
+                return false;
+        } catch (const Error &error) {
+            for (Table *table : {&paySheet, &walk.master})
+                if (table->state() != DatasetState::Browse)
+                    table->cancel();
+            raiseForRow(QStringLiteral("Employee %1").arg(number), error);
+        }
+    }
+    figures.resume();
+    details.release();
+    transaction.commit();
+    return true;
+}
+
+// The walk with the checks riding along; false where it failed.
+bool walkedWithTheChecksAlong(const Walk &walk, std::optional<ProcessedPaySheets> &processed)
+{
+    try {
+        return walkPaySheets(walk, Checks::AsWalked, processed.emplace());
+    } catch (const Error &) {
+        return false; // raised again by the walk made again, unless a check refuses first
+    }
 }
 
 } // namespace
@@ -151,8 +236,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     Session &session = data.session();
     Table &paySheet = data.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
-    const int count = paySheet.recordCount();
-    if (count == 0)
+    if (paySheet.recordCount() == 0)
         throw Error(nothingToProcess(session.english));
     const QString recordFolder = empHandOverFolder(session);
     forgetProcessing(recordFolder);
@@ -167,47 +251,19 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
         run.taxExchange = &taxExchange.emplace();
     const QHash<int, LeaveTotals> leave =
         options.leaveBalances ? leaveRowSums(data) : QHash<int, LeaveTotals>();
-    for (int bar = 0; bar < ProcessingBarCount; ++bar)
-        progress.reset(ProcessingBar(bar), count);
-
-    // A cursor of its own, so the employee view the screens show keeps its place.
     Table master(session.databases, data.employees.definition());
     master.setDatabaseFolder(data.employees.databaseFolder());
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
-    Transaction transaction(session.databases);
-    if (options.overtimeRates)
-        writeOvertimeRatesWithTheRun(data, scale);
-    // The steps work out the figures themselves.
-    PaySheetFiguresPaused figures(data);
-    if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, master); !gone.isEmpty())
-        throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
-    if (const QStringList unknown = paidSheetsWithoutHourlyWage(paySheet, scale);
-        !unknown.isEmpty())
-        throw Error(withoutHourlyWageText(unknown));
-    if (const QStringList underpaid = hoursBelowTheAct(paySheet, data, scale); !underpaid.isEmpty())
-        throw Error(hoursBelowTheActText(underpaid));
-    const PaySheetFields paySheetFields(paySheet);
-    const MasterFields masterFields(master);
-    // The pay sheet lists its rows by number as the master does: each
-    // employee is walked to, not sought with a statement of its own.
-    RisingKeyFinder employees(master, QStringLiteral("Nommer"));
-    ProcessedPaySheets processed;
-    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const qint64 number = paySheetFields.Nommer.asInteger();
-        try {
-            processPaySheet(data, paySheetFields, master, employees, masterFields, run, leave,
-                            progress, processed);
-        } catch (const Error &error) {
-            for (Table *table : {&paySheet, &master})
-                if (table->state() != DatasetState::Browse)
-                    table->cancel();
-            raiseForRow(QStringLiteral("Employee %1").arg(number), error);
-        }
-    }
-    figures.resume();
-    transaction.commit();
-    recordProcessing(recordFolder, processed, session.now(), period);
+    const Walk walk{data, master, run, scale, leave, progress};
+    // The checks ride along with the walk, which reads every pay sheet
+    // anyway.  A walk that fails, by a refusal or an error, is undone and
+    // made again with the checks first: as they always have, they name every
+    // pay sheet they refuse before any error of a pay sheet's steps.
+    std::optional<ProcessedPaySheets> processed;
+    if (!walkedWithTheChecksAlong(walk, processed))
+        walkPaySheets(walk, Checks::Before, processed.emplace());
+    recordProcessing(recordFolder, *processed, session.now(), period);
     if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
         data.employees.refresh();
 }

@@ -3,6 +3,9 @@
 
 #include "platform/money/money.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace velder {
 
 void ProcessedPaySheets::addPaySheet(int number)
@@ -32,27 +35,33 @@ void ProcessedPaySheets::add(const QString &text)
 {
     const qsizetype length = text.size();
     addBytes('t', &length, sizeof length);
-    const auto *characters = reinterpret_cast<const char *>(text.utf16());
-    pending_.insert(pending_.end(), characters, characters + length * qsizetype(sizeof(char16_t)));
+    append(text.utf16(), length * qsizetype(sizeof(char16_t)));
 }
 
 void ProcessedPaySheets::addBytes(char kind, const void *bytes, qsizetype size)
 {
-    pending_.push_back(kind);
-    const auto *first = static_cast<const char *>(bytes);
-    pending_.insert(pending_.end(), first, first + size);
+    append(&kind, 1);
+    append(bytes, size);
+}
+
+void ProcessedPaySheets::append(const void *bytes, qsizetype size)
+{
+    const size_t end = pendingSize_ + size_t(size);
+    if (end > pending_.size())
+        pending_.resize(std::max(end, 2 * pending_.size()));
+    std::memcpy(pending_.data() + pendingSize_, bytes, size_t(size));
+    pendingSize_ = end;
 }
 
 void ProcessedPaySheets::closePaySheet()
 {
     if (paySheetDigests_.size() == numbers_.size())
         return;
-    Sha256Digest paySheet;
-    paySheet.add(pending_.data(), qsizetype(pending_.size()));
-    paySheetDigests_.append(paySheet.hex());
+    paySheet_.add(pending_.data(), qsizetype(pendingSize_));
+    paySheetDigests_.append(paySheet_.hex());
     const QByteArray digest = paySheetDigests_.back().toLatin1();
     hash_.add(digest.constData(), digest.size()); // the whole digest is of the pay sheets' digests
-    pending_.clear();                             // keeps its room for the next pay sheet
+    pendingSize_ = 0;                             // its room kept for the next pay sheet
 }
 
 QString ProcessedPaySheets::digest()

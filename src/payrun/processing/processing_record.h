@@ -43,11 +43,16 @@ public:
 
 private:
     void addBytes(char kind, const void *bytes, qsizetype size);
+    void append(const void *bytes, qsizetype size);
     void closePaySheet();
 
     QList<int> numbers_;
     QStringList paySheetDigests_;
-    std::vector<char> pending_; // the open pay sheet's values
+    // The open pay sheet's values: the first pendingSize_ bytes of pending_,
+    // which keeps its room from one pay sheet to the next.
+    std::vector<char> pending_;
+    size_t pendingSize_ = 0;
+    Sha256Digest paySheet_; // each pay sheet's in turn
     Sha256Digest hash_;
 };
 

@@ -49,14 +49,15 @@ bool Databases::postingLockShared(const QString &schema)
 
 // The first write of a transaction to a folder: refused at once while
 // another computer's posting holds it, and then keeps a posting from
-// starting until the transaction ends.
+// starting until the transaction ends; a later write of the transaction
+// finds its alias shared already.
 void Databases::shareForTransaction(const QString &schema)
 {
-    if (!connection_->server())
-        return fileLocks_.shareForTransaction(schemaByFolder_.key(schema));
     if (sharedInTransaction_.contains(schema))
         return;
-    if (!postingLockShared(schema))
+    if (!connection_->server())
+        fileLocks_.shareForTransaction(schemaByFolder_.key(schema));
+    else if (!postingLockShared(schema))
         throw payrollInUse();
     sharedInTransaction_.insert(schema);
 }

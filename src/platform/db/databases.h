@@ -171,7 +171,8 @@ private:
     std::unique_ptr<AutoNumbers> autoNumbers_; // its statements go before the connection
     std::unique_ptr<Statement> postingCheck_;
     PayrollFileLocks fileLocks_;
-    // On a server: the aliases whose posting lock the transaction shares.
+    // The aliases whose posting lock (on SQLite its file's byte) the
+    // transaction shares.
     QSet<QString> sharedInTransaction_;
     QHash<QString, QString> schemaByFolder_;               // folder key -> alias
     QHash<QString, int> users_;                            // alias -> holders

@@ -39,6 +39,8 @@ QString Sha256Digest::hex()
     unsigned int size = 0;
     requireDigestStep(
         EVP_DigestFinal_ex(context_, reinterpret_cast<unsigned char *>(digest.data()), &size) == 1);
+    // Started again with the digest the context holds, not fetched anew.
+    requireDigestStep(EVP_DigestInit_ex(context_, nullptr, nullptr) == 1);
     digest.truncate(int(size));
     return QString::fromLatin1(digest.toHex());
 }

@@ -18,8 +18,9 @@ public:
     Sha256Digest &operator=(const Sha256Digest &) = delete;
 
     void add(const void *bytes, qsizetype size);
-    // The digest of everything added, in lower-case hex; nothing may be
-    // added after it.  Raises Error when OpenSSL fails.
+    // The digest of everything added, in lower-case hex; what is added
+    // afterwards starts a new digest, so that many short ones share one
+    // context.  Raises Error when OpenSSL fails.
     QString hex();
 
 private:

@@ -691,6 +691,37 @@ TEST_F(ProcessingPayroll, AFailedRunLeavesEveryRowAsItWas)
     }
 }
 
+// The checks name the pay sheets they refuse before any pay sheet's own
+// error, also where the failing pay sheet comes first in the walk: employee
+// 2's bonus is no amount, and then employee 4's record goes.
+TEST_F(ProcessingPayroll, ARefusalIsNamedBeforeTheErrorOfAnEarlierPaySheet)
+{
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {2}));
+        paySheet->edit();
+        paySheet->field("Hoev1").setFloat(10000);
+        paySheet->field("Tarief1").setMoney(Money());
+        paySheet->post();
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {4}));
+        paySheet->edit();
+        paySheet->field("Naam").setString(QStringLiteral("Werker 4"));
+        paySheet->post();
+    }
+    options.attendanceBonus = true;
+    options.bonusFixedAmount = Money::fromRands(100'000'000'000);
+    EXPECT_EQ(refusal(), QStringLiteral("Employee 2: Amount out of range"));
+
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {4}));
+        master->deleteRecord();
+    }
+    EXPECT_EQ(refusal(), QStringLiteral("Paid pay sheets without an employee record: 4 Werker 4. "
+                                        "Add the employee again or mark the pay sheet \"Betaal "
+                                        "nie\". Nothing was processed."));
+}
+
 // The record names the period it processed, and the period update leaves it:
 // the steps that read posted periods tell by it whether the current period
 // has been processed.

@@ -367,23 +367,25 @@ QVariant Statement::column(int column) const
 {
     if (server_)
         return server_->column(column);
-    return valueOf(column, sqlite3_column_type(stmt_, column));
+    return valueOf(sqlite3_column_value(stmt_, column));
 }
 
-QVariant Statement::valueOf(int column, int type) const
+// The value is taken from the statement's own column, once: each of
+// SQLite's sqlite3_column_* calls takes the connection's mutex anew.  The
+// statement is stepped by one thread at a time.
+QVariant Statement::valueOf(sqlite3_value *value)
 {
-    switch (type) {
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
+        return QVariant(qint64(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, column));
+        return QVariant(sqlite3_value_double(value));
     case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column)),
-                              sqlite3_column_bytes(stmt_, column)));
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                          sqlite3_value_bytes(value)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt_, column)),
-                                   sqlite3_column_bytes(stmt_, column)));
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(value)),
+                                   sqlite3_value_bytes(value)));
     default:
         return QVariant();
     }
@@ -400,13 +402,14 @@ void Statement::readColumn(int column, QVariant &value) const
 {
     if (server_)
         return server_->readColumn(column, value);
-    const int type = sqlite3_column_type(stmt_, column);
+    sqlite3_value *const stored = sqlite3_column_value(stmt_, column);
+    const int type = sqlite3_value_type(stored);
     if (type == SQLITE_INTEGER && value.typeId() == QMetaType::LongLong)
-        *static_cast<qint64 *>(value.data()) = sqlite3_column_int64(stmt_, column);
+        *static_cast<qint64 *>(value.data()) = sqlite3_value_int64(stored);
     else if (type == SQLITE_FLOAT && value.typeId() == QMetaType::Double)
-        *static_cast<double *>(value.data()) = sqlite3_column_double(stmt_, column);
+        *static_cast<double *>(value.data()) = sqlite3_value_double(stored);
     else if (type != SQLITE_NULL)
-        value = valueOf(column, type);
+        value = valueOf(stored);
     else if (value.isValid())
         value = QVariant();
 }

@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_value;
 struct sqlite3_stmt;
 
 namespace velder {
@@ -158,7 +159,7 @@ private:
     friend struct GiveBackPrepared;
 
     // The column's value, of the type SQLite gave it.
-    QVariant valueOf(int column, int type) const;
+    static QVariant valueOf(sqlite3_value *value);
 
     Connection &connection_;
     QString sql_;

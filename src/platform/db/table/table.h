@@ -110,6 +110,11 @@ public:
     // An open view then shows the rows of its own range and filter, still on
     // the row it was on.
     void clearMasterSource();
+    // While held, the view's moves and posts leave its details on the row
+    // they followed last (a walk that reads none of them, DetailsHeld);
+    // released, they follow the current row.
+    void holdDetails(bool held) { detailsHeld_ = held; }
+    void releaseDetails();
 
     // Inclusive range on the leading fields of the current index.
     void setRange(const QVariantList &start, const QVariantList &end);
@@ -434,6 +439,7 @@ private:
     QStringList masterFields_;
     QStringList detailFields_;
     QList<Table *> details_;
+    bool detailsHeld_ = false;
     // The master's link fields as of its last move; nothing while it is closed.
     std::optional<QVariantList> linkValues_;
     bool stale_ = false; // the master moved since the rows were read, or the view opened

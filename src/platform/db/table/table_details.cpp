@@ -152,8 +152,17 @@ void Table::linkToMaster()
 
 void Table::notifyDetails()
 {
+    if (detailsHeld_)
+        return;
     for (Table *detail : std::as_const(details_))
         detail->masterMoved();
+}
+
+void Table::releaseDetails()
+{
+    detailsHeld_ = false;
+    if (isActive())
+        notifyDetails();
 }
 
 // The rows are read when the view is next used (catchUp), not now.

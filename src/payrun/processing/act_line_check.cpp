@@ -1,0 +1,128 @@
+// The Act's check of a pay sheet's priced lines.
+#include "payrun/processing/act_line_check.h"
+
+#include "core/minimums/act_lines.h"
+#include "core/scoped_open.h"
+#include "data/data_module.h"
+#include "data/paysheet/pay_sheet_fields.h"
+#include "payrun/pay_marks.h"
+#include "payrun/processing/process_command.h"
+#include "platform/money/money.h"
+#include "setup/payrules/line_one_pay.h"
+
+#include <functional>
+
+namespace velder {
+
+namespace {
+
+constexpr int FirstPricedLine = 2; // line 1 is the wage the others are judged by
+// Double days carried onto line 5 are refused unpriced whatever it is named.
+constexpr int CarriedDoubleDaysLine = 5;
+// Where fields() puts Naam, Tarief1 and the first priced line.
+constexpr int NameAt = 2, WageAt = 3, FirstLineAt = 4;
+
+QHash<int, QString> accountNames(DataModule &data)
+{
+    QHash<int, QString> names;
+    const ScopedOpen open(data.accounts);
+    for (const QVariantList &account : data.accounts.valuesOfRows({"No", "Beskrywing"}))
+        names.insert(account[0].toInt(), account[1].toString().trimmed());
+    return names;
+}
+
+// Why a priced quantity falls short, or nothing.
+std::optional<QString> shortfallOf(std::optional<ActLineKind> kind, Money tariff, Money wage,
+                                   double hoursPerUnit, const std::function<double()> &day)
+{
+    if (tariff.isZero())
+        return QStringLiteral("at 0.00");
+    if (!kind || wage <= Money())
+        return std::nullopt;
+    const double hoursPerDay = countsDays(*kind) ? day() : 0;
+    if (!isBelowTheAct(tariff, *kind, wage, hoursPerUnit, hoursPerDay))
+        return std::nullopt;
+    return belowTheActText(tariff, leastTariff(*kind, wage, hoursPerUnit, hoursPerDay));
+}
+
+} // namespace
+
+ActLineCheck::ActLineCheck(DataModule &data, const OvertimeScale &scale)
+    : data_(data), scale_(scale), accountNames_(accountNames(data))
+{}
+
+const QStringList &ActLineCheck::fields()
+{
+    static const QStringList read = [] {
+        const PaySheetLineFields &lines = paySheetLineFields();
+        QStringList fields{"Nommer", "Betaal", "Naam", "Tarief1"};
+        for (int line = FirstPricedLine; line <= EarningAccountCount; ++line)
+            fields << lines.descriptions[line - 1] << lines.Hoev[line - 1]
+                   << lines.Tarief[line - 1];
+        return fields;
+    }();
+    return read;
+}
+
+// Money is read as stored: in units.
+QStringList ActLineCheck::shortfalls(const QVariantList &row)
+{
+    QStringList found;
+    if (row[PaidAt].toString() != PaidMark)
+        return found;
+    const qint64 employee = row[NumberAt].toLongLong();
+    const Money wage = Money::fromUnits(row[WageAt].toLongLong());
+    for (int line = FirstPricedLine; line <= EarningAccountCount; ++line) {
+        const int at = FirstLineAt + 3 * (line - FirstPricedLine);
+        const double quantity = row[at + 1].toDouble();
+        if (quantity == 0)
+            continue;
+        // The row's own description, else its account's name.
+        QString description = row[at].toString().trimmed();
+        if (description.isEmpty())
+            description = accountNames_.value(line);
+        const std::optional<ActLineKind> kind = kindOf(line, description);
+        if (!kind && line != CarriedDoubleDaysLine)
+            continue;
+        // Known for every paid employee once paidSheetsWithoutHourlyWage() passed.
+        const double hoursPerUnit = scale_.divisorOf(employee).value_or(1);
+        const auto shortfall =
+            shortfallOf(kind, Money::fromUnits(row[at + 2].toLongLong()), wage, hoursPerUnit,
+                        [this, employee] { return ordinaryDayOf(employee); });
+        const bool inDays = !kind || countsDays(*kind);
+        if (shortfall)
+            found.append(
+                QStringLiteral("%1 %2: line %3 %4, %5 %6 %7")
+                    .arg(employee)
+                    .arg(row[NameAt].toString().trimmed())
+                    .arg(line)
+                    .arg(description)
+                    .arg(quantity)
+                    .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"), *shortfall));
+    }
+    return found;
+}
+
+std::optional<ActLineKind> ActLineCheck::kindOf(int line, const QString &description)
+{
+    QHash<QString, std::optional<ActLineKind>> &known = kinds_[size_t(line)];
+    auto found = known.constFind(description);
+    if (found == known.cend())
+        found = known.insert(description, actLineKindOf(line, description));
+    return *found;
+}
+
+// The hours of an employee's ordinary day a day's line is judged by: his own
+// where he has one, else the payroll's: `DEELTAL` where line 1 is paid by the
+// day, else "Normal Hours Per Day ".
+double ActLineCheck::ordinaryDayOf(qint64 employee)
+{
+    if (!payrollDay_)
+        payrollDay_ = scale_.lineOnePays.payroll() == LineOnePay::Day
+                          ? scale_.hoursPerDay
+                          : readNormalHoursPerDay(data_.paySheet.databaseFolder());
+    const LineOneHours rule{scale_.lineOnePays.payroll(), *payrollDay_};
+    return rule.dayOf(scale_.lineOnePays.employeeOf(employee));
+}
+
+} // namespace velder

@@ -1,0 +1,52 @@
+// The Act's check of a paid pay sheet's earning lines 2 to 10 (core/minimums/
+// act_lines.h and hourly_wage.h): overtime, Sunday or public-holiday hours
+// and double days at a tariff of 0.00, or below the Act's least for the
+// employee's own hourly wage (the run's OvertimeScale) and ordinary day.
+// The run's refusals (pay_run_refusals.h) name the lines it finds, over
+// every pay sheet before a run or on each as the run's walk comes to it.
+#pragma once
+
+#include "core/account_roles.h"
+#include "core/minimums/hourly_wage.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <array>
+#include <optional>
+
+namespace velder {
+
+class DataModule;
+struct OvertimeScale;
+
+class ActLineCheck {
+public:
+    ActLineCheck(DataModule &data, const OvertimeScale &scale);
+
+    // The pay-sheet fields the check reads, in the order shortfalls() takes
+    // their stored values: "Nommer", "Betaal", "Naam", "Tarief1", then each
+    // line's description, quantity and tariff.
+    static const QStringList &fields();
+    static constexpr int NumberAt = 0, PaidAt = 1;
+    // Each line of a paid pay sheet below the Act, as "3 Adams J: line 3
+    // Sunday overtime, 5 hours at 6.72 where the Act asks at least 60.46",
+    // the line known and named by its description or else its account's
+    // name; nothing for a pay sheet not paid.
+    QStringList shortfalls(const QVariantList &row);
+
+private:
+    std::optional<ActLineKind> kindOf(int line, const QString &description);
+    double ordinaryDayOf(qint64 employee);
+
+    DataModule &data_;
+    const OvertimeScale &scale_;
+    QHash<int, QString> accountNames_;
+    std::optional<double> payrollDay_; // read where a line first needs it
+    // What each line pays, judged once for each description it has: most
+    // rows repeat their lines' descriptions.
+    std::array<QHash<QString, std::optional<ActLineKind>>, EarningAccountCount + 1> kinds_;
+};
+
+} // namespace velder

@@ -219,14 +219,20 @@ bool walkPaySheets(const Walk &walk, Checks checks, ProcessedPaySheets &processe
     return true;
 }
 
-// The walk with the checks riding along; false where it failed.
+// The walk with the checks riding along; false where it failed, with the
+// pay sheet back on the row it showed, where checks made first leave it.
 bool walkedWithTheChecksAlong(const Walk &walk, std::optional<ProcessedPaySheets> &processed)
 {
+    Table &paySheet = walk.data.paySheet;
+    const int shown = paySheet.recNo();
     try {
-        return walkPaySheets(walk, Checks::AsWalked, processed.emplace());
+        if (walkPaySheets(walk, Checks::AsWalked, processed.emplace()))
+            return true;
     } catch (const Error &) {
-        return false; // raised again by the walk made again, unless a check refuses first
+        // raised again by the walk made again, unless a check refuses first
     }
+    paySheet.setRecNo(shown);
+    return false;
 }
 
 } // namespace

@@ -722,6 +722,25 @@ TEST_F(ProcessingPayroll, ARefusalIsNamedBeforeTheErrorOfAnEarlierPaySheet)
                                         "nie\". Nothing was processed."));
 }
 
+// A refusal leaves the pay sheet, and the employee view that follows it, on
+// the row they showed, even where the walk had come to the refused pay sheet.
+TEST_F(ProcessingPayroll, ARefusalLeavesTheViewsOnTheRowTheyShowed)
+{
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {3}));
+        master->deleteRecord();
+    }
+    DataModule &data = *fixture.data;
+    data.paySheet.open();
+    data.employees.open();
+    linkEmployeeMasterToPaySheet(data);
+    ASSERT_TRUE(data.paySheet.findKey({1}));
+    EXPECT_THROW(run(), Error);
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(data.employees.field("Nommer").asInteger(), 1);
+}
+
 // The record names the period it processed, and the period update leaves it:
 // the steps that read posted periods tell by it whether the current period
 // has been processed.

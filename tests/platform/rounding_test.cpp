@@ -145,6 +145,9 @@ TEST(LineCents, RoundsAQuantityTimesARateExactly)
         {9007199254740991, "0.0001", "900719925474.10"},
         {9007199254740992, "0.0001", "900719925474.10"},
         {1e17, "0.0001", "10000000000000.00"},
+        // products past 64 bits
+        {0.123456789012345, "12345.6789", "1524.16"},
+        {12345678.9012345, "987654.3211", "12193263113717.35"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(lineCents(c.quantity, rands(c.rate)), rands(c.expected))

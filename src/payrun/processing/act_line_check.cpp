@@ -64,21 +64,26 @@ const QStringList &ActLineCheck::fields()
     return read;
 }
 
-// Money is read as stored: in units.
 QStringList ActLineCheck::shortfalls(const QVariantList &row)
 {
+    return shortfalls([&row](int place) { return row[place]; });
+}
+
+// Money is read as stored: in units.
+QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &valueAt)
+{
     QStringList found;
-    if (row[PaidAt].toString() != PaidMark)
+    if (valueAt(PaidAt).toString() != PaidMark)
         return found;
-    const qint64 employee = row[NumberAt].toLongLong();
-    const Money wage = Money::fromUnits(row[WageAt].toLongLong());
+    const qint64 employee = valueAt(NumberAt).toLongLong();
+    const Money wage = Money::fromUnits(valueAt(WageAt).toLongLong());
     for (int line = FirstPricedLine; line <= EarningAccountCount; ++line) {
         const int at = FirstLineAt + 3 * (line - FirstPricedLine);
-        const double quantity = row[at + 1].toDouble();
+        const double quantity = valueAt(at + 1).toDouble();
         if (quantity == 0)
             continue;
         // The row's own description, else its account's name.
-        QString description = row[at].toString().trimmed();
+        QString description = valueAt(at).toString().trimmed();
         if (description.isEmpty())
             description = accountNames_.value(line);
         const std::optional<ActLineKind> kind = kindOf(line, description);
@@ -87,14 +92,14 @@ QStringList ActLineCheck::shortfalls(const QVariantList &row)
         // Known for every paid employee once paidSheetsWithoutHourlyWage() passed.
         const double hoursPerUnit = scale_.divisorOf(employee).value_or(1);
         const auto shortfall =
-            shortfallOf(kind, Money::fromUnits(row[at + 2].toLongLong()), wage, hoursPerUnit,
+            shortfallOf(kind, Money::fromUnits(valueAt(at + 2).toLongLong()), wage, hoursPerUnit,
                         [this, employee] { return ordinaryDayOf(employee); });
         const bool inDays = !kind || countsDays(*kind);
         if (shortfall)
             found.append(
                 QStringLiteral("%1 %2: line %3 %4, %5 %6 %7")
                     .arg(employee)
-                    .arg(row[NameAt].toString().trimmed())
+                    .arg(valueAt(NameAt).toString().trimmed())
                     .arg(line)
                     .arg(description)
                     .arg(quantity)

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace velder {
@@ -35,6 +36,8 @@ public:
     // the line known and named by its description or else its account's
     // name; nothing for a pay sheet not paid.
     QStringList shortfalls(const QVariantList &row);
+    // The same, each value asked for by its place in fields() when needed.
+    QStringList shortfalls(const std::function<QVariant(int place)> &valueAt);
 
 private:
     std::optional<ActLineKind> kindOf(int line, const QString &description);

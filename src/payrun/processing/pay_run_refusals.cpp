@@ -97,7 +97,7 @@ QString withoutEmployeeText(const QStringList &sheets, const QString &outcome)
 }
 
 RefusalsAsWalked::RefusalsAsWalked(Table &paySheets, DataModule &data, const OvertimeScale &scale)
-    : values_(ActLineCheck::fields().size()), scale_(scale), lines_(data, scale)
+    : scale_(scale), lines_(data, scale)
 {
     for (const QString &name : ActLineCheck::fields())
         fields_.append(paySheets.field(name));
@@ -105,12 +105,12 @@ RefusalsAsWalked::RefusalsAsWalked(Table &paySheets, DataModule &data, const Ove
 
 bool RefusalsAsWalked::refuses(bool hasEmployee)
 {
-    for (qsizetype i = 0; i < fields_.size(); ++i)
-        values_[i] = fields_[i].storedValue();
-    if (values_[ActLineCheck::PaidAt].toString() != PaidMark)
+    // Only the values a check comes to: most lines of a pay sheet are empty.
+    const auto valueAt = [this](int place) { return fields_[place].storedValue(); };
+    if (valueAt(ActLineCheck::PaidAt).toString() != PaidMark)
         return false;
-    return !hasEmployee || !scale_.divisorOf(values_[ActLineCheck::NumberAt].toLongLong()) ||
-           !lines_.shortfalls(values_).isEmpty();
+    return !hasEmployee || !scale_.divisorOf(valueAt(ActLineCheck::NumberAt).toLongLong()) ||
+           !lines_.shortfalls(valueAt).isEmpty();
 }
 
 } // namespace velder

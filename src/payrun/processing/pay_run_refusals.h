@@ -64,7 +64,6 @@ public:
 
 private:
     QList<Field> fields_; // ActLineCheck::fields()
-    QVariantList values_;
     const OvertimeScale &scale_;
     ActLineCheck lines_;
 };

@@ -45,6 +45,16 @@ Money wholeCents(Wide cents)
     return Money::fromCents(static_cast<qint64>(cents));
 }
 
+// magnitude / divisor to the nearest whole, exact halves to the even one.
+template <typename Unsigned> Unsigned evenQuotient(Unsigned magnitude, Unsigned divisor)
+{
+    Unsigned quotient = magnitude / divisor;
+    const Unsigned twiceRest = magnitude % divisor * 2;
+    if (twiceRest > divisor || (twiceRest == divisor && quotient % 2 == 1))
+        ++quotient;
+    return quotient;
+}
+
 // value x 10^exponent ten-thousandths to the nearest cent, exact halves to the
 // even cent.
 Money evenCents(Wide value, int exponent)
@@ -67,11 +77,12 @@ Money evenCents(Wide value, int exponent)
         divisor *= 10;
     const bool negative = value < 0;
     const unsigned __int128 magnitude = negative ? -value : value;
-    unsigned __int128 cents = magnitude / divisor;
-    const unsigned __int128 twiceRest = magnitude % divisor * 2;
-    if (twiceRest > divisor || (twiceRest == divisor && cents % 2 == 1))
-        ++cents;
-    const Wide whole = Wide(cents);
+    // Most lines' products fit in 64 bits, whose division is one instruction
+    // (twice a rest below the divisor fits too).
+    const bool narrow = magnitude <= std::numeric_limits<quint64>::max() &&
+                        divisor <= quint64(std::numeric_limits<qint64>::max());
+    const Wide whole = narrow ? Wide(evenQuotient(quint64(magnitude), quint64(divisor)))
+                              : Wide(evenQuotient(magnitude, divisor));
     return wholeCents(negative ? -whole : whole);
 }
 
@@ -280,6 +291,8 @@ Money lineCents(double quantity, Money rate)
 {
     if (!std::isfinite(quantity))
         amountOutOfRange();
+    if (quantity == 0) // most of a pay sheet's lines
+        return Money();
     const Decimal exact = decimalOf(quantity);
     return evenCents(Wide(exact.digits) * rate.units(), exact.exponent);
 }

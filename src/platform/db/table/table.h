@@ -404,6 +404,7 @@ private:
     bool walksOn();
     QVariant asEdited(int position, const QVariant &stored) const;
     bool readBlockAhead(const ReadStamp &now);
+    int mostBlockRows() const;
     Statement &blockReadStatement(bool ranged);
     Statement &usedReadStatement();
     void keepReadAheadAfterWrite(bool held);

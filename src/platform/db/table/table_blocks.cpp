@@ -17,6 +17,11 @@ namespace {
 // The rows of a walk's blocks: the first, and the most.
 constexpr int FirstBlockRows = 16;
 constexpr int MostBlockRows = 256;
+// On SQLite a block's statement costs little, and the memory of a bigger
+// block, new pages the system hands over one by one, more than the
+// statements it saves: a block there holds at most this many values (some
+// 128 KB), a walk over a wide table's rows taking fewer rows at once.
+constexpr qsizetype MostLocalBlockValues = 4000;
 
 // Row ids as one list value between the backend's brackets: "[1,2,3]".
 QString rowIdList(const qint64 *rowIds, int count, const QByteArray &brackets)
@@ -152,7 +157,7 @@ bool Table::readBlockAhead(const ReadStamp &now)
         blockRows_ = 0;
         return false;
     }
-    blockRows_ = qBound(FirstBlockRows, blockRows_ * 2, MostBlockRows);
+    blockRows_ = qBound(FirstBlockRows, blockRows_ * 2, mostBlockRows());
     const int count = qMin(blockRows_, int(rowIds_.size()) - position_);
     const qint64 *block = rowIds_.constData() + position_;
     const bool ranged = liesInRange(block, count);
@@ -187,6 +192,15 @@ bool Table::readBlockAhead(const ReadStamp &now)
     }
     statement.reset();
     return readAhead_.rowIds[0] >= 0;
+}
+
+int Table::mostBlockRows() const
+{
+    if (databases_.connection().server() || usedFields_.isEmpty())
+        return MostBlockRows;
+    const auto rows =
+        int(std::min<qsizetype>(MostLocalBlockValues / usedFields_.size(), MostBlockRows));
+    return std::max(rows, FirstBlockRows);
 }
 
 // The read of the used fields of a block's rows: those between two row ids,

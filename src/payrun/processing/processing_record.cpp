@@ -40,17 +40,24 @@ void ProcessedPaySheets::add(const QString &text)
 
 void ProcessedPaySheets::addBytes(char kind, const void *bytes, qsizetype size)
 {
-    append(&kind, 1);
-    append(bytes, size);
+    char *const at = room(1 + size);
+    *at = kind;
+    std::memcpy(at + 1, bytes, size_t(size));
 }
 
 void ProcessedPaySheets::append(const void *bytes, qsizetype size)
 {
-    const size_t end = pendingSize_ + size_t(size);
-    if (end > pending_.size())
-        pending_.resize(std::max(end, 2 * pending_.size()));
-    std::memcpy(pending_.data() + pendingSize_, bytes, size_t(size));
-    pendingSize_ = end;
+    std::memcpy(room(size), bytes, size_t(size));
+}
+
+// The next `size` bytes of the open pay sheet's values, to be written.
+char *ProcessedPaySheets::room(qsizetype size)
+{
+    const size_t start = pendingSize_;
+    pendingSize_ += size_t(size);
+    if (pendingSize_ > pending_.size())
+        pending_.resize(std::max(pendingSize_, 2 * pending_.size()));
+    return pending_.data() + start;
 }
 
 void ProcessedPaySheets::closePaySheet()

@@ -44,6 +44,7 @@ public:
 private:
     void addBytes(char kind, const void *bytes, qsizetype size);
     void append(const void *bytes, qsizetype size);
+    char *room(qsizetype size);
     void closePaySheet();
 
     QList<int> numbers_;

@@ -11,12 +11,12 @@ std::optional<int> TableDef::fieldIndex(const QString &fieldName) const
     return std::nullopt;
 }
 
-std::optional<IndexDef> TableDef::index(const QString &indexName) const
+const IndexDef *TableDef::index(const QString &indexName) const
 {
     for (const IndexDef &candidate : indexes)
         if (candidate.name.compare(indexName, Qt::CaseInsensitive) == 0)
-            return candidate;
-    return std::nullopt;
+            return &candidate;
+    return nullptr;
 }
 
 namespace {

@@ -72,7 +72,8 @@ struct TableDef {
 
     // Position of a field, found without regard to case; nothing when absent.
     std::optional<int> fieldIndex(const QString &fieldName) const;
-    std::optional<IndexDef> index(const QString &indexName) const;
+    // The index of that name, found without regard to case; null when absent.
+    const IndexDef *index(const QString &indexName) const;
 };
 
 // Helpers for declaring tables compactly.

@@ -89,7 +89,7 @@ bool Table::orderDescends(int field) const
 {
     if (indexName_.isEmpty())
         return false;
-    const QList<bool> descending = definition_.index(indexName_)->descending;
+    const QList<bool> &descending = definition_.index(indexName_)->descending;
     return field < descending.size() && descending[field];
 }
 

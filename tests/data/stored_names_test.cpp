@@ -289,10 +289,11 @@ TEST(StoredNames, NamesOnlyTablesAndFieldsOfTheCatalogueWithTheRoomThatDeclaresT
             ADD_FAILURE() << "not a table of the catalogue";
             continue;
         }
-        if (section.sameFieldsAs)
+        if (section.sameFieldsAs) {
             EXPECT_TRUE(catalogueTable(*section.sameFieldsAs))
                 << "same fields as a table the catalogue lacks: "
                 << tableHeading(*section.sameFieldsAs).toStdString();
+        }
         const QSet<QString> declared = lowerCase(fieldNames(*table));
         QSet<QString> seen;
         for (const QString &field : section.fieldLines) {

@@ -191,10 +191,11 @@ TEST_F(RowInserterTest, RowsAppendedInAStepAreReadByItInTheOrderTheyCame)
         sheet.insert({number, QStringLiteral("W%1").arg(number)});
         copies.insert({number, 1});
         numbers.append(QStringLiteral("%1:qlonglong").arg(number));
-        if (number == 700)
+        if (number == 700) {
             EXPECT_EQ(rowsOf(databases, root.path(),
                              QStringLiteral("SELECT COUNT(*), MIN(Nommer) FROM {db}.Blad")),
                       QStringList{"501:qlonglong|700:qlonglong"});
+        }
     }
     step.commit();
     for (const char *table : {"Blad", "Kopie"})

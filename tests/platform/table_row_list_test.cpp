@@ -476,8 +476,9 @@ TEST_F(TableRowListTest, RisingKeysAreFoundByWalkingForward)
     RisingKeyFinder finder(*workers, QStringLiteral("Nommer"));
     const auto expectFound = [&](qint64 key, bool found) {
         EXPECT_EQ(finder.find(key), found) << key;
-        if (found)
+        if (found) {
             EXPECT_EQ(number.asInteger(), key);
+        }
     };
     for (qint64 key = 0; key <= 42; ++key)
         expectFound(key, key >= 1 && key <= 40);

@@ -212,8 +212,9 @@ TEST_F(ActsMinimumTest, ASalarysHoursAreSummarizedOnlyOverHisOwnWeekOrThePayroll
             refusal = error.message();
         }
         EXPECT_EQ(refusal, QString::fromLatin1(c.refusal));
-        if (c.rands)
+        if (c.rands) {
             EXPECT_EQ(paid.toString().toStdString(), c.rands);
+        }
     }
 }
 

@@ -70,10 +70,11 @@ TEST_F(EmployeeFormWiringTest, EveryMenuEntryIsNamedInCamelCaseFromItsCaption)
             entries += menu->findChildren<QAction *>();
     ASSERT_GT(entries.size(), 100);
     for (const QAction *action : entries)
-        if (!action->isSeparator() && !action->menu())
+        if (!action->isSeparator() && !action->menu()) {
             EXPECT_TRUE(camelCase.match(action->objectName()).hasMatch())
                 << action->text().toStdString() << " is named \""
                 << action->objectName().toStdString() << '"';
+        }
     const QList<std::pair<const char *, const char *>> named = {
         {"importIrp5Data", "Import IRP5 data"},
         {"removeInactiveEmployees", "Remove inactive emplo&yees"},

@@ -285,10 +285,12 @@ TEST_F(PricedLines, EachEmployeesHoursArePricedAtLeastTheActAtHisOwnHourlyWage)
         if (!c.refused) {
             EXPECT_EQ(message, QString());
             for (int number = 1; number <= 2; ++number) {
-                if (c.rate2[number - 1])
+                if (c.rate2[number - 1]) {
                     EXPECT_EQ(rateOf(number, "Tarief2"), rands(c.rate2[number - 1])) << number;
-                if (c.rate3[number - 1])
+                }
+                if (c.rate3[number - 1]) {
                     EXPECT_EQ(rateOf(number, "Tarief3"), rands(c.rate3[number - 1])) << number;
+                }
             }
             continue;
         }

@@ -66,12 +66,13 @@ TEST(LineOneHoursPerDay, OneAnswerToEveryValue)
                          desktop.name().toStdString());
             const ReadHours read = readStored(fixture, c.stored);
             EXPECT_EQ(read.hours, c.hours);
-            if (!c.hours)
+            if (!c.hours) {
                 EXPECT_EQ(read.refusal,
                           QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a "
                                          "number above 0, not \"%1\": set them in Setup > "
                                          "Overtime Calculation. Nothing was written.")
                               .arg(QString::fromUtf8(c.stored)));
+            }
         }
     }
     QLocale::setDefault(before);

@@ -93,9 +93,7 @@ void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerD
 // else "Normal Hours Per Day ", which `DEELTAL` then is not.
 LineOneHours postingRule(DataModule &data, const LineOnePays &pays)
 {
-    const QString &folder = data.paySheet.databaseFolder();
-    const double day = pays.payroll() == LineOnePay::Day ? readLineOneHoursPerDay(folder)
-                                                         : readNormalHoursPerDay(folder);
+    const double day = readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), pays.payroll());
     return readLineOneHours(data, pays, day, [] { return 0.0; }); // a period's wage takes no days
 }
 

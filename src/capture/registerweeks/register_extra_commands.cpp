@@ -136,13 +136,12 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, const DayT
 }
 
 // Saturdays go onto line 5 in days of his ordinary day, the day the pay run
-// judges a day's line by: where line 1 is not paid by the day `DEELTAL` holds 1
-// or the period's hours, so the payroll's "Normal Hours Per Day ".
+// judges a day's line by.
 LineOneHours withDaysOfTheDaysLines(DataModule &data, const LineOnePays &lineOnePays,
                                     LineOneHours rule)
 {
-    if (lineOnePays.payroll() != LineOnePay::Day)
-        rule.hoursPerDay = readNormalHoursPerDay(data.paySheet.databaseFolder());
+    rule.hoursPerDay =
+        readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), lineOnePays.payroll());
     return rule;
 }
 

@@ -76,6 +76,12 @@ double readNormalHoursPerDay(const QString &payrollFolder)
                        QStringLiteral("\"Normal Hours Per Day \""));
 }
 
+double readPayrollsOrdinaryDay(const QString &payrollFolder, LineOnePay payroll)
+{
+    return payroll == LineOnePay::Day ? readLineOneHoursPerDay(payrollFolder)
+                                      : readNormalHoursPerDay(payrollFolder);
+}
+
 QString readPayFrequency(Databases &databases, const QString &payrollFolder)
 {
     Query query(databases);

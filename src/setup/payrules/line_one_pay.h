@@ -47,6 +47,10 @@ QString savedLineOneHoursPerDay(const QString &payrollFolder);
 // wage and the period's hours for a period's wage): read as
 // readLineOneHoursPerDay() reads `DEELTAL`.
 double readNormalHoursPerDay(const QString &payrollFolder);
+// The payroll's ordinary day, which a day's line without the employee's own
+// day counts in: `DEELTAL` (readLineOneHoursPerDay()) where the payroll pays
+// line 1 by the day, else "Normal Hours Per Day " (readNormalHoursPerDay()).
+double readPayrollsOrdinaryDay(const QString &payrollFolder, LineOnePay payroll);
 // "Normal Hours Per Period " (`NormalHoursPerPeriod`) as a number, the Act's
 // for the payroll's pay frequency where none was saved
 // (readOvertimeSettings()); raises Error naming it when it is no number

@@ -12,7 +12,6 @@
 #include "setup/payroll_settings_files.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace velder {
 
@@ -60,11 +59,30 @@ const QStringList &timeWorkBases()
     return bases;
 }
 
+namespace {
+
+// Digits with at most one "." or "," among, before or after them ("8",
+// "8.5", "8,", ",5"); checked by hand, as a pattern is compiled at its first
+// use, which the pay sheet's opening would wait for.
+bool isPlainNumber(QStringView text)
+{
+    int digits = 0;
+    int separators = 0;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if ((c != u'.' && c != u',') || ++separators > 1)
+            return false;
+    }
+    return digits > 0;
+}
+
+} // namespace
+
 std::optional<double> typedHours(const QString &typed)
 {
-    static const QRegularExpression number(QStringLiteral("^([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
     const QString text = typed.trimmed();
-    if (!number.match(text).hasMatch())
+    if (!isPlainNumber(text))
         return std::nullopt;
     return QLocale::c().toDouble(QString(text).replace(u',', u'.'));
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -134,6 +135,20 @@ QByteArray answerText(double tax)
     return text;
 }
 
+// A pay run rewrites both files once an employee, nearly always to another
+// length: where the machine keeps a folder in memory (the user's runtime
+// folder, else the shared-memory one), that change costs no disk journal.
+QString exchangeFolderTemplate()
+{
+    for (const QString &memory :
+         {qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/dev/shm")}) {
+        const QFileInfo folder(memory);
+        if (!memory.isEmpty() && folder.isDir() && folder.isWritable())
+            return QDir(memory).filePath(QStringLiteral("velder-tax-XXXXXX"));
+    }
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("velder-tax-XXXXXX"));
+}
+
 const QTemporaryDir &madeFolder(const QTemporaryDir &folder)
 {
     if (!folder.isValid())
@@ -212,7 +227,8 @@ void belastSWAZ(const QString &folder)
 }
 
 TaxExchange::TaxExchange()
-    : question_(QDir(madeFolder(folder_).path()).filePath(QuestionFileName)),
+    : folder_(exchangeFolderTemplate()),
+      question_(QDir(madeFolder(folder_).path()).filePath(QuestionFileName)),
       answer_(QDir(folder_.path()).filePath(AnswerFileName))
 {
     const QMutexLocker locker(&OpenExchangesLock);

@@ -35,7 +35,8 @@ void ProcessedPaySheets::add(const QString &text)
 {
     const qsizetype length = text.size();
     addBytes('t', &length, sizeof length);
-    append(text.utf16(), length * qsizetype(sizeof(char16_t)));
+    // constData(), not utf16(), which copies a string it does not own (an empty one too)
+    append(text.constData(), length * qsizetype(sizeof(QChar)));
 }
 
 void ProcessedPaySheets::addBytes(char kind, const void *bytes, qsizetype size)

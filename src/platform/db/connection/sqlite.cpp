@@ -4,6 +4,7 @@
 #include "platform/db/connection/server_connection.h"
 #include "platform/db/db_errors.h"
 
+#include <QAnyStringView>
 #include <sqlite3.h>
 
 namespace velder {
@@ -39,6 +40,14 @@ constexpr size_t MostIdleStatements = 256;
                                    "it was opened here; nothing was saved. Close the payroll and "
                                    "open it again."));
     throw Error(reason);
+}
+
+// Whether the string a value holds reads as the stored text.
+bool sameText(const QVariant &held, sqlite3_value *stored)
+{
+    const QUtf8StringView text(reinterpret_cast<const char *>(sqlite3_value_text(stored)),
+                               sqlite3_value_bytes(stored));
+    return QAnyStringView::equal(*static_cast<const QString *>(held.constData()), text);
 }
 
 } // namespace
@@ -408,6 +417,8 @@ void Statement::readColumn(int column, QVariant &value) const
         *static_cast<qint64 *>(value.data()) = sqlite3_value_int64(stored);
     else if (type == SQLITE_FLOAT && value.typeId() == QMetaType::Double)
         *static_cast<double *>(value.data()) = sqlite3_value_double(stored);
+    else if (type == SQLITE_TEXT && value.typeId() == QMetaType::QString && sameText(value, stored))
+        return; // a walk's codes and flags repeat from row to row: no new string for them
     else if (type != SQLITE_NULL)
         value = valueOf(stored);
     else if (value.isValid())

@@ -106,8 +106,8 @@ TEST(HoursPerDayBoxes, EveryRoadReadsTheHoursOfADayAlikeAndRefusesTheRestByTheBo
         const char *typed;
         const char *days; // nothing: refused
     } cases[] = {
-        {"8.5", "2"},     {"8,5", "2"},  {"0", nullptr},
-        {"abc", nullptr}, {"", nullptr}, {"25", nullptr},
+        {"8.5", "2"},     {"8,5", "2"},  {"0", nullptr},  {"+8.5", nullptr},
+        {"abc", nullptr}, {"", nullptr}, {"25", nullptr}, {"1e1", nullptr},
     };
     const QLocale desktop;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::SouthAfrica));

@@ -43,24 +43,6 @@ void setAccountUnit(Table &accounts, int number, const QString &unit)
     accounts.post();
 }
 
-} // namespace
-
-void fillActsOvertimeFactors(Table &company)
-{
-    for (const auto &[field, factor] :
-         {std::pair("Oortydtarief1", ActOvertimeFactor), std::pair("Oortydtarief2", DoubleTime)})
-        if (company.field(QLatin1String(field)).asFloat() == 0)
-            company.field(QLatin1String(field)).setFloat(factor);
-}
-
-const QStringList &timeWorkBases()
-{
-    static const QStringList bases{Hour, QStringLiteral("Day"), QStringLiteral("Period")};
-    return bases;
-}
-
-namespace {
-
 // Digits with at most one "." or "," among, before or after them ("8",
 // "8.5", "8,", ",5"); checked by hand, as a pattern is compiled at its first
 // use, which the pay sheet's opening would wait for.
@@ -78,6 +60,20 @@ bool isPlainNumber(QStringView text)
 }
 
 } // namespace
+
+void fillActsOvertimeFactors(Table &company)
+{
+    for (const auto &[field, factor] :
+         {std::pair("Oortydtarief1", ActOvertimeFactor), std::pair("Oortydtarief2", DoubleTime)})
+        if (company.field(QLatin1String(field)).asFloat() == 0)
+            company.field(QLatin1String(field)).setFloat(factor);
+}
+
+const QStringList &timeWorkBases()
+{
+    static const QStringList bases{Hour, QStringLiteral("Day"), QStringLiteral("Period")};
+    return bases;
+}
 
 std::optional<double> typedHours(const QString &typed)
 {

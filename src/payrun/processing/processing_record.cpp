@@ -35,7 +35,7 @@ void ProcessedPaySheets::add(const QString &text)
 {
     const qsizetype length = text.size();
     addBytes('t', &length, sizeof length);
-    // constData(), not utf16(), which copies a string it does not own (an empty one too)
+    // constData(), not utf16(), which copies a literal or raw-data string to end it with a nul
     append(text.constData(), length * qsizetype(sizeof(QChar)));
 }
 

@@ -42,12 +42,17 @@ constexpr size_t MostIdleStatements = 256;
     throw Error(reason);
 }
 
-// Whether the string a value holds reads as the stored text.
+// Whether the string a value holds is the one the stored text reads as: a
+// text, even an empty one, reads as a string that is not null, and without
+// a leading byte-order mark, which the conversion drops and a comparison keeps.
 bool sameText(const QVariant &held, sqlite3_value *stored)
 {
+    const QString &string = *static_cast<const QString *>(held.constData());
+    if (string.isNull() || string.startsWith(QChar::ByteOrderMark))
+        return false;
     const QUtf8StringView text(reinterpret_cast<const char *>(sqlite3_value_text(stored)),
                                sqlite3_value_bytes(stored));
-    return QAnyStringView::equal(*static_cast<const QString *>(held.constData()), text);
+    return QAnyStringView::equal(string, text);
 }
 
 } // namespace

@@ -224,15 +224,12 @@ void SpeedEntryForm::resetPage()
 
 void SpeedEntryForm::findAbsence()
 {
-    runWithBar(
-        [this](Progress *progress) { determineAbsence(data_, hoursPerDayEdit->text(), progress); });
+    runWithBar([this](Progress *progress) { determineAbsence(data_, progress); });
 }
 
 void SpeedEntryForm::findLeaveIncrement()
 {
-    runWithBar([this](Progress *progress) {
-        determineLeaveIncrement(data_, hoursPerDayEdit->text(), progress);
-    });
+    runWithBar([this](Progress *progress) { determineLeaveIncrement(data_, progress); });
 }
 
 void SpeedEntryForm::fillNormalHours()

@@ -183,9 +183,10 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
         {"the speed entries' normal hours",
          [] { return onThePaySheet([](PaidPayroll &p) { fillNormalWorkingHours(p.data); }); }},
         {"the speed entries' absence",
+         [] { return onThePaySheet([](PaidPayroll &p) { determineAbsence(p.data, nullptr); }); }},
+        {"the speed entries' leave increment",
          [] {
-             return onThePaySheet(
-                 [](PaidPayroll &p) { determineAbsence(p.data, QStringLiteral("9"), nullptr); });
+             return onThePaySheet([](PaidPayroll &p) { determineLeaveIncrement(p.data, nullptr); });
          }},
         {"UI-19",
          [] {

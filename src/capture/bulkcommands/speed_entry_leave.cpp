@@ -1,24 +1,19 @@
 // The leave posting of the speed entries.
 #include "capture/bulkcommands/speed_entry_leave.h"
 
-#include "capture/speedentry/speed_entry_settings.h"
 #include "capture/speedentry/speed_entry_walk.h"
 #include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/employee_line_one.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/connection/row_inserter.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
-#include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
-
-#include <QSet>
 
 namespace velder {
 
@@ -32,28 +27,33 @@ const QStringList LeaveTaken{QStringLiteral("BV"), QStringLiteral("OV"), QString
 struct SickLeaveLink {
     int line = 0; // index of the linked account's line
     bool replace = true;
-    bool asDays = true; // C
-    double factor = 0;  // F
-    bool factorIsOne = false;
-    double hoursPerDay = 0; // U, read only when the days become hours
+    bool asDays = true;   // C
+    LineOnePays pays;     // how each employee's line 1 is paid
+    LineOneHours sickDay; // dayOf(): the hours of his sick day
 };
 
-std::optional<SickLeaveLink> sickLeaveLink(const SpeedLeavePosting &posting, const QString &folder)
+// The hours of a sick day of an employee without his own day (`Dagure`):
+// as hours, those of a leave day (U); as days, the payroll's ordinary day,
+// which only an hourly line 1 counts in.
+double payrollsSickDay(bool asDays, LineOnePay payroll, const QString &folder)
+{
+    if (!asDays)
+        return readTypedHoursPerDay(readLeaveSettings(folder).hoursPerDay,
+                                    QStringLiteral("Leave Setup > Hours per day"));
+    return payroll == LineOnePay::Hour ? readNormalHoursPerDay(folder) : 0;
+}
+
+std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePosting &posting)
 {
     if (posting.openingBalances || !posting.autoSickLeave || posting.linkedAccount < 4 ||
         posting.linkedAccount > EarningAccountCount)
         return std::nullopt;
-    const LeaveSettings settings = readLeaveSettings(folder);
-    SickLeaveLink link;
-    link.line = posting.linkedAccount - 1;
-    link.replace = !posting.addToOldValues;
-    link.asDays = settings.convertToDays;
-    link.factor = readTypedHours(posting.factor);
-    link.factorIsOne = posting.factor == QLatin1String("1"); // as text: "1.0" is not "1"
-    if (!link.asDays)
-        link.hoursPerDay = readTypedHoursPerDay(settings.hoursPerDay,
-                                                QStringLiteral("Leave Setup > Hours per day"));
-    return link;
+    const QString &folder = data.employees.databaseFolder();
+    const bool asDays = readLeaveSettings(folder).convertToDays;
+    LineOnePays pays(data);
+    const LineOneHours sickDay{pays.payroll(), payrollsSickDay(asDays, pays.payroll(), folder)};
+    return SickLeaveLink{posting.linkedAccount - 1, !posting.addToOldValues, asDays,
+                         std::move(pays), sickDay};
 }
 
 QString question(const SpeedLeavePosting &posting)
@@ -103,36 +103,28 @@ QVariant typed(Table &row, const QString &field)
     return value.isNull() ? QVariant() : QVariant(value.asFloat());
 }
 
+// The sick days of a row whose line 1 is paid by the day or the hour move
+// out of line 1 in its own unit: a day each, or the hours of his sick day;
+// line k pays them as much as line 1 did.
 void moveSickDays(Table &row, const SickLeaveLink &link)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
+    const qint64 number = row.field(QStringLiteral("Nommer")).asInteger();
+    const bool byTheDay = link.pays.of(number) == LineOnePay::Day;
+    const double sickDay = link.sickDay.dayOf(link.pays.employeeOf(number));
+    const double lineOnePerSickDay = byTheDay ? 1 : sickDay;
     const double sickDays = row.field(QStringLiteral("SV")).asFloat();
     const Money rate = row.field(lines.Tarief[0]).asMoney();
     Field quantity = row.field(lines.Hoev[link.line]);
-    const double moved = link.asDays ? sickDays : link.hoursPerDay * sickDays;
+    const double moved = link.asDays ? sickDays : sickDay * sickDays;
     quantity.setFloat(link.replace ? moved : quantity.asFloat() + moved);
-    const Money linkedRate = link.asDays ? currencyRound(link.factor * rate.toDouble())
-                             : link.factorIsOne
-                                 ? rateOfHours(rate, 1, link.hoursPerDay, RateRounding::ToCurrency)
-                                 : rate;
+    const Money linkedRate = link.asDays
+                                 ? rateOfHours(rate, lineOnePerSickDay, 1, RateRounding::ToCurrency)
+                             : byTheDay ? rateOfHours(rate, 1, sickDay, RateRounding::ToCurrency)
+                                        : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
     Field normal = row.field(lines.Hoev[0]);
-    normal.setFloat(normal.asFloat() - link.factor * sickDays);
-}
-
-// Those whose line 1 is a period's wage, by number: no sick day comes off a
-// salary, which pays them.  Raises lineOnePayNotChosenText() where the
-// payroll never chose how line 1 is paid.
-QSet<qint64> salariedEmployees(DataModule &data)
-{
-    const QString &folder = data.employees.databaseFolder();
-    const LineOnePay payroll = payrollLineOnePay(folder);
-    QSet<qint64> salaried;
-    const auto employees = everyEmployeeLineOne(data.session().databases, folder);
-    for (auto employee = employees.cbegin(); employee != employees.cend(); ++employee)
-        if (employeeLineOnePay(payroll, employee->normalQuantity) == LineOnePay::Period)
-            salaried.insert(employee.key());
-    return salaried;
+    normal.setFloat(normal.asFloat() - lineOnePerSickDay * sickDays);
 }
 
 } // namespace
@@ -149,8 +141,7 @@ const QStringList &speedLeaveCells()
 bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress)
 {
     Session &session = data.session();
-    const std::optional<SickLeaveLink> link = sickLeaveLink(posting, session.payrollFolder);
-    const QSet<qint64> salaried = link ? salariedEmployees(data) : QSet<qint64>();
+    const std::optional<SickLeaveLink> link = sickLeaveLink(data, posting);
     if (!answeredYes(session.prompt, question(posting)))
         return false;
     if (!unpaidLeaveAccepted(data, posting.openingBalances))
@@ -196,8 +187,9 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
                           typed(row, QStringLiteral("MV")),
                           typed(row, QStringLiteral("Afwesig")),
                           row.field(QStringLiteral("Opmerking")).asString()});
+        // A salary pays its sick days.
         if (link && row.field(QStringLiteral("SV")).asFloat() != 0 &&
-            !salaried.contains(employee.toLongLong()))
+            link->pays.of(employee.toLongLong()) != LineOnePay::Period)
             moveSickDays(row, *link);
     });
     walkRows(session.databases, data.paySheet, progress, [](Table &row) {

@@ -4,13 +4,17 @@
 // leave cells of every filtered row are emptied, all in one transaction.
 //
 // With "Auto Sick Leave Ajust" and a linked account k (4 to 10) the sick
-// days of a paid row move out of normal time into line k:
+// days of a paid row move out of line 1 into line k, counted in line 1's own
+// unit: a day for a day's wage, the hours of his sick day D for an hourly
+// wage (a period's wage pays its sick days and keeps line 1):
 //   "Convert HOURS leave to DAYS leave" ticked (sick days as days):
-//     Hoev k = SV (or + SV), Tarief k = F x Tarief1;
-//   unticked (as hours of U hours a day):
-//     Hoev k = U x SV (or + U x SV), Tarief k = Tarief1 / U when F is the
-//     text "1", else Tarief1;
-//   and Hoev1 drops by F x SV.  F is the leave factor shown; F and U are
+//     Hoev k = SV (or + SV), Tarief k = Tarief1 x the units of a sick day;
+//   unticked (as hours):
+//     Hoev k = D x SV (or + D x SV), Tarief k = Tarief1 / D for a day's
+//     wage, else Tarief1;
+//   and Hoev1 drops by the units of SV sick days.  D is his own day
+//   (`Dagure`), else, as hours, the hours of a leave day (Leave Setup), as
+//   days the payroll's ordinary day; each is read when the posting runs and
 //   checked before any row is written.
 #pragma once
 
@@ -27,10 +31,9 @@ struct SpeedLeavePosting {
     bool openingBalances = false;          // "Post opening balances"
     std::optional<QDate> customBegin = {}; // "Don't use pay period Dates": both set
     std::optional<QDate> customEnd = {};
-    bool autoSickLeave = false;           // "Auto Sick Leave Ajust"
-    int linkedAccount = 0;                // 4 to 10; 0 = none chosen
-    bool addToOldValues = false;          // else "Replace old values"
-    QString factor = QStringLiteral("9"); // the leave factor F as shown
+    bool autoSickLeave = false;  // "Auto Sick Leave Ajust"
+    int linkedAccount = 0;       // 4 to 10; 0 = none chosen
+    bool addToOldValues = false; // else "Replace old values"
 };
 
 inline const QString OpeningBalanceReason = QStringLiteral("Opening Balance");
@@ -38,8 +41,8 @@ inline const QString OpeningBalanceReason = QStringLiteral("Opening Balance");
 // The pay sheet's leave cells that a posting and "Reset page" empty.
 const QStringList &speedLeaveCells();
 
-// After its questions; true when posted ("Done" shown).  A factor or hours
-// per leave day that cannot be used raises Error before anything changes.
+// After its questions; true when posted ("Done" shown).  Hours of a day that
+// cannot be used raise Error before anything changes.
 bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress);
 
 } // namespace velder

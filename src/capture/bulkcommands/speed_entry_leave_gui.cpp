@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -112,14 +111,6 @@ QWidget *SpeedEntryForm::buildSickLeaveLink(QWidget *parent)
         linkedAccountList->addItem(QString::number(account));
     linkedAccountList->setCurrentIndex(-1);
     auto *withLabel = new QLabel(QStringLiteral("with sick leave."), panel);
-    auto *factorLabel = new QLabel(QStringLiteral("Factor"), panel);
-    leaveFactorEdit = new QLineEdit(panel);
-    leaveFactorEdit->setObjectName(QStringLiteral("leaveFactorEdit"));
-    leaveFactorEdit->setReadOnly(true);
-    leaveFactorEdit->setToolTip(
-        QStringLiteral("Tariff1 in the paysheet file will be used. The factor should be 1 in case "
-                       "the unit of tariff1 "
-                       "is in days and it should be 9 in case unit of tariff1 is in hours"));
     sickLeaveWayGroup =
         new QGroupBox(QStringLiteral("Add sick leave values to linked account or replace"), panel);
     sickLeaveWayGroup->setObjectName(QStringLiteral("sickLeaveWayGroup"));
@@ -134,8 +125,8 @@ QWidget *SpeedEntryForm::buildSickLeaveLink(QWidget *parent)
     connect(convertToDaysCheck, &QCheckBox::clicked, this, [this](bool checked) {
         run([&] { saveLeaveConvertToDays(session_.payrollFolder, checked); });
     });
-    sickLeaveLink_ = {linkLabel,       linkedAccountList, withLabel,         factorLabel,
-                      leaveFactorEdit, sickLeaveWayGroup, convertToDaysCheck};
+    sickLeaveLink_ = {linkLabel, linkedAccountList, withLabel, sickLeaveWayGroup,
+                      convertToDaysCheck};
     for (QWidget *control : sickLeaveLink_)
         layout->addWidget(control);
     layout->addStretch(1);
@@ -145,7 +136,6 @@ QWidget *SpeedEntryForm::buildSickLeaveLink(QWidget *parent)
 void SpeedEntryForm::showLeaveSettings(const SpeedLeaveSettings &settings)
 {
     autoSickLeaveCheck->setChecked(settings.autoSickLeave);
-    leaveFactorEdit->setText(settings.leaveFactor);
     linkedAccountList->setCurrentIndex(settings.linkedAccount >= -1 &&
                                                settings.linkedAccount < linkedAccountList->count()
                                            ? settings.linkedAccount
@@ -172,7 +162,6 @@ void SpeedEntryForm::postToLeaveFile()
     posting.linkedAccount =
         linkedAccountList->currentIndex() < 0 ? 0 : linkedAccountList->currentText().toInt();
     posting.addToOldValues = addToOldValues_->isChecked();
-    posting.factor = leaveFactorEdit->text();
     bool posted = false;
     runWithBar([&](Progress *progress) { posted = postSpeedLeave(data_, posting, progress); });
     if (posted && posting.openingBalances) {
@@ -224,15 +213,12 @@ void SpeedEntryForm::resetPage()
 
 void SpeedEntryForm::findAbsence()
 {
-    runWithBar(
-        [this](Progress *progress) { determineAbsence(data_, hoursPerDayEdit->text(), progress); });
+    runWithBar([this](Progress *progress) { determineAbsence(data_, progress); });
 }
 
 void SpeedEntryForm::findLeaveIncrement()
 {
-    runWithBar([this](Progress *progress) {
-        determineLeaveIncrement(data_, hoursPerDayEdit->text(), progress);
-    });
+    runWithBar([this](Progress *progress) { determineLeaveIncrement(data_, progress); });
 }
 
 void SpeedEntryForm::fillNormalHours()

@@ -7,7 +7,6 @@
 #include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/employee_line_one.h"
 #include "payrun/processing/pay_run_refusals.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
@@ -19,6 +18,12 @@ namespace velder {
 namespace {
 
 const double HoursWorkedPerLeaveHour = 17;
+
+// The day of an employee without his own (`Dagure`), read when a tool runs.
+double payrollsOrdinaryDay(DataModule &data, const LineOnePays &pays)
+{
+    return readPayrollsOrdinaryDay(data.employees.databaseFolder(), pays.payroll());
+}
 
 } // namespace
 
@@ -33,26 +38,22 @@ void resetLeavePage(DataModule &data)
     });
 }
 
-// The normal quantity not paid on line 1, in hours as line 1 is paid, over
-// the hours of a day typed.  Refused, writing nothing, where the hours of
-// some row's unit are not known.
-void determineAbsence(DataModule &data, const QString &factor, Progress *progress)
+// The normal quantity not paid on line 1, in hours as his line 1 is paid,
+// over the hours of his own day.  Refused, writing nothing, where the hours
+// of some row's unit are not known.
+void determineAbsence(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
-    LineOneHours lineOne = session.lineOneHours();
+    const LineOnePays pays(data);
+    const LineOneHours lineOne = readLineOneHours(data, pays, payrollsOrdinaryDay(data, pays));
     if (!answeredYes(session.prompt,
                      QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
         return;
-    const double perDay = readShownLineOneHoursPerDay(factor);
-    // A day of line 1 is a day here: the hours of a day typed convert both ways.
-    lineOne.hoursPerDay = perDay;
-    const QHash<qint64, EmployeeLineOne> employees =
-        everyEmployeeLineOne(session.databases, data.employees.databaseFolder());
     QStringList unknown;
     for (const QVariantList &row :
          data.paySheet.valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Naam")})) {
-        const EmployeeLineOne employee = employees.value(row[0].toLongLong());
+        const EmployeeLineOne employee = pays.employeeOf(row[0].toLongLong());
         if (!hoursPaidPerUnit(lineOne, employee))
             unknown.append(QStringLiteral("%1 %2 (%3)")
                                .arg(row[0].toString(), row[1].toString().trimmed(),
@@ -63,25 +64,29 @@ void determineAbsence(DataModule &data, const QString &factor, Progress *progres
                                           QStringLiteral("written")));
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         const EmployeeLineOne employee =
-            employees.value(row.field(QStringLiteral("Nommer")).asInteger());
+            pays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
         const double notPaid =
             employee.normalQuantity - row.field(QStringLiteral("Hoev1")).asFloat();
         row.field(QStringLiteral("Afwesig"))
-            .setFloat(notPaid * hoursPaidPerUnit(lineOne, employee).value_or(0) / perDay);
+            .setFloat(notPaid * hoursPaidPerUnit(lineOne, employee).value_or(0) /
+                      lineOne.dayOf(employee));
     });
 }
 
-void determineLeaveIncrement(DataModule &data, const QString &factor, Progress *progress)
+void determineLeaveIncrement(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
+    const LineOnePays pays(data);
+    const LineOneHours days{pays.payroll(), payrollsOrdinaryDay(data, pays)};
     if (!answeredYes(session.prompt, QStringLiteral("Recalc leave increment?"),
                      QuestionKind::Information))
         return;
-    const double perDay = readShownLineOneHoursPerDay(factor);
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
+        const EmployeeLineOne employee =
+            pays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
         row.field(QStringLiteral("Verlofink"))
             .setFloat(row.field(QStringLiteral("UreGewerk")).asFloat() / HoursWorkedPerLeaveHour /
-                      perDay);
+                      days.dayOf(employee));
     });
 }
 

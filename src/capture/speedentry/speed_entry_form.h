@@ -77,7 +77,6 @@ public:
     QGroupBox *sickLeaveWayGroup;  // add to or replace the linked account's values
     QCheckBox *autoSickLeaveCheck; // "Auto Sick Leave Ajust"
     QComboBox *linkedAccountList;  // the linked account
-    QLineEdit *leaveFactorEdit;    // the leave factor
     QCheckBox *convertToDaysCheck; // "Convert HOURS leave to DAYS leave"
     // The multi-dismissal tab's hidden memo and its "Stoor".
     QPlainTextEdit *memoEdit;

@@ -11,7 +11,6 @@ namespace {
 const QString SpeedSection = QStringLiteral("SPOED");
 const QString AutoSickLeaveKey = QStringLiteral("AUTOSV");
 const QString LinkedAccountKey = QStringLiteral("LINKEDACC");
-const QString DefaultHoursPerDay = QStringLiteral("9");
 
 } // namespace
 
@@ -20,7 +19,6 @@ SpeedLeaveSettings readSpeedLeaveSettings(const QString &payrollFolder)
     const IniFile file = inFolder(payrollFolder, SpeedEntrySettingsFile);
     SpeedLeaveSettings settings;
     settings.autoSickLeave = file.readBool(SpeedSection, AutoSickLeaveKey, false);
-    settings.leaveFactor = file.readString(ResetSection, DeeltalKey, DefaultHoursPerDay);
     settings.linkedAccount = file.readInteger(SpeedSection, LinkedAccountKey, -1);
     settings.convertHoursLeave = readLeaveSettings(payrollFolder).convertToDays;
     return settings;

@@ -12,10 +12,9 @@ namespace velder {
 inline const QString SpeedEntrySettingsFile = QStringLiteral("VERWERK.INI");
 
 struct SpeedLeaveSettings {
-    bool autoSickLeave = false;                // [SPOED] AUTOSV
-    int linkedAccount = -1;                    // [SPOED] LINKEDACC, the item of the linked account
-    QString leaveFactor = QStringLiteral("9"); // [RESET] DEELTAL of "VERWERK.INI"
-    bool convertHoursLeave = true;             // LeaveSettings::convertToDays
+    bool autoSickLeave = false;    // [SPOED] AUTOSV
+    int linkedAccount = -1;        // [SPOED] LINKEDACC, the item of the linked account
+    bool convertHoursLeave = true; // LeaveSettings::convertToDays
 };
 
 SpeedLeaveSettings readSpeedLeaveSettings(const QString &payrollFolder);

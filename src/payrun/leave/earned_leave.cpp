@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/row_inserter.h"
@@ -31,21 +32,23 @@ QDate periodDate(const Query &periods, const char *field)
     return QDate::fromString(periods.value(QString::fromLatin1(field)).toString(), Qt::ISODate);
 }
 
-// The hours worked are divided by N, and then by the hours per day when the
-// leave is in days.
+// The hours worked are divided by N, and then, when the leave is in days, by
+// the hours of the employee's own day (`Dagure`), else of the day typed.
 struct Divisors {
     double hoursWorked = 1;
-    std::optional<double> hoursPerDay;
+    std::optional<LineOneHours> days;
+    QHash<qint64, EmployeeLineOne> employees;
 
-    double leaveOf(double hours) const
+    double leaveOf(qint64 employee, double hours) const
     {
         const double leave = hours / hoursWorked;
-        return hoursPerDay ? leave / *hoursPerDay : leave;
+        return days ? leave / days->dayOf(employees.value(employee)) : leave;
     }
 };
 
 // Nothing, with the reason said, when an input is wrong.
-std::optional<Divisors> divisorsOf(Session &session, const LeaveCalcRule &rule)
+std::optional<Divisors> divisorsOf(Session &session, const QString &payrollFolder,
+                                   const LeaveCalcRule &rule)
 {
     const std::optional<double> hours = typedDivisor(rule.hoursWorked);
     if (!hours || *hours <= 0) {
@@ -55,14 +58,15 @@ std::optional<Divisors> divisorsOf(Session &session, const LeaveCalcRule &rule)
         return std::nullopt;
     }
     if (!rule.convertToDays)
-        return Divisors{*hours, std::nullopt};
+        return Divisors{*hours, std::nullopt, {}};
     const std::optional<double> perDay = typedHoursPerDay(rule.hoursPerDay);
     if (!perDay) {
         session.prompt.error(
             unusableHoursPerDayText(QStringLiteral("Hours per day"), rule.hoursPerDay));
         return std::nullopt;
     }
-    return Divisors{*hours, *perDay};
+    return Divisors{*hours, LineOneHours{LineOnePay::Day, *perDay},
+                    everyEmployeeLineOne(session.databases, payrollFolder)};
 }
 
 bool choicesMade(Session &session, const LeaveCalcOptions &options)
@@ -116,10 +120,10 @@ std::optional<int> periodNumberOfItem(const QString &item)
 bool calcLeave(DataModule &data, const LeaveCalcOptions &options, const LeaveCalcRule &rule)
 {
     Session &session = data.session();
-    const std::optional<Divisors> divisors = divisorsOf(session, rule);
+    const QString folder = data.allPaymentHistory.databaseFolder();
+    const std::optional<Divisors> divisors = divisorsOf(session, folder, rule);
     if (!divisors || !choicesMade(session, options))
         return false;
-    const QString folder = data.allPaymentHistory.databaseFolder();
     Query period(session.databases);
     period.setDatabaseFolder(folder);
     period.setSql(QStringLiteral(
@@ -147,7 +151,8 @@ bool calcLeave(DataModule &data, const LeaveCalcOptions &options, const LeaveCal
     Transaction transaction(session.databases);
     for (posted.first(); !posted.eof(); posted.next())
         leave.insert({posted.value(QStringLiteral("Nommer")), first, last,
-                      divisors->leaveOf(posted.value(QStringLiteral("UreGewerk")).toDouble())});
+                      divisors->leaveOf(posted.value(QStringLiteral("Nommer")).toLongLong(),
+                                        posted.value(QStringLiteral("UreGewerk")).toDouble())});
     transaction.commit();
     if (data.leave.isActive())
         data.leave.refresh();

@@ -1,7 +1,8 @@
 // Leave earned by hours worked in a posted period ("Calc Leave"): for every
 // paid pay sheet of the period posted for an employee in the range, one row
 // in the leave file of one hour of leave per N hours worked, or of days when
-// converted by the hours per day.  The inputs are checked before any row is
+// converted: days of the employee's own day (`Dagure`), else of the hours per
+// day typed.  The inputs are checked before any row is
 // written, and the rows are written in one transaction.  The employee
 // master's leave totals are left to "Recalc leave totals" or processing.
 #pragma once

@@ -111,20 +111,40 @@ void updateOvertimeRates(Session &session, DataModule &data)
 
 void convertHoursToDays(Session &session, DataModule &data)
 {
-    requireHoursPerDay(session);
     const LineOnePays lineOnePays(data);
+    // Only a payroll paying line 1 by the day has employees paid so.
+    const LineOneHours days{LineOnePay::Day,
+                            lineOnePays.payroll() == LineOnePay::Day
+                                ? readLineOneHoursPerDay(data.paySheet.databaseFolder())
+                                : 0};
     if (!answeredYes(session,
                      pick(session.english, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
                      QuestionKind::Confirmation))
         return;
+    int converted = 0;
+    int left = 0;
     changePaySheetRows(session, data, QStringLiteral("Ure na Dae omskakeling"), [&](Table &row) {
         Field hours = row.field("Hoev1");
-        // A period's wage is never divided into days.
-        if (!hours.isNull() &&
-            lineOnePays.of(row.field("Nommer").asInteger()) != LineOnePay::Period)
-            hours.setFloat(daysFromHours(hours.asFloat(), session.hoursPerDay));
+        if (hours.isNull())
+            return;
+        const qint64 number = row.field("Nommer").asInteger();
+        if (lineOnePays.of(number) != LineOnePay::Day) {
+            ++left;
+            return;
+        }
+        hours.setFloat(daysFromHours(hours.asFloat(), days.dayOf(lineOnePays.employeeOf(number))));
+        ++converted;
     });
     endOnFirstRow(data);
+    session.prompt.inform(
+        pick(session.english,
+             QStringLiteral("Na dae omgeskakel: %1 werknemers wat per dag betaal word, elkeen in "
+                            "sy eie dag. Gelaat soos dit is: %2 wat per uur of 'n periode se "
+                            "loon betaal word."),
+             QStringLiteral("Converted to days: %1 employees paid by the day, each in his own "
+                            "day. Left as they are: %2 paid by the hour or a period's wage."))
+            .arg(converted)
+            .arg(left));
 }
 
 void convertDecimalHours(Session &session, DataModule &data)

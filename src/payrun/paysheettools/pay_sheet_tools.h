@@ -56,9 +56,10 @@ void changePaySheetRows(Session &session, DataModule &data, const QString &label
 void giveEnvelopeMessage(Session &session, DataModule &data);
 // "Bereken Oortyd Tariewe": Tarief2 and Tarief3 of every row from Tarief1.
 void updateOvertimeRates(Session &session, DataModule &data);
-// "Ure na Dae omskakeling": Hoev1 of every row divided by the hours per day,
-// but for an employee whose line 1 is a period's wage (`LineOnePays`); the
-// pay sheet ends on its first row.
+// "Ure na Dae omskakeling": Hoev1 of every employee paid by the day divided
+// by the hours of his own day, read when it runs; hourly and period's wages
+// stay as they are.  Says how many were converted and left; the pay sheet
+// ends on its first row.
 void convertHoursToDays(Session &session, DataModule &data);
 // "Convert Hours dot minutes to decimal hours for account1"; the pay sheet
 // ends on its first row.

@@ -3,7 +3,6 @@
 // "Betaal" filter, and the leave grid's menu.
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_form.h"
-#include "capture/speedentry/speed_entry_settings.h"
 #include "capture/speedentry/speed_entry_tabs.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "setup/payroll_settings_files.h"
@@ -103,21 +102,63 @@ TEST_F(SpeedEntryLeaveTab, TheMenuOffersResetAndExportOnly)
     EXPECT_EQ(opener.opened.size(), 1);
 }
 
-TEST_F(SpeedEntryLeaveTab, TheFactorIsVerwerkIniOwnDeeltal)
+// "Post to Leave File" with the link to account 6 takes 2 sick days off line
+// 1 in its own unit and pays them on line 6 as line 1 did, each employee by
+// his own day, read when the button is pressed: employee 1 works the
+// payroll's 9 hours, 2 his own 8, 4 his own 4, and 5 earns a month's wage.
+// Day-paid at R279.00 a day of 20 (the payroll's `DEELTAL` of 9 once took 18
+// days for 2 at R2,511.00); hourly at R31.00 an hour of 180.  Each cell is
+// "Hoev1 Hoev6 Tarief6" of employees 1, 2, 4 and 5.
+TEST_F(SpeedEntryLeaveTab, SickDaysLeaveLineOneInItsOwnUnit)
 {
-    EXPECT_EQ(form->leaveFactorEdit->text(), "9");
-    inFolder(payroll.session.payrollFolder, QStringLiteral("RESET.INI"))
-        .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("8"));
-    form.reset();
-    form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
-    form->show();
-    EXPECT_EQ(form->leaveFactorEdit->text(), "9");
-    inFolder(payroll.session.payrollFolder, SpeedEntrySettingsFile)
-        .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("1.0"));
-    form.reset();
-    form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
-    form->show();
-    EXPECT_EQ(form->leaveFactorEdit->text(), "1.0");
+    const struct {
+        const char *paidPer;
+        bool asDays; // "Convert HOURS leave to DAYS leave"
+        QStringList after;
+    } cases[] = {
+        {"Day", true, {"18 2 279.00", "18 2 279.00", "18 2 279.00", "1  "}},
+        {"Day", false, {"18 18 31.00", "18 16 34.8750", "18 8 69.75", "1  "}},
+        {"Hour", true, {"162 2 279.00", "164 2 248.00", "172 2 124.00", "1  "}},
+        {"Hour", false, {"162 18 31.00", "164 16 31.00", "172 8 31.00", "1  "}},
+    };
+    form->autoSickLeaveCheck->click();
+    form->linkedAccountList->setCurrentIndex(2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.asDays);
+        if (form->convertToDaysCheck->isChecked() != c.asDays)
+            form->convertToDaysCheck->click();
+        const QString paidPer = QString::fromLatin1(c.paidPer);
+        const bool byTheDay = paidPer == QLatin1String("Day");
+        IniFile reset = inFolder(payroll.session.payrollFolder, QStringLiteral("RESET.INI"));
+        reset.writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"),
+                          byTheDay ? QStringLiteral("9") : QStringLiteral("1"));
+        for (const auto &[number, ownDay] : {std::pair(1, 0), std::pair(2, 8), std::pair(4, 4)}) {
+            ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.payroll.fixture, number, paidPer,
+                                                       byTheDay ? 20 : 180, ownDay));
+            payroll.store(number, {{"Tarief1", byTheDay ? "279" : "31"},
+                                   {"Hoev1", byTheDay ? "20" : "180"},
+                                   {"SV", "2"}});
+        }
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.payroll.fixture, 5, paidPer, 1));
+        payroll.store(5, {{"Betaal", "Betaal"}, {"Tarief1", "6045"}, {"Hoev1", "1"}, {"SV", "2"}});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        form->findChild<QPushButton *>("postToLeaveFileButton")->click();
+        QStringList after;
+        for (int number : {1, 2, 4, 5}) {
+            auto paySheet = payroll.payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+            paySheet->locate({QStringLiteral("Nommer")}, {number});
+            after.append(QStringList{paySheet->field("Hoev1").asString(),
+                                     paySheet->field("Hoev6").asString(),
+                                     paySheet->field("Tarief6").asString()}
+                             .join(u' '));
+            paySheet->edit();
+            for (const char *field : {"Hoev6", "Tarief6"})
+                paySheet->field(QString::fromLatin1(field)).clear();
+            paySheet->post();
+        }
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(payroll.prompt.texts().last(), "Done");
+    }
 }
 
 } // namespace

@@ -40,13 +40,23 @@ void writeLinkSettings(SpeedEntryPayroll &payroll, bool convert, const QString &
         .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"), hoursPerLeaveDay);
 }
 
-SpeedLeavePosting linkedTo6(bool add, const QString &factor)
+// How line 1 is paid ("Hour", "Day", "Period"; "" never chosen) and the
+// payroll's ordinary day ("Normal Hours Per Day ").
+void writePayrollDay(SpeedEntryPayroll &payroll, const char *paidPer, const char *ordinaryDay)
+{
+    IniFile reset = inFolder(payroll.session.payrollFolder, ResetFile);
+    reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                      QString::fromLatin1(paidPer));
+    reset.writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
+                      QString::fromLatin1(ordinaryDay));
+}
+
+SpeedLeavePosting linkedTo6(bool add)
 {
     SpeedLeavePosting posting;
     posting.autoSickLeave = true;
     posting.linkedAccount = 6;
     posting.addToOldValues = add;
-    posting.factor = factor;
     return posting;
 }
 
@@ -109,6 +119,8 @@ TEST(SpeedLeave, AsksByModeAndDatesAndWritesTheDatesOfTheRun)
     }
 }
 
+// Line 1 gives its sick days in its own unit: hours of a 9-hour day at R50.00
+// an hour, or a day at R450.00 a day.
 TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
 {
     const struct {
@@ -118,33 +130,37 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
         QList<std::pair<const char *, const char *>> row;
         QList<QString> after;               // Hoev6, Tarief6, Hoev1
         const char *hoursPerLeaveDay = "9"; // U
+        const char *paidPer = "Hour";
     } cases[] = {
-        {"days, factor 9, replace",
-         linkedTo6(false, "9"),
+        {"days, by the hour, replace",
+         linkedTo6(false),
          true,
          {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "7"}},
          {"2", "450.00", "162"}},
-        {"hours, factor 1, add",
-         linkedTo6(true, "1"),
+        {"hours, by the day, add",
+         linkedTo6(true),
          false,
          {{"Tarief1", "450"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
-         {"21", "50.00", "178"}},
+         {"21", "50.00", "178"},
+         "9",
+         "Day"},
         // a day's R160.39 over 8 hours is 20.04875 exactly, half way: held
         // to four decimals with halves to the even one, 20.0488 (the double
         // nearest the quotient gave 20.0487)
-        {"hours, factor 1, a day of 8 hours",
-         linkedTo6(true, "1"),
+        {"hours, by the day, a day of 8 hours",
+         linkedTo6(true),
          false,
          {{"Tarief1", "160.39"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
          {"19", "20.0488", "178"},
-         "8"},
-        {"hours, factor 1.0 is not 1",
-         linkedTo6(true, "1.0"),
+         "8",
+         "Day"},
+        {"hours, by the hour",
+         linkedTo6(true),
          false,
-         {{"Tarief1", "450"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
-         {"21", "450.00", "178"}},
+         {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
+         {"21", "50.00", "162"}},
         {"no account chosen",
-         linkedTo6(false, "9"),
+         linkedTo6(false),
          true,
          {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "7"}},
          {"7", "", "180"}},
@@ -153,6 +169,7 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, c.convert, QString::fromLatin1(c.hoursPerLeaveDay));
+        writePayrollDay(payroll, c.paidPer, "9");
         SpeedLeavePosting posting = c.posting;
         if (QLatin1String(c.name) == QLatin1String("no account chosen"))
             posting.linkedAccount = 0;
@@ -178,9 +195,10 @@ TEST(SpeedLeave, TheHoursOfALeaveDayReadWithEitherDecimalMark)
         SCOPED_TRACE(hours);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, false, QString::fromLatin1(hours));
+        writePayrollDay(payroll, "Day", "9");
         payroll.store(1, {{"Tarief1", "425"}, {"Hoev1", "180"}, {"Hoev6", "3"}, {"SV", "2"}});
         payroll.prompt.queueAnswer(Answer::Yes);
-        EXPECT_TRUE(postSpeedLeave(payroll.data, linkedTo6(true, "1"), nullptr));
+        EXPECT_TRUE(postSpeedLeave(payroll.data, linkedTo6(true), nullptr));
         EXPECT_EQ((QList<QString>{payroll.stored("Hoev6")[0], payroll.stored("Tarief6")[0],
                                   payroll.stored("Hoev1")[0]}),
                   (QList<QString>{"20", "50.00", "178"}));
@@ -208,7 +226,7 @@ TEST(SpeedLeave, ASalaryKeepsItsSickDays)
         master->post();
         payroll.store(1, {{"Tarief1", "6045"}, {"Hoev1", "1"}, {"Hoev6", "7"}, {"SV", "2"}});
         payroll.prompt.queueAnswer(Answer::Yes);
-        ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(false, "1"), nullptr));
+        ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(false), nullptr));
         EXPECT_EQ((QList<QString>{payroll.stored("Hoev1")[0], payroll.stored("Hoev6")[0],
                                   payroll.stored("Tarief6")[0]}),
                   (QList<QString>{"1", "7", ""}));
@@ -220,44 +238,49 @@ TEST(SpeedLeave, RefusalsWriteNothing)
 {
     const struct {
         const char *name;
-        SpeedLeavePosting posting;
         bool convert;
         const char *hoursPerLeaveDay;
-        QString message;              // empty: the unpaid list is answered No
-        const char *paidPer = "Hour"; // line 1's, "" never chosen
+        QString message;               // empty: the unpaid list is answered No
+        const char *paidPer = "Hour";  // line 1's, "" never chosen
+        const char *ordinaryDay = "9"; // "Normal Hours Per Day "
     } cases[] = {
-        {"factor abc", linkedTo6(false, "abc"), true, "9",
-         "'abc' is not a valid floating point value"},
-        {"hours x", linkedTo6(false, "9"), false, "x",
+        {"the payroll's day abc", true, "9",
+         "The hours per day (\"Normal Hours Per Day \") must be a number above 0, not \"abc\": "
+         "set them in Setup > Overtime Calculation. Nothing was written.",
+         "Hour", "abc"},
+        {"a sick day of 0 hours", true, "9",
+         "The hours per day (\"Normal Hours Per Day \") must be a number above 0, not \"0\": "
+         "set them in Setup > Overtime Calculation. Nothing was written.",
+         "Hour", "0"},
+        {"hours x", false, "x",
          "\"Leave Setup > Hours per day\" holds \"x\", which is no hours of a day: type a number "
          "above 0 and at most 24. Nothing was written."},
-        {"hours 0 with factor 1", linkedTo6(false, "1"), false, "0",
+        {"hours 0 by the day", false, "0",
          "\"Leave Setup > Hours per day\" holds \"0\", which is no hours of a day: type a number "
-         "above 0 and at most 24. Nothing was written."},
-        {"unpaid leave kept", linkedTo6(false, "9"), true, "9", {}},
-        {"line 1 never chosen", linkedTo6(false, "1"), true, "9", lineOnePayNotChosenText(), ""},
+         "above 0 and at most 24. Nothing was written.",
+         "Day"},
+        {"unpaid leave kept", true, "9", {}},
+        {"line 1 never chosen", true, "9", lineOnePayNotChosenText(), ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, c.convert, QString::fromLatin1(c.hoursPerLeaveDay));
-        inFolder(payroll.session.payrollFolder, ResetFile)
-            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                         QString::fromLatin1(c.paidPer));
+        writePayrollDay(payroll, c.paidPer, c.ordinaryDay);
         payroll.store(1, {{"SV", "2"}, {"Tarief1", "50"}, {"Hoev1", "180"}});
         payroll.store(3, {{"BV", "1"}});
         payroll.store(5, {{"Afwesig", "0.5"}});
         if (c.message.isEmpty()) {
             payroll.prompt.queueAnswer(Answer::Yes);
             payroll.prompt.queueAnswer(Answer::No);
-            EXPECT_FALSE(postSpeedLeave(payroll.data, c.posting, nullptr));
+            EXPECT_FALSE(postSpeedLeave(payroll.data, linkedTo6(false), nullptr));
             EXPECT_EQ(
                 payroll.prompt.texts(),
                 (QStringList{PeriodQuestion, "These employees are not paid; their leave is cleared "
                                              "without a leave-file row:\n3 Zulu T\n5 Cloete M"}));
         } else {
             try {
-                postSpeedLeave(payroll.data, c.posting, nullptr);
+                postSpeedLeave(payroll.data, linkedTo6(false), nullptr);
                 ADD_FAILURE() << "not refused";
             } catch (const Error &error) {
                 EXPECT_EQ(error.message(), c.message);
@@ -271,12 +294,14 @@ TEST(SpeedLeave, RefusalsWriteNothing)
     }
 }
 
-TEST(SpeedLeave, WithTheLinkOffTheFactorIsNotRead)
+TEST(SpeedLeave, WithTheLinkOffNoDayIsRead)
 {
     SpeedEntryPayroll payroll;
+    writeLinkSettings(payroll, false, QStringLiteral("x"));
+    writePayrollDay(payroll, "Hour", "abc");
     payroll.store(1, {{"SV", "2"}, {"Hoev1", "180"}});
     payroll.store(3, {{"BV", "1"}});
-    SpeedLeavePosting posting = linkedTo6(false, "abc");
+    SpeedLeavePosting posting = linkedTo6(false);
     posting.autoSickLeave = false;
     payroll.prompt.queueAnswer(Answer::Yes);
     payroll.prompt.queueAnswer(Answer::Yes);

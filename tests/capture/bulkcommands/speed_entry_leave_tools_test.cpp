@@ -6,6 +6,7 @@
 #include "capture/speedentry/speed_entry_exports.h"
 #include "capture/speedentry/speed_entry_filter.h"
 #include "platform/error.h"
+#include "setup/payroll_settings_files.h"
 #include "support/recording_document_opener.h"
 
 #include <QDir>
@@ -31,6 +32,47 @@ void setNormalHours(SpeedEntryPayroll &payroll, int number, double hours)
     master->field("Werksure").setFloat(hours);
     master->post();
     payroll.data.employees.refresh();
+}
+
+// The payroll's line 1 paid per `paidPer`, its day of line 1 (`DEELTAL`),
+// its ordinary day ("Normal Hours Per Day ") and a period's hours.
+void setPayrollDays(SpeedEntryPayroll &payroll, const char *paidPer, const char *lineOneDay,
+                    const char *ordinaryDay = "9", const char *periodHours = "195")
+{
+    IniFile reset = inFolder(payroll.session.payrollFolder, ResetFile);
+    reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                      QString::fromLatin1(paidPer));
+    reset.writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"),
+                      QString::fromLatin1(lineOneDay));
+    reset.writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
+                      QString::fromLatin1(ordinaryDay));
+    reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
+                      QString::fromLatin1(periodHours));
+}
+
+// Employee 1 paid per `paidPer`, with the normal quantity `normal` and his
+// own day `ownDay`, in a payroll whose day of line 1 is `lineOneDay`; his
+// row holds `typed` and the tool writes `result` (none: refused).
+struct EmployeeOneCase {
+    const char *paidPer;
+    const char *lineOneDay; // `DEELTAL`
+    double normal;
+    double ownDay; // `Dagure`
+    const char *typed;
+    std::optional<double> result;
+};
+
+// The case's payroll, `field` of employee 1's row typed and the tool's
+// question to be answered Yes.
+std::unique_ptr<SpeedEntryPayroll> employeeOnePayroll(const EmployeeOneCase &c, const char *field)
+{
+    auto payroll = std::make_unique<SpeedEntryPayroll>();
+    setPayrollDays(*payroll, c.paidPer, c.lineOneDay);
+    setEmployeeLineOne(payroll->payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normal,
+                       c.ownDay);
+    payroll->store(1, {{field, c.typed}});
+    payroll->prompt.queueAnswer(Answer::Yes);
+    return payroll;
 }
 
 TEST(LeaveTools, ResetPageEmptiesTheLeaveCellsOfTheFilteredRowsOnly)
@@ -60,14 +102,13 @@ TEST(LeaveTools, ResetPageEmptiesTheLeaveCellsOfTheFilteredRowsOnly)
 TEST(LeaveTools, DetermineAbsenceFromTheMastersNormalHours)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.lineOnePay = LineOnePay::Hour;
     setNormalHours(payroll, 1, 180);
     setNormalHours(payroll, 2, 180);
     payroll.store(1, {{"Hoev1", "162"}});
     payroll.store(2, {{"Hoev1", "190"}});
     payroll.store(6, {{"Hoev1", "9"}}); // no master record
     payroll.prompt.queueAnswer(Answer::Yes);
-    determineAbsence(payroll.data, "9", nullptr);
+    determineAbsence(payroll.data, nullptr);
     EXPECT_DOUBLE_EQ(storedFloat(payroll, 1, "Afwesig"), 2);
     EXPECT_DOUBLE_EQ(storedFloat(payroll, 2, "Afwesig"), -10.0 / 9);
     EXPECT_DOUBLE_EQ(storedFloat(payroll, 6, "Afwesig"), -1);
@@ -77,36 +118,30 @@ TEST(LeaveTools, DetermineAbsenceFromTheMastersNormalHours)
 }
 
 // Line 1 paid by the day counts days: 20 normal days, 18 paid, are two days
-// absent whatever the hours of a day; a month's wage paid is none.  A normal
+// absent whatever the hours of a day, his own or the payroll's; an hour
+// short is an hour over the hours of his day (9 of the payroll's ordinary
+// day, not of `DEELTAL`, which is 1); a month's wage paid is none.  A normal
 // quantity of 22 where line 1 pays a period's wage counts no known hours (22
 // periods would be 8.5 x 195 / 9 = 184.17 days for 8.5 hours): refused by
 // name, nothing written.
 TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
 {
-    const struct {
-        LineOnePay paid;
-        double normal;
-        const char *paidQuantity;
-        std::optional<double> absent; // none: refused
-    } cases[] = {{LineOnePay::Day, 20, "18", 2},
-                 {LineOnePay::Period, 1, "1", 0},
-                 {LineOnePay::Period, 22, "13.5", std::nullopt}};
+    const EmployeeOneCase cases[] = {
+        {"Day", "8", 20, 0, "18", 2},    {"Day", "9", 20, 8, "18", 2},
+        {"Day", "9", 20, 4, "19", 1},    {"Hour", "1", 180, 0, "171", 1},
+        {"Hour", "1", 180, 8, "172", 1}, {"Hour", "1", 180, 4, "170", 2.5},
+        {"Period", "195", 1, 0, "1", 0}, {"Period", "195", 22, 0, "13.5", std::nullopt}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.normal);
-        SpeedEntryPayroll payroll;
-        payroll.session.lineOnePay = c.paid;
-        payroll.session.hoursPerDay = 8; // the box's 9 converts both ways
-        payroll.session.hoursPerPeriod = 195;
-        setNormalHours(payroll, 1, c.normal);
-        payroll.store(1, {{"Hoev1", c.paidQuantity}});
-        payroll.prompt.queueAnswer(Answer::Yes);
-        if (c.absent) {
-            determineAbsence(payroll.data, "9", nullptr);
-            EXPECT_DOUBLE_EQ(storedFloat(payroll, 1, "Afwesig"), *c.absent);
+        SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.normal << " " << c.ownDay);
+        const auto owned = employeeOnePayroll(c, "Hoev1");
+        SpeedEntryPayroll &payroll = *owned;
+        if (c.result) {
+            determineAbsence(payroll.data, nullptr);
+            EXPECT_DOUBLE_EQ(storedFloat(payroll, 1, "Afwesig"), *c.result);
             continue;
         }
         try {
-            determineAbsence(payroll.data, "9", nullptr);
+            determineAbsence(payroll.data, nullptr);
             ADD_FAILURE() << "not refused";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(),
@@ -120,45 +155,67 @@ TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
     }
 }
 
+// One hour of leave for every 17 worked, in days of his own day, else of the
+// payroll's ordinary day: 180 hours are 1.18 days of 9 hours, not 10.59 days
+// of the hourly payroll's `DEELTAL` 1; a month of 195 hours 1.27, not 0.06
+// days of the period's 195 hours.
+TEST(LeaveTools, DetermineLeaveIncrementCountsInEachEmployeesOwnDay)
+{
+    const EmployeeOneCase cases[] = {
+        {"Day", "9", 20, 0, "180", 1.18},    {"Day", "9", 20, 8, "180", 1.32},
+        {"Day", "9", 20, 4, "180", 2.65},    {"Hour", "1", 180, 0, "180", 1.18},
+        {"Hour", "1", 180, 4, "180", 2.65},  {"Period", "195", 1, 0, "195", 1.27},
+        {"Period", "195", 1, 8, "195", 1.43}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.ownDay);
+        const auto payroll = employeeOnePayroll(c, "UreGewerk");
+        determineLeaveIncrement(payroll->data, nullptr);
+        EXPECT_NEAR(storedFloat(*payroll, 1, "Verlofink"), *c.result, 0.005);
+    }
+}
+
 TEST(LeaveTools, DetermineLeaveIncrementByFactor)
 {
     const struct {
-        const char *factor;
+        const char *ordinaryDay;
         double increment;
     } cases[] = {{"10", 1}, {"2,5", 4}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.factor);
+        SCOPED_TRACE(c.ordinaryDay);
         SpeedEntryPayroll payroll;
+        setPayrollDays(payroll, "Hour", "1", c.ordinaryDay);
         payroll.store(1, {{"UreGewerk", "170"}});
         payroll.prompt.queueAnswer(Answer::Yes);
-        determineLeaveIncrement(payroll.data, QString::fromLatin1(c.factor), nullptr);
+        determineLeaveIncrement(payroll.data, nullptr);
         EXPECT_DOUBLE_EQ(storedFloat(payroll, 1, "Verlofink"), c.increment);
         EXPECT_EQ(payroll.prompt.texts(), QStringList{"Recalc leave increment?"});
     }
 }
 
+// The day a tool counts in is read, and refused by the setting's name, before
+// it asks or changes a row.
 TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.lineOnePay = LineOnePay::Hour;
     setNormalHours(payroll, 1, 180);
     payroll.store(1, {{"UreGewerk", "170"}, {"Hoev1", "162"}});
     for (auto *tool : {&determineAbsence, &determineLeaveIncrement})
-        for (const char *factor : {"x", "0"}) {
-            payroll.prompt.queueAnswer(Answer::Yes);
+        for (const char *ordinaryDay : {"x", "0"}) {
+            setPayrollDays(payroll, "Hour", "1", ordinaryDay);
             try {
-                tool(payroll.data, QLatin1String(factor), nullptr);
+                tool(payroll.data, nullptr);
                 ADD_FAILURE() << "not refused";
             } catch (const Error &error) {
                 EXPECT_EQ(error.message(),
-                          QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a "
+                          QStringLiteral("The hours per day (\"Normal Hours Per Day \") must be a "
                                          "number above 0, not \"%1\": set them in Setup > "
                                          "Overtime Calculation. Nothing was written.")
-                              .arg(QLatin1String(factor)));
+                              .arg(QLatin1String(ordinaryDay)));
             }
         }
     EXPECT_EQ(payroll.stored("Afwesig")[0], QString());
     EXPECT_EQ(payroll.stored("Verlofink")[0], QString());
+    EXPECT_TRUE(payroll.prompt.texts().isEmpty());
 }
 
 TEST(LeaveTools, FillsHoursWorkedWithNormalTime)

@@ -221,5 +221,49 @@ TEST_F(EarnedLeave, TheFormWritesTheRowsOfItsChoicesAndCloses)
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
+// Through the form's button: 90 hours worked, one hour of leave for every
+// 17, are days of each employee's own day (`Dagure`, read when the button is
+// pressed), else of the day typed: employee 1 works the typed or his own 9
+// hours, 2 his own 8, 5 his own 4 (a half-day worker: 1.32 days, not 0.59).
+TEST_F(EarnedLeave, DaysOfLeaveCountInEachEmployeesOwnDay)
+{
+    const struct {
+        double firstOwnDay;
+        const char *typed;
+        double firstDay;
+    } cases[] = {{0, "9", 9}, {9, "8", 9}, {0, "8", 8}};
+    for (const auto &[employee, hours] : {std::pair(1, 90), std::pair(2, 90), std::pair(5, 90)})
+        post({employee, 5, "Betaal", hours});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        EarnedLeaveForm form(data);
+        form.show();
+        for (auto *box : {form.periodBox, form.startWorkerBox, form.endWorkerBox}) {
+            const int index = box == form.startWorkerBox ? 0 : box->count() - 1;
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+        }
+        form.leaveFromHoursCheck->setChecked(true);
+        form.convertToDaysCheck->setChecked(true);
+        form.hoursPerDayEdit->setText(QString::fromLatin1(c.typed));
+        for (const auto &[employee, ownDay] :
+             {std::pair(1, c.firstOwnDay), std::pair(2, 8.0), std::pair(5, 4.0)})
+            ASSERT_NO_FATAL_FAILURE(
+                setEmployeeLineOne(fixture, employee, QStringLiteral("Day"), 20, ownDay));
+        form.calcLeaveButton->click();
+        QStringList rows;
+        for (const auto &[employee, day] :
+             {std::pair(1, c.firstDay), std::pair(2, 8.0), std::pair(5, 4.0)})
+            rows.append(QStringLiteral("%1|2025-02-03|2025-02-09|%2||")
+                            .arg(employee)
+                            .arg(QVariant(90.0 / 17 / day).toString()));
+        EXPECT_EQ(leaveRows(), rows);
+        Query clear(*fixture.databases);
+        clear.setDatabaseFolder(fixture.payrollFolder);
+        clear.setSql(QStringLiteral("DELETE FROM {db}.LEAVE"));
+        clear.execute();
+    }
+}
+
 } // namespace
 } // namespace velder

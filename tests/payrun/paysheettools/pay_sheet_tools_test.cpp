@@ -3,10 +3,12 @@
 // rates copied to the employee file.  The pay sheet holds employees 1, 2
 // and 5; the company's overtime factors are 1.5 and 2.0.
 #include "data/data_module.h"
+#include "payrun/pay_sheet_form_support.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/forms/show_errors.h"
 
+#include <QAction>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -93,9 +95,6 @@ TEST_F(PaySheetToolsTest, RatesAndConversionsChangeEveryRowAsTheToolSays)
         {updateOvertimeRates, 9, "Tarief1", 180.00, {"30.00", "40.00"}, {}},
         {updateOvertimeRates, 9, "Tarief1", 450.00, {"75.00", "100.00"}, {}},
         {updateOvertimeRates, 0, "Tarief1", 450.00, {"0.00", "0.00"}, NoDivisor},
-        {convertHoursToDays, 9, "Hoev1", 45, {"5"}, {}},
-        {convertHoursToDays, 9, "Hoev1", 40, {"4.44"}, {}},
-        {convertHoursToDays, 0, "Hoev1", 40, {"40"}, NoDivisor},
         {convertDecimalHours, 0, "Hoev1", 10.15, {"10.25"}, {}},
         {convertDecimalHours, 9, "Hoev1", 10.59, {"10.98"}, {}},
         {convertDecimalHours, 9, "Hoev1", 10.6, {"11"}, {}},
@@ -130,9 +129,90 @@ TEST_F(PaySheetToolsTest, HoursToDaysLeavesAPeriodsWageAsItStands)
         ASSERT_NO_FATAL_FAILURE(
             setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), normalQuantity));
         setPaySheet(1, "Hoev1", 45);
-        session.hoursPerDay = 9;
         runTool(convertHoursToDays, Answer::Yes);
         EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), days) << normalQuantity;
+    }
+}
+
+class PaySheetToolsMenuTest : public PaySheetFormFixture {
+protected:
+    // The pay sheet's tool of that caption, from its menu; its question, when
+    // `asked`, answered Yes.
+    void runFromTheMenu(const QString &caption, bool asked)
+    {
+        for (QAction *action : form->findChildren<QAction *>())
+            if (action->text() == caption) {
+                if (asked)
+                    payroll.fixture.prompt.queueAnswer(Answer::Yes);
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no entry " << caption.toStdString();
+    }
+
+    QStringList storedQuantities()
+    {
+        QStringList quantities;
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        for (int number : {1, 2, 5, 101}) {
+            paySheet->locate({"Nommer"}, {number});
+            quantities.append(paySheet->field("Hoev1").asString());
+        }
+        return quantities;
+    }
+};
+
+// Employees 1, 2 and 5 work days of 9 (the payroll's or his own), 8 and 4
+// hours; 101 earns a month's wage.  Each of the payroll's settings is saved
+// after the pay sheet opened and read when the tool runs.
+TEST_F(PaySheetToolsMenuTest, HoursToDaysConvertsEachEmployeePaidByTheDayInHisOwnDay)
+{
+    addBareEmployees(payroll.fixture, 1);
+    openForm();
+    const QString converted = "Converted to days: %1 employees paid by the day, each in his own "
+                              "day. Left as they are: %2 paid by the hour or a period's wage.";
+    const QStringList unchanged{"45", "40", "8", "1"};
+    const struct {
+        const char *paidPer;
+        const char *payrollDay; // `DEELTAL`
+        double firstOwnDay;     // employee 1's `Dagure`
+        QStringList days;       // Hoev1 of 1, 2, 5 and 101, from 45, 40, 8 and 1
+        QString said;
+        bool refused = false; // before its question
+    } cases[] = {
+        {"Day", "9", 0, {"5", "5", "2", "1"}, converted.arg(3).arg(1)},
+        {"Day", "8", 9, {"5", "5", "2", "1"}, converted.arg(3).arg(1)},
+        {"Day", "8", 0, {"5.63", "5", "2", "1"}, converted.arg(3).arg(1)},
+        {"Hour", "9", 0, unchanged, converted.arg(0).arg(4)},
+        {"Period", "195", 0, unchanged, converted.arg(0).arg(4)},
+        {"Day", "0", 0, unchanged,
+         "The hours per day (DEELTAL in RESET.INI) must be a number above 0, not \"0\": set "
+         "them in Setup > Overtime Calculation. Nothing was written.",
+         true},
+    };
+    session.english = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        const QString paidPer = QString::fromLatin1(c.paidPer);
+        setEmployeeLineOne(payroll.fixture, 1, paidPer, 20, c.firstOwnDay);
+        setEmployeeLineOne(payroll.fixture, 2, paidPer, 20, 8);
+        setEmployeeLineOne(payroll.fixture, 5, paidPer, 20, 4);
+        setEmployeeLineOne(payroll.fixture, 101, paidPer, 1);
+        inFolder(payroll.fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"),
+                         QString::fromLatin1(c.payrollDay));
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        for (const auto &[number, hours] :
+             {std::pair(1, 45), std::pair(2, 40), std::pair(5, 8), std::pair(101, 1)}) {
+            paySheet->locate({"Nommer"}, {number});
+            paySheet->edit();
+            paySheet->field("Hoev1").setFloat(hours);
+            paySheet->post();
+        }
+        data.paySheet.refresh();
+        runFromTheMenu(QStringLiteral("Skakel ure om na dae"), !c.refused);
+        EXPECT_EQ(storedQuantities(), c.days);
+        EXPECT_EQ(payroll.fixture.prompt.texts().last(), c.said);
     }
 }
 

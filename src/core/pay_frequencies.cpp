@@ -12,20 +12,20 @@ struct Frequency {
     const char *name;
     int days;
     double periodsPerYear;
-    double monthsPerPeriod; // scales a monthly ceiling to the period
-    bool keepsToMonths;     // a period after a month's last day is the next month
-    int ordinaryHours;      // 45 a week, 45 x 52 / 12 = 195 a month; 9 a day
+    PeriodMonths months; // scales a monthly ceiling to the period
+    bool keepsToMonths;  // a period after a month's last day is the next month
+    int ordinaryHours;   // 45 a week, 45 x 52 / 12 = 195 a month; 9 a day
 };
 
 // In the order of the pay-frequency list.
 const Frequency Frequencies[] = {
-    {"Jaarliks", 365, 1, 12, false, 2340},
-    {"Maandeliks", 30, 12, 1, true, 195},
-    {"Vier Weekliks", 28, 13, 12.0 / 13, false, 180},
-    {"Drie Weekliks", 21, 17.33, 9.0 / 13, false, 135},
-    {"Twee Weekliks", 14, 26, 6.0 / 13, false, 90},
-    {"Weekliks", 7, 52, 3.0 / 13, false, 45},
-    {"Daagliks", 1, 365, 12.0 / 364, false, 9},
+    {"Jaarliks", 365, 1, {12, 1}, false, 2340},
+    {"Maandeliks", 30, 12, {1, 1}, true, 195},
+    {"Vier Weekliks", 28, 13, {12, 13}, false, 180},
+    {"Drie Weekliks", 21, 17.33, {9, 13}, false, 135},
+    {"Twee Weekliks", 14, 26, {6, 13}, false, 90},
+    {"Weekliks", 7, 52, {3, 13}, false, 45},
+    {"Daagliks", 1, 365, {12, 364}, false, 9},
 };
 
 // A month's, for a pay frequency none of the seven.
@@ -72,10 +72,16 @@ double periodsPerYear(const QString &betaalPeriode)
     return frequency ? frequency->periodsPerYear : 0;
 }
 
-double monthsPerPeriod(const QString &betaalPeriode)
+PeriodMonths periodMonths(const QString &betaalPeriode)
 {
     const Frequency *frequency = findFrequency(betaalPeriode);
-    return frequency ? frequency->monthsPerPeriod : 0;
+    return frequency ? frequency->months : PeriodMonths{0, 1};
+}
+
+double monthsPerPeriod(const QString &betaalPeriode)
+{
+    const PeriodMonths months = periodMonths(betaalPeriode);
+    return double(months.months) / months.periods;
 }
 
 int ordinaryHoursPerPeriod(const QString &betaalPeriode)

@@ -22,8 +22,15 @@ QDate nextPeriodEnd(const QString &betaalPeriode, const QDate &lastEnd);
 // Periods per year of a pay frequency, as the tax is annualised; 0 for none
 // of the seven.
 double periodsPerYear(const QString &betaalPeriode);
-// Months in one period of a pay frequency (a week is 3/13 of a month), which
-// turns a monthly ceiling into the period's; 0 for none of the seven.
+// Months in one period of a pay frequency as a fraction (a week is 3/13 of a
+// month), which turns a monthly ceiling into the period's exactly; 0/1 for
+// none of the seven.
+struct PeriodMonths {
+    int months = 0;
+    int periods = 1;
+};
+PeriodMonths periodMonths(const QString &betaalPeriode);
+// The same as a number.
 double monthsPerPeriod(const QString &betaalPeriode);
 // The most ordinary hours a period of a pay frequency holds under the Basic
 // Conditions of Employment Act (s 9): 45 a week, 90 a fortnight, 195 a month

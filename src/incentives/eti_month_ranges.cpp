@@ -4,6 +4,8 @@
 #include "data/recordrules/employee_rules.h"
 #include "platform/db/table/table.h"
 
+#include <algorithm>
+
 namespace velder {
 
 namespace {
@@ -28,15 +30,14 @@ EtiMonthRanges etiMonthRanges(const QList<EtiPeriod> &periods)
         if (month != March || period.number - ranges.EndPer[March] < offset + 7)
             ranges.EndPer[month] = period.number;
     }
-    // Back from the last row to the last posted one: a March among them
-    // belongs to the February at the end of the year.
-    for (qsizetype row = periods.size() - 1; row >= 0; --row) {
-        const EtiPeriod &period = periods[row];
-        if (period.end.month() == March && periods.size() >= FullYear)
-            ranges.EndPer[February] = period.number;
-        if (period.posted)
-            break;
-    }
+    // A posted period that ends in the next March belongs to the February at
+    // the end of the year; the open one after it is the next year's first
+    // and belongs to no month.
+    const auto lastPosted = std::find_if(periods.rbegin(), periods.rend(),
+                                         [](const EtiPeriod &period) { return period.posted; });
+    if (lastPosted != periods.rend() && lastPosted->end.month() == March &&
+        periods.size() >= FullYear)
+        ranges.EndPer[February] = lastPosted->number;
     return ranges;
 }
 

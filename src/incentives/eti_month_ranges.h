@@ -2,8 +2,9 @@
 //
 // A period belongs to the calendar month of its end date; March is the odd
 // one, since the tax year starts and may end in it: the March at the start
-// keeps its own periods, and the last posted period (or the open one after a
-// posted February) that ends in the next March is counted with February.
+// keeps its own periods, and the last posted period, when it ends in the next
+// March, is counted with February.  The open period after a posted February is
+// the next tax year's first: it belongs to no month.
 #pragma once
 
 #include <QDate>

@@ -15,7 +15,8 @@ using namespace velder;
 
 namespace {
 
-// 53 weekly periods, the last ending on 4 March 2026 and not posted.
+// 53 weekly periods, the last ending on 4 March 2026 and not posted: the next
+// tax year's first week, which belongs to no month.
 class EtiSummaryTest : public testing::Test {
 protected:
     void SetUp() override
@@ -68,7 +69,7 @@ TEST_F(EtiSummaryTest, MonthTotalsAndRangesGoIntoTheTwelveMonths)
     form.summarizeButton->click();
 
     const QStringList months = summary();
-    EXPECT_EQ(months[1], QStringLiteral("2:49-53:15000000:12000000"));
+    EXPECT_EQ(months[1], QStringLiteral("2:49-52:15000000:12000000"));
     EXPECT_EQ(months[2], QStringLiteral("3:1-4:0:0"));
     EXPECT_EQ(months[12], before[12]);
     EXPECT_EQ(form.periodBasedTotalEdit->text(), QStringLiteral("     1500.00"));

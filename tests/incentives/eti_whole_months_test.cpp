@@ -102,9 +102,8 @@ protected:
         QDate end;
     };
 
-    static Dates periodDates(int days, int number)
+    static Dates periodDates(int days, int number, const QDate &first = ServiceStart)
     {
-        const QDate first(2026, 9, 1);
         if (days == 0)
             return {first.addMonths(number - 1), first.addMonths(number).addDays(-1)};
         return {first.addDays(days * (number - 1)), first.addDays(days * number - 1)};
@@ -125,24 +124,43 @@ protected:
     // trainee's pay in the history and the posted pay sheets.
     void build(const WholeMonthCase &test)
     {
+        const int current = test.processed != 0 ? test.processed : test.posted + 1;
+        int count = 0;
+        while (periodDates(test.days, count + 1).end < NextTaxYear)
+            ++count;
+        buildPayroll({test.days, ServiceStart, count, test.posted, current, test.processed != 0});
+    }
+
+    struct Payroll {
+        int days;       // a period's length; 0: a calendar month
+        QDate first;    // the first period's first day
+        int count;      // periods 1 to this one
+        int posted;     // periods 1 to this one posted
+        int current;    // the company's current period
+        bool processed; // the current period processed and not posted
+    };
+
+    // The trainee is paid in the posted periods from his start on.
+    void buildPayroll(const Payroll &payroll)
+    {
         eti.fixture.session->payrollName = PayrollFixture::PayrollName;
         seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
-        const int current = test.processed != 0 ? test.processed : test.posted + 1;
-        setCurrentPeriod(periodDates(test.days, current), current);
-        if (test.processed != 0)
+        setCurrentPeriod(periodDates(payroll.days, payroll.current, payroll.first),
+                         payroll.current);
+        if (payroll.processed)
             recordPaySheetsProcessed(eti.fixture);
-        const int perMonth = test.days == 0 ? 1 : 28 / test.days;
+        const int perMonth = payroll.days == 0 ? 1 : 28 / payroll.days;
         const QString pay = QString::number(5580 / perMonth);
         const QString hours = QString::number(180 / perMonth);
         Table &periods = eti.data.periods;
         periods.open();
         periods.emptyTable();
-        for (int number = 1; periodDates(test.days, number).end < QDate(2027, 3, 1); ++number) {
-            const Dates dates = periodDates(test.days, number);
-            const bool posted = number <= test.posted;
+        for (int number = 1; number <= payroll.count; ++number) {
+            const Dates dates = periodDates(payroll.days, number, payroll.first);
+            const bool posted = number <= payroll.posted;
             appendPeriod(periods, number, dates.begin, dates.end,
                          posted ? QStringLiteral("JA") : QStringLiteral("NEE"));
-            if (!posted)
+            if (!posted || dates.begin < ServiceStart)
                 continue;
             const QString period = QString::number(number);
             eti.addRow(QStringLiteral("Trsaksie"),
@@ -192,6 +210,9 @@ protected:
                                         "ORDER BY BPer"),
                          DatabaseKind::ProgramFolder);
     }
+
+    static inline const QDate ServiceStart{2026, 9, 1};
+    static inline const QDate NextTaxYear{2027, 3, 1};
 
     EtiFixture eti;
     RecordingDocumentOpener opener;
@@ -251,6 +272,52 @@ TEST_F(EtiWholeMonths, AnEtiTypedForAMonthNotYetWholeStaysUnposted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, EtiWholeMonthsTest, testing::ValuesIn(WholeMonthCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A whole tax year from 1 March 2026, every period to February 2027 posted
+// and the next year's first period, which ends in March 2027, current and
+// open as the update leaves it (or processed): February is whole as any month
+// is, its ETI booked on its last period and declared for its own periods.
+struct YearEndCase {
+    const char *name;
+    int days;
+    bool processed;          // the next year's first period processed
+    const char *history;     // "Periode:Debiet" of February's ETI row
+    const char *declaration; // "Month:Amount:BPer-EPer" of February's "ETI" row
+};
+
+const YearEndCase YearEndCases[] = {
+    {"Monthly", 0, false, "12:14400000", "Feb:14400000:12-12"},
+    {"Fortnightly", 14, false, "26:14400000", "Feb:14400000:25-26"},
+    {"Weekly", 7, false, "52:14400000", "Feb:14400000:49-52"},
+    {"WeeklyNextYearsFirstWeekProcessed", 7, true, "52:14400000", "Feb:14400000:49-52"},
+};
+
+class EtiYearEndTest : public EtiWholeMonths, public testing::WithParamInterface<YearEndCase> {};
+
+TEST_P(EtiYearEndTest, FebruaryIsClaimedOnceItsOwnPeriodsArePosted)
+{
+    const YearEndCase &test = GetParam();
+    const QDate first(2026, 3, 1);
+    int count = 1;
+    while (periodDates(test.days, count, first).end < NextTaxYear)
+        ++count;
+    buildPayroll({test.days, first, count, count - 1, count, test.processed});
+
+    prepareAndProcess();
+    postMonths("2", "2");
+
+    EXPECT_EQ(eti.fixture.prompt.texts(),
+              (QStringList{PrepareQuestion, RebuildQuestion, EtiDone, "Determine ETI values ?",
+                           EtiDone, AdjustEtiQuestion, FinalEtiWarning, EtiDone}));
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT Month || ':' || Gross || ':' || ETI_m || ':' || "
+                                       "ETI AS v FROM {db}.ETIReport WHERE No = 1 AND Month = 2")),
+              QStringList{"2:" + WholeMonth});
+    EXPECT_EQ(etiRows(), QStringList{test.history});
+    EXPECT_EQ(declarations(), QStringList{test.declaration});
+}
+
+INSTANTIATE_TEST_SUITE_P(Payrolls, EtiYearEndTest, testing::ValuesIn(YearEndCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/money_text.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace velder;
 
@@ -78,6 +80,52 @@ TEST(RoundCentsScaled, RoundsTheExactQuotientOnce)
     }
     for (const auto round : {&roundCentsScaled, &roundCentsUpScaled, &currencyRoundScaled})
         EXPECT_THROW(round(rands("180"), 1.5, 0), Error);
+}
+
+// Amounts at their percentages summed exactly and rounded once by RoundCents'
+// rule: 1 % of 6494.50 is 64.945, 5 % of 0.6999 is 0.034995, which reads
+// 0.03500 (as doubles 64.94499... and 0.0349949...).  Above a ceiling the sum
+// is taken at ceiling / subject.
+TEST(PercentageSum, RoundsTheExactSumOnce)
+{
+    const struct {
+        std::vector<std::pair<const char *, double>> lines; // amount, percent
+        const char *cents;
+        const char *scaledCents; // x 17712.00 / 20000.00
+    } cases[] = {
+        {{{"6494.50", 1}}, "64.95", "57.52"},
+        {{{"0.6999", 5}}, "0.04", "0.03"},
+        {{{"5005.00", 0.9}, {"3000.00", 0}}, "45.05", "39.89"},
+        {{{"100.00", 7.5}, {"33.33", 1}, {"0.01", 0.25}}, "7.83", "6.94"}, // 7.833325
+        {{{"20000.00", 1}}, "200.00", "177.12"},
+        {{{"-6494.50", 1}}, "-64.95", "-57.52"},
+        {{}, "0.00", "0.00"},
+    };
+    for (const auto &c : cases) {
+        PercentageSum sum;
+        for (const auto &[amount, percent] : c.lines)
+            sum.add(rands(amount), percent);
+        EXPECT_EQ(roundCents(sum), rands(c.cents)) << c.cents;
+        EXPECT_EQ(roundCentsScaled(sum, rands("17712.00"), rands("20000.00")), rands(c.scaledCents))
+            << c.cents;
+    }
+    EXPECT_THROW(roundCentsScaled(PercentageSum(), rands("1"), Money()), Error);
+}
+
+// The exact sum decides, not its cents: 64.945 lies below 64.95 and not below 64.945.
+TEST(PercentageSum, ComparesExactly)
+{
+    PercentageSum sum;
+    sum.add(rands("6494.50"), 1);
+    EXPECT_TRUE(sum.isPositive());
+    EXPECT_TRUE(sum.isBelow(rands("64.95")));
+    EXPECT_FALSE(sum.isBelow(rands("64.945")));
+    EXPECT_FALSE(sum.isBelow(rands("64.9449")));
+    PercentageSum negative;
+    negative.add(rands("-0.01"), 0.5); // -0.00005
+    EXPECT_FALSE(negative.isPositive());
+    EXPECT_TRUE(negative.isBelow(Money()));
+    EXPECT_FALSE(negative.isBelow(rands("-0.0001")));
 }
 
 // A tariff is compared with the exact figure, not one rounded to the cent:

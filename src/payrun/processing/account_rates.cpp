@@ -38,9 +38,9 @@ DeductionLineAmounts formulaDeductions(const std::array<Money, EarningAccountCou
         const int line = deductionLine(account);
         if (deduction.Plafon.isZero() || resetModes[line] != ResetMode::Formula)
             continue;
-        double sum = 0;
+        PercentageSum sum;
         for (int earning = 0; earning < EarningAccountCount; ++earning)
-            sum += formulaPercent(accounts[earning], account) * earnings[earning].toDouble() / 100;
+            sum.add(earnings[earning], formulaPercent(accounts[earning], account));
         lines[line] = withinFloorAndCeiling(roundCents(sum), deduction);
     }
     return lines;

@@ -73,7 +73,7 @@ RunContext readRunContext(DataModule &data, const RunOptions &options,
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().pieceWorkHourAccounts[10];
     run.lineOne = readLineOneHours(data, pays.emplace(data), options.hoursPerDay);
-    run.sdlRate = sdlRateOf(readSdlSetup(data.accounts.databaseFolder()).percent);
+    run.sdlPercent = sdlPercentOf(readSdlSetup(data.accounts.databaseFolder()).percent);
     return run;
 }
 

@@ -37,14 +37,20 @@ private:
     ProcessingBar bar_;
 };
 
-// The most a period's UIF line takes: the contribution on the ceiling at the
-// rate the subject earnings bear, so 1 % of it under the UIF and 0.9 % under
-// Namibia's social security; a hundredth of it while nothing is contributed.
-Money contributionCap(double contribution, Money subject, Money periodCeiling)
+// The UIF line: the contribution on the subject earnings up to the period's
+// ceiling, and above it the contribution on the ceiling at the rate the
+// subject earnings bear (1 % under the UIF, 0.9 % under Namibia's social
+// security), rounded to cents once; while nothing is contributed, at most a
+// hundredth of the ceiling.
+Money uifContribution(const PercentageSum &contribution, Money subject, Money periodCeiling)
 {
-    if (contribution <= 0 || subject <= Money())
-        return Money::fromUnits(periodCeiling.units() / 100);
-    return Money::fromDouble(periodCeiling.toDouble() * contribution / subject.toDouble());
+    if (!contribution.isPositive() || subject <= Money()) {
+        const Money cap = Money::fromUnits(periodCeiling.units() / 100);
+        return contribution.isBelow(cap) ? roundCents(contribution) : cap;
+    }
+    if (subject < periodCeiling)
+        return roundCents(contribution);
+    return roundCentsScaled(contribution, periodCeiling, subject);
 }
 
 // The pay sheet's context with the row's employee's normal quantity.
@@ -80,10 +86,9 @@ void readLeaveInputs(const RunOptions &options, RunContext &run)
         readTypedHoursPerDay(options.leaveHoursPerDay, QStringLiteral("Hours per day/period"));
 }
 
-double sdlRateOf(const QString &per)
+Money sdlPercentOf(const QString &per)
 {
-    const std::optional<Money> percent = readTypedAmount(per.trimmed());
-    return percent ? percent->toDouble() / 100 : 0;
+    return readTypedAmount(per.trimmed()).value_or(Money());
 }
 
 PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run)
@@ -125,8 +130,8 @@ void calcAttendanceBonus(ProcessRow &row, const RunContext &run)
     if (sheet.Hoev[AttendanceLine] >= options.bonusMinimumQuantity) {
         sheet.Hoev[BonusLine] = sheet.Hoev[AttendanceLine];
         if (options.bonusFormula == BonusFormula::QuantityTimesPercentOfRate)
-            sheet.Tarief[BonusLine] = Money::fromDouble(sheet.Tarief[AttendanceLine].toDouble() *
-                                                        options.bonusPercentage / 100);
+            sheet.Tarief[BonusLine] =
+                currencyRoundScaled(sheet.Tarief[AttendanceLine], options.bonusPercentage, 100);
         else if (!options.bonusIgnoreFixedAmount)
             sheet.Tarief[BonusLine] = options.bonusFixedAmount;
         // Paid later: the bonus is paid now and at once saved by deduction line 9.
@@ -159,12 +164,12 @@ void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
     const std::array<Money, 10> earnings = earningAmounts(row.sheet);
     const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
     const bool uifRegistered = row.WVF == Geregistreer;
-    double U = 0;
+    PercentageSum contribution;
     Money subject;
     if (uifRegistered)
         for (int line = 0; line < EarningAccountCount; ++line) {
             const double percent = run.accounts[line].WVF;
-            U += percent * earnings[line].toDouble() / 100;
+            contribution.add(earnings[line], percent);
             if (percent > 0)
                 subject += earnings[line];
         }
@@ -182,15 +187,13 @@ void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
             line2 = Money();
         return;
     }
-    // The monthly ceiling scaled to the period; the line is left for the
-    // final rounding.
-    const Money periodCeiling =
-        roundCents(uif.Plafon.toDouble() * monthsPerPeriod(run.company.BetaalPeriode));
-    const Money cap = contributionCap(U, subject, periodCeiling);
-    line2 = U < cap.toDouble() ? Money::fromDouble(U) : cap;
+    // The monthly ceiling scaled to the period.
+    const PeriodMonths months = periodMonths(run.company.BetaalPeriode);
+    const Money periodCeiling = roundCentsScaled(uif.Plafon, months.months, months.periods);
+    line2 = uifContribution(contribution, subject, periodCeiling);
     // The floor is the least UIF of an employee with remuneration; without
     // any there is no contribution.
-    if (U > 0 && U < uif.Vloer.toDouble())
+    if (contribution.isPositive() && contribution.isBelow(uif.Vloer))
         line2 = uif.Vloer;
 }
 
@@ -224,12 +227,12 @@ void calcSdl(ProcessRow &row, const RunContext &run)
     Money leviable;
     for (int line = 0; line < 10; ++line) {
         if (run.options.sdlAccounts[line])
-            leviable += Money::fromDouble(run.accounts[line].Bel * earnings[line].toDouble() / 100);
+            leviable += currencyRoundScaled(earnings[line], run.accounts[line].Bel, 100);
         if (run.options.sdlAccounts[10 + line])
             leviable -= row.sheet.Bedrag[line];
     }
     row.SDLCalcTot = leviable;
-    row.SDLAmount = roundCents(leviable.toDouble() * run.sdlRate);
+    row.SDLAmount = roundCentsScaled(leviable, run.sdlPercent.toDouble(), 100);
 }
 
 void roundDownNet(ProcessRow &row, const RunContext &run)

@@ -66,7 +66,7 @@ struct RunContext {
     double leaveFactor = 17;     // hours worked per hour of leave
     double leaveHoursPerDay = 1; // divides leave hours into days; never 0
     LineOneHours lineOne;        // line 1 in hours, for the hours worked and the ETI hours
-    double sdlRate = 0;          // "skills.ini" PER as a fraction
+    Money sdlPercent;            // "skills.ini" PER: 1 is 1 %
     TaxExchange *taxExchange = nullptr; // the run's, for all its PAYE questions
 };
 
@@ -93,7 +93,7 @@ Money roundLineCents(Money amount);
 void readLeaveInputs(const RunOptions &options, RunContext &run);
 
 // "skills.ini" PER as typed: "1" is 1 %; not a number is 0.
-double sdlRateOf(const QString &per);
+Money sdlPercentOf(const QString &per);
 
 // The pay sheet's figures, line 1 counted as the row's employee is paid.
 PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run);

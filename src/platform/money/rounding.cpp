@@ -1,6 +1,8 @@
 // Roundings of the pay rules; see rounding.h for what each one promises.
 #include "platform/money/rounding.h"
 
+#include "platform/money/exact_decimal.h"
+
 #include <QtGlobal>
 #include <array>
 #include <charconv>
@@ -86,46 +88,6 @@ Money evenCents(Wide value, int exponent)
     return wholeCents(negative ? -whole : whole);
 }
 
-// The decimal a double reads as, its shortest text that reads back as the
-// same double: digits x 10^exponent.
-struct Decimal {
-    qint64 digits = 0;
-    int exponent = 0;
-};
-
-Decimal decimalOf(double value)
-{
-    // A whole number below 2^53 is its own shortest text (doubles that large
-    // lie at most 1 apart), so it needs no conversion: most quantities are
-    // whole days or hours, and the pay sheet's figures price every line.
-    constexpr double ExactWholeNumbers = 9007199254740992.0; // 2^53
-    if (std::fabs(value) < ExactWholeNumbers && value == std::trunc(value))
-        return {static_cast<qint64>(value), 0};
-    std::array<char, 64> buffer{};
-    const char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific)
-                          .ptr;
-    const std::string_view text(buffer.data(), end - buffer.data()); // "-1.2345e+02"
-    const std::size_t e = text.find('e');
-    Decimal decimal;
-    int fractionDigits = 0;
-    bool afterPoint = false;
-    for (const char c : text.substr(0, e)) {
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c != '-') {
-            decimal.digits = decimal.digits * 10 + (c - '0');
-            fractionDigits += afterPoint ? 1 : 0;
-        }
-    }
-    const char *exponentText = text.data() + e + 1;
-    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), end, decimal.exponent);
-    decimal.exponent -= fractionDigits;
-    if (text.front() == '-')
-        decimal.digits = -decimal.digits;
-    return decimal;
-}
-
 // base + value x 10^exponent ten-thousandths to the nearest whole one, exact
 // halves to the even one.
 Money evenUnits(Wide base, Wide value, int exponent)
@@ -188,8 +150,8 @@ ScaledQuotient scaledQuotient(Money amount, double factor, double divisor)
 {
     if (!std::isfinite(factor) || !std::isfinite(divisor) || divisor == 0)
         amountOutOfRange();
-    const Decimal f = decimalOf(factor);
-    const Decimal d = decimalOf(divisor);
+    const ExactDecimal f = exactDecimalOf(factor);
+    const ExactDecimal d = exactDecimalOf(divisor);
     // amount x factor / divisor in hundred-thousandths: units x 10 x f / d.
     // Their digits lie below 10^18, so the numerator stays below 10^38.
     using Unsigned = unsigned __int128;
@@ -213,16 +175,44 @@ ScaledQuotient scaledQuotient(Money amount, double factor, double divisor)
     return quotient;
 }
 
+// sum x factor / divisor worked out exactly, as scaledQuotient() gives it.
+ScaledQuotient scaledQuotient(const PercentageSum &sum, Money factor, Money divisor)
+{
+    if (divisor.isZero())
+        amountOutOfRange();
+    // In hundred-thousandths: digits x 10^(exponent + 1) x factor / divisor.
+    using Unsigned = unsigned __int128;
+    const auto magnitude = [](Wide value) { return Unsigned(value < 0 ? -value : value); };
+    ScaledQuotient quotient;
+    if (__builtin_mul_overflow(magnitude(sum.digits()), magnitude(factor.units()),
+                               &quotient.numerator))
+        amountOutOfRange();
+    quotient.denominator = magnitude(divisor.units());
+    quotient.negative = ((sum.digits() < 0) != factor.isNegative()) != divisor.isNegative();
+    constexpr Unsigned Largest = ~Unsigned(0) / 10;
+    for (int shift = sum.exponent() + 1; shift > 0; --shift) {
+        if (quotient.numerator > Largest)
+            amountOutOfRange();
+        quotient.numerator *= 10;
+    }
+    for (int shift = -(sum.exponent() + 1); shift > 0; --shift) {
+        // Beyond this the quotient lies below a tenth of a cent.
+        if (quotient.denominator > Largest)
+            return {0, 1, false};
+        quotient.denominator *= 10;
+    }
+    return quotient;
+}
+
 Money centsOfScaled(Wide cents, bool negative)
 {
     return wholeCents(negative ? -cents : cents);
 }
 
-} // namespace
-
-Money roundCentsScaled(Money amount, double factor, double divisor)
+// RoundCents' rule on an exact quotient: to the nearest hundred-thousandth,
+// half away from zero, then the third decimal rounds.
+Money roundCentsOf(const ScaledQuotient &q)
 {
-    const ScaledQuotient q = scaledQuotient(amount, factor, divisor);
     using Unsigned = unsigned __int128;
     Unsigned fifths = q.numerator / q.denominator;
     if (q.numerator % q.denominator >= q.denominator - q.numerator % q.denominator)
@@ -230,6 +220,23 @@ Money roundCentsScaled(Money amount, double factor, double divisor)
     if (fifths > Unsigned(std::numeric_limits<qint64>::max()) * 1000)
         amountOutOfRange();
     return centsOfScaled(centsOfFiveDecimals(Wide(fifths)), q.negative);
+}
+
+} // namespace
+
+Money roundCentsScaled(Money amount, double factor, double divisor)
+{
+    return roundCentsOf(scaledQuotient(amount, factor, divisor));
+}
+
+Money roundCents(const PercentageSum &sum)
+{
+    return roundCentsOf(scaledQuotient(sum, Money::fromUnits(1), Money::fromUnits(1)));
+}
+
+Money roundCentsScaled(const PercentageSum &sum, Money factor, Money divisor)
+{
+    return roundCentsOf(scaledQuotient(sum, factor, divisor));
 }
 
 Money roundCentsUpScaled(Money amount, double factor, double divisor)
@@ -293,7 +300,7 @@ Money lineCents(double quantity, Money rate)
         amountOutOfRange();
     if (quantity == 0) // most of a pay sheet's lines
         return Money();
-    const Decimal exact = decimalOf(quantity);
+    const ExactDecimal exact = exactDecimalOf(quantity);
     return evenCents(Wide(exact.digits) * rate.units(), exact.exponent);
 }
 
@@ -309,7 +316,7 @@ Money raisedByPercent(Money amount, double percent)
 {
     if (!std::isfinite(percent))
         amountOutOfRange();
-    const Decimal exact = decimalOf(percent);
+    const ExactDecimal exact = exactDecimalOf(percent);
     // amount x percent / 100, in ten-thousandths: units x digits x 10^(exponent - 2).
     return evenUnits(amount.units(), Wide(exact.digits) * amount.units(), exact.exponent - 2);
 }

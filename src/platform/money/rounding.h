@@ -7,6 +7,9 @@
 //  - RoundCentsScaled: RoundCents of amount x factor / divisor worked out
 //    exactly, the factor and divisor counted as the decimals they read as
 //    (1441.0999 x 2 / 40 is 72.054995, which reads 72.05500 and gives 72.06).
+//  - RoundCents of a PercentageSum: the exact sum of amounts at percentages
+//    (percentage_sum.h), alone or times a factor over a divisor, rounded as
+//    RoundCentsScaled rounds (1 % of 6494.50 is 64.945, which gives 64.95).
 //  - RoundCentsUpScaled: amount x factor / divisor worked out exactly as
 //    RoundCentsScaled does, up to the next cent at or above it (26.6667 x 2 is
 //    53.3333..., which gives 53.34): a rate priced from the Act's factor is
@@ -32,6 +35,7 @@
 #pragma once
 
 #include "platform/money/money.h"
+#include "platform/money/percentage_sum.h"
 
 #include <QString>
 
@@ -41,6 +45,9 @@ Money roundCents(double amount);
 Money roundCents(Money amount);
 // A divisor of 0 raises as an amount beyond range does.
 Money roundCentsScaled(Money amount, double factor, double divisor);
+Money roundCents(const PercentageSum &sum);
+// A divisor of 0 raises.
+Money roundCentsScaled(const PercentageSum &sum, Money factor, Money divisor);
 Money roundCentsUpScaled(Money amount, double factor, double divisor);
 Money currencyRoundScaled(Money amount, double factor, double divisor);
 // Whether `value` lies below amount x factor / divisor worked out exactly, not

@@ -7,6 +7,7 @@
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "payrun/processing/processing_record.h"
+#include "payslips/period_summary.h"
 #include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "setup/accounts/account_settings_files.h"
@@ -178,6 +179,31 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
     ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
     EXPECT_EQ(master->field("Verlofopgehoop").asFloat(), 15);
     EXPECT_EQ(master->field("BV").asFloat(), 3);
+}
+
+// 1 % of R6 494.50 is R64.945: the employee's UIF and the levy of the same pay
+// both come to R64.95, and the employer's UIF, as much again, to R129.90 in all.
+TEST_F(ProcessingPayroll, HalfACentOfUifRoundsUpAsTheLevyDoes)
+{
+    saveSdlSetup(fixture.payrollFolder, SdlSetup{QStringLiteral("1"), {}});
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->locate({QStringLiteral("Nommer")}, {1});
+        paySheet->edit();
+        paySheet->field("Hoev1").setFloat(1);
+        paySheet->field("Tarief1").setMoney(rands("6494.50"));
+        paySheet->post();
+    }
+    run();
+    Table &paySheet = fixture.data->paySheet;
+    paySheet.open();
+    summarisePeriod(*fixture.data, {Filter::where(QStringLiteral("Nommer"), Filter::Equal, 1), {}});
+
+    ASSERT_TRUE(paySheet.findKey({1}));
+    EXPECT_EQ(paySheet.field("Bedrag2").asMoney(), rands("64.95"));
+    EXPECT_EQ(paySheet.field("SDLAmount").asMoney(), rands("64.95"));
+    EXPECT_EQ(fixture.session->periodTotals.uifTotal, rands("129.90"));
+    EXPECT_EQ(fixture.session->periodTotals.sdlTotal, rands("64.95"));
 }
 
 // The ETI hours from normal time, which the payslip shows as "Hours worked",

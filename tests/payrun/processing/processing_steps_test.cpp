@@ -87,6 +87,11 @@ TEST_F(ProcessingSteps, UifStopsAtThePeriodsCeilingAndFloor)
         {"WeeklyAboveTheCap", "Weekliks", "5000.00", "Geregistreer", 2, "0", "0", "40.87"},
         {"MonthlyAboveTheCeiling", "Maandeliks", "20000.00", "Geregistreer", 2, "0", "0", "177.12"},
         {"MonthlyAtTheCeiling", "Maandeliks", "17712.00", "Geregistreer", 2, "0", "0", "177.12"},
+        {"MonthlyJustBelowTheCeiling", "Maandeliks", "17711.99", "Geregistreer", 2, "0", "0",
+         "177.12"},
+        // 1 % of 6494.50 is 64.945 exactly, half a cent that rounds up
+        {"MonthlyHalfACentRoundsUp", "Maandeliks", "6494.50", "Geregistreer", 2, "0", "0", "64.95"},
+        {"WeeklyHalfACentRoundsUp", "Weekliks", "1000.50", "Geregistreer", 2, "0", "0", "10.01"},
         {"RaisedToTheFloor", "Maandeliks", "300.00", "Geregistreer", 2, "5.00", "0", "5.00"},
         {"NoPayNoFloor", "Maandeliks", "0", "Geregistreer", 2, "5.00", "33.00", "0.00"},
         {"NotRegisteredByFormula", "Maandeliks", "5000.00", "Ongeregistreer", 2, "0", "33.00",
@@ -124,6 +129,7 @@ TEST_F(ProcessingSteps, NamibianSocialSecurityStaysBetweenTheDeemedWages)
     } cases[] = {
         {"2025BelowTheFloor", "4.50", "11000.00", "400.00", "0", "4.50"},
         {"2025Between", "4.50", "11000.00", "5000.00", "0", "45.00"},
+        {"2025HalfACentRoundsUp", "4.50", "11000.00", "5005.00", "0", "45.05"}, // 45.045
         {"2025AtTheCeiling", "4.50", "11000.00", "11000.00", "0", "99.00"},
         {"2025AboveTheCeiling", "4.50", "11000.00", "20000.00", "0", "99.00"},
         {"2025HousingLeftOut", "4.50", "11000.00", "10000.00", "3000.00", "90.00"},
@@ -319,7 +325,7 @@ TEST_F(ProcessingSteps, SkillsLevyOfTheTickedAccounts)
     run.accounts[0].Bel = 100;
     run.accounts[1].Bel = 80;
     for (const SdlCase &c : cases) {
-        run.sdlRate = sdlRateOf(QString::fromLatin1(c.per));
+        run.sdlPercent = sdlPercentOf(QString::fromLatin1(c.per));
         run.options.sdlAccounts = {};
         std::fill_n(run.options.sdlAccounts.begin(), 10, true);
         run.options.sdlAccounts[PensionAccount - 1] = c.pensionTicked;

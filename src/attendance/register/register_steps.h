@@ -49,20 +49,25 @@ extern const QString RegisterHoursPerDayCaption;
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows, the
-// wage's hours onto line 1 as the employee's line 1 is paid (hours, days of
-// D, typed as `typedHoursPerDay`; for a period's wage, besides overtime, only
-// what a day pays beyond the days the wage pays, as double time on line 3).
+// wage's hours onto line 1 as the employee's line 1 is paid (hours, days, or
+// for a period's wage, besides overtime, only what a day pays beyond the days
+// the wage pays, as double time on line 3).  Each line's rows are worked out
+// in D, typed as `typedHoursPerDay`, or, where his line 1 is paid by the day,
+// in the day of his line 1 (readLineOneDayOf()), to which the normal hours of
+// his rows are held: the day-paid are carried each in his own day at once.
 // Refused, writing nothing, where the box holds no hours of a day
-// (readTypedHoursPerDay()), where D is not the payroll's day of line 1
-// (requireOrdinaryDayOfLineOne()) or where the rate of line 5 pays a double
-// day less than two days' wages of D, naming each employee.
+// (readTypedHoursPerDay()), where the longest normal hours of a day-paid
+// employee's rows are shorter than his day (requireOrdinaryDayOfLineOne()) or
+// where the rate of line 5 pays a double day less than two days' wages of his
+// day, naming each employee.
 // A line 5 carried with double days is described "DagX2"
 // (core/minimums/act_lines.h), as the pay run judges it.
 void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                      const WorkedWeekdays &worked);
 
-// "Dra oor na verlof by SPOED": the leave sums, in days of D, typed as
-// `typed`, when `inDays`; where the box holds no hours of a day, the
+// "Dra oor na verlof by SPOED": the leave sums, when `inDays` in days of the
+// day each line's rows are worked out in, as carryQuantities() works them
+// out (D typed as `typed`); where the box holds no hours of a day, the
 // refusal that names it (unusableHoursPerDayText()), with nothing written.
 QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
                    IniFile &processSettings);

@@ -13,12 +13,14 @@
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/overtime_settings.h"
 
 namespace velder {
 
 namespace {
 
 const double HoursWorkedPerLeaveHour = 17;
+const QString HoursPerDayBox = QStringLiteral("Hours per day : conversion factor");
 
 } // namespace
 
@@ -44,7 +46,7 @@ void determineAbsence(DataModule &data, const QString &factor, Progress *progres
                      QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
         return;
-    const double perDay = readShownLineOneHoursPerDay(factor);
+    const double perDay = readTypedHoursPerDay(factor, HoursPerDayBox);
     // A day of line 1 is a day here: the hours of a day typed convert both ways.
     lineOne.hoursPerDay = perDay;
     const QHash<qint64, EmployeeLineOne> employees =
@@ -77,7 +79,7 @@ void determineLeaveIncrement(DataModule &data, const QString &factor, Progress *
     if (!answeredYes(session.prompt, QStringLiteral("Recalc leave increment?"),
                      QuestionKind::Information))
         return;
-    const double perDay = readShownLineOneHoursPerDay(factor);
+    const double perDay = readTypedHoursPerDay(factor, HoursPerDayBox);
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         row.field(QStringLiteral("Verlofink"))
             .setFloat(row.field(QStringLiteral("UreGewerk")).asFloat() / HoursWorkedPerLeaveHour /

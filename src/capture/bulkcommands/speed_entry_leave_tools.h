@@ -7,9 +7,9 @@
 //    `Verlofink` = `UreGewerk` / 17 / F;
 //  - "Fill column with normal working hrs": `UreGewerk` = `Hoev1` x the
 //    program's hours per day.
-// F is the hours-per-day factor as shown, `DEELTAL` read as every step reads
-// it (readShownLineOneHoursPerDay()): anything but a number above 0 raises
-// Error before any row changes.
+// F is the box "Hours per day : conversion factor" as shown, read as every
+// box of the hours of a day (readTypedHoursPerDay()): anything but a number
+// above 0 and at most 24 raises Error naming the box before any row changes.
 #pragma once
 
 #include <QString>

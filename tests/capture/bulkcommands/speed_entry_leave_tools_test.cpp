@@ -144,16 +144,16 @@ TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
     setNormalHours(payroll, 1, 180);
     payroll.store(1, {{"UreGewerk", "170"}, {"Hoev1", "162"}});
     for (auto *tool : {&determineAbsence, &determineLeaveIncrement})
-        for (const char *factor : {"x", "0"}) {
+        for (const char *factor : {"x", "0", "25", "+8", "1e1"}) {
             payroll.prompt.queueAnswer(Answer::Yes);
             try {
                 tool(payroll.data, QLatin1String(factor), nullptr);
                 ADD_FAILURE() << "not refused";
             } catch (const Error &error) {
                 EXPECT_EQ(error.message(),
-                          QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a "
-                                         "number above 0, not \"%1\": set them in Setup > "
-                                         "Overtime Calculation. Nothing was written.")
+                          QStringLiteral("\"Hours per day : conversion factor\" holds \"%1\", "
+                                         "which is no hours of a day: type a number above 0 and "
+                                         "at most 24. Nothing was written.")
                               .arg(QLatin1String(factor)));
             }
         }

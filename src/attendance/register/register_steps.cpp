@@ -105,22 +105,6 @@ struct LineSums {
     double ordinaryDay = 0; // the longest normal hours of his rows, as counted
 };
 
-// The day an employee's rows are worked out in: D, or the day of his line 1
-// where it is paid by the day, to which the normal hours of his rows are then
-// held, so that what he works past his own day is overtime (s 10) and a
-// holiday pays his own day's wage.
-struct RowsDay {
-    double hours = 0;
-    bool his = false;
-};
-
-RowsDay rowsDayOf(Table &paySheet, const LineOnePays &pays, qint64 number, double hoursPerDay)
-{
-    if (pays.of(number) != LineOnePay::Day)
-        return {hoursPerDay, false};
-    return {readLineOneDayOf(paySheet.databaseFolder(), pays.employeeOf(number)), true};
-}
-
 // A period's wage (`salaried`) takes, besides overtime, only what a day pays
 // beyond it, as double time.
 LineSums sumRows(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked,
@@ -128,9 +112,7 @@ LineSums sumRows(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &w
 {
     LineSums sums;
     for (entries.first(); !entries.eof(); entries.next()) {
-        RegisterDay day = registerDayOf(entries, rowsDay.hours, worked);
-        if (rowsDay.his)
-            day.normal = std::min(day.normal, rowsDay.hours);
+        const RegisterDay day = registerDayOf(entries, rowsDay, worked);
         sums.ordinaryDay = std::max(sums.ordinaryDay, day.normal);
         const RegisterSplit split = splitRegisterDay(day);
         sums.worked += split.worked;
@@ -294,6 +276,34 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
     });
 }
 
+RegisterRowsDays::RegisterRowsDays(DataModule &data)
+{
+    Table &paySheet = data.paySheet;
+    if (!chosenLineOnePay(paySheet.databaseFolder()))
+        return; // no one's line 1 is known to be paid by the day
+    const LineOnePays pays(data);
+    for (const QVariantList &row : paySheet.valuesOfRows({Nommer})) {
+        const qint64 number = row[0].toLongLong();
+        if (pays.of(number) == LineOnePay::Day)
+            days_.insert(number,
+                         readLineOneDayOf(paySheet.databaseFolder(), pays.employeeOf(number)));
+    }
+}
+
+RowsDay RegisterRowsDays::of(qint64 number, double hoursPerDay) const
+{
+    const auto his = days_.constFind(number);
+    return his == days_.cend() ? RowsDay{hoursPerDay, false} : RowsDay{*his, true};
+}
+
+RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked)
+{
+    RegisterDay day = registerDayOf(entries, rowsDay.hours, worked);
+    if (rowsDay.his)
+        day.normal = std::min(day.normal, rowsDay.hours);
+    return day;
+}
+
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
 {
     RegisterDay day;
@@ -327,10 +337,10 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
-    QHash<qint64, RowsDay> rowsDays;
+    const RegisterRowsDays rowsDays(data);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
-        const RowsDay rowsDay = rowsDayOf(paySheet, lineOnePays, number, hoursPerDay);
+        const RowsDay rowsDay = rowsDays.of(number, hoursPerDay);
         const LineSums sums = sumRows(entries, rowsDay, worked, lineOne == LineOnePay::Period);
         // A day of his rows shorter than his own would count a full day as a part.
         if (sums.wage > 0 || sums.doubleDays > 0)
@@ -345,7 +355,6 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
                     doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, rowsDay.hours))
                 shortDoubleDays.append(*shortfall);
         carried.insert(number, sums);
-        rowsDays.insert(number, rowsDay);
     });
     if (!shortDoubleDays.isEmpty())
         throw Error(doubleDaysBelowTheActText(shortDoubleDays));
@@ -355,7 +364,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         paySheet.edit();
         // The wage's hours onto line 1 as it is paid: hours, days of his day, or
         // nothing onto a period's wage.
-        if (const auto quantity = lineOneQuantityOf(lineOne, sums.wage, rowsDays[number].hours))
+        if (const auto quantity =
+                lineOneQuantityOf(lineOne, sums.wage, rowsDays.of(number, hoursPerDay).hours))
             setRounded(paySheet, "Hoev1", *quantity);
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_);
@@ -375,14 +385,9 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
     if (!hoursPerDay)
         return unusableHoursPerDayText(HoursPerDayBox, typed);
     Table &paySheet = data.paySheet;
-    // Where the payroll never chose how line 1 is paid, no one's is by the day.
-    const std::optional<LineOnePays> lineOnePays = chosenLineOnePay(paySheet.databaseFolder())
-                                                       ? std::optional(LineOnePays(data))
-                                                       : std::nullopt;
+    const RegisterRowsDays rowsDays(data);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
-        const RowsDay rowsDay = lineOnePays
-                                    ? rowsDayOf(paySheet, *lineOnePays, number, *hoursPerDay)
-                                    : RowsDay{*hoursPerDay, false};
+        const RowsDay rowsDay = rowsDays.of(number, *hoursPerDay);
         const double divisor = inDays ? rowsDay.hours : 1;
         // absence and leave do not ask how the next day pays
         const LineSums sums = sumRows(entries, rowsDay, WorkedWeekdays{});

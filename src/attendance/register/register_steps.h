@@ -7,6 +7,7 @@
 #include "attendance/register/register_rows.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -47,6 +48,32 @@ extern const QString RegisterHoursPerDayCaption;
 // The current register row as the day rules see it: `worked` the week
 // template's.
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
+
+// The day an employee's register rows are worked out in: D, or the day of his
+// line 1 where it is paid by the day, to which the normal hours of his rows
+// are then held (`his`), so that what he works past his own day is overtime
+// (s 10) and a holiday pays his own day's wage.
+struct RowsDay {
+    double hours = 0;
+    bool his = false;
+};
+
+// The days of the pay-sheet lines whose line 1 is paid by the day, each his
+// readLineOneDayOf(), read when made; none where the payroll never chose how
+// line 1 is paid.  May raise as that does.
+class RegisterRowsDays {
+public:
+    RegisterRowsDays() = default; // everyone's rows in D
+    explicit RegisterRowsDays(DataModule &data);
+    // His day, or D (`hoursPerDay`) for one not paid by the day.
+    RowsDay of(qint64 number, double hoursPerDay) const;
+
+private:
+    QHash<qint64, double> days_;
+};
+
+// The current register row worked out in `rowsDay`.
+RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked);
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows, the
 // wage's hours onto line 1 as the employee's line 1 is paid (hours, days, or

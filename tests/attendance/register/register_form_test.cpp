@@ -206,7 +206,8 @@ TEST_F(RegisterFormTest, ANightShiftIntoAHolidayHeWorksIsPaidTheHolidaysWageOnce
 // A payroll paid by the day of 9 hours whose week has everyone work 08:00 -
 // 17:00: Adams J's day is the payroll's, Botha P's his own 8 hours, Cloete
 // M's his own 4.  With the register's day typed as 8, one carry counts each
-// in his own day: three days each, the hours past his day overtime (s 10).
+// in his own day: three days each, the hours past his day overtime (s 10),
+// as Cloete M's rows show them.
 TEST_F(RegisterFormTest, TheDayPaidAreCarriedEachInHisOwnDayWhateverTheRegistersDay)
 {
     for (const auto &[number, ownDay] : {std::pair(1, 0.0), std::pair(2, 8.0), std::pair(5, 4.0)})
@@ -237,6 +238,15 @@ TEST_F(RegisterFormTest, TheDayPaidAreCarriedEachInHisOwnDayWhateverTheRegisters
                        paySheet->field("Hoev2").asString());
     }
     EXPECT_EQ(carried, (QStringList{"3|0", "3|3", "3|15"}));
+    // His rows, as the register grid shows their figures.
+    ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {5}));
+    Table &rows = form->entries();
+    rows.first();
+    EXPECT_EQ(QStringLiteral("%1|%2|%3")
+                  .arg(rows.field("UreGewerk").asFloat())
+                  .arg(rows.field("Oortyd0").asFloat())
+                  .arg(rows.field("Oortyd 1").asFloat()),
+              "9|4|5");
 }
 
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)

@@ -34,16 +34,14 @@ LineOnePay payrollLineOnePay(const QString &payrollFolder);
 // Act's ordinary day (isActsOrdinaryDay()); raises Error naming it for
 // anything else.
 double readLineOneHoursPerDay(const QString &payrollFolder);
-// `DEELTAL` as a window shows it (savedLineOneHoursPerDay()), read as
-// readLineOneHoursPerDay() reads it.
+// `DEELTAL` as saved (savedLineOneHoursPerDay()), read as a number above 0.
 double readShownLineOneHoursPerDay(const QString &shown);
 // The hours of his ordinary day, the one answer every road that turns his
 // hours into days asks: his own (`Dagure`) where he has one, else the
 // payroll's (readPayrollsOrdinaryDay(): `DEELTAL` where the payroll pays
 // line 1 by the day, else "Normal Hours Per Day "), which may raise.
 double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee);
-// `DEELTAL` as Setup > Overtime Calculation saved it, "9" where missing: what
-// the windows that only show it show.
+// `DEELTAL` as Setup > Overtime Calculation saved it, "9" where missing.
 QString savedLineOneHoursPerDay(const QString &payrollFolder);
 // The payroll's ordinary day as saved, which readPayrollsOrdinaryDay()
 // reads: `DEELTAL` where the payroll pays line 1 by the day, else "Normal

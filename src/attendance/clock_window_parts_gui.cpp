@@ -41,7 +41,7 @@ QDateEdit *datePicker(const QString &name, QWidget *parent)
 
 QLineEdit *hoursPerDayShown(const QString &payrollFolder, QWidget *parent)
 {
-    auto *edit = new QLineEdit(savedLineOneHoursPerDay(payrollFolder), parent);
+    auto *edit = new QLineEdit(savedPayrollsOrdinaryDay(payrollFolder), parent);
     edit->setObjectName(QStringLiteral("DEELTAL"));
     edit->setReadOnly(true);
     edit->setToolTip(QStringLiteral("Set in Setup > Overtime Calculation"));

@@ -95,4 +95,9 @@ double weeksPerPeriod(const QString &betaalPeriode)
     return ordinaryHoursPerPeriod(betaalPeriode) / ActsOrdinaryHoursAWeek;
 }
 
+bool isActsOrdinaryDay(double hours)
+{
+    return hours > 0 && hours <= ActsOrdinaryHoursADay;
+}
+
 } // namespace velder

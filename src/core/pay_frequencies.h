@@ -40,6 +40,9 @@ int ordinaryHoursPerPeriod(const QString &betaalPeriode);
 inline constexpr double ActsOrdinaryHoursAWeek = 45;
 // The most ordinary hours a day (s 9(1)): 9 for a week of five days or fewer.
 inline constexpr double ActsOrdinaryHoursADay = 9;
+// Whether `hours` may be the ordinary day a day's wage pays for, the
+// payroll's as an employee's own: above 0 and at most ActsOrdinaryHoursADay.
+bool isActsOrdinaryDay(double hours);
 // The weeks of 45 ordinary hours a period of a pay frequency holds: 1 a week,
 // 52 / 12 a month, 1/5 a day; a month's for none of the seven.
 double weeksPerPeriod(const QString &betaalPeriode);

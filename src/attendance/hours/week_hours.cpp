@@ -98,7 +98,8 @@ LineOneHours postingRule(DataModule &data, const LineOnePays &pays)
 }
 
 // Raises, naming him, where an employee paid by the day has normal hours
-// counted over a setup day that is not his ordinary day.
+// counted over a setup day shorter than his ordinary day, to which "Verwerk"
+// holds a longer one (heldToHisDay()).
 void refuseSetupDayNotHis(Table &hours, double setupDay, const LineOnePays &pays,
                           const LineOneHours &rule)
 {
@@ -109,8 +110,10 @@ void refuseSetupDayNotHis(Table &hours, double setupDay, const LineOnePays &pays
          hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {
         const qint64 number = row[0].toLongLong();
         const NamedEmployee employee{number, row[1].toString(), pays.employeeOf(number)};
-        if (row[2].toDouble() != 0 && pays.of(number) == LineOnePay::Day)
-            requireRoadsDayIsHis(employee, rule.dayOf(employee.lineOne), setupDay, WeekSetupDay);
+        if (row[2].toDouble() == 0 || pays.of(number) != LineOnePay::Day)
+            continue;
+        const double day = rule.dayOf(employee.lineOne);
+        requireRoadsDayIsHis(employee, day, std::min(setupDay, day), WeekSetupDay);
     }
 }
 
@@ -171,9 +174,14 @@ WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup
             if (typed[day] != 0 && !inPeriod(dates[day], period) &&
                 !leftOut.otherPeriodsDays.contains(dates[day]))
                 leftOut.otherPeriodsDays.append(dates[day]);
-        const WeekSplit split =
-            splitWeek(setupWeek, dates, typed,
-                      lineOnePays.of(hours.field(QStringLiteral("No")).asInteger()), period);
+        const qint64 number = hours.field(QStringLiteral("No")).asInteger();
+        const LineOnePay lineOne = lineOnePays.of(number);
+        const WeekSplit split = splitWeek(
+            lineOne == LineOnePay::Day
+                ? heldToHisDay(setupWeek, readLineOneDayOf(data.paySheet.databaseFolder(),
+                                                           lineOnePays.employeeOf(number)))
+                : setupWeek,
+            dates, typed, lineOne, period);
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);

@@ -37,7 +37,8 @@ struct WeekHoursLeftOut {
 
 // "Verwerk": `N`, `O1`, `O2` and `ASV` of every row for week `week` of the
 // company's period (splitWeek(), each row's line 1 paid as line_one_pay.h
-// reads it).  Raises Error, writing nothing, where the period has no first
+// reads it, the setup of one paid by the day held to his day,
+// heldToHisDay()).  Raises Error, writing nothing, where the period has no first
 // day to date the week by.
 WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week);
 QString ignoredSetupRowsMessage(int rows, bool eng);
@@ -58,8 +59,8 @@ struct WeekPosting {
 // (LineOneHours::quantityOf()): as hours, as days of his ordinary day, and
 // not at all onto a period's wage; leave goes in days of his ordinary day
 // ("Normal Hours Per Day " where line 1 is not paid by the day).  Refused,
-// naming him, where one paid by the day has normal hours split over a day of
-// the week setup `setup` that is not his.
+// naming him, where one paid by the day has normal hours split over a week
+// setup `setup` whose longest day is shorter than his.
 QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const WeekPosting &posting);
 QString passedOverMessage(const QList<int> &numbers, bool eng);
 

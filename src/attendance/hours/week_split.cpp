@@ -26,6 +26,13 @@ double ordinaryDayOf(const WeekSetup &setup)
     return longest;
 }
 
+WeekSetup heldToHisDay(WeekSetup setup, double day)
+{
+    for (SetupDay &setupDay : setup.days)
+        setupDay.normal = std::min(setupDay.normal, day);
+    return setup;
+}
+
 WeekSetup readWeekSetup(Table &setup)
 {
     WeekSetup week;

@@ -41,6 +41,9 @@ struct WeekSplit {
 WeekSetup readWeekSetup(Table &setup);
 // The longest normal hours of a day the setup does not mark a holiday.
 double ordinaryDayOf(const WeekSetup &setup);
+// The setup of an employee paid by the day of `day` hours: no day's normal
+// hours longer than his, so that what he works past his day is overtime.
+WeekSetup heldToHisDay(WeekSetup setup, double day);
 
 // Week `week` (from 1) of a period beginning on `periodBegin`: from the
 // Monday on or before that day, as the clock's day table dates it.

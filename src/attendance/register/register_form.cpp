@@ -157,13 +157,16 @@ void RegisterForm::addCalculatedFields()
     });
     for (const char *field : {"UreGewerk", "Oortyd0", "Oortyd 1", "Oortyd 2", "Oortyd3", "ASV"})
         entries_->addCalculatedField(number(QLatin1String(field)));
-    // The figures stay empty while D's box holds no hours of a day.
+    // The figures stay empty while D's box holds no hours of a day; a
+    // day-paid employee's are worked out in his own day, as the carry does.
     entries_->setOnCalcFields([this](Table &entries) {
         const std::optional<double> hoursPerDay = typedHoursPerDay(urePerDagEdit->text());
         if (!hoursPerDay)
             return;
+        const RowsDay rowsDay =
+            shownRowsDays().of(entries.field(QStringLiteral("No")).asInteger(), *hoursPerDay);
         const RegisterSplit split =
-            splitRegisterDay(registerDayOf(entries, *hoursPerDay, workedWeekdays_));
+            splitRegisterDay(registerDayOf(entries, rowsDay, workedWeekdays_));
         setFigure(entries, "UreGewerk", split.worked);
         setFigure(entries, "Oortyd0", split.wage);
         setFigure(entries, "Oortyd 1", split.overtime);
@@ -420,6 +423,18 @@ bool RegisterForm::confirmed(const QStringList &questions)
     return true;
 }
 
+const RegisterRowsDays &RegisterForm::shownRowsDays()
+{
+    if (!shownRowsDays_) {
+        try {
+            shownRowsDays_.emplace(data_);
+        } catch (const Error &) {
+            shownRowsDays_.emplace(); // the carry says why
+        }
+    }
+    return *shownRowsDays_;
+}
+
 void RegisterForm::run(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, [&] {
@@ -427,6 +442,7 @@ void RegisterForm::run(const std::function<void()> &step)
             model->post();
         step();
     });
+    shownRowsDays_.reset();
     for (GridModel *model : {leaveLines_, leave_, registerLines_, register_, period_, weekModel_})
         model->reload();
 }

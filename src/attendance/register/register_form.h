@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -76,11 +77,15 @@ private:
     QString lastWarning() const;
     // Posts what the grids hold, runs `step` and shows every grid afresh.
     void run(const std::function<void()> &step);
+    const RegisterRowsDays &shownRowsDays();
 
     Session &session_;
     DataModule &data_;
     std::unique_ptr<Table> week_;
     WorkedWeekdays workedWeekdays_{}; // of the week template, read again after each post
+    // The day-paid employees' days the grid shows their rows in, read when it
+    // first needs them and again after each step.
+    std::optional<RegisterRowsDays> shownRowsDays_;
     std::unique_ptr<Table> setup_;
     std::unique_ptr<Table> entries_;
     std::unique_ptr<ScopedOpen> paySheetOpen_;

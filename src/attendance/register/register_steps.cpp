@@ -28,6 +28,10 @@ namespace {
 const QString Section = QStringLiteral("REGISTER");
 // The box of D and the page it is on, as the refusals name it.
 const QString HoursPerDayBox = QStringLiteral("Week Opstelling > ") + RegisterHoursPerDayCaption;
+// Where the day of a line 1 paid by the day is kept on this road.
+const RoadSetting RegisterRowsDay{
+    QStringLiteral("his normal hours (\"Normale Ure\") in the attendance register"),
+    QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
 const QString No = QStringLiteral("No");
 const QString Nommer = QStringLiteral("Nommer");
 const QString Normal = QStringLiteral("Normale Ure");
@@ -98,20 +102,23 @@ struct LineSums {
     double worked = 0, wage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
     double leave[4] = {0, 0, 0, 0};
     QString remarks;
+    double ordinaryDay = 0; // the longest normal hours of his rows, as counted
 };
 
 // A period's wage (`salaried`) takes, besides overtime, only what a day pays
 // beyond it, as double time.
-LineSums sumRows(Table &entries, double hoursPerDay, const WorkedWeekdays &worked,
+LineSums sumRows(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked,
                  bool salaried = false)
 {
     LineSums sums;
     for (entries.first(); !entries.eof(); entries.next()) {
-        const RegisterSplit split = splitRegisterDay(registerDayOf(entries, hoursPerDay, worked));
+        const RegisterDay day = registerDayOf(entries, rowsDay, worked);
+        sums.ordinaryDay = std::max(sums.ordinaryDay, day.normal);
+        const RegisterSplit split = splitRegisterDay(day);
         sums.worked += split.worked;
         sums.overtime += split.overtime;
         if (salaried) {
-            sums.double_ += doubleTimeBeyondASalary(split, hoursPerDay);
+            sums.double_ += doubleTimeBeyondASalary(split, rowsDay.hours);
         } else {
             sums.wage += split.wage;
             sums.double_ += split.double_;
@@ -269,6 +276,34 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
     });
 }
 
+RegisterRowsDays::RegisterRowsDays(DataModule &data)
+{
+    Table &paySheet = data.paySheet;
+    if (!chosenLineOnePay(paySheet.databaseFolder()))
+        return; // no one's line 1 is known to be paid by the day
+    const LineOnePays pays(data);
+    for (const QVariantList &row : paySheet.valuesOfRows({Nommer})) {
+        const qint64 number = row[0].toLongLong();
+        if (pays.of(number) == LineOnePay::Day)
+            days_.insert(number,
+                         readLineOneDayOf(paySheet.databaseFolder(), pays.employeeOf(number)));
+    }
+}
+
+RowsDay RegisterRowsDays::of(qint64 number, double hoursPerDay) const
+{
+    const auto his = days_.constFind(number);
+    return his == days_.cend() ? RowsDay{hoursPerDay, false} : RowsDay{*his, true};
+}
+
+RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked)
+{
+    RegisterDay day = registerDayOf(entries, rowsDay.hours, worked);
+    if (rowsDay.his)
+        day.normal = std::min(day.normal, rowsDay.hours);
+    return day;
+}
+
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
 {
     RegisterDay day;
@@ -302,12 +337,14 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
+    const RegisterRowsDays rowsDays(data);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
-        const LineSums sums = sumRows(entries, hoursPerDay, worked, lineOne == LineOnePay::Period);
-        // A double day is two days of his, so his day must be line 1's.
+        const RowsDay rowsDay = rowsDays.of(number, hoursPerDay);
+        const LineSums sums = sumRows(entries, rowsDay, worked, lineOne == LineOnePay::Period);
+        // A day of his rows shorter than his own would count a full day as a part.
         if (sums.wage > 0 || sums.doubleDays > 0)
-            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, hoursPerDay, RegisterOrdinaryDay);
+            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, sums.ordinaryDay, RegisterRowsDay);
         // What a salary pays beyond itself is priced at his hour, so over his week.
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
@@ -315,7 +352,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         const double doubleDays = roundCents(sums.doubleDays).toDouble();
         if (doubleDays != 0)
             if (const auto shortfall =
-                    doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, hoursPerDay))
+                    doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, rowsDay.hours))
                 shortDoubleDays.append(*shortfall);
         carried.insert(number, sums);
     });
@@ -325,9 +362,10 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         const LineOnePay lineOne = lineOnePays.of(number);
         const LineSums &sums = carried[number];
         paySheet.edit();
-        // The wage's hours onto line 1 as it is paid: hours, days of D, or nothing
-        // onto a period's wage.
-        if (const auto quantity = lineOneQuantityOf(lineOne, sums.wage, hoursPerDay))
+        // The wage's hours onto line 1 as it is paid: hours, days of his day, or
+        // nothing onto a period's wage.
+        if (const auto quantity =
+                lineOneQuantityOf(lineOne, sums.wage, rowsDays.of(number, hoursPerDay).hours))
             setRounded(paySheet, "Hoev1", *quantity);
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_);
@@ -346,11 +384,13 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
     const std::optional<double> hoursPerDay = typedHoursPerDay(typed);
     if (!hoursPerDay)
         return unusableHoursPerDayText(HoursPerDayBox, typed);
-    const double divisor = inDays ? *hoursPerDay : 1;
     Table &paySheet = data.paySheet;
-    forEveryLine(data.session().databases, paySheet, entries, [&](qint64) {
+    const RegisterRowsDays rowsDays(data);
+    forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
+        const RowsDay rowsDay = rowsDays.of(number, *hoursPerDay);
+        const double divisor = inDays ? rowsDay.hours : 1;
         // absence and leave do not ask how the next day pays
-        const LineSums sums = sumRows(entries, *hoursPerDay, WorkedWeekdays{});
+        const LineSums sums = sumRows(entries, rowsDay, WorkedWeekdays{});
         paySheet.edit();
         paySheet.field(QStringLiteral("Afwesig")).setFloat(sums.absent / divisor);
         for (int kind = 0; kind < 4; ++kind)

@@ -6,7 +6,6 @@
 #include "platform/db/table/table.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 
 namespace velder {
@@ -83,23 +82,27 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
 
 double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
-    struct Week {
-        QSet<int> days;
-        double hours = 0;
-    };
-    QHash<qint64, Week> weeks; // by the week's Monday
+    QHash<qint64, double> days; // normal hours by the day's Julian day
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
-        const QDate date = dayRows.field(QStringLiteral("Date")).asDate();
-        Week &week = weeks[date.addDays(1 - date.dayOfWeek()).toJulianDay()];
-        week.days.insert(date.dayOfWeek());
+        double &hours = days[dayRows.field(QStringLiteral("Date")).asDate().toJulianDay()];
         if (!dayRows.field(QStringLiteral("Holiday")).asBool())
-            week.hours +=
-                netOfLunch(dayRows.field(QStringLiteral("NHrs")).asFloat(), lunchOf(dayRows));
+            hours += netOfLunch(dayRows.field(QStringLiteral("NHrs")).asFloat(), lunchOf(dayRows));
     }
+    // A week starts on whatever day the pay week does.
     double longest = 0;
-    for (const Week &week : std::as_const(weeks))
-        if (week.days.size() == 7)
-            longest = std::max(longest, week.hours);
+    for (auto first = days.cbegin(); first != days.cend(); ++first) {
+        double hours = 0;
+        int held = 0;
+        for (int day = 0; day < 7; ++day) {
+            const auto found = days.constFind(first.key() + day);
+            if (found == days.cend())
+                break;
+            hours += *found;
+            ++held;
+        }
+        if (held == 7)
+            longest = std::max(longest, hours);
+    }
     return longest;
 }
 

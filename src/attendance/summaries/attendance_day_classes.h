@@ -61,9 +61,10 @@ double netOfLunch(double hours, const LunchBreak &lunch);
 // The hours of the employee's ordinary day: the longest normal hours of his
 // day rows that are no holiday, each net of its lunch (`lunchOf` the row).
 double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
-// The hours of his ordinary week: of each calendar week (Monday to Sunday)
-// his day rows hold whole, the normal hours of the days that are no holiday,
-// each net of its lunch, summed; the longest such week, 0 where they hold none.
+// The hours of his ordinary week: of each seven days running his day rows
+// hold whole, whatever day they start on, the normal hours of the days that
+// are no holiday, each net of its lunch, summed; the longest such week, 0
+// where they hold none.
 double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 
 // A day of `date` with its `Holiday` tick, normal hours `NHrs` and worked

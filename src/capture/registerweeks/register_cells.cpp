@@ -57,8 +57,8 @@ const QList<RegisterDayFill> &registerDayFills()
     return fills;
 }
 
-// The hours are read with "," or "." as the decimal mark, whatever the
-// desktop's (typedHours()).
+// The hours are those of one day, read with "," or "." as the decimal mark,
+// whatever the desktop's (typedHoursOnADay()).
 void fillRegisterDay(DataModule &data, Prompt &prompt, const RegisterDayFill &fill,
                      Progress *progress)
 {
@@ -70,7 +70,7 @@ void fillRegisterDay(DataModule &data, Prompt &prompt, const RegisterDayFill &fi
                          QStringLiteral("0"));
     if (!typed)
         return;
-    const std::optional<double> hours = typedHours(*typed);
+    const std::optional<double> hours = typedHoursOnADay(*typed);
     if (!hours) {
         prompt.error(InvalidHours);
         return;

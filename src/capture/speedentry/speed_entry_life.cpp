@@ -45,7 +45,7 @@ void SpeedEntryLife::open()
     memo.clear();
     if (QFileInfo::exists(memoPath()))
         memo = readAnsiLines(memoPath());
-    hoursPerDay = savedLineOneHoursPerDay(session_.payrollFolder);
+    hoursPerDay = savedPayrollsOrdinaryDay(session_.payrollFolder);
 }
 
 // The company record takes the dates of its period where the period exists.

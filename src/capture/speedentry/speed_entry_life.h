@@ -55,7 +55,7 @@ public:
     QDate periodEnd;
     SpeedEntryLists lists;
     QStringList memo;
-    QString hoursPerDay; // `hoursPerDayEdit`: `DEELTAL` as saved, shown read only
+    QString hoursPerDay; // `hoursPerDayEdit`: savedPayrollsOrdinaryDay(), shown read only
 
 private:
     void takePeriodDates();

@@ -152,13 +152,16 @@ void requireOwnHoursWithinTheAct(Table &employee)
         const char *unit;
         const char *caption;
         double most;
+        bool (*withinTheAct)(double hours);
     } ownHours[] = {
-        {"Weekure", "week", "Own ordinary hours a week (a period's wage)", ActsOrdinaryHoursAWeek},
-        {"Dagure", "day", "Own ordinary hours a day (a day's wage)", ActsOrdinaryHoursADay},
+        {"Weekure", "week", "Own ordinary hours a week (a period's wage)", ActsOrdinaryHoursAWeek,
+         [](double hours) { return hours > 0 && hours <= ActsOrdinaryHoursAWeek; }},
+        {"Dagure", "day", "Own ordinary hours a day (a day's wage)", ActsOrdinaryHoursADay,
+         isActsOrdinaryDay},
     };
     for (const auto &own : ownHours) {
         const double hours = employee.field(own.field).asFloat();
-        if (hours >= 0 && hours <= own.most)
+        if (hours == 0 || own.withinTheAct(hours))
             continue;
         throw Error(QStringLiteral("The own ordinary hours a %1 of employee %2, %3, must be from "
                                    "0 (the payroll's %1) to %4 (Basic Conditions of Employment "

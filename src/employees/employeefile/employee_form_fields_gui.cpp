@@ -6,6 +6,7 @@
 #include "platform/db/table/table.h"
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/money/rounding.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +20,8 @@ namespace velder {
 
 namespace {
 
-enum class Kind { Line, ReadOnlyLine, List, LookUp, Date, Memo, Display, Flag, Picture };
+// Hours: a line of hours read as every box of hours reads them (readTypedHoursIn()).
+enum class Kind { Line, ReadOnlyLine, Hours, List, LookUp, Date, Memo, Display, Flag, Picture };
 
 struct FieldControl {
     const char *tab;
@@ -106,8 +108,9 @@ const QList<FieldControl> &fieldControls()
         {"Appointment", "b3", "Werksure", "Hours or days per period", ""},
         {"Appointment", "b4", "Uurtarief", "Tariff", "", Kind::ReadOnlyLine},
         {"Appointment", "ordinaryWeekEdit", "Weekure",
-         "Own ordinary hours a week (a period's wage)", ""},
-        {"Appointment", "ordinaryDayEdit", "Dagure", "Own ordinary hours a day (a day's wage)", ""},
+         "Own ordinary hours a week (a period's wage)", "", Kind::Hours},
+        {"Appointment", "ordinaryDayEdit", "Dagure", "Own ordinary hours a day (a day's wage)", "",
+         Kind::Hours},
         {"Appointment", "Tot", "Tot", "Salary", "", Kind::Display},
         {"Appointment", "e1", "Betaalmetode", "Pay method", "", Kind::List,
          list({"", "Bankoorplasing", "Kontantuitbetaling"})},
@@ -272,6 +275,12 @@ QWidget *EmployeeForm::makeFieldControl(int index, QWidget *page)
         widget = edit;
         break;
     }
+    case Kind::Hours:
+        widget = master_.numberEdit(
+            field, page, [caption = QString::fromLatin1(control.caption)](const QString &typed) {
+                return readTypedHoursIn(typed, caption);
+            });
+        break;
     case Kind::List:
         widget = master_.comboBox(field, control.choices, page);
         break;

@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "platform/forms/pieces/form_pieces_gui.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -70,17 +71,25 @@ QWidget *PaySheetForm::dayCellsPage(int weeks, bool withTotals)
         const QString weekCaption = QStringLiteral("Week %1").arg(week);
         grid->addWidget(new QLabel(weekCaption, page), week, 0);
         // A cell is named as the clerk reads it, by its row and column.
-        const auto cell = [&](const QString &field, const char *columnCaption) {
-            QLineEdit *edit = sheet_.lineEdit(field, page);
-            edit->setAccessibleName(weekCaption + u' ' + QString::fromLatin1(columnCaption));
+        // A day's cell holds the hours worked on that one day.
+        const auto cell = [&](const QString &field, const char *columnCaption, bool day) {
+            const QString caption = weekCaption + u' ' + QString::fromLatin1(columnCaption);
+            QLineEdit *edit =
+                day ? sheet_.numberEdit(field, page,
+                                        [caption](const QString &typed) {
+                                            return readTypedHoursOnADay(typed, caption);
+                                        })
+                    : sheet_.lineEdit(field, page);
+            edit->setAccessibleName(caption);
             grid->addWidget(edit, week, column++);
         };
         column = 1;
         for (const char *day : Days)
-            cell(QString::number(week) + QString::fromLatin1(day), day);
+            cell(QString::number(week) + QString::fromLatin1(day), day, true);
         if (withTotals)
             for (const char *total : WeekTotals)
-                cell(QStringLiteral("W%1%2").arg(week).arg(QString::fromLatin1(total)), total);
+                cell(QStringLiteral("W%1%2").arg(week).arg(QString::fromLatin1(total)), total,
+                     false);
     }
     return page;
 }

@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QHash>
 
@@ -75,7 +76,8 @@ void addHoursToLine(Session &session, DataModule &data, const QString &hours, in
     if (!answeredYes(session, pick(session.english, AddHoursQuestion, AddHoursQuestionEnglish),
                      QuestionKind::Warning))
         return;
-    const double added = floatFromText(hours);
+    const double added = readTypedHoursIn(
+        hours, pick(session.english, QStringLiteral("Ure"), QStringLiteral("Hours")));
     chooseRanges();
     PrintOptions groups;
     const PayGroupRange range = checkedPayGroupRange(session.payrollFolder);

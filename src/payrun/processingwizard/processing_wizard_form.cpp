@@ -89,10 +89,10 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
     layout->addLayout(buttons);
     buildPages();
 
-    deeltalstr_ = savedLineOneHoursPerDay(session_.payrollFolder);
     deeltal_ = readLineOneHoursPerDay(session_.payrollFolder);
-    etiHoursPerDayEdit->setText(deeltalstr_);
-    leaveHoursPerDayEdit->setText(deeltalstr_);
+    const QString ordinaryDay = savedPayrollsOrdinaryDay(session_.payrollFolder);
+    etiHoursPerDayEdit->setText(ordinaryDay);
+    leaveHoursPerDayEdit->setText(ordinaryDay);
     goTo(WizardPage::Opsies);
     backButton->setEnabled(false);
     loadOptions();

@@ -62,7 +62,7 @@ EtiHoursSetup readEtiHoursSetup(const Session &session)
     setup.option = inFolder(session.payrollFolder, PieceWorkFile)
                        .readInteger(EtiSection, QStringLiteral("Option"), setup.option);
     setup.counted = readEtiAccounts(session);
-    setup.hoursPerDay = savedLineOneHoursPerDay(session.payrollFolder);
+    setup.hoursPerDay = savedPayrollsOrdinaryDay(session.payrollFolder);
     return setup;
 }
 

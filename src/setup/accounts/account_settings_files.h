@@ -31,9 +31,9 @@ SdlSetup readSdlSetup(const QString &accountsFolder, bool earningsByDefault = tr
 void saveSdlSetup(const QString &accountsFolder, const SdlSetup &setup);
 
 struct EtiHoursSetup {
-    int option = 2;                 // 0 the ticked accounts, 1 a number, 2 not at all
-    std::array<bool, 11> counted{}; // earning accounts 1..10, then piecework hours
-    QString hoursPerDay = QStringLiteral("9");
+    int option = 2;                            // 0 the ticked accounts, 1 a number, 2 not at all
+    std::array<bool, 11> counted{};            // earning accounts 1..10, then piecework hours
+    QString hoursPerDay = QStringLiteral("9"); // shown only: savedPayrollsOrdinaryDay()
 };
 
 EtiHoursSetup readEtiHoursSetup(const Session &session);

@@ -48,7 +48,13 @@ double hoursOfADay(const QString &typed, const QString &named)
 
 double readLineOneHoursPerDay(const QString &payrollFolder)
 {
-    return readShownLineOneHoursPerDay(savedLineOneHoursPerDay(payrollFolder));
+    const QString saved = savedLineOneHoursPerDay(payrollFolder);
+    const double hours = readShownLineOneHoursPerDay(saved);
+    // Saved before the day was held to the Act's, or by hand.
+    if (chosenLineOnePay(payrollFolder) == LineOnePay::Day && !isActsOrdinaryDay(hours))
+        throw Error(
+            ordinaryDayBeyondTheActText(saved.trimmed(), QStringLiteral("Nothing was written.")));
+    return hours;
 }
 
 double readShownLineOneHoursPerDay(const QString &shown)
@@ -58,15 +64,24 @@ double readShownLineOneHoursPerDay(const QString &shown)
 
 double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee)
 {
-    const LineOneHours rule{LineOnePay::Day,
-                            employee.dayHours > 0 ? 0 : readLineOneHoursPerDay(payrollFolder)};
-    return rule.dayOf(employee);
+    if (employee.dayHours > 0)
+        return employee.dayHours;
+    const std::optional<LineOnePay> payroll = chosenLineOnePay(payrollFolder);
+    return readPayrollsOrdinaryDay(payrollFolder, payroll.value_or(LineOnePay::Hour));
 }
 
 QString savedLineOneHoursPerDay(const QString &payrollFolder)
 {
     return inFolder(payrollFolder, ResetFile)
         .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
+}
+
+QString savedPayrollsOrdinaryDay(const QString &payrollFolder)
+{
+    if (chosenLineOnePay(payrollFolder) == LineOnePay::Day)
+        return savedLineOneHoursPerDay(payrollFolder);
+    // The pay frequency names only the hours of a period, not read here.
+    return readOvertimeSettings(payrollFolder, QString()).hoursPerDay;
 }
 
 double readNormalHoursPerDay(const QString &payrollFolder)

@@ -30,18 +30,25 @@ std::optional<LineOnePay> chosenLineOnePay(const QString &payrollFolder);
 LineOnePay payrollLineOnePay(const QString &payrollFolder);
 // `DEELTAL` of "RESET.INI", the hours of a day of line 1 as every step turns
 // it back into hours: "9" where missing, a number above 0 typed with "," or
-// "." as its decimal mark; raises Error naming it for anything else.
+// "." as its decimal mark, and where line 1 is paid by the day at most the
+// Act's ordinary day (isActsOrdinaryDay()); raises Error naming it for
+// anything else.
 double readLineOneHoursPerDay(const QString &payrollFolder);
-// `DEELTAL` as a window shows it (savedLineOneHoursPerDay()), read as
-// readLineOneHoursPerDay() reads it.
+// `DEELTAL` as saved (savedLineOneHoursPerDay()), read as a number above 0.
 double readShownLineOneHoursPerDay(const QString &shown);
-// The hours of a day of his line 1 (LineOneHours::dayOf()): his own ordinary
-// day (`Dagure`) where he has one, else `DEELTAL` read by
-// readLineOneHoursPerDay(), which may raise.
+// The hours of his ordinary day, the one answer every road that turns his
+// hours into days asks: his own (`Dagure`) where he has one, else the
+// payroll's (readPayrollsOrdinaryDay(): `DEELTAL` where the payroll pays
+// line 1 by the day, else "Normal Hours Per Day "), which may raise.
 double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee);
-// `DEELTAL` as Setup > Overtime Calculation saved it, "9" where missing: what
-// the windows that only show it show.
+// `DEELTAL` as Setup > Overtime Calculation saved it, "9" where missing.
 QString savedLineOneHoursPerDay(const QString &payrollFolder);
+// The payroll's ordinary day as saved, which readPayrollsOrdinaryDay()
+// reads: `DEELTAL` where the payroll pays line 1 by the day, else "Normal
+// Hours Per Day " ("9" where missing).  What the boxes captioned as the
+// hours of a day that only show it show, never an hourly wage's 1 or a
+// period's hours.
+QString savedPayrollsOrdinaryDay(const QString &payrollFolder);
 // "Normal Hours Per Day " (`UREPERDAG` of "RESET.INI"), the hours of an
 // ordinary day whatever line 1 is paid per (`DEELTAL` holds "1" for an hourly
 // wage and the period's hours for a period's wage): read as

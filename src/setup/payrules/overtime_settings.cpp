@@ -27,6 +27,7 @@ const QString No = QStringLiteral("NEE");
 const QString Hour = QStringLiteral("Hour");
 const QString TimeWorkPaidPerKey = QStringLiteral("TimeWorkPaidPer");
 const QString NormalHoursPerPeriodKey = QStringLiteral("NormalHoursPerPeriod");
+constexpr double HoursInADay = 24;
 
 // Keys "2".."12": earning account k is key k + 1, piecework hours key 12.
 QString hoursWorkedKey(int position)
@@ -92,13 +93,41 @@ double readTypedHours(const QString &typed)
     return *hours;
 }
 
+double readTypedHoursIn(const QString &typed, const QString &caption)
+{
+    const std::optional<double> hours = typedHours(typed);
+    if (!hours)
+        throw Error(QStringLiteral("\"%1\" holds \"%2\", which is no number of hours: type "
+                                   "digits with at most one \".\" or \",\", such as 8 or 8,5. "
+                                   "Nothing was written.")
+                        .arg(caption, typed.trimmed()));
+    return *hours;
+}
+
 std::optional<double> typedHoursPerDay(const QString &typed)
 {
-    constexpr double HoursInADay = 24;
-    const std::optional<double> hours = typedHours(typed);
-    if (!hours || *hours <= 0 || *hours > HoursInADay)
+    const std::optional<double> hours = typedHoursOnADay(typed);
+    if (!hours || *hours <= 0)
         return std::nullopt;
     return hours;
+}
+
+std::optional<double> typedHoursOnADay(const QString &typed)
+{
+    const std::optional<double> hours = typedHours(typed);
+    if (!hours || *hours > HoursInADay)
+        return std::nullopt;
+    return hours;
+}
+
+double readTypedHoursOnADay(const QString &typed, const QString &caption)
+{
+    const std::optional<double> hours = typedHoursOnADay(typed);
+    if (!hours)
+        throw Error(QStringLiteral("\"%1\" holds \"%2\", which is no hours worked on a day: "
+                                   "type a number from 0 to 24. Nothing was written.")
+                        .arg(caption, typed.trimmed()));
+    return *hours;
 }
 
 QString unusableHoursPerDayText(const QString &caption, const QString &typed)
@@ -168,11 +197,22 @@ QString unusableFactorText(const OvertimeSettings &settings)
         return {};
     const QString typed = overtimeFactor(settings);
     const std::optional<double> hours = typedHours(typed);
+    if (hours && settings.basis == 1 && *hours > 0 && !isActsOrdinaryDay(*hours))
+        return ordinaryDayBeyondTheActText(typed.trimmed(), QStringLiteral("Nothing was saved."));
     if (hours && *hours > 0)
         return {};
     return QStringLiteral("The normal hours per %1 must be a number above 0, not \"%2\". "
                           "Nothing was saved.")
         .arg(settings.basis == 1 ? QStringLiteral("day") : QStringLiteral("period"), typed);
+}
+
+QString ordinaryDayBeyondTheActText(const QString &hours, const QString &nothingDone)
+{
+    return QStringLiteral("The normal hours per day of a line 1 paid by the day, %1, are more "
+                          "than the %2 ordinary hours of a day the Act allows, as an employee's "
+                          "own day (Basic Conditions of Employment Act s 9): set \"Normal Hours "
+                          "Per Day \" in Setup > Overtime Calculation to at most %2. %3")
+        .arg(hours, QString::number(ActsOrdinaryHoursADay), nothingDone);
 }
 
 void setOvertimeAccountUnits(Table &accounts, int basis)

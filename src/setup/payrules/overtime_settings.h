@@ -38,6 +38,11 @@ std::optional<double> typedHours(const QString &typed);
 // but a number: every box and settings file that keeps hours of a day typed
 // is read so, whatever the desktop's decimal mark.
 double readTypedHours(const QString &typed);
+// typedHours(), raising for anything else the refusal that names the box
+// captioned `caption` and what it holds: a box of hours whose bound is kept
+// elsewhere (an employee's own day and week, by the employee's record rules)
+// or that has none (the hours added to a line).
+double readTypedHoursIn(const QString &typed, const QString &caption);
 // A box that holds the hours of a day, as typed: typedHours() above 0 and at
 // most 24; none for anything else.
 std::optional<double> typedHoursPerDay(const QString &typed);
@@ -46,11 +51,21 @@ std::optional<double> typedHoursPerDay(const QString &typed);
 QString unusableHoursPerDayText(const QString &caption, const QString &typed);
 // typedHoursPerDay(), raising unusableHoursPerDayText() where it gives none.
 double readTypedHoursPerDay(const QString &typed, const QString &caption);
+// A box of the hours worked on one day, as typed: typedHours() at most 24,
+// 0 where none were worked; none for anything else.
+std::optional<double> typedHoursOnADay(const QString &typed);
+// typedHoursOnADay(), raising for anything else the refusal that names the
+// box captioned `caption` and what it holds.
+double readTypedHoursOnADay(const QString &typed, const QString &caption);
 
 // Why the hours that would become `DEELTAL` (overtimeFactor()) cannot be
 // saved: for a line 1 paid by the day or the period they must be a number
-// above 0, as every step reads them.  Empty where they can.
+// above 0, as every step reads them, and a day at most the Act's ordinary
+// day, as an employee's own (isActsOrdinaryDay()).  Empty where they can.
 QString unusableFactorText(const OvertimeSettings &settings);
+// A payroll's day of line 1, `hours`, longer than the Act's ordinary day;
+// `nothingDone` ends it.
+QString ordinaryDayBeyondTheActText(const QString &hours, const QString &nothingDone);
 
 // "TimeWork (Account 1) is paid per" as its place in timeWorkBases(); -1
 // where it was never chosen.

@@ -27,6 +27,15 @@ constexpr SetupWeek SundayWorker = {{8, 8, 8, 8, 0, 0, 8}, {}};
 constexpr SetupWeek SundayWorkerMarked = {{8, 8, 8, 8, 0, 0, 8},
                                           {false, false, false, false, false, false, true}};
 
+// Adams J, paid by the payroll's day of 9 hours, posted over a setup of 8.
+constexpr const char *AdamsDayOfNineRefused =
+    "1 Adams J is paid by the day for an ordinary day of 9 hours (the payroll's \"Normal Hours "
+    "Per Day \" in Setup > Overtime Calculation), but the normal hours (Normale) of the week "
+    "setup make a day of 8 hours: give him the day he works in his \"Own ordinary hours a day (a "
+    "day's wage)\" in the employee file, or set \"Normal Hours Per Day \" in Setup > Overtime "
+    "Calculation to it, or set the normal hours (Normale) of the week setup to his day, and post "
+    "again. Nothing was written.";
+
 // R30.00 an hour by each wage: R240.00 a day of 8 hours, R5,200.00 a month of
 // 173.33 hours (s 35(1)); overtime R45.00 and double time R60.00 an hour.
 struct Wage {
@@ -215,14 +224,7 @@ TEST_F(WeekHoursActsMinimumTest, AFullDayIsOneDayOfHisOrdinaryDay)
         fixture.prompt.queueAnswer(Answer::Yes);
         form.postReplaceButton->click();
         if (!c.posted) {
-            EXPECT_EQ(fixture.prompt.texts().last().toStdString(),
-                      "1 Adams J is paid by the day for an ordinary day of 9 hours (the payroll's "
-                      "\"Normal Hours Per Day \" in Setup > Overtime Calculation), but the normal "
-                      "hours (Normale) of the week setup make a day of 8 hours: give him the day "
-                      "he works in his \"Own ordinary hours a day (a day's wage)\" in the employee "
-                      "file, or set \"Normal Hours Per Day \" in Setup > Overtime Calculation to "
-                      "it, or set the normal hours (Normale) of the week setup to his day, and "
-                      "post again. Nothing was written.");
+            EXPECT_EQ(fixture.prompt.texts().last().toStdString(), AdamsDayOfNineRefused);
             EXPECT_EQ(paySheetLine(1, {"Hoev1", "Bedr1"}), before);
             EXPECT_TRUE(leaveRows().isEmpty());
             continue;
@@ -234,6 +236,60 @@ TEST_F(WeekHoursActsMinimumTest, AFullDayIsOneDayOfHisOrdinaryDay)
             (paySheetLine(1, {"Hoev1"}) + " = " + paySheetLine(1, {"Bedr1"}) + "|" + sick.value(3))
                 .toStdString(),
             c.posted);
+    }
+}
+
+// A payroll paid by the day of 9 hours: Adams J works its day, Botha P his
+// own of 8, Cloete M his own of 4, and employee 101 earns a month's salary.
+// Each works 9 hours on the setup's five days of 9 in the week of 8 to 14
+// April 2024 and takes a sick day of his own: one posting counts each
+// day-paid worker in his own day, what he works past it overtime (s 10), his
+// sick day one of his.  A setup of 8-hour days would count Adams J's full day
+// as 8/9 of one: refused by name, nothing written.
+TEST_F(WeekHoursActsMinimumTest, TheDayPaidArePostedEachInHisOwnDayAtOnce)
+{
+    addBareEmployees(fixture, 1);
+    setEmployeeLineOne(fixture, 101, QStringLiteral("Day"), 1);
+    for (const auto &[number, ownDay] : {std::pair(1, 0.0), std::pair(2, 8.0), std::pair(5, 4.0)})
+        setEmployeeLineOne(fixture, number, QStringLiteral("Day"), 22, ownDay);
+    setOrdinaryDay("9");
+    setCompanyPeriodDates(fixture, QDate(2024, 4, 8), QDate(2024, 4, 14));
+    const struct {
+        double setupDay;
+        const char *posted; // Hoev1|Hoev2 and sick days of 1, 2, 5 and 101; nothing: refused
+    } cases[] = {
+        {9, "5|0 1, 5|5 1, 5|25 1, |1 0"}, // 101's line 1 stays as it stood, empty
+        {8, nullptr},
+    };
+    const QList<std::pair<int, double>> workers{{1, 9}, {2, 8}, {5, 4}, {101, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setupDay);
+        const double d = c.setupDay;
+        setSetup({{d, d, d, d, d, 0, 0}, {false, false, false, false, false, false, true}});
+        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
+        leave->emptyTable();
+        WeekHoursForm form(*fixture.session, data());
+        form.resetButton->click();
+        for (const auto &[number, sickHours] : workers)
+            setHours(number, {number == 101 ? 10.0 : 9.0, 9, 9, 9, 9, 0, 0}, sickHours);
+        form.verwerkButton->click();
+        fixture.prompt.queueAnswer(Answer::Yes);
+        form.postReplaceButton->click();
+        if (!c.posted) {
+            EXPECT_EQ(fixture.prompt.texts().last().toStdString(), AdamsDayOfNineRefused);
+            EXPECT_TRUE(leaveRows().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(fixture.prompt.count(ShownKind::Warn) + fixture.prompt.count(ShownKind::Error),
+                  0);
+        QHash<QString, QString> sickDays;
+        for (const QString &row : leaveRows())
+            sickDays.insert(row.section(u'|', 0, 0), row.section(u'|', 3, 3));
+        QStringList posted;
+        for (const auto &[number, sickHours] : workers)
+            posted.append(paySheetLine(number, {"Hoev1", "Hoev2"}) + u' ' +
+                          sickDays.value(QString::number(number), QStringLiteral("0")));
+        EXPECT_EQ(posted.join(QStringLiteral(", ")).toStdString(), c.posted);
     }
 }
 

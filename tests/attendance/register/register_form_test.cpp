@@ -203,6 +203,52 @@ TEST_F(RegisterFormTest, ANightShiftIntoAHolidayHeWorksIsPaidTheHolidaysWageOnce
     EXPECT_EQ(rowTexts(form->registerLinesGrid, 0, {"UreGewerk", "Hoev1", "Hoev5"}), "8|16|0");
 }
 
+// A payroll paid by the day of 9 hours whose week has everyone work 08:00 -
+// 17:00: Adams J's day is the payroll's, Botha P's his own 8 hours, Cloete
+// M's his own 4.  With the register's day typed as 8, one carry counts each
+// in his own day: three days each, the hours past his day overtime (s 10),
+// as Cloete M's rows show them.
+TEST_F(RegisterFormTest, TheDayPaidAreCarriedEachInHisOwnDayWhateverTheRegistersDay)
+{
+    for (const auto &[number, ownDay] : {std::pair(1, 0.0), std::pair(2, 8.0), std::pair(5, 4.0)})
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(fixture, number, QStringLiteral("Day"), 22, ownDay));
+    inFolder(fixture.payrollFolder, ResetFile).writeString(ResetSection, DeeltalKey, "9");
+    addCurrentPeriod(4, QDate(2026, 3, 2), QDate(2026, 3, 4));
+    auto form = openForm();
+    form->show();
+    for (const int weekday : {1, 2, 3}) { // Maandag .. Woensdag
+        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Begin1"), QStringLiteral("08:00"));
+        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Eind1"), QStringLiteral("17:00"));
+    }
+    form->weekGrid->setCurrentIndex(form->weekGrid->model()->index(0, 0));
+    answer({Answer::Yes, Answer::Yes, Answer::Yes});
+    form->voerInButton->click();
+    form->skepButton->click();
+    form->urePerDagEdit->selectAll();
+    QTest::keyClicks(form->urePerDagEdit, QStringLiteral("8"));
+    answer({Answer::Yes});
+    form->draOorButton->click();
+    EXPECT_EQ(prompt().count(ShownKind::Error), 0) << prompt().texts().join(u'\n').toStdString();
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    QStringList carried;
+    for (int number : {1, 2, 5}) {
+        paySheet->locate({QStringLiteral("Nommer")}, {number});
+        carried.append(paySheet->field("Hoev1").asString() + u'|' +
+                       paySheet->field("Hoev2").asString());
+    }
+    EXPECT_EQ(carried, (QStringList{"3|0", "3|3", "3|15"}));
+    // His rows, as the register grid shows their figures.
+    ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {5}));
+    Table &rows = form->entries();
+    rows.first();
+    EXPECT_EQ(QStringLiteral("%1|%2|%3")
+                  .arg(rows.field("UreGewerk").asFloat())
+                  .arg(rows.field("Oortyd0").asFloat())
+                  .arg(rows.field("Oortyd 1").asFloat()),
+              "9|4|5");
+}
+
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)
 {
     setCurrentPeriod(7);

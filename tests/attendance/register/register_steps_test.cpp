@@ -563,10 +563,11 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 // by the hour, 5 days of D by the day, and a month's salary (normal quantity
 // 1) left as it stood, never multiplied by 40; overtime is hours whatever
 // line 1 is paid in.  A day-paid line without D is refused, and so is one
-// whose D is not the day of his line 1, his own (`Dagure`) or else the
-// payroll's (`DEELTAL`): a full day would count 8/9 of a day and his hour be
-// priced at a ninth of the day's wage where s 35(1) asks an eighth.  His own
-// day of 8 in a payroll of 9 carries 5 days.
+// whose rows' normal hours make a day shorter than the day of his line 1, his
+// own (`Dagure`) or else the payroll's (`DEELTAL`): a full day would count
+// 8/9 of a day and his hour be priced at a ninth of the day's wage where
+// s 35(1) asks an eighth.  His own day of 8 in a payroll of 9 carries 5 days;
+// his own day of 4 holds the rows' 8 to his 4, the rest overtime (s 10).
 TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
 {
     const struct {
@@ -580,7 +581,7 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
         {"Hour", 195, 8, "9", "40|2|42"}, {"Day", 22, 8, "8", "5|2|42"},
         {"Day", 1, 8, "9", "1|2|42"},     {"Period", 1, 8, "9", "1|2|42"},
         {"Day", 22, 0, "8", nullptr},     {"Day", 22, 8, "9", nullptr},
-        {"Day", 22, 8, "9", "5|2|42", 8}, {"Day", 22, 8, "8", nullptr, 4},
+        {"Day", 22, 8, "9", "5|2|42", 8}, {"Day", 22, 8, "8", "5|22|42", 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay) + " " +
@@ -741,6 +742,71 @@ TEST_F(RegisterStepsTest, ASalaryIsCarriedOnlyOverHisOwnWeekOrThePayrolls)
                       "week, and carry the quantities again. Nothing was carried.");
         }
         EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), before);
+    }
+}
+
+// A payroll paid by the day of 9 hours: Adams J works its day, Botha P his
+// own of 8, Cloete M his own of 4, and employee 101 earns a month's salary
+// over his own week of 40.  Whatever D is, one carry counts each day-paid
+// worker's rows in his own day: his 9 hours a day are one day and the rest
+// past his day overtime (s 10), his sick day one day of his.  Rows of 8
+// normal hours would count Adams J's full day as 8/9 of one: refused by name.
+TEST_F(RegisterStepsTest, TheDayPaidAreCarriedEachInHisOwnDayAtOnce)
+{
+    addBareEmployees(fixture, 1);
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 101, QStringLiteral("Day"), 1, 0, 40));
+    for (const auto &[number, ownDay] : {std::pair(1, 0.0), std::pair(2, 8.0), std::pair(5, 4.0)})
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(fixture, number, QStringLiteral("Day"), 22, ownDay));
+    inFolder(fixture.payrollFolder, ResetFile).writeString(ResetSection, DeeltalKey, "9");
+    const struct {
+        const char *hoursPerDay; // D
+        double rowsNormal;
+        const char *lines; // Hoev1|Hoev2|SV|Afwesig of 1, 2, 5 and 101; nothing: refused
+    } cases[] = {
+        {"9", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|1|0|0"},
+        {"8", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|1|0|0"},
+        {"4", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|1|0|0"},
+        {"9", 8, nullptr},
+    };
+    const QList<int> numbers{1, 2, 5, 101};
+    const QStringList fields{"Hoev1", "Hoev2", "SV", "Afwesig"};
+    auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.hoursPerDay) + " " + std::to_string(c.rowsNormal));
+        entries->emptyTable();
+        for (const auto &[number, day] :
+             {std::pair(1, 9.0), std::pair(2, 8.0), std::pair(5, 4.0), std::pair(101, 9.0)}) {
+            for (int weekday = 0; weekday < 4; ++weekday)
+                addRow(number, QDate(2026, 3, 2).addDays(weekday), c.rowsNormal,
+                       number == 101 && weekday == 0 ? 10.0 : 9.0);
+            addRow(number, QDate(2026, 3, 6), c.rowsNormal, number == 101 ? 9.0 : 0.0,
+                   number == 101 ? 0.0 : day);
+        }
+        const QString typed = QLatin1String(c.hoursPerDay);
+        if (!c.lines) {
+            try {
+                carryQuantities(data(), *entries, typed, WorkedWeekdays{});
+                ADD_FAILURE() << "carried";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(),
+                          "1 Adams J is paid by the day for an ordinary day of 9 hours (the "
+                          "payroll's \"Normal Hours Per Day \" in Setup > Overtime Calculation), "
+                          "but his normal hours (\"Normale Ure\") in the attendance register make "
+                          "a day of 8 hours: give him the day he works in his \"Own ordinary hours "
+                          "a day (a day's wage)\" in the employee file, or set \"Normal Hours Per "
+                          "Day \" in Setup > Overtime Calculation to it, or set his normal hours "
+                          "(\"Normale Ure\") in the attendance register to his day, and carry the "
+                          "quantities again. Nothing was carried.");
+            }
+            continue;
+        }
+        carryQuantities(data(), *entries, typed, WorkedWeekdays{});
+        EXPECT_EQ(carryLeave(data(), *entries, typed, true, settings), QString());
+        QStringList lines;
+        for (int number : numbers)
+            lines.append(QString::fromStdString(line(number, fields)));
+        EXPECT_EQ(lines.join(u' ').toStdString(), c.lines);
     }
 }
 

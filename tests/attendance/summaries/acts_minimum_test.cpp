@@ -218,6 +218,35 @@ TEST_F(ActsMinimumTest, ASalarysHoursAreSummarizedOnlyOverHisOwnWeekOrThePayroll
     }
 }
 
+// The same week on the clock where the pay week starts on another day than
+// Monday: seven days from a Wednesday, or from a Sunday, hold no whole
+// Monday-to-Sunday week, yet make his week of 40 hours all the same, which
+// priced over the payroll's 45 would make his hour too small.
+TEST_F(ActsMinimumTest, ASalarysWeekOnTheClockIsHisWhateverDayThePayWeekStartsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(clock.payroll.fixture, 1, "Period", 1));
+    for (const QDate &first : {QDate(2024, 3, 6), QDate(2024, 3, 3)}) {
+        SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
+        QList<DayRowValues> week;
+        for (int day = 0; day < 7; ++day) {
+            const QDate date = first.addDays(day);
+            const double normal = date.dayOfWeek() <= 5 ? 9.0 : 0.0;
+            week.append(date.dayOfWeek() == Qt::Sunday
+                            ? workedDay(date, normal, 8, 11)
+                            : DayRowValues{date, "", normal, 0, 0, 0, 0, false, QTime(8, 0),
+                                           QTime(8 + int(normal), 0)});
+        }
+        try {
+            paidFor(week, {"5200.00", "45.00", "60.00"});
+            ADD_FAILURE() << "summarized";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(
+                QStringLiteral("but his normal hours on the clock make a week of 40 hours")))
+                << error.message().toStdString();
+        }
+    }
+}
+
 // s 35(1): a day's wage over the hours of his ordinary day.  In a payroll
 // paid by the day of 8 hours, a half-day worker earns R120.00 for his own
 // 4-hour day and a full-day worker R240.00 for the payroll's 8 (9 on the

@@ -302,7 +302,8 @@ TEST_F(WeekRegisters, AFillPutsTheHoursIntoOneDayOfTheFilteredRows)
         {Answer::No, std::nullopt},
         {Answer::Yes, std::nullopt},
         {Answer::Yes, QStringLiteral("nan")},
-        {Answer::Yes, QStringLiteral("-7.5")}};
+        {Answer::Yes, QStringLiteral("-7.5")},
+        {Answer::Yes, QStringLiteral("25")}};
     for (const auto &[answer, typed] : unchanged) {
         payroll.prompt.queueAnswer(answer);
         if (answer == Answer::Yes)

@@ -7,6 +7,8 @@
 #include "capture/speedentry/speed_entry_form.h"
 #include "employees/employeefile/tariff_increase_dialog.h"
 #include "platform/forms/grid/record_grid_widget.h"
+#include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
 #include "support/recording_document_opener.h"
 
 #include <QAction>
@@ -245,6 +247,18 @@ TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
         EXPECT_EQ(cell(each.row, 3).text, each.hours);
         EXPECT_EQ(cell(each.row, 2).text, "False");
     }
+}
+
+// "Hours per day : conversion factor", which the leave tools divide by, shows
+// the hours of the payroll's day, never a monthly salary's 195 hours a unit
+// of line 1.
+TEST_F(SpeedEntryFormTest, TheHoursPerDayShownAreTheHoursOfADay)
+{
+    IniFile reset = inFolder(payroll.payroll.fixture.payrollFolder, ResetFile);
+    reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"), "Period");
+    reset.writeString(ResetSection, DeeltalKey, "195");
+    reset.writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"), "8,5");
+    EXPECT_EQ(openForm(1).hoursPerDayEdit->text(), "8,5");
 }
 
 // The register grids' menus reach the week commands: a fill of the last day

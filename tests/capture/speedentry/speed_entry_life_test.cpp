@@ -160,7 +160,8 @@ TEST_F(SpeedEntryLifeTest, SettingsAndMemoAreKeptBetweenOpenings)
         life.finish(true, 3);
     }
     EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL", "9"), "9");
-    settingsFile("RESET.INI").writeString("RESET", "DEELTAL", "8");
+    // The hourly payroll's day, "Normal Hours Per Day ", saved meanwhile.
+    settingsFile("RESET.INI").writeString("REGISTER", "UREPERDAG", "8");
     SpeedEntryLife life(payroll.session, payroll.data);
     life.open();
     EXPECT_EQ(life.hoursPerDay, "8");

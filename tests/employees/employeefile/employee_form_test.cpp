@@ -464,6 +464,45 @@ TEST_F(EmployeeFormTest, TheOwnOrdinaryWeekAndDayAreTypedAndKeptWithinTheAct)
     }
 }
 
+// His own week and day are hours as every box of hours reads them: digits
+// with one "." or ",", so "+8", "1e0" and "0.5e1" are refused by the box's
+// caption, his stored hours kept, and "7,5" is 7.5 on any desktop.
+TEST_F(EmployeeFormTest, TheOwnOrdinaryWeekAndDayReadAsHours)
+{
+    const struct {
+        const char *edit;
+        const char *field;
+        const char *caption;
+    } boxes[] = {
+        {"ordinaryWeekEdit", "Weekure", "Own ordinary hours a week (a period's wage)"},
+        {"ordinaryDayEdit", "Dagure", "Own ordinary hours a day (a day's wage)"},
+    };
+    openForm();
+    for (const auto &box : boxes) {
+        SCOPED_TRACE(box.field);
+        auto *own = control<QLineEdit>(box.edit);
+        own->clear();
+        QTest::keyClicks(own, QStringLiteral("7,5"));
+        press(form->postNavigator, NavigatorButton::Post);
+        EXPECT_EQ(storedEmployee(fixture, 1)->field(box.field).asFloat(), 7.5);
+        for (const char *typed : {"+8", "1e0", "0.5e1"}) {
+            SCOPED_TRACE(typed);
+            own->clear();
+            QTest::keyClicks(own, QLatin1String(typed));
+            press(form->postNavigator, NavigatorButton::Post);
+            ASSERT_FALSE(fixture.prompt.shown().empty());
+            EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+            EXPECT_TRUE(fixture.prompt.texts().back().contains(
+                QStringLiteral("\"%1\" holds \"%2\", which is no number of hours")
+                    .arg(QLatin1String(box.caption), QLatin1String(typed))))
+                << fixture.prompt.texts().back().toStdString();
+            EXPECT_EQ(storedEmployee(fixture, 1)->field(box.field).asFloat(), 7.5);
+        }
+        own->clear();
+        QTest::keyClicks(own, QStringLiteral("7,5"));
+    }
+}
+
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 {
     EmployeeForm &shown = openForm();
@@ -540,8 +579,10 @@ TEST_F(EmployeeFormTest, ANumberTypedWrongIsRefusedByItsCaption)
 {
     EmployeeForm &shown = openForm();
     auto *week = control<QLineEdit>("ordinaryWeekEdit");
-    const QString refusal =
-        QStringLiteral("Own ordinary hours a week (a period's wage): 'abc' is not a valid amount");
+    const QString refusal = QStringLiteral(
+        "\"Own ordinary hours a week (a period's wage)\" holds \"abc\", which is no number of "
+        "hours: type digits with at most one \".\" or \",\", such as 8 or 8,5. Nothing was "
+        "written.");
     showPageOf(shown, week);
     week->setFocus();
     week->clear();

@@ -283,15 +283,47 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
     // A day's hours are named by their week and day, a line without a
     // description by its stored name.
     const std::pair<QLineEdit *, const char *> named[] = {
-        {shown.findChild<QLineEdit *>("2W"), "Week 2 W"},
-        {shown.entryField({LineColumn::Rate, 2}), "Tarief2"}};
-    for (const auto &[edit, caption] : named) {
+        {shown.findChild<QLineEdit *>("2W"),
+         "\"Week 2 W\" holds \"abc\", which is no hours worked on a day: type a number from 0 "
+         "to 24. Nothing was written."},
+        {shown.entryField({LineColumn::Rate, 2}), "Tarief2: 'abc' is not a valid amount"}};
+    for (const auto &[edit, refusal] : named) {
         ASSERT_NE(edit, nullptr);
         shown.lowerPages->setCurrentIndex(0);
         const qsizetype shownBefore = payroll.fixture.prompt.texts().size();
         typeAndLeave(edit, QStringLiteral("abc"));
         EXPECT_EQ(payroll.fixture.prompt.texts().mid(shownBefore),
-                  QStringList{QString::fromLatin1(caption) + ": 'abc' is not a valid amount"});
+                  QStringList{QString::fromLatin1(refusal)});
+    }
+}
+
+// A day's cell holds the hours worked on that one day: "7,5" stores 7.5;
+// "25" is no day's hours, refused by week and day when left and when stored,
+// and nothing stored.
+TEST_F(PaySheetFormTest, ADaysCellTakesAtMostADaysHours)
+{
+    const QString refusal =
+        QStringLiteral("\"Week 2 W\" holds \"25\", which is no hours worked on a day: type a "
+                       "number from 0 to 24. Nothing was written.");
+    const struct {
+        const char *typed;
+        const char *stored;
+        bool refused;
+    } cases[] = {{"7,5", "7.5", false}, {"25", "7.5", true}};
+    PaySheetForm &shown = openForm();
+    auto *day = shown.findChild<QLineEdit *>("2W");
+    ASSERT_NE(day, nullptr);
+    shown.lowerPages->setCurrentIndex(0);
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.typed);
+        const qsizetype shownBefore = payroll.fixture.prompt.texts().size();
+        typeAndLeave(day, QString::fromLatin1(each.typed));
+        shown.moveShown(&Table::first); // stores what was typed
+        const QStringList messages = payroll.fixture.prompt.texts().mid(shownBefore);
+        EXPECT_EQ(messages.isEmpty(), !each.refused);
+        for (const QString &message : messages)
+            EXPECT_EQ(message, refusal);
+        EXPECT_EQ(storedCode(1, "2W"), QLatin1String(each.stored));
     }
 }
 

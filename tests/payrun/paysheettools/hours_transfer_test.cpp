@@ -8,6 +8,7 @@
 #include "platform/ini/ini_file.h"
 
 #include <QDir>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -35,6 +36,51 @@ protected:
         auto paySheet = payroll.fixture.openTable("BSTAAT");
         EXPECT_TRUE(paySheet->locate({"Nommer"}, {employee}));
         return paySheet->field(field).asFloat();
+    }
+
+    // The pay sheet's one row, 4 hours on line 3, in work team B.
+    struct Row {
+        int employee;
+        const char *paid;
+        int payGroup;
+        bool payGroupsUsed; // pay groups 1 to 1
+        const char *firstTeam;
+    };
+
+    // `hours` added to line 3 of the row's employee, the ranges chosen work
+    // teams from the row's first team to C and numbers 1 to 50; how often the
+    // ranges were asked for.
+    int addedToLineThree(const Row &row, const char *hours)
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        paySheet->emptyTable();
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(row.employee);
+        paySheet->field("Werkspan").setString("B");
+        paySheet->field("Betaal").setString(QString::fromLatin1(row.paid));
+        paySheet->field("BetaalGrp").setInteger(row.payGroup);
+        paySheet->field("Hoev3").setFloat(4);
+        paySheet->post();
+        IniFile ini(QDir(payroll.fixture.payrollFolder).filePath("VERWERK.INI"));
+        ini.writeBool("BETAALGROEP", "GEBRUIK", row.payGroupsUsed);
+        ini.writeString("BETAALGROEP", "BEGIN", "1");
+        ini.writeString("BETAALGROEP", "EIND", "1");
+        int rangesShown = 0;
+        // The print options are where the ranges are chosen.
+        const auto chooseRanges = [&] {
+            ++rangesShown;
+            setCompany([&](Table &company) {
+                company.field("BWspan").setString(QString::fromLatin1(row.firstTeam));
+                company.field("EWspan").setString("C");
+                company.field("BKlok").setInteger(1);
+                company.field("EKlok").setInteger(50);
+            });
+        };
+        prompt.queueAnswer(Answer::Yes);
+        showingErrors(prompt, [&] {
+            addHoursToLine(session, data, QString::fromLatin1(hours), 3, chooseRanges);
+        });
+        return rangesShown;
     }
 
     PaySheetPayroll payroll;
@@ -86,63 +132,53 @@ TEST_F(HoursTransferTest, HoursOfThePeriodRangeAreGatheredAndCarriedToTheChosenL
 TEST_F(HoursTransferTest, HoursAreAddedOnlyForThePaidEmployeesInsideTheRanges)
 {
     const struct {
-        int employee;
-        const char *paid;
-        int payGroup;
-        bool payGroupsUsed; // pay groups 1 to 1
-        const char *firstTeam;
+        Row row;
         const char *hours;
         double hoev3;
     } cases[] = {
-        {10, "Betaal nie", 1, false, "A", "2.5", 4},
-        {60, "Betaal", 1, false, "A", "2.5", 4},
-        {10, "Betaal", 1, false, "A", "2.5", 6.5},
-        {10, "Betaal", 1, false, "A", "2,5x", 4},
-        {10, "Betaal", 2, true, "A", "2.5", 4},
-        {10, "Betaal", 1, true, "A", "2.5", 6.5},
+        {{10, "Betaal nie", 1, false, "A"}, "2.5", 4},
+        {{60, "Betaal", 1, false, "A"}, "2.5", 4},
+        {{10, "Betaal", 1, false, "A"}, "2.5", 6.5},
+        {{10, "Betaal", 1, false, "A"}, "2,5x", 4},
+        {{10, "Betaal", 2, true, "A"}, "2.5", 4},
+        {{10, "Betaal", 1, true, "A"}, "2.5", 6.5},
         // A range bound is a value, not a piece of a query: "A'" sorts before "B".
-        {10, "Betaal", 1, false, "A'", "2.5", 6.5},
+        {{10, "Betaal", 1, false, "A'"}, "2.5", 6.5},
     };
-    auto paySheet = payroll.fixture.openTable("BSTAAT");
     for (const auto &each : cases) {
-        SCOPED_TRACE(testing::Message() << each.employee << " " << each.paid << " group "
-                                        << each.payGroup << " " << each.hours);
-        paySheet->emptyTable();
-        paySheet->append();
-        paySheet->field("Nommer").setInteger(each.employee);
-        paySheet->field("Werkspan").setString("B");
-        paySheet->field("Betaal").setString(QString::fromLatin1(each.paid));
-        paySheet->field("BetaalGrp").setInteger(each.payGroup);
-        paySheet->field("Hoev3").setFloat(4);
-        paySheet->post();
-        IniFile ini(QDir(payroll.fixture.payrollFolder).filePath("VERWERK.INI"));
-        ini.writeBool("BETAALGROEP", "GEBRUIK", each.payGroupsUsed);
-        ini.writeString("BETAALGROEP", "BEGIN", "1");
-        ini.writeString("BETAALGROEP", "EIND", "1");
-        int rangesShown = 0;
-        // The print options are where the ranges are chosen.
-        const auto chooseRanges = [&] {
-            ++rangesShown;
-            setCompany([&](Table &company) {
-                company.field("BWspan").setString(QString::fromLatin1(each.firstTeam));
-                company.field("EWspan").setString("C");
-                company.field("BKlok").setInteger(1);
-                company.field("EKlok").setInteger(50);
-            });
-        };
-        prompt.queueAnswer(Answer::Yes);
-        const bool ran = showingErrors(prompt, [&] {
-            addHoursToLine(session, data, QString::fromLatin1(each.hours), 3, chooseRanges);
-        });
-        EXPECT_EQ(quantity(each.employee, "Hoev3"), each.hoev3);
-        if (ran) {
+        SCOPED_TRACE(testing::Message() << each.row.employee << " " << each.row.paid << " group "
+                                        << each.row.payGroup << " " << each.hours);
+        const int rangesShown = addedToLineThree(each.row, each.hours);
+        EXPECT_EQ(quantity(each.row.employee, "Hoev3"), each.hoev3);
+        if (rangesShown > 0) {
             EXPECT_EQ(rangesShown, 1);
             EXPECT_EQ(prompt.shown().back().text, AddHoursDone);
         } else {
-            EXPECT_EQ(rangesShown, 0);
-            EXPECT_EQ(prompt.shown().back().text, "'2,5x' is not a valid floating point value");
+            EXPECT_EQ(prompt.shown().back().text,
+                      "\"Ure\" holds \"2,5x\", which is no number of hours: type digits with at "
+                      "most one \".\" or \",\", such as 8 or 8,5. Nothing was written.");
         }
     }
+}
+
+// The hours added read as every box of hours reads them, "," or "." as the
+// decimal mark whatever the desktop's: on a German desktop "0.25" is a
+// quarter of an hour as "0,25" is; a sign or an exponent is refused by the
+// box's caption and nothing is added.
+TEST_F(HoursTransferTest, TheHoursAddedReadAlikeOnEveryDesktop)
+{
+    const struct {
+        const char *hours;
+        double hoev3;
+    } cases[] = {{"0.25", 4.25}, {"0,25", 4.25}, {"+1", 4}, {"1e0", 4}};
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hours);
+        addedToLineThree({10, "Betaal", 1, false, "A"}, c.hours);
+        EXPECT_EQ(quantity(10, "Hoev3"), c.hoev3);
+    }
+    QLocale::setDefault(desktop);
 }
 
 TEST_F(HoursTransferTest, AddingHoursAsksFirstAndNeedsALine)

@@ -3,6 +3,7 @@
 #include "payrun/processing/processing_record.h"
 #include "payrun/processing/skills_form.h"
 #include "payrun/wizard_support.h"
+#include "platform/error.h"
 #include "support/table_rows.h"
 
 #include <QApplication>
@@ -167,6 +168,47 @@ TEST_F(ProcessingWizardTest, OptionsAreKeptAtEveryMoveAndShownByTheNextWizard)
     for (QCheckBox *always : {wizard->coinAnalysisCheck, wizard->summaryCheck,
                               wizard->cashListCheck, wizard->payrollSummaryCheck})
         EXPECT_TRUE(always->isChecked());
+}
+
+// The ETI and leave pages' "Hours per day" show the payroll's day: the day of
+// line 1 where it is paid by the day, else "Normal Hours Per Day ", never an
+// hourly wage's 1 or a monthly salary's 195 hours a unit of line 1.
+TEST_F(ProcessingWizardTest, TheHoursPerDayShownAreTheHoursOfADay)
+{
+    const struct {
+        const char *paidPer;
+        const char *deeltal;
+        const char *shown;
+    } cases[] = {{"Hour", "1", "8,5"}, {"Period", "195", "8,5"}, {"Day", "9", "9"}};
+    payrollFile("RESET.INI").writeString("REGISTER", "UREPERDAG", "8,5");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paidPer);
+        payrollFile("RESET.INI").writeString("OverTimeCalc", "TimeWorkPaidPer", c.paidPer);
+        payrollFile("RESET.INI").writeString("RESET", "DEELTAL", c.deeltal);
+        open();
+        EXPECT_EQ(wizard->etiHoursPerDayEdit->text(), c.shown);
+        EXPECT_EQ(wizard->leaveHoursPerDayEdit->text(), c.shown);
+        closeAndFree();
+    }
+}
+
+// A payroll paid by the day whose stored day is longer than the Act's
+// ordinary day, saved before it was held to it or by hand, is not processed:
+// the wizard refuses to open, naming the setting.
+TEST_F(ProcessingWizardTest, ADayPaidPayrollsDayBeyondTheActIsNotProcessed)
+{
+    payrollFile("RESET.INI").writeString("OverTimeCalc", "TimeWorkPaidPer", "Day");
+    payrollFile("RESET.INI").writeString("RESET", "DEELTAL", "24");
+    try {
+        open();
+        ADD_FAILURE() << "the wizard opened";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  "The normal hours per day of a line 1 paid by the day, 24, are more than the 9 "
+                  "ordinary hours of a day the Act allows, as an employee's own day (Basic "
+                  "Conditions of Employment Act s 9): set \"Normal Hours Per Day \" in Setup > "
+                  "Overtime Calculation to at most 9. Nothing was written.");
+    }
 }
 
 TEST_F(ProcessingWizardTest, TheCloseBoxWritesTheHourAndSkillsTicks)

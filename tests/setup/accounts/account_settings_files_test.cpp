@@ -45,8 +45,9 @@ TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
             << key;
 }
 
-// The hours per day it shows are Setup > Overtime Calculation's: saving never
-// writes them, neither where none were saved nor over what was saved meanwhile.
+// The hours per day it shows are Setup > Overtime Calculation's day, never a
+// monthly salary's 195 hours a unit of line 1: saving never writes them,
+// neither where none were saved nor over what was saved meanwhile.
 TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBackButNotTheHoursPerDay)
 {
     EtiCalcSetupForm form(*fixture.session, *fixture.data);
@@ -58,9 +59,11 @@ TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBackButNotTheHoursPe
     form.saveButton->click();
     EXPECT_EQ(payrollFile("RESET.INI").readString("RESET", "DEELTAL", "none"), "none");
 
+    payrollFile("RESET.INI").writeString("OverTimeCalc", "TimeWorkPaidPer", "Period");
     payrollFile("RESET.INI").writeString("RESET", "DEELTAL", "195");
+    payrollFile("RESET.INI").writeString("REGISTER", "UREPERDAG", "8,5");
     EtiCalcSetupForm again(*fixture.session, *fixture.data);
-    EXPECT_EQ(again.hoursPerDay->text(), "195");
+    EXPECT_EQ(again.hoursPerDay->text(), "8,5");
     payrollFile("RESET.INI").writeString("RESET", "DEELTAL", "8");
     again.saveButton->click();
     EXPECT_EQ(payrollFile("RESET.INI").readString("RESET", "DEELTAL"), "8");

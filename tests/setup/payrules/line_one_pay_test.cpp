@@ -78,6 +78,45 @@ TEST(LineOneHoursPerDay, OneAnswerToEveryValue)
     QLocale::setDefault(before);
 }
 
+// A day's wage pays for at most the Act's ordinary day (s 9), the payroll's
+// as an employee's own: a day of line 1 stored longer, by an older save or by
+// hand, is refused by every step that reads it, naming the setting; an
+// hourly `DEELTAL` of 1 or a period's of 195 is no day and stands.
+TEST(LineOneHoursPerDay, ADayPaidPayrollsDayIsAtMostTheActsOrdinaryDay)
+{
+    const struct {
+        const char *paidPer;
+        const char *stored;
+        std::optional<double> hours; // none: refused
+    } cases[] = {
+        {"Day", "9", 9},
+        {"Day", "8,5", 8.5},
+        {"Day", "9.5", std::nullopt},
+        {"Day", "24", std::nullopt},
+        {"Day", "195", std::nullopt},
+        {"Hour", "1", 1},
+        {"Period", "195", 195},
+    };
+    PayrollFixture fixture;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + " " + c.stored);
+        inFolder(fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                         QString::fromLatin1(c.paidPer));
+        const ReadHours read = readStored(fixture, c.stored);
+        EXPECT_EQ(read.hours, c.hours);
+        if (!c.hours) {
+            EXPECT_EQ(read.refusal,
+                      QStringLiteral("The normal hours per day of a line 1 paid by the day, %1, "
+                                     "are more than the 9 ordinary hours of a day the Act "
+                                     "allows, as an employee's own day (Basic Conditions of "
+                                     "Employment Act s 9): set \"Normal Hours Per Day \" in Setup "
+                                     "> Overtime Calculation to at most 9. Nothing was written.")
+                          .arg(QLatin1String(c.stored)));
+        }
+    }
+}
+
 // A period's hours are asked exactly where some employee's line 1 is a
 // period's wage: the whole payroll's, or an employee's whose normal quantity
 // (`Werksure`) is 1; whether the employees were read for the run or not.

@@ -96,9 +96,9 @@ TextEnvelopeValues TextEnvelopeSource::values()
     readCompany(data_.company, values);
     // Only the net line of its customer prints a day rate.
     if (values.companyName == QStringView(DayRateCompany)) {
-        const double ownDay = sheet.employeeFloat(QStringLiteral("Dagure"));
-        values.ordinaryDayHours =
-            ownDay > 0 ? ownDay : readNormalHoursPerDay(data_.session().payrollFolder);
+        EmployeeLineOne employee;
+        employee.dayHours = sheet.employeeFloat(QStringLiteral("Dagure"));
+        values.ordinaryDayHours = readLineOneDayOf(data_.session().payrollFolder, employee);
     }
     return values;
 }

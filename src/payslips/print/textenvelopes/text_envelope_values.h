@@ -40,7 +40,7 @@ struct TextEnvelopeValues {
     Money roundedNet;
     double leaveBalance = 0;
     double hoursWorked = 0;
-    // His ordinary day: his own (`Dagure`), else the payroll's "Normal Hours Per Day ".
+    // His ordinary day (readLineOneDayOf()).
     double ordinaryDayHours = 9;
     std::array<std::array<double, 7>, 5> days{}; // weeks 1..5, Monday to Sunday
     int spacing = 0;                             // the company's `Ryhoogte`

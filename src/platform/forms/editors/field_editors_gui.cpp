@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/forms/editors/amount_field_check_gui.h"
 #include "platform/forms/editors/shown_caption_gui.h"
+#include "platform/forms/editors/text_field_check_gui.h"
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/typed_amount_field.h"
 
@@ -81,6 +82,31 @@ QLineEdit *FieldEditors::lineEdit(const QString &field, QWidget *parent)
         };
         checkAmountWhenLeft(edit, field, prompt_, typedDecimals(def.type));
     }
+    return edit;
+}
+
+QLineEdit *FieldEditors::numberEdit(const QString &field, QWidget *parent,
+                                    std::function<double(const QString &typed)> read)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(field);
+    add(
+        edit, field, [edit] { return edit->text(); },
+        [edit](const QString &text) { edit->setText(text); });
+    bindings_.last().write = [read](Field &value, const QString &typed) {
+        if (typed.trimmed().isEmpty())
+            value.clear();
+        else
+            value.setFloat(read(typed));
+    };
+    checkTextWhenLeft(edit, prompt_, [read](const QString &typed) {
+        try {
+            read(typed);
+            return QString();
+        } catch (const Error &error) {
+            return error.message();
+        }
+    });
     return edit;
 }
 

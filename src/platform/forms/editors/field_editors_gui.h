@@ -62,6 +62,11 @@ public:
     // floating field reads "32,50" as 32.50 and, left or stored with no
     // amount, is named by the caption the clerk sees beside it.
     QLineEdit *lineEdit(const QString &field, QWidget *parent);
+    // A floating field whose box reads what is typed with `read` in place of
+    // an amount: blank empties it; what `read` refuses, raising Error named by
+    // the box, is refused when the box is left and when it is stored.
+    QLineEdit *numberEdit(const QString &field, QWidget *parent,
+                          std::function<double(const QString &typed)> read);
     // Shows nothing for a stored value that is not one of the choices.
     QComboBox *comboBox(const QString &field, const QStringList &choices, QWidget *parent);
     // Shown "yyyy/mm/dd"; an empty field shows blank and a blank edit

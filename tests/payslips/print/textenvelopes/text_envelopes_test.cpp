@@ -7,7 +7,10 @@
 #include "payslips/print/envelope_payroll.h"
 #include "payslips/print/expected_text_file.h"
 #include "payslips/print/print_options.h"
+#include "payslips/print/textenvelopes/text_envelope_lines.h"
+#include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
+#include "setup/payroll_settings_files.h"
 
 namespace velder {
 namespace {
@@ -90,6 +93,37 @@ TEST(TextEnvelopesTest, TheA6EnvelopeLeavesOutLinesFiveToTenButNotTheirAmounts)
     for (const char16_t *left :
          {u"Gelukkige Paasfees", u"Werkspan : ", u"Verlof beskikb", u"NETTO BEREKEN", u"       |"})
         EXPECT_FALSE(a6.contains(QStringView(left))) << QString::fromUtf16(left).toStdString();
+}
+
+// The day rate's day is the one every road turns his hours into days by:
+// his own, else the day of line 1 where the payroll pays by the day (here
+// 8, its "Normal Hours Per Day " left at 9 by an older save), else "Normal
+// Hours Per Day ".
+TEST(TextEnvelopesTest, TheDayRateCountsDaysOfHisOrdinaryDay)
+{
+    const struct {
+        const char *paidPer;
+        const char *ownDay; // `Dagure`
+        double day;
+    } cases[] = {{"Day", "0", 8}, {"Day", "4", 4}, {"Hour", "0", 9}, {"Period", "0", 9}};
+    EnvelopePayroll payroll;
+    payroll.setCompany([](Table &company) {
+        company.field("FirmaNaam").setString(QString::fromUtf16(DayRateCompany));
+    });
+    IniFile reset = inFolder(payroll.fixture.payrollFolder, ResetFile);
+    reset.writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"), "9");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + " " + c.ownDay);
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                          QLatin1String(c.paidPer));
+        reset.writeString(
+            ResetSection, DeeltalKey,
+            QLatin1String(QLatin1String(c.paidPer) == QLatin1String("Day") ? "8" : "195"));
+        payroll.setEmployee(1, "Dagure", QLatin1String(c.ownDay));
+        payroll.fixture.data->paySheet.first();
+        TextEnvelopeSource source(*payroll.fixture.data);
+        EXPECT_EQ(source.values().ordinaryDayHours, c.day);
+    }
 }
 
 TEST(TextEnvelopesTest, TheRunsLanguageAndTheBalancesOptionAreReadForEveryEnvelope)

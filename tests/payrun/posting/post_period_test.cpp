@@ -193,7 +193,9 @@ TEST(PostPeriodTest, TheChecksBeforeAPostingReadThePaySheetsTogether)
     BackendCalls calls(*payroll.fixture.databases);
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     const auto progress = payroll.fixture.prompt.progress();
-    ASSERT_TRUE(confirmPosting(*payroll.fixture.data, *progress));
+    const std::optional<PostingPlan> plan = confirmPosting(*payroll.fixture.data);
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(postingStillStands(*payroll.fixture.data, *plan, *progress));
     EXPECT_LT(calls.count(), 80);
 }
 

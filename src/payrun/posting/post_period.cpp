@@ -388,8 +388,6 @@ std::optional<PostingPlan> confirmPosting(DataModule &data)
     const int period = int(data.company.field("Periode").asInteger());
     if (!mayPostAtLevel(session))
         return std::nullopt;
-    if (!paidSheetsAsProcessed(data))
-        return std::nullopt;
     if (askDefaultNo(prompt, LastWarning, QuestionKind::Warning) != Answer::Yes)
         return std::nullopt;
     if (!periodRowFound(prompt, data.periods, period))

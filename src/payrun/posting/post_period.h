@@ -47,16 +47,15 @@ struct PostingPlan {
 };
 
 // The refusals and questions, asked before the payroll is held so that no
-// question left open keeps another computer out: the access level, the paid
-// pay sheets not as the last processing left them (paid_sheets_as_processed.h),
-// the last warning and the period row (missing, or posted already and not
-// confirmed).
+// question left open keeps another computer out: the access level, the last
+// warning and the period row (missing, or posted already and not confirmed).
 // Nothing when the posting stops; the messages have been shown.
 std::optional<PostingPlan> confirmPosting(DataModule &data);
 
 // Once the payroll is held: what the questions relied on, read again and
 // refused where another computer changed it meanwhile (the current period
-// and its row, the paid pay sheets as the last processing left them), then a negative net pay on
+// and its row, the paid pay sheets as the last processing left them,
+// paid_sheets_as_processed.h), then a negative net pay on
 // any pay sheet and, when the next period must be added, a pay frequency without a length. False
 // when the posting stops; the messages have been shown.
 bool postingStillStands(DataModule &data, const PostingPlan &plan, Progress &progress);

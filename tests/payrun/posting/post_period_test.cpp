@@ -113,13 +113,14 @@ TEST(PostPeriodTest, RefusalsChangeNoTableAndLeaveThePeriodUnposted)
     }
 }
 
-// The posting asks again what the update asked before its month dialog, while
-// it holds the payroll: a pay sheet changed meanwhile stops it before its
-// questions.
+// The posting asks again what the update asked before its month dialog, once
+// it holds the payroll after its questions: a pay sheet changed meanwhile
+// stops it.
 TEST(PostPeriodTest, APaySheetChangedWhileTheMonthDialogShowsIsNotPosted)
 {
     PostingPayroll payroll;
     recordPaySheetsProcessed(payroll.fixture);
+    payroll.fixture.prompt.queueAnswer(Answer::Yes);
     const QStringList before = everyTableRow(payroll.fixture);
     QStringList changed;
     EXPECT_FALSE(updatePeriod(*payroll.fixture.data, {[&] {
@@ -131,9 +132,10 @@ TEST(PostPeriodTest, APaySheetChangedWhileTheMonthDialogShowsIsNotPosted)
                                                       },
                                                       [](const PeriodWarning &) { return true; }}));
     EXPECT_EQ(payroll.fixture.prompt.texts(),
-              QStringList{"These pay sheets changed after the last processing: 1 Adams J. Please "
-                          "click on VERWERK/PROCESS, process every employee and run the reports "
-                          "again, then UPDATE the period."});
+              (QStringList{"LAST WARNING - Are you want to update this period ?",
+                           "These pay sheets changed after the last processing: 1 Adams J. Please "
+                           "click on VERWERK/PROCESS, process every employee and run the reports "
+                           "again, then UPDATE the period."}));
     EXPECT_NE(changed, before);
     EXPECT_EQ(everyTableRow(payroll.fixture), changed);
 }

@@ -40,14 +40,14 @@ namespace {
 constexpr int ShownWidth = 1039;
 constexpr int ShownHeight = 739;
 
-// The row's totals: caption and field.  The medical scheme fees tax credit
-// among them is typed.
-const QString TypedTotal = QStringLiteral("Medcapped");
-
 const QString TypingDroppedAtClose = QStringLiteral(
     "The payroll was replaced (restored) on another computer since it was opened here, so what "
     "you typed cannot be stored: it is dropped and the pay sheet closes. Close the payroll and "
     "open it again.");
+
+// The row's totals: caption and field.  The medical scheme fees tax credit
+// among them is typed.
+const QString TypedTotal = QStringLiteral("Medcapped");
 const std::pair<const char *, const char *> Totals[] = {
     {"Gross Earnings", "TotVerd"},     {"Total deductions", "TotAft"},
     {"Net Earning", "Netto"},          {"Pay out", "NKleing"},

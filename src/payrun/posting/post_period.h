@@ -55,9 +55,9 @@ std::optional<PostingPlan> confirmPosting(DataModule &data);
 // Once the payroll is held: what the questions relied on, read again and
 // refused where another computer changed it meanwhile (the current period
 // and its row, the paid pay sheets as the last processing left them,
-// paid_sheets_as_processed.h), then a negative net pay on
-// any pay sheet and, when the next period must be added, a pay frequency without a length. False
-// when the posting stops; the messages have been shown.
+// paid_sheets_as_processed.h), then a negative net pay on any pay sheet and,
+// when the next period must be added, a pay frequency without a length.
+// False when the posting stops; the messages have been shown.
 bool postingStillStands(DataModule &data, const PostingPlan &plan, Progress &progress);
 
 // The period after the posted one, appended to `periods` when there is none;

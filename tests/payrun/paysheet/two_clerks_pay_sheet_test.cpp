@@ -11,7 +11,6 @@
 #include "data/paysheet/pay_sheet_stamp.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "payrun/pay_sheet_form_support.h"
-#include "payrun/posting/post_period.h"
 #include "payrun/posting/two_clerks_support.h"
 #include "payrun/posting_support.h"
 #include "platform/db/db_errors.h"

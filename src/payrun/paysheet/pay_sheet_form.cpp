@@ -8,6 +8,7 @@
 #include "data/data_module.h"
 #include "payrun/paysheettools/pay_sheet_letters_gui.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
+#include "platform/db/db_errors.h"
 #include "platform/error.h"
 #include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/pieces/not_built_yet.h"
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace velder {
@@ -37,6 +39,11 @@ namespace {
 
 constexpr int ShownWidth = 1039;
 constexpr int ShownHeight = 739;
+
+const QString TypingDroppedAtClose = QStringLiteral(
+    "The payroll was replaced (restored) on another computer since it was opened here, so what "
+    "you typed cannot be stored: it is dropped and the pay sheet closes. Close the payroll and "
+    "open it again.");
 
 // The row's totals: caption and field.  The medical scheme fees tax credit
 // among them is typed.
@@ -639,12 +646,31 @@ bool PaySheetForm::event(QEvent *event)
     return QDialog::event(event);
 }
 
+// What was typed is stored first; a refused row keeps the form open, save
+// on a payroll another computer's restore replaced, which nothing typed here
+// can reach any more: the typing is dropped, after saying so.
+bool PaySheetForm::typingStoredOrDroppedForClose()
+{
+    bool replaced = false;
+    const bool stored = run([&] {
+        try {
+            sheet_.post();
+        } catch (const PayrollReplaced &) {
+            replaced = true;
+        }
+    });
+    if (!replaced)
+        return stored;
+    sheet_.cancel();
+    session_.prompt.warn(TypingDroppedAtClose);
+    return true;
+}
+
 // Every way out (CLOSE, EXIT, the close box, Escape) ends here.
 void PaySheetForm::done(int result)
 {
     if (!closed_) {
-        // What was typed is stored first; a refused row keeps the form open.
-        if (!run([&] { sheet_.post(); }) || !leaveSetupTables())
+        if (!typingStoredOrDroppedForClose() || !leaveSetupTables())
             return;
         life_.settings.timeCardUsed = clockingBox->isChecked();
         closed_ = true;
@@ -657,8 +683,13 @@ void runPaySheet(Session &session, DataModule &data, const PaySheetHooks &hooks,
                  const QString &payrollName, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        PaySheetForm form(session, data, hooks, payrollName, parent);
-        form.exec();
+        std::unique_ptr<PaySheetForm> form;
+        try {
+            form = std::make_unique<PaySheetForm>(session, data, hooks, payrollName, parent);
+        } catch (const PostingRunning &) {
+            throw postingRunningAtOpening();
+        }
+        form->exec();
     });
 }
 

@@ -190,6 +190,7 @@ private:
     // Stores what the setup tables' pages hold, as leaving them does; a
     // refused choice brings its page back and gives false.
     bool leaveSetupTables();
+    bool typingStoredOrDroppedForClose();
     QWidget *payslipBalancesPage();
     void showPayslipBalances();
     QWidget *tutorialsPage();

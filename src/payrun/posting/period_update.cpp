@@ -39,12 +39,14 @@ std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver 
 {
     Session &session = data.session();
     const PostingTables tables(data);
+    const std::optional<PostingPlan> plan = confirmPosting(data);
+    if (!plan)
+        return std::nullopt;
     auto hold = holdOpenPayroll(session, HeldFor::Posting);
     if (!hold)
         return std::nullopt;
     const auto progress = session.prompt.progress();
-    const std::optional<PostingPlan> plan = confirmPosting(data, *progress);
-    if (!plan)
+    if (!postingStillStands(data, *plan, *progress))
         return std::nullopt;
     const bool clocking = readTimeCardUsed(session.payrollFolder);
     std::optional<QList<int>> withoutEmployee;

@@ -336,6 +336,31 @@ void makePeriodCurrent(Table &company, Table &periods, int period)
     makeCurrentPeriod(periods, company, period);
 }
 
+// The periods view on the period's row; false after saying it is missing.
+bool periodRowFound(Prompt &prompt, Table &periods, int period)
+{
+    if (periods.findKey({period}))
+        return true;
+    prompt.error(
+        QStringLiteral("Period %1 is not in the pay periods - nothing was posted").arg(period));
+    return false;
+}
+
+bool isPosted(Table &periods)
+{
+    return periods.field("Opdateer").asString() == PostedPeriodMark;
+}
+
+// Another computer's update, "Set Current Period" or restore between the
+// questions and the hold.
+QString periodChangedMeanwhile(int period)
+{
+    return QStringLiteral("Another computer updated period %1, set another current period or "
+                          "restored the payroll meanwhile; nothing was posted. Start the update "
+                          "again for the period now current.")
+        .arg(period);
+}
+
 } // namespace
 
 bool mayPostAtLevel(Session &session)
@@ -354,7 +379,7 @@ PostingTables::PostingTables(DataModule &data)
     loadAccountSetup(data.session(), data.accounts);
 }
 
-std::optional<PostingPlan> confirmPosting(DataModule &data, Progress &progress)
+std::optional<PostingPlan> confirmPosting(DataModule &data)
 {
     Session &session = data.session();
     Prompt &prompt = session.prompt;
@@ -363,36 +388,54 @@ std::optional<PostingPlan> confirmPosting(DataModule &data, Progress &progress)
     const int period = int(data.company.field("Periode").asInteger());
     if (!mayPostAtLevel(session))
         return std::nullopt;
-    if (!paidSheetsAsProcessed(data))
-        return std::nullopt;
     if (askDefaultNo(prompt, LastWarning, QuestionKind::Warning) != Answer::Yes)
         return std::nullopt;
-    PaySheetWalk walk(data, narrowed(data.paySheet.definition(), paySheetRowFields()));
-    progress.setMaximum(walk.sheets.recordCount());
-    progress.setLabel(CheckingLabel);
-    if (anyNegativePay(session.databases, walk)) {
-        prompt.error(NegativePayments);
+    if (!periodRowFound(prompt, data.periods, period))
         return std::nullopt;
-    }
-    progress.setLabel(TransferLabel);
-    Table &periods = data.periods;
-    if (!periods.findKey({period})) {
-        prompt.error(
-            QStringLiteral("Period %1 is not in the pay periods - nothing was posted").arg(period));
-        return std::nullopt;
-    }
-    const PostingPlan plan{period, periods.field("Opdateer").asString() == PostedPeriodMark};
+    const PostingPlan plan{period, isPosted(data.periods)};
     if (plan.postedBefore) {
         prompt.inform(AlreadyPosted);
         if (askDefaultNo(prompt, AlreadyPosted, QuestionKind::Information) != Answer::Yes)
             return std::nullopt;
     }
-    if (isLastPeriod(periods, period) &&
-        periodLength(data.company.field("BetaalPeriode").asString()) == 0) {
-        prompt.warn(frequencyFirst(session));
-        return std::nullopt;
-    }
     return plan;
+}
+
+bool postingStillStands(DataModule &data, const PostingPlan &plan, Progress &progress)
+{
+    Session &session = data.session();
+    Prompt &prompt = session.prompt;
+    Table &company = data.company;
+    Table &periods = data.periods;
+    company.refresh();
+    periods.refresh();
+    company.first();
+    if (company.field("Periode").asInteger() != plan.period) {
+        prompt.error(periodChangedMeanwhile(plan.period));
+        return false;
+    }
+    if (!periodRowFound(prompt, periods, plan.period))
+        return false;
+    if (isPosted(periods) != plan.postedBefore) {
+        prompt.error(periodChangedMeanwhile(plan.period));
+        return false;
+    }
+    if (!paidSheetsAsProcessed(data))
+        return false;
+    PaySheetWalk walk(data, narrowed(data.paySheet.definition(), paySheetRowFields()));
+    progress.setMaximum(walk.sheets.recordCount());
+    progress.setLabel(CheckingLabel);
+    if (anyNegativePay(session.databases, walk)) {
+        prompt.error(NegativePayments);
+        return false;
+    }
+    progress.setLabel(TransferLabel);
+    if (isLastPeriod(periods, plan.period) &&
+        periodLength(company.field("BetaalPeriode").asString()) == 0) {
+        prompt.warn(frequencyFirst(session));
+        return false;
+    }
+    return true;
 }
 
 int addNextPeriod(Table &periods, int period, const QString &betaalPeriode)

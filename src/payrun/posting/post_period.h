@@ -5,10 +5,11 @@
 // transactions and payment history, the month's EMP201 rows, and a posted copy
 // of every pay sheet.
 //
-// The refusals and questions come first and change nothing
-// (`confirmPosting`); the writes (`writePosting`) run inside the update's one
-// transaction over the payroll's database and the program folder's (where
-// "EMP_Detail" lies), with the reset of the pay sheets after them.
+// The refusals and questions come first and change nothing (`confirmPosting`,
+// then `postingStillStands` once the payroll is held); the writes
+// (`writePosting`) run inside the update's one transaction over the payroll's
+// database and the program folder's (where "EMP_Detail" lies), with the reset
+// of the pay sheets after them.
 #pragma once
 
 #include "core/emp_handover.h"
@@ -45,14 +46,19 @@ struct PostingPlan {
     bool postedBefore = false; // its row said "JA": this is a second posting
 };
 
-// The refusals and questions before anything is written: the access level,
-// the paid pay sheets not as the last processing left them
-// (paid_sheets_as_processed.h), the last warning, a negative net pay on any
-// pay sheet, the period row
-// (missing, or posted already and not confirmed) and, when the next period
-// must be added, a pay frequency without a length.  Nothing when the posting
-// stops; the messages have been shown.
-std::optional<PostingPlan> confirmPosting(DataModule &data, Progress &progress);
+// The refusals and questions, asked before the payroll is held so that no
+// question left open keeps another computer out: the access level, the last
+// warning and the period row (missing, or posted already and not confirmed).
+// Nothing when the posting stops; the messages have been shown.
+std::optional<PostingPlan> confirmPosting(DataModule &data);
+
+// Once the payroll is held: what the questions relied on, read again and
+// refused where another computer changed it meanwhile (the current period
+// and its row, the paid pay sheets as the last processing left them,
+// paid_sheets_as_processed.h), then a negative net pay on any pay sheet and,
+// when the next period must be added, a pay frequency without a length.
+// False when the posting stops; the messages have been shown.
+bool postingStillStands(DataModule &data, const PostingPlan &plan, Progress &progress);
 
 // The period after the posted one, appended to `periods` when there is none;
 // its number.

@@ -70,8 +70,8 @@ public:
     // posting), at once and before anything is written, with
     // postingRunning().  Kept while the write runs, the result keeps a
     // posting from starting under it.  A write inside a transaction (a step)
-    // is refused so with payrollInUse(), and its transaction keeps a posting
-    // from starting until it ends.
+    // is refused so with a PostingRunning worded as payrollInUse(), and its
+    // transaction keeps a posting from starting until it ends.
     [[nodiscard]] WriteShare refuseWriteWhilePosting(const QString &schema);
     // On SQLite files, the payrolls this program holds (PayrollHold).
     PayrollFileLocks &fileLocks() { return fileLocks_; }

@@ -45,6 +45,13 @@ public:
     throw Error(QStringLiteral("%1: %2").arg(row, error.message()));
 }
 
+// The payroll's file was replaced (restored) by another computer since this
+// connection opened it: nothing can be stored through it any more.
+class PayrollReplaced : public Error {
+public:
+    using Error::Error;
+};
+
 // Another computer stored a value in a field of a row after this program read
 // it and before its edit was stored; nothing of the edit was written.
 class ChangedElsewhere : public Error {
@@ -78,13 +85,28 @@ inline Error payrollInUse()
         QStringLiteral("The payroll is in use by another program; nothing was saved. Try again."));
 }
 
-// Another computer's update (its posting) or restore holds the payroll; the
-// edit wrote nothing.
-inline Error postingRunning()
+// Another computer's update (its posting) or restore holds the payroll, so
+// a write was refused; a step's write in its transaction says so as
+// payrollInUse() does, an edit's as postingRunning().
+class PostingRunning : public Error {
+public:
+    using Error::Error;
+};
+
+// The edit wrote nothing.
+inline PostingRunning postingRunning()
 {
-    return Error(QStringLiteral(
+    return PostingRunning(QStringLiteral(
         "The period update or a restore of this payroll is running on another computer; nothing "
         "was stored. What you typed is still there: store it again once it is done."));
+}
+
+// The same refusal met by a window's opening, where nothing was typed.
+inline Error postingRunningAtOpening()
+{
+    return Error(
+        QStringLiteral("The period update or a restore of this payroll is running on another "
+                       "computer; nothing was opened."));
 }
 
 // A table that a folder's database (or the catalogue, without a folder) lacks.

@@ -2,6 +2,7 @@
 #include "shell/payrun/pay_run_entries_gui.h"
 
 #include "core/session.h"
+#include "platform/db/db_errors.h"
 #include "platform/error.h"
 #include "platform/forms/pieces/form_pieces_gui.h"
 #include "platform/forms/pieces/not_built_yet.h"
@@ -37,6 +38,9 @@ void runPayRunEntry(Session &session, DataModule &data, PayRunEntry entry,
         if (prepared)
             openForm();
         endWageRun(data);
+    } catch (const PostingRunning &) {
+        endWageRun(data);
+        session.prompt.error(postingRunningAtOpening().message());
     } catch (const Error &error) {
         endWageRun(data);
         session.prompt.error(error.message());

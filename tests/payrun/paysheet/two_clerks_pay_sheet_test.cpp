@@ -1,11 +1,18 @@
 // The pay sheet on screen while another computer, in a process of its own,
-// sets the current period or updates it, on the SQLite files and on a
-// database server alike: hours left after it are refused once, and nothing
-// of them is stored while the message is open, also where the message takes
-// the focus from the next box; stored only when the clerk leaves a box again,
-// in the period the refusal named.
+// sets the current period, updates it or restores the payroll, on the SQLite
+// files and on a database server alike: hours left after it are refused once,
+// and nothing of them is stored while the message is open, also where the
+// message takes the focus from the next box; stored only when the clerk
+// leaves a box again, in the period the refusal named.  The other
+// computer's update, its last warning open, keeps no pay sheet shut and
+// checks again, once it holds the payroll, what its questions relied on; an
+// update under way refuses the pay sheet's opening without a word of typing;
+// a pay sheet whose typing a restore refused closes.
 #include "data/paysheet/pay_sheet_stamp.h"
+#include "payrolls/backup/payroll_archive.h"
 #include "payrun/pay_sheet_form_support.h"
+#include "payrun/posting/two_clerks_support.h"
+#include "payrun/posting_support.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/transactions/payroll_file_locks.h"
 #include "platform/db/transactions/payroll_hold.h"
@@ -15,10 +22,15 @@
 #include "support/period_rows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,7 +83,7 @@ protected:
     }
 
     // "Set Current Period", as the pay periods' window does it.
-    void setPeriodTwo(Databases &own)
+    void setPeriod(Databases &own, int period)
     {
         Table periods(own, QStringLiteral("PERIODES"));
         Table company(own, QStringLiteral("FIRMA"));
@@ -80,7 +92,7 @@ protected:
             table->open();
         }
         company.first();
-        setCurrentPeriod(own, periods, company, 2);
+        setCurrentPeriod(own, periods, company, period);
     }
 
     // What the update writes that a clerk's store meets: the company's period
@@ -141,6 +153,106 @@ protected:
         return storedValue(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Hoev2");
     }
 
+    // The other computer's update, its last warning open until this process
+    // gives the word, every question answered Yes; "updated", or the last
+    // message it showed, goes to told().
+    pid_t updateAskingItsLastWarning()
+    {
+        return anotherComputer([this](Databases &) {
+            Clerk updater(payroll.fixture, std::make_unique<AskingPrompt>(*this));
+            const bool updated = updateKilledPayroll(*updater.data);
+            QFile file(toldFile());
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write((updated ? QStringLiteral("updated") : updater.prompt.texts().last())
+                               .toUtf8()) < 0)
+                throw Error(QStringLiteral("not told"));
+        });
+    }
+    // The updater's prompt, which waits at the last warning and says Yes.
+    class AskingPrompt : public ScriptedPrompt {
+    public:
+        explicit AskingPrompt(TwoClerksPaySheetTest &test) : test_(test) {}
+        Answer ask(const QString &text, QuestionKind kind, Buttons buttons,
+                   const QString &caption = {},
+                   std::optional<Answer> defaultAnswer = std::nullopt) override
+        {
+            if (text.startsWith(u"LAST WARNING"))
+                test_.tellParent();
+            queueAnswer(Answer::Yes);
+            return ScriptedPrompt::ask(text, kind, buttons, caption, defaultAnswer);
+        }
+
+    private:
+        TwoClerksPaySheetTest &test_;
+    };
+    QString toldFile() const
+    {
+        return QDir(payroll.fixture.root.path()).filePath(QStringLiteral("told.txt"));
+    }
+    QString told() const
+    {
+        QFile file(toldFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // Waits for the other computer's word; false where it ended first.
+    bool awaitOtherComputer(pid_t child)
+    {
+        pollfd word{toParent[0], POLLIN, 0};
+        while (poll(&word, 1, 100) == 0)
+            if (waitpid(child, nullptr, WNOHANG) == child)
+                return false;
+        char byte = 0;
+        return read(toParent[0], &byte, 1) == 1;
+    }
+    void letOtherComputerGoOn()
+    {
+        char byte = 'g';
+        ASSERT_EQ(write(toChild[1], &byte, 1), 1);
+    }
+
+    // A restore on the other computer refuses the hours the clerk left; the
+    // way out `close` takes closes the pay sheet.  On the files the restore
+    // replaced, the typing is dropped after saying so; on a server it is
+    // stored into the restored payroll, as the refusal said.
+    void closeAfterAnotherComputersRestore(const std::function<void(PaySheetForm &)> &close)
+    {
+        const PayrollPlace place{payroll.fixture.dataRoot, PayrollFixture::PayrollName};
+        const QString archive = QDir(payroll.fixture.programFolder)
+                                    .filePath(PayrollFixture::PayrollName + QStringLiteral(".ZIP"));
+        writePayrollArchive(*payroll.fixture.databases, place, archive);
+        PaySheetForm &shown = openForm();
+        typeHours(shown);
+        const pid_t child =
+            anotherComputer([&](Databases &own) { restorePayrollArchive(own, place, archive); });
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(exitCode(child), 0) << "the other computer's restore failed";
+        pressTab();
+        ASSERT_EQ(errors().size(), 1);
+        close(shown);
+        EXPECT_FALSE(shown.isVisible());
+        const auto restored = payroll.fixture.openDatabases();
+        Table sheet(*restored, QStringLiteral("BSTAAT"));
+        sheet.setDatabaseFolder(payroll.fixture.payrollFolder);
+        sheet.open();
+        ASSERT_TRUE(sheet.locate({QStringLiteral("Nommer")}, {1}));
+        if (payroll.fixture.server.address()) {
+            EXPECT_EQ(sheet.field("Hoev2").asString(), "27");
+            EXPECT_EQ(errors().size(), 1);
+            return;
+        }
+        EXPECT_EQ(sheet.field("Hoev2").asString(), "");
+        EXPECT_EQ(payroll.fixture.prompt.texts().back(),
+                  "The payroll was replaced (restored) on another computer since it was opened "
+                  "here, so what you typed cannot be stored: it is dropped and the pay sheet "
+                  "closes. Close the payroll and open it again.");
+    }
+
+    QStringList periodRows()
+    {
+        return tableRows(payroll.fixture, QStringLiteral("PERIODES"),
+                         QStringLiteral("Periodenr, Opdateer"));
+    }
+
     QStringList storedWhileShown;
     int toParent[2] = {-1, -1};
     int toChild[2] = {-1, -1};
@@ -161,7 +273,7 @@ TEST_F(TwoClerksPaySheetTest, HoursLeftAfterThePeriodWasSetAreStoredOnlyWhenLeft
 {
     PaySheetForm &shown = openForm();
     QLineEdit *hours = typeHours(shown);
-    const pid_t child = anotherComputer([this](Databases &own) { setPeriodTwo(own); });
+    const pid_t child = anotherComputer([this](Databases &own) { setPeriod(own, 2); });
     ASSERT_GT(child, 0);
     ASSERT_EQ(exitCode(child), 0) << "the other computer's step failed";
     showMessagesOverTheForm();
@@ -206,6 +318,105 @@ TEST_F(TwoClerksPaySheetTest, HoursLeftWhileAnotherUpdatesNameThePeriodOnTheirNe
     pressTab();
     EXPECT_EQ(errors().size(), 2);
     EXPECT_EQ(storedHours(), "27");
+}
+
+const QString ChangedAfterProcessing = QStringLiteral(
+    "These pay sheets changed after the last processing: 1 Adams J. Please click on "
+    "VERWERK/PROCESS, process every employee and run the reports again, then UPDATE the period.");
+
+// While the other computer's update asks its last warning the clerk opens
+// his pay sheet and stores hours on a paid one; the update, answered, finds
+// that pay sheet changed since the processing and posts nothing.
+TEST_F(TwoClerksPaySheetTest, AnUpdatesOpenLastWarningKeepsNoPaySheetShut)
+{
+    storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Betaal",
+                             QStringLiteral("Betaal"));
+    recordPaySheetsProcessed(payroll.fixture);
+    const pid_t child = updateAskingItsLastWarning();
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(awaitOtherComputer(child)) << "the other computer did not ask";
+    QString opening;
+    try {
+        typeHours(openForm());
+        pressTab();
+    } catch (const Error &error) {
+        opening = error.message();
+    }
+    letOtherComputerGoOn();
+    ASSERT_EQ(exitCode(child), 0) << "the other computer's update failed";
+    EXPECT_EQ(opening, QString());
+    EXPECT_EQ(errors(), QStringList());
+    EXPECT_EQ(storedHours(), "27");
+    EXPECT_EQ(told(), ChangedAfterProcessing);
+    EXPECT_EQ(periodRows(), (QStringList{"1|NEE", "2|NEE"}));
+}
+
+// Another computer moves the period on while the update asks its last
+// warning: the update, answered, posts nothing and says why.
+TEST_F(TwoClerksPaySheetTest, AnUpdateWhosePeriodMovedOnWhileItAskedPostsNothing)
+{
+    const struct {
+        const char *name;
+        std::function<void()> meanwhile;
+        QStringList periods;
+    } cases[] = {
+        {"Set Current Period",
+         [this] { setPeriod(*payroll.fixture.openDatabases(), 2); },
+         {"1|NEE", "2|NEE"}},
+        {"another update",
+         [this] {
+             Clerk other(payroll.fixture);
+             other.prompt.queueAnswer(Answer::Yes);
+             EXPECT_TRUE(updateKilledPayroll(*other.data));
+         },
+         {"1|JA", "2|NEE"}},
+    };
+    recordPaySheetsProcessed(payroll.fixture);
+    const QString movedOn = QStringLiteral(
+        "Another computer updated period 1, set another current period or restored the payroll "
+        "meanwhile; nothing was posted. Start the update again for the period now current.");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const pid_t child = updateAskingItsLastWarning();
+        ASSERT_GT(child, 0);
+        ASSERT_TRUE(awaitOtherComputer(child)) << "the other computer did not ask";
+        c.meanwhile();
+        letOtherComputerGoOn();
+        ASSERT_EQ(exitCode(child), 0) << "the other computer's update failed";
+        EXPECT_EQ(told(), movedOn);
+        EXPECT_EQ(periodRows(), c.periods);
+        setPeriod(*payroll.fixture.openDatabases(), 1); // the next case's
+    }
+}
+// An update under way on the other computer: the pay sheet does not open,
+// and the refusal speaks of no typing.
+TEST_F(TwoClerksPaySheetTest, APaySheetOpenedWhileAnotherUpdatesSaysNothingOfTyping)
+{
+    const AnotherComputersUpdate update(payroll.fixture);
+    ASSERT_TRUE(update.holds());
+    QTimer opened; // a pay sheet that opens all the same is closed again
+    opened.setSingleShot(true);
+    QObject::connect(&opened, &QTimer::timeout, [] {
+        if (QWidget *shown = QApplication::activeModalWidget())
+            shown->close();
+    });
+    opened.start(0);
+    runPaySheet(session, data, hooks, QStringLiteral("Toetsplaas"), nullptr);
+    EXPECT_EQ(errors(), QStringList{postingRunningAtOpening().message()});
+}
+
+TEST_F(TwoClerksPaySheetTest, APaySheetARestoreRefusedClosesByItsCloseButton)
+{
+    closeAfterAnotherComputersRestore(
+        [](PaySheetForm &shown) { QTest::mouseClick(shown.closeButton, Qt::LeftButton); });
+}
+
+TEST_F(TwoClerksPaySheetTest, APaySheetARestoreRefusedClosesByEscape)
+{
+    closeAfterAnotherComputersRestore([](PaySheetForm &shown) {
+        QApplication::setActiveWindow(&shown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
 }
 
 } // namespace

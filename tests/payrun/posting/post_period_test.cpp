@@ -113,13 +113,14 @@ TEST(PostPeriodTest, RefusalsChangeNoTableAndLeaveThePeriodUnposted)
     }
 }
 
-// The posting asks again what the update asked before its month dialog, while
-// it holds the payroll: a pay sheet changed meanwhile stops it before its
-// questions.
+// The posting asks again what the update asked before its month dialog, once
+// it holds the payroll after its questions: a pay sheet changed meanwhile
+// stops it.
 TEST(PostPeriodTest, APaySheetChangedWhileTheMonthDialogShowsIsNotPosted)
 {
     PostingPayroll payroll;
     recordPaySheetsProcessed(payroll.fixture);
+    payroll.fixture.prompt.queueAnswer(Answer::Yes);
     const QStringList before = everyTableRow(payroll.fixture);
     QStringList changed;
     EXPECT_FALSE(updatePeriod(*payroll.fixture.data, {[&] {
@@ -131,9 +132,10 @@ TEST(PostPeriodTest, APaySheetChangedWhileTheMonthDialogShowsIsNotPosted)
                                                       },
                                                       [](const PeriodWarning &) { return true; }}));
     EXPECT_EQ(payroll.fixture.prompt.texts(),
-              QStringList{"These pay sheets changed after the last processing: 1 Adams J. Please "
-                          "click on VERWERK/PROCESS, process every employee and run the reports "
-                          "again, then UPDATE the period."});
+              (QStringList{"LAST WARNING - Are you want to update this period ?",
+                           "These pay sheets changed after the last processing: 1 Adams J. Please "
+                           "click on VERWERK/PROCESS, process every employee and run the reports "
+                           "again, then UPDATE the period."}));
     EXPECT_NE(changed, before);
     EXPECT_EQ(everyTableRow(payroll.fixture), changed);
 }
@@ -193,7 +195,9 @@ TEST(PostPeriodTest, TheChecksBeforeAPostingReadThePaySheetsTogether)
     BackendCalls calls(*payroll.fixture.databases);
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     const auto progress = payroll.fixture.prompt.progress();
-    ASSERT_TRUE(confirmPosting(*payroll.fixture.data, *progress));
+    const std::optional<PostingPlan> plan = confirmPosting(*payroll.fixture.data);
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(postingStillStands(*payroll.fixture.data, *plan, *progress));
     EXPECT_LT(calls.count(), 80);
 }
 

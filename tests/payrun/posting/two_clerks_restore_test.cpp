@@ -67,13 +67,12 @@ protected:
         return pausedChild(child); // the child is restoring
     }
 
-    // The other clerk's update, its last warning agreed to where it comes
-    // that far; "updated", or the last message it showed.
-    QString updateOutcome(bool warned)
+    // The other clerk's update, its last warning agreed to; "updated", or the
+    // last message it showed.
+    QString updateOutcome()
     {
         Clerk other(fixture);
-        if (warned)
-            other.prompt.queueAnswer(Answer::Yes);
+        other.prompt.queueAnswer(Answer::Yes);
         if (updateKilledPayroll(*other.data))
             return QStringLiteral("updated");
         return other.prompt.shown().empty() ? QString() : other.prompt.shown().back().text;
@@ -99,7 +98,7 @@ protected:
     {
         const pid_t child = pausedRestore(stage);
         ASSERT_GT(child, 0);
-        EXPECT_EQ(updateOutcome(false), payrollInUse().message());
+        EXPECT_EQ(updateOutcome(), payrollInUse().message());
         {
             const auto otherComputer = fixture.openDatabases();
             EXPECT_EQ(restoreFailure(*otherComputer), payrollInUse().message());
@@ -109,7 +108,7 @@ protected:
         EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("COUNT(*)"),
                             QStringLiteral("WHERE Hoev1 = 33")),
                   QStringList{"0"});
-        EXPECT_EQ(updateOutcome(true), QStringLiteral("updated"));
+        EXPECT_EQ(updateOutcome(), QStringLiteral("updated"));
     }
 
     PayrollPlace place{fixture.dataRoot, PayrollFixture::PayrollName};

@@ -57,6 +57,7 @@ TEST_F(TwoClerksTest, ASecondUpdateGetsTheInUseMessageAndNothingIsDoubled)
     ASSERT_GT(child, 0);
     {
         Clerk other(fixture);
+        other.prompt.queueAnswer(Answer::Yes); // asked before the payroll is held
         EXPECT_FALSE(updateKilledPayroll(*other.data));
         ASSERT_FALSE(other.prompt.shown().empty());
         EXPECT_EQ(other.prompt.shown().back().text, payrollInUse().message());
@@ -183,7 +184,8 @@ TEST_F(TwoClerksTest, AClerksStepUnderWayKeepsAnUpdateFromStarting)
 {
     const pid_t child = inChild([this] {
         Clerk updater(fixture);
-        await(toChild[0]); // the clerk's hours are written, not yet committed
+        updater.prompt.queueAnswer(Answer::Yes); // asked before the payroll is held
+        await(toChild[0]);                       // the clerk's hours are written, not yet committed
         return !updateKilledPayroll(*updater.data) && !updater.prompt.shown().empty() &&
                updater.prompt.shown().back().text == payrollInUse().message();
     });

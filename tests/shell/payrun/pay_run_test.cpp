@@ -1,10 +1,14 @@
 // The pay-run entries: the first period from the company's dates, the
 // period's reminders, the empty pay sheet, the deduction report's flag and
-// the IRP5 entry that closes the payroll when the journal asks.
+// the IRP5 entry that closes the payroll when the journal asks, and no
+// entry opening while another computer updates.
+#include "platform/db/db_errors.h"
 #include "platform/db/table/table.h"
+#include "platform/db/transactions/payroll_file_locks.h"
 #include "shell/mainwindow/journal_entries.h"
 #include "shell/payrun/pay_run.h"
 #include "shell/payrun/pay_run_entries_gui.h"
+#include "support/another_computer.h"
 #include "support/payroll_fixture.h"
 
 #include <QLocale>
@@ -155,6 +159,24 @@ TEST_F(PayRunTest, TheDeductionReportFlagHoldsWhileThePaySheetShows)
     runWageRun(*fixture.session, *fixture.data, QStringLiteral("Toetsplaas"));
     EXPECT_EQ(fixture.prompt.texts().back(),
               "Wage Run + Dismissals: this function is not available yet.");
+}
+
+// Another computer's update under way, in a process of its own: no entry
+// opens, and the refusal speaks of no typing.
+TEST_F(PayRunTest, NoEntryOpensWhileAnotherComputerUpdates)
+{
+    addPaySheet();
+    addPeriod(1, {2026, 4, 1}, {2026, 4, 30});
+    ASSERT_EQ(PayrollFileLocks::makeHoldFile(fixture.payrollFolder), QString());
+    const AnotherComputersUpdate update(fixture);
+    ASSERT_TRUE(update.holds());
+    int opened = 0;
+    const OpenPaySheet open = [&](const QString &) { ++opened; };
+    runWageRun(*fixture.session, *fixture.data, QStringLiteral("Toetsplaas"), open);
+    runDeductionTransactions(*fixture.session, *fixture.data, QStringLiteral("Toetsplaas"), open);
+    runProcessClockData(*fixture.session, *fixture.data, QStringLiteral("Toetsplaas"), open);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList(3, postingRunningAtOpening().message()));
 }
 
 TEST_F(PayRunTest, Irp5PagesCloseThePayrollWhenTheJournalSaysSo)

@@ -36,9 +36,10 @@ constexpr size_t MostIdleStatements = 256;
     if (primary == SQLITE_BUSY)
         throw payrollInUse();
     if (code == SQLITE_READONLY_DBMOVED)
-        throw Error(QStringLiteral("The payroll was replaced (restored) on another computer since "
-                                   "it was opened here; nothing was saved. Close the payroll and "
-                                   "open it again."));
+        throw PayrollReplaced(
+            QStringLiteral("The payroll was replaced (restored) on another computer since "
+                           "it was opened here; nothing was saved. Close the payroll and "
+                           "open it again."));
     throw Error(reason);
 }
 

@@ -63,7 +63,7 @@ public:
     [[nodiscard]] WriteShare shareForWrite(const QString &folder) const;
     // The same for a write inside a transaction, kept until the transaction
     // ends (transactionEnded), so that no posting starts under the step;
-    // raises payrollInUse() while another holder posts.
+    // raises PostingRunning, worded as payrollInUse(), while another holder posts.
     void shareForTransaction(const QString &folder);
     void transactionEnded();
 

@@ -12,7 +12,6 @@
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
-#include "setup/payrules/overtime_settings.h"
 
 namespace velder {
 

@@ -78,11 +78,18 @@ inline Error payrollInUse()
         QStringLiteral("The payroll is in use by another program; nothing was saved. Try again."));
 }
 
+// Another computer's step holds the payroll for itself; nothing was written,
+// and what the clerk typed is kept to be stored again.
+class HeldElsewhere : public Error {
+public:
+    using Error::Error;
+};
+
 // Another computer's update (its posting) or restore holds the payroll; the
 // edit wrote nothing.
-inline Error postingRunning()
+inline HeldElsewhere postingRunning()
 {
-    return Error(QStringLiteral(
+    return HeldElsewhere(QStringLiteral(
         "The period update or a restore of this payroll is running on another computer; nothing "
         "was stored. What you typed is still there: store it again once it is done."));
 }

@@ -1,6 +1,7 @@
 // Another computer on the same payroll in a process of its own, on
 // connections of its own: it sets the current period or updates it while a
-// clerk's window is open, on the SQLite files and on a database server alike.
+// clerk's window is open, on the SQLite files and on a database server alike;
+// and the period the clerk's window shows.
 #pragma once
 
 #include "data/paysheet/pay_sheet_stamp.h"
@@ -12,6 +13,8 @@
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,13 +24,15 @@ namespace velder {
 
 class PeriodMovedElsewhere {
 public:
-    // Periods 1 (current) and 2 open; the payroll's hold file made, as the
-    // payroll's opening does.
+    // Periods 1 (current) and 2, each added where the payroll has none; the
+    // payroll's hold file made, as the payroll's opening does.
     explicit PeriodMovedElsewhere(PayrollFixture &fixture) : fixture_(fixture)
     {
         auto periods = fixture.openTable(QStringLiteral("PERIODES"));
-        appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), OpenPeriodMark);
-        appendPeriod(*periods, 2, QDate(2025, 4, 1), QDate(2025, 4, 30), OpenPeriodMark);
+        for (const int period : {1, 2})
+            if (!periods->locate({QStringLiteral("Periodenr")}, {period}))
+                appendPeriod(*periods, period, QDate(2025, 2 + period, 1),
+                             QDate(2025, 2 + period, 1).addMonths(1).addDays(-1), OpenPeriodMark);
         EXPECT_EQ(PayrollFileLocks::makeHoldFile(fixture.payrollFolder), QString());
         EXPECT_EQ(pipe(toParent_), 0);
         EXPECT_EQ(pipe(toChild_), 0);
@@ -121,13 +126,22 @@ private:
     int toChild_[2] = {-1, -1};
 };
 
+// The period `window` shows, once it is active again.
+inline QString periodShown(QWidget &window)
+{
+    QApplication::setActiveWindow(&window);
+    const auto *strip = window.findChild<QWidget *>(QStringLiteral("currentPeriodStrip"));
+    const auto *period = strip ? strip->findChild<QLabel *>(QStringLiteral("Periode")) : nullptr;
+    return period ? period->text() : QStringLiteral("(none shown)");
+}
+
 // The refusals of a store of `row` typed before the other computer's step.
 inline QString periodSetToTwo(const QString &row)
 {
-    return row + QStringLiteral(
-                     ": the current period was set to 2 meanwhile; nothing of this record was "
-                     "stored. What you typed is still there: store it again to enter it in "
-                     "period 2.");
+    return row +
+           QStringLiteral(": the current period was set to 2 meanwhile; nothing of this record was "
+                          "stored. What you typed is still there: store it again to enter it in "
+                          "period 2.");
 }
 inline const QString SetToTwo = periodSetToTwo(QStringLiteral("Employee 1"));
 inline const QString UpdatedToTwo = QStringLiteral(

@@ -1,8 +1,8 @@
 // The piecework window's lines while another computer, in a process of its
 // own, sets the current period, on the SQLite files and on a database server
 // alike: a quantity typed before is refused once with Enter, naming the
-// period, nothing of it stored while the message shows; entered again, it is
-// stored.
+// period the window then shows, nothing of it stored while the message
+// shows; entered again, it is stored.
 #include "capture/piecework/piecework_form.h"
 
 #include "platform/forms/grid/grid_model.h"
@@ -53,6 +53,7 @@ TEST(PieceworkTwoClerksTest, AQuantityTypedBeforeThePeriodWasSetIsStoredOnlyWhen
     };
     const QString refusal = periodSetToTwo(QStringLiteral("PWDetail 1, 2"));
 
+    EXPECT_EQ(periodShown(form), "1");
     type("12");
     const pid_t child = another.setPeriodTwo();
     ASSERT_GT(child, 0);
@@ -62,6 +63,7 @@ TEST(PieceworkTwoClerksTest, AQuantityTypedBeforeThePeriodWasSetIsStoredOnlyWhen
     EXPECT_EQ(storedWhileShown, QStringList{"30"});
     EXPECT_EQ(bundles.lineValues("Qty"), "30");
     EXPECT_EQ(qty.data(Qt::EditRole).toString(), "12");
+    EXPECT_EQ(periodShown(form), "2");
 
     type("");
     pressEnter();

@@ -9,13 +9,11 @@
 #include "platform/db/db_errors.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
-#include "setup/periods/current_period_strip_gui.h"
 #include "support/another_computer.h"
 #include "support/period_moved_elsewhere.h"
 #include "support/recording_document_opener.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -143,15 +141,6 @@ public:
     }
 
     QString stored() { return storedValue(fixture, QStringLiteral("BSTAAT"), 1, field_); }
-    // The period the window shows, once it is active again.
-    QString periodShown()
-    {
-        QApplication::setActiveWindow(&form);
-        const auto *strip = form.findChild<CurrentPeriodStrip *>();
-        const auto *period =
-            strip ? strip->findChild<QLabel *>(QStringLiteral("Periode")) : nullptr;
-        return period ? period->text() : QStringLiteral("(none shown)");
-    }
     QString shown() const { return cell_.data(Qt::EditRole).toString(); }
     QStringList errors() const
     {
@@ -196,7 +185,7 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
         SpeedEntryPeriodClerk clerk(entry.tab, entry.grid, entry.field);
         ASSERT_TRUE(clerk.hasCell());
         const QString before = clerk.stored();
-        EXPECT_EQ(clerk.periodShown(), "1");
+        EXPECT_EQ(periodShown(clerk.form), "1");
         clerk.type(entry.typed);
         const pid_t child = clerk.another.setPeriodTwo();
         ASSERT_GT(child, 0);
@@ -207,7 +196,7 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
         EXPECT_EQ(clerk.storedWhileShown, QStringList{before});
         EXPECT_EQ(clerk.stored(), before);
         EXPECT_EQ(clerk.shown(), entry.typed);
-        EXPECT_EQ(clerk.periodShown(), "2");
+        EXPECT_EQ(periodShown(clerk.form), "2");
 
         clerk.enterAgain();
         EXPECT_EQ(clerk.errors(), QStringList{SetToTwo});

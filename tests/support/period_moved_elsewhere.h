@@ -62,11 +62,11 @@ public:
         return child;
     }
 
-    // "Set Current Period" to 2, as the pay periods' window does it; the
-    // process ends with it.
-    pid_t setPeriodTwo()
+    // "Set Current Period" to 2, as the pay periods' window does it, run to
+    // its end; the other computer's exit code, 0 once it is done.
+    int setPeriodTwo()
     {
-        return start([this](Databases &own) {
+        return exitCode(start([this](Databases &own) {
             Table periods(own, QStringLiteral("PERIODES"));
             Table company(own, QStringLiteral("FIRMA"));
             for (Table *table : {&periods, &company}) {
@@ -75,7 +75,7 @@ public:
             }
             company.first();
             setCurrentPeriod(own, periods, company, 2);
-        });
+        }));
     }
 
     // The update to period 2, holding the payroll as it does: it tells the
@@ -116,7 +116,8 @@ public:
     static int exitCode(pid_t child)
     {
         int status = 0;
-        waitpid(child, &status, 0);
+        if (child <= 0 || waitpid(child, &status, 0) != child)
+            return -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -125,6 +126,28 @@ private:
     int toParent_[2] = {-1, -1};
     int toChild_[2] = {-1, -1};
 };
+
+// Each message, as the real one does, takes the focus from the window the
+// clerk types in; `meanwhile` runs while it shows (reads what is stored).
+inline void messagesTakeTheFocus(ScriptedPrompt &prompt, const std::function<void()> &meanwhile)
+{
+    prompt.whileShown([meanwhile](const Shown &) {
+        QWidget message;
+        message.show();
+        QApplication::setActiveWindow(&message);
+        meanwhile();
+    });
+}
+
+// The errors the clerk was told, in order.
+inline QStringList errorsTold(const ScriptedPrompt &prompt)
+{
+    QStringList texts;
+    for (const Shown &told : prompt.shown())
+        if (told.kind == ShownKind::Error)
+            texts.append(told.text);
+    return texts;
+}
 
 // The period `window` shows, once it is active again.
 inline QString periodShown(QWidget &window)

@@ -8,13 +8,12 @@
 #include "platform/forms/grid/grid_model.h"
 #include "support/period_moved_elsewhere.h"
 #include "support/recording_document_opener.h"
+#include "support/typing_gui.h"
 
 #include "bundle_fixture.h"
 
-#include <QApplication>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -34,39 +33,23 @@ TEST(PieceworkTwoClerksTest, AQuantityTypedBeforeThePeriodWasSetIsStoredOnlyWhen
     form.show();
     form.pages->setCurrentIndex(1);
     const QModelIndex qty = form.lineGrid->model()->index(0, 2);
-    bundles.prompt.whileShown([&](const Shown &) {
-        QWidget message;
-        message.show();
-        QApplication::setActiveWindow(&message);
+    messagesTakeTheFocus(bundles.prompt, [&] {
         storedWhileShown.append(QString::fromStdString(bundles.lineValues("Qty")));
     });
-    const auto type = [&](const char *typed) {
-        QApplication::setActiveWindow(&form);
-        form.lineGrid->setCurrentIndex(qty);
-        form.lineGrid->edit(qty);
-        QTest::keyClicks(QApplication::focusWidget(), typed);
-    };
-    // The editor commits the cell once the key is handled.
-    const auto pressEnter = [] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
     const QString refusal = periodSetToTwo(QStringLiteral("PWDetail 1, 2"));
 
     EXPECT_EQ(periodShown(form), "1");
-    type("12");
-    const pid_t child = another.setPeriodTwo();
-    ASSERT_GT(child, 0);
-    ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's step failed";
-    pressEnter();
+    startTypingInCell(form.lineGrid, qty, QStringLiteral("12"));
+    ASSERT_EQ(another.setPeriodTwo(), 0) << "the other computer's step failed";
+    enterInCell();
     EXPECT_EQ(bundles.prompt.texts(), QStringList{refusal});
     EXPECT_EQ(storedWhileShown, QStringList{"30"});
     EXPECT_EQ(bundles.lineValues("Qty"), "30");
     EXPECT_EQ(qty.data(Qt::EditRole).toString(), "12");
     EXPECT_EQ(periodShown(form), "2");
 
-    type("");
-    pressEnter();
+    startTypingInCell(form.lineGrid, qty, {});
+    enterInCell();
     EXPECT_EQ(bundles.prompt.texts(), QStringList{refusal});
     EXPECT_EQ(bundles.lineValues("Qty"), "12");
 }

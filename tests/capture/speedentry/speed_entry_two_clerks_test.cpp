@@ -12,6 +12,7 @@
 #include "support/another_computer.h"
 #include "support/period_moved_elsewhere.h"
 #include "support/recording_document_opener.h"
+#include "support/typing_gui.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -104,52 +105,24 @@ public:
         const int column = model_ ? columnOf(*model_, QString::fromLatin1(field)) : -1;
         if (column >= 0)
             cell_ = model_->index(0, column);
-        // Each message, as the real one does, takes the focus from the cell's
-        // editor; meanwhile the value stored is read.
-        fixture.prompt.whileShown([this](const Shown &) {
-            QWidget message;
-            message.show();
-            QApplication::setActiveWindow(&message);
-            storedWhileShown.append(stored());
-        });
+        messagesTakeTheFocus(fixture.prompt, [this] { storedWhileShown.append(stored()); });
     }
     ~SpeedEntryPeriodClerk() { fixture.prompt.whileShown({}); }
 
     bool hasCell() const { return cell_.isValid(); }
 
     // Types into the cell with its editor, leaving it open.
-    void type(const char *text)
-    {
-        QApplication::setActiveWindow(&form);
-        view_->setCurrentIndex(cell_);
-        view_->edit(cell_);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    // Enter in the cell's editor, the message (if any) closed by then; the
-    // editor commits the cell once the key is handled.
-    void pressEnter()
-    {
-        QApplication::setActiveWindow(&form);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    void type(const char *text) { startTypingInCell(view_, cell_, QString::fromLatin1(text)); }
     // The cell typed into again as it shows, and Enter.
     void enterAgain()
     {
         type("");
-        pressEnter();
+        enterInCell();
     }
 
     QString stored() { return storedValue(fixture, QStringLiteral("BSTAAT"), 1, field_); }
     QString shown() const { return cell_.data(Qt::EditRole).toString(); }
-    QStringList errors() const
-    {
-        QStringList texts;
-        for (const Shown &told : fixture.prompt.shown())
-            if (told.kind == ShownKind::Error)
-                texts.append(told.text);
-        return texts;
-    }
+    QStringList errors() const { return errorsTold(fixture.prompt); }
 
     SpeedEntryPayroll payroll;
     PayrollFixture &fixture = payroll.payroll.fixture;
@@ -171,9 +144,8 @@ const struct PeriodCell {
     const char *grid;
     const char *field;
     const char *typed;
-    const char *storedAgain;
-} PeriodCells[] = {{TariffsTab, "tariffsGrid", "Tarief2", "41.00", "41.00"},
-                   {QuantitiesTab, "quantitiesGrid", "Hoev3", "11", "11"}};
+} PeriodCells[] = {{TariffsTab, "tariffsGrid", "Tarief2", "41.00"},
+                   {QuantitiesTab, "quantitiesGrid", "Hoev3", "11"}};
 
 // "Set Current Period" on the other computer before the clerk presses Enter:
 // refused once, naming the period, nothing stored while the message shows;
@@ -187,11 +159,9 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
         const QString before = clerk.stored();
         EXPECT_EQ(periodShown(clerk.form), "1");
         clerk.type(entry.typed);
-        const pid_t child = clerk.another.setPeriodTwo();
-        ASSERT_GT(child, 0);
-        ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's step failed";
+        ASSERT_EQ(clerk.another.setPeriodTwo(), 0) << "the other computer's step failed";
 
-        clerk.pressEnter();
+        enterInCell();
         EXPECT_EQ(clerk.errors(), QStringList{SetToTwo});
         EXPECT_EQ(clerk.storedWhileShown, QStringList{before});
         EXPECT_EQ(clerk.stored(), before);
@@ -200,7 +170,7 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
 
         clerk.enterAgain();
         EXPECT_EQ(clerk.errors(), QStringList{SetToTwo});
-        EXPECT_EQ(clerk.stored(), entry.storedAgain);
+        EXPECT_EQ(clerk.stored(), entry.typed);
     }
 }
 
@@ -219,7 +189,7 @@ TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNex
         ASSERT_GT(child, 0);
         ASSERT_TRUE(clerk.another.heldNow()) << "the other computer did not hold the payroll";
 
-        clerk.pressEnter();
+        enterInCell();
         EXPECT_EQ(clerk.errors(), QStringList{postingRunning().message()});
         EXPECT_EQ(clerk.shown(), entry.typed);
         ASSERT_TRUE(clerk.another.letGoOn());
@@ -233,7 +203,7 @@ TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNex
 
         clerk.enterAgain();
         EXPECT_EQ(clerk.errors().size(), 2);
-        EXPECT_EQ(clerk.stored(), entry.storedAgain);
+        EXPECT_EQ(clerk.stored(), entry.typed);
     }
 }
 

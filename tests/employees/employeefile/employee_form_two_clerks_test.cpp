@@ -32,9 +32,7 @@ TEST(EmployeeFormTwoClerksTest, ANameTypedBeforeThePeriodWasSetIsStoredOnlyWhenP
     form.editName();
     form.nameField->selectAll();
     QTest::keyClicks(form.nameField, "Adams JJ");
-    const pid_t child = another.setPeriodTwo();
-    ASSERT_GT(child, 0);
-    ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's step failed";
+    ASSERT_EQ(another.setPeriodTwo(), 0) << "the other computer's step failed";
 
     form.postNavigator->button(NavigatorButton::Post)->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{SetToTwo});

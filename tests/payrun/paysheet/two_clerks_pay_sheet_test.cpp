@@ -19,17 +19,12 @@ namespace {
 
 class TwoClerksPaySheetTest : public PaySheetFormFixture {
 protected:
-    // Each message, as the real one does, takes the focus from the box the
-    // clerk is in; meanwhile the hours stored are read.
+    // Each message takes the focus from the box the clerk is in; meanwhile
+    // the hours stored are read.
     void showMessagesOverTheForm()
     {
-        payroll.fixture.prompt.whileShown([this](const Shown &) {
-            QWidget message;
-            message.show();
-            QApplication::setActiveWindow(&message);
-            storedWhileShown.append(
-                storedValue(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Hoev2"));
-        });
+        messagesTakeTheFocus(payroll.fixture.prompt,
+                             [this] { storedWhileShown.append(storedHours()); });
     }
 
     // The clerk presses Tab in the box he is in, the message (if any) closed
@@ -40,14 +35,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 
-    QStringList errors() const
-    {
-        QStringList texts;
-        for (const Shown &shown : payroll.fixture.prompt.shown())
-            if (shown.kind == ShownKind::Error)
-                texts.append(shown.text);
-        return texts;
-    }
+    QStringList errors() const { return errorsTold(payroll.fixture.prompt); }
 
     // Hours typed into employee 1's quantity of line 2.
     QLineEdit *typeHours(PaySheetForm &shown)
@@ -74,9 +62,7 @@ TEST_F(TwoClerksPaySheetTest, HoursLeftAfterThePeriodWasSetAreStoredOnlyWhenLeft
 {
     PaySheetForm &shown = openForm();
     QLineEdit *hours = typeHours(shown);
-    const pid_t child = another.setPeriodTwo();
-    ASSERT_GT(child, 0);
-    ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's step failed";
+    ASSERT_EQ(another.setPeriodTwo(), 0) << "the other computer's step failed";
     showMessagesOverTheForm();
     pressTab();
     EXPECT_EQ(errors(), QStringList{SetToTwo});

@@ -1,6 +1,7 @@
 // Tables of time and attendance.
 #include "attendance/attendance_tables.h"
 
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/schema/schema_registry.h"
 
 namespace velder {
@@ -36,6 +37,7 @@ TableDef clockDetailTable(const QString &name)
                     time("Tyd"),   alpha("Clockno", 20), alpha("Status", 5)};
     table.primaryKey = {"Nr"};
     table.indexes = {IndexDef{"tydorde", {"No", "Datum", "Tyd"}, false, false, {}}};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 
@@ -54,6 +56,7 @@ TableDef registerTable(const QString &name)
     table.fields.append({number("WHrs"), number("OT1"), number("OT2"), number("HHrs")});
     table.primaryKey = {"Nr"};
     table.indexes = {IndexDef{"datumorde", {"No", "Date"}, false, false, {}}};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 
@@ -71,6 +74,7 @@ TableDef olderRegisterTable(const QString &name)
                              timestamp(QStringLiteral("Out%1").arg(pair))});
     table.primaryKey = {"Nr"};
     table.indexes = {IndexDef{"No", {"No"}, false, false, {}}};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 
@@ -99,6 +103,7 @@ TableDef periodSetupTable()
     table.name = "RegPeriode";
     table.fields = {date("Datum"), alpha("Dag", 15), number("Normale Ure"), time("Begin1"),
                     time("Eind1"), time("Begin2"),   time("Eind2")};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 
@@ -112,6 +117,7 @@ TableDef registerEntriesTable()
                     number("SV"),  number("MV"),          alpha("Opmerking", 50)};
     table.primaryKey = {"Nr"};
     table.indexes = {IndexDef{"No", {"No"}, false, false, {}}};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 
@@ -127,6 +133,7 @@ TableDef weekHoursTable()
         table.fields.append(number(total));
     table.fields.append(alpha("Rede", 100));
     table.indexes = {IndexDef{"Nommer", {"No"}, false, false, {}}};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 

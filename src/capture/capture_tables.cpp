@@ -1,6 +1,7 @@
 // Tables of bulk capture, piecework and costing.
 #include "capture/capture_tables.h"
 
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/schema/schema_registry.h"
 
 namespace velder {
@@ -50,6 +51,7 @@ TableDef bundlesTable()
                     number("NW_HigherLimitPercent")};
     table.primaryKey = {"RecNo"};
     table.indexes = {IndexDef{"Main", {"No"}, false, true, {}}};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 
@@ -64,6 +66,7 @@ TableDef bundleLinesTable()
     table.primaryKey = {"RecNo", "BundleNo"};
     table.indexes = {IndexDef{"Main", {"BundleNo"}, false, true, {}},
                      IndexDef{"Worker", {"WorkerNo"}, false, false, {}}};
+    table.editStamp = payrollEditStamp();
     return table;
 }
 

@@ -6,6 +6,7 @@
 // declared in hr_tables.cpp.
 #include "employees/employee_tables.h"
 
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "employees/hr_tables.h"
 #include "platform/db/schema/schema_registry.h"
 
@@ -168,6 +169,7 @@ TableDef employeeMaster()
                    masterCertificateAndBankFields() + masterAddressFields() + masterRecordFields();
     table.primaryKey = {QStringLiteral("Nommer")};
     table.rowCaption = QStringLiteral("Employee %1");
+    table.editStamp = payrollEditStamp();
     table.indexes = {
         // "Aktief" sorts before "Onaktief": active employees first, each group in order
         IndexDef{QStringLiteral("Numeries"),

@@ -11,6 +11,7 @@
 #include "support/test_databases.h"
 
 #include <QTemporaryDir>
+#include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -36,6 +37,15 @@ SchemaRegistry sheetSchema()
                       return row + QStringLiteral(" was stamped anew");
                   }};
     registry.declare(sheet);
+    // A worker's row takes the sheets' stamp as its own.
+    TableDef worker{QStringLiteral("Werker"),
+                    DatabaseKind::Payroll,
+                    {shortInt("Nommer"), money("Tarief")},
+                    {QStringLiteral("Nommer")},
+                    {}};
+    worker.rowCaption = QStringLiteral("Worker %1");
+    worker.editStamp = EditStamp{sheet.editStamp->field, sheet.editStamp->changedText, sheet.name};
+    registry.declare(worker);
     return registry;
 }
 
@@ -238,6 +248,56 @@ TEST_F(TableTwoClerksTest, ARowReadInAStepKeepsItsStampForAnEditAfterIt)
         EXPECT_EQ(error.message(), "Employee 1 was stamped anew");
     }
     EXPECT_EQ(stored(), "10.00|8|90.00");
+}
+
+// A table whose rows take the sheets' stamp: an edit begun before another
+// computer stamped the sheets anew, or begun after from the stamp a form
+// showed before, is refused and stores nothing; stored again, it stores.
+TEST_F(TableTwoClerksTest, ARowTakingAnotherTablesStampIsRefusedOnceThatStampChanged)
+{
+    for (const bool begunBefore : {true, false}) {
+        SCOPED_TRACE(begunBefore ? "edit begun before" : "edit begun after, as shown before");
+        auto workers = std::make_unique<Table>(databases, QStringLiteral("Werker"));
+        workers->setDatabaseFolder(root.path());
+        workers->open();
+        if (workers->isEmpty()) {
+            workers->append();
+            workers->field("Nommer").setInteger(1);
+            workers->post();
+        }
+        const std::optional<QVariant> shown = workers->sharedStamp();
+        ASSERT_TRUE(shown);
+        if (begunBefore)
+            workers->edit();
+        anotherComputer([](Table &other) {
+            for (other.first(); !other.eof(); other.next()) {
+                other.edit();
+                other.field("Stempel").setString(QUuid::createUuid().toString());
+                other.post();
+            }
+        });
+        if (!begunBefore) {
+            workers->edit();
+            workers->startFromStamp(*shown);
+        }
+        const Money before = workers->field("Tarief").asMoney();
+        workers->field("Tarief").setMoney(before + rands(1));
+        try {
+            workers->post();
+            ADD_FAILURE() << "the tariff was stored over the new stamp";
+        } catch (const ChangedElsewhere &error) {
+            EXPECT_EQ(error.message(), "Worker 1 was stamped anew");
+        }
+        auto storedTariff = [&] {
+            auto rows = std::make_unique<Table>(databases, QStringLiteral("Werker"));
+            rows->setDatabaseFolder(root.path());
+            rows->open();
+            return rows->field("Tarief").asMoney();
+        };
+        EXPECT_EQ(storedTariff(), before);
+        workers->post(); // the clerk has seen the message and stores again
+        EXPECT_EQ(storedTariff(), before + rands(1));
+    }
 }
 
 // The program's own views of one row, in one process: what one view wrote is

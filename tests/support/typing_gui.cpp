@@ -2,6 +2,7 @@
 // window, also offscreen.
 #include "support/typing_gui.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -31,6 +32,24 @@ void typeIntoCell(QTableView *grid, int row, const QString &title, const QString
     ASSERT_NE(editor, nullptr) << "no editor open under " << title.toStdString();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Tab);
+}
+
+void startTypingInCell(QTableView *grid, const QModelIndex &cell, const QString &text)
+{
+    QApplication::setActiveWindow(grid->window());
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+    ASSERT_NE(editor, nullptr) << "no editor open";
+    if (!text.isEmpty())
+        editor->selectAll();
+    QTest::keyClicks(editor, text);
+}
+
+void enterInCell()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 void typeRowAfterRow(QTableView *grid, const QString &title, const QStringList &texts)

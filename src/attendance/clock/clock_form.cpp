@@ -8,6 +8,7 @@
 #include "platform/forms/pieces/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
+#include "setup/periods/current_period_strip_gui.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ ClockForm::ClockForm(Session &session, DataModule &data, DocumentOpener &opener,
     tabPages->addTab(pieceworkPage(), QStringLiteral("Piecework"));
     tabPages->addTab(clockManualsPage(), QStringLiteral("Clock Manuals"));
     connect(tabPages, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
+    layout->addWidget(new CurrentPeriodStrip(data_.company, session_.prompt, this));
     layout->addWidget(tabPages);
     addCommands();
     holidayColumns();

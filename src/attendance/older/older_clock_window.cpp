@@ -11,6 +11,7 @@
 #include "platform/forms/pieces/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
+#include "setup/periods/current_period_strip_gui.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,6 +64,7 @@ OlderClockWindow::OlderClockWindow(Session &session, DataModule &data, DocumentO
     tabPages->addTab(setupPage(), SetupTab);
     tabPages->setCurrentIndex(1);
     connect(tabPages, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
+    layout->addWidget(new CurrentPeriodStrip(data_.company, session_.prompt, this));
     layout->addWidget(tabPages);
     buildMenus();
     // Centred for when it is restored; placing it ends a maximized state, so

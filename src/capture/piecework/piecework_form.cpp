@@ -15,6 +15,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/prompt/prompt.h"
+#include "setup/periods/current_period_strip_gui.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -67,6 +68,7 @@ QWidget *PieceworkForm::headerStrip()
     auto *layout = new QHBoxLayout(strip);
     layout->addWidget(captionLabel);
     layout->addStretch();
+    layout->addWidget(new CurrentPeriodStrip(data_.company, session_.prompt, strip));
     layout->addWidget(closeButton);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     return strip;

@@ -10,6 +10,7 @@
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
+#include "setup/periods/current_period_strip_gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +110,7 @@ QWidget *SpeedEntryForm::buildTopBar()
     auto *bar = new QWidget(this);
     auto *layout = new QHBoxLayout(bar);
     auto *status = new QVBoxLayout;
+    status->addWidget(new CurrentPeriodStrip(data_.company, session_.prompt, bar));
     status->addWidget(new QLabel(QStringLiteral("See right click menu on each grid"), bar));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(commandButton(QStringLiteral("payButton"), QStringLiteral("'Betaal'"), bar,

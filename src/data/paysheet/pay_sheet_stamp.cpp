@@ -88,6 +88,11 @@ QString paySheetStampChangedText(const QString &row, const QVariant &stored)
     return refusal(row, "the pay sheet was changed meanwhile", "as the pay sheet now stands", 0);
 }
 
+EditStamp payrollEditStamp()
+{
+    return EditStamp{PaySheetStampField, paySheetStampChangedText, PaySheetTable};
+}
+
 void stampPaySheets(Databases &databases, const QString &folder, SheetChange change, int period)
 {
     Query stamping(databases);

@@ -9,6 +9,8 @@
 // the stamp holds none until its first such step.
 #pragma once
 
+#include "platform/db/schema/table_def.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +28,11 @@ QString newPaySheetStamp(SheetChange change, int period = 0);
 
 // The refusal of an edit of `row` ("Employee 4") whose stamp is now `stored`.
 QString paySheetStampChangedText(const QString &row, const QVariant &stored);
+
+// The pay sheets' stamp as the rows of a table of employee, clock or
+// piecework values take it: an edit of one begun before the period was
+// updated or set, or the payroll restored, is refused as a pay sheet's is.
+EditStamp payrollEditStamp();
 
 // Every pay sheet of the payroll in `folder` takes one new stamp, within the
 // caller's transaction.

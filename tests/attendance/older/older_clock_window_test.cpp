@@ -12,6 +12,7 @@
 #include "platform/forms/grid/record_grid_widget.h"
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
+#include "support/period_moved_elsewhere.h"
 #include "support/recording_document_opener.h"
 
 #include <QAbstractItemView>
@@ -105,6 +106,7 @@ TEST_F(OlderClockWindowTest, ThePaySheetsEntryOpensItMaximizedOnAttendance)
     QStringList tabs;
     QString shownTab;
     QString lunchThreshold;
+    QString shownPeriod;
     bool maximized = false;
     QTimer::singleShot(0, [&] {
         auto *window = dynamic_cast<OlderClockWindow *>(QApplication::activeModalWidget());
@@ -112,6 +114,7 @@ TEST_F(OlderClockWindowTest, ThePaySheetsEntryOpensItMaximizedOnAttendance)
         for (int index = 0; index < window->tabPages->count(); ++index)
             tabs.append(window->tabPages->tabText(index));
         shownTab = currentTab(*window);
+        shownPeriod = periodShown(*window);
         lunchThreshold = window->findChild<QLineEdit *>("MINURE")->text();
         maximized = window->isMaximized();
         window->close();
@@ -119,6 +122,7 @@ TEST_F(OlderClockWindowTest, ThePaySheetsEntryOpensItMaximizedOnAttendance)
     runOlderClockWindow(payroll.session, data, opener, nullptr);
     EXPECT_EQ(tabs, (QStringList{"Clock Data", "Attendance", "Detail", "Setup"}));
     EXPECT_EQ(shownTab, "Attendance");
+    EXPECT_EQ(shownPeriod, "1");
     EXPECT_EQ(lunchThreshold, "5");
     EXPECT_TRUE(maximized);
     EXPECT_EQ(IniFile(resetIni()).readString("KLOK", "MINURE"), "5");

@@ -1,13 +1,18 @@
 // The speed entries' grids after another computer stored the same field of
-// the employee's pay sheet: the cell left with Tab is refused once, nothing is
-// stored while the message is open, though it takes the focus from the
-// cell's editor, and what was typed stays in the cell for a second try.
+// the employee's pay sheet, set the current period or updated it: the cell
+// left is refused once, nothing is stored while the message is open, though
+// it takes the focus from the cell's editor, and what was typed stays in the
+// cell for a second try, which stores it in the period the refusal named and
+// the window shows.
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_form.h"
+#include "platform/db/db_errors.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
 #include "support/another_computer.h"
+#include "support/period_moved_elsewhere.h"
 #include "support/recording_document_opener.h"
+#include "support/typing_gui.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -17,16 +22,16 @@
 namespace velder {
 namespace {
 
+int columnOf(const GridModel &model, const QString &field)
+{
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.column(column).field == field)
+            return column;
+    return -1;
+}
+
 class SpeedEntryTwoClerksTest : public testing::Test {
 protected:
-    int columnOf(const GridModel &model, const QString &field)
-    {
-        for (int column = 0; column < model.columnCount(); ++column)
-            if (model.column(column).field == field)
-                return column;
-        return -1;
-    }
-
     SpeedEntryPayroll payroll;
     PayrollFixture &fixture = payroll.payroll.fixture;
     RecordingDocumentOpener opener;
@@ -84,6 +89,121 @@ TEST_F(SpeedEntryTwoClerksTest, ACellAnotherComputerStoredMeanwhileIsNotStoredWh
         EXPECT_EQ(storedValue(fixture, QStringLiteral("BSTAAT"), 1, entry.field), theirs);
         EXPECT_EQ(model->editedRow(), 0);
         EXPECT_EQ(cell.data(Qt::EditRole).toString(), "12");
+    }
+}
+
+// The clerk at employee 1's cell of a grid of the speed entries, on a
+// payroll of periods 1 (current) and 2, with another computer beside him.
+class SpeedEntryPeriodClerk {
+public:
+    SpeedEntryPeriodClerk(int tab, const char *grid, const char *field) : field_(field)
+    {
+        form.show();
+        form.tabPages->setCurrentIndex(tab);
+        view_ = form.grid(QString::fromLatin1(grid));
+        model_ = dynamic_cast<GridModel *>(view_->model());
+        const int column = model_ ? columnOf(*model_, QString::fromLatin1(field)) : -1;
+        if (column >= 0)
+            cell_ = model_->index(0, column);
+        messagesTakeTheFocus(fixture.prompt, [this] { storedWhileShown.append(stored()); });
+    }
+    ~SpeedEntryPeriodClerk() { fixture.prompt.whileShown({}); }
+
+    bool hasCell() const { return cell_.isValid(); }
+
+    // Types into the cell with its editor, leaving it open.
+    void type(const char *text) { startTypingInCell(view_, cell_, QString::fromLatin1(text)); }
+    // The cell typed into again as it shows, and Enter.
+    void enterAgain()
+    {
+        type("");
+        enterInCell();
+    }
+
+    QString stored() { return storedValue(fixture, QStringLiteral("BSTAAT"), 1, field_); }
+    QString shown() const { return cell_.data(Qt::EditRole).toString(); }
+    QStringList errors() const { return errorsTold(fixture.prompt); }
+
+    SpeedEntryPayroll payroll;
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    PeriodMovedElsewhere another{fixture};
+    RecordingDocumentOpener opener;
+    SpeedEntryForm form{payroll.session, payroll.data, opener};
+    QStringList storedWhileShown;
+
+private:
+    const char *field_;
+    RecordGridWidget *view_ = nullptr;
+    GridModel *model_ = nullptr;
+    QModelIndex cell_;
+};
+
+// The overtime tariff and the Sunday overtime hours.
+const struct PeriodCell {
+    int tab;
+    const char *grid;
+    const char *field;
+    const char *typed;
+} PeriodCells[] = {{TariffsTab, "tariffsGrid", "Tarief2", "41.00"},
+                   {QuantitiesTab, "quantitiesGrid", "Hoev3", "11"}};
+
+// "Set Current Period" on the other computer before the clerk presses Enter:
+// refused once, naming the period, nothing stored while the message shows;
+// Enter again stores what is still typed, now in period 2.
+TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEnteredAgain)
+{
+    for (const PeriodCell &entry : PeriodCells) {
+        SCOPED_TRACE(entry.field);
+        SpeedEntryPeriodClerk clerk(entry.tab, entry.grid, entry.field);
+        ASSERT_TRUE(clerk.hasCell());
+        const QString before = clerk.stored();
+        EXPECT_EQ(periodShown(clerk.form), "1");
+        clerk.type(entry.typed);
+        ASSERT_EQ(clerk.another.setPeriodTwo(), 0) << "the other computer's step failed";
+
+        enterInCell();
+        EXPECT_EQ(clerk.errors(), QStringList{SetToTwo});
+        EXPECT_EQ(clerk.storedWhileShown, QStringList{before});
+        EXPECT_EQ(clerk.stored(), before);
+        EXPECT_EQ(clerk.shown(), entry.typed);
+        EXPECT_EQ(periodShown(clerk.form), "2");
+
+        clerk.enterAgain();
+        EXPECT_EQ(clerk.errors(), QStringList{SetToTwo});
+        EXPECT_EQ(clerk.stored(), entry.typed);
+    }
+}
+
+// The other computer's update holds the payroll at the clerk's Enter: refused
+// as running elsewhere with the typing kept; entered again after the update,
+// refused once more naming the period it now goes into; a third time, stored.
+TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNextStore)
+{
+    for (const PeriodCell &entry : PeriodCells) {
+        SCOPED_TRACE(entry.field);
+        SpeedEntryPeriodClerk clerk(entry.tab, entry.grid, entry.field);
+        ASSERT_TRUE(clerk.hasCell());
+        const QString before = clerk.stored();
+        clerk.type(entry.typed);
+        const pid_t child = clerk.another.heldUpdateToPeriodTwo();
+        ASSERT_GT(child, 0);
+        ASSERT_TRUE(clerk.another.heldNow()) << "the other computer did not hold the payroll";
+
+        enterInCell();
+        EXPECT_EQ(clerk.errors(), QStringList{postingRunning().message()});
+        EXPECT_EQ(clerk.shown(), entry.typed);
+        ASSERT_TRUE(clerk.another.letGoOn());
+        ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's update failed";
+
+        clerk.enterAgain();
+        EXPECT_EQ(clerk.errors(), (QStringList{postingRunning().message(), UpdatedToTwo}));
+        EXPECT_EQ(clerk.storedWhileShown, (QStringList{before, before}));
+        EXPECT_EQ(clerk.stored(), before);
+        EXPECT_EQ(clerk.shown(), entry.typed);
+
+        clerk.enterAgain();
+        EXPECT_EQ(clerk.errors().size(), 2);
+        EXPECT_EQ(clerk.stored(), entry.typed);
     }
 }
 

@@ -53,10 +53,14 @@ enum class DatabaseKind { Payroll, ProgramFolder, DataRoot };
 // a transaction is stored only while the row's field holds what it held when
 // the edit began, even where nothing the edit changed was written meanwhile.
 // A refusal says what `changedText` makes of the row as the table's caption
-// names it and of what the field holds now.
+// names it and of what the field holds now.  A table whose rows take the
+// stamp of another table of their database, whose rows all hold the same one
+// (`heldIn`: the payroll's stamp, which its pay sheets hold), refuses an edit
+// begun before that table's stamp changed in the same way.
 struct EditStamp {
     QString field;
     std::function<QString(const QString &row, const QVariant &stored)> changedText;
+    QString heldIn = QString(); // empty: the field is the row's own
 };
 
 struct TableDef {

@@ -208,8 +208,13 @@ public:
     // nothing for another edit.
     std::optional<QVariant> editStartStamp() const;
     // Starts such an edit from `stamp` instead: that of an edit of the same
-    // typing refused before, so that a change since is said, not written over.
+    // typing refused before, or the one a form showed with the record, so
+    // that a change since is said, not written over.
     void startFromStamp(const QVariant &stamp);
+    // The edit stamp that every row of the table takes from another table
+    // (EditStamp::heldIn), as stored now; nothing where the rows hold their
+    // own or none.
+    std::optional<QVariant> sharedStamp();
     void append();
     void insert();
     void post();
@@ -319,7 +324,12 @@ private:
     std::optional<int> stampAlong() const;
     void keepStamp();
     void keepStampShown();
-    QVariant storedStamp(int position, qint64 rowId);
+    bool stampShared() const
+    {
+        return definition_.editStamp && !definition_.editStamp->heldIn.isEmpty();
+    }
+    QString stampColumn() const;
+    QVariant storedStamp(qint64 rowId);
     void refuseIfStampChanged(qint64 rowId);
     bool storedRowExists(qint64 rowId);
     static QByteArray keyOf(const QVector<bool> &fields);

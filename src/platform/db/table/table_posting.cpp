@@ -226,7 +226,7 @@ qint64 Table::updateRow()
     if (guarded) {
         for (const int i : std::as_const(changedFields_))
             statement.bind(++parameter, originals_[i]);
-        if (stampPosition())
+        if (definition_.editStamp)
             statement.bind(++parameter, stampAtEdit_);
     }
     if (guarded) {
@@ -273,8 +273,8 @@ Statement &Table::updateStatement(bool guarded)
         }
         QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                           .arg(qualifiedName(), columns.join(QStringLiteral(", ")));
-        if (const auto stamp = stampPosition(); guarded && stamp)
-            unchanged.append(QStringLiteral("%1 %2 ?").arg(quotedColumn(*stamp), dialect().same));
+        if (guarded && definition_.editStamp)
+            unchanged.append(QStringLiteral("%1 %2 ?").arg(stampColumn(), dialect().same));
         if (guarded)
             sql += QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND "));
         return withRowId(sql);

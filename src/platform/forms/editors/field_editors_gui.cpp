@@ -226,14 +226,17 @@ void FieldEditors::readOne(Binding &binding)
 void FieldEditors::read()
 {
     refusedStamp_.reset();
+    keepSharedStamp();
     for (Binding &binding : bindings_)
         readOne(binding);
 }
 
 void FieldEditors::readKeepingTyping()
 {
-    if (!modified())
+    if (!modified()) {
         refusedStamp_.reset();
+        keepSharedStamp();
+    }
     for (Binding &binding : bindings_)
         if (!typedIn(binding))
             readOne(binding);
@@ -258,8 +261,8 @@ void FieldEditors::post()
     if (!modified())
         return;
     table_->edit(); // starts a record in an empty table
-    if (refusedStamp_)
-        table_->startFromStamp(*refusedStamp_);
+    if (const auto &started = refusedStamp_ ? refusedStamp_ : shownStamp_)
+        table_->startFromStamp(*started);
     try {
         for (const Binding &binding : bindings_) {
             if (!binding.text || binding.detached)
@@ -273,6 +276,8 @@ void FieldEditors::post()
     } catch (const ChangedElsewhere &) {
         // The refusal said what changed: storing again writes over it.
         refusedStamp_.reset();
+        if (shownStamp_)
+            shownStamp_ = table_->editStartStamp();
         table_->cancel();
         throw;
     } catch (...) {
@@ -284,6 +289,13 @@ void FieldEditors::post()
         throw;
     }
     read();
+}
+
+// The edit stamp the table's rows take from another table, as the record
+// is shown: a store of what is typed now is refused once it changed.
+void FieldEditors::keepSharedStamp()
+{
+    shownStamp_ = table_->isActive() ? table_->sharedStamp() : std::nullopt;
 }
 
 void FieldEditors::setTable(Table &table)

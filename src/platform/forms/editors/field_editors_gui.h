@@ -99,7 +99,8 @@ public:
     // empty table) and posts it; on a refusal the table is left browsing, the
     // editors keep what was typed and the rule's Error or Abort goes on.
     // Stored again after a refusal other than ChangedElsewhere, the edit
-    // starts from the stamp the refused one did.
+    // starts from the stamp the refused one did; a table whose rows take
+    // their edit stamp from another table starts from the one shown.
     void post();
     // Shows the record again, dropping what was typed.
     void cancel();
@@ -125,6 +126,7 @@ private:
     void addBinding(Binding binding);
     void readOne(Binding &binding);
     static bool typedIn(const Binding &binding);
+    void keepSharedStamp();
     Binding &bindingOf(const QWidget *editor);
 
     Table *table_;
@@ -136,6 +138,8 @@ private:
     // The edit stamp a store of the typing kept started from when it was
     // refused; a later store starts from it too.
     std::optional<QVariant> refusedStamp_;
+    // The stamp the table's rows take from another table, as last shown.
+    std::optional<QVariant> shownStamp_;
 };
 
 } // namespace velder

@@ -41,22 +41,38 @@ bool isTypable(Field field)
            field.type() != FieldType::AutoInc;
 }
 
-// The shown texts of every row; the table stays on its record.
-QVector<QStringList> readRows(Table *table, const QList<GridColumn> &columns)
+// The rows' own edit stamp (TableDef::editStamp), if they have one.
+std::optional<Field> stampField(Table *table)
 {
-    QVector<QStringList> rows;
+    const auto &stamp = table->definition().editStamp;
+    return stamp && stamp->heldIn.isEmpty() ? std::optional<Field>(table->field(stamp->field))
+                                            : std::nullopt;
+}
+
+} // namespace
+
+// The shown texts of every row, with the edit stamp each row showed; the
+// table stays on its record.
+GridModel::ShownRows GridModel::readRows(Table *table, const QList<GridColumn> &columns)
+{
+    ShownRows rows;
     if (!table || !table->isActive())
         return rows;
     const int current = table->recNo();
+    const std::optional<Field> stamp = stampField(table);
+    const QVariant shared = table->sharedStamp().value_or(QVariant());
     for (table->first(); !table->eof(); table->next()) {
         QStringList texts;
         for (const GridColumn &column : columns)
             texts.append(shownText(table->field(column.field), column.shown));
-        rows.append(texts);
+        rows.texts.append(texts);
+        rows.stamps.append(stamp ? stamp->storedValue() : shared);
     }
     table->setRecNo(current);
     return rows;
 }
+
+namespace {
 
 // A yes/no cell's text as the field takes it: "True" (any case) or "1" is yes.
 bool isTicked(const QString &text)
@@ -94,7 +110,7 @@ void GridModel::setTable(Table *table, QList<GridColumn> columns)
 {
     if (!table)
         columns.clear();
-    QVector<QStringList> rows = readRows(table, columns);
+    ShownRows rows = readRows(table, columns);
     beginResetModel();
     table_ = table;
     checkColumns_ = checkColumnsOf(table, columns);
@@ -129,9 +145,9 @@ void GridModel::reload()
 
 void GridModel::showRowsAgain()
 {
-    QVector<QStringList> rows = readRows(table_, columns_);
+    ShownRows rows = readRows(table_, columns_);
     writesShown_ = table_ ? table_->writesHere() : 0;
-    if (rows.size() != rows_.size()) {
+    if (rows.texts.size() != rows_.texts.size()) {
         beginResetModel();
         rows_ = std::move(rows);
         endResetModel();
@@ -146,7 +162,7 @@ int GridModel::rowCount(const QModelIndex &parent) const
     if (parent.isValid())
         return 0;
     const bool newRow = pending_ && pending_->isNew;
-    return int(rows_.size()) + (newRow ? 1 : 0);
+    return int(rows_.texts.size()) + (newRow ? 1 : 0);
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
@@ -164,9 +180,9 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return QString();
     if (pending_ && pending_->row == index.row() && pending_->values.contains(index.column()))
         return pending_->values.value(index.column());
-    if (index.row() >= rows_.size())
+    if (index.row() >= rows_.texts.size())
         return QString();
-    return rows_[index.row()][index.column()];
+    return rows_.texts[index.row()][index.column()];
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -212,7 +228,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     if (!stored)
         return false;
     if (!pending_)
-        pending_ = PendingRow{index.row(), false, {}};
+        pending_ = PendingRow{index.row(), false, {}, shownStamp(index.row())};
     pending_->values.insert(index.column(), *stored);
     if (refusals_)
         postCell();
@@ -222,24 +238,33 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 }
 
 // A refused value is not kept: the cell shows what is stored; a value another
-// computer changed meanwhile stays typed for a second try.  Committed again
+// computer changed meanwhile, or stored while another computer's update or
+// restore held the payroll, stays typed for a second try.  Committed again
 // while a refusal is told (its message takes the editor's focus), the cell
 // keeps what was typed, stored only once the clerk stores it again.
 void GridModel::postCell()
 {
     if (tellingFailure())
         return;
-    bool changedElsewhere = false;
+    bool kept = false;
     showingErrors(*refusals_, [&] {
         try {
             post();
         } catch (const ChangedElsewhere &) {
-            changedElsewhere = true;
+            kept = true;
+            throw;
+        } catch (const PostingRunning &) {
+            kept = true;
             throw;
         }
     });
-    if (!changedElsewhere)
+    if (!kept)
         cancel();
+}
+
+QVariant GridModel::shownStamp(int row) const
+{
+    return row < rows_.stamps.size() ? rows_.stamps[row] : QVariant();
 }
 
 std::optional<int> GridModel::editedRow() const
@@ -252,9 +277,9 @@ int GridModel::appendRow()
     if (pending_ && pending_->isNew)
         return pending_->row;
     post();
-    const int row = int(rows_.size());
+    const int row = int(rows_.texts.size());
     beginInsertRows({}, row, row);
-    pending_ = PendingRow{row, true, {}};
+    pending_ = PendingRow{row, true, {}, {}};
     endInsertRows();
     return row;
 }
@@ -269,7 +294,7 @@ void GridModel::writePending(const PendingRow &pending)
     }
     try {
         if (!pending.isNew)
-            refuseCellsChangedElsewhere(pending);
+            startAsShown(pending);
         for (auto value = pending.values.begin(); value != pending.values.end(); ++value) {
             const GridColumn &column = columns_[value.key()];
             Field field = table_->field(column.field);
@@ -295,22 +320,34 @@ void GridModel::post()
         // A rule dropped the row without a word; so does the grid.
     } catch (const ChangedElsewhere &) {
         showRowsAgain();
+        pending_->stamp = shownStamp(pending_->row); // said: storing again writes
         throw;
     }
     reload();
 }
 
-// The grid's texts are what the clerk typed over: where a cell's value
-// stored now shows otherwise, and this program wrote nothing to the table
-// since the rows were read, another computer changed it.
+// The edit of a row read afresh starts from what the row showed: its edit
+// stamp, and the texts the clerk typed over.  A row stamped anew since is
+// refused by the table's post, which says what happened.
+void GridModel::startAsShown(const PendingRow &pending)
+{
+    const std::optional<QVariant> stored = table_->editStartStamp();
+    table_->startFromStamp(pending.stamp);
+    if (!stored || sameStoredValue(*stored, pending.stamp))
+        refuseCellsChangedElsewhere(pending);
+}
+
+// Where a cell's value stored now shows otherwise than the grid's text, and
+// this program wrote nothing to the table since the rows were read, another
+// computer changed it.
 void GridModel::refuseCellsChangedElsewhere(const PendingRow &pending)
 {
-    if (table_->writesHere() != writesShown_ || pending.row >= rows_.size())
+    if (table_->writesHere() != writesShown_ || pending.row >= rows_.texts.size())
         return;
     for (auto value = pending.values.begin(); value != pending.values.end(); ++value) {
         const GridColumn &column = columns_[value.key()];
         const Field field = table_->field(column.field);
-        if (shownText(field, column.shown) != rows_[pending.row][value.key()])
+        if (shownText(field, column.shown) != rows_.texts[pending.row][value.key()])
             throw changedElsewhere(table_->rowCaption(), column.field, field.asString());
     }
 }
@@ -336,7 +373,7 @@ void GridModel::deleteRow(int row)
         cancel();
         return;
     }
-    if (!table_ || row < 0 || row >= rows_.size())
+    if (!table_ || row < 0 || row >= rows_.texts.size())
         return;
     table_->setRecNo(row);
     try {

@@ -14,7 +14,12 @@
 //    them.  A row refused by a rule (Error, thrown to the caller) keeps its
 //    edits for another try; one a rule cancels silently (Abort) is dropped.
 //  - per cell: each edited cell is posted at once; a value the table refuses
-//    is shown through the prompt and the cell shows what is stored.
+//    is shown through the prompt and the cell shows what is stored, but one
+//    refused because another computer changed the row or holds the payroll
+//    stays typed, stored only when the clerk commits it again.
+// A row's edit starts from the edit stamp (TableDef::editStamp) the row
+// showed when it was read, so that a stamp another computer renewed since
+// (the period updated or set, the payroll restored) refuses it.
 // Nothing can be typed until setEditable(true).  A yes/no field's cell is a
 // check box besides its text, ticked and cleared as a typed "True" or "False"
 // would be.  Reading the rows leaves the table on the record it stood on.
@@ -25,6 +30,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -93,8 +99,9 @@ public:
     // A row of an existing record that holds edits is posted first.
     int appendRow();
     // Writes the edited row.  A cell another computer changed since it was
-    // shown raises ChangedElsewhere: the grid then shows what is stored, with
-    // the typed texts kept for a second post().
+    // shown, or a row whose edit stamp (TableDef::editStamp) is no longer the
+    // one it showed, raises ChangedElsewhere: the grid then shows what is
+    // stored, with the typed texts kept for a second post().
     void post();
     void cancel();
     void deleteRow(int row);
@@ -104,12 +111,21 @@ private:
         int row = 0;
         bool isNew = false;
         QMap<int, QString> values; // the texts to store, by column
+        QVariant stamp;            // the edit stamp its edit starts from
     };
+    struct ShownRows {
+        QVector<QStringList> texts;
+        QVector<QVariant> stamps; // by row: the edit stamp it showed
+    };
+
+    static ShownRows readRows(Table *table, const QList<GridColumn> &columns);
+    QVariant shownStamp(int row) const;
 
     bool isEditableColumn(int column) const;
     bool isCheckColumn(int column) const;
     void everyCellChanged();
     void writePending(const PendingRow &pending);
+    void startAsShown(const PendingRow &pending);
     void refuseCellsChangedElsewhere(const PendingRow &pending);
     void showRowsAgain();
     void postCell();
@@ -119,7 +135,7 @@ private:
     QList<GridColumn> columns_;
     QList<bool> checkColumns_; // by column: the field is yes or no
     bool editable_ = false;
-    QVector<QStringList> rows_;
+    ShownRows rows_;
     qint64 writesShown_ = 0; // the table's writes here when rows_ was read
     std::optional<PendingRow> pending_;
 };

@@ -11,6 +11,8 @@
 #include "support/test_databases.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -74,6 +76,25 @@ private:
     bool granted_;
 };
 
+// Whether the server ends every session of the login within a few seconds.
+bool sessionsEnd(const QString &login)
+{
+    Connection administrator(*TestDatabases::privateServer());
+    Statement sessions(administrator,
+                       QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = ?"));
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        sessions.reset();
+        sessions.bind(1, login);
+        if (sessions.step() && sessions.column(0).toLongLong() == 0)
+            return true;
+        if (waited.hasExpired(5000))
+            return false;
+        QThread::msleep(20);
+    }
+}
+
 // Where public holds them already, only found: the clerk reads and stores.
 TEST(ClerkLoginTest, ALoginThatMayNotCreateInPublicWorksOnADatabaseSetUpBefore)
 {
@@ -114,6 +135,7 @@ TEST(ClerkLoginTest, ALoginThatMayNotSetTheDatabaseUpIsToldWhoMay)
                                  "of the owner's role, to set the database up.")
                       .arg(clerk.address().name(), clerk.address().user));
     }
+    EXPECT_TRUE(sessionsEnd(clerk.address().user)) << "the refused connection was left open";
 }
 
 class ClerksInTheOfficeRole : public PayrollArchiveTest {

@@ -136,7 +136,9 @@ const QString &installationOnServer()
         const auto server = TestDatabases::privateServer();
         if (!server)
             return {};
-        const QString shared = QStringLiteral("velder_installation");
+        const QString shared = TestDatabases::asClerk()
+                                   ? QStringLiteral("velder_installation_office")
+                                   : QStringLiteral("velder_installation");
         Connection admin(*server);
         Statement exists(admin,
                          QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"));
@@ -145,13 +147,11 @@ const QString &installationOnServer()
             return shared;
         const QString built =
             QStringLiteral("%1_%2").arg(shared).arg(QCoreApplication::applicationPid());
-        admin.execute(QStringLiteral("CREATE DATABASE %1").arg(built));
         {
+            const ServerAddress address = TestDatabases::makeProgramDatabase(built);
             QTemporaryDir root;
             copyFolder(templateFolder(), root.path());
             const InstallationFolders folders(root.path());
-            ServerAddress address = *server;
-            address.database = built;
             Databases moved(folders.program, tableCatalogue(), address);
             moved.release(moved.acquire(folders.dataRoot));
             moved.release(moved.acquire(folders.payroll));

@@ -4,8 +4,50 @@
 #include "platform/db/connection/server_connection.h"
 
 #include <QCoreApplication>
+#include <gtest/gtest.h>
 
 namespace velder {
+
+const QString TestDatabases::OfficeRole = QStringLiteral("velder_office");
+const QStringList TestDatabases::ClerkLogins = {QStringLiteral("velder_clerk"),
+                                                QStringLiteral("velder_clerk2")};
+const QString TestDatabases::ClerkPassword = QStringLiteral("klerk-wagwoord");
+
+namespace {
+
+// The office's role and the clerks' logins, made once on the server as the
+// README has an office make them; a process that makes them beside another
+// takes the other's.
+void makeOfficeRoles(ServerConnection &admin)
+{
+    QString roles = QStringLiteral("CREATE ROLE %1 NOLOGIN; ").arg(TestDatabases::OfficeRole);
+    for (const QString &clerk : TestDatabases::ClerkLogins)
+        roles += QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'; GRANT %3 TO %1; ")
+                     .arg(clerk, TestDatabases::ClerkPassword, TestDatabases::OfficeRole);
+    admin.execute(QStringLiteral("DO $$ BEGIN %1 EXCEPTION WHEN duplicate_object OR "
+                                 "unique_violation THEN NULL; END $$")
+                      .arg(roles));
+}
+
+} // namespace
+
+QStringList TestDatabases::ownedByClerks(const QString &database)
+{
+    ServerAddress address = *privateServer();
+    address.database = database;
+    Connection admin(address);
+    Statement owned(
+        admin, QStringLiteral("SELECT pg_describe_object(s.classid, s.objid, s.objsubid) FROM "
+                              "pg_shdepend s JOIN pg_roles r ON r.oid = s.refobjid WHERE s.dbid = "
+                              "(SELECT oid FROM pg_database WHERE datname = current_database()) "
+                              "AND s.deptype = 'o' AND r.rolname = ANY (string_to_array(?, ',')) "
+                              "ORDER BY 1"));
+    owned.bind(1, ClerkLogins.join(u','));
+    QStringList objects;
+    while (owned.step())
+        objects.append(owned.column(0).toString());
+    return objects;
+}
 
 std::optional<ServerAddress> TestDatabases::privateServer()
 {
@@ -18,21 +60,35 @@ std::optional<ServerAddress> TestDatabases::privateServer()
 
 ServerTestDatabase::ServerTestDatabase() : ServerTestDatabase(QString()) {}
 
-ServerTestDatabase::ServerTestDatabase(const QString &templateDatabase)
-    : address_(TestDatabases::privateServer())
+ServerAddress TestDatabases::makeProgramDatabase(const QString &name,
+                                                 const QString &templateDatabase)
 {
-    if (!address_)
-        return;
-    static int made = 0;
-    ServerConnection admin(*address_);
-    address_->database =
-        QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-    QString create = QStringLiteral("CREATE DATABASE %1").arg(address_->database);
+    ServerAddress address = *privateServer();
+    ServerConnection admin(address);
+    QString create = QStringLiteral("CREATE DATABASE %1").arg(name);
     // A copy of the files: for a database this small, twice as fast as the
     // default's copy through the write-ahead log.
     if (!templateDatabase.isEmpty())
         create += QStringLiteral(" TEMPLATE %1 STRATEGY FILE_COPY").arg(templateDatabase);
+    if (asClerk()) {
+        makeOfficeRoles(admin);
+        create += QStringLiteral(" OWNER %1").arg(OfficeRole);
+        address.user = ClerkLogins.first();
+        address.password = ClerkPassword;
+    }
     admin.execute(create);
+    address.database = name;
+    return address;
+}
+
+ServerTestDatabase::ServerTestDatabase(const QString &templateDatabase)
+{
+    if (!TestDatabases::privateServer())
+        return;
+    static int made = 0;
+    address_ = TestDatabases::makeProgramDatabase(
+        QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made),
+        templateDatabase);
 }
 
 ServerTestDatabase::~ServerTestDatabase()
@@ -40,6 +96,12 @@ ServerTestDatabase::~ServerTestDatabase()
     if (!address_)
         return;
     try {
+        // An object a clerk made stays his: another clerk could not alter or drop it.
+        if (TestDatabases::asClerk()) {
+            const QStringList owned = TestDatabases::ownedByClerks(address_->database);
+            EXPECT_TRUE(owned.isEmpty()) << "a clerk's login owns " << owned.first().toStdString()
+                                         << " and " << owned.size() - 1 << " more";
+        }
         ServerConnection admin(*TestDatabases::privateServer());
         admin.execute(
             QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(address_->database));

@@ -223,11 +223,12 @@ TEST_F(TwoClerksTest, AnUpdateWhoseSessionTheServerEndsSaysSoOnce)
     });
     ASSERT_GT(child, 0);
     {
-        const auto other = fixture.openDatabases();
-        Statement ending(other->connection(),
+        // as the server's administrator, whom a clerk's login need not be
+        Connection administrator(*TestDatabases::privateServer());
+        Statement ending(administrator,
                          QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                        "WHERE datname = current_database() AND pid <> "
-                                        "pg_backend_pid()"));
+                                        "WHERE datname = ?"));
+        ending.bind(1, fixture.server.address()->database);
         ASSERT_TRUE(ending.step());
     }
     signal(toChild[1]);

@@ -14,21 +14,38 @@ namespace velder {
 
 namespace {
 
-// The collation of case-insensitive indexes and orders (SQLite's NOCASE).
-const char CreateNoCase[] =
-    "DO $$ BEGIN CREATE COLLATION IF NOT EXISTS public.velder_nocase (provider = icu, "
-    "locale = 'und-u-ks-level2', deterministic = false); "
-    "EXCEPTION WHEN unique_violation THEN NULL; END $$";
-
-// SQLite's functions that hand-written SQL uses and the server lacks: TOTAL,
-// a sum that is 0.0 over no rows, of integers too.
-const char CreateSqliteFunctions[] =
+// What hand-written SQL needs of the server besides the payrolls' tables,
+// kept in the schema public: the collation of case-insensitive indexes and
+// orders (SQLite's NOCASE) and SQLite's TOTAL, a sum that is 0.0 over no rows,
+// of integers too.  Each is made only where missing, by the first connection
+// to the database; a clerk's login, which may not create in public, only
+// finds them.  Another session making one at the same moment made it.
+const char MakeProgramObjects[] =
     "DO $$ BEGIN "
-    "CREATE OR REPLACE FUNCTION public.velder_total_step(double precision, double precision) "
-    "RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT $1 + coalesce($2, 0)'; "
-    "CREATE OR REPLACE AGGREGATE public.total(double precision) (sfunc = "
-    "public.velder_total_step, stype = double precision, initcond = '0'); "
-    "EXCEPTION WHEN unique_violation OR internal_error THEN NULL; END $$";
+    "IF to_regcollation('public.velder_nocase') IS NULL THEN "
+    "CREATE COLLATION public.velder_nocase (provider = icu, locale = 'und-u-ks-level2', "
+    "deterministic = false); END IF; "
+    "IF to_regprocedure('public.velder_total_step(double precision, double precision)') IS NULL "
+    "THEN CREATE FUNCTION public.velder_total_step(double precision, double precision) "
+    "RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT $1 + coalesce($2, 0)'; END IF; "
+    "IF to_regprocedure('public.total(double precision)') IS NULL THEN "
+    "CREATE AGGREGATE public.total(double precision) (sfunc = public.velder_total_step, "
+    "stype = double precision, initcond = '0'); END IF; "
+    "EXCEPTION WHEN unique_violation OR duplicate_object OR duplicate_function THEN NULL; END $$";
+
+// A login that is a member of the role owning the database acts as that role,
+// so that what a step makes or replaces (a folder's schema, a restored
+// table, a column an upgrade adds) belongs to the owner's role, which every
+// clerk in it may alter and drop, and not to the clerk who made it.
+QByteArray actAsDatabaseOwner(pg_conn *session)
+{
+    // From PostgreSQL 16 on, a member may be one who cannot SET ROLE.
+    const QByteArray right = PQserverVersion(session) >= 160000 ? "SET" : "MEMBER";
+    return "SELECT set_config('role', r.rolname, false) FROM pg_database d JOIN pg_roles r ON "
+           "r.oid = d.datdba WHERE d.datname = current_database() AND r.rolname <> current_user "
+           "AND pg_has_role(d.datdba, '" +
+           right + "')";
+}
 
 // Failures that say another session holds what this one needs.
 bool isBusyState(const QByteArray &state)
@@ -103,8 +120,28 @@ ServerConnection::ServerConnection(const ServerAddress &address)
     PQsetClientEncoding(connection_, "UTF8");
     PQsetNoticeProcessor(
         connection_, [](void *, const char *) {}, nullptr);
-    PQclear(run(CreateNoCase));
-    PQclear(run(CreateSqliteFunctions));
+    try {
+        PQclear(run(actAsDatabaseOwner(connection_)));
+        makeProgramObjects();
+    } catch (...) {
+        PQfinish(connection_);
+        throw;
+    }
+}
+
+void ServerConnection::makeProgramObjects()
+{
+    try {
+        PQclear(run(MakeProgramObjects));
+    } catch (const Error &) {
+        if (lastState_ != "42501") // insufficient_privilege
+            throw;
+        throw Error(QStringLiteral("The database server %1 lacks the collation and the aggregate "
+                                   "the program keeps in the schema public, and the user %2 may "
+                                   "not make them. Connect once as the database's owner, or as a "
+                                   "member of the owner's role, to set the database up.")
+                        .arg(address_.name(), address_.user));
+    }
 }
 
 ServerConnection::~ServerConnection()
@@ -346,6 +383,7 @@ void ServerConnection::renewSession()
         PQsetNoticeProcessor(
             connection_, [](void *, const char *) {}, nullptr);
         PQclear(PQexec(connection_, lockTimeoutSql().constData()));
+        PQclear(PQexec(connection_, actAsDatabaseOwner(connection_).constData()));
     }
 }
 

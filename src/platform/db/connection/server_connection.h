@@ -43,7 +43,10 @@ public:
     // Connects; a server that cannot be reached raises an Error naming it,
     // one that asks for a password and refuses the given one (or none)
     // ServerPasswordRefused, one that takes the password but has no such
-    // database an Error saying so.
+    // database an Error saying so.  A login that is a member of the role
+    // owning the database acts as that role.  The collation and aggregate the
+    // program keeps in the schema public are made where missing; where they
+    // are missing and the login may not make them, an Error says so.
     explicit ServerConnection(const ServerAddress &address);
     ~ServerConnection();
     ServerConnection(const ServerConnection &) = delete;
@@ -142,6 +145,7 @@ private:
     void startPipeline();
     pg_result *readSentAnswers(bool keepFailure, bool last);
     pg_result *run(const QByteArray &sql);
+    void makeProgramObjects();
     void noteTransactionStatus();
     ConnectionLost connectionLost() const;
     bool sessionGone();

@@ -192,6 +192,44 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     EXPECT_TRUE(shown.grab().save(picture));
 }
 
+// The hours columns show two decimals; the editor starts from the stored
+// value, and a cell passed through with Enter keeps every decimal.
+TEST_F(SpeedEntryFormTest, QuantitiesShowHoursToTwoDecimalsAndKeepWhatIsStored)
+{
+    Table &paySheet = payroll.data.paySheet;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("UreGewerk").setFloat(160);
+    paySheet.field("TotUreGewerk").setFloat(520.0 / 3);
+    paySheet.field("UreOpgehoop").setFloat(7.5);
+    paySheet.post();
+    SpeedEntryForm &shown = openForm(1);
+    shown.tabPages->setCurrentIndex(QuantitiesTab);
+    RecordGridWidget *grid = shown.grid("quantitiesGrid");
+    const auto cell = [&](const char *title) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (title == this->title("quantitiesGrid", column))
+                return grid->model()->index(0, column);
+        ADD_FAILURE() << title;
+        return QModelIndex();
+    };
+    EXPECT_EQ(cell("ETI Hrs").data().toString(), "160.00");
+    EXPECT_EQ(cell("LeaveHrs").data().toString(), "173.33");
+    EXPECT_EQ(cell("Hrs accum.").data().toString(), "7.50");
+
+    grid->setCurrentIndex(cell("LeaveHrs"));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "173.333333333333");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    paySheet.first();
+    EXPECT_DOUBLE_EQ(paySheet.field("TotUreGewerk").asFloat(), 520.0 / 3);
+    EXPECT_EQ(cell("LeaveHrs").data().toString(), "173.33");
+}
+
 // The deductions grid's export labels its line columns as the grid titles
 // them, is handed to the opener and named.
 TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)

@@ -216,13 +216,14 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return false;
     const GridColumn &column = columns_[index.column()];
     const QString typed = value.toString();
-    // An editor left as it opened changes nothing: an amount shown rounded
-    // keeps the decimals stored.
-    if (!pending_ && index.row() < rows_.size() && typed == rows_[index.row()][index.column()])
-        return true;
     const std::optional<QString> stored = column.parse ? column.parse(typed) : typed;
     if (!stored)
         return false;
+    // An editor left as it opened changes nothing: an amount shown rounded
+    // keeps the decimals stored.  A hidden cell shows nothing of what it holds.
+    if (!pending_ && column.shown != GridColumn::Shown::Hidden && index.row() < rows_.size() &&
+        typed == rows_[index.row()][index.column()])
+        return true;
     if (!pending_)
         pending_ = PendingRow{index.row(), false, {}};
     pending_->values.insert(index.column(), *stored);

@@ -201,7 +201,8 @@ protected:
                 certificates,
                 written(QStringLiteral("Annual_Report.csv"), annualReportCsvLines({march}, name)),
                 writeGeneralEquityFile(session, data),
-                written(QStringLiteral("Afkeur.csv"), blacklistLines(session)),
+                written(QStringLiteral("Afkeur.csv"),
+                        blacklistLines(session, BlacklistLayout::Spreadsheet)),
                 QDir(fixture.payrollFolder).filePath(UifReportCopyName),
                 QDir(fixture.payrollFolder).filePath(SocialSecurityCopyName)};
     }

@@ -127,11 +127,12 @@ TEST_P(EtiYoungEmployeeTest, PaysOrNamesTheMissingSetup)
     const SetupCase &setup = GetParam();
     EXPECT_EQ(form->processTaxYearButton->text(), QStringLiteral("Process ETI 2027"));
 
-    prepareAndProcess();
-
     QStringList expected(std::begin(Prepared), std::end(Prepared));
-    expected.append(QStringLiteral("Determine ETI values ?"));
     if (setup.refusal) {
+        // Said before the question is asked.
+        answerYes(2);
+        form->prepareButton->click();
+        form->processTaxYearButton->click();
         expected.append(QStringLiteral("ETI not processed. Fill in first:\n") +
                         QString::fromLatin1(setup.refusal));
         EXPECT_EQ(eti.fixture.prompt.texts(), expected);
@@ -139,6 +140,8 @@ TEST_P(EtiYoungEmployeeTest, PaysOrNamesTheMissingSetup)
         EXPECT_EQ(monthEti(), QStringList(6, QStringLiteral("-")));
         return;
     }
+    prepareAndProcess();
+    expected.append(QStringLiteral("Determine ETI values ?"));
     expected.append(QStringLiteral("Done"));
     EXPECT_EQ(eti.fixture.prompt.texts(), expected);
     EXPECT_EQ(monthEti(), SixMonths);

@@ -36,6 +36,22 @@ TEST(CommaLines, QuoteOnlyFieldsHoldingACommaOrAQuoteAndReadBackWhole)
     }
 }
 
+// A file other programs read keeps what the spreadsheet program would split
+// or run as a formula as it stands; only what would break the line is quoted.
+TEST(CommaLines, AnExchangeLineQuotesOnlyWhatWouldBreakIt)
+{
+    const LineCase cases[] = {
+        {{"Bedrog - herhaaldelik", "-1+cmd", "=1+1", "a; b", "a\tb", "a|b", "'x"},
+         "Bedrog - herhaaldelik,-1+cmd,=1+1,a; b,a\tb,a|b,'x"},
+        {{"5", "Smith, J", "x"}, "5,\"Smith, J\",x"},
+        {{"Botha \"Piet\" P", "a\r\nb"}, "\"Botha \"\"Piet\"\" P\",\"a\r\nb\""},
+    };
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(exchangeLine(c.fields), c.line);
+    }
+}
+
 TEST(CommaLines, AQuotedFieldRunsOverItsLineEnd)
 {
     EXPECT_EQ(

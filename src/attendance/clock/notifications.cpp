@@ -82,8 +82,8 @@ void writeNotifications(const QString &path, const QList<Notification> &notifica
             continue;
         }
         lines.append(
-            commaLine({formats.dateText(notification.date), QString::number(notification.number),
-                       notification.name, notification.attendance, notification.notes}));
+            exchangeLine({formats.dateText(notification.date), QString::number(notification.number),
+                          notification.name, notification.attendance, notification.notes}));
     }
     writeAnsiLines(path, lines);
 }

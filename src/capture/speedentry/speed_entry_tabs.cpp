@@ -93,16 +93,17 @@ QList<SpeedTab> buildTabs()
                            150, true),
                     column(QStringLiteral("Verlofbegin"), QStringLiteral("PieceWHrs"), Shown::Text,
                            80)}}}});
-    tabs.append(
-        {QStringLiteral("Hoeveelhede"),
-         QStringLiteral("Quantities"),
-         {paySheetGrid(
-             "quantitiesGrid",
-             identity() + lines(QStringLiteral("Hoev"), Shown::Text) +
-                 QList<SpeedColumn>{
-                     column(QStringLiteral("UreGewerk"), QStringLiteral("ETI Hrs")),
-                     column(QStringLiteral("TotUreGewerk"), QStringLiteral("LeaveHrs")),
-                     column(QStringLiteral("UreOpgehoop"), QStringLiteral("Hrs accum."))})}});
+    tabs.append({QStringLiteral("Hoeveelhede"),
+                 QStringLiteral("Quantities"),
+                 {paySheetGrid("quantitiesGrid",
+                               identity() + lines(QStringLiteral("Hoev"), Shown::Text) +
+                                   QList<SpeedColumn>{
+                                       column(QStringLiteral("UreGewerk"),
+                                              QStringLiteral("ETI Hrs"), Shown::Quantity),
+                                       column(QStringLiteral("TotUreGewerk"),
+                                              QStringLiteral("LeaveHrs"), Shown::Quantity),
+                                       column(QStringLiteral("UreOpgehoop"),
+                                              QStringLiteral("Hrs accum."), Shown::Quantity)})}});
     tabs.append({QStringLiteral("Tariewe"),
                  QStringLiteral("Tariffs"),
                  {paySheetGrid("tariffsGrid",

@@ -31,16 +31,11 @@ QString programFile(Session &session, const QString &name)
     return QDir(session.programFolder).filePath(name);
 }
 
-void writeLines(Session &session, const QString &name)
-{
-    writeAnsiLines(programFile(session, name), blacklistLines(session));
-}
-
 // Writes the file; a failure is said and false returned.
-bool written(Session &session, const QString &name)
+bool written(Session &session, const QString &name, const QStringList &lines)
 {
     try {
-        writeLines(session, name);
+        writeAnsiLines(programFile(session, name), lines);
         return true;
     } catch (const Error &error) {
         session.prompt.error(pick(session.english,
@@ -109,31 +104,35 @@ QStringList importListLines(Table &list, const QList<QStringList> &lines)
 
 } // namespace
 
-QStringList blacklistLines(Session &session)
+QStringList blacklistLines(Session &session, BlacklistLayout layout)
 {
+    const bool forSheet = layout == BlacklistLayout::Spreadsheet;
     const auto list = openBlacklist(session);
     QStringList lines;
     for (list->first(); !list->eof(); list->next()) {
         QStringList values;
-        for (const char *field : TextFields)
-            values.append(spreadsheetText(list->field(QString::fromLatin1(field)).asString()));
+        for (const char *field : TextFields) {
+            const QString text = list->field(QString::fromLatin1(field)).asString();
+            values.append(forSheet ? spreadsheetText(text) : text);
+        }
         const QDate listed = list->field("DatumGelys").asDate();
         values.append(fileDateText(listed));
-        lines.append(commaLine(values));
+        lines.append(forSheet ? commaLine(values) : exchangeLine(values));
     }
     return lines;
 }
 
 void exportBlacklist(Session &session)
 {
-    if (written(session, BlacklistFileName))
+    if (written(session, BlacklistFileName, blacklistLines(session, BlacklistLayout::Exchange)))
         session.prompt.inform(
             QStringLiteral("Lêer \"%1\" is suksesvol gebou").arg(BlacklistFileName));
 }
 
 void exportBlacklistToSheet(Session &session, DocumentOpener &opener)
 {
-    if (!written(session, BlacklistSheetName))
+    if (!written(session, BlacklistSheetName,
+                 blacklistLines(session, BlacklistLayout::Spreadsheet)))
         return;
     const QString path = programFile(session, BlacklistSheetName);
     if (!opener.open(path))

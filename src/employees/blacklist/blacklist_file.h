@@ -1,9 +1,12 @@
 // "Afkeur.lys", the blacklist as other installations exchange it, and its
 // twin "Afkeur.csv" for the spreadsheet program: in the program folder,
 // Windows-1252, one line per listed person in key order, fifteen values
-// joined by "," without quotes, the date listed last in the computer's short
-// date format.  A text the spreadsheet program would run as a formula is
-// marked as text (spreadsheet_csv.h); the import takes the mark off.
+// joined by ",", the date listed last as the files' short date.
+// "Afkeur.lys" holds the values as they stand, as the other installations
+// read it: only a value the line cannot hold (a comma, a double quote, a line
+// end) is quoted (comma_lines.h).  In "Afkeur.csv" a text the spreadsheet
+// program would run as a formula is marked as text and a cell it would split
+// is quoted (spreadsheet_csv.h); the import takes both off.
 #pragma once
 
 #include <QString>
@@ -17,8 +20,10 @@ struct Session;
 inline const QString BlacklistFileName = QStringLiteral("Afkeur.lys");
 inline const QString BlacklistSheetName = QStringLiteral("Afkeur.csv");
 
-// The lines of the whole blacklist.
-QStringList blacklistLines(Session &session);
+enum class BlacklistLayout { Exchange, Spreadsheet };
+
+// The lines of the whole blacklist, as "Afkeur.lys" or "Afkeur.csv" holds them.
+QStringList blacklistLines(Session &session, BlacklistLayout layout);
 
 // Writes "Afkeur.lys" whole and says "Lêer "Afkeur.lys" is suksesvol gebou";
 // a failure is named and leaves the old file as it was.

@@ -104,12 +104,11 @@ void exportServiceRecord(Session &session, DataModule &data)
     QStringList lines;
     for (master.first(); !master.eof(); master.next())
         for (periods.first(); !periods.eof(); periods.next())
-            lines.append(commaLine(
-                {exchangeFieldText(periods.field("Nommer")),
-                 exchangeFieldText(periods.field("Indiensdatum")),
-                 exchangeFieldText(periods.field("Ontslagdatum")),
-                 spreadsheetText(periods.field("EquityReason").asString()),
-                 spreadsheetText(firstLine(periods.field("RedeVirOntslag").asString()))}));
+            lines.append(exchangeLine({exchangeFieldText(periods.field("Nommer")),
+                                       exchangeFieldText(periods.field("Indiensdatum")),
+                                       exchangeFieldText(periods.field("Ontslagdatum")),
+                                       periods.field("EquityReason").asString(),
+                                       firstLine(periods.field("RedeVirOntslag").asString())}));
     writeAnsiLines(payrollFilePath(session, ServiceRecordFileName), lines);
     master.first();
 }

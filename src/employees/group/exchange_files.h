@@ -5,7 +5,9 @@
 //
 // The exports walk the employee master as the form shows it, in its current
 // order; "TaxNumbers.csv" and "IRP5data.csv" are then handed to the desktop's
-// spreadsheet program, where the clerk edits the file itself.  The imports
+// spreadsheet program, where the clerk edits the file itself, so their texts
+// are marked and quoted for it (spreadsheet_csv.h); "ServiceRecord.csv" is
+// read back by an import, its fields as they stand (comma_lines.h).  The imports
 // look employees up by number (the master in the order "SNumeries", back in
 // "Numeries" afterwards) and write in one transaction.  A tax-number or
 // certificate import that meets a line it cannot read keeps the lines before

@@ -76,12 +76,9 @@ void finish(Session &session, DataModule &data)
 std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data,
                                          const EtiRuleSet &rules, const QString &minimumWage)
 {
-    if (rules.current && !etiStepMonths(data))
-        return std::nullopt;
-    if (!confirmed(session.prompt, rules.question))
-        return std::nullopt;
+    // What is missing is said before the question, so a Yes always runs.
     if (rules.current) {
-        if (!checkServiceRecords(session, data))
+        if (!etiStepMonths(data) || !checkServiceRecords(session, data))
             return std::nullopt;
         const QStringList missing = missingEtiSetup(data, moneyFromText(minimumWage));
         if (!missing.isEmpty()) {
@@ -89,6 +86,8 @@ std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data,
             return std::nullopt;
         }
     }
+    if (!confirmed(session.prompt, rules.question))
+        return std::nullopt;
     Transaction transaction(session.databases);
     computeEveryRow(data, [&](const EtiMonthInput &row, const EtiEmployeeInput &employee) {
         return std::optional(computeEtiMonth(row, employee, rules));

@@ -1,13 +1,13 @@
 // The runs of the ETI rule sets over every employee's month rows, and "Calc
 // EMonth".  A current rule set first refuses while no month is whole, and
 // names the months it leaves out (eti_posted_months.h), whose rows the
-// preparation left without remuneration.  A run asks its question (nothing on No); a
-// current rule set then checks the service records, reads the minimum wage and refuses while
-// it or an employee's birth date or start is missing (eti_setup_check.h):
-// each stops it before a row changes.  Every row of a run, and the zeroing
-// below the minimum wage, is written in one transaction; then the pay sheet's
-// views read their rows afresh, the master is on its first employee, and
-// "Done".
+// preparation left without remuneration; it then checks the service records,
+// reads the minimum wage and refuses while it or an employee's birth date or
+// start is missing (eti_setup_check.h).  Only then does a run ask its
+// question (nothing on No): each stops it before a row changes.  Every row
+// of a run, and the zeroing below the minimum wage, is written in one
+// transaction; then the pay sheet's views read their rows afresh, the master
+// is on its first employee, and "Done".
 #pragma once
 
 #include "incentives/etiposting/eti_rule_sets.h"

@@ -264,7 +264,7 @@ void BackupForm::showPage(WizardPage page)
 WizardChoices BackupForm::choices() const
 {
     return {restoreChoice->isChecked(), !ticked(stelselList).isEmpty(), driveChoice->isChecked(),
-            !diskList->selectedItems().isEmpty()};
+            !diskList->selectedItems().isEmpty(), !ticked(backupList).isEmpty()};
 }
 
 ArchivePlace BackupForm::place() const

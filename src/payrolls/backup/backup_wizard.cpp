@@ -14,6 +14,8 @@ WizardMove to(WizardPage page, WizardWork work = WizardWork::None)
     return {work, page, QString()};
 }
 
+const char *const NoPayrollChosen = "First select a payroll before proceeding";
+
 WizardMove refuse(const char *text)
 {
     return {WizardWork::None, std::nullopt, QString::fromLatin1(text)};
@@ -35,7 +37,7 @@ WizardMove nextMove(WizardPage page, const WizardChoices &choices)
         return to(choices.restoring ? WizardPage::WaarPage : WizardPage::StelselPage);
     case WizardPage::StelselPage:
         if (!choices.payrollTicked)
-            return refuse("First select a payroll before proceeding");
+            return refuse(NoPayrollChosen);
         return to(WizardPage::WaarPage);
     case WizardPage::WaarPage:
         if (choices.onDrive && !choices.driveSelected)
@@ -45,9 +47,14 @@ WizardMove nextMove(WizardPage page, const WizardChoices &choices)
         return to(WizardPage::BackupPage);
     case WizardPage::BackupPage:
         return to(WizardPage::StuurEpos, WizardWork::MakeBackup);
+    // A highlighted archive is not a chosen one: only the ticked are restored.
     case WizardPage::BackupsPage:
+        if (!choices.archiveTicked)
+            return refuse(NoPayrollChosen);
         return to(WizardPage::RestorePage);
     case WizardPage::RestorePage:
+        if (!choices.archiveTicked)
+            return refuse(NoPayrollChosen);
         return {WizardWork::Restore, std::nullopt, QString()};
     case WizardPage::StuurEpos:
         return to(WizardPage::EposBoodskap, WizardWork::SendMail);

@@ -32,6 +32,7 @@ struct WizardChoices {
     bool payrollTicked = false;
     bool onDrive = false; // the drive option rather than the program folder
     bool driveSelected = false;
+    bool archiveTicked = false; // on the list of archives to restore
 };
 
 // The work a "Next" does before it shows the next page.

@@ -108,7 +108,7 @@ QString refusalText(DataModule &data, const Differences &differences)
     if (!differences.unprocessed.isEmpty())
         said.append(QStringLiteral("The last processing did not process these paid pay sheets: "
                                    "%1.")
-                        .arg(paySheetNumbersText(differences.unprocessed)));
+                        .arg(named(differences.unprocessed)));
     if (!differences.changed.isEmpty())
         said.append(QStringLiteral("These pay sheets changed after the last processing: %1.")
                         .arg(named(differences.changed)));

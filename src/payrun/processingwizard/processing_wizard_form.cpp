@@ -263,10 +263,13 @@ void ProcessingWizardForm::saveOptions()
     WizardOptions options;
     options.firstEmployee = bKlok->currentIndex();
     options.lastEmployee = eKlok->currentIndex();
-    options.firstTeam = bWspan->currentIndex();
-    options.lastTeam = eWspan->currentIndex();
-    options.firstTeamName = bWspan->currentText();
-    options.lastTeamName = eWspan->currentText();
+    // A range that reaches an end of the list is kept by the end, not by name.
+    const bool fromFirstTeam = bWspan->currentIndex() <= 0;
+    const bool toLastTeam = eWspan->currentIndex() == eWspan->count() - 1;
+    options.firstTeam = fromFirstTeam ? 0 : bWspan->currentIndex();
+    options.lastTeam = toLastTeam ? -1 : eWspan->currentIndex();
+    options.firstTeamName = fromFirstTeam ? QString() : bWspan->currentText();
+    options.lastTeamName = toLastTeam ? QString() : eWspan->currentText();
     options.bonus = bonusCheck->isChecked();
     options.leave.hourPerHoursWorked = leaveFromHoursCheck->isChecked();
     options.leave.leaveIsIncrement = leaveIsIncrementCheck->isChecked();

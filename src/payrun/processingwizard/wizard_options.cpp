@@ -17,9 +17,11 @@ template <typename T> struct Key {
     bool read; // false: written for others, never read back
 };
 
+// Every opening starts from every employee: positions kept from an earlier
+// list would leave out an employee added since.
 const Key<int> IntegerKeys[] = {
-    {"OPSIES", "BEGINKLOK", &WizardOptions::firstEmployee, true},
-    {"OPSIES", "EINDKLOK", &WizardOptions::lastEmployee, true},
+    {"OPSIES", "BEGINKLOK", &WizardOptions::firstEmployee, false},
+    {"OPSIES", "EINDKLOK", &WizardOptions::lastEmployee, false},
     {"OPSIES", "BEGINWERKSPAN", &WizardOptions::firstTeam, true},
     {"OPSIES", "EINDWERKSPAN", &WizardOptions::lastTeam, true},
     {"BONUS", "KEUSE", &WizardOptions::bonusFormula, true},
@@ -63,8 +65,9 @@ WizardOptions readWizardOptions(const QString &payrollFolder)
     const IniFile file = inFolder(payrollFolder, ProcessFile);
     WizardOptions options;
     for (const Key<int> &key : IntegerKeys)
-        options.*key.member =
-            file.readInteger(text(key.section), text(key.key), options.*key.member);
+        if (key.read)
+            options.*key.member =
+                file.readInteger(text(key.section), text(key.key), options.*key.member);
     for (const Key<bool> &key : BooleanKeys)
         if (key.read)
             options.*key.member =

@@ -2,6 +2,9 @@
 // keeps them between runs: the chosen ranges (as item indexes, the work
 // groups by name as well: a group added in front moves the indexes), the
 // calculations, the leave and bonus figures as typed and the report ticks.
+// The employee range is written but never read back: each run starts from
+// every employee.  A work-group range over the whole list is kept as the
+// whole list, so a group added since is in it.
 // The leave choices are the leave setup's (setup/payrules/overtime_settings.h), read
 // with the wizard's defaults for the accounts counted as hours.
 #pragma once
@@ -17,12 +20,14 @@ namespace velder {
 LeaveSettings wizardLeaveDefaults();
 
 struct WizardOptions {
-    // Item indexes of the range lists; -1 stands for the last item.
+    // Item indexes of the range lists; -1 stands for the last item.  The
+    // employees' are written only.
     int firstEmployee = 0;
     int lastEmployee = -1;
     int firstTeam = 0;
     int lastTeam = -1;
-    // The work groups themselves; empty in a file written before they were kept.
+    // The work groups themselves; empty in a file written before they were
+    // kept, and where the range reaches the end of the list.
     QString firstTeamName;
     QString lastTeamName;
 

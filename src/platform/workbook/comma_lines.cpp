@@ -4,6 +4,8 @@
 #include "platform/text/cp1252.h"
 #include "platform/workbook/spreadsheet_csv.h"
 
+#include <algorithm>
+
 namespace velder {
 
 namespace {
@@ -67,6 +69,21 @@ QString commaLine(const QStringList &fields)
     written.reserve(fields.size());
     for (const QString &field : fields)
         written.append(spreadsheetField(field));
+    return written.join(u',');
+}
+
+QString exchangeLine(const QStringList &fields)
+{
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString &field : fields) {
+        const bool breaksTheLine = std::any_of(field.begin(), field.end(), [](QChar c) {
+            return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+        });
+        written.append(breaksTheLine
+                           ? u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"'
+                           : field);
+    }
     return written.join(u',');
 }
 

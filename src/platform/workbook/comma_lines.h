@@ -21,6 +21,12 @@ namespace velder {
 // The fields joined by commas, quoted where they must be.
 QString commaLine(const QStringList &fields);
 
+// A line of a file other programs read rather than the spreadsheet program:
+// the fields as they stand, joined by commas, only a field that would break
+// the line (one holding a comma, a double quote or a line end) quoted as RFC
+// 4180 says, and no text mark.
+QString exchangeLine(const QStringList &fields);
+
 // The records of the text, each split into its fields.  A line ends in CR
 // LF, LF or CR; a line end inside double quotes stays in its field.  An empty
 // line is a record of one empty field.  A field's text mark is taken off.

@@ -37,6 +37,14 @@ TEST_F(NotificationsTest, ANoteWithACommaReadsBackWhole)
     EXPECT_EQ(read.notifications[0].notes, "late, sick");
 }
 
+TEST_F(NotificationsTest, ANoteIsWrittenAsItStandsWhereTheLineHoldsIt)
+{
+    const Notification late{QDate(2024, 3, 4), 12, "Smith J", "-", "late - sick; again", {}};
+    writeNotifications(path, {late}, formats);
+    EXPECT_EQ(readAnsiLines(path), QStringList{"2024/03/04,12,Smith J,-,late - sick; again"});
+    EXPECT_EQ(readNotifications(path, formats).notifications[0].notes, "late - sick; again");
+}
+
 TEST_F(NotificationsTest, OldLinesReadAndABadLineIsKeptWhileTheRestAreRead)
 {
     writeAnsiLines(path,

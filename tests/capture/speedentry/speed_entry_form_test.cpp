@@ -194,6 +194,66 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     EXPECT_TRUE(shown.grab().save(picture));
 }
 
+// The hours columns show two decimals of what is stored.
+TEST_F(SpeedEntryFormTest, QuantitiesShowHoursToTwoDecimals)
+{
+    Table &paySheet = payroll.data.paySheet;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("UreGewerk").setFloat(160);
+    paySheet.field("TotUreGewerk").setFloat(520.0 / 3);
+    paySheet.field("UreOpgehoop").setFloat(7.5);
+    paySheet.post();
+    SpeedEntryForm &shown = openForm(1);
+    shown.tabPages->setCurrentIndex(QuantitiesTab);
+    QAbstractItemModel *model = shown.grid("quantitiesGrid")->model();
+    QStringList hours;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (title("quantitiesGrid", column).contains("Hrs"))
+            hours.append(model->index(0, column).data().toString());
+    EXPECT_EQ(hours, (QStringList{"160.00", "173.33", "7.50"}));
+}
+
+// A cell shown rounded and passed through with its editor keeps every decimal
+// stored: an hour's editor starts from them, an amount's from its cents.
+TEST_F(SpeedEntryFormTest, ACellPassedThroughKeepsWhatIsStored)
+{
+    const struct {
+        int tab;
+        const char *grid;
+        const char *field;
+        const char *stored;
+        const char *editorText;
+    } cases[] = {
+        {QuantitiesTab, "quantitiesGrid", "TotUreGewerk", "173.33333333333334", "173.333333333333"},
+        {TariffsTab, "tariffsGrid", "Tarief1", "180.1234", "180.12"},
+    };
+    Table &paySheet = payroll.data.paySheet;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        paySheet.first();
+        paySheet.edit();
+        paySheet.field(c.field).setString(c.stored);
+        paySheet.post();
+        const double before = paySheet.field(c.field).asFloat();
+        SpeedEntryForm &shown = openForm(1);
+        shown.tabPages->setCurrentIndex(c.tab);
+        RecordGridWidget *grid = shown.grid(c.grid);
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (speedEntryTabs()[c.tab].grids[0].columns[column].column.field == c.field)
+                grid->setCurrentIndex(grid->model()->index(0, column));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), c.editorText);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+
+        paySheet.first();
+        EXPECT_EQ(paySheet.field(c.field).asFloat(), before);
+    }
+}
+
 // The deductions grid's export labels its line columns as the grid titles
 // them, is handed to the opener and named.
 TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)

@@ -220,6 +220,37 @@ TEST_F(BlacklistFormTest, BothExportsWriteTheRowsInKeyOrderInTheFilesOwnFormat)
     EXPECT_EQ(opener.opened, QStringList{programFile("Afkeur.csv")});
 }
 
+// "Afkeur.lys" holds each value as typed, as other installations read it;
+// only "Afkeur.csv" quotes and marks cells for the spreadsheet program.
+TEST_F(BlacklistFormTest, OnlyTheSpreadsheetFileQuotesOrMarksAValue)
+{
+    const struct {
+        const char *reason;
+        const char *exchange;
+        const char *sheet;
+    } cases[] = {
+        {"Bedrog - herhaaldelik", "Bedrog - herhaaldelik", "\"Bedrog - herhaaldelik\""},
+        {"-1+cmd", "-1+cmd", "'-1+cmd"},
+        {"Dronk; vloek", "Dronk; vloek", "\"Dronk; vloek\""},
+    };
+    BlacklistForm form(session, opener);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder)->emptyTable();
+        addRow({{"IDNommer", "7501015009087"},
+                {"Van", "Botha"},
+                {"Rede", QString::fromLatin1(c.reason)},
+                {"DatumGelys", "2025-11-20"}});
+        form.uitvoerButton->click();
+        form.excelButton->click();
+        const auto line = [](const char *reason) {
+            return "7501015009087,Botha,,,,,," + QByteArray(reason) + ",,,,,,,2025/11/20\r\n";
+        };
+        EXPECT_EQ(bytesOf(programFile("Afkeur.lys")), line(c.exchange));
+        EXPECT_EQ(bytesOf(programFile("Afkeur.csv")), line(c.sheet));
+    }
+}
+
 // A folder in the file's place, and a disk that fills after a few bytes: the
 // failure names the file and the old file stays whole.
 TEST_F(BlacklistFormTest, AFailedExportNamesTheFileAndLeavesTheOldOne)

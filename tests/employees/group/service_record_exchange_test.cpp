@@ -57,6 +57,21 @@ TEST(ServiceRecordExchange, PeriodsComeBackThroughExportAndImport)
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Enter Pawsword"});
 }
 
+// The file is read back by an import, not the spreadsheet program: a reason
+// the spreadsheet would split or run as a formula is written as it stands.
+TEST(ServiceRecordExchange, ReasonsAreWrittenAsTheyStand)
+{
+    PayrollFixture fixture;
+    addPeriods(fixture,
+               {{1, QDate(2010, 1, 4), QDate(2015, 5, 31), "Ontslaan - diefstal; weer", "-"}});
+    fixture.data->employees.open();
+
+    exportServiceRecord(*fixture.session, *fixture.data);
+
+    EXPECT_EQ(fileBytes(serviceRecordPath(fixture)),
+              QByteArray("1,2010/01/04,2015/05/31,-,Ontslaan - diefstal; weer\r\n"));
+}
+
 TEST(ServiceRecordExchange, AnImportAddsEveryLineOrNone)
 {
     const Period kept{5, QDate(2001, 1, 1), Open};

@@ -73,12 +73,13 @@ TEST_F(EtiRunTest, NoAServiceFaultOrAMinimumWageThatIsNoAmountChangesNoRow)
     form.show();
     const QStringList before = computed();
 
+    form.minimumWageEdit->setText(QStringLiteral("4067.00"));
     eti.fixture.prompt.queueAnswer(Answer::No);
     form.processTaxYearButton->click();
     EXPECT_EQ(computed(), before);
 
+    // Refused before the question is asked.
     form.minimumWageEdit->setText(QStringLiteral("x"));
-    eti.fixture.prompt.queueAnswer(Answer::Yes);
     form.processFromMarch2022Button->click();
     EXPECT_EQ(computed(), before);
     EXPECT_EQ(eti.fixture.prompt.texts().last(),
@@ -87,7 +88,6 @@ TEST_F(EtiRunTest, NoAServiceFaultOrAMinimumWageThatIsNoAmountChangesNoRow)
     form.minimumWageEdit->setText(QStringLiteral("0"));
     eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "5"}, {"Indiensdatum", "2021-01-01"}});
     eti.data.dismissals.refresh();
-    eti.fixture.prompt.queueAnswer(Answer::Yes);
     form.processTaxYearButton->click();
     EXPECT_EQ(computed(), before);
     EXPECT_EQ(eti.fixture.prompt.texts().last(),

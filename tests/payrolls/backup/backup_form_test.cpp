@@ -55,6 +55,27 @@ protected:
         ASSERT_EQ(page(form), "BackupPage");
     }
 
+    // The payroll backed up, then one employee lost; a new wizard on the
+    // list of archives to restore.
+    std::unique_ptr<BackupForm> backUpLoseAnEmployeeAndListTheArchives()
+    {
+        {
+            auto form = openForm();
+            chooseBackup(*form, {PayrollFixture::PayrollName});
+            fixture.prompt.queueAnswer(Answer::No);
+            form->voortButton->click();
+        }
+        fixture.openTable(QStringLiteral("AANSTEL"))->deleteRecord();
+        EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 2);
+        auto form = openForm();
+        form->voortButton->click();
+        form->restoreChoice->setChecked(true);
+        form->voortButton->click();
+        form->voortButton->click();
+        EXPECT_EQ(page(*form), "BackupsPage");
+        return form;
+    }
+
     PayrollFixture fixture;
     RecordingMailTransport transport;
     MemorySecretStore secrets;
@@ -118,21 +139,7 @@ TEST_F(BackupFormTest, PagesAndButtonsFollowTheChoices)
 
 TEST_F(BackupFormTest, RestoreThroughTheWizardBringsThePayrollBack)
 {
-    {
-        auto form = openForm();
-        chooseBackup(*form, {PayrollFixture::PayrollName});
-        fixture.prompt.queueAnswer(Answer::No);
-        form->voortButton->click();
-    }
-    fixture.openTable(QStringLiteral("AANSTEL"))->deleteRecord();
-    ASSERT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 2);
-
-    auto form = openForm();
-    form->voortButton->click();
-    form->restoreChoice->setChecked(true);
-    form->voortButton->click();
-    form->voortButton->click();
-    ASSERT_EQ(page(*form), "BackupsPage");
+    auto form = backUpLoseAnEmployeeAndListTheArchives();
     ASSERT_EQ(form->backupList->topLevelItemCount(), 1);
     EXPECT_FALSE(form->backupList->topLevelItem(0)->text(1).isEmpty());
     tick(form->backupList, "Toetsplaas.ZIP");
@@ -154,6 +161,31 @@ TEST_F(BackupFormTest, RestoreThroughTheWizardBringsThePayrollBack)
     // Enter neither sends the backup nor restores it.
     EXPECT_EQ(fixture.prompt.shown()[1].defaultAnswer, Answer::No);
     EXPECT_EQ(fixture.prompt.shown()[2].defaultAnswer, Answer::No);
+}
+
+// An archive highlighted on the list is not ticked: the wizard says so and
+// stays open, and nothing is restored until one is ticked.
+TEST_F(BackupFormTest, RestoreWithNoArchiveTickedIsRefused)
+{
+    auto form = backUpLoseAnEmployeeAndListTheArchives();
+    results.clear();
+    form->backupList->setCurrentItem(form->backupList->topLevelItem(0));
+    const qsizetype said = fixture.prompt.texts().size();
+    form->voortButton->click();
+    EXPECT_EQ(page(*form), "BackupsPage");
+
+    tick(form->backupList, "Toetsplaas.ZIP");
+    form->voortButton->click();
+    ASSERT_EQ(page(*form), "RestorePage");
+    form->terugButton->click();
+    form->backupList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    form->voortButton->click();
+    EXPECT_EQ(page(*form), "BackupsPage");
+
+    EXPECT_EQ(fixture.prompt.texts().mid(said),
+              QStringList(2, "First select a payroll before proceeding"));
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 2);
 }
 
 TEST_F(BackupFormTest, MailToSupportAttachesTheLastTickedPayrollsArchive)

@@ -13,7 +13,8 @@ using W = WizardWork;
 TEST(BackupWizardFlow, NextLeadsOnOrRefuses)
 {
     const WizardChoices backingUp{false, true, false, false};
-    const WizardChoices restoring{true, false, false, false};
+    const WizardChoices restoring{true, false, false, false, true};
+    const WizardChoices noArchiveTicked{true, false, false, false, false};
     const struct {
         const char *name;
         P from;
@@ -49,7 +50,11 @@ TEST(BackupWizardFlow, NextLeadsOnOrRefuses)
         {"restore lists the archives", P::WaarPage, restoring, W::ListBackups, P::BackupsPage, ""},
         {"finish a backup", P::BackupPage, backingUp, W::MakeBackup, P::StuurEpos, ""},
         {"archives chosen", P::BackupsPage, restoring, W::None, P::RestorePage, ""},
+        {"no archive ticked", P::BackupsPage, noArchiveTicked, W::None, std::nullopt,
+         "First select a payroll before proceeding"},
         {"finish a restore", P::RestorePage, restoring, W::Restore, std::nullopt, ""},
+        {"finish a restore without an archive ticked", P::RestorePage, noArchiveTicked, W::None,
+         std::nullopt, "First select a payroll before proceeding"},
         {"send the mail", P::StuurEpos, backingUp, W::SendMail, P::EposBoodskap, ""},
         {"mail sent", P::EposBoodskap, backingUp, W::Close, std::nullopt, ""},
     };

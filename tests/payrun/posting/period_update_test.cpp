@@ -108,13 +108,14 @@ TEST_F(PeriodUpdateTest, RefusesPaidPaySheetsTheLastProcessingDidNotProcess)
         std::function<void()> process;
         QString unprocessed;
     } cases[] = {
-        {"a failed processing", [this] { forgetProcessing(fixture.payrollFolder); }, "1, 2, 5"},
+        {"a failed processing", [this] { forgetProcessing(fixture.payrollFolder); },
+         "1 Adams J, 2 Botha P, 5 Cloete M"},
         {"a processing of some employees",
          [this] {
              recordPaySheetsProcessed(fixture,
                                       Filter::where(QStringLiteral("Nommer"), Filter::Equal, 2));
          },
-         "1, 5"},
+         "1 Adams J, 5 Cloete M"},
     };
     leaveHandOver(March);
     const QStringList before = everyTableRow(fixture);

@@ -149,8 +149,8 @@ TEST_F(ProcessingWizardTest, OptionsAreKeptAtEveryMoveAndShownByTheNextWizard)
     closeAndFree();
 
     open();
-    EXPECT_EQ(wizard->bKlok->currentText(), "2 - Werker 2");
-    EXPECT_EQ(wizard->eKlok->currentText(), "5 - Werker 5");
+    EXPECT_EQ(wizard->bKlok->currentText(), "1 - Werker 1");
+    EXPECT_EQ(wizard->eKlok->currentText(), "6 - Werker 6");
     EXPECT_EQ(wizard->bWspan->currentText(), "B");
     EXPECT_EQ(wizard->eWspan->currentText(), "O'Brien");
     EXPECT_TRUE(wizard->bonusCheck->isChecked());
@@ -339,6 +339,43 @@ TEST_F(ProcessingWizardTest, WorkGroupsAreListedInTheOrderTheRangeCompares)
     chooseRanges(1, 6, "A", "Z");
     next();
     EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 4, 5, 6}));
+}
+
+// An employee or a work group added since the last run is in the next one:
+// each opening starts from every employee, and a work-group range that
+// reached the end of the list reaches it again.
+TEST_F(ProcessingWizardTest, AnEmployeeAddedSinceTheLastRunIsInTheNext)
+{
+    open();
+    chooseRanges(2, 5, "A", "Z");
+    next();
+    closeAndFree();
+    {
+        auto groups = payroll.fixture.openTable("WSPAN");
+        groups->append();
+        groups->field("Werkspan").setString(QStringLiteral("Zulu"));
+        groups->post();
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(7);
+        paySheet->field("Naam").setString(QStringLiteral("Werker 7"));
+        paySheet->field("Werkspan").setString(QStringLiteral("Zulu"));
+        paySheet->field("Betaal").setString(QStringLiteral("Betaal"));
+        paySheet->post();
+    }
+
+    open();
+    EXPECT_EQ(wizard->bKlok->currentText(), "1 - Werker 1");
+    EXPECT_EQ(wizard->eKlok->currentText(), "7 - Werker 7");
+    EXPECT_EQ(wizard->bWspan->currentText(), "A");
+    EXPECT_EQ(wizard->eWspan->currentText(), "Zulu");
+    next();
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 4, 5, 6, 7}));
+    // Narrowed in this opening, the range is the one the run takes.
+    back();
+    chooseRanges(6, 7, "A", "Zulu");
+    next();
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{6, 7}));
 }
 
 // The range is kept by the groups' names: a group added in front of it moves

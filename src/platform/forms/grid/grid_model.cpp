@@ -14,6 +14,8 @@ const QString GridDateFormat = QStringLiteral("yyyy/MM/dd");
 
 namespace {
 
+// The text a cell holds, which its editor starts from; a quantity holds every
+// decimal stored and shows two (quantityShown).
 QString shownText(Field field, GridColumn::Shown shown)
 {
     if (field.isNull())
@@ -25,13 +27,16 @@ QString shownText(Field field, GridColumn::Shown shown)
         if (field.type() == FieldType::Money)
             return centsText(field.asMoney());
         return roundCents(field.asFloat()).toString(2);
-    case GridColumn::Shown::Quantity:
-        return quantityText(field.asFloat());
     case GridColumn::Shown::Hidden:
         return QString();
     default:
         return field.asString();
     }
+}
+
+QString quantityShown(const QString &held)
+{
+    return held.isEmpty() ? held : quantityText(held.toDouble());
 }
 
 // Fields a person cannot type into, whatever the column says.
@@ -182,7 +187,10 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return pending_->values.value(index.column());
     if (index.row() >= rows_.texts.size())
         return QString();
-    return rows_.texts[index.row()][index.column()];
+    const QString &held = rows_.texts[index.row()][index.column()];
+    if (role == Qt::DisplayRole && columns_[index.column()].shown == GridColumn::Shown::Quantity)
+        return quantityShown(held);
+    return held;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -227,6 +235,11 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     const std::optional<QString> stored = column.parse ? column.parse(typed) : typed;
     if (!stored)
         return false;
+    // An editor left as it opened changes nothing: an amount shown rounded
+    // keeps the decimals stored.  A hidden cell shows nothing of what it holds.
+    if (!pending_ && column.shown != GridColumn::Shown::Hidden && index.row() < rows_.texts.size() &&
+        typed == rows_.texts[index.row()][index.column()])
+        return true;
     if (!pending_)
         pending_ = PendingRow{index.row(), false, {}, shownStamp(index.row())};
     pending_->values.insert(index.column(), *stored);

@@ -45,7 +45,9 @@ extern const QString GridDateFormat;
 
 struct GridColumn {
     // Amount: rounded to cents by RoundCents, two decimals.
-    // Quantity: hours or days, two decimals (quantity_text.h).
+    // Quantity: hours or days, two decimals (quantity_text.h); its editor
+    // starts from every decimal stored.
+    // A cell whose editor is left as it opened keeps what is stored.
     // Hidden: always blank, whatever the field holds.
     enum class Shown { Text, Date, Amount, Quantity, Hidden };
     // The text the field stores for what was typed, or nothing to refuse it.

@@ -36,23 +36,28 @@ Money uifOf(const SingleTaxInput &input)
     return uifContribution(contribution, subject, ceiling);
 }
 
+// The taxable amounts, each line at its taxable percentage summed exactly.
 struct SingleTaxable {
-    double regular = 0;
-    double annualPayments = 0;
+    Money regular;
+    Money annualPayments;
 };
+
+Money taxablePart(const SingleTaxAccount &account, Money amount)
+{
+    return currencyRoundScaled(amount, account.Bel, 100);
+}
 
 SingleTaxable taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines)
 {
     SingleTaxable taxable;
     for (int line = 0; line < 10; ++line) {
-        const double earning = input.accounts[line].Bel * input.lineAmounts[line].toDouble() / 100;
+        const Money earning = taxablePart(input.accounts[line], input.lineAmounts[line]);
         if (isAnnualPayment(input.earningCodes[line]))
             taxable.annualPayments += earning;
         else
             taxable.regular += earning;
         const Money deduction = lines[line].value_or(input.Bedrag[line]);
-        taxable.regular -=
-            input.accounts[deductionAccount(line) - 1].Bel * deduction.toDouble() / 100;
+        taxable.regular -= taxablePart(input.accounts[deductionAccount(line) - 1], deduction);
     }
     return taxable;
 }
@@ -73,8 +78,8 @@ SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &inp
         const double periods = periodsPerYear(input.BetaalPeriode);
         const SingleTaxable taxable = taxableOf(input, lines);
         lines[deductionLine(AccountRole::Paye)] =
-            calcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.age,
-                        periods > 0 ? periods : 1, taxable.annualPayments, input.eng);
+            calcTax1997(prompt, input.BelastingTabelle, taxable.regular.toDouble(), input.age,
+                        periods > 0 ? periods : 1, taxable.annualPayments.toDouble(), input.eng);
     }
     return lines;
 }

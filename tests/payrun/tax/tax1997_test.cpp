@@ -89,6 +89,32 @@ TEST_F(SingleEmployee, PayeTaxesABonusAsAnAnnualPayment)
     EXPECT_EQ(calculateSingleEmployee(prompt, input)[0], rands("7008.33"));
 }
 
+// The taxable amount is the exact sum of the lines at their percentages: a
+// year's pay less a pension that leaves R180 001 is taxed in the band that
+// starts there.
+TEST_F(SingleEmployee, PayeOnTheExactTaxableAmount)
+{
+    const struct {
+        const char *name;
+        const char *frequency;
+        const char *salary;
+        const char *pension; // deduction line 5, account 15
+        const char *paye;
+    } cases[] = {
+        {"a year at a band's start", "Jaarliks", "275183.10", "95182.10", "35600.35"},
+        {"a month less a pension", "Maandeliks", "18600.00", "1100.00", "3841.67"},
+    };
+    input.LBS = QStringLiteral("Geregistreer");
+    input.accounts[14].Bel = 100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        input.BetaalPeriode = QString::fromLatin1(c.frequency);
+        input.lineAmounts[0] = rands(c.salary);
+        input.Bedrag[4] = rands(c.pension);
+        EXPECT_EQ(calculateSingleEmployee(prompt, input)[0], rands(c.paye));
+    }
+}
+
 TEST_F(SingleEmployee, UifBelowTheCeiling)
 {
     input.WVF = QStringLiteral("Geregistreer");

@@ -12,7 +12,9 @@ Money periodUifCeiling(Money monthlyCeiling, const QString &betaalPeriode)
     return roundCentsScaled(monthlyCeiling, months.months, months.periods);
 }
 
-Money uifContribution(const PercentageSum &contribution, Money subject, Money periodCeiling)
+namespace {
+
+Money cappedContribution(const PercentageSum &contribution, Money subject, Money periodCeiling)
 {
     if (!contribution.isPositive() || subject <= Money()) {
         const Money cap = Money::fromUnits(periodCeiling.units() / 100);
@@ -21,6 +23,15 @@ Money uifContribution(const PercentageSum &contribution, Money subject, Money pe
     if (subject < periodCeiling)
         return roundCents(contribution);
     return roundCentsScaled(contribution, periodCeiling, subject);
+}
+
+} // namespace
+
+Money uifContribution(const PercentageSum &contribution, Money subject, const UifLimits &limits)
+{
+    if (contribution.isPositive() && contribution.isBelow(limits.floor))
+        return limits.floor;
+    return cappedContribution(contribution, subject, limits.periodCeiling);
 }
 
 } // namespace velder

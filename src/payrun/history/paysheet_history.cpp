@@ -208,20 +208,24 @@ void recalculateUif(DataModule &data)
 {
     Query accounts(data.session().databases);
     accounts.setDatabaseFolder(data.allPaymentHistory.databaseFolder());
-    accounts.setSql(QStringLiteral("SELECT No, WVF, Plafon FROM {db}.REKENING WHERE No <= :uif"));
+    accounts.setSql(
+        QStringLiteral("SELECT No, WVF, Plafon, Vloer FROM {db}.REKENING WHERE No <= :uif"));
     accounts.bind(QStringLiteral("uif"), AccountRole::Uif);
     accounts.open();
     std::array<double, 10> percent{};
     Money monthlyCeiling;
+    UifLimits limits;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const int number = accounts.value(QStringLiteral("No")).toInt();
         if (number >= AccountRole::FirstEarning && number <= AccountRole::LastEarning)
             percent[number - 1] = accounts.value(QStringLiteral("WVF")).toDouble();
-        if (number == AccountRole::Uif)
+        if (number == AccountRole::Uif) {
             monthlyCeiling =
                 Money::fromUnits(accounts.value(QStringLiteral("Plafon")).toLongLong());
+            limits.floor = Money::fromUnits(accounts.value(QStringLiteral("Vloer")).toLongLong());
+        }
     }
-    const Money ceiling =
+    limits.periodCeiling =
         periodUifCeiling(monthlyCeiling, data.company.field("BetaalPeriode").asString());
     changeRowsInView(
         data,
@@ -239,11 +243,11 @@ void recalculateUif(DataModule &data)
                     subject += amount;
             }
             Field contribution = history.field("Bedrag2");
-            if (subject <= ceiling)
+            if (subject <= limits.periodCeiling)
                 history.field("Opmerking")
                     .setString(UifEdited +
                                QString::number(contribution.asMoney().toDouble(), 'g', 15));
-            contribution.setMoney(uifContribution(uif, subject, ceiling));
+            contribution.setMoney(uifContribution(uif, subject, limits));
         });
 }
 

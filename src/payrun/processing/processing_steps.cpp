@@ -173,11 +173,7 @@ void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
         return;
     }
     line2 = uifContribution(contribution, subject,
-                            periodUifCeiling(uif.Plafon, run.company.BetaalPeriode));
-    // The floor is the least UIF of an employee with remuneration; without
-    // any there is no contribution.
-    if (contribution.isPositive() && contribution.isBelow(uif.Vloer))
-        line2 = uif.Vloer;
+                            {periodUifCeiling(uif.Plafon, run.company.BetaalPeriode), uif.Vloer});
 }
 
 void calcPaye(ProcessRow &row, const RunContext &run)

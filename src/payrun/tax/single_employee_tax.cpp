@@ -31,9 +31,9 @@ Money uifOf(const SingleTaxInput &input)
         if (percent > 0)
             subject += amount;
     }
-    const Money ceiling =
-        periodUifCeiling(input.accounts[AccountRole::Uif - 1].Plafon, input.BetaalPeriode);
-    return uifContribution(contribution, subject, ceiling);
+    const SingleTaxAccount &uif = input.accounts[AccountRole::Uif - 1];
+    return uifContribution(contribution, subject,
+                           {periodUifCeiling(uif.Plafon, input.BetaalPeriode), uif.Vloer});
 }
 
 // The taxable amounts, each line at its taxable percentage summed exactly.

@@ -128,8 +128,8 @@ TEST_F(SingleEmployee, UifStopsAtCeiling)
     EXPECT_EQ(calculateSingleEmployee(prompt, input)[1], rands("177.12"));
 }
 
-// Line 1 at his normal hours and rate, and a line that bears no UIF beside
-// it, give the cent the pay run gives for the same pay.
+// Line 1 at his normal hours and rate, a line that bears no UIF beside it and
+// account 12's floor give the cent the pay run gives for the same pay.
 TEST_F(SingleEmployee, UifIsThePayRunsCent)
 {
     const struct {
@@ -140,16 +140,18 @@ TEST_F(SingleEmployee, UifIsThePayRunsCent)
         double percent;           // of each earning account
         double uifAccountPercent; // account 12's own, which the pay run does not read
         const char *housing;      // line 8, no UIF on it
+        const char *floor;
         const char *uif;
     } cases[] = {
-        {"1 % of 6 494.50", "Maandeliks", 1, "6494.50", 1, 1, "0.00", "64.95"},
-        {"a week's half cent", "Weekliks", 45, "16.2111", 1, 1, "0.00", "7.30"},
-        {"the monthly ceiling", "Maandeliks", 1, "17712.00", 1, 1, "0.00", "177.12"},
-        {"above the monthly ceiling", "Maandeliks", 1, "20000.00", 1, 1, "0.00", "177.12"},
-        {"above the weekly ceiling", "Weekliks", 45, "200.00", 1, 1, "0.00", "40.87"},
-        {"housing beside", "Maandeliks", 1, "17000.00", 1, 1, "5000.00", "170.00"},
-        {"0.9 % above the ceiling", "Maandeliks", 1, "20000.00", 0.9, 1, "0.00", "159.41"},
-        {"account 12 as seeded", "Maandeliks", 1, "6494.50", 1, 0, "0.00", "64.95"},
+        {"1 % of 6 494.50", "Maandeliks", 1, "6494.50", 1, 1, "0.00", "0.00", "64.95"},
+        {"a week's half cent", "Weekliks", 45, "16.2111", 1, 1, "0.00", "0.00", "7.30"},
+        {"the monthly ceiling", "Maandeliks", 1, "17712.00", 1, 1, "0.00", "0.00", "177.12"},
+        {"above the monthly ceiling", "Maandeliks", 1, "20000.00", 1, 1, "0.00", "0.00", "177.12"},
+        {"above the weekly ceiling", "Weekliks", 45, "200.00", 1, 1, "0.00", "0.00", "40.87"},
+        {"housing beside", "Maandeliks", 1, "17000.00", 1, 1, "5000.00", "0.00", "170.00"},
+        {"0.9 % above the ceiling", "Maandeliks", 1, "20000.00", 0.9, 1, "0.00", "0.00", "159.41"},
+        {"account 12 as seeded", "Maandeliks", 1, "6494.50", 1, 0, "0.00", "0.00", "64.95"},
+        {"below the floor", "Maandeliks", 1, "1000.00", 1, 1, "0.00", "20.00", "20.00"},
     };
     input.WVF = QStringLiteral("Geregistreer");
     for (const auto &c : cases) {
@@ -160,6 +162,7 @@ TEST_F(SingleEmployee, UifIsThePayRunsCent)
         input.accounts[0].WVF = c.percent;
         input.accounts[11].WVF = c.uifAccountPercent;
         input.lineAmounts[7] = rands(c.housing);
+        input.accounts[11].Vloer = rands(c.floor);
         EXPECT_EQ(calculateSingleEmployee(prompt, input)[1], rands(c.uif));
     }
 }

@@ -4,17 +4,16 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
+#include "core/uif/uif_contribution.h"
 #include "data/data_module.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/filter.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
-#include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
-#include "setup/periods/pay_periods.h"
 
 #include <QHash>
 #include <array>
@@ -209,45 +208,46 @@ void recalculateUif(DataModule &data)
 {
     Query accounts(data.session().databases);
     accounts.setDatabaseFolder(data.allPaymentHistory.databaseFolder());
-    accounts.setSql(QStringLiteral("SELECT No, WVF, Plafon FROM {db}.REKENING WHERE No <= :uif"));
+    accounts.setSql(
+        QStringLiteral("SELECT No, WVF, Plafon, Vloer FROM {db}.REKENING WHERE No <= :uif"));
     accounts.bind(QStringLiteral("uif"), AccountRole::Uif);
     accounts.open();
     std::array<double, 10> percent{};
     Money monthlyCeiling;
+    UifLimits limits;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const int number = accounts.value(QStringLiteral("No")).toInt();
         if (number >= AccountRole::FirstEarning && number <= AccountRole::LastEarning)
             percent[number - 1] = accounts.value(QStringLiteral("WVF")).toDouble();
-        if (number == AccountRole::Uif)
+        if (number == AccountRole::Uif) {
             monthlyCeiling =
                 Money::fromUnits(accounts.value(QStringLiteral("Plafon")).toLongLong());
+            limits.floor = Money::fromUnits(accounts.value(QStringLiteral("Vloer")).toLongLong());
+        }
     }
-    // The ceiling scaled to the period, as the processing scales it.
-    const Money ceiling =
-        roundCents(monthlyCeiling.toDouble() *
-                   monthsPerPeriod(data.company.field("BetaalPeriode").asString()));
+    limits.periodCeiling =
+        periodUifCeiling(monthlyCeiling, data.company.field("BetaalPeriode").asString());
     changeRowsInView(
         data,
         [](Table &history) {
             return paid(history) && history.field("WVF").asString() == Registered;
         },
         [&](Table &history) {
-            Money gross;
-            double uif = 0;
+            PercentageSum uif;
+            Money subject;
             for (int line = 0; line < 10; ++line) {
                 const Money amount =
                     history.field(QStringLiteral("Bedr%1").arg(line + 1)).asMoney();
-                gross = gross + amount;
-                uif += amount.toDouble() * percent[line] / 100;
+                uif.add(amount, percent[line]);
+                if (percent[line] > 0)
+                    subject += amount;
             }
             Field contribution = history.field("Bedrag2");
-            if (gross > ceiling) {
-                contribution.setMoney(roundCents(ceiling.toDouble() / 100));
-                return;
-            }
-            history.field("Opmerking")
-                .setString(UifEdited + QString::number(contribution.asMoney().toDouble(), 'g', 15));
-            contribution.setMoney(roundCents(uif));
+            if (subject <= limits.periodCeiling)
+                history.field("Opmerking")
+                    .setString(UifEdited +
+                               QString::number(contribution.asMoney().toDouble(), 'g', 15));
+            contribution.setMoney(uifContribution(uif, subject, limits));
         });
 }
 

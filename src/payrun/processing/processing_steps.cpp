@@ -2,6 +2,7 @@
 #include "payrun/processing/processing_steps.h"
 
 #include "core/account_roles.h"
+#include "core/uif/uif_contribution.h"
 #include "payrun/pay_marks.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
@@ -36,22 +37,6 @@ private:
     ProcessingProgress &progress_;
     ProcessingBar bar_;
 };
-
-// The UIF line: the contribution on the subject earnings up to the period's
-// ceiling, and above it the contribution on the ceiling at the rate the
-// subject earnings bear (1 % under the UIF, 0.9 % under Namibia's social
-// security), rounded to cents once; while nothing is contributed, at most a
-// hundredth of the ceiling.
-Money uifContribution(const PercentageSum &contribution, Money subject, Money periodCeiling)
-{
-    if (!contribution.isPositive() || subject <= Money()) {
-        const Money cap = Money::fromUnits(periodCeiling.units() / 100);
-        return contribution.isBelow(cap) ? roundCents(contribution) : cap;
-    }
-    if (subject < periodCeiling)
-        return roundCents(contribution);
-    return roundCentsScaled(contribution, periodCeiling, subject);
-}
 
 // The pay sheet's context with the row's employee's normal quantity.
 PaySheetContext employeeContext(const ProcessRow &row, const RunContext &run)
@@ -187,14 +172,8 @@ void calcUifAndFormulas(ProcessRow &row, const RunContext &run)
             line2 = Money();
         return;
     }
-    // The monthly ceiling scaled to the period.
-    const PeriodMonths months = periodMonths(run.company.BetaalPeriode);
-    const Money periodCeiling = roundCentsScaled(uif.Plafon, months.months, months.periods);
-    line2 = uifContribution(contribution, subject, periodCeiling);
-    // The floor is the least UIF of an employee with remuneration; without
-    // any there is no contribution.
-    if (contribution.isPositive() && contribution.isBelow(uif.Vloer))
-        line2 = uif.Vloer;
+    line2 = uifContribution(contribution, subject,
+                            {periodUifCeiling(uif.Plafon, run.company.BetaalPeriode), uif.Vloer});
 }
 
 void calcPaye(ProcessRow &row, const RunContext &run)

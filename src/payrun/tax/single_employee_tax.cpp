@@ -3,56 +3,61 @@
 #include "payrun/tax/single_employee_tax.h"
 
 #include "core/account_roles.h"
+#include "core/uif/uif_contribution.h"
 #include "payrun/tax/annual_payments.h"
 #include "payrun/tax/paye_step.h"
 #include "payrun/tax/tax1997.h"
 #include "platform/money/rounding.h"
 #include "setup/periods/pay_periods.h"
 
-#include <algorithm>
-
 namespace velder {
 
 namespace {
 
-// The UIF remuneration; earning line 1 counts at the employee's normal hours
-// and rate, and only when its quantity is at least 1.
-double uifRemunerationOf(const SingleTaxInput &input)
+// The UIF on the earning lines, each at its account's percentage, as the pay
+// run works it out; earning line 1 counts at the employee's normal hours and
+// rate, and only when its quantity is at least 1.
+Money uifOf(const SingleTaxInput &input)
 {
-    double remuneration = 0;
+    PercentageSum contribution;
+    Money subject;
     for (int line = 0; line < EarningAccountCount; ++line) {
-        const double a = input.lineAmounts[line].toDouble();
-        const double b = line > 0           ? a
-                         : input.Hoev1 >= 1 ? input.Werksure * input.Uurtarief.toDouble()
-                                            : 0;
-        remuneration += input.accounts[line].WVF * b;
+        const Money amount = line > 0 ? input.lineAmounts[line]
+                             : input.Hoev1 >= 1
+                                 ? currencyRoundScaled(input.Uurtarief, input.Werksure, 1)
+                                 : Money();
+        const double percent = input.accounts[line].WVF;
+        contribution.add(amount, percent);
+        if (percent > 0)
+            subject += amount;
     }
-    return remuneration;
-}
-
-Money uifOf(const SingleTaxInput &input, double remuneration)
-{
     const SingleTaxAccount &uif = input.accounts[AccountRole::Uif - 1];
-    return roundCents(std::min(remuneration, uif.Plafon.toDouble()) * uif.WVF / 100);
+    return uifContribution(contribution, subject,
+                           {periodUifCeiling(uif.Plafon, input.BetaalPeriode), uif.Vloer});
 }
 
+// The taxable amounts, each line at its taxable percentage summed exactly.
 struct SingleTaxable {
-    double regular = 0;
-    double annualPayments = 0;
+    Money regular;
+    Money annualPayments;
 };
+
+Money taxablePart(const SingleTaxAccount &account, Money amount)
+{
+    return currencyRoundScaled(amount, account.Bel, 100);
+}
 
 SingleTaxable taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines)
 {
     SingleTaxable taxable;
     for (int line = 0; line < 10; ++line) {
-        const double earning = input.accounts[line].Bel * input.lineAmounts[line].toDouble() / 100;
+        const Money earning = taxablePart(input.accounts[line], input.lineAmounts[line]);
         if (isAnnualPayment(input.earningCodes[line]))
             taxable.annualPayments += earning;
         else
             taxable.regular += earning;
         const Money deduction = lines[line].value_or(input.Bedrag[line]);
-        taxable.regular -=
-            input.accounts[deductionAccount(line) - 1].Bel * deduction.toDouble() / 100;
+        taxable.regular -= taxablePart(input.accounts[deductionAccount(line) - 1], deduction);
     }
     return taxable;
 }
@@ -68,13 +73,13 @@ SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &inp
     if (unionRegistered)
         lines = formulaDeductions(input.lineAmounts, input.deductionResetModes, input.accounts);
     if (uifRegistered)
-        lines[deductionLine(AccountRole::Uif)] = uifOf(input, uifRemunerationOf(input));
+        lines[deductionLine(AccountRole::Uif)] = uifOf(input);
     if (payeRegistered) {
         const double periods = periodsPerYear(input.BetaalPeriode);
         const SingleTaxable taxable = taxableOf(input, lines);
         lines[deductionLine(AccountRole::Paye)] =
-            calcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.age,
-                        periods > 0 ? periods : 1, taxable.annualPayments, input.eng);
+            calcTax1997(prompt, input.BelastingTabelle, taxable.regular.toDouble(), input.age,
+                        periods > 0 ? periods : 1, taxable.annualPayments.toDouble(), input.eng);
     }
     return lines;
 }

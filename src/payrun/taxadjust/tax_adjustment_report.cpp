@@ -87,7 +87,7 @@ void AdjustmentReport::accounts(const TaxAdjustmentRecord &record, const PayeRow
             QStringLiteral(" %Bel : ") + paddedNumber(percent, 5, 2);
         if (account != AccountRole::Paye && account != AccountRole::Uif)
             line += QStringLiteral(" Belasbare bedrag =") +
-                    paddedNumber(percent * (now + total).toDouble() / 100, AmountWidth, 2);
+                    paddedAmount(roundCentsScaled(now + total, percent, 100));
         lines_.append(line);
     }
 }

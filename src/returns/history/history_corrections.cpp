@@ -95,7 +95,7 @@ void addSdlRows(Databases &databases, Table &history, PeriodRange periods,
             const PeriodEarnings found = earnings(period, employee);
             if (found.hasRows)
                 appendReturnRow(history, SdlRow, period, employee,
-                                withAmount ? roundCents(found.earned.toDouble() / 100) : Money());
+                                withAmount ? roundCentsScaled(found.earned, 1, 100) : Money());
         }
     }
     transaction.commit();

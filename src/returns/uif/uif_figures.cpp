@@ -3,6 +3,7 @@
 
 #include "core/account_roles.h"
 #include "core/pay_frequencies.h"
+#include "core/uif/uif_contribution.h"
 #include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 
@@ -22,8 +23,8 @@ using AccountSums = std::array<Money, EarningAccountCount>;
 
 Money periodCeilingOf(Money monthly, const QString &payFrequency)
 {
-    const double months = monthsPerPeriod(payFrequency);
-    return months > 0 ? roundCents(monthly.toDouble() * months) : monthly;
+    return periodMonths(payFrequency).months > 0 ? periodUifCeiling(monthly, payFrequency)
+                                                 : monthly;
 }
 
 } // namespace

@@ -170,8 +170,10 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
         const qint64 number = accounts->field("No").asInteger();
         accounts->edit();
         accounts->field("WVF").setFloat(number == 1 ? 1 : 0);
-        if (number == 12)
+        if (number == 12) {
             accounts->field("Plafon").setMoney(rands("17712.00"));
+            accounts->field("Vloer").setMoney(rands("10.00"));
+        }
         accounts->post();
     }
     const QString edited = QStringLiteral("UIF has been edited. Previous Value:") + QChar(0x00A0);
@@ -184,9 +186,24 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
     } cases[] = {
         {"monthly above the ceiling",
          "Maandeliks",
-         {1, 1, "A", "A", "Betaal", "Geregistreer", "12000.00", "8000.00"},
+         {1, 1, "A", "A", "Betaal", "Geregistreer", "20000.00"},
          "177.12",
          ""},
+        {"overtime bears no UIF",
+         "Maandeliks",
+         {1, 1, "A", "A", "Betaal", "Geregistreer", "12000.00", "8000.00"},
+         "120.00",
+         edited + "58"},
+        {"1 % of 6494.50",
+         "Maandeliks",
+         {1, 1, "A", "A", "Betaal", "Geregistreer", "6494.50"},
+         "64.95",
+         edited + "58"},
+        {"a week's half cent",
+         "Weekliks",
+         {1, 1, "A", "A", "Betaal", "Geregistreer", "1234.4995"},
+         "12.35",
+         edited + "58"},
         {"1 % of 3000.00",
          "Maandeliks",
          {1, 1, "A", "A", "Betaal", "Geregistreer", "3000.00"},
@@ -202,6 +219,11 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
          {1, 1, "A", "A", "Betaal", "Geregistreer", "5000.00"},
          "40.87",
          ""},
+        {"below the floor",
+         "Maandeliks",
+         {1, 1, "A", "A", "Betaal", "Geregistreer", "500.00"},
+         "10.00",
+         edited + "58"},
         {"not paid",
          "Maandeliks",
          {1, 1, "A", "A", "Betaal nie", "Geregistreer", "3000.00"},

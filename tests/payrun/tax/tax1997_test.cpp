@@ -89,6 +89,32 @@ TEST_F(SingleEmployee, PayeTaxesABonusAsAnAnnualPayment)
     EXPECT_EQ(calculateSingleEmployee(prompt, input)[0], rands("7008.33"));
 }
 
+// The taxable amount is the exact sum of the lines at their percentages: a
+// year's pay less a pension that leaves R180 001 is taxed in the band that
+// starts there.
+TEST_F(SingleEmployee, PayeOnTheExactTaxableAmount)
+{
+    const struct {
+        const char *name;
+        const char *frequency;
+        const char *salary;
+        const char *pension; // deduction line 5, account 15
+        const char *paye;
+    } cases[] = {
+        {"a year at a band's start", "Jaarliks", "275183.10", "95182.10", "35600.35"},
+        {"a month less a pension", "Maandeliks", "18600.00", "1100.00", "3841.67"},
+    };
+    input.LBS = QStringLiteral("Geregistreer");
+    input.accounts[14].Bel = 100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        input.BetaalPeriode = QString::fromLatin1(c.frequency);
+        input.lineAmounts[0] = rands(c.salary);
+        input.Bedrag[4] = rands(c.pension);
+        EXPECT_EQ(calculateSingleEmployee(prompt, input)[0], rands(c.paye));
+    }
+}
+
 TEST_F(SingleEmployee, UifBelowTheCeiling)
 {
     input.WVF = QStringLiteral("Geregistreer");
@@ -100,6 +126,45 @@ TEST_F(SingleEmployee, UifStopsAtCeiling)
     input.WVF = QStringLiteral("Geregistreer");
     input.Uurtarief = rands("125.00");
     EXPECT_EQ(calculateSingleEmployee(prompt, input)[1], rands("177.12"));
+}
+
+// Line 1 at his normal hours and rate, a line that bears no UIF beside it and
+// account 12's floor give the cent the pay run gives for the same pay.
+TEST_F(SingleEmployee, UifIsThePayRunsCent)
+{
+    const struct {
+        const char *name;
+        const char *frequency;
+        double hours;
+        const char *rate;
+        double percent;           // of each earning account
+        double uifAccountPercent; // account 12's own, which the pay run does not read
+        const char *housing;      // line 8, no UIF on it
+        const char *floor;
+        const char *uif;
+    } cases[] = {
+        {"1 % of 6 494.50", "Maandeliks", 1, "6494.50", 1, 1, "0.00", "0.00", "64.95"},
+        {"a week's half cent", "Weekliks", 45, "16.2111", 1, 1, "0.00", "0.00", "7.30"},
+        {"the monthly ceiling", "Maandeliks", 1, "17712.00", 1, 1, "0.00", "0.00", "177.12"},
+        {"above the monthly ceiling", "Maandeliks", 1, "20000.00", 1, 1, "0.00", "0.00", "177.12"},
+        {"above the weekly ceiling", "Weekliks", 45, "200.00", 1, 1, "0.00", "0.00", "40.87"},
+        {"housing beside", "Maandeliks", 1, "17000.00", 1, 1, "5000.00", "0.00", "170.00"},
+        {"0.9 % above the ceiling", "Maandeliks", 1, "20000.00", 0.9, 1, "0.00", "0.00", "159.41"},
+        {"account 12 as seeded", "Maandeliks", 1, "6494.50", 1, 0, "0.00", "0.00", "64.95"},
+        {"below the floor", "Maandeliks", 1, "1000.00", 1, 1, "0.00", "20.00", "20.00"},
+    };
+    input.WVF = QStringLiteral("Geregistreer");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        input.BetaalPeriode = QString::fromLatin1(c.frequency);
+        input.Werksure = c.hours;
+        input.Uurtarief = rands(c.rate);
+        input.accounts[0].WVF = c.percent;
+        input.accounts[11].WVF = c.uifAccountPercent;
+        input.lineAmounts[7] = rands(c.housing);
+        input.accounts[11].Vloer = rands(c.floor);
+        EXPECT_EQ(calculateSingleEmployee(prompt, input)[1], rands(c.uif));
+    }
 }
 
 TEST_F(SingleEmployee, UnionLineKeptBetweenFloorAndCeiling)

@@ -125,6 +125,26 @@ TEST_F(TaxAdjustment, ReportShowsThePeriodsWorked)
                                            "nou te betaal = 405"));
 }
 
+// Half of 1 234.57 is 617.285, which shows as the cent RoundCents gives.
+TEST_F(TaxAdjustment, ReportShowsALinesTaxablePartToTheCent)
+{
+    unregister(2);
+    unregister(5);
+    addService(1, periodStart(6));
+    addHistory(6, 1, 1, "0", "110000.00");
+    addHistory(6, 1, 7, "0", "1234.57");
+    auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+    ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {7}));
+    accounts->edit();
+    accounts->field("Bel").setFloat(50);
+    accounts->post();
+    ASSERT_EQ(adjust(AdjustmentYear::Previous), QString());
+    EXPECT_EQ(report().filter(QStringLiteral("nr07")),
+              QStringList(QStringLiteral(
+                  "Rekening nr07 : JTD =     1234.57 Bedrag huidige periode =        0.00 "
+                  "%Bel : 50.00 Belasbare bedrag =      617.29")));
+}
+
 // Three months of 30 000.00 with 12 000.00 to the pension fund and a bonus of
 // 20 000.00 in the last, PAYE deducted as the pay run deducts it: 2 536.00 a
 // month and 3 770.00 on the bonus, 11 378.00, nothing left to adjust.  The

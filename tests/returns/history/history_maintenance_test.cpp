@@ -182,6 +182,18 @@ TEST_F(HistoryMaintenanceTest, SdlRowsAreOnePercentOfTheEarningsToTheCent)
               QStringList({"2/1:0.00" + uif, "2/2:0.00" + uif, "3/2:0.00" + uif}));
 }
 
+// Earnings held to the ten-thousandth: the exact hundredth, not a double's.
+TEST_F(HistoryMaintenanceTest, SdlRowsRoundTheExactHundredth)
+{
+    add({{2, 1, 1, {}, QStringLiteral("6494.50")},
+         {2, 2, 1, {}, QStringLiteral("1234.4995")},
+         {2, 3, 1, {}, QStringLiteral("-1234.4995")}});
+    addSdlPayments(*fixture.databases, history, {2, 2}, {1, 2, 3}, nullptr);
+    const QString sdl = QStringLiteral(" 4142 SDL contribution");
+    EXPECT_EQ(rowsOfAccount(21),
+              QStringList({"2/1:64.95" + sdl, "2/2:12.35" + sdl, "2/3:-12.35" + sdl}));
+}
+
 TEST_F(HistoryMaintenanceTest, RowOperationsWriteAllRowsOrNone)
 {
     add({{2, 1, 1}, {2, 2, 1}, {2, 3, 1}});

@@ -39,7 +39,7 @@ void resetLeavePage(DataModule &data)
 void determineAbsence(DataModule &data, const QString &factor, Progress *progress)
 {
     Session &session = data.session();
-    LineOneHours lineOne = session.lineOneHours();
+    LineOneHours lineOne = readLineOneHours(data);
     if (!answeredYes(session.prompt,
                      QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
@@ -88,7 +88,7 @@ void determineLeaveIncrement(DataModule &data, const QString &factor, Progress *
 void fillNormalWorkingHours(DataModule &data)
 {
     Session &session = data.session();
-    const LineOneHours lineOne = session.lineOneHours();
+    const LineOneHours lineOne = readLineOneHours(data);
     if (!answeredYes(
             session.prompt,
             pick(session.english,

@@ -51,9 +51,9 @@ double decimalHours(double hoursDotMinutes)
     return hoursDotMinutes < 0 ? -hours : hours;
 }
 
-void requireHoursPerDay(const Session &session)
+double requireHoursPerDay(const Session &session)
 {
-    overtimeRates(Money(), 0, 0, session.hoursPerDay, session.english);
+    return readLineOneHoursPerDay(session.payrollFolder);
 }
 
 void changePaySheetRows(Session &session, DataModule &data, const QString &label,
@@ -100,18 +100,18 @@ void giveEnvelopeMessage(Session &session, DataModule &data)
 
 void updateOvertimeRates(Session &session, DataModule &data)
 {
-    requireHoursPerDay(session);
-    // What refuses is said before the question.
-    const OvertimeScale scale = overtimeScale(session, data);
+    // What refuses is said before the question; the scale is read again
+    // with the answer, whatever was saved while it was asked.
+    overtimeScale(session, data);
     if (answeredYes(session,
                     pick(session.english, OvertimeRatesQuestion, OvertimeRatesQuestionEnglish),
                     QuestionKind::Warning))
-        writeOvertimeRates(session, data.paySheet, scale);
+        writeOvertimeRates(session, data.paySheet, overtimeScale(session, data));
 }
 
 void convertHoursToDays(Session &session, DataModule &data)
 {
-    requireHoursPerDay(session);
+    const double hoursPerDay = requireHoursPerDay(session);
     const LineOnePays lineOnePays(data);
     if (!answeredYes(session,
                      pick(session.english, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
@@ -122,7 +122,7 @@ void convertHoursToDays(Session &session, DataModule &data)
         // A period's wage is never divided into days.
         if (!hours.isNull() &&
             lineOnePays.of(row.field("Nommer").asInteger()) != LineOnePay::Period)
-            hours.setFloat(daysFromHours(hours.asFloat(), session.hoursPerDay));
+            hours.setFloat(daysFromHours(hours.asFloat(), hoursPerDay));
     });
     endOnFirstRow(data);
 }

@@ -60,7 +60,7 @@ TEST(LeaveTools, ResetPageEmptiesTheLeaveCellsOfTheFilteredRowsOnly)
 TEST(LeaveTools, DetermineAbsenceFromTheMastersNormalHours)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.lineOnePay = LineOnePay::Hour;
+    payroll.saveLineOne("Hour");
     setNormalHours(payroll, 1, 180);
     setNormalHours(payroll, 2, 180);
     payroll.store(1, {{"Hoev1", "162"}});
@@ -84,19 +84,15 @@ TEST(LeaveTools, DetermineAbsenceFromTheMastersNormalHours)
 TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
 {
     const struct {
-        LineOnePay paid;
+        const char *paid;
         double normal;
         const char *paidQuantity;
         std::optional<double> absent; // none: refused
-    } cases[] = {{LineOnePay::Day, 20, "18", 2},
-                 {LineOnePay::Period, 1, "1", 0},
-                 {LineOnePay::Period, 22, "13.5", std::nullopt}};
+    } cases[] = {{"Day", 20, "18", 2}, {"Period", 1, "1", 0}, {"Period", 22, "13.5", std::nullopt}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.normal);
         SpeedEntryPayroll payroll;
-        payroll.session.lineOnePay = c.paid;
-        payroll.session.hoursPerDay = 8; // the box's 9 converts both ways
-        payroll.session.hoursPerPeriod = 195;
+        payroll.saveLineOne(c.paid, 8, "195"); // the box's 9 converts both ways
         setNormalHours(payroll, 1, c.normal);
         payroll.store(1, {{"Hoev1", c.paidQuantity}});
         payroll.prompt.queueAnswer(Answer::Yes);
@@ -140,7 +136,7 @@ TEST(LeaveTools, DetermineLeaveIncrementByFactor)
 TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.lineOnePay = LineOnePay::Hour;
+    payroll.saveLineOne("Hour");
     setNormalHours(payroll, 1, 180);
     payroll.store(1, {{"UreGewerk", "170"}, {"Hoev1", "162"}});
     for (auto *tool : {&determineAbsence, &determineLeaveIncrement})
@@ -164,8 +160,7 @@ TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
 TEST(LeaveTools, FillsHoursWorkedWithNormalTime)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.hoursPerDay = 8.5;
-    payroll.session.lineOnePay = LineOnePay::Day;
+    payroll.saveLineOne("Day", 8.5);
     payroll.store(1, {{"Hoev1", "20"}, {"UreGewerk", "1"}});
     payroll.prompt.queueAnswer(Answer::Yes);
     fillNormalWorkingHours(payroll.data);

@@ -15,6 +15,7 @@
 #include "support/money_text.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -194,6 +195,36 @@ TEST_F(OvertimeSavedElsewhere, TheRunPricesEveryHourBySettingsAsTheyStandWhenItG
             ASSERT_TRUE(savedOnAnotherComputer(c.after));
         processFromThePaySheet(paySheet, c.savedWhile, c.after);
         EXPECT_EQ(storedRates(), actsRates);
+        EXPECT_EQ(prompt.count(ShownKind::Error), 0) << prompt.texts().join(u'\n').toStdString();
+    }
+}
+
+// The pay sheet's own "Calc overtime rates" after the same saves.
+TEST_F(OvertimeSavedElsewhere, CalcOvertimeRatesPricesBySettingsAsTheyStandWhenPressed)
+{
+    const struct {
+        const char *name;
+        Saved before;
+        Saved after;
+    } cases[] = {
+        {"per hour to per day of 9", PaidPerHour, PaidPerDayOf9},
+        {"a day of 9 to 8", PaidPerDayOf9, PaidPerDayOf8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        payEveryone(QString::fromLatin1(c.after.hoursPerDay).toDouble());
+        saveOvertimeCalculation(*payroll.fixture.databases, payroll.fixture.payrollFolder,
+                                c.before);
+        PaySheetForm paySheet(session, data, hooks, QStringLiteral("Toetsplaas"));
+        paySheet.show();
+        QApplication::setActiveWindow(&paySheet);
+        ASSERT_TRUE(savedOnAnotherComputer(c.after));
+        auto *calculate = paySheet.findChild<QPushButton *>(QStringLiteral("OvertimeRates"));
+        ASSERT_NE(calculate, nullptr);
+        prompt.queueAnswer(Answer::Yes);
+        calculate->click();
+        EXPECT_EQ(storedRates(),
+                  "1:46.50:62.00 2:46.50:62.00 4:46.50:62.00 5:46.50:62.00 6:46.50:62.00");
         EXPECT_EQ(prompt.count(ShownKind::Error), 0) << prompt.texts().join(u'\n').toStdString();
     }
 }

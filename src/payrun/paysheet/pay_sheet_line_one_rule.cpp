@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace velder {
 
@@ -61,13 +62,18 @@ void PaySheetLineOneRule::takeSavedMeanwhile()
     read_ = written;
 }
 
+// "RESET.INI" is looked at once in a turn of the event loop: a walk over
+// thousands of rows reads it once, the clerk's next action afresh.
 std::optional<LineOneHours> PaySheetLineOneRule::now()
 {
+    if (lookedAtThisTurn_)
+        return rule_;
+    lookedAtThisTurn_ = true;
+    QTimer::singleShot(0, &turn_, [this] { lookedAtThisTurn_ = false; });
     try {
         takeSavedMeanwhile();
     } catch (const Error &) {
-        // said where the pay sheet becomes active; the row counts by no rule
-        return std::nullopt;
+        // said where the pay sheet becomes active; the rows count by no rule
     }
     return rule_;
 }

@@ -7,6 +7,7 @@
 #include "platform/ini/ini_file.h"
 #include "support/statement_counts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -166,6 +167,7 @@ TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
     EXPECT_EQ(leaveHours(), QString());
     setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
     reset().writeString("RESET", "DEELTAL", "8");
+    QCoreApplication::processEvents(); // the clerk's next action
     data.paySheet.refresh();
     EXPECT_EQ(leaveHours(), QStringLiteral("176"));
 

@@ -27,13 +27,13 @@ namespace {
 
 // Overtime Calculation's choice: line 1 paid per "Hour", "Day" or "Period",
 // with the hours of a day and of a period.
-struct Saved {
+struct OvertimeChoice {
     int basis; // in the order of timeWorkBases()
     const char *hoursPerDay;
     const char *hoursPerPeriod;
 };
 
-enum class SavedWhile { PaySheetActive, WizardShows };
+enum class OvertimeSavedWhile { PaySheetActive, WizardShows };
 
 class OvertimeSavedElsewhere : public testing::Test, public WizardPayroll {
 protected:
@@ -86,7 +86,7 @@ protected:
     // Overtime Calculation's save as the form makes it: the account units in
     // one transaction, then "RESET.INI".
     static void saveOvertimeCalculation(Databases &databases, const QString &payrollFolder,
-                                        const Saved &saved)
+                                        const OvertimeChoice &saved)
     {
         const OvertimeSettings settings{
             saved.basis, QLatin1String(saved.hoursPerDay), QLatin1String(saved.hoursPerPeriod), {}};
@@ -100,7 +100,7 @@ protected:
     }
 
     // The other computer saves, in a process of its own; true once it has.
-    bool savedOnAnotherComputer(const Saved &saved)
+    bool savedOnAnotherComputer(const OvertimeChoice &saved)
     {
         const pid_t child = fork();
         if (child == 0) {
@@ -121,14 +121,15 @@ protected:
 
     // The clerk presses the pay sheet's Process, answers Yes to the overtime
     // question and walks the wizard on to "Verwerk", which processes.
-    void processFromThePaySheet(PaySheetForm &paySheet, SavedWhile savedWhile, const Saved &now)
+    void processFromThePaySheet(PaySheetForm &paySheet, OvertimeSavedWhile savedWhile,
+                                const OvertimeChoice &now)
     {
         prompt.queueAnswer(Answer::Yes);
         bool processed = false;
         QTimer::singleShot(0, [&] {
             auto *shown = dynamic_cast<ProcessingWizardForm *>(QApplication::activeModalWidget());
             ASSERT_NE(shown, nullptr);
-            if (savedWhile == SavedWhile::WizardShows)
+            if (savedWhile == OvertimeSavedWhile::WizardShows)
                 ASSERT_TRUE(savedOnAnotherComputer(now));
             while (shown->currentPage() != WizardPage::Verwerk && shown->nextButton->isEnabled())
                 shown->nextButton->click();
@@ -157,10 +158,10 @@ protected:
     PaySheetHooks hooks;
 };
 
-const Saved PaidPerHour{0, "9", "195"};
-const Saved PaidPerDayOf9{1, "9", "195"};
-const Saved PaidPerDayOf8{1, "8", "195"};
-const Saved PaidPerPeriod{2, "9", "195"};
+const OvertimeChoice LineOnePerHour{0, "9", "195"};
+const OvertimeChoice LineOnePerDayOf9{1, "9", "195"};
+const OvertimeChoice LineOnePerDayOf8{1, "8", "195"};
+const OvertimeChoice LineOnePerPeriod{2, "9", "195"};
 
 // The windows opened with the settings `before`; `after` was saved
 // meanwhile.  The windows' figures would price employee 1's overtime at
@@ -170,16 +171,19 @@ TEST_F(OvertimeSavedElsewhere, TheRunPricesEveryHourBySettingsAsTheyStandWhenItG
 {
     const struct {
         const char *name;
-        Saved before;
-        Saved after;
-        SavedWhile savedWhile;
+        OvertimeChoice before;
+        OvertimeChoice after;
+        OvertimeSavedWhile savedWhile;
     } cases[] = {
-        {"per hour to per day of 9", PaidPerHour, PaidPerDayOf9, SavedWhile::PaySheetActive},
-        {"per period to per day of 9", PaidPerPeriod, PaidPerDayOf9, SavedWhile::PaySheetActive},
-        {"a day of 9 to 8", PaidPerDayOf9, PaidPerDayOf8, SavedWhile::PaySheetActive},
-        {"a day of 9 to 8 under the wizard", PaidPerDayOf9, PaidPerDayOf8, SavedWhile::WizardShows},
-        {"per hour to per day of 9 under the wizard", PaidPerHour, PaidPerDayOf9,
-         SavedWhile::WizardShows},
+        {"per hour to per day of 9", LineOnePerHour, LineOnePerDayOf9,
+         OvertimeSavedWhile::PaySheetActive},
+        {"per period to per day of 9", LineOnePerPeriod, LineOnePerDayOf9,
+         OvertimeSavedWhile::PaySheetActive},
+        {"a day of 9 to 8", LineOnePerDayOf9, LineOnePerDayOf8, OvertimeSavedWhile::PaySheetActive},
+        {"a day of 9 to 8 under the wizard", LineOnePerDayOf9, LineOnePerDayOf8,
+         OvertimeSavedWhile::WizardShows},
+        {"per hour to per day of 9 under the wizard", LineOnePerHour, LineOnePerDayOf9,
+         OvertimeSavedWhile::WizardShows},
     };
     const std::string actsRates =
         "1:46.50:62.00 2:46.50:62.00 4:46.50:62.00 5:46.50:62.00 6:46.50:62.00";
@@ -191,7 +195,7 @@ TEST_F(OvertimeSavedElsewhere, TheRunPricesEveryHourBySettingsAsTheyStandWhenItG
         PaySheetForm paySheet(session, data, hooks, QStringLiteral("Toetsplaas"));
         paySheet.show();
         QApplication::setActiveWindow(&paySheet);
-        if (c.savedWhile == SavedWhile::PaySheetActive)
+        if (c.savedWhile == OvertimeSavedWhile::PaySheetActive)
             ASSERT_TRUE(savedOnAnotherComputer(c.after));
         processFromThePaySheet(paySheet, c.savedWhile, c.after);
         EXPECT_EQ(storedRates(), actsRates);
@@ -204,11 +208,11 @@ TEST_F(OvertimeSavedElsewhere, CalcOvertimeRatesPricesBySettingsAsTheyStandWhenP
 {
     const struct {
         const char *name;
-        Saved before;
-        Saved after;
+        OvertimeChoice before;
+        OvertimeChoice after;
     } cases[] = {
-        {"per hour to per day of 9", PaidPerHour, PaidPerDayOf9},
-        {"a day of 9 to 8", PaidPerDayOf9, PaidPerDayOf8},
+        {"per hour to per day of 9", LineOnePerHour, LineOnePerDayOf9},
+        {"a day of 9 to 8", LineOnePerDayOf9, LineOnePerDayOf8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

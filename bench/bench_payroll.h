@@ -8,11 +8,13 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
+#include "payrun/paysheet/pay_sheet_line_one_rule.h"
 #include "platform/db/databases.h"
 #include "platform/db/schema/schema_registry.h"
 
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace bench {
 
@@ -32,10 +34,10 @@ public:
         for (velder::AccountSettings &account : session.accountSettings)
             account.paidInMoney = true;
         chooseLineOnePaidByTheHour(root_.path());
-        session.lineOnePay = velder::LineOnePay::Hour; // as the pay sheet reads it
     }
     ~BenchPayroll()
     {
+        lineOneRule.reset();
         data.reset();
         databases.release(schema_);
     }
@@ -67,6 +69,7 @@ public:
     {
         data = std::make_unique<velder::DataModule>(session);
         data->pointAtFolder(root_.path());
+        lineOneRule.emplace(session, *data); // as the pay sheet reads it while it lives
         return *data;
     }
 
@@ -79,6 +82,7 @@ public:
     velder::Databases databases;
     velder::Session session;
     std::unique_ptr<velder::DataModule> data;
+    std::optional<velder::PaySheetLineOneRule> lineOneRule;
 };
 
 } // namespace bench

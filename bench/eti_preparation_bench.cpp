@@ -130,7 +130,7 @@ public:
             for (int account = 1; account <= 10; ++account)
                 flags[account] = 1;
             EtiMonthRanges ranges;
-            prepareEtiData(payroll_.session, *data_, {flags, 8}, ranges);
+            prepareEtiData(payroll_.session, *data_, {flags}, ranges);
         });
         keep(QStringLiteral("left"));
         const KeptValues split(db(),

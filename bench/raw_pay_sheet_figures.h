@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "data/paysheet/pay_sheet_calculation.h"
 #include "data/paysheet/pay_sheet_rules.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <algorithm>
 
@@ -40,7 +41,8 @@ public:
                                               "\"Nommer\" = ? ORDER BY rowid LIMIT 1")
                                    .arg(payroll.qualified("AANSTEL"))),
           context_(rawPaySheetContext(payroll.session, payroll.db(), payroll.qualified("FIRMA"))),
-          lineOne_(payroll.session.lineOneHours())
+          lineOne_{*velder::chosenLineOnePay(payroll.folder()),
+                   velder::readLineOneHoursPerDay(payroll.folder())}
     {}
 
     // The inputs' columns, quoted, in the order rowOf reads them.

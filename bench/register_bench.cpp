@@ -40,7 +40,6 @@ public:
     {
         fill();
         bench::chooseLineOnePaidPer(payroll_.folder(), QStringLiteral("Day"));
-        payroll_.session.lineOnePay = LineOnePay::Day;
         data_ = &payroll_.openDataModule();
         for (Table *table : {&data_->company, &data_->periods, &data_->accounts, &data_->workgroups,
                              &data_->paySheet, &data_->employees, &data_->paySheetHours})

@@ -2,7 +2,6 @@
 #include "core/session.h"
 
 #include "platform/db/databases.h"
-#include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -16,13 +15,6 @@ Session::Session(Prompt &prompt, Databases &databases) : prompt(prompt), databas
 Session::~Session()
 {
     databases.setOutOfDateNotice(std::move(previousOutOfDateNotice_));
-}
-
-LineOneHours Session::lineOneHours() const
-{
-    if (!lineOnePay)
-        throw Error(lineOnePayNotChosenText());
-    return {*lineOnePay, hoursPerDay, hoursPerPeriod, weeksPerPeriod};
 }
 
 QString dataRootFromWorkingDirectory(const QString &workingDirectory)

@@ -87,15 +87,6 @@ struct Session {
     QString reportPayrollName;
     // CDS_PayrolNature's N1..N10, two characters each, filled by the payslip runs.
     std::array<QString, 10> payrollNature{};
-    double hoursPerDay = 9;
-    // How the payroll pays line 1 and a period's hours, as the pay sheet read
-    // them when it opened (none where the payroll never chose); the pay
-    // sheet's leave hours and the speed entries' hours-worked fills count line 1 so.
-    std::optional<LineOnePay> lineOnePay;
-    double hoursPerPeriod = 0;
-    double weeksPerPeriod = 0;
-    // Raises lineOnePayNotChosenText() where the payroll never chose.
-    LineOneHours lineOneHours() const;
     std::array<AccountSettings, AccountCount> accountSettings{};
     bool english = false;
     int accessLevel = 0;

@@ -7,11 +7,13 @@
 // declaration tables always at the program folder.
 #pragma once
 
+#include "core/line_one_hours.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/table.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velder {
@@ -72,6 +74,19 @@ public:
     // set by that form while it exists and cleared when it goes.
     void setEmployeeFormCopy(std::function<void()> copy) { employeeFormCopy_ = std::move(copy); }
     const std::function<void()> &employeeFormCopy() const { return employeeFormCopy_; }
+
+    // How the payroll counts line 1 as its settings stand now, for the figures
+    // worked out as a pay sheet shows (its leave hours); set by the pay sheet
+    // while it lives and cleared when it goes.  None while unset, or where the
+    // payroll never chose or its settings cannot be read.
+    void setLineOneRuleReader(std::function<std::optional<LineOneHours>()> reader)
+    {
+        lineOneRuleReader_ = std::move(reader);
+    }
+    std::optional<LineOneHours> lineOneRule() const
+    {
+        return lineOneRuleReader_ ? lineOneRuleReader_() : std::nullopt;
+    }
 
 private:
     Session &session_;
@@ -198,6 +213,7 @@ private:
     std::vector<Table *> tables_;
     std::vector<Query *> queries_;
     std::function<void()> employeeFormCopy_;
+    std::function<std::optional<LineOneHours>()> lineOneRuleReader_;
     QString networkControlDirectory_;
 };
 

@@ -92,6 +92,21 @@ public:
         data.paySheet.refresh();
     }
 
+    // How line 1 is paid ("Hour", "Day", "Period") and the hours of its day
+    // and of a period (none: never saved), as Overtime Calculation saves them.
+    void saveLineOne(const char *paidPer, double hoursPerDay = 9,
+                     const char *hoursPerPeriod = nullptr)
+    {
+        IniFile reset = inFolder(payroll.fixture.payrollFolder, ResetFile);
+        reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                          QLatin1String(paidPer));
+        setLineOneHoursPerDay(payroll.fixture, hoursPerDay);
+        if (hoursPerPeriod)
+            reset.writeString(QStringLiteral("OverTimeCalc"),
+                              QStringLiteral("NormalHoursPerPeriod"),
+                              QLatin1String(hoursPerPeriod));
+    }
+
     // Each employee's stored field, by number 1..5.
     QList<QString> stored(const QString &field)
     {

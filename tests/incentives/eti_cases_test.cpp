@@ -165,7 +165,7 @@ protected:
     {
         eti.fixture.prompt.queueAnswer(Answer::Yes);
         eti.fixture.prompt.queueAnswer(rebuild);
-        ASSERT_TRUE(prepareEtiData(*eti.fixture.session, eti.data, {flags, 8}, ranges));
+        ASSERT_TRUE(prepareEtiData(*eti.fixture.session, eti.data, {flags}, ranges));
         eti.fixture.prompt.queueAnswer(Answer::Yes);
         ASSERT_TRUE(runEtiRuleSet(*eti.fixture.session, eti.data, etiCurrentRuleSet(),
                                   QStringLiteral("2500.00")));

@@ -45,6 +45,13 @@ inline void setLineOnePaidPer(PayrollFixture &fixture, const QString &paidPer)
     setAccountUnit(fixture, 3, QStringLiteral("Hour"));
 }
 
+// The hours of a day of line 1 (`DEELTAL`) as Overtime Calculation saves them.
+inline void setLineOneHoursPerDay(PayrollFixture &fixture, double hoursPerDay)
+{
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(ResetSection, DeeltalKey, QString::number(hoursPerDay));
+}
+
 // How employee `number`'s line 1 is paid: the payroll's "TimeWork (Account
 // 1) is paid per" and his normal quantity `Werksure` (1 a period's wage).
 inline void setEmployeeLineOne(PayrollFixture &fixture, int number, const QString &paidPer,

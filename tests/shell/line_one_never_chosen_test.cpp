@@ -207,7 +207,7 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
              return afterNoChoice(eti.fixture, [&] {
                  for (int answer = 0; answer < 2; ++answer)
                      eti.fixture.prompt.queueAnswer(Answer::Yes);
-                 prepareEtiData(*eti.fixture.session, eti.data, {{}, 8}, ranges);
+                 prepareEtiData(*eti.fixture.session, eti.data, {{}}, ranges);
              });
          }},
     };

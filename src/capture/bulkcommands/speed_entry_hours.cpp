@@ -7,6 +7,7 @@
 #include "data/data_module.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
 
 namespace velder {
@@ -25,7 +26,7 @@ double quantity(Table &row, int line)
 void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
-    const LineOneHours lineOne = session.lineOneHours();
+    const LineOneHours lineOne = readLineOneHours(data);
     if (!answeredYes(session.prompt,
                      pick(session.english,
                           QStringLiteral("Maak die \"Uregewerk\" kolom gelyk aan normale ure "
@@ -69,7 +70,7 @@ bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progres
     Session &session = data.session();
     std::optional<LineOneHours> lineOne; // asked only where line 1 counts
     if (counted[0])
-        lineOne = session.lineOneHours();
+        lineOne = readLineOneHours(data);
     if (!answeredYes(session.prompt, QStringLiteral("Combine the total hours?")))
         return false;
     Table &master = data.employees;

@@ -93,7 +93,7 @@ void determineLeaveIncrement(DataModule &data, Progress *progress)
 void fillNormalWorkingHours(DataModule &data)
 {
     Session &session = data.session();
-    const LineOneHours lineOne = session.lineOneHours();
+    const LineOneHours lineOne = readLineOneHours(data);
     if (!answeredYes(
             session.prompt,
             pick(session.english,

@@ -102,7 +102,7 @@ void postNewTariffs(DataModule &data, Progress *progress)
             QuestionKind::Warning))
         return;
     // Raises, before any rate changes, what stops the rates being worked out.
-    const OvertimeScale scale = overtimeScale(session, data);
+    overtimeScale(session, data);
     data.paySheet.setIndexName(ByNumberOrder);
     postRatesToMasters(data, progress);
     if (!answeredYes(
@@ -110,6 +110,8 @@ void postNewTariffs(DataModule &data, Progress *progress)
             QStringLiteral("Calculate new overtime tariffs?. Tariff2 and Tariff3 may change."),
             QuestionKind::Warning))
         return;
+    // As the settings stand once answered, whatever was saved meanwhile.
+    const OvertimeScale scale = overtimeScale(session, data);
     const OvertimeFactors &factors = scale.factors;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         const auto divisor = scale.divisorOf(row.field("Nommer").asInteger());

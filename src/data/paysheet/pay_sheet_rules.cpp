@@ -115,25 +115,26 @@ void keepClockCardNumber(DataModule &data, Table &paySheet)
 }
 
 // The employee's normal hours (`Werksure`), and so, with his own week, the
-// hours a unit of his line 1 stands for, where the payroll chose how line 1 is paid.
-void setEmployeeHours(PaySheetContext &context, const Session &session,
+// hours a unit of his line 1 stands for, where the payroll chose how line 1
+// is paid: as its settings stand now.
+void setEmployeeHours(PaySheetContext &context, const std::optional<LineOneHours> &rule,
                       const EmployeeLineOne &employee)
 {
     context.werksure = employee.normalQuantity;
     context.lineOneHours = std::nullopt;
-    if (session.lineOnePay)
-        context.lineOneHours = session.lineOneHours().perUnit(employee);
+    if (rule)
+        context.lineOneHours = rule->perUnit(employee);
 }
 
 // The calculation's context apart from the employee's own figures: as for
-// one the master lacks.
-PaySheetContext payrollContextFrom(DataModule &data)
+// one the master lacks.  `rule` is DataModule::lineOneRule(), asked once.
+PaySheetContext payrollContextFrom(DataModule &data, const std::optional<LineOneHours> &rule)
 {
     const Session &session = data.session();
     PaySheetContext context;
     for (int account = 0; account < AccountCount; ++account)
         context.paidInMoney[account] = session.accountSettings[account].paidInMoney;
-    setEmployeeHours(context, session, {});
+    setEmployeeHours(context, rule, {});
     std::copy_n(session.pieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
     context.labourCosting = session.labourCostingShown;
     context.costingAccounts = session.labourCostingAccounts;
@@ -170,10 +171,11 @@ struct FigureFields {
 
 void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields)
 {
-    PaySheetContext context = payrollContextFrom(data);
+    const std::optional<LineOneHours> rule = data.lineOneRule();
+    PaySheetContext context = payrollContextFrom(data, rule);
     // Read by number rather than through the employee view: a view following
     // the pay sheet learns of its move only after the row's figures.
-    setEmployeeHours(context, data.session(),
+    setEmployeeHours(context, rule,
                      storedEmployeeLineOne(data.session().databases, paySheet.databaseFolder(),
                                            fields.number.asInteger()));
     const PaySheetFigures figures = calculatePaySheet(fields.reader.read(), context);
@@ -249,9 +251,10 @@ const QStringList &paySheetRowFields()
 
 PaySheetContext paySheetContextFrom(DataModule &data)
 {
-    PaySheetContext context = payrollContextFrom(data);
+    const std::optional<LineOneHours> rule = data.lineOneRule();
+    PaySheetContext context = payrollContextFrom(data, rule);
     if (data.employees.isActive() && !data.employees.isEmpty())
-        setEmployeeHours(context, data.session(), employeeLineOneOf(data.employees));
+        setEmployeeHours(context, rule, employeeLineOneOf(data.employees));
     return context;
 }
 

@@ -166,7 +166,8 @@ void EtiForm::loadAndShow()
     showingErrors(session_.prompt, [this] {
         accountFlags_ = readEtiAccountFlags(data_.accounts);
         pageTabs->setCurrentWidget(periodsTab);
-        hoursPerDay_ = readLineOneHoursPerDay(session_.payrollFolder);
+        // Each preparation reads them again; hours that are no number are said now.
+        readLineOneHoursPerDay(session_.payrollFolder);
         copyServiceDates(session_, data_);
         data_.employees.first();
     });
@@ -174,12 +175,12 @@ void EtiForm::loadAndShow()
     showTables();
 }
 
-// The hours per day read again at each preparation: one that stopped the
-// showing never counts as no hours at all.
+// Hours of a day that are no number are refused before anything is asked;
+// the preparation reads them again as it runs.
 EtiSetup EtiForm::preparationSetup()
 {
-    hoursPerDay_ = readLineOneHoursPerDay(session_.payrollFolder);
-    return {accountFlags_, hoursPerDay_};
+    readLineOneHoursPerDay(session_.payrollFolder);
+    return {accountFlags_};
 }
 
 void EtiForm::done(int result)

@@ -56,7 +56,6 @@ public:
 
     // Read at each showing.
     const EtiAccountFlags &etiAccountFlags() const { return accountFlags_; }
-    double etiHoursPerDay() const { return hoursPerDay_; }
     const EtiMonthRanges &etiMonthRanges() const { return monthRanges_; }
 
     // The top panel.
@@ -212,7 +211,6 @@ private:
     DocumentOpener &opener_;
     QList<GridModel *> models_;
     EtiAccountFlags accountFlags_{};
-    double hoursPerDay_ = 0;
     EtiMonthRanges monthRanges_;
     bool shown_ = false;
 };

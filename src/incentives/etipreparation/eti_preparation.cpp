@@ -27,7 +27,7 @@ void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
 {
     Table &employees = data.employees;
     const PeriodCalendar calendar = readPeriodCalendar(data.periods);
-    const LineOneHours hours = readLineOneHours(data, setup.hoursPerDay);
+    const LineOneHours hours = readLineOneHours(data);
     forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"),
                      [&] { writePeriodFigures(data, setup.flags, hours, accounts); });
     forEveryEmployee(session, employees, QStringLiteral("Summarize data per employee"), [&] {

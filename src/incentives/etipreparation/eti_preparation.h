@@ -24,10 +24,10 @@ class DataModule;
 inline const QString PrepareQuestion =
     QStringLiteral("Prepare ETI data from Period based to Monthly based?");
 
-// What the steps read once when the form is shown.
+// What the steps read once when the form is shown; how line 1 is paid and
+// its hours of a day each preparation reads from the payroll as it runs.
 struct EtiSetup {
     const EtiAccountFlags &flags;
-    double hoursPerDay = 0;
 };
 
 // The year totals of the summary; nothing on No.  `ranges` becomes those of

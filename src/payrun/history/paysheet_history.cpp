@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/uif/uif_contribution.h"
 #include "data/data_module.h"
+#include "data/employee_line_one.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/filter.h"
@@ -17,6 +18,7 @@
 
 #include <QHash>
 #include <array>
+#include <functional>
 
 namespace velder {
 
@@ -98,15 +100,13 @@ private:
     QHash<qint64, double> sums_;
 };
 
-void importHours(DataModule &data, double (*hours)(const HistoryQuantities &, Table &, double),
-                 double hoursPerDay)
+void importHours(DataModule &data,
+                 const std::function<double(const HistoryQuantities &, Table &)> &hours)
 {
     const HistoryQuantities sums(data.session().databases, data.allPaymentHistory.databaseFolder());
     changeRowsInView(
         data, [](Table &) { return true; },
-        [&](Table &history) {
-            history.field("UreGewerk").setFloat(hours(sums, history, hoursPerDay));
-        });
+        [&](Table &history) { history.field("UreGewerk").setFloat(hours(sums, history)); });
 }
 
 } // namespace
@@ -253,23 +253,23 @@ void recalculateUif(DataModule &data)
 
 void importHoursFromHistory(DataModule &data)
 {
-    importHours(
-        data,
-        [](const HistoryQuantities &sums, Table &history, double) {
-            return sums.of(history, 1) + sums.of(history, 2) + sums.of(history, 3);
-        },
-        0);
+    importHours(data, [](const HistoryQuantities &sums, Table &history) {
+        return sums.of(history, 1) + sums.of(history, 2) + sums.of(history, 3);
+    });
 }
 
+// A day of line 1 is the employee's own day (`Dagure`) where he has one, else
+// "Normal Hours Per Day ".
 void importDaysFromHistory(DataModule &data)
 {
-    const double hoursPerDay = readNormalHoursPerDay(data.allPaymentHistory.databaseFolder());
-    importHours(
-        data,
-        [](const HistoryQuantities &sums, Table &history, double perDay) {
-            return sums.of(history, 2) + sums.of(history, 3) + perDay * sums.of(history, 1);
-        },
-        hoursPerDay);
+    const QString &folder = data.allPaymentHistory.databaseFolder();
+    const LineOneHours days{LineOnePay::Day, readNormalHoursPerDay(folder)};
+    const QHash<qint64, EmployeeLineOne> employees =
+        everyEmployeeLineOne(data.session().databases, folder);
+    importHours(data, [&](const HistoryQuantities &sums, Table &history) {
+        const double perDay = days.dayOf(employees.value(history.field("Nommer").asInteger()));
+        return sums.of(history, 2) + sums.of(history, 3) + perDay * sums.of(history, 1);
+    });
 }
 
 } // namespace velder

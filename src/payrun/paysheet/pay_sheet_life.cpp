@@ -13,11 +13,8 @@
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payroll_settings_files.h"
-#include "setup/payrules/line_one_pay.h"
 #include "setup/periods/pay_periods.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHash>
 
 namespace velder {
@@ -28,22 +25,6 @@ void openIfClosed(Table &table)
 {
     if (!table.isActive())
         table.open();
-}
-
-// How the payroll pays line 1, and a period's hours where some employee's
-// line 1 is a period's wage, for the leave hours of the pay sheet's rows;
-// nothing where the payroll never chose, which the rows then leave as they are.
-void readLineOnePay(Session &session, DataModule &data)
-{
-    session.lineOnePay.reset();
-    if (!chosenLineOnePay(session.payrollFolder))
-        return;
-    const LineOneHours rule = readLineOneHours(data, session.hoursPerDay, [&session] {
-        return readHoursPerPeriod(session.databases, session.payrollFolder, session.prompt);
-    });
-    session.lineOnePay = rule.payroll;
-    session.hoursPerPeriod = rule.hoursPerPeriod;
-    session.weeksPerPeriod = rule.weeksPerPeriod;
 }
 
 bool hasNumber(Table &paySheet)
@@ -129,6 +110,7 @@ void PaySheetLife::open()
     } catch (...) {
         // A pay sheet that failed to open leaves nothing saying it is open.
         session_.paySheetOpen = false;
+        lineOneRule_.reset();
         resetIni.reset();
         data_.employees.clearMasterSource();
         data_.employees.refresh();
@@ -136,35 +118,10 @@ void PaySheetLife::open()
     }
 }
 
-// "RESET.INI" as it now stands (a few hundred bytes); nothing where it is
-// missing.
-QByteArray PaySheetLife::lineOneSettingsWritten() const
-{
-    QFile file(QDir(session_.payrollFolder).filePath(ResetFile));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Taken as read only once read whole: a refusal is said again at the next activation.
-void PaySheetLife::readLineOneSettings()
-{
-    const QByteArray written = lineOneSettingsWritten();
-    session_.hoursPerDay = readLineOneHoursPerDay(session_.payrollFolder);
-    readLineOnePay(session_, data_);
-    lineOneSettingsRead_ = written;
-}
-
-// Setup > Overtime Calculation may have been saved meanwhile, here or on
-// another computer: the pay sheet counts line 1 as it now says.
-void PaySheetLife::takeLineOneSettingsSavedMeanwhile()
-{
-    if (lineOneSettingsWritten() != lineOneSettingsRead_)
-        readLineOneSettings();
-}
-
 void PaySheetLife::loadSettingsAndRows()
 {
     resetIni.emplace(inFolder(session_.payrollFolder, ResetFile));
-    readLineOneSettings();
+    lineOneRule_.emplace(session_, data_).takeSavedMeanwhile();
     settings = readPaySheetSettings(session_.payrollFolder);
 
     session_.viewingPastPeriod = false;
@@ -192,7 +149,10 @@ void PaySheetLife::activate()
     if (!session_.viewingPastPeriod) {
         linkEmployeeMaster();
         takeMovedPeriodDates();
-        takeLineOneSettingsSavedMeanwhile();
+        // Setup > Overtime Calculation may have been saved meanwhile, here or
+        // on another computer: what cannot be read is said now.
+        if (lineOneRule_)
+            lineOneRule_->takeSavedMeanwhile();
     }
     loadAccountSetup(session_, data_.accounts);
 }
@@ -236,6 +196,7 @@ void PaySheetLife::close()
     for (Table *table : {&data_.workgroupHeadCounts, &data_.dismissals, &data_.accounts})
         table->close();
     savePaySheetSettings(session_.payrollFolder, settings);
+    lineOneRule_.reset();
     resetIni.reset();
     session_.paySheetOpen = false;
 

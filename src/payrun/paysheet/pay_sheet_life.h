@@ -4,14 +4,15 @@
 // processing makes the pay sheet without showing it and runs open() alone.
 //
 // While it lives the session's `paySheetOpen` is set, `resetIni` is open, the
-// employee master follows the pay sheet's current row and `accountSettings`
-// holds the first twenty pay accounts.
+// employee master follows the pay sheet's current row, `accountSettings`
+// holds the first twenty pay accounts and the data module's rule of line 1
+// is read from the payroll's settings as they stand.
 #pragma once
 
+#include "payrun/paysheet/pay_sheet_line_one_rule.h"
 #include "payrun/paysheet/pay_sheet_settings.h"
 #include "platform/ini/ini_file.h"
 
-#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -64,14 +65,12 @@ private:
     void dropRowsWithoutNumber();
     void roundUpNetPay();
     void takeMovedPeriodDates();
-    QByteArray lineOneSettingsWritten() const;
-    void readLineOneSettings();
-    void takeLineOneSettingsSavedMeanwhile();
 
     Session &session_;
     DataModule &data_;
-    qint64 shownPeriod_ = 0;         // the company's current period the pay sheet showed last
-    QByteArray lineOneSettingsRead_; // "RESET.INI" as last read
+    qint64 shownPeriod_ = 0; // the company's current period the pay sheet showed last
+    // From open() to close().
+    std::optional<PaySheetLineOneRule> lineOneRule_;
 };
 
 // The employee master (`employees`, index "SNumeries") follows the pay sheet's

@@ -8,6 +8,7 @@
 #include "data/data_module.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/i18n/texts.h"
+#include "setup/payrules/line_one_pay.h"
 #include "setup/reference/reference_table_widget.h"
 
 #include <QFormLayout>
@@ -89,7 +90,7 @@ QWidget *PaySheetForm::tariffsPage()
         edit->setMaximumWidth(100);
         form->addRow(QString::fromLatin1(caption), edit);
     }
-    auto *divisor = new QLabel(QString::number(session_.hoursPerDay), page);
+    auto *divisor = new QLabel(savedLineOneHoursPerDay(session_.payrollFolder), page);
     divisor->setObjectName(QStringLiteral("Divisor"));
     form->addRow(pick(session_.english, QStringLiteral("Deeltal (ure per dag)"),
                       QStringLiteral("Divisor (hours per day)")),

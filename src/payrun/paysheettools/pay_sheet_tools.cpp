@@ -51,11 +51,6 @@ double decimalHours(double hoursDotMinutes)
     return hoursDotMinutes < 0 ? -hours : hours;
 }
 
-void requireHoursPerDay(const Session &session)
-{
-    overtimeRates(Money(), 0, 0, session.hoursPerDay, session.english);
-}
-
 void changePaySheetRows(Session &session, DataModule &data, const QString &label,
                         const std::function<void(Table &row)> &change, const Filter &rows)
 {
@@ -100,13 +95,13 @@ void giveEnvelopeMessage(Session &session, DataModule &data)
 
 void updateOvertimeRates(Session &session, DataModule &data)
 {
-    requireHoursPerDay(session);
-    // What refuses is said before the question.
-    const OvertimeScale scale = overtimeScale(session, data);
+    // What refuses is said before the question; the scale is read again
+    // with the answer, whatever was saved while it was asked.
+    overtimeScale(session, data);
     if (answeredYes(session,
                     pick(session.english, OvertimeRatesQuestion, OvertimeRatesQuestionEnglish),
                     QuestionKind::Warning))
-        writeOvertimeRates(session, data.paySheet, scale);
+        writeOvertimeRates(session, data.paySheet, overtimeScale(session, data));
 }
 
 void convertHoursToDays(Session &session, DataModule &data)

@@ -41,9 +41,6 @@ bool answeredYes(Session &session, const QString &question, QuestionKind kind);
 // The data module's pay sheet, when open, goes to its first row.
 void endOnFirstRow(DataModule &data);
 
-// Raises the Process command's message when the hours per day are 0.
-void requireHoursPerDay(const Session &session);
-
 // Walks a view of the pay sheet of its own (narrowed to `rows` when not
 // empty) from its first row to its last in one transaction: each row is
 // edited, changed by `change` and stored, stepping the progress window.

@@ -83,13 +83,15 @@ std::optional<double> OvertimeScale::divisorOf(qint64 employee) const
 OvertimeScale overtimeScale(Session &session, DataModule &data)
 {
     const ScopedOpen employees(data.employees);
-    return overtimeScale(session, data, LineOnePays(data));
+    return overtimeScale(session, data, LineOnePays(data),
+                         readLineOneHoursPerDay(data.employees.databaseFolder()));
 }
 
-OvertimeScale overtimeScale(Session &session, DataModule &data, LineOnePays lineOnePays)
+OvertimeScale overtimeScale(Session &session, DataModule &data, LineOnePays lineOnePays,
+                            double hoursPerDay)
 {
     const ScopedOpen employees(data.employees);
-    OvertimeScale scale{overtimeFactors(data), session.hoursPerDay, std::move(lineOnePays)};
+    OvertimeScale scale{overtimeFactors(data), hoursPerDay, std::move(lineOnePays)};
     const LineOnePay payroll = scale.lineOnePays.payroll();
     if (payroll != LineOnePay::Hour) // the hours per day then divide
         overtimeRates(Money(), scale.factors.normal, scale.factors.sunday, scale.hoursPerDay,

@@ -54,12 +54,12 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
 // How rates 2 and 3 follow from rate 1: the company's factors times an hour's
 // wage, which is rate 1 itself where the employee's line 1 is paid by the
 // hour, else rate 1 over the hours it pays for (LineOneHours::perUnit): his
-// ordinary day, his own or the session's hours per day (`DEELTAL`), for a
+// ordinary day, his own or the payroll's hours per day (`DEELTAL`), for a
 // day's wage; his own week's or the normal hours per period for a period's
 // wage, whatever the payroll pays.
 struct OvertimeScale {
     OvertimeFactors factors;
-    double hoursPerDay = 1;
+    double hoursPerDay = 1; // `DEELTAL` as saved when the scale was read
     LineOnePays lineOnePays;
     double hoursPerPeriod = 0; // read only where an employee needs it
     double weeksPerPeriod = 0; // of the pay frequency, for an employee's own week
@@ -67,13 +67,16 @@ struct OvertimeScale {
     // whose normal quantity counts no period in a payroll paid per period.
     std::optional<double> divisorOf(qint64 employee) const;
 };
-// Raises the message that asks for the hours per day where they divide and
-// are 0, and one naming both where the period's hours that price some
-// employee's hour exceed the 45 hours a week a period of the payroll's pay
-// frequency holds.
+// The scale as the payroll's settings stand now: read by every step that
+// prices an hour when it runs, never kept by a window.  Raises what
+// readLineOneHoursPerDay() raises, the message that asks for the hours per
+// day where they divide and are 0, and one naming both where the period's
+// hours that price some employee's hour exceed the 45 hours a week a period
+// of the payroll's pay frequency holds.
 OvertimeScale overtimeScale(Session &session, DataModule &data);
-// The same for the employees `lineOnePays` already read.
-OvertimeScale overtimeScale(Session &session, DataModule &data, LineOnePays lineOnePays);
+// The same for the employees `lineOnePays` and the hours per day a run read.
+OvertimeScale overtimeScale(Session &session, DataModule &data, LineOnePays lineOnePays,
+                            double hoursPerDay);
 
 // Every row's Tarief2 and Tarief3 of `paySheet` from its Tarief1 by `scale`;
 // a rate whose factor is not set stays as it is.  One transaction.

@@ -44,7 +44,8 @@ QString nothingToProcess(bool eng)
 }
 
 // `pays` takes every employee's line-1 figures, read once for the run's rule
-// and its overtime scale.
+// and its overtime scale; the rule is read from the payroll's settings as
+// they stand now, whatever a window showed.
 RunContext readRunContext(DataModule &data, const RunOptions &options,
                           std::optional<LineOnePays> &pays)
 {
@@ -72,7 +73,7 @@ RunContext readRunContext(DataModule &data, const RunOptions &options,
         data.company.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().pieceWorkHourAccounts[10];
-    run.lineOne = readLineOneHours(data, pays.emplace(data), options.hoursPerDay);
+    run.lineOne = readLineOneHours(data, pays.emplace(data));
     run.sdlPercent = sdlPercentOf(readSdlSetup(data.accounts.databaseFolder()).percent);
     return run;
 }
@@ -250,7 +251,8 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     requireNetPayRounding(data);
     std::optional<LineOnePays> lineOnePays;
     RunContext run = readRunContext(data, options, lineOnePays);
-    const OvertimeScale scale = overtimeScale(session, data, std::move(*lineOnePays));
+    const OvertimeScale scale =
+        overtimeScale(session, data, std::move(*lineOnePays), run.lineOne.hoursPerDay);
     // One folder for the run's tax questions, not one per employee.
     std::optional<TaxExchange> taxExchange;
     if (options.paye)

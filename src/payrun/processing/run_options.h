@@ -43,8 +43,6 @@ struct RunOptions {
     double etiHoursNumber = 0; // etiHoursEdit
     // Earning lines 1..10, then piecework hours.
     std::array<bool, 11> etiAccounts{};
-    // "RESET.INI" DEELTAL: line 1, when it counts days, turned into hours by this.
-    double hoursPerDay = 9;
 
     // The SDL-leviable accounts 1..20 (the skills account list).
     std::array<bool, AccountCount> sdlAccounts{};

@@ -89,7 +89,7 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data,
     layout->addLayout(buttons);
     buildPages();
 
-    deeltal_ = readLineOneHoursPerDay(session_.payrollFolder);
+    // Shown only: the run reads the hours of a day from the payroll when it runs.
     const QString ordinaryDay = savedPayrollsOrdinaryDay(session_.payrollFolder);
     etiHoursPerDayEdit->setText(ordinaryDay);
     leaveHoursPerDayEdit->setText(ordinaryDay);
@@ -171,7 +171,6 @@ RunOptions ProcessingWizardForm::runOptions() const
     options.etiChoice = eti >= 0 ? EtiHoursChoice(eti) : EtiHoursChoice::Ignore;
     for (int box = 0; box < int(etiAccounts.size()); ++box)
         options.etiAccounts[box] = etiAccounts[box]->isChecked();
-    options.hoursPerDay = deeltal_;
     options.overtimeRates = overtimeRates_;
     for (int item = 0; item < int(options.sdlAccounts.size()); ++item)
         options.sdlAccounts[item] = ticked(rekList, item);

@@ -185,8 +185,6 @@ private:
     ScopedOpen paySheets_{data_.paySheet};
     QString payrollName_;
     FieldEditors company_;
-    // "RESET.INI" DEELTAL: the hours per day as a number.
-    double deeltal_ = 9;
     RunOptions figures_; // the numbers read from the pages' edits
     bool overtimeRates_ = false;
     RunRanges ranges_;

@@ -242,13 +242,14 @@ Report hoursWorkedReport(DataModule &data, const QList<HoursWorkedLine> &lines)
 }
 
 // The days worked: line 1's quantities in hours as line 1 is paid (hours,
-// days or periods), over the hours of an ordinary day ("Normal Hours Per Day
-// ", `DEELTAL` being an hourly wage's 1 or a period's hours).
+// days or periods), over the hours of the employee's ordinary day: his own
+// where he has one, else the payroll's (readPayrollsOrdinaryDay()).
 QList<SickLeaveLine> determineSickLeave(DataModule &data)
 {
     const LineOnePays lineOnePays(data);
-    const LineOneHours lineOne =
-        readLineOneHours(data, lineOnePays, readNormalHoursPerDay(data.paySheet.databaseFolder()));
+    const LineOneHours lineOne = readLineOneHours(
+        data, lineOnePays,
+        readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), lineOnePays.payroll()));
     const PeriodRanges ranges = periodRanges(data);
     Query query = rangeQuery(
         data, ranges,
@@ -270,9 +271,10 @@ QList<SickLeaveLine> determineSickLeave(DataModule &data)
         if (number < ranges.firstNumber || number > ranges.lastNumber)
             continue;
         paySheet.edit();
+        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
         paySheet.field("TotHoev1")
-            .setFloat(quantities.value(number) * lineOne.perUnit(lineOnePays.employeeOf(number)) /
-                      lineOne.hoursPerDay);
+            .setFloat(quantities.value(number) * lineOne.perUnit(employee) /
+                      lineOne.dayOf(employee));
         paySheet.post();
         lines.append({int(number), paySheet.field("Naam").asString(),
                       paySheet.field("TotHoev1").asFloat(), paySheet.field("SickCalc").asFloat(),

@@ -184,4 +184,14 @@ LineOneHours readLineOneHours(DataModule &data, const LineOnePays &pays, double 
                           hoursPerPeriod);
 }
 
+LineOneHours readLineOneHours(DataModule &data)
+{
+    return readLineOneHours(data, readLineOneHoursPerDay(data.employees.databaseFolder()));
+}
+
+LineOneHours readLineOneHours(DataModule &data, const LineOnePays &pays)
+{
+    return readLineOneHours(data, pays, readLineOneHoursPerDay(data.employees.databaseFolder()));
+}
+
 } // namespace velder

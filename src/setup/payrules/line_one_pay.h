@@ -102,5 +102,11 @@ LineOneHours readLineOneHours(DataModule &data, double hoursPerDay,
 // The same for the employees `pays` already read.
 LineOneHours readLineOneHours(DataModule &data, const LineOnePays &pays, double hoursPerDay,
                               const std::function<double()> &hoursPerPeriod = {});
+// The payroll's rule as its settings stand now, `DEELTAL` read by
+// readLineOneHoursPerDay(): what a step that counts or prices line 1 asks
+// when it runs.
+LineOneHours readLineOneHours(DataModule &data);
+// The same for the employees `pays` already read.
+LineOneHours readLineOneHours(DataModule &data, const LineOnePays &pays);
 
 } // namespace velder

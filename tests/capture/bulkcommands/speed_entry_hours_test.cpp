@@ -69,8 +69,7 @@ TEST(HoursWorkedFromAccounts, SumsTheTickedLinesAndThePieceworkHours)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
-        payroll.session.hoursPerDay = 9;
-        payroll.session.lineOnePay = LineOnePay::Day;
+        payroll.saveLineOne("Day");
         payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}, {"Hoev3", "7"}, {"UreGewerk", "1"}});
         auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
         master->locate({QStringLiteral("Nommer")}, {1});
@@ -88,8 +87,7 @@ TEST(HoursWorkedFromAccounts, SumsTheTickedLinesAndThePieceworkHours)
 TEST(HoursWorkedFromLines, DaysTimesHoursPerDayPlusOvertimeAndSundayHours)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.hoursPerDay = 9;
-    payroll.session.lineOnePay = LineOnePay::Day;
+    payroll.saveLineOne("Day");
     payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}, {"Hoev3", "7"}, {"Hoev4", "100"}});
     applySpeedEntryFilter(payroll.data, {.workGroup = "A"}, payroll.prompt, nullptr);
     payroll.prompt.queueAnswer(Answer::Yes);
@@ -105,14 +103,14 @@ TEST(HoursWorkedFromLines, DaysTimesHoursPerDayPlusOvertimeAndSundayHours)
 TEST(HoursWorkedFromLines, LineOneCountsAsTheEmployeesLineOneIsPaid)
 {
     const struct {
-        LineOnePay payroll;
+        const char *payroll;
         double normalQuantity;
         const char *quantity;
         const char *hours;
-    } cases[] = {{LineOnePay::Hour, 180, "160", "160"},
-                 {LineOnePay::Day, 22, "20", "180"},
-                 {LineOnePay::Day, 1, "1", "173.33"},
-                 {LineOnePay::Period, 1, "1", "173.33"}};
+    } cases[] = {{"Hour", 180, "160", "160"},
+                 {"Day", 22, "20", "180"},
+                 {"Day", 1, "1", "173.33"},
+                 {"Period", 1, "1", "173.33"}};
     CountedLines lineOne{};
     lineOne[0] = true;
     const std::function<void(DataModule &)> fills[] = {
@@ -123,9 +121,7 @@ TEST(HoursWorkedFromLines, LineOneCountsAsTheEmployeesLineOneIsPaid)
         for (const auto &fill : fills) {
             SCOPED_TRACE(c.hours);
             SpeedEntryPayroll payroll;
-            payroll.session.hoursPerDay = 9;
-            payroll.session.hoursPerPeriod = 173.33;
-            payroll.session.lineOnePay = c.payroll;
+            payroll.saveLineOne(c.payroll, 9, "173.33");
             auto master = payroll.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
             master->locate({QStringLiteral("Nommer")}, {1});
             master->edit();
@@ -164,8 +160,7 @@ TEST(HoursWorkedChoice, ShowsAndKeepsTheTicksOfEarningAccountsEvenAfterCancel)
 TEST(HoursWorkedChoice, TheSpeedEntriesMenuOpensItModallyAndItsSumIsStored)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.hoursPerDay = 9;
-    payroll.session.lineOnePay = LineOnePay::Day;
+    payroll.saveLineOne("Day");
     payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}});
     RecordingDocumentOpener opener;
     SpeedEntryForm form(payroll.session, payroll.data, opener);

@@ -221,8 +221,7 @@ TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
 TEST(LeaveTools, FillsHoursWorkedWithNormalTime)
 {
     SpeedEntryPayroll payroll;
-    payroll.session.hoursPerDay = 8.5;
-    payroll.session.lineOnePay = LineOnePay::Day;
+    payroll.saveLineOne("Day", 8.5);
     payroll.store(1, {{"Hoev1", "20"}, {"UreGewerk", "1"}});
     payroll.prompt.queueAnswer(Answer::Yes);
     fillNormalWorkingHours(payroll.data);

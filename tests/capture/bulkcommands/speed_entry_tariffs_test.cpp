@@ -75,7 +75,7 @@ protected:
         company->field("Oortydtarief2").setFloat(2);
         company->post();
         payroll.data.company.refresh();
-        payroll.session.hoursPerDay = 9;
+        setLineOneHoursPerDay(payroll.payroll.fixture, 9);
         // employee 6 has a pay sheet but no master record
         payroll.store(1, {{"Tarief1", "450"}});
         payroll.store(6, {{"Werkspan", "A"}, {"Tarief1", "300"}});
@@ -151,13 +151,15 @@ TEST_F(Tariffs, NoHoursPerDayIsRefusedBeforeAnyRateChanges)
 {
     const QMap<int, QString> rates = masterRates();
     setLineOnePaidPer(payroll.payroll.fixture, QStringLiteral("Day"));
-    payroll.session.hoursPerDay = 0;
+    setLineOneHoursPerDay(payroll.payroll.fixture, 0);
     payroll.prompt.queueAnswer(Answer::Yes);
     try {
         postNewTariffs(payroll.data, nullptr);
         ADD_FAILURE() << "not refused";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), "Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
+        EXPECT_EQ(error.message(),
+                  "The hours per day (DEELTAL in RESET.INI) must be a number above 0, not \"0\": "
+                  "set them in Setup > Overtime Calculation. Nothing was written.");
     }
     EXPECT_EQ(masterRates(), rates);
     EXPECT_EQ(payroll.stored("Tarief2"), (QList<QString>{"", "", "", "", ""}));

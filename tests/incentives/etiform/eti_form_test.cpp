@@ -84,7 +84,6 @@ TEST_F(EtiFormTest, ShowingReadsTheAccountsAndHoursAndCopiesTheServiceDates)
 
     const auto form = showForm();
 
-    EXPECT_EQ(form->etiHoursPerDay(), 7.5);
     EXPECT_EQ(form->etiAccountFlags()[1], 1);
     EXPECT_EQ(form->etiAccountFlags()[11], 0);
     EXPECT_EQ(eti.lines("SELECT \"Datum indiens\" AS v FROM {db}.AANSTEL WHERE Nommer = 2"),

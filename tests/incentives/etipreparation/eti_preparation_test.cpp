@@ -37,7 +37,7 @@ protected:
 
     std::optional<EtiYearTotals> prepare()
     {
-        return prepareEtiData(*eti.fixture.session, eti.data, {flags, 8}, ranges);
+        return prepareEtiData(*eti.fixture.session, eti.data, {flags}, ranges);
     }
 
     QStringList rows(const QString &fields, const QString &table, const QString &order)
@@ -106,7 +106,7 @@ TEST_F(EtiPreparationTest, MarkedEarningsLessMarkedDeductionsMakeTheRemuneration
     // The older preparation leaves the deductions out.
     for (int answer = 0; answer < 2; ++answer)
         eti.fixture.prompt.queueAnswer(Answer::Yes);
-    ASSERT_TRUE(prepareEtiByMonth(*eti.fixture.session, eti.data, {flags, 8}, ranges));
+    ASSERT_TRUE(prepareEtiByMonth(*eti.fixture.session, eti.data, {flags}, ranges));
     EXPECT_EQ(monthRow(1, 5).section(':', 0, 0), QStringLiteral("30000000"));
     EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Preparation completed"));
 }

@@ -271,11 +271,19 @@ TEST_F(PaysheetHistoryTest, HoursComeFromThePaymentHistory)
     EXPECT_EQ(rowsInView({"UreGewerk"}), (QStringList{"2|1|27.5", "2|2|10"}));
     importDaysFromHistory(*fixture.data);
     EXPECT_EQ(rowsInView({"UreGewerk"}), (QStringList{"2|1|187.5", "2|2|90"}));
+    // A day of his own of 4 hours.
+    auto master = fixture.openTable("AANSTEL");
+    ASSERT_TRUE(master->locate({"Nommer"}, {1}));
+    master->edit();
+    master->field("Dagure").setFloat(4);
+    master->post();
+    importDaysFromHistory(*fixture.data);
+    EXPECT_EQ(rowsInView({"UreGewerk"}), (QStringList{"2|1|87.5", "2|2|90"}));
 
     IniFile(QDir(fixture.payrollFolder).filePath("RESET.INI"))
         .writeString("REGISTER", "UREPERDAG", "nine");
     EXPECT_THROW(importDaysFromHistory(*fixture.data), Error);
-    EXPECT_EQ(rowsInView({"UreGewerk"}), (QStringList{"2|1|187.5", "2|2|90"}));
+    EXPECT_EQ(rowsInView({"UreGewerk"}), (QStringList{"2|1|87.5", "2|2|90"}));
 }
 
 TEST_F(PaysheetHistoryTest, ExportKeepsItsColumnsAndQuotesANameWithAComma)

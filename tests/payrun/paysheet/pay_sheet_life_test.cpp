@@ -7,6 +7,7 @@
 #include "platform/ini/ini_file.h"
 #include "support/statement_counts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -46,7 +47,6 @@ TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
 {
     QFile::remove(payrollFile("RESET.INI"));
     life.open();
-    EXPECT_EQ(session.hoursPerDay, 9);
     EXPECT_TRUE(session.paySheetOpen);
     EXPECT_FALSE(life.settings.timeCardUsed);
     EXPECT_EQ(life.settings.cashfocusFile, "Cashfocus.txt");
@@ -84,7 +84,6 @@ TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberKeepThePaySheetClosed)
         reset().writeString("RESET", "DEELTAL", QLatin1String(c.deeltal));
         if (c.paidPer)
             setLineOnePaidPer(payroll.fixture, QLatin1String(c.paidPer));
-        session.hoursPerDay = 7;
         try {
             life.open();
             ADD_FAILURE() << "the pay sheet opened";
@@ -151,21 +150,26 @@ TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
         return shown;
     };
     EXPECT_EQ(editedLeaveHours(), QString());
-    EXPECT_FALSE(session.lineOnePay);
 
     setLineOnePaidPer(payroll.fixture, QStringLiteral("Hour"));
     EXPECT_EQ(editedLeaveHours(), QStringLiteral("22"));
 
     // Chosen, and the hours of a day changed, while the pay sheet stands
-    // open: it counts so once active again.
+    // open: its rows count so at once, and no rule is kept past a refusal.
     reset().deleteKey("OverTimeCalc", "TimeWorkPaidPer");
+    setForEmployees("AANSTEL", "Werksure", {"22", "0", "0"});
     life.open();
-    EXPECT_FALSE(session.lineOnePay);
+    const auto leaveHours = [this] {
+        EXPECT_TRUE(data.paySheet.findKey({1}));
+        const Field hours = data.paySheet.field("LeaveHrs");
+        return hours.isNull() ? QString() : QString::number(hours.asFloat());
+    };
+    EXPECT_EQ(leaveHours(), QString());
     setLineOnePaidPer(payroll.fixture, QStringLiteral("Day"));
     reset().writeString("RESET", "DEELTAL", "8");
-    life.activate();
-    EXPECT_EQ(session.lineOnePay, LineOnePay::Day);
-    EXPECT_EQ(session.hoursPerDay, 8);
+    QCoreApplication::processEvents(); // the clerk's next action
+    data.paySheet.refresh();
+    EXPECT_EQ(leaveHours(), QStringLiteral("176"));
 
     // Hours that are no number are refused at every activation until mended,
     // never taken as read.
@@ -174,7 +178,8 @@ TEST_F(PaySheetLifeTest, LeaveHoursShowNothingWhileLineOnesPayIsNotChosen)
     EXPECT_THROW(life.activate(), Error);
     reset().writeString("RESET", "DEELTAL", "9");
     life.activate();
-    EXPECT_EQ(session.hoursPerDay, 9);
+    data.paySheet.refresh();
+    EXPECT_EQ(leaveHours(), QStringLiteral("198"));
     life.close();
 }
 
@@ -238,7 +243,6 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnDiskBetweenTwoOpeningsShowInTheSecond)
     life.open();
     EXPECT_EQ(life.settings.cashfocusFile, "Ander.txt");
     EXPECT_EQ(life.settings.tools[9], "Graaf");
-    EXPECT_EQ(session.hoursPerDay, 8);
     EXPECT_TRUE(session.payslipBalances[3]);
     EXPECT_TRUE(session.pieceWorkHourAccounts[3]);
     EXPECT_EQ(life.settings.bankWindhoekEdits[4], "Tak");

@@ -17,7 +17,8 @@ namespace {
 using PaySheetToolStep = void (*)(Session &, DataModule &);
 
 const QString NoDivisor =
-    QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
+    QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number above 0, not "
+                   "\"0\": set them in Setup > Overtime Calculation. Nothing was written.");
 
 class PaySheetToolsTest : public testing::Test {
 protected:
@@ -105,7 +106,7 @@ TEST_F(PaySheetToolsTest, RatesAndConversionsChangeEveryRowAsTheToolSays)
         setPaySheet(1, "Tarief2", 0);
         setPaySheet(1, "Tarief3", 0);
         setPaySheet(1, each.field, each.value);
-        session.hoursPerDay = each.hoursPerDay;
+        setLineOneHoursPerDay(payroll.fixture, each.hoursPerDay);
         const int shownBefore = int(prompt.shown().size());
         runTool(each.tool, each.error.isEmpty() ? std::optional(Answer::Yes) : std::nullopt);
         const QStringList fields =
@@ -129,6 +130,7 @@ TEST_F(PaySheetToolsTest, HoursToDaysLeavesAPeriodsWageAsItStands)
         ASSERT_NO_FATAL_FAILURE(
             setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), normalQuantity));
         setPaySheet(1, "Hoev1", 45);
+        setLineOneHoursPerDay(payroll.fixture, 9);
         runTool(convertHoursToDays, Answer::Yes);
         EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), days) << normalQuantity;
     }

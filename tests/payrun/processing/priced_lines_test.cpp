@@ -70,7 +70,6 @@ protected:
                           QString::number(c.deeltal));
         reset.writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("NormalHoursPerPeriod"),
                           QLatin1String(c.hoursPerPeriod));
-        fixture.session->hoursPerDay = c.deeltal;
         options.overtimeRates = c.overtimeRates;
         auto master = fixture.openTable(QStringLiteral("AANSTEL"));
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));

@@ -227,7 +227,7 @@ TEST_F(ProcessingPayroll, HoursFromNormalTimeCountAsTheEmployeeIsPaid)
                  {"Period", "Period", 1, 1, 173.33}};
     options.etiChoice = EtiHoursChoice::FromAccounts;
     options.etiAccounts[0] = true;
-    options.hoursPerDay = 9;
+    setLineOneHoursPerDay(fixture, 9);
     options.leaveEqualsIncrement = false;
     options.leaveFromHours = true;
     options.leaveFactor = QStringLiteral("17");
@@ -457,7 +457,7 @@ TEST_F(ProcessingPayroll, OvertimeRatesAreWorkedOutWithTheRunFromLineOnesWage)
                 paySheet->post();
             }
         }
-        fixture.session->hoursPerDay = c.hoursPerDay;
+        setLineOneHoursPerDay(fixture, c.hoursPerDay);
         if (!c.rate2) {
             const QString message = refusal();
             EXPECT_TRUE(message.contains(QStringLiteral("line 2 Overtime, 3 hours at 37.79")))
@@ -512,7 +512,7 @@ TEST_F(ProcessingPayroll, TheNormalHoursOfAPeriodFollowThePayFrequencyAndTheAct)
         if (c.saved)
             reset.writeString(QStringLiteral("OverTimeCalc"),
                               QStringLiteral("NormalHoursPerPeriod"), QLatin1String(c.saved));
-        fixture.session->hoursPerDay = c.deeltal;
+        setLineOneHoursPerDay(fixture, c.deeltal);
         {
             auto company = fixture.openTable(QStringLiteral("FIRMA"));
             company->edit();

@@ -267,30 +267,38 @@ TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange
     EXPECT_DOUBLE_EQ(sheet->field("TotHoev1").asFloat(), 39);
 }
 
-// The days worked count line 1 as it is paid: 351 hours of a day of 9 hours
-// are 39 days, two months' wages 43.33 days of 195 hours a month; one day of
-// sick leave for every 26 days worked.
+// The days worked count line 1 as it is paid, in the employee's own day:
+// 351 hours of a day of 9 hours are 39 days, of his own day of 8 hours 43.88;
+// two months' wages 43.33 days of 195 hours a month; 30 days of a day's wage
+// 30 days whatever hours his day or the payroll's has; one day of sick leave
+// for every 26 days worked.
 TEST_F(PeriodReportsTest, SickLeaveCountsTheDaysWorkedAsLineOneIsPaid)
 {
-    // Days of the 9-hour ordinary day ("Normal Hours Per Day " as never saved),
-    // whatever `DEELTAL` holds: Overtime Calculation saves "1" for an hourly
-    // wage and the period's hours for a period's wage.
+    // Days of the 9-hour ordinary day ("Normal Hours Per Day " as never saved)
+    // where line 1 is not paid by the day, whatever `DEELTAL` holds: Overtime
+    // Calculation saves "1" for an hourly wage and the period's hours for a
+    // period's wage.
     const struct {
         const char *paidPer;
         double normalQuantity;
         double first, second; // the quantities of line 1 posted
         double days;
         const char *deeltal = "9";
+        double ownDay = 0; // `Dagure`
     } cases[] = {{"Hour", 40, 234, 117, 39},
                  {"Hour", 1, 1, 1, 2 * 195.0 / 9},
                  {"Hour", 40, 234, 117, 39, "1"},
+                 {"Hour", 40, 234, 117, 351 / 8.0, "1", 8},
                  {"Period", 1, 1, 1, 2 * 195.0 / 9, "195"},
-                 {"Day", 20, 20, 10, 30}};
+                 {"Day", 20, 20, 10, 30},
+                 {"Day", 20, 20, 10, 30, "8"},
+                 {"Day", 20, 20, 10, 30, "9", 4}};
     payroll.add({1, "Kontant"});
     for (const auto &c : cases) {
         inFolder(payroll.fixture.payrollFolder, ResetFile)
             .writeString(ResetSection, DeeltalKey, QString::fromLatin1(c.deeltal));
-        setEmployeeLineOne(payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normalQuantity);
+        setEmployeeLineOne(payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normalQuantity,
+                           c.ownDay);
         payroll.fixture.openTable(QStringLiteral("Bstaat1"))->emptyTable();
         addPosted({1, 3, "Betaal", c.first, 0, 0, 0});
         addPosted({1, 4, "Betaal", c.second, 0, 0, 0});

@@ -38,9 +38,10 @@ std::optional<QString> applyMinimumWage(DataModule &data)
 {
     if (auto refused = refuseBundleWork(data))
         return refused;
-    // Without the rule of line 1 no line has a normal rate to be topped up to.
-    if (!data.session().pieceworkLineOne)
-        takePieceworkLineOne(data);
+    // The rule of line 1 as the payroll's settings stand now, whatever the
+    // form read when it showed; without it no line has a normal rate to be
+    // topped up to.
+    takePieceworkLineOne(data);
     Table &bundles = data.pieceworkBundles;
     Table &lines = data.pieceworkBundleLines;
     Transaction transaction(data.session().databases);

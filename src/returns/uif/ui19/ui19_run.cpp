@@ -274,8 +274,7 @@ Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
                    const Ui19Progress &progress)
 {
     // Read before the schedule is emptied: a setting refused leaves it as it was.
-    const LineOneHours lineOne =
-        readLineOneHours(data, readLineOneHoursPerDay(session.payrollFolder));
+    const LineOneHours lineOne = readLineOneHours(data);
     emptySchedule(session);
     ScopedOpen accountsOpen(data.accounts);
     ScopedOpen companyOpen(data.company);

@@ -237,8 +237,8 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return false;
     // An editor left as it opened changes nothing: an amount shown rounded
     // keeps the decimals stored.  A hidden cell shows nothing of what it holds.
-    if (!pending_ && column.shown != GridColumn::Shown::Hidden && index.row() < rows_.texts.size() &&
-        typed == rows_.texts[index.row()][index.column()])
+    if (!pending_ && column.shown != GridColumn::Shown::Hidden &&
+        index.row() < rows_.texts.size() && typed == rows_.texts[index.row()][index.column()])
         return true;
     if (!pending_)
         pending_ = PendingRow{index.row(), false, {}, shownStamp(index.row())};

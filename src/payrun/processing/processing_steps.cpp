@@ -132,11 +132,13 @@ void calcAttendanceBonus(ProcessRow &row, const RunContext &run)
     }
 }
 
+// Leave days are days of the employee's own day where he has one, else of
+// the day typed.
 void calcLeaveFromHours(ProcessRow &row, const RunContext &run)
 {
     row.Verlofink = row.TotUreGewerk / run.leaveFactor;
     if (run.options.convertLeaveHoursToDays)
-        row.Verlofink /= run.leaveHoursPerDay;
+        row.Verlofink /= LineOneHours{.hoursPerDay = run.leaveHoursPerDay}.dayOf(row.lineOne());
 }
 
 void copyLeaveIncrement(ProcessRow &row)

@@ -407,15 +407,19 @@ struct LeaveCase {
     const char *hoursPerDay;
     bool equalsIncrement;
     double Verlofink;
+    double ownDay = 0; // the employee's own ordinary day; 0: none
 };
 
 // 170 hours worked on an hour account, one hour of leave for every 17; the
-// employee's leave increment is 1.5.
+// employee's leave increment is 1.5.  Days are days of his own day where he
+// has one.
 TEST_F(ProcessingSteps, LeaveEarned)
 {
     const LeaveCase cases[] = {
         {"OneHourForEvery17", true, false, "8", false, 10},
         {"TurnedIntoDays", true, true, "8", false, 1.25},
+        {"TurnedIntoDaysOfHisOwnDay", true, true, "8", false, 2.5, 4},
+        {"HisOwnDayLeavesHoursAsHours", true, false, "8", false, 10, 4},
         {"IncrementWinsOverHours", true, true, "8", true, 1.5},
         {"IncrementAlone", false, false, "8", true, 1.5},
     };
@@ -429,6 +433,7 @@ TEST_F(ProcessingSteps, LeaveEarned)
         row = {};
         row.sheet.Hoev[1] = 170;
         row.Verlofinkrement = 1.5;
+        row.Dagure = c.ownDay;
         process();
         EXPECT_EQ(row.TotUreGewerk, 170) << c.name;
         EXPECT_DOUBLE_EQ(row.Verlofink, c.Verlofink) << c.name;

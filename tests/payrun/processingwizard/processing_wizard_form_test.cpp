@@ -194,21 +194,24 @@ TEST_F(ProcessingWizardTest, TheHoursPerDayShownAreTheHoursOfADay)
 
 // A payroll paid by the day whose stored day is longer than the Act's
 // ordinary day, saved before it was held to it or by hand, is not processed:
-// the wizard refuses to open, naming the setting.
+// the run refuses, naming the setting, and writes nothing.
 TEST_F(ProcessingWizardTest, ADayPaidPayrollsDayBeyondTheActIsNotProcessed)
 {
     payrollFile("RESET.INI").writeString("OverTimeCalc", "TimeWorkPaidPer", "Day");
     payrollFile("RESET.INI").writeString("RESET", "DEELTAL", "24");
-    try {
-        open();
-        ADD_FAILURE() << "the wizard opened";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(),
-                  "The normal hours per day of a line 1 paid by the day, 24, are more than the 9 "
-                  "ordinary hours of a day the Act allows, as an employee's own day (Basic "
-                  "Conditions of Employment Act s 9): set \"Normal Hours Per Day \" in Setup > "
-                  "Overtime Calculation to at most 9. Nothing was written.");
-    }
+    const int errors = prompt.count(ShownKind::Error);
+    open();
+    chooseRanges(1, 6, "A", "Z");
+    walkToChoices();
+    next();
+    ASSERT_EQ(prompt.count(ShownKind::Error), errors + 1);
+    EXPECT_TRUE(prompt.shown().back().text.contains(
+        "The normal hours per day of a line 1 paid by the day, 24, are more than the 9 "
+        "ordinary hours of a day the Act allows, as an employee's own day (Basic "
+        "Conditions of Employment Act s 9): set \"Normal Hours Per Day \" in Setup > "
+        "Overtime Calculation to at most 9."))
+        << prompt.shown().back().text.toStdString();
+    EXPECT_FALSE(readProcessingRecord(payroll.fixture.payrollFolder));
 }
 
 TEST_F(ProcessingWizardTest, TheCloseBoxWritesTheHourAndSkillsTicks)

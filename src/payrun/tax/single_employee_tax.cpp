@@ -42,7 +42,7 @@ struct SingleTaxable {
     Money annualPayments;
 };
 
-Money taxablePart(const SingleTaxAccount &account, Money amount)
+Money exactTaxablePart(const SingleTaxAccount &account, Money amount)
 {
     return currencyRoundScaled(amount, account.Bel, 100);
 }
@@ -51,13 +51,13 @@ SingleTaxable taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines
 {
     SingleTaxable taxable;
     for (int line = 0; line < 10; ++line) {
-        const Money earning = taxablePart(input.accounts[line], input.lineAmounts[line]);
+        const Money earning = exactTaxablePart(input.accounts[line], input.lineAmounts[line]);
         if (isAnnualPayment(input.earningCodes[line]))
             taxable.annualPayments += earning;
         else
             taxable.regular += earning;
         const Money deduction = lines[line].value_or(input.Bedrag[line]);
-        taxable.regular -= taxablePart(input.accounts[deductionAccount(line) - 1], deduction);
+        taxable.regular -= exactTaxablePart(input.accounts[deductionAccount(line) - 1], deduction);
     }
     return taxable;
 }

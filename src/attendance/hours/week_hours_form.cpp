@@ -12,6 +12,7 @@
 #include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
+#include "setup/periods/current_period_strip_gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,8 @@ WeekHoursForm::WeekHoursForm(Session &session, DataModule &data, QWidget *parent
     : QDialog(parent), session_(session), data_(data),
       hours_(payrollTable(session, QStringLiteral("Ure"))),
       setup_(payrollTable(session, QStringLiteral("UreOpstel"))),
-      paySheetOpen_(std::make_unique<ScopedOpen>(data.paySheet)), timeWork_(new GridModel(this)),
+      paySheetOpen_(std::make_unique<ScopedOpen>(data.paySheet)),
+      companyOpen_(std::make_unique<ScopedOpen>(data.company)), timeWork_(new GridModel(this)),
       absent_(new GridModel(this)), setupModel_(new GridModel(this))
 {
     const bool eng = session.english;
@@ -107,6 +109,7 @@ WeekHoursForm::WeekHoursForm(Session &session, DataModule &data, QWidget *parent
     voltooiButton = new QPushButton(weekHoursText(WeekHoursText::Close, eng), this);
     connect(voltooiButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new CurrentPeriodStrip(data.company, session.prompt, this));
     layout->addWidget(tabPages);
     layout->addWidget(voltooiButton, 0, Qt::AlignRight);
 }

@@ -1,8 +1,8 @@
-// The hours window `WeekHoursForm` "Ure": a week's hours and leave per employee
-// ("Tydwerk", "Afwesig") over the week setup ("Opstel"), with the steps of
-// week_hours.h behind its buttons; "Verwerk" splits the week of the period
-// the week box shows.  Opened modally from the pay sheet and
-// from the main window.
+// The hours window `WeekHoursForm` "Ure", under the current period's strip: a
+// week's hours and leave per employee ("Tydwerk", "Afwesig") over the week
+// setup ("Opstel"), with the steps of week_hours.h behind its buttons;
+// "Verwerk" splits the week of the period the week box shows.  Opened modally
+// from the pay sheet and from the main window.
 #pragma once
 
 #include "core/scoped_open.h"
@@ -69,6 +69,7 @@ private:
     std::unique_ptr<Table> hours_;
     std::unique_ptr<Table> setup_;
     std::unique_ptr<ScopedOpen> paySheetOpen_;
+    std::unique_ptr<ScopedOpen> companyOpen_; // for the period strip
     GridModel *timeWork_;
     GridModel *absent_;
     GridModel *setupModel_;

@@ -19,9 +19,11 @@
 #include "platform/text/cp1252.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
+#include "setup/periods/current_period_strip_gui.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,7 +93,8 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
       week_(registerCursor(session, QStringLiteral("RegWeek"))),
       setup_(registerCursor(session, QStringLiteral("RegPeriode"))),
       entries_(registerCursor(session, QStringLiteral("RegInlees"))),
-      paySheetOpen_(std::make_unique<ScopedOpen>(data.paySheet)), leaveLines_(new GridModel(this)),
+      paySheetOpen_(std::make_unique<ScopedOpen>(data.paySheet)),
+      companyOpen_(std::make_unique<ScopedOpen>(data.company)), leaveLines_(new GridModel(this)),
       leave_(new GridModel(this)), registerLines_(new GridModel(this)),
       register_(new GridModel(this)), period_(new GridModel(this)), weekModel_(new GridModel(this))
 {
@@ -114,6 +117,7 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     workedWeekdays_ = workedWeekdays(*week_);
     data.paySheet.first();
     periodPanel = new QLabel(registerPeriodCaption(currentPeriod()), this);
+    periodPanel->setObjectName(QStringLiteral("periodPanel"));
     tabPages = new QTabWidget(this);
     tabPages->addTab(buildLeavePage(), QStringLiteral("Verlof"));
     tabPages->addTab(buildRegisterPage(), QStringLiteral("Register"));
@@ -128,6 +132,7 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     connect(voltooiButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(periodPanel);
+    layout->addWidget(new CurrentPeriodStrip(data.company, session.prompt, this));
     layout->addWidget(tabPages);
     layout->addWidget(voltooiButton, 0, Qt::AlignRight);
     loadHelp();
@@ -398,6 +403,16 @@ QTableView *RegisterForm::gridOver(GridModel *model, bool wholeRows)
     if (wholeRows)
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     return grid;
+}
+
+// Back at the window, the caption shows the period another computer may
+// have set meanwhile, as the strip below it does.
+bool RegisterForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        showingErrors(session_.prompt,
+                      [this] { periodPanel->setText(registerPeriodCaption(currentPeriod())); });
+    return QDialog::event(event);
 }
 
 std::optional<RegisterPeriod> RegisterForm::currentPeriod()

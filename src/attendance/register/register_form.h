@@ -1,8 +1,9 @@
-// The attendance register `RegisterForm` "Bywoningsregister": the week
-// template, the current period's days, the register rows of each pay-sheet
-// line with their split worked out as they are shown, and the steps of
-// register_steps.h behind its buttons.  Opened modally from the pay sheet and
-// from the main window.
+// The attendance register `RegisterForm` "Bywoningsregister": the current
+// period as a caption and a strip, both read again whenever the window is
+// active again, the week template, the current period's days, the register
+// rows of each pay-sheet line with their split worked out as they are shown,
+// and the steps of register_steps.h behind its buttons.  Opened modally from
+// the pay sheet and from the main window.
 #pragma once
 
 #include "attendance/register/register_steps.h"
@@ -63,6 +64,9 @@ public:
     Table &periodSetup() { return *setup_; }
     Table &entries() { return *entries_; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     QWidget *buildLeavePage();
     QWidget *buildRegisterPage();
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<Table> setup_;
     std::unique_ptr<Table> entries_;
     std::unique_ptr<ScopedOpen> paySheetOpen_;
+    std::unique_ptr<ScopedOpen> companyOpen_; // for the period strip
     GridModel *leaveLines_;
     GridModel *leave_;
     GridModel *registerLines_;

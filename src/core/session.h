@@ -8,7 +8,6 @@
 #pragma once
 
 #include "core/account_roles.h"
-#include "core/line_one_hours.h"
 #include "platform/money/money.h"
 
 #include <QDateTime>
@@ -112,11 +111,6 @@ struct Session {
     QString printPort;
     // The place (1..4) of the next A6 text envelope in its cycle of four.
     int a6EnvelopeCounter = 1;
-
-    // The payroll's rule of line 1 the piecework lines price a worker's normal
-    // hour by, while the piecework form shows; none while it does not or where
-    // the rule cannot be had.
-    std::optional<LineOneHours> pieceworkLineOne;
 
     // The present date and time; tests set `clock` to fix the day.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };

@@ -12,13 +12,18 @@
 #include "platform/db/table/table.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velder {
 
 struct Session;
+
+// The windows whose figures count line 1 by the rule as the settings stand.
+enum class LineOneRuleFor { PaySheet, Piecework };
 
 // The in-memory dataset payrollNameForReports: while a payroll is open it holds one
 // row whose stelselNaam (text, 50 characters) is the open payroll's name, for
@@ -76,16 +81,20 @@ public:
     const std::function<void()> &employeeFormCopy() const { return employeeFormCopy_; }
 
     // How the payroll counts line 1 as its settings stand now, for the figures
-    // worked out as a pay sheet shows (its leave hours); set by the pay sheet
-    // while it lives and cleared when it goes.  None while unset, or where the
-    // payroll never chose or its settings cannot be read.
-    void setLineOneRuleReader(std::function<std::optional<LineOneHours>()> reader)
+    // worked out as a window shows: the pay sheet's leave hours, the
+    // piecework lines' normal hour.  Set by that window while it lives and
+    // given back to the one it replaced when it goes.  None while unset, or
+    // where the payroll never chose or its settings cannot be read.
+    using LineOneRuleReader = std::function<std::optional<LineOneHours>()>;
+    // Returns the reader it replaces.
+    LineOneRuleReader setLineOneRuleReader(LineOneRuleFor use, LineOneRuleReader reader)
     {
-        lineOneRuleReader_ = std::move(reader);
+        return std::exchange(lineOneRuleReaders_[std::size_t(use)], std::move(reader));
     }
-    std::optional<LineOneHours> lineOneRule() const
+    std::optional<LineOneHours> lineOneRule(LineOneRuleFor use) const
     {
-        return lineOneRuleReader_ ? lineOneRuleReader_() : std::nullopt;
+        const LineOneRuleReader &reader = lineOneRuleReaders_[std::size_t(use)];
+        return reader ? reader() : std::nullopt;
     }
 
 private:
@@ -213,7 +222,7 @@ private:
     std::vector<Table *> tables_;
     std::vector<Query *> queries_;
     std::function<void()> employeeFormCopy_;
-    std::function<std::optional<LineOneHours>()> lineOneRuleReader_;
+    std::array<LineOneRuleReader, 2> lineOneRuleReaders_;
     QString networkControlDirectory_;
 };
 

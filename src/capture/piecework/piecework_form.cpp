@@ -4,7 +4,6 @@
 
 #include "capture/piecework/bundles/bundle_refusals.h"
 #include "capture/piecework/bundles/sliding_scale.h"
-#include "capture/piecework/piecework_line_one.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -76,10 +75,9 @@ QWidget *PieceworkForm::headerStrip()
 
 void PieceworkForm::showEvent(QShowEvent *event)
 {
-    if (!lineOneTaken_) {
-        lineOneTaken_ = true;
-        showingErrors(session_.prompt, [this] { takePieceworkLineOne(data_); });
-    }
+    if (!lineOneRule_)
+        showingErrors(session_.prompt,
+                      [this] { lineOneRule_.emplace(data_).takeSavedMeanwhile(); });
     pages->setCurrentIndex(0);
     pageChanged(0);
     QDialog::showEvent(event);
@@ -89,8 +87,7 @@ void PieceworkForm::done(int result)
 {
     postTyping();
     closeAddPanel();
-    dropPieceworkLineOne(session_);
-    lineOneTaken_ = false;
+    lineOneRule_.reset();
     QDialog::done(result);
 }
 

@@ -6,6 +6,7 @@
 
 #include "capture/piecework/bundles/new_bundle.h"
 #include "capture/piecework/labourcost/labour_cost_summaries.h"
+#include "capture/piecework/piecework_line_one.h"
 #include "platform/forms/editors/field_editors_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -173,8 +175,8 @@ private:
     GridModel *bundleModel_;
     GridModel *lineModel_;
     NewBundle newBundle_;
-    // The rule of line 1 was taken, or why not shown, at this opening.
-    bool lineOneTaken_ = false;
+    // The lines' rule of line 1 from this opening to the closing.
+    std::optional<PieceworkLineOneRule> lineOneRule_;
     // What "Create Report" made on each sub-page, and for which periods.
     std::array<QList<LabourCostRow>, 3> summaries_;
     QList<AccountActivities> accountSummary_;

@@ -1,20 +1,19 @@
 // The payroll's rule of line 1 the piecework lines price a worker's normal
-// hour by (setup/payrules/line_one_pay.h), held in the session while the
-// piecework form shows.
+// hour by, read from the payroll's settings as they stand while it lives
+// (setup/payrules/saved_line_one_rule.h): the form holds one while it shows,
+// "Apply MinWage" one while it runs.
 #pragma once
+
+#include "setup/payrules/saved_line_one_rule.h"
 
 namespace velder {
 
-class DataModule;
-struct Session;
-
-// Sets the session's rule from the open payroll's settings.  Where it cannot
-// be had (line 1's pay never chosen, `DEELTAL` unusable, a period's hours
-// beyond the Act's week) the session holds none, so that no line shows a
-// normal rate, and the reader's Error is raised.
-void takePieceworkLineOne(DataModule &data);
-
-// No rule: the lines show no normal rate until the form takes it again.
-void dropPieceworkLineOne(Session &session);
+// Where the rule cannot be had (line 1's pay never chosen, `DEELTAL`
+// unusable, a period's hours beyond the Act's week) no line shows a normal
+// rate, and takeSavedMeanwhile() raises the reader's Error.
+class PieceworkLineOneRule : public SavedLineOneRule {
+public:
+    explicit PieceworkLineOneRule(DataModule &data);
+};
 
 } // namespace velder

@@ -127,7 +127,8 @@ void setEmployeeHours(PaySheetContext &context, const std::optional<LineOneHours
 }
 
 // The calculation's context apart from the employee's own figures: as for
-// one the master lacks.  `rule` is DataModule::lineOneRule(), asked once.
+// one the master lacks.  `rule` is the pay sheet's DataModule::lineOneRule(),
+// asked once.
 PaySheetContext payrollContextFrom(DataModule &data, const std::optional<LineOneHours> &rule)
 {
     const Session &session = data.session();
@@ -171,7 +172,7 @@ struct FigureFields {
 
 void calculatePaySheetFields(DataModule &data, Table &paySheet, const FigureFields &fields)
 {
-    const std::optional<LineOneHours> rule = data.lineOneRule();
+    const std::optional<LineOneHours> rule = data.lineOneRule(LineOneRuleFor::PaySheet);
     PaySheetContext context = payrollContextFrom(data, rule);
     // Read by number rather than through the employee view: a view following
     // the pay sheet learns of its move only after the row's figures.
@@ -251,7 +252,7 @@ const QStringList &paySheetRowFields()
 
 PaySheetContext paySheetContextFrom(DataModule &data)
 {
-    const std::optional<LineOneHours> rule = data.lineOneRule();
+    const std::optional<LineOneHours> rule = data.lineOneRule(LineOneRuleFor::PaySheet);
     PaySheetContext context = payrollContextFrom(data, rule);
     if (data.employees.isActive() && !data.employees.isEmpty())
         setEmployeeHours(context, rule, employeeLineOneOf(data.employees));

@@ -31,11 +31,11 @@ void calculateRegisterHours(Table &day)
 // a unit of it pays for by the piecework form's rule of line 1 and his own
 // figures of the master.  Read from its own view of the pay sheet so that
 // reading a bundle never moves the pay sheet's current row.  Nothing when he
-// is not on the pay sheet, the form holds no rule or the rule knows no hours
-// of his unit.
+// is not on the pay sheet, there is no rule or the rule knows no hours of his
+// unit.
 std::optional<Money> normalHourRate(DataModule &data, qint64 workerNo)
 {
-    const std::optional<LineOneHours> &rule = data.session().pieceworkLineOne;
+    const std::optional<LineOneHours> rule = data.lineOneRule(LineOneRuleFor::Piecework);
     if (!rule)
         return std::nullopt;
     const std::optional<double> hoursPerUnit =

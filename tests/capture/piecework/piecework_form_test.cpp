@@ -13,6 +13,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/payroll_settings_files.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include "support/recording_document_opener.h"
 #include "support/recording_ftp_transport.h"
@@ -20,6 +21,7 @@
 #include "bundle_fixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,11 +80,12 @@ TEST_F(PieceworkFormTest, ShowsTheListAndHoldsTheRuleOfLineOneWhileOpen)
     EXPECT_EQ(form->windowTitle(), "Piecework and Costing");
     EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(form->captionLabel->text(), "Bundle List");
-    ASSERT_TRUE(bundles.fixture.session->pieceworkLineOne.has_value());
-    EXPECT_EQ(bundles.fixture.session->pieceworkLineOne->hoursPerDay, 8);
+    const auto rule = [this] { return bundles.data.lineOneRule(LineOneRuleFor::Piecework); };
+    ASSERT_TRUE(rule().has_value());
+    EXPECT_EQ(rule()->hoursPerDay, 8);
     EXPECT_EQ(shownBundles(), 2);
     form->closeButton->click();
-    EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+    EXPECT_FALSE(rule().has_value());
 }
 
 // Without a usable `DEELTAL` the clerk is told why once at the opening, and
@@ -98,12 +101,54 @@ TEST_F(PieceworkFormTest, TellsWhyNoLineHasANormalRate)
     form->hide();
     form->show();
     EXPECT_EQ(bundles.prompt.texts(), QStringList{why});
-    EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+    EXPECT_FALSE(bundles.data.lineOneRule(LineOneRuleFor::Piecework).has_value());
     form->pages->setCurrentIndex(1);
     next();
     ASSERT_EQ(form->noValue->text(), "2");
     form->minWageButton->click();
     EXPECT_EQ(bundles.prompt.texts(), (QStringList{why, why}));
+}
+
+// Setup > Overtime Calculation saved on another computer while the window
+// stands open: a line's normal hour follows as the clerk comes back to the
+// bundle from the list.  A day's wage of R240.00 is 30.00 an hour at 8 hours,
+// 26.6667 (shown in cents) at 9, and the wage itself paid by the hour.
+TEST_F(PieceworkFormTest, ALinesNormalRateFollowsTheOvertimeSettingsSavedMeanwhile)
+{
+    bundles.addPaySheetRow(1, QStringLiteral("Adams J"), QStringLiteral("A"), true, "240.00");
+    Table &lines = bundles.data.pieceworkBundleLines;
+    lines.first();
+    lines.edit();
+    lines.field("WorkerNo").setInteger(1);
+    lines.post();
+    const auto save = [this](const char *paidPer, const char *hoursPerDay) {
+        OvertimeSettings settings = readOvertimeSettings(bundles.fixture.payrollFolder, {});
+        settings.basis = int(timeWorkBases().indexOf(QLatin1String(paidPer)));
+        settings.hoursPerDay = QLatin1String(hoursPerDay);
+        settings.factor = overtimeFactor(settings);
+        saveOvertimeSettingsFile(bundles.fixture.payrollFolder, settings);
+    };
+    save("Day", "8");
+    form->show();
+    form->pages->setCurrentIndex(1);
+    const auto shownNormalRate = [this] {
+        return form->lineGrid->model()->index(0, 9).data().toString();
+    };
+    EXPECT_EQ(shownNormalRate(), "30.00");
+    const struct {
+        const char *paidPer;
+        const char *hoursPerDay;
+        const char *shown;
+    } cases[] = {{"Day", "9", "26.67"}, {"Hour", "9", "240.00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paidPer);
+        save(c.paidPer, c.hoursPerDay);
+        QCoreApplication::processEvents();
+        form->pages->setCurrentIndex(0);
+        form->pages->setCurrentIndex(1);
+        EXPECT_EQ(shownNormalRate(), c.shown);
+    }
+    EXPECT_TRUE(bundles.prompt.texts().isEmpty());
 }
 
 TEST_F(PieceworkFormTest, UploadAndDownloadReachTheFileServer)

@@ -64,6 +64,12 @@ protected:
     // A payroll paying line 1 by the day of `hoursPerDay` hours.
     static LineOneHours dayOf(double hoursPerDay) { return {LineOnePay::Day, hoursPerDay}; }
 
+    // The rule the piecework lines are priced by.
+    void priceBy(std::optional<LineOneHours> rule)
+    {
+        fixture.data->setLineOneRuleReader(LineOneRuleFor::Piecework, [rule] { return rule; });
+    }
+
     PayrollFixture fixture;
     Table &workers = fixture.data->pieceworkBundleLines;
 };
@@ -73,7 +79,7 @@ TEST_F(PieceworkRules, ShortfallAgainstTheNormalHourRateWithoutMovingThePaySheet
     Table &paySheet = fixture.data->paySheet;
     paySheet.open();
     ASSERT_TRUE(paySheet.findKey({2}));
-    fixture.session->pieceworkLineOne = dayOf(9);
+    priceBy(dayOf(9));
 
     readWorker(1, "20");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("27.7778"));
@@ -103,7 +109,7 @@ TEST_F(PieceworkRules, NoNormalRateOffThePaySheetOrWithoutTheHoursOfHisUnit)
         std::optional<LineOneHours> rule;
     } cases[] = {{7, dayOf(9)}, {1, std::nullopt}, {1, dayOf(0)}, {2, period}};
     for (const auto &c : cases) {
-        fixture.session->pieceworkLineOne = c.rule;
+        priceBy(c.rule);
         readWorker(c.workerNo, "20");
         EXPECT_TRUE(workers.field("NormalHrTariff").isNull()) << c.workerNo;
         EXPECT_TRUE(workers.field("UnderHrWage").isNull()) << c.workerNo;
@@ -130,7 +136,7 @@ TEST_F(PieceworkRules, NormalHourRateHeldAsCurrencyWithHalvesToEven)
     paySheet->field("Nommer").setInteger(3);
     paySheet->field("Tarief1").setMoney(rands("0.0005"));
     paySheet->post();
-    fixture.session->pieceworkLineOne = dayOf(2);
+    priceBy(dayOf(2));
 
     readWorker(3, "0");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("0.0002"));

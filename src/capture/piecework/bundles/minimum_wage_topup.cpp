@@ -38,10 +38,10 @@ std::optional<QString> applyMinimumWage(DataModule &data)
 {
     if (auto refused = refuseBundleWork(data))
         return refused;
-    // The rule of line 1 as the payroll's settings stand now, whatever the
-    // form read when it showed; without it no line has a normal rate to be
-    // topped up to.
-    takePieceworkLineOne(data);
+    // The rule of line 1 as the payroll's settings stand now; without it no
+    // line has a normal rate to be topped up to.
+    PieceworkLineOneRule rule(data);
+    rule.takeSavedMeanwhile();
     Table &bundles = data.pieceworkBundles;
     Table &lines = data.pieceworkBundleLines;
     Transaction transaction(data.session().databases);

@@ -91,17 +91,23 @@ protected:
         return {};
     }
 
+    // The rule the lines are priced by, read as the settings stand.
+    void takeLineOneRule() { rule.emplace(bundles.data).takeSavedMeanwhile(); }
+
     BundleFixture bundles;
+    std::optional<PieceworkLineOneRule> rule;
 };
 
 TEST_F(MinimumWageTopUp, LinesBelowTheNormalRateArePaidIt)
 {
     writeLineOnePay("Day", "8"); // 200.00 a day: 25.00 an hour
-    takePieceworkLineOne(bundles.data);
+    takeLineOneRule();
     ASSERT_EQ(applyMinimumWage(bundles.data), std::nullopt);
     EXPECT_EQ(bundles.lineValues("SubTot"), "200.00|200.00|100.00");
     EXPECT_EQ(bundles.lineValues("HrTariff"), "25.00|25.00|25.00");
     EXPECT_EQ(bundles.lineValues("AdjTariff"), "25.00|20.00|1.50");
+    // the window's rule prices the lines again once the top-up is done
+    EXPECT_EQ(bundles.lineValues("NormalHrTariff"), "25.00|25.00|25.00");
     Table &bundle = bundles.data.pieceworkBundles;
     EXPECT_EQ(bundle.field("Cost").asMoney(), rands("500.00"));
     EXPECT_EQ(bundle.field("AvgTariff").asMoney(), rands("15.5"));
@@ -141,7 +147,7 @@ TEST_F(MinimumWageTopUp, NormalHourIsLineOnesRateOverTheHoursItPaysFor)
                                         << c.normalQuantity << " " << c.weekHours);
         writeLineOnePay(c.paidPer, c.hoursPerDay);
         setWorkerOne(c.rate, c.normalQuantity, c.weekHours);
-        takePieceworkLineOne(bundles.data);
+        takeLineOneRule();
         lines.first();
         EXPECT_EQ(lines.field("NormalHrTariff").asMoney(), rands(c.normalHour));
         EXPECT_EQ(lines.field("UnderHrWage").asMoney(), rands(c.normalHour) - rands("20.00"));
@@ -165,8 +171,7 @@ TEST_F(MinimumWageTopUp, WithoutTheRuleOfLineOneThereIsNoNormalRateAndNothingIsT
     for (const auto &c : cases) {
         SCOPED_TRACE(c.paidPer);
         writeLineOnePay(c.paidPer, c.hoursPerDay);
-        EXPECT_EQ(raisedBy([&] { takePieceworkLineOne(bundles.data); }), c.message.toStdString());
-        EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+        EXPECT_EQ(raisedBy([&] { takeLineOneRule(); }), c.message.toStdString());
         EXPECT_EQ(bundles.lineValues("NormalHrTariff"), "||");
         EXPECT_EQ(bundles.lineValues("UnderHrWage"), "||");
         EXPECT_EQ(raisedBy([&] { applyMinimumWage(bundles.data); }), c.message.toStdString());
@@ -208,7 +213,7 @@ TEST_F(MinimumWageTopUp, APeriodsHoursBeyondTheActsWeekAreRefusedByName)
         writeLineOnePay("Day", "9", c.saved);
         setWorkerOne("2300.00", 1, 0);
         if (c.normalHour) {
-            takePieceworkLineOne(bundles.data);
+            takeLineOneRule();
             lines.first();
             EXPECT_EQ(lines.field("NormalHrTariff").asMoney(), rands(c.normalHour));
             continue;
@@ -216,11 +221,11 @@ TEST_F(MinimumWageTopUp, APeriodsHoursBeyondTheActsWeekAreRefusedByName)
         const QStringList figures = QString::fromLatin1(c.refusal).split(u'|');
         const std::string refusal =
             beyond.arg(figures[0], figures[1], QLatin1String(c.frequency)).toStdString();
-        bundles.fixture.session->pieceworkLineOne.reset();
+        rule.reset();
         EXPECT_EQ(raisedBy([&] { applyMinimumWage(bundles.data); }), refusal);
-        EXPECT_FALSE(bundles.fixture.session->pieceworkLineOne.has_value());
+        EXPECT_EQ(bundles.lineValues("NormalHrTariff"), "||");
         EXPECT_EQ(bundles.lineValues("SubTot"), "160.00|200.00|0.00");
-        EXPECT_EQ(raisedBy([&] { takePieceworkLineOne(bundles.data); }), refusal);
+        EXPECT_EQ(raisedBy([&] { takeLineOneRule(); }), refusal);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "attendance/hours/week_hours_texts.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/pay_sheet_stamp.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/forms/grid/grid_model.h"
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -123,9 +126,7 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
     resetButton = new QPushButton(weekHoursText(WeekHoursText::Reset, eng), page);
     verwerkButton = new QPushButton(weekHoursText(WeekHoursText::Process, eng), page);
     weekBox = new QComboBox(page);
-    const PeriodDates period = companyPeriodDates(data_);
-    for (int week = 1; week <= periodWeekCount(period.begin, period.end); ++week)
-        weekBox->addItem(periodWeekCaption(week, periodWeekDates(period.begin, week)));
+    showPeriodWeeks();
     tydwerkGrid = gridOver(timeWork_);
     tydwerkNavigator = navigatorOver(tydwerkGrid, timeWork_, HoursSheetButtons, page);
     connect(resetButton, &QPushButton::clicked, this, [this] {
@@ -133,8 +134,9 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
     });
     connect(verwerkButton, &QPushButton::clicked, this, [this] {
         run([this] {
-            const WeekHoursLeftOut leftOut =
-                calculateWeekHours(data_, *hours_, *setup_, weekBox->currentIndex() + 1);
+            const int week = weekBox->currentIndex() + 1;
+            requireWeeksShownCurrent(week);
+            const WeekHoursLeftOut leftOut = calculateWeekHours(data_, *hours_, *setup_, week);
             if (leftOut.setupRows > 0)
                 session_.prompt.warn(ignoredSetupRowsMessage(leftOut.setupRows, session_.english));
             if (!leftOut.otherPeriodsDays.isEmpty())
@@ -301,7 +303,45 @@ void WeekHoursForm::run(const std::function<void()> &step)
 
 void WeekHoursForm::post(const WeekPosting &posting)
 {
-    run([this, &posting] { runWeekPosting(session_.prompt, data_, *hours_, *setup_, posting); });
+    run([this, &posting] {
+        requireWeeksShownCurrent(
+            posting.kind == WeekPostingKind::Days ? posting.week : weekBox->currentIndex() + 1);
+        runWeekPosting(session_.prompt, data_, *hours_, *setup_, posting);
+    });
+}
+
+void WeekHoursForm::showPeriodWeeks()
+{
+    // The stamp first: a period moved while the dates are read is refused
+    // once more rather than missed.
+    weeksStamp_ = hours_->sharedStamp().value_or(QVariant());
+    const PeriodDates period = companyPeriodDates(data_);
+    const int chosen = std::max(weekBox->currentIndex(), 0);
+    weekBox->clear();
+    for (int week = 1; week <= periodWeekCount(period.begin, period.end); ++week)
+        weekBox->addItem(periodWeekCaption(week, periodWeekDates(period.begin, week)));
+    weekBox->setCurrentIndex(std::min(chosen, weekBox->count() - 1));
+}
+
+void WeekHoursForm::requireWeeksShownCurrent(int week)
+{
+    const QVariant now = hours_->sharedStamp().value_or(QVariant());
+    if (sameStoredValue(now, weeksStamp_))
+        return;
+    showPeriodWeeks();
+    throw ChangedElsewhere(paySheetStampChangedText(QStringLiteral("Week %1").arg(week), now));
+}
+
+// Back at the window, the week box shows the weeks of a period another
+// computer may have set meanwhile, as the strip above it does.
+bool WeekHoursForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        showingErrors(session_.prompt, [this] {
+            if (!sameStoredValue(hours_->sharedStamp().value_or(QVariant()), weeksStamp_))
+                showPeriodWeeks();
+        });
+    return QDialog::event(event);
 }
 
 void WeekHoursForm::toggleHoliday(int row)

@@ -1,8 +1,11 @@
 // The hours window `WeekHoursForm` "Ure", under the current period's strip: a
 // week's hours and leave per employee ("Tydwerk", "Afwesig") over the week
 // setup ("Opstel"), with the steps of week_hours.h behind its buttons;
-// "Verwerk" splits the week of the period the week box shows.  Opened modally
-// from the pay sheet and from the main window.
+// "Verwerk" splits the week of the period the week box shows.  A step for a
+// week is refused, writing nothing, once another computer moved the period
+// after the box showed its weeks; the box then shows the new period's weeks,
+// as it does whenever the window is active again.  Opened modally from the
+// pay sheet and from the main window.
 #pragma once
 
 #include "core/scoped_open.h"
@@ -10,6 +13,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QVariant>
 #include <memory>
 
 class QCheckBox;
@@ -51,6 +55,9 @@ public:
     Table &hours() { return *hours_; }
     Table &setup() { return *setup_; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     QWidget *buildTimeWorkPage();
     QWidget *buildAbsentPage();
@@ -61,6 +68,12 @@ private:
     // Posts what the grids hold, runs `step` and shows every grid afresh.
     void run(const std::function<void()> &step);
     void post(const WeekPosting &posting);
+    // Fills the week box with the current period's weeks, the week chosen kept.
+    void showPeriodWeeks();
+    // Raises, naming the period now current and showing its weeks, where the
+    // period was moved since the box showed its weeks; `week` is the one the
+    // step is for.
+    void requireWeeksShownCurrent(int week);
     void toggleHoliday(int row);
     void placeHolidayBox();
 
@@ -73,6 +86,7 @@ private:
     GridModel *timeWork_;
     GridModel *absent_;
     GridModel *setupModel_;
+    QVariant weeksStamp_; // the pay sheets' stamp as the box's weeks were read
 };
 
 void runWeekHoursForm(Session &session, DataModule &data, QWidget *parent);

@@ -1,0 +1,106 @@
+// The hours window while another computer, in a process of its own, sets the
+// current period: a step for a week the window showed of the period before
+// stores nothing and says so, and the window then shows the new period's
+// weeks, into which the next press stores.
+#include "attendance/hours/week_hours_form.h"
+#include "attendance/hours/week_hours_support.h"
+#include "support/period_moved_elsewhere.h"
+#include "support/scripted_prompt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velder {
+namespace {
+
+constexpr int ChosenWeek = 1;
+const Days HoursTyped = {10, 8, 8, 8, 8, 6, 5};
+
+class WeekHoursTwoClerksTest : public WeekHoursTest {
+protected:
+    // The window open on the time-work page at the second week of period 1
+    // while the other computer sets period 2.
+    std::unique_ptr<WeekHoursForm> openWhilePeriodTwoIsSet()
+    {
+        setHours(1, HoursTyped);
+        auto form = std::make_unique<WeekHoursForm>(*fixture.session, data());
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->tabPages->setCurrentIndex(0);
+        form->weekBox->setCurrentIndex(ChosenWeek);
+        EXPECT_EQ(another.setPeriodTwo(), 0) << "the other computer's step failed";
+        return form;
+    }
+
+    // The window's weeks as its box shows them.
+    static QStringList weeksShown(const WeekHoursForm &form)
+    {
+        QStringList weeks;
+        for (int week = 0; week < form.weekBox->count(); ++week)
+            weeks.append(form.weekBox->itemText(week));
+        return weeks;
+    }
+
+    PeriodMovedElsewhere another{fixture};
+};
+
+const QStringList AprilWeeks = {
+    "Week 1: 31/03/2025 - 06/04/2025", "Week 2: 07/04/2025 - 13/04/2025",
+    "Week 3: 14/04/2025 - 20/04/2025", "Week 4: 21/04/2025 - 27/04/2025",
+    "Week 5: 28/04/2025 - 04/05/2025"};
+
+TEST_F(WeekHoursTwoClerksTest, VerwerkRefusesTheWeekOfThePeriodBeforeAndShowsTheNewWeeks)
+{
+    const QStringList split = {"No", "N", "O1", "O2", "ASV"};
+    const auto form = openWhilePeriodTwoIsSet();
+    const QStringList before = hoursRows(split);
+
+    form->verwerkButton->click();
+    EXPECT_EQ(hoursRows(split), before) << "nothing split";
+    EXPECT_EQ(errorsTold(fixture.prompt), QStringList{periodSetToTwo("Week 2")});
+    EXPECT_EQ(weeksShown(*form), AprilWeeks);
+    EXPECT_EQ(form->weekBox->currentIndex(), ChosenWeek);
+
+    form->verwerkButton->click();
+    EXPECT_EQ(hoursRows(split), QStringList{"1|44|4|5|0"});
+    EXPECT_EQ(errorsTold(fixture.prompt).size(), 1);
+}
+
+TEST_F(WeekHoursTwoClerksTest, PostingTheDaysOfAWeekIsRefusedAsVerwerkIs)
+{
+    const QStringList weekThree = {"3M", "3T", "3W", "3Th", "3F", "3S", "3Su"};
+    const auto form = openWhilePeriodTwoIsSet();
+
+    form->weekButtons[2]->click();
+    EXPECT_EQ(paySheetLine(1, weekThree), "7.5|7.5|7.5|7.5|7.5|7.5|7.5");
+    EXPECT_EQ(errorsTold(fixture.prompt), QStringList{periodSetToTwo("Week 3")});
+    EXPECT_EQ(weeksShown(*form), AprilWeeks);
+
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form->weekButtons[2]->click();
+    EXPECT_EQ(paySheetLine(1, weekThree), "10|8|8|8|8|6|5");
+    EXPECT_EQ(errorsTold(fixture.prompt).size(), 1);
+}
+
+// Back at the window after the other computer's step, the clerk sees the new
+// period's weeks before he presses anything, and Verwerk stores at once.
+TEST_F(WeekHoursTwoClerksTest, BackAtTheWindowItShowsTheNewPeriodsWeeks)
+{
+    const auto form = openWhilePeriodTwoIsSet();
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(weeksShown(*form), AprilWeeks);
+
+    form->verwerkButton->click();
+    EXPECT_EQ(hoursRows({"No", "N", "O1", "O2", "ASV"}), QStringList{"1|44|4|5|0"});
+    EXPECT_TRUE(errorsTold(fixture.prompt).isEmpty());
+}
+
+} // namespace
+} // namespace velder

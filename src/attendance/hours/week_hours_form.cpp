@@ -10,9 +10,11 @@
 #include "platform/db/db_errors.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
+#include "platform/error.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/grid_view_gui.h"
 #include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/periods/current_period_strip_gui.h"
 
@@ -137,6 +139,7 @@ QWidget *WeekHoursForm::buildTimeWorkPage()
             const int week = weekBox->currentIndex() + 1;
             requireWeeksShownCurrent(week);
             const WeekHoursLeftOut leftOut = calculateWeekHours(data_, *hours_, *setup_, week);
+            splitStamp_ = weeksStamp_;
             if (leftOut.setupRows > 0)
                 session_.prompt.warn(ignoredSetupRowsMessage(leftOut.setupRows, session_.english));
             if (!leftOut.otherPeriodsDays.isEmpty())
@@ -306,6 +309,8 @@ void WeekHoursForm::post(const WeekPosting &posting)
     run([this, &posting] {
         requireWeeksShownCurrent(
             posting.kind == WeekPostingKind::Days ? posting.week : weekBox->currentIndex() + 1);
+        if (posting.kind != WeekPostingKind::Days)
+            requireTotalsSplitByTheWeeksShown();
         runWeekPosting(session_.prompt, data_, *hours_, *setup_, posting);
     });
 }
@@ -330,6 +335,23 @@ void WeekHoursForm::requireWeeksShownCurrent(int week)
         return;
     showPeriodWeeks();
     throw ChangedElsewhere(paySheetStampChangedText(QStringLiteral("Week %1").arg(week), now));
+}
+
+// Totals "Verwerk" split here by the weeks of a period another computer has
+// since moved on from are split again before they are posted.
+void WeekHoursForm::requireTotalsSplitByTheWeeksShown()
+{
+    if (!splitStamp_ || sameStoredValue(*splitStamp_, weeksStamp_))
+        return;
+    const bool eng = session_.english;
+    throw Error(pick(eng,
+                     QStringLiteral("Die totale is volgens die weke van die vorige periode "
+                                    "verdeel: druk \"%1\" om hulle volgens die weke wat nou "
+                                    "gewys word te verdeel. Niks is gepos nie."),
+                     QStringLiteral("The totals were split by the weeks of the period before: "
+                                    "press \"%1\" to split them by the weeks shown now. Nothing "
+                                    "was posted."))
+                    .arg(weekHoursText(WeekHoursText::Process, eng)));
 }
 
 // Back at the window, the week box shows the weeks of a period another

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -74,6 +75,9 @@ private:
     // period was moved since the box showed its weeks; `week` is the one the
     // step is for.
     void requireWeeksShownCurrent(int week);
+    // Raises where "Verwerk" split the totals here by the weeks of a period
+    // moved on from since.
+    void requireTotalsSplitByTheWeeksShown();
     void toggleHoliday(int row);
     void placeHolidayBox();
 
@@ -86,7 +90,8 @@ private:
     GridModel *timeWork_;
     GridModel *absent_;
     GridModel *setupModel_;
-    QVariant weeksStamp_; // the pay sheets' stamp as the box's weeks were read
+    QVariant weeksStamp_;                // the pay sheets' stamp as the box's weeks were read
+    std::optional<QVariant> splitStamp_; // the same as "Verwerk" last split a week here
 };
 
 void runWeekHoursForm(Session &session, DataModule &data, QWidget *parent);

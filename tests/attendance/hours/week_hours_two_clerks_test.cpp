@@ -86,6 +86,36 @@ TEST_F(WeekHoursTwoClerksTest, PostingTheDaysOfAWeekIsRefusedAsVerwerkIs)
     EXPECT_EQ(errorsTold(fixture.prompt).size(), 1);
 }
 
+// Totals split by the weeks of period 1 are not posted into period 2 once its
+// weeks show: they are split by them first.
+TEST_F(WeekHoursTwoClerksTest, TotalsSplitBeforeThePeriodMovedArePostedOnlyOnceSplitAgain)
+{
+    const QStringList lines = {"Hoev1", "Hoev2", "Hoev3"};
+    setHours(1, HoursTyped);
+    WeekHoursForm form(*fixture.session, data());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.weekBox->setCurrentIndex(ChosenWeek);
+    form.verwerkButton->click();
+    const QString before = paySheetLine(1, lines);
+    ASSERT_EQ(another.setPeriodTwo(), 0) << "the other computer's step failed";
+
+    form.postReplaceButton->click();
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.postReplaceButton->click();
+    EXPECT_EQ(paySheetLine(1, lines), before);
+    EXPECT_EQ(errorsTold(fixture.prompt),
+              (QStringList{periodSetToTwo("Week 2"),
+                           "Die totale is volgens die weke van die vorige periode verdeel: druk "
+                           "\"Verwerk\" om hulle volgens die weke wat nou gewys word te verdeel. "
+                           "Niks is gepos nie."}));
+
+    form.verwerkButton->click();
+    form.postReplaceButton->click();
+    EXPECT_EQ(paySheetLine(1, lines), "44|4|5");
+    EXPECT_EQ(errorsTold(fixture.prompt).size(), 2);
+}
+
 // Back at the window after the other computer's step, the clerk sees the new
 // period's weeks before he presses anything, and Verwerk stores at once.
 TEST_F(WeekHoursTwoClerksTest, BackAtTheWindowItShowsTheNewPeriodsWeeks)

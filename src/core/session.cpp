@@ -6,10 +6,11 @@
 
 namespace velder {
 
-Session::Session(Prompt &prompt, Databases &databases) : prompt(prompt), databases(databases)
+Session::Session(Prompt &screen, Databases &databases)
+    : heldBackPrompt(screen), prompt(heldBackPrompt), databases(databases)
 {
     previousOutOfDateNotice_ = databases.setOutOfDateNotice(
-        [&prompt](const QString &message) { prompt.screenOutOfDate(message); });
+        [this](const QString &message) { prompt.screenOutOfDate(message); });
 }
 
 Session::~Session()

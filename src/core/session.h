@@ -9,6 +9,7 @@
 
 #include "core/account_roles.h"
 #include "platform/money/money.h"
+#include "platform/prompt/held_back_prompt.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,7 +19,6 @@
 
 namespace velder {
 
-class Prompt;
 class Databases;
 
 // One pay account's settings as the pay sheet caches them.
@@ -54,11 +54,14 @@ struct PeriodTotals {
 struct Session {
     // While it lives, a rollback that leaves views out of date is said
     // through its prompt (Prompt::screenOutOfDate).
-    Session(Prompt &prompt, Databases &databases);
+    Session(Prompt &screen, Databases &databases);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
+    // The screen's prompt, whose messages wait while a step holds the payroll
+    // (holdOpenPayroll); `prompt` talks through it.
+    HeldBackPrompt heldBackPrompt;
     Prompt &prompt;
     Databases &databases;
 

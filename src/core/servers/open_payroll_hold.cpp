@@ -22,10 +22,14 @@ QString whyOpenPayrollNotHeld(Session &session)
 
 } // namespace
 
-std::unique_ptr<PayrollHold> holdOpenPayroll(Session &session, HeldFor heldFor)
+OpenPayrollHold::OpenPayrollHold(Session &session, HeldFor heldFor)
+    : messages_(session.heldBackPrompt), hold_(session.databases, session.payrollFolder, heldFor)
+{}
+
+std::unique_ptr<OpenPayrollHold> holdOpenPayroll(Session &session, HeldFor heldFor)
 {
     try {
-        return std::make_unique<PayrollHold>(session.databases, session.payrollFolder, heldFor);
+        return std::make_unique<OpenPayrollHold>(session, heldFor);
     } catch (const Error &error) {
         session.prompt.error(error.message());
         return nullptr;

@@ -12,6 +12,7 @@
 #include "platform/files/path_lookup.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/default_no.h"
+#include "platform/prompt/held_back_prompt.h"
 #include "platform/prompt/prompt.h"
 
 #include <QDir>
@@ -128,7 +129,9 @@ bool deletePayroll(Session &session, const QString &name, const ConfirmLogin &co
         return false;
     }
     // On a server the tables go with the folder, not from under another
-    // computer's step that has the payroll to itself.
+    // computer's step that has the payroll to itself; what is said comes
+    // after it let go.
+    const MessagesHeldBack messages(session.heldBackPrompt);
     std::optional<PayrollHold> hold;
     if (name.compare(OutputFolderName, Qt::CaseInsensitive) != 0) {
         try {

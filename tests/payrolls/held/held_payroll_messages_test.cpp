@@ -122,9 +122,9 @@ TEST(HeldPayrollMessagesTest, AnotherComputerHoldsThePayrollWhileAStepsMessageIs
         });
         c.step(fixture);
         const QStringList texts = fixture.prompt.texts();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                [&](const QString &text) { return text.startsWith(c.message); }))
-            << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return text.startsWith(c.message);
+        })) << texts.join(u'\n').toStdString();
         EXPECT_EQ(shutOut, QStringList());
     }
 }

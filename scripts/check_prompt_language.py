@@ -197,7 +197,11 @@ class Source:
         found = True
         while found:
             found = False
-            for text in self.files.values():
+            for file, text in self.files.items():
+                # The prompt's own implementations pass every message on;
+                # they are the prompt, not helpers of the program's.
+                if file.startswith('src/platform/prompt/'):
+                    continue
                 for match in self.HELPER.finditer(text):
                     name, params = match.group(1), arguments(match.group(2))
                     body = text[match.end():closing(text, match.end(), '{', '}')]

@@ -78,12 +78,6 @@ PeriodMonths periodMonths(const QString &betaalPeriode)
     return frequency ? frequency->months : PeriodMonths{0, 1};
 }
 
-double monthsPerPeriod(const QString &betaalPeriode)
-{
-    const PeriodMonths months = periodMonths(betaalPeriode);
-    return double(months.months) / months.periods;
-}
-
 int ordinaryHoursPerPeriod(const QString &betaalPeriode)
 {
     const Frequency *frequency = findFrequency(betaalPeriode);

@@ -30,8 +30,6 @@ struct PeriodMonths {
     int periods = 1;
 };
 PeriodMonths periodMonths(const QString &betaalPeriode);
-// The same as a number.
-double monthsPerPeriod(const QString &betaalPeriode);
 // The most ordinary hours a period of a pay frequency holds under the Basic
 // Conditions of Employment Act (s 9): 45 a week, 90 a fortnight, 195 a month
 // (45 x 52 / 12), 9 a day; a month's for none of the seven.

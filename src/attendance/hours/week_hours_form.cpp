@@ -334,7 +334,8 @@ void WeekHoursForm::requireWeeksShownCurrent(int week)
     if (sameStoredValue(now, weeksStamp_))
         return;
     showPeriodWeeks();
-    throw ChangedElsewhere(paySheetStampChangedText(QStringLiteral("Week %1").arg(week), now));
+    throw ChangedElsewhere(
+        paySheetStampChangedForStepText(QStringLiteral("Week %1").arg(week), now));
 }
 
 // Totals "Verwerk" split here by the weeks of a period another computer has

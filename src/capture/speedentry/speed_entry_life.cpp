@@ -46,6 +46,7 @@ void SpeedEntryLife::open()
     if (QFileInfo::exists(memoPath()))
         memo = readAnsiLines(memoPath());
     hoursPerDay = savedPayrollsOrdinaryDay(session_.payrollFolder);
+    lineOneRule_.emplace(session_, data_);
 }
 
 // The company record takes the dates of its period where the period exists.
@@ -95,6 +96,7 @@ void SpeedEntryLife::close(bool autoSickLeave, int linkedAccount, Progress *prog
     data_.paySheetHours.close();
     paySheet.refresh();
     data_.employees.refresh();
+    lineOneRule_.reset();
 }
 
 void SpeedEntryLife::finish(bool autoSickLeave, int linkedAccount)

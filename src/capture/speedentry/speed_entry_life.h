@@ -6,10 +6,12 @@
 
 #include "capture/speedentry/speed_entry_settings.h"
 #include "core/scoped_open.h"
+#include "payrun/paysheet/pay_sheet_line_one_rule.h"
 
 #include <QDate>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velder {
@@ -65,6 +67,9 @@ private:
     Session &session_;
     DataModule &data_;
     std::vector<std::unique_ptr<ScopedOpen>> opened_;
+    // The leave hours of the rows typed here count line 1 as the settings
+    // stand, whether the pay sheet is open or not.
+    std::optional<PaySheetLineOneRule> lineOneRule_;
 };
 
 } // namespace velder

@@ -17,7 +17,7 @@ namespace {
 Money cappedContribution(const PercentageSum &contribution, Money subject, Money periodCeiling)
 {
     if (!contribution.isPositive() || subject <= Money()) {
-        const Money cap = Money::fromUnits(periodCeiling.units() / 100);
+        const Money cap = roundCentsScaled(periodCeiling, 1, 100);
         return contribution.isBelow(cap) ? roundCents(contribution) : cap;
     }
     if (subject < periodCeiling)

@@ -53,15 +53,38 @@ const ChangeWords &wordsOf(SheetChange change)
     return Changes.front();
 }
 
-QString refusal(const QString &row, const char *happened, const char *storeAgain, int period)
+// What a refusal says after what happened: an edit keeps what was typed, a
+// step typed nothing and is run again.
+enum class Refused { Edit, Step };
+
+QString refusal(const QString &row, const char *happened, const char *storeAgain, int period,
+                Refused refused)
 {
     const auto said = [period](const char *words) {
         return QString::fromLatin1(words).replace(QStringLiteral("{period}"),
                                                   QString::number(period));
     };
-    return QStringLiteral("%1: %2; nothing of this record was stored. What you typed is still "
-                          "there: store it again %3.")
-        .arg(row, said(happened), said(storeAgain));
+    const QString text = refused == Refused::Edit
+                             ? QStringLiteral("%1: %2; nothing of this record was stored. What you "
+                                              "typed is still there: store it again %3.")
+                             : QStringLiteral("%1: %2; nothing was stored. Run it again %3.");
+    return text.arg(row, said(happened), said(storeAgain));
+}
+
+QString stampChangedText(const QString &row, const QVariant &stored, Refused refused)
+{
+    const QStringList parts = stored.toString().split(u' ');
+    bool numbered = false;
+    const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
+    for (const ChangeWords &words : Changes) {
+        if (!numbered || parts[0] != QLatin1String(words.key))
+            continue;
+        const ChangeWords &said =
+            words.change == SheetChange::Restored && period == 0 ? RestoredSomePeriod : words;
+        return refusal(row, said.happened, said.storeAgain, period, refused);
+    }
+    return refusal(row, "the pay sheet was changed meanwhile", "as the pay sheet now stands", 0,
+                   refused);
 }
 
 } // namespace
@@ -75,17 +98,12 @@ QString newPaySheetStamp(SheetChange change, int period)
 
 QString paySheetStampChangedText(const QString &row, const QVariant &stored)
 {
-    const QStringList parts = stored.toString().split(u' ');
-    bool numbered = false;
-    const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
-    for (const ChangeWords &words : Changes) {
-        if (!numbered || parts[0] != QLatin1String(words.key))
-            continue;
-        const ChangeWords &said =
-            words.change == SheetChange::Restored && period == 0 ? RestoredSomePeriod : words;
-        return refusal(row, said.happened, said.storeAgain, period);
-    }
-    return refusal(row, "the pay sheet was changed meanwhile", "as the pay sheet now stands", 0);
+    return stampChangedText(row, stored, Refused::Edit);
+}
+
+QString paySheetStampChangedForStepText(const QString &step, const QVariant &stored)
+{
+    return stampChangedText(step, stored, Refused::Step);
 }
 
 EditStamp payrollEditStamp()

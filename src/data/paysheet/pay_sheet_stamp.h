@@ -28,6 +28,8 @@ QString newPaySheetStamp(SheetChange change, int period = 0);
 
 // The refusal of an edit of `row` ("Employee 4") whose stamp is now `stored`.
 QString paySheetStampChangedText(const QString &row, const QVariant &stored);
+// The same of a step for `step` ("Week 2") begun before, with nothing typed.
+QString paySheetStampChangedForStepText(const QString &step, const QVariant &stored);
 
 // The pay sheets' stamp as the rows of a table of employee, clock or
 // piecework values take it: an edit of one begun before the period was

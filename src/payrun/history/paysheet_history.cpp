@@ -245,8 +245,7 @@ void recalculateUif(DataModule &data)
             Field contribution = history.field("Bedrag2");
             if (subject <= limits.periodCeiling)
                 history.field("Opmerking")
-                    .setString(UifEdited +
-                               QString::number(contribution.asMoney().toDouble(), 'g', 15));
+                    .setString(UifEdited + contribution.asMoney().toShortestString());
             contribution.setMoney(uifContribution(uif, subject, limits));
         });
 }

@@ -22,10 +22,9 @@ Money uifOf(const SingleTaxInput &input)
     PercentageSum contribution;
     Money subject;
     for (int line = 0; line < EarningAccountCount; ++line) {
-        const Money amount = line > 0 ? input.lineAmounts[line]
-                             : input.Hoev1 >= 1
-                                 ? currencyRoundScaled(input.Uurtarief, input.Werksure, 1)
-                                 : Money();
+        const Money amount = line > 0           ? input.lineAmounts[line]
+                             : input.Hoev1 >= 1 ? lineCents(input.Werksure, input.Uurtarief)
+                                                : Money();
         const double percent = input.accounts[line].WVF;
         contribution.add(amount, percent);
         if (percent > 0)

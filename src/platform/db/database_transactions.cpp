@@ -58,7 +58,7 @@ void Databases::shareForTransaction(const QString &schema)
     if (!connection_->server())
         fileLocks_.shareForTransaction(schemaByFolder_.key(schema));
     else if (!postingLockShared(schema))
-        throw PostingRunning(payrollInUse().message());
+        throw postingRunningInStep();
     sharedInTransaction_.insert(schema);
 }
 

@@ -101,6 +101,12 @@ inline PostingRunning postingRunning()
         "was stored. What you typed is still there: store it again once it is done."));
 }
 
+// The same refusal met by a step's write in its transaction.
+inline PostingRunning postingRunningInStep()
+{
+    return PostingRunning(payrollInUse().message());
+}
+
 // The same refusal met by a window's opening, where nothing was typed.
 inline Error postingRunningAtOpening()
 {

@@ -84,15 +84,6 @@ std::optional<double> typedHours(const QString &typed)
     return QLocale::c().toDouble(QString(text).replace(u',', u'.'));
 }
 
-double readTypedHours(const QString &typed)
-{
-    const std::optional<double> hours = typedHours(typed);
-    if (!hours)
-        throw Error(
-            QStringLiteral("'%1' is not a valid floating point value").arg(typed.trimmed()));
-    return *hours;
-}
-
 double readTypedHoursIn(const QString &typed, const QString &caption)
 {
     const std::optional<double> hours = typedHours(typed);

@@ -34,10 +34,6 @@ struct OvertimeSettings {
 // Hours as the settings keep them typed: a number with "," or "." as its
 // decimal mark whatever the desktop's language; none for anything else.
 std::optional<double> typedHours(const QString &typed);
-// The same, raising "'x' is not a valid floating point value" for anything
-// but a number: every box and settings file that keeps hours of a day typed
-// is read so, whatever the desktop's decimal mark.
-double readTypedHours(const QString &typed);
 // typedHours(), raising for anything else the refusal that names the box
 // captioned `caption` and what it holds: a box of hours whose bound is kept
 // elsewhere (an employee's own day and week, by the employee's record rules)

@@ -18,6 +18,14 @@ namespace velder {
 namespace {
 
 constexpr int ChosenWeek = 1;
+
+// A step's refusal: nothing was typed, so it is run again.
+QString stepRefusedForPeriodTwo(const char *week)
+{
+    return QLatin1String(week) + QStringLiteral(": the current period was set to 2 meanwhile; "
+                                                "nothing was stored. Run it again to enter it in "
+                                                "period 2.");
+}
 const Days HoursTyped = {10, 8, 8, 8, 8, 6, 5};
 
 class WeekHoursTwoClerksTest : public WeekHoursTest {
@@ -61,7 +69,7 @@ TEST_F(WeekHoursTwoClerksTest, VerwerkRefusesTheWeekOfThePeriodBeforeAndShowsThe
 
     form->verwerkButton->click();
     EXPECT_EQ(hoursRows(split), before) << "nothing split";
-    EXPECT_EQ(errorsTold(fixture.prompt), QStringList{periodSetToTwo("Week 2")});
+    EXPECT_EQ(errorsTold(fixture.prompt), QStringList{stepRefusedForPeriodTwo("Week 2")});
     EXPECT_EQ(weeksShown(*form), AprilWeeks);
     EXPECT_EQ(form->weekBox->currentIndex(), ChosenWeek);
 
@@ -77,7 +85,7 @@ TEST_F(WeekHoursTwoClerksTest, PostingTheDaysOfAWeekIsRefusedAsVerwerkIs)
 
     form->weekButtons[2]->click();
     EXPECT_EQ(paySheetLine(1, weekThree), "7.5|7.5|7.5|7.5|7.5|7.5|7.5");
-    EXPECT_EQ(errorsTold(fixture.prompt), QStringList{periodSetToTwo("Week 3")});
+    EXPECT_EQ(errorsTold(fixture.prompt), QStringList{stepRefusedForPeriodTwo("Week 3")});
     EXPECT_EQ(weeksShown(*form), AprilWeeks);
 
     fixture.prompt.queueAnswer(Answer::Yes);
@@ -105,7 +113,7 @@ TEST_F(WeekHoursTwoClerksTest, TotalsSplitBeforeThePeriodMovedArePostedOnlyOnceS
     form.postReplaceButton->click();
     EXPECT_EQ(paySheetLine(1, lines), before);
     EXPECT_EQ(errorsTold(fixture.prompt),
-              (QStringList{periodSetToTwo("Week 2"),
+              (QStringList{stepRefusedForPeriodTwo("Week 2"),
                            "Die totale is volgens die weke van die vorige periode verdeel: druk "
                            "\"Verwerk\" om hulle volgens die weke wat nou gewys word te verdeel. "
                            "Niks is gepos nie."}));

@@ -214,6 +214,20 @@ TEST_F(SpeedEntryFormTest, QuantitiesShowHoursToTwoDecimals)
     EXPECT_EQ(hours, (QStringList{"160.00", "173.33", "7.50"}));
 }
 
+// Opened without the pay sheet, the speed entries still count the leave hours
+// of a row by how line 1 is paid: two days of an 8-hour day are 16 hours.
+TEST_F(SpeedEntryFormTest, LeaveHoursCountLineOneAsItIsPaidWithoutThePaySheet)
+{
+    payroll.saveLineOne("Day", 8);
+    openForm(1);
+    Table &paySheet = payroll.data.paySheet;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("Hoev1").setFloat(2);
+    paySheet.post();
+    EXPECT_DOUBLE_EQ(paySheet.field("LeaveHrs").asFloat(), 16);
+}
+
 // A cell shown rounded and passed through with its editor keeps every decimal
 // stored: an hour's editor starts from them, an amount's from its cents.
 TEST_F(SpeedEntryFormTest, ACellPassedThroughKeepsWhatIsStored)

@@ -145,6 +145,8 @@ TEST_F(SingleEmployee, UifIsThePayRunsCent)
     } cases[] = {
         {"1 % of 6 494.50", "Maandeliks", 1, "6494.50", 1, 1, "0.00", "0.00", "64.95"},
         {"a week's half cent", "Weekliks", 45, "16.2111", 1, 1, "0.00", "0.00", "7.30"},
+        {"line 1 in whole cents as the pay sheet prices it", "Weekliks", 45, "16.2110", 1, 1,
+         "0.00", "0.00", "7.30"},
         {"the monthly ceiling", "Maandeliks", 1, "17712.00", 1, 1, "0.00", "0.00", "177.12"},
         {"above the monthly ceiling", "Maandeliks", 1, "20000.00", 1, 1, "0.00", "0.00", "177.12"},
         {"above the weekly ceiling", "Weekliks", 45, "200.00", 1, 1, "0.00", "0.00", "40.87"},

@@ -155,7 +155,7 @@ void PayrollFileLocks::shareForTransaction(const QString &folder)
         return;
     std::optional<WriteShare> write = share(folder);
     if (!write)
-        throw PostingRunning(payrollInUse().message());
+        throw postingRunningInStep();
     transactionShares_.emplace(folder, std::move(*write));
 }
 

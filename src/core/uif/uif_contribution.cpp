@@ -4,6 +4,8 @@
 #include "core/pay_frequencies.h"
 #include "platform/money/rounding.h"
 
+#include <algorithm>
+
 namespace velder {
 
 Money periodUifCeiling(Money monthlyCeiling, const QString &betaalPeriode)
@@ -14,13 +16,12 @@ Money periodUifCeiling(Money monthlyCeiling, const QString &betaalPeriode)
 
 namespace {
 
-Money cappedContribution(const PercentageSum &contribution, Money subject, Money periodCeiling)
+// The contribution on the subject earnings up to the ceiling: above it, the
+// contribution scaled down to the ceiling's share of the earnings.
+Money contributionUpToTheCeiling(const PercentageSum &contribution, Money subject,
+                                 Money periodCeiling)
 {
-    if (!contribution.isPositive() || subject <= Money()) {
-        const Money cap = roundCentsScaled(periodCeiling, 1, 100);
-        return contribution.isBelow(cap) ? roundCents(contribution) : cap;
-    }
-    if (subject < periodCeiling)
+    if (!contribution.isPositive() || subject <= Money() || subject < periodCeiling)
         return roundCents(contribution);
     return roundCentsScaled(contribution, periodCeiling, subject);
 }
@@ -31,7 +32,10 @@ Money uifContribution(const PercentageSum &contribution, Money subject, const Ui
 {
     if (contribution.isPositive() && contribution.isBelow(limits.floor))
         return limits.floor;
-    return cappedContribution(contribution, subject, limits.periodCeiling);
+    // However high an account's percentage, the employee pays at most 1 % of
+    // the ceiling.
+    const Money cap = roundCentsScaled(limits.periodCeiling, 1, 100);
+    return std::min(contributionUpToTheCeiling(contribution, subject, limits.periodCeiling), cap);
 }
 
 } // namespace velder

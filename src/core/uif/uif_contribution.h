@@ -24,9 +24,10 @@ struct UifLimits {
 // The contribution, each earning at its percentage, on the subject earnings
 // up to the period's ceiling; above it the contribution on the ceiling at the
 // rate the subject earnings bear (1 % under the UIF, 0.9 % under Namibia's
-// social security), rounded to cents once.  While nothing is contributed, at
-// most a hundredth of the ceiling.  A contribution below the floor is the
-// floor; without remuneration there is none.
+// social security), rounded to cents once.  Never more than a hundredth of
+// the ceiling, whatever the percentages (2 % of earnings above R17 712 a
+// month is still R177.12).  A contribution below the floor is the floor;
+// without remuneration there is none.
 Money uifContribution(const PercentageSum &contribution, Money subject, const UifLimits &limits);
 
 } // namespace velder

@@ -183,6 +183,7 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
         PostedRow row;
         QString uif;
         QString remark;
+        double percent = 1; // account 1's
     } cases[] = {
         {"monthly above the ceiling",
          "Maandeliks",
@@ -224,6 +225,18 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
          {1, 1, "A", "A", "Betaal", "Geregistreer", "500.00"},
          "10.00",
          edited + "58"},
+        {"2 % above the ceiling",
+         "Maandeliks",
+         {1, 1, "A", "A", "Betaal", "Geregistreer", "130071.36"},
+         "177.12",
+         "",
+         2},
+        {"2 % below the ceiling, above its hundredth",
+         "Maandeliks",
+         {1, 1, "A", "A", "Betaal", "Geregistreer", "10000.00"},
+         "177.12",
+         edited + "58",
+         2},
         {"not paid",
          "Maandeliks",
          {1, 1, "A", "A", "Betaal nie", "Geregistreer", "3000.00"},
@@ -238,6 +251,10 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         setCompany("BetaalPeriode", QString::fromLatin1(c.frequency));
+        accounts->locate({"No"}, {1});
+        accounts->edit();
+        accounts->field("WVF").setFloat(c.percent);
+        accounts->post();
         add(c.row);
         fixture.data->allPaymentHistory.close();
         fixture.data->allPaymentHistory.open();

@@ -10,6 +10,7 @@
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace velder {
@@ -235,6 +236,94 @@ TEST_F(ProcessingSteps, UifAgreesWithTheSingleEmployeeCalculation)
         process();
         EXPECT_EQ(row.sheet.Bedrag[1], rands(c.uif)) << c.overtime;
         EXPECT_EQ(single, rands(c.uif)) << c.overtime;
+    }
+}
+
+// The employee's UIF worked out apart, in whole cents: each line at its
+// percentage, scaled to the ceiling above it, rounded half up, never more
+// than 1 % of the ceiling.
+struct UifLines {
+    std::array<qint64, 3> cents{}; // earning lines 2 to 4
+    std::array<int, 3> percent{};
+};
+
+qint64 expectedUifCents(const UifLines &lines, qint64 ceilingCents)
+{
+    qint64 hundredths = 0; // of a cent
+    qint64 subject = 0;
+    for (std::size_t line = 0; line < lines.cents.size(); ++line) {
+        hundredths += lines.cents[line] * lines.percent[line];
+        if (lines.percent[line] > 0)
+            subject += lines.cents[line];
+    }
+    qint64 numerator = hundredths;
+    qint64 denominator = 100;
+    if (hundredths > 0 && subject >= ceilingCents) {
+        numerator *= ceilingCents;
+        denominator *= subject;
+    }
+    const qint64 rounded = (2 * numerator + denominator) / (2 * denominator);
+    return std::min(rounded, (ceilingCents + 50) / 100);
+}
+
+// Earning lines at 0, 1 and 2 % under the ceilings the law has set (R14 872
+// and R17 712 a month): the pay run and the single-employee calculation both
+// give the cent worked out apart, 2 % included (R130 071.36 at 2 % is still
+// R177.12).
+TEST_F(ProcessingSteps, UifAtAnyPercentageIsAtMostAHundredthOfTheCeiling)
+{
+    struct Case {
+        qint64 ceilingCents;
+        UifLines lines;
+        qint64 uifCents;
+    };
+    std::vector<Case> cases = {
+        {1771200, {{13007136, 0, 0}, {2, 0, 0}}, 17712},
+        {1771200, {{1771200, 0, 0}, {1, 0, 0}}, 17712},
+        {1771200, {{1000000, 0, 0}, {2, 0, 0}}, 17712}, // 200.00 below the ceiling
+        {1771200, {{500000, 0, 0}, {2, 0, 0}}, 10000},
+        {1487200, {{2000000, 0, 0}, {1, 0, 0}}, 14872},
+        {1487200, {{1000000, 0, 0}, {2, 0, 0}}, 14872},
+        {1771200, {{1000000, 1000000, 0}, {1, 0, 0}}, 10000}, // a line without UIF
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(expectedUifCents(c.lines, c.ceilingCents), c.uifCents) << c.lines.cents[0];
+    std::mt19937 random(20260601);
+    std::uniform_int_distribution<qint64> cents(0, 6000000);
+    std::uniform_int_distribution<int> percent(0, 2);
+    for (int drawn = 0; drawn < 300; ++drawn) {
+        Case c{drawn % 2 ? 1771200 : 1487200, {}, 0};
+        for (std::size_t line = 0; line < c.lines.cents.size(); ++line) {
+            c.lines.cents[line] = cents(random);
+            c.lines.percent[line] = percent(random);
+        }
+        c.uifCents = expectedUifCents(c.lines, c.ceilingCents);
+        cases.push_back(c);
+    }
+    run.options.uifAndFormulas = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.ceilingCents << ": " << c.lines.cents[0] << " at " << c.lines.percent[0]
+                     << ", " << c.lines.cents[1] << " at " << c.lines.percent[1] << ", "
+                     << c.lines.cents[2] << " at " << c.lines.percent[2]);
+        run.accounts[AccountRole::Uif - 1].Plafon = Money::fromCents(c.ceilingCents);
+        SingleTaxInput input;
+        input.WVF = Geregistreer;
+        input.BetaalPeriode = QStringLiteral("Maandeliks");
+        row = {};
+        row.WVF = Geregistreer;
+        row.deductionResetModes[1] = 2;
+        for (std::size_t line = 0; line < c.lines.cents.size(); ++line) {
+            run.accounts[line + 1].WVF = c.lines.percent[line];
+            input.lineAmounts[line + 1] = Money::fromCents(c.lines.cents[line]);
+            row.sheet.Hoev[line + 1] = 1;
+            row.sheet.Tarief[line + 1] = Money::fromCents(c.lines.cents[line]);
+        }
+        input.accounts = run.accounts;
+        process();
+        ScriptedPrompt prompt;
+        EXPECT_EQ(row.sheet.Bedrag[1], Money::fromCents(c.uifCents));
+        EXPECT_EQ(calculateSingleEmployee(prompt, input)[1], Money::fromCents(c.uifCents));
     }
 }
 

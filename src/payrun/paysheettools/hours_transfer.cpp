@@ -8,12 +8,14 @@
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"
 #include "platform/db/connection/query.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QHash>
+#include <cmath>
 
 namespace velder {
 
@@ -41,6 +43,31 @@ QHash<qint64, double> postedHoursWorked(Session &session, DataModule &data)
         hours.insert(query.value(QStringLiteral("Nommer")).toLongLong(),
                      query.value(QStringLiteral("Hours")).toDouble());
     return hours;
+}
+
+// "employee 4" or "employees 1, 5, 7".
+QString employeesNamed(const QStringList &employees)
+{
+    return (employees.size() == 1 ? QStringLiteral("employee ") : QStringLiteral("employees ")) +
+           employees.join(QStringLiteral(", "));
+}
+
+// "1 hour", "2.5 hours".
+QString hoursText(double hours)
+{
+    return QString::number(hours) +
+           (hours == 1 ? QStringLiteral(" hour") : QStringLiteral(" hours"));
+}
+
+// "Done", the hours added to (or taken off) `line` and the employees whose
+// line changed; that nothing changed where there are none.
+QString hoursAddedText(double hours, int line, const QStringList &employees)
+{
+    if (employees.isEmpty())
+        return QStringLiteral("No paid employee is inside the ranges: nothing was changed.");
+    const QString done = hours > 0 ? QStringLiteral("Done: %1 added to line %2 of %3.")
+                                   : QStringLiteral("Done: %1 taken off line %2 of %3.");
+    return done.arg(hoursText(std::abs(hours))).arg(line).arg(employeesNamed(employees));
 }
 
 } // namespace
@@ -76,19 +103,43 @@ void addHoursToLine(Session &session, DataModule &data, const QString &hours, in
     if (!answeredYes(session, pick(session.english, AddHoursQuestion, AddHoursQuestionEnglish),
                      QuestionKind::Warning))
         return;
-    const double added = readTypedHoursIn(
+    const double added = readTypedSignedHoursIn(
         hours, pick(session.english, QStringLiteral("Ure"), QStringLiteral("Hours")));
+    if (added == 0) {
+        session.prompt.inform(NoHoursAdded);
+        return;
+    }
     chooseRanges();
     PrintOptions groups;
     const PayGroupRange range = checkedPayGroupRange(session.payrollFolder);
     groups.firstPayGroup = range.first;
     groups.lastPayGroup = range.last;
     const QString field = quantityField(line);
+    QStringList changed;
+    QStringList belowNothing;
+    Transaction transaction(session.databases);
     changePaySheetRows(
         session, data, QStringLiteral("Ure bytel"),
-        [&](Table &row) { row.field(field).setFloat(row.field(field).asFloat() + added); },
+        [&](Table &row) {
+            Field quantity = row.field(field);
+            const double total = quantity.asFloat() + added;
+            const QString employee = row.field("Nommer").asString();
+            if (total < 0)
+                belowNothing.append(
+                    QStringLiteral("%1 (%2)").arg(employee, hoursText(quantity.asFloat())));
+            else
+                quantity.setFloat(total);
+            changed.append(employee);
+        },
         printSelection(printRanges(data), groups));
-    session.prompt.inform(AddHoursDone);
+    if (!belowNothing.isEmpty())
+        throw Error(QStringLiteral("Taking %1 off line %2 would leave fewer than none for %3. "
+                                   "Nothing was written.")
+                        .arg(hoursText(-added))
+                        .arg(line)
+                        .arg(employeesNamed(belowNothing)));
+    transaction.commit();
+    session.prompt.inform(hoursAddedText(added, line, changed));
 }
 
 } // namespace velder

@@ -25,7 +25,7 @@ inline const QString AddHoursQuestion =
     QStringLiteral("Tel die ure by die betaande ure van die geselekteerde reknr - is u seker?");
 inline const QString AddHoursQuestionEnglish = QStringLiteral(
     "Add the hours to the existing hours of the selected account no - are you sure?");
-inline const QString AddHoursDone = QStringLiteral("Done");
+inline const QString NoHoursAdded = QStringLiteral("0 hours change no line: nothing was changed.");
 
 // The earning lines each tool offers.
 inline constexpr int FirstCarriedLine = 4;
@@ -43,10 +43,12 @@ void accumulateHoursWorked(Session &session, DataModule &data);
 void carryAccumulatedHours(Session &session, DataModule &data, int line);
 
 // "Ure bytel": after the question, the typed hours are read (no number stops
-// here), `chooseRanges` lets the person set the print ranges, and `hours` are
-// added to `Hoev<line>` (1..10) of every paid row inside the company's
-// work-team and number ranges and the pay-group range of "VERWERK.INI"; then
-// "Done".
+// here, 0 says it changes nothing), `chooseRanges` lets the person set the
+// print ranges, and `hours` (below 0 to take hours off) are added to
+// `Hoev<line>` (1..10) of every paid row inside the company's work-team and
+// number ranges and the pay-group range of "VERWERK.INI"; then it says which
+// employees' lines changed.  A line that would hold fewer than no hours is
+// refused by its employee, and no row changes.
 void addHoursToLine(Session &session, DataModule &data, const QString &hours, int line,
                     const std::function<void()> &chooseRanges);
 

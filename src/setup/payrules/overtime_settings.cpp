@@ -95,6 +95,27 @@ double readTypedHoursIn(const QString &typed, const QString &caption)
     return *hours;
 }
 
+std::optional<double> typedSignedHours(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (!text.startsWith(u'-'))
+        return typedHours(text);
+    const std::optional<double> hours = typedHours(text.mid(1));
+    return hours ? std::optional<double>(-*hours) : std::nullopt;
+}
+
+double readTypedSignedHoursIn(const QString &typed, const QString &caption)
+{
+    const std::optional<double> hours = typedSignedHours(typed);
+    if (!hours)
+        throw Error(QStringLiteral("\"%1\" holds \"%2\", which is no number of hours: type "
+                                   "digits with at most one \".\" or \",\", and a \"-\" before "
+                                   "them to take hours off, such as 8, 8,5 or -2. Nothing was "
+                                   "written.")
+                        .arg(caption, typed.trimmed()));
+    return *hours;
+}
+
 std::optional<double> typedHoursPerDay(const QString &typed)
 {
     const std::optional<double> hours = typedHoursOnADay(typed);

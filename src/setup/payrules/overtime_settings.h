@@ -36,9 +36,13 @@ struct OvertimeSettings {
 std::optional<double> typedHours(const QString &typed);
 // typedHours(), raising for anything else the refusal that names the box
 // captioned `caption` and what it holds: a box of hours whose bound is kept
-// elsewhere (an employee's own day and week, by the employee's record rules)
-// or that has none (the hours added to a line).
+// elsewhere (an employee's own day and week, by the employee's record rules).
 double readTypedHoursIn(const QString &typed, const QString &caption);
+// typedHours() with a "-" before it read too, as hours taken off.
+std::optional<double> typedSignedHours(const QString &typed);
+// typedSignedHours(), raising for anything else the refusal that names the
+// box captioned `caption` and what it holds (the hours added to a line).
+double readTypedSignedHoursIn(const QString &typed, const QString &caption);
 // A box that holds the hours of a day, as typed: typedHours() above 0 and at
 // most 24; none for anything else.
 std::optional<double> typedHoursPerDay(const QString &typed);

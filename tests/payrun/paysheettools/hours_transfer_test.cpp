@@ -38,29 +38,33 @@ protected:
         return paySheet->field(field).asFloat();
     }
 
-    // The pay sheet's one row, 4 hours on line 3, in work team B.
+    // A row of the pay sheet, in work team B.
     struct Row {
         int employee;
         const char *paid;
         int payGroup;
         bool payGroupsUsed; // pay groups 1 to 1
         const char *firstTeam;
+        double hoev3 = 4;
     };
 
-    // `hours` added to line 3 of the row's employee, the ranges chosen work
-    // teams from the row's first team to C and numbers 1 to 50; how often the
-    // ranges were asked for.
-    int addedToLineThree(const Row &row, const char *hours)
+    // `hours` added to line 3 of the rows' employees, the only rows of the
+    // pay sheet, the ranges chosen work teams from the first row's first team
+    // to C and numbers 1 to 50; how often the ranges were asked for.
+    int addedToLineThree(const QList<Row> &rows, const char *hours)
     {
         auto paySheet = payroll.fixture.openTable("BSTAAT");
         paySheet->emptyTable();
-        paySheet->append();
-        paySheet->field("Nommer").setInteger(row.employee);
-        paySheet->field("Werkspan").setString("B");
-        paySheet->field("Betaal").setString(QString::fromLatin1(row.paid));
-        paySheet->field("BetaalGrp").setInteger(row.payGroup);
-        paySheet->field("Hoev3").setFloat(4);
-        paySheet->post();
+        for (const Row &row : rows) {
+            paySheet->append();
+            paySheet->field("Nommer").setInteger(row.employee);
+            paySheet->field("Werkspan").setString("B");
+            paySheet->field("Betaal").setString(QString::fromLatin1(row.paid));
+            paySheet->field("BetaalGrp").setInteger(row.payGroup);
+            paySheet->field("Hoev3").setFloat(row.hoev3);
+            paySheet->post();
+        }
+        const Row &row = rows.first();
         IniFile ini(QDir(payroll.fixture.payrollFolder).filePath("VERWERK.INI"));
         ini.writeBool("BETAALGROEP", "GEBRUIK", row.payGroupsUsed);
         ini.writeString("BETAALGROEP", "BEGIN", "1");
@@ -81,6 +85,11 @@ protected:
             addHoursToLine(session, data, QString::fromLatin1(hours), 3, chooseRanges);
         });
         return rangesShown;
+    }
+
+    int addedToLineThree(const Row &row, const char *hours)
+    {
+        return addedToLineThree(QList<Row>{row}, hours);
     }
 
     PaySheetPayroll payroll;
@@ -131,46 +140,78 @@ TEST_F(HoursTransferTest, HoursOfThePeriodRangeAreGatheredAndCarriedToTheChosenL
 // of work teams A to C and numbers 1 to 50.
 TEST_F(HoursTransferTest, HoursAreAddedOnlyForThePaidEmployeesInsideTheRanges)
 {
+    const QString added = QStringLiteral("Done: 2.5 hours added to line 3 of employee 10.");
+    const QString none =
+        QStringLiteral("No paid employee is inside the ranges: nothing was changed.");
     const struct {
         Row row;
         const char *hours;
         double hoev3;
+        QString said;
     } cases[] = {
-        {{10, "Betaal nie", 1, false, "A"}, "2.5", 4},
-        {{60, "Betaal", 1, false, "A"}, "2.5", 4},
-        {{10, "Betaal", 1, false, "A"}, "2.5", 6.5},
-        {{10, "Betaal", 1, false, "A"}, "2,5x", 4},
-        {{10, "Betaal", 2, true, "A"}, "2.5", 4},
-        {{10, "Betaal", 1, true, "A"}, "2.5", 6.5},
+        {{10, "Betaal nie", 1, false, "A"}, "2.5", 4, none},
+        {{60, "Betaal", 1, false, "A"}, "2.5", 4, none},
+        {{10, "Betaal", 1, false, "A"}, "2.5", 6.5, added},
+        {{10, "Betaal", 1, false, "A"},
+         "2,5x",
+         4,
+         "\"Ure\" holds \"2,5x\", which is no number of hours: type digits with at most one "
+         "\".\" or \",\", and a \"-\" before them to take hours off, such as 8, 8,5 or -2. "
+         "Nothing was written."},
+        {{10, "Betaal", 2, true, "A"}, "2.5", 4, none},
+        {{10, "Betaal", 1, true, "A"}, "2.5", 6.5, added},
         // A range bound is a value, not a piece of a query: "A'" sorts before "B".
-        {{10, "Betaal", 1, false, "A'"}, "2.5", 6.5},
+        {{10, "Betaal", 1, false, "A'"}, "2.5", 6.5, added},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(testing::Message() << each.row.employee << " " << each.row.paid << " group "
                                         << each.row.payGroup << " " << each.hours);
         const int rangesShown = addedToLineThree(each.row, each.hours);
         EXPECT_EQ(quantity(each.row.employee, "Hoev3"), each.hoev3);
-        if (rangesShown > 0) {
-            EXPECT_EQ(rangesShown, 1);
-            EXPECT_EQ(prompt.shown().back().text, AddHoursDone);
-        } else {
-            EXPECT_EQ(prompt.shown().back().text,
-                      "\"Ure\" holds \"2,5x\", which is no number of hours: type digits with at "
-                      "most one \".\" or \",\", such as 8 or 8,5. Nothing was written.");
-        }
+        EXPECT_EQ(rangesShown, each.said.startsWith(u'"') ? 0 : 1);
+        EXPECT_EQ(prompt.shown().back().text, each.said);
+    }
+}
+
+// Hours are taken off with a "-" down to none; a line that would hold fewer
+// than none is refused by its employee, and no line of any employee changes.
+TEST_F(HoursTransferTest, HoursTakenOffStopAtNone)
+{
+    const struct {
+        const char *hours;
+        double hoev3Of10, hoev3Of20;
+        const char *said;
+    } cases[] = {
+        {"-1", 3, 0, "Done: 1 hour taken off line 3 of employees 10, 20."},
+        {"-1,5", 4, 1,
+         "Taking 1.5 hours off line 3 would leave fewer than none for employee 20 (1 hour). "
+         "Nothing was written."},
+        {"-4.5", 4, 1,
+         "Taking 4.5 hours off line 3 would leave fewer than none for employees 10 (4 hours), "
+         "20 (1 hour). Nothing was written."},
+        {"0", 4, 1, "0 hours change no line: nothing was changed."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hours);
+        Row tenHours{10, "Betaal", 1, false, "A"};
+        Row oneHour{20, "Betaal", 1, false, "A", 1};
+        addedToLineThree({tenHours, oneHour}, c.hours);
+        EXPECT_EQ(quantity(10, "Hoev3"), c.hoev3Of10);
+        EXPECT_EQ(quantity(20, "Hoev3"), c.hoev3Of20);
+        EXPECT_EQ(prompt.shown().back().text, c.said);
     }
 }
 
 // The hours added read as every box of hours reads them, "," or "." as the
 // decimal mark whatever the desktop's: on a German desktop "0.25" is a
-// quarter of an hour as "0,25" is; a sign or an exponent is refused by the
-// box's caption and nothing is added.
+// quarter of an hour as "0,25" is; a plus sign or an exponent is refused by
+// the box's caption and nothing is added.
 TEST_F(HoursTransferTest, TheHoursAddedReadAlikeOnEveryDesktop)
 {
     const struct {
         const char *hours;
         double hoev3;
-    } cases[] = {{"0.25", 4.25}, {"0,25", 4.25}, {"+1", 4}, {"1e0", 4}};
+    } cases[] = {{"0.25", 4.25}, {"0,25", 4.25}, {"-0,25", 3.75}, {"+1", 4}, {"1e0", 4}};
     const QLocale desktop;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     for (const auto &c : cases) {

@@ -120,9 +120,17 @@ TEST_F(PaySheetToolPagesTest, EachPageAndMenuEntryRunsItsTool)
     adding->findChild<QListWidget *>("AddedLine")->setCurrentRow(2);
     prompt().queueAnswer(Answer::Yes);
     click(adding, "AddHours");
-    EXPECT_EQ(prompt().shown().back().text, AddHoursDone);
+    EXPECT_EQ(prompt().shown().back().text, "Done: 2.5 hours added to line 3 of employee 1.");
     EXPECT_EQ(stored(1, "Hoev3"), "2.5");
     EXPECT_EQ(stored(2, "Hoev3"), QString());
+    // Hours are taken off as they are added, down to none.
+    for (const char *taken : {"-3", "-2,5"}) {
+        adding->findChild<QLineEdit *>("AddedHours")->setText(QString::fromLatin1(taken));
+        prompt().queueAnswer(Answer::Yes);
+        click(adding, "AddHours");
+    }
+    EXPECT_EQ(prompt().shown().back().text, "Done: 2.5 hours taken off line 3 of employee 1.");
+    EXPECT_EQ(stored(1, "Hoev3"), "0");
 
     menuEntry(QStringLiteral("Bereken statistieke"))->trigger();
     QWidget *statistics = form->functionPanel->currentWidget();

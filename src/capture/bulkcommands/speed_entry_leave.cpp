@@ -45,9 +45,12 @@ double payrollsSickDay(bool asDays, LineOnePay payroll, const QString &folder)
 
 std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePosting &posting)
 {
-    if (posting.openingBalances || !posting.autoSickLeave || posting.linkedAccount < 4 ||
-        posting.linkedAccount > EarningAccountCount)
+    if (posting.openingBalances || !posting.autoSickLeave)
         return std::nullopt;
+    if (posting.linkedAccount < 4 || posting.linkedAccount > EarningAccountCount)
+        throw Error(QStringLiteral("\"Auto Sick Leave Ajust\" is ticked, but no account is "
+                                   "chosen to pay the sick days: choose account 4 to 10 under "
+                                   "\"Link account\", or untick it. Nothing was written."));
     const QString &folder = data.employees.databaseFolder();
     const bool asDays = readLeaveSettings(folder).convertToDays;
     LineOnePays pays(data);

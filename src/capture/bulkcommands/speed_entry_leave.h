@@ -42,7 +42,8 @@ inline const QString OpeningBalanceReason = QStringLiteral("Opening Balance");
 const QStringList &speedLeaveCells();
 
 // After its questions; true when posted ("Done" shown).  Hours of a day that
-// cannot be used raise Error before anything changes.
+// cannot be used, or the sick-leave link ticked without an account, raise
+// Error before anything changes.
 bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress);
 
 } // namespace velder

@@ -161,5 +161,23 @@ TEST_F(SpeedEntryLeaveTab, SickDaysLeaveLineOneInItsOwnUnit)
     }
 }
 
+// The link ticked with no account chosen is refused before the question:
+// the sick days stay on the pay sheet, line 1 keeps them and the leave file
+// gains no row.
+TEST_F(SpeedEntryLeaveTab, TheSickLeaveLinkWithoutAnAccountIsRefused)
+{
+    form->autoSickLeaveCheck->click();
+    ASSERT_EQ(form->linkedAccountList->currentIndex(), -1);
+    payroll.store(1, {{"Tarief1", "50"}, {"Hoev1", "180"}, {"SV", "2"}});
+    form->findChild<QPushButton *>("postToLeaveFileButton")->click();
+    EXPECT_EQ(payroll.prompt.texts(),
+              QStringList{"\"Auto Sick Leave Ajust\" is ticked, but no account is chosen to pay "
+                          "the sick days: choose account 4 to 10 under \"Link account\", or "
+                          "untick it. Nothing was written."});
+    EXPECT_EQ(payroll.stored("SV").first(), "2");
+    EXPECT_EQ(payroll.stored("Hoev1").first(), "180");
+    EXPECT_EQ(payroll.payroll.fixture.openTable(QStringLiteral("LEAVE"))->recordCount(), 0);
+}
+
 } // namespace
 } // namespace velder

@@ -159,24 +159,16 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
          false,
          {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
          {"21", "50.00", "162"}},
-        {"no account chosen",
-         linkedTo6(false),
-         true,
-         {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "7"}},
-         {"7", "", "180"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, c.convert, QString::fromLatin1(c.hoursPerLeaveDay));
         writePayrollDay(payroll, c.paidPer, "9");
-        SpeedLeavePosting posting = c.posting;
-        if (QLatin1String(c.name) == QLatin1String("no account chosen"))
-            posting.linkedAccount = 0;
         payroll.store(1, c.row);
         payroll.store(1, {{"SV", "2"}});
         payroll.prompt.queueAnswer(Answer::Yes);
-        ASSERT_TRUE(postSpeedLeave(payroll.data, posting, nullptr));
+        ASSERT_TRUE(postSpeedLeave(payroll.data, c.posting, nullptr));
         EXPECT_EQ((QList<QString>{payroll.stored("Hoev6")[0], payroll.stored("Tarief6")[0],
                                   payroll.stored("Hoev1")[0]}),
                   c.after);

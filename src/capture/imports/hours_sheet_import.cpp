@@ -6,6 +6,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/workbook/sheet_reader.h"
+#include "setup/payrules/overtime_settings.h"
 
 #include <QHash>
 #include <QSet>
@@ -66,7 +67,8 @@ DayHours dayHours(const SheetCell &cell, const QLocale &locale)
                                       "hours.")
                            .arg(*text)
                            .arg(HoursInADay)};
-        hours = sheetNumber(*text, locale);
+        // Typed hours read as every box of hours reads them: no "+", no exponent.
+        hours = typedSignedHours(*text);
     }
     if (!hours)
         return {0, QStringLiteral("\"%1\" is not a number of hours.").arg(cellText(cell))};
@@ -92,7 +94,7 @@ QString registerDayField(int week, int day)
 
 QList<HoursSheetRow> readHoursSheet(const QString &path, const QLocale &locale)
 {
-    const SheetReader sheet(path, locale);
+    const SheetReader sheet(path, locale, CommaFields::Typed);
     QList<HoursSheetRow> rows;
     QStringList findings;
     for (int row = FirstEmployeeRow;; ++row) {

@@ -10,8 +10,9 @@
 // A sheet row goes to the pay-sheet row of its employee number, whatever the
 // order of either.  A number that is not on the pay sheet under its current
 // filter, a number twice, or a day cell that is not a number of hours (a
-// text read only with a thousands separator, fewer than 0 or more than 24
-// hours) is reported with its sheet row and column, and nothing is imported.
+// text read only with a thousands separator, a text other than the digits
+// every box of hours takes, fewer than 0 or more than 24 hours) is reported
+// with its sheet row and column, and nothing is imported.
 // A file without an employee number in row 5 is no hours sheet: it is
 // refused, named, and nothing is imported.  Weeks 7 and 8 and every other
 // field stay as they are.

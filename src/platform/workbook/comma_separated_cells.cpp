@@ -33,26 +33,27 @@ QString decodedText(const QByteArray &bytes)
     return text;
 }
 
-SheetCell fieldCell(const QString &field, const QLocale &locale)
+SheetCell fieldCell(const QString &field, const QLocale &locale, CommaFields fields)
 {
     if (field.isEmpty())
         return {};
-    if (const std::optional<double> number = sheetNumber(field, locale))
-        return *number;
+    if (fields == CommaFields::Numbers)
+        if (const std::optional<double> number = sheetNumber(field, locale))
+            return *number;
     return field;
 }
 
 } // namespace
 
-SheetCells commaSeparatedCells(const QByteArray &bytes, const QLocale &locale)
+SheetCells commaSeparatedCells(const QByteArray &bytes, const QLocale &locale, CommaFields fields)
 {
     if (holdsBinary(bytes))
         throw Error(QStringLiteral("it is neither a workbook nor comma-separated text"));
     SheetCells cells;
     int row = 1;
-    for (const QStringList &fields : commaRecords(decodedText(bytes))) {
-        for (int column = 1; column <= fields.size(); ++column) {
-            SheetCell cell = fieldCell(fields[column - 1], locale);
+    for (const QStringList &record : commaRecords(decodedText(bytes))) {
+        for (int column = 1; column <= record.size(); ++column) {
+            SheetCell cell = fieldCell(record[column - 1], locale, fields);
             if (!std::holds_alternative<std::monostate>(cell))
                 cells[{row, column}] = std::move(cell);
         }

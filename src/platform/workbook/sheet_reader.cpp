@@ -15,7 +15,7 @@ const QByteArray ZipSignature("PK\x03\x04", 4);
 // The compound document of the old Office files.
 const QByteArray CompoundDocumentSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
-SheetCells cellsOf(const QString &path, const QLocale &locale)
+SheetCells cellsOf(const QString &path, const QLocale &locale, CommaFields fields)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -25,15 +25,15 @@ SheetCells cellsOf(const QString &path, const QLocale &locale)
         return xlsxCells(path);
     if (start == CompoundDocumentSignature)
         return xlsCells(path);
-    return commaSeparatedCells(file.readAll(), locale);
+    return commaSeparatedCells(file.readAll(), locale, fields);
 }
 
 } // namespace
 
-SheetReader::SheetReader(const QString &path, const QLocale &locale)
+SheetReader::SheetReader(const QString &path, const QLocale &locale, CommaFields fields)
 {
     try {
-        cells_ = cellsOf(path, locale);
+        cells_ = cellsOf(path, locale, fields);
     } catch (const Error &error) {
         throw Error(QStringLiteral("Cannot read the sheet %1: %2")
                         .arg(QDir::toNativeSeparators(path), error.message()));

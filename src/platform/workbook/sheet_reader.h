@@ -7,7 +7,7 @@
 //    a field in double quotes is one cell (its commas, line ends and doubled
 //    quotes included).  The text is UTF-8 when it reads as such (with or
 //    without its mark), Windows-1252 otherwise.  A field that sheetNumber
-//    reads is a number.
+//    reads is a number, unless the fields are asked for as typed.
 //  - .xlsx: shared and inline strings, numbers, booleans (1 and 0), formula
 //    results and error values as they were saved.
 //  - .xls: through FreeXL; dates and times come as texts.
@@ -28,11 +28,17 @@ using SheetCell = std::variant<std::monostate, double, QString>;
 // The cells of a sheet by (row, column), both from 1; empty cells left out.
 using SheetCells = std::map<std::pair<int, int>, SheetCell>;
 
+// How the fields of comma-separated text come: a number where sheetNumber
+// reads one, as the spreadsheet program opens them, or each as typed, for a
+// reader that holds typed numbers to its own rules.
+enum class CommaFields { Numbers, Typed };
+
 class SheetReader {
 public:
     // Reads the whole first sheet.  Raises Error naming the file when it
     // cannot be read or is no sheet of a kind known here.
-    explicit SheetReader(const QString &path, const QLocale &locale = QLocale());
+    explicit SheetReader(const QString &path, const QLocale &locale = QLocale(),
+                         CommaFields fields = CommaFields::Numbers);
 
     // Rows and columns count from 1; a cell past the sheet's end is empty.
     SheetCell cell(int row, int column) const;
@@ -51,7 +57,8 @@ bool readsGrouped(const QString &text, const QLocale &locale);
 
 // The cells of comma-separated text; raises Error when the bytes hold a
 // control character no text holds (a workbook of another kind, or noise).
-SheetCells commaSeparatedCells(const QByteArray &bytes, const QLocale &locale);
+SheetCells commaSeparatedCells(const QByteArray &bytes, const QLocale &locale,
+                               CommaFields fields = CommaFields::Numbers);
 // The cells of the first sheet of a .xlsx workbook; raises Error with the reason.
 SheetCells xlsxCells(const QString &path);
 // The cells of the first sheet of an .xls workbook; raises Error with the reason.

@@ -151,8 +151,9 @@ TEST_F(HoursSheetImport, ADayBeyondADaysHoursIsRefusedWhateverTheNumberFormat)
     EXPECT_EQ(stored("1T"), QList<QString>({"24", "0", "", "", ""}));
 }
 
-// Fewer than no hours, or a text that is no number, cannot be worked in any
-// number format or kind of file: the file is refused, the cell named.
+// Fewer than no hours, or a text that is no number of hours as every box of
+// hours reads one (a sign or an exponent), cannot be worked in any number
+// format or kind of file: the file is refused, the cell named.
 TEST_F(HoursSheetImport, ADayThatCannotBeWorkedIsRefusedInEveryNumberFormat)
 {
     const struct {
@@ -165,6 +166,8 @@ TEST_F(HoursSheetImport, ADayThatCannotBeWorkedIsRefusedInEveryNumberFormat)
         {QStringLiteral("'nan'"), "Row 6, column 5: \"nan\" is not a number of hours."},
         {QStringLiteral("'inf'"), "Row 6, column 5: \"inf\" is not a number of hours."},
         {QStringLiteral("'-inf'"), "Row 6, column 5: \"-inf\" is not a number of hours."},
+        {QStringLiteral("'+8'"), "Row 6, column 5: \"+8\" is not a number of hours."},
+        {QStringLiteral("'1e1'"), "Row 6, column 5: \"1e1\" is not a number of hours."},
     };
     const QString firstRow = sheetRow("1", {{3, "9"}});
     for (const auto &c : cases) {

@@ -45,6 +45,14 @@ QHash<qint64, double> postedHoursWorked(Session &session, DataModule &data)
     return hours;
 }
 
+// Hours as a line keeps them, to a billionth of an hour: adding 0.1 to 0.2
+// gives 0.3, and taking 0.1 off 0.3 three times leaves none, not the binary
+// remainder above or below it.
+double lineHours(double hours)
+{
+    return std::round(hours * 1e9) / 1e9 + 0.0; // + 0.0: no "-0"
+}
+
 // "employee 4" or "employees 1, 5, 7".
 QString employeesNamed(const QStringList &employees)
 {
@@ -122,7 +130,7 @@ void addHoursToLine(Session &session, DataModule &data, const QString &hours, in
         session, data, QStringLiteral("Ure bytel"),
         [&](Table &row) {
             Field quantity = row.field(field);
-            const double total = quantity.asFloat() + added;
+            const double total = lineHours(quantity.asFloat() + added);
             const QString employee = row.field("Nommer").asString();
             if (total < 0)
                 belowNothing.append(

@@ -200,6 +200,14 @@ TEST_F(HoursTransferTest, HoursTakenOffStopAtNone)
         EXPECT_EQ(quantity(20, "Hoev3"), c.hoev3Of20);
         EXPECT_EQ(prompt.shown().back().text, c.said);
     }
+    // Taken off in tenths, a line reaches none, not a binary remainder below it.
+    addedToLineThree({{20, "Betaal", 1, false, "A", 0.3}}, "-0.1");
+    for (int again = 0; again < 2; ++again) {
+        prompt.queueAnswer(Answer::Yes);
+        showingErrors(prompt, [&] { addHoursToLine(session, data, "-0.1", 3, [] {}); });
+    }
+    EXPECT_EQ(prompt.shown().back().text, "Done: 0.1 hours taken off line 3 of employee 20.");
+    EXPECT_EQ(quantity(20, "Hoev3"), 0.0);
 }
 
 // The hours added read as every box of hours reads them, "," or "." as the

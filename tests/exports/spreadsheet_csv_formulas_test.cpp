@@ -6,6 +6,8 @@
 #include "capture/hours_exchange.h"
 #include "data/data_module.h"
 #include "employees/blacklist/blacklist_file.h"
+#include "employees/group/exchange_files.h"
+#include "employees/technician_code.h"
 #include "incentives/equity/general_equity_file.h"
 #include "platform/text/cp1252.h"
 #include "returns/certificates/certificate_data_export.h"
@@ -250,6 +252,60 @@ TEST_F(SpreadsheetCsvFormulas, NoCellOfAnyExportRunsAsAFormulaOrSplits)
                 << " whole: " << sheet.cells.join(u'|').toStdString();
         }
     }
+}
+
+// "ServiceRecord.csv" opens in the spreadsheet program on a double click but
+// is read back by the program's import, so it holds no quotes of the
+// spreadsheet's: whatever cells the import cuts its reasons into, none runs,
+// and the program's import gives every reason back as it was.
+TEST_F(SpreadsheetCsvFormulas, NoCellOfTheServiceRecordRunsAndItsImportGivesItBack)
+{
+    const QStringList reasons =
+        HostileNames + QStringList{QStringLiteral("=HYPERLINK(\"http://example.com\";\"x\")"),
+                                   QStringLiteral("x,=HYPERLINK(\"http://example.com\";\"x\")"),
+                                   QStringLiteral("a;\"=2+3\""),
+                                   QStringLiteral("\"=2+3\""),
+                                   QStringLiteral("Smit;- 2+3"),
+                                   QStringLiteral("5\" pyp,=2+3"),
+                                   QStringLiteral("'=2+3"),
+                                   QStringLiteral("Ontslaan - diefstal")};
+    fixture.openTable(QStringLiteral("Ontslag"))->emptyTable();
+    auto periods = fixture.openTable(QStringLiteral("Ontslag"));
+    QStringList before;
+    for (const QString &reason : reasons) {
+        appendRowValues(*periods, {{"Nommer", 1},
+                                   {"Indiensdatum", "2010-01-04"},
+                                   {"RedeVirOntslag", reason},
+                                   {"EquityReason", reason}});
+        before.append(reason + u'|' + reason);
+    }
+    const auto stored = [this] {
+        auto periods = fixture.openTable(QStringLiteral("Ontslag"));
+        QStringList rows;
+        for (periods->first(); !periods->eof(); periods->next())
+            rows.append(periods->field("RedeVirOntslag").asString() + u'|' +
+                        periods->field("EquityReason").asString());
+        return rows.join(u'\n').toStdString();
+    };
+    ASSERT_EQ(stored(), before.join(u'\n').toStdString());
+    exportServiceRecord(*fixture.session, *fixture.data);
+
+    const QString path = QDir(fixture.payrollFolder).filePath(ServiceRecordFileName);
+    int run = 0;
+    for (const Import &import : Imports) {
+        SCOPED_TRACE(import.what);
+        const OpenedSheet sheet =
+            openedByLibreOffice({path}, import, work.filePath(QString::number(run++)))
+                .at(ServiceRecordFileName);
+        EXPECT_EQ(sheet.formulas, QStringList());
+        EXPECT_FALSE(sheet.cells.isEmpty());
+    }
+
+    fixture.openTable(QStringLiteral("Ontslag"))->emptyTable();
+    fixture.prompt.queueInput(TechnicianCode);
+    importServiceRecord(*fixture.session, *fixture.data);
+    EXPECT_EQ(stored(), before.join(u'\n').toStdString())
+        << fixture.prompt.texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -36,27 +36,77 @@ TEST(CommaLines, QuoteOnlyFieldsHoldingACommaOrAQuoteAndReadBackWhole)
     }
 }
 
-// A file other programs read keeps what the spreadsheet program would split
-// or run as a formula as it stands; only what would break the line is quoted.
-TEST(CommaLines, AnExchangeLineQuotesOnlyWhatWouldBreakIt)
+// A file the program reads back keeps what the spreadsheet program would
+// split or run as a formula as it stands; only what the line cannot hold is
+// quoted, and every value comes back through the reader exactly.
+TEST(CommaLines, AnExchangeLineQuotesOnlyWhatTheLayoutCannotHoldAndReadsBackWhole)
 {
-    const LineCase cases[] = {
-        {{"Bedrog - herhaaldelik", "-1+cmd", "=1+1", "a; b", "a\tb", "a|b", "'x"},
-         "Bedrog - herhaaldelik,-1+cmd,=1+1,a; b,a\tb,a|b,'x"},
-        {{"5", "Smith, J", "x"}, "5,\"Smith, J\",x"},
-        {{"Botha \"Piet\" P", "a\r\nb"}, "\"Botha \"\"Piet\"\" P\",\"a\r\nb\""},
+    const ExchangeLayout everyComma;
+    const ExchangeLayout restOfLine{3, true};
+    const ExchangeLayout quotedLast{3, false};
+    const struct {
+        ExchangeLayout layout;
+        QStringList fields;
+        QString line;
+    } cases[] = {
+        {everyComma,
+         {"Bedrog - herhaaldelik", "-1+cmd", "=1+1", "a; b", "a\tb", "a|b", "'n Boer", "'=1+1"},
+         "Bedrog - herhaaldelik,-1+cmd,=1+1,a; b,a\tb,a|b,'n Boer,'=1+1"},
+        {everyComma,
+         {"5\" pyp", "Botha \"Piet\" P", "x\"", "\"\"", ""},
+         "5\" pyp,Botha \"Piet\" P,x\",\"\"\"\"\"\","},
+        {everyComma, {"5", "Smith, J", "\"Piet\""}, "5,\"Smith, J\",\"\"\"Piet\"\"\""},
+        {everyComma, {"a\r\nb", "c\nd", "e\rf,\"g\""}, "\"a\r\nb\",\"c\nd\",\"e\rf,\"\"g\"\"\""},
+        {restOfLine, {"1", "a,b", "late, sick, \"again\""}, "1,\"a,b\",late, sick, \"again\""},
+        {restOfLine, {"1", "", "\"Fired\", he said"}, "1,,\"\"\"Fired\"\", he said\""},
+        {restOfLine, {"1", "", "a\r\nb"}, "1,,\"a\r\nb\""},
+        {quotedLast, {"1", "", "late, sick"}, "1,,\"late, sick\""},
     };
-    for (const LineCase &c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        EXPECT_EQ(exchangeLine(c.fields), c.line);
+        EXPECT_EQ(exchangeLine(c.fields, c.layout), c.line);
+        const QList<ExchangeRecord> records =
+            exchangeRecords(c.line + QStringLiteral("\r\n2\r\n"), c.layout);
+        ASSERT_EQ(records.size(), 2);
+        EXPECT_EQ(records[0].fields, c.fields);
+        EXPECT_EQ(records[0].text, c.line);
+        EXPECT_EQ(records[1].line, 2 + c.line.count(u'\n') + c.line.count(u'\r') -
+                                       c.line.count(QStringLiteral("\r\n")));
+    }
+}
+
+// Lines written elsewhere, without the program's quoting: a double quote
+// that does not open a field the program quoted is a character as any other,
+// and an apostrophe stays.
+TEST(CommaLines, AnExchangeFileWrittenElsewhereReadsAsItStands)
+{
+    const struct {
+        ExchangeLayout layout;
+        QString line;
+        QStringList fields;
+    } cases[] = {
+        {{}, "5\" pyp,2,3", {"5\" pyp", "2", "3"}},
+        {{}, "\"Piet\",\"\",'n Boer,'=1+1", {"\"Piet\"", "\"\"", "'n Boer", "'=1+1"}},
+        {{}, "\"a,b\" c,d", {"\"a", "b\" c", "d"}},
+        {{}, "\"open,x", {"\"open", "x"}},
+        {{}, "\"a\"\"b\",c", {"\"a\"\"b\"", "c"}},
+        {{3, true}, "1,2,\"a,b\"", {"1", "2", "\"a,b\""}},
+        {{3, false}, "1,2,late, sick, again", {"1", "2", "late, sick, again"}},
+        {{3, false}, "1,2,\"a\",b", {"1", "2", "\"a\",b"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const QList<ExchangeRecord> records = exchangeRecords(c.line + u'\n', c.layout);
+        ASSERT_EQ(records.size(), 1);
+        EXPECT_EQ(records[0].fields, c.fields);
     }
 }
 
 TEST(CommaLines, AQuotedFieldRunsOverItsLineEnd)
 {
-    EXPECT_EQ(
-        commaRecords("1,\"first\r\nsecond, still\",3\n\n4,5\r\"open"),
-        (QList<QStringList>{{"1", "first\r\nsecond, still", "3"}, {""}, {"4", "5"}, {"open"}}));
+    EXPECT_EQ(commaRecords("1,\"first\r\nsecond, still\",3\n\n4,5\" pyp,6\r\"open"),
+              (QList<QStringList>{
+                  {"1", "first\r\nsecond, still", "3"}, {""}, {"4", "5\" pyp", "6"}, {"open"}}));
 }
 
 TEST(CommaLines, ReadAWindows1252FileOfEitherLineEnd)
@@ -124,6 +174,41 @@ TEST(SpreadsheetCsv, TextThatWouldRunAsAFormulaIsMarkedAndReadBackWhole)
         EXPECT_EQ(field, QString::fromLatin1(c.field));
         EXPECT_EQ(commaRecords(commaLine({"1"}) + u',' + field + QStringLiteral("\r\n")),
                   (QList<QStringList>{{"1", QString::fromLatin1(c.readBack)}}));
+    }
+}
+
+// A text of a file that is read back but opens in the spreadsheet program
+// too, unquoted: marked wherever the import may begin a cell that would run,
+// and given back as it was.
+TEST(SpreadsheetCsv, EveryCellStartThatWouldRunIsMarkedAndTheMarksComeOffExactly)
+{
+    const struct {
+        const char *text;
+        const char *marked;
+    } cases[] = {
+        {"Ontslaan - diefstal; weer", "Ontslaan - diefstal; weer"},
+        {"a -", "a -"},
+        {"5\" pyp", "5\" pyp"},
+        {"'n Boer", "'n Boer"},
+        {"-", "-"},
+        {"-x", "'-x"},
+        {"=1+1", "'=1+1"},
+        {"a,=1", "a,'=1"},
+        {"a;-1+1|@x", "a;'-1+1|'@x"},
+        {"a;- 1+1", "a;'- 1+1"},
+        {"a =HYPERLINK(\"x\")", "a '=HYPERLINK(\"x\")"},
+        {"a  -1", "a  '-1"},
+        {"\t=1", "\t'=1"},
+        {"a;\"=1\"", "a;'\"=1\""},
+        {"'=1", "''=1"},
+        {"a;'=1", "a;''=1"},
+        {"a, '=1", "a, ''=1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(cellStartsMarked(text), QString::fromLatin1(c.marked));
+        EXPECT_EQ(withoutCellStartMarks(cellStartsMarked(text)), text);
     }
 }
 

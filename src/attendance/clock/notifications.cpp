@@ -10,31 +10,10 @@ namespace velder {
 
 namespace {
 
-constexpr int NotificationFields = 5;
+// Date, number, name, attendance and notes; the notes hold the rest of an
+// older line, commas and all.
+constexpr ExchangeLayout NotificationsLayout{5};
 constexpr int ShortestLine = 5;
-
-// A quoted line by RFC 4180; an unquoted one split at its first four commas.
-QStringList fieldsOf(const QString &line)
-{
-    QStringList fields;
-    if (line.contains(QLatin1Char('"'))) {
-        const QList<QStringList> records = commaRecords(line);
-        fields = records.isEmpty() ? QStringList() : records.first();
-    } else {
-        QString rest = line;
-        while (fields.size() < NotificationFields - 1) {
-            const qsizetype comma = rest.indexOf(QLatin1Char(','));
-            if (comma < 0)
-                break;
-            fields.append(rest.left(comma));
-            rest = rest.mid(comma + 1);
-        }
-        fields.append(rest);
-    }
-    while (fields.size() < NotificationFields)
-        fields.append(QString());
-    return fields;
-}
 
 } // namespace
 
@@ -43,12 +22,14 @@ NotificationsRead readNotifications(const QString &path, const SystemFormats &fo
     NotificationsRead read;
     if (!QFileInfo::exists(path))
         return read;
-    const QStringList lines = readAnsiLines(path);
-    for (int index = 0; index < lines.size(); ++index) {
-        const QString &line = lines[index];
+    const QList<ExchangeRecord> records = readExchangeRecords(path, NotificationsLayout);
+    for (int index = 0; index < records.size(); ++index) {
+        const QString &line = records[index].text;
         if (line.size() < ShortestLine)
             continue;
-        const QStringList fields = fieldsOf(line);
+        QStringList fields = records[index].fields;
+        while (fields.size() < NotificationsLayout.fields)
+            fields.append(QString());
         Notification notification;
         const auto date = formats.readDate(fields[0]);
         bool isNumber = false;
@@ -59,7 +40,7 @@ NotificationsRead readNotifications(const QString &path, const SystemFormats &fo
                 QStringLiteral("%1, line %2: \"%3\" has no date or number that can be read; "
                                "it is kept as it stands.")
                     .arg(NotificationsFile)
-                    .arg(index + 1)
+                    .arg(records[index].line)
                     .arg(line));
         } else {
             notification.date = *date;
@@ -83,7 +64,8 @@ void writeNotifications(const QString &path, const QList<Notification> &notifica
         }
         lines.append(
             exchangeLine({formats.dateText(notification.date), QString::number(notification.number),
-                          notification.name, notification.attendance, notification.notes}));
+                          notification.name, notification.attendance, notification.notes},
+                         NotificationsLayout));
     }
     writeAnsiLines(path, lines);
 }

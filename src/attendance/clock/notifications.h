@@ -2,12 +2,13 @@
 // payroll folder: one notification a line, date (short date format), number,
 // name, attendance and notes joined by commas.
 //
-// Fields holding a comma or a quote are written in quotes (RFC 4180), so a
-// note with a comma reads back whole; an old unquoted line still reads, its
-// notes being the rest of the line after the fourth comma.  A line of fewer
-// than five characters is skipped.  A line whose date or number does not
-// read is kept as it stands (written back unchanged) and named in a warning;
-// the lines after it are read.
+// A name or note holding a comma or a line end, or starting with a double
+// quote, is written in quotes (comma_lines.h), so that every one reads back
+// whole; anything else, quotes and apostrophes too, as it stands.  An old
+// line still reads as it stands, its notes being the rest of the line after
+// the fourth comma.  A line of fewer than five characters is skipped.  A line whose date or number
+// does not read is kept as it stands (written back unchanged) and named in a warning; the lines
+// after it are read.
 #pragma once
 
 #include "attendance/clock_text.h"

@@ -102,6 +102,18 @@ QStringList importListLines(Table &list, const QList<QStringList> &lines)
     return skipped;
 }
 
+// The values of the file's lines: a ".csv" file, such as "Afkeur.csv", as
+// the spreadsheet program writes one, any other as "Afkeur.lys" is written.
+QList<QStringList> listLines(const QString &path)
+{
+    if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
+        return readCommaFile(path);
+    QList<QStringList> lines;
+    for (const ExchangeRecord &record : readExchangeRecords(path))
+        lines.append(record.fields);
+    return lines;
+}
+
 } // namespace
 
 QStringList blacklistLines(Session &session, BlacklistLayout layout)
@@ -148,7 +160,7 @@ void importBlacklist(Session &session)
     Prompt &prompt = session.prompt;
     QList<QStringList> lines;
     try {
-        lines = readCommaFile(*path);
+        lines = listLines(*path);
     } catch (const Error &) {
         prompt.error(QStringLiteral("File I/O error."));
         prompt.inform(QStringLiteral("Invoer voltooi"));

@@ -3,10 +3,12 @@
 // Windows-1252, one line per listed person in key order, fifteen values
 // joined by ",", the date listed last as the files' short date.
 // "Afkeur.lys" holds the values as they stand, as the other installations
-// read it: only a value the line cannot hold (a comma, a double quote, a line
-// end) is quoted (comma_lines.h).  In "Afkeur.csv" a text the spreadsheet
-// program would run as a formula is marked as text and a cell it would split
-// is quoted (spreadsheet_csv.h); the import takes both off.
+// read it: only a value the line cannot hold (a comma, a line end, a double
+// quote at its start) is quoted, and its import reads a file written
+// elsewhere, quotes and apostrophes, as it stands (comma_lines.h).  In
+// "Afkeur.csv" a text the spreadsheet program would run as a formula is
+// marked as text and a cell it would split is quoted (spreadsheet_csv.h);
+// the import of a ".csv" file takes both off.
 #pragma once
 
 #include <QString>

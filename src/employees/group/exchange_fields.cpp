@@ -148,6 +148,19 @@ LineOutcome importLines(Session &session, Table &master, const ExchangeFile &fil
     return LineOutcome::Next;
 }
 
+// The records `read` gives, named by the file; nothing, after "Import File
+// not found!", when it raises Error.
+std::optional<ExchangeFile> readFileSaying(Session &session, const QString &path,
+                                           const std::function<QList<QStringList>()> &read)
+{
+    try {
+        return ExchangeFile{QFileInfo(path).fileName(), read()};
+    } catch (const Error &) {
+        session.prompt.inform(QStringLiteral("Import File not found!"));
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 QString payrollFilePath(const Session &session, const QString &fileName)
@@ -248,12 +261,18 @@ void withEmployeesByNumber(Table &master, const std::function<void()> &lookUps)
 
 std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &path)
 {
-    try {
-        return ExchangeFile{QFileInfo(path).fileName(), readCommaFile(path)};
-    } catch (const Error &) {
-        session.prompt.inform(QStringLiteral("Import File not found!"));
-        return std::nullopt;
-    }
+    return readFileSaying(session, path, [&path] { return readCommaFile(path); });
+}
+
+std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &path,
+                                             const ExchangeLayout &layout)
+{
+    return readFileSaying(session, path, [&] {
+        QList<QStringList> records;
+        for (const ExchangeRecord &record : readExchangeRecords(path, layout))
+            records.append(record.fields);
+        return records;
+    });
 }
 
 std::optional<ExchangeFile> chooseExchangeFile(Session &session, const QString &question,

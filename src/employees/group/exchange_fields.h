@@ -24,6 +24,7 @@ namespace velder {
 class Field;
 class DataModule;
 class Table;
+struct ExchangeLayout;
 struct Session;
 
 // A text read from a file as its field takes it: empty, text, whole number,
@@ -84,6 +85,9 @@ struct ExchangeFile {
 // The file at `path`; nothing, after "Import File not found!", when it
 // cannot be read.
 std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &path);
+// The same for a file of the program's own layout (comma_lines.h).
+std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &path,
+                                             const ExchangeLayout &layout);
 
 // Asks `question` (Yes/No, as `kind`) and reads the file the person
 // chooses; nothing after No, after "Invalid file!" when none was chosen, or

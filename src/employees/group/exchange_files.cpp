@@ -104,11 +104,13 @@ void exportServiceRecord(Session &session, DataModule &data)
     QStringList lines;
     for (master.first(); !master.eof(); master.next())
         for (periods.first(); !periods.eof(); periods.next())
-            lines.append(exchangeLine({exchangeFieldText(periods.field("Nommer")),
-                                       exchangeFieldText(periods.field("Indiensdatum")),
-                                       exchangeFieldText(periods.field("Ontslagdatum")),
-                                       periods.field("EquityReason").asString(),
-                                       firstLine(periods.field("RedeVirOntslag").asString())}));
+            lines.append(exchangeLine(
+                {exchangeFieldText(periods.field("Nommer")),
+                 exchangeFieldText(periods.field("Indiensdatum")),
+                 exchangeFieldText(periods.field("Ontslagdatum")),
+                 cellStartsMarked(periods.field("EquityReason").asString()),
+                 cellStartsMarked(firstLine(periods.field("RedeVirOntslag").asString()))},
+                ServiceRecordLayout));
     writeAnsiLines(payrollFilePath(session, ServiceRecordFileName), lines);
     master.first();
 }
@@ -129,8 +131,9 @@ QString exchangeFormatText()
         QStringLiteral("Thie Fields itself must not contain a comma"),
         QStringLiteral("The last field should not be followed by a comma"),
         QStringLiteral("Do not put spaces between lines"),
-        QStringLiteral("A field holding a comma or a double quote is written between double "
-                       "quotes, its double quotes doubled."),
+        QStringLiteral("A field holding a comma or a line end, or starting with a double quote, "
+                       "is written between double quotes, its double quotes doubled; a double "
+                       "quote anywhere else is part of its field."),
         {},
         QStringLiteral("Export Tax numbers -> TaxNumbers.csv (two heading lines):"),
         QStringLiteral("  Number,Name,ID number,Tax Number"),
@@ -151,6 +154,9 @@ QString exchangeFormatText()
         QStringLiteral("Service Record Export / Import -> ServiceRecord.csv (no heading line):"),
         QStringLiteral("  Number,Appointment date,Dismissal date,Equity reason,Reason for "
                        "dismissal"),
+        QStringLiteral("  The reason for dismissal is the rest of the line, commas and all; an "
+                       "apostrophe before a text that a spreadsheet would run as a formula is "
+                       "taken off."),
     };
     return lines.join(u'\n');
 }

@@ -6,14 +6,21 @@
 // The exports walk the employee master as the form shows it, in its current
 // order; "TaxNumbers.csv" and "IRP5data.csv" are then handed to the desktop's
 // spreadsheet program, where the clerk edits the file itself, so their texts
-// are marked and quoted for it (spreadsheet_csv.h); "ServiceRecord.csv" is
-// read back by an import, its fields as they stand (comma_lines.h).  The imports
+// are marked and quoted for it (spreadsheet_csv.h).  "ServiceRecord.csv" is
+// read back by an import, in its own layout (comma_lines.h): the reason of
+// termination the rest of the line, commas and all, and only an equity
+// reason holding a comma or a line end in quotes.  A spreadsheet program
+// opens it too, on a double click, so wherever its import may begin a cell
+// in those two texts a formula is marked as text (cellStartsMarked), and the
+// import takes the marks off again.  The imports
 // look employees up by number (the master in the order "SNumeries", back in
 // "Numeries" afterwards) and write in one transaction.  A tax-number or
 // certificate import that meets a line it cannot read keeps the lines before
 // it and names the line; the service-record import reads the whole file first
 // and adds nothing when a line is unsound.
 #pragma once
+
+#include "platform/workbook/comma_lines.h"
 
 #include <QString>
 
@@ -27,6 +34,8 @@ struct Session;
 inline const QString TaxNumbersFileName = QStringLiteral("TaxNumbers.csv");
 inline const QString Irp5DataFileName = QStringLiteral("IRP5data.csv");
 inline const QString ServiceRecordFileName = QStringLiteral("ServiceRecord.csv");
+// Number, engaged, dismissed, equity reason, reason of termination.
+inline constexpr ExchangeLayout ServiceRecordLayout{5, true};
 
 // "Export Tax numbers" and "Export IRP5 data": the file is written whole and
 // opened through `opener`; the last employee stays current.  Raises Error

@@ -14,6 +14,7 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/text/file_dates.h"
+#include "platform/workbook/spreadsheet_csv.h"
 
 namespace velder {
 
@@ -48,9 +49,10 @@ ImportedPeriod periodOf(Table &periods, const QStringList &fields, const LinePla
         throw Error(lineFault(place, fields.front(), QStringLiteral("is not an employee number")));
     const QDate engaged = periodDate(fields.value(1), place);
     const QDate dismissed = periodDate(fields.value(2), place);
-    return {*number, engaged, dismissed > engaged ? dismissed : QDate(),
-            exchangeValue(periods.field("EquityReason"), fields.value(3), place),
-            fields.mid(4).join(u',')};
+    return {
+        *number, engaged, dismissed > engaged ? dismissed : QDate(),
+        exchangeValue(periods.field("EquityReason"), withoutCellStartMarks(fields.value(3)), place),
+        withoutCellStartMarks(fields.value(4))};
 }
 
 std::vector<ImportedPeriod> readPeriods(Table &periods, const ExchangeFile &file)
@@ -96,7 +98,8 @@ void importServiceRecord(Session &session, DataModule &data)
 {
     if (!technicianCodeTyped(session))
         return;
-    const auto file = readExchangeFile(session, payrollFilePath(session, ServiceRecordFileName));
+    const auto file = readExchangeFile(session, payrollFilePath(session, ServiceRecordFileName),
+                                       ServiceRecordLayout);
     if (!file)
         return;
     Table &periods = data.dismissals;

@@ -4,11 +4,34 @@
 #include "platform/text/cp1252.h"
 #include "platform/workbook/spreadsheet_csv.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace velder {
 
 namespace {
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// The length of the line end at `at`: CR LF, LF or CR.
+qsizetype lineEndLength(QStringView text, qsizetype at)
+{
+    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+}
+
+// The line ends of the text, CR LF counted once.
+int lineEnds(QStringView text)
+{
+    int ends = 0;
+    for (qsizetype at = 0; at < text.size(); ++at)
+        if (isLineEnd(text[at])) {
+            at += lineEndLength(text, at) - 1;
+            ++ends;
+        }
+    return ends;
+}
 
 // Splits the text into records and fields; a line end inside double quotes
 // stays in its field as it stands.
@@ -25,17 +48,19 @@ public:
                     field_ += text[++at];
                 else
                     quoted_ = false;
-            } else if (c == u'"') {
+            } else if (c == u'"' && atFieldStart_) {
                 quoted_ = true;
             } else if (c == u',') {
                 endField();
-            } else if (c == u'\r' || c == u'\n') {
-                if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
-                    ++at;
+                continue;
+            } else if (isLineEnd(c)) {
+                at += lineEndLength(text, at) - 1;
                 endRecord();
+                continue;
             } else {
                 field_ += c;
             }
+            atFieldStart_ = false;
         }
         if (!fields_.isEmpty() || !field_.isEmpty() || quoted_)
             endRecord(); // a last line without its line end, or an unclosed quote
@@ -47,6 +72,7 @@ private:
     {
         fields_.append(withoutSpreadsheetMark(field_));
         field_.clear();
+        atFieldStart_ = true;
     }
     void endRecord()
     {
@@ -59,6 +85,91 @@ private:
     QStringList fields_;
     QString field_;
     bool quoted_ = false;
+    bool atFieldStart_ = true;
+};
+
+// Whether exchangeLine writes the text in quotes.
+bool needsExchangeQuotes(QStringView text, bool commaHeld)
+{
+    return text.startsWith(u'"') || text.contains(u'\r') || text.contains(u'\n') ||
+           (!commaHeld && text.contains(u','));
+}
+
+// Reads the records of an exchange file.
+class ExchangeSplitter {
+public:
+    ExchangeSplitter(const QString &text, const ExchangeLayout &layout)
+        : text_(text), layout_(layout)
+    {}
+
+    QList<ExchangeRecord> split()
+    {
+        QList<ExchangeRecord> records;
+        while (at_ < text_.size())
+            records.append(record());
+        return records;
+    }
+
+private:
+    ExchangeRecord record()
+    {
+        const qsizetype start = at_;
+        ExchangeRecord record;
+        record.line = line_;
+        for (;;) {
+            const bool last = layout_.fields > 0 && record.fields.size() == layout_.fields - 1;
+            record.fields.append(field(last));
+            if (at_ < text_.size() && text_[at_] == u',') {
+                ++at_;
+                continue;
+            }
+            record.text = text_.mid(start, at_ - start);
+            line_ += lineEnds(record.text) + 1;
+            if (at_ < text_.size())
+                at_ += lineEndLength(text_, at_);
+            return record;
+        }
+    }
+
+    QString field(bool last)
+    {
+        if (const std::optional<QString> quoted = quotedField(last))
+            return *quoted;
+        const qsizetype start = at_;
+        while (at_ < text_.size() && !isLineEnd(text_[at_]) && (last || text_[at_] != u','))
+            ++at_;
+        return text_.mid(start, at_ - start);
+    }
+
+    // The field at the reading place when exchangeLine quoted it; the place
+    // is then after its closing quote.
+    std::optional<QString> quotedField(bool last)
+    {
+        if (at_ >= text_.size() || text_[at_] != u'"')
+            return std::nullopt;
+        QString field;
+        for (qsizetype at = at_ + 1; at < text_.size(); ++at) {
+            if (text_[at] != u'"') {
+                field += text_[at];
+            } else if (at + 1 < text_.size() && text_[at + 1] == u'"') {
+                field += text_[++at];
+            } else {
+                const qsizetype after = at + 1;
+                const bool ends = after == text_.size() || isLineEnd(text_[after]) ||
+                                  (!last && text_[after] == u',');
+                if (!ends || !needsExchangeQuotes(field, last && layout_.lastHoldsCommas))
+                    return std::nullopt;
+                at_ = after;
+                return field;
+            }
+        }
+        return std::nullopt;
+    }
+
+    const QString &text_;
+    const ExchangeLayout layout_;
+    qsizetype at_ = 0;
+    int line_ = 1;
 };
 
 } // namespace
@@ -72,15 +183,13 @@ QString commaLine(const QStringList &fields)
     return written.join(u',');
 }
 
-QString exchangeLine(const QStringList &fields)
+QString exchangeLine(const QStringList &fields, const ExchangeLayout &layout)
 {
     QStringList written;
     written.reserve(fields.size());
     for (const QString &field : fields) {
-        const bool breaksTheLine = std::any_of(field.begin(), field.end(), [](QChar c) {
-            return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
-        });
-        written.append(breaksTheLine
+        const bool commaHeld = layout.lastHoldsCommas && written.size() == layout.fields - 1;
+        written.append(needsExchangeQuotes(field, commaHeld)
                            ? u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"'
                            : field);
     }
@@ -95,6 +204,16 @@ QList<QStringList> commaRecords(const QString &text)
 QList<QStringList> readCommaFile(const QString &path)
 {
     return commaRecords(readAnsiLines(path).join(u'\n'));
+}
+
+QList<ExchangeRecord> exchangeRecords(const QString &text, const ExchangeLayout &layout)
+{
+    return ExchangeSplitter(text, layout).split();
+}
+
+QList<ExchangeRecord> readExchangeRecords(const QString &path, const ExchangeLayout &layout)
+{
+    return exchangeRecords(fromCp1252(readAnsiText(path)), layout);
 }
 
 } // namespace velder

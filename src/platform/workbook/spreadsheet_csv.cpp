@@ -58,7 +58,71 @@ bool blankBeforeAFormula(QStringView text)
     return false;
 }
 
+bool isCellSeparator(QChar c)
+{
+    return c == u',' || c == u';' || c == u'\t' || c == u'|' || c == u' ';
+}
+
+// What the import takes at a cell's start as a formula or a quoted cell; a
+// formula's first character alone in its cell runs nothing.
+bool opensACell(QStringView text, bool afterBlank)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            continue;
+        if (c == u'"')
+            return true;
+        const bool standsAlone = at + 1 == text.size() || (afterBlank && text[at + 1] == u' ');
+        return runsAsFormula(c) && !standsAlone;
+    }
+    return false;
+}
+
+// Marked as needsMark says, at a cell start inside a text.
+bool needsCellStartMark(QStringView text, bool afterBlank)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.front() != TextMark)
+        return opensACell(text, afterBlank);
+    return text.size() > 1 && (text[1] == TextMark || opensACell(text.mid(1), afterBlank));
+}
+
+bool isCellStart(QStringView text, qsizetype at)
+{
+    return at == 0 || isCellSeparator(text[at - 1]);
+}
+
+bool followsABlank(QStringView text, qsizetype at)
+{
+    return at > 0 && text[at - 1] == u' ';
+}
+
 } // namespace
+
+QString cellStartsMarked(const QString &text)
+{
+    // From the end, so that each start is judged by the text after it as the
+    // reader finds it, its later marks in place.
+    QString marked = text;
+    for (qsizetype at = text.size(); at >= 0; --at)
+        if (isCellStart(text, at) &&
+            needsCellStartMark(QStringView(marked).mid(at), followsABlank(text, at)))
+            marked.insert(at, TextMark);
+    return marked;
+}
+
+QString withoutCellStartMarks(const QString &text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at)
+        if (!(text[at] == TextMark && isCellStart(text, at) &&
+              needsCellStartMark(QStringView(text).mid(at + 1), followsABlank(text, at))))
+            plain += text[at];
+    return plain;
+}
 
 QString spreadsheetText(const QString &text)
 {

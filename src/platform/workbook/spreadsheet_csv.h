@@ -53,6 +53,18 @@ QString spreadsheetTextField(const QString &text);
 // number as it reads (blanks aside) stays as it is, any other text is marked.
 QString spreadsheetCell(const QString &cell);
 
+// A text of a file the program reads back that the spreadsheet program opens
+// too, where quotes of the program's own would stay in the text for other
+// readers: wherever the spreadsheet's import may begin a cell in it (its
+// start, and after a comma, a semicolon, a tab, a "|" or a blank), a text
+// that would run as a formula or open a quoted cell is marked as
+// spreadsheetText marks one.  A formula's first character alone, at the end
+// or between blanks ("Ontslaan - diefstal"), is left as it is: where the
+// import splits at the blank before it, it splits at the one after it too.
+QString cellStartsMarked(const QString &text);
+// The text of cellStartsMarked as it was.
+QString withoutCellStartMarks(const QString &text);
+
 // The field quoted where it must be.
 QString spreadsheetField(const QString &text);
 

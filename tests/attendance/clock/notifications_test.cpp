@@ -23,18 +23,46 @@ TEST_F(NotificationsTest, NoFileGivesAnEmptyList)
     EXPECT_TRUE(read.warnings.isEmpty());
 }
 
-TEST_F(NotificationsTest, ANoteWithACommaReadsBackWhole)
+// Names and notes of every awkward kind, each between two plain lines: the
+// line holds them as they stand where it can, and every one comes back.
+TEST_F(NotificationsTest, EveryNameAndNoteReadsBackWhole)
 {
-    const Notification late{QDate(2024, 3, 4), 12, "Smith \"Jo\"", "Absent", "late, sick", {}};
-    writeNotifications(path, {late}, formats);
-    const QStringList lines = readAnsiLines(path);
-    EXPECT_EQ(lines, QStringList{"2024/03/04,12,\"Smith \"\"Jo\"\"\",Absent,\"late, sick\""});
-    const NotificationsRead read = readNotifications(path, formats);
-    ASSERT_EQ(read.notifications.size(), 1);
-    EXPECT_EQ(read.notifications[0].date, QDate(2024, 3, 4));
-    EXPECT_EQ(read.notifications[0].number, 12);
-    EXPECT_EQ(read.notifications[0].name, "Smith \"Jo\"");
-    EXPECT_EQ(read.notifications[0].notes, "late, sick");
+    const struct {
+        const char *name;
+        const char *notes;
+        const char *line;
+    } cases[] = {
+        {"Smith \"Jo\"", "late, sick", "Smith \"Jo\",Absent,\"late, sick\""},
+        {"5\" pyp", "'n Boer", "5\" pyp,Absent,'n Boer"},
+        {"'=1+1", "=HYPERLINK(\"http://example.com\";\"x\")",
+         "'=1+1,Absent,=HYPERLINK(\"http://example.com\";\"x\")"},
+        {"\"Jo\"", "\"sick\"", "\"\"\"Jo\"\"\",Absent,\"\"\"sick\"\"\""},
+        {"Smith\nJo", "late\r\nsick", "\"Smith\nJo\",Absent,\"late\r\nsick\""},
+        {"Smith, J", "", "\"Smith, J\",Absent,"},
+    };
+    const Notification plain{QDate(2024, 3, 1), 1, "Adams J", "Leave", "", {}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const Notification awkward{QDate(2024, 3, 4),
+                                   12,
+                                   QString::fromLatin1(c.name),
+                                   "Absent",
+                                   QString::fromLatin1(c.notes),
+                                   {}};
+        writeNotifications(path, {plain, awkward, plain}, formats);
+        EXPECT_EQ(readAnsiText(path), "2024/03/01,1,Adams J,Leave,\r\n2024/03/04,12," +
+                                          QByteArray(c.line) +
+                                          "\r\n2024/03/01,1,Adams J,Leave,\r\n");
+        const NotificationsRead read = readNotifications(path, formats);
+        ASSERT_EQ(read.notifications.size(), 3);
+        const Notification &back = read.notifications[1];
+        EXPECT_EQ(back.date, QDate(2024, 3, 4));
+        EXPECT_EQ(back.number, 12);
+        EXPECT_EQ(back.name, awkward.name);
+        EXPECT_EQ(back.notes, awkward.notes);
+        EXPECT_EQ(read.notifications[2].name, plain.name);
+        EXPECT_TRUE(read.warnings.isEmpty());
+    }
 }
 
 TEST_F(NotificationsTest, ANoteIsWrittenAsItStandsWhereTheLineHoldsIt)
@@ -47,22 +75,24 @@ TEST_F(NotificationsTest, ANoteIsWrittenAsItStandsWhereTheLineHoldsIt)
 
 TEST_F(NotificationsTest, OldLinesReadAndABadLineIsKeptWhileTheRestAreRead)
 {
-    writeAnsiLines(path,
-                   {"ab", "2024/03/01,5,Adams J,Absent,late, sick", "2024/13/01,6,Botha P,Leave,x",
-                    "2024/03/02,x7,Zulu T,Leave,", "2024/03/03,8,Du Toit A,Sick,"});
+    writeAnsiLines(path, {"ab", "2024/03/01,5,Adams J,Absent,late, sick",
+                          "2024/13/01,6,Botha P,Leave,x", "2024/03/02,x7,Zulu T,Leave,",
+                          "2024/03/03,8,'n Boer \"Koos,Sick,5\" pyp, 'nee'"});
     const NotificationsRead read = readNotifications(path, formats);
     ASSERT_EQ(read.notifications.size(), 4);
     EXPECT_EQ(read.notifications[0].notes, "late, sick");
     EXPECT_EQ(read.notifications[3].number, 8);
+    EXPECT_EQ(read.notifications[3].name, "'n Boer \"Koos");
+    EXPECT_EQ(read.notifications[3].notes, "5\" pyp, 'nee'");
     ASSERT_EQ(read.warnings.size(), 2);
     EXPECT_TRUE(read.warnings[0].contains("line 3")) << read.warnings[0].toStdString();
     EXPECT_TRUE(read.warnings[1].contains("line 4")) << read.warnings[1].toStdString();
 
     writeNotifications(path, read.notifications, formats);
-    EXPECT_EQ(
-        readAnsiLines(path),
-        (QStringList{"2024/03/01,5,Adams J,Absent,\"late, sick\"", "2024/13/01,6,Botha P,Leave,x",
-                     "2024/03/02,x7,Zulu T,Leave,", "2024/03/03,8,Du Toit A,Sick,"}));
+    EXPECT_EQ(readAnsiLines(path),
+              (QStringList{"2024/03/01,5,Adams J,Absent,\"late, sick\"",
+                           "2024/13/01,6,Botha P,Leave,x", "2024/03/02,x7,Zulu T,Leave,",
+                           "2024/03/03,8,'n Boer \"Koos,Sick,\"5\"\" pyp, 'nee'\""}));
 }
 
 } // namespace

@@ -290,6 +290,37 @@ TEST_F(BlacklistFormTest, ImportingTheOwnExportAddsNothing)
               QStringList({"Locate Black list = Afkeur.lys", "Invoer voltooi"}));
 }
 
+// "Afkeur.lys" with quotes, commas, apostrophes, line ends and formulas:
+// quoted only where the line cannot hold a value, every value back through
+// the import; a file written elsewhere reads as it stands.
+TEST_F(BlacklistFormTest, EveryValueComesBackThroughTheExchangeFile)
+{
+    addRow({{"IDNommer", "7501015009087"},
+            {"Van", "'n Boer"},
+            {"Vollename", "Jan \"Slim\", Piet"},
+            {"Rede", "5\" pyp\r\nweer, =1+1"},
+            {"Adreslyn1", "\"Plaas\""},
+            {"Adreslyn2", "'=1+1"},
+            {"Adreslyn3", "=HYPERLINK(\"http://x.co\")"},
+            {"DatumGelys", "2025-11-20"}});
+    const QStringList before = rows();
+    exportBlacklist(session);
+    EXPECT_EQ(bytesOf(programFile("Afkeur.lys")).toStdString(),
+              "7501015009087,'n Boer,\"Jan \"\"Slim\"\", Piet\",\"\"\"Plaas\"\"\",'=1+1,"
+              "=HYPERLINK(\"http://x.co\"),,\"5\"\" pyp\r\nweer, =1+1\",,,,,,,2025/11/20\r\n");
+    fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder)->emptyTable();
+    fixture.prompt.queueFile(programFile("Afkeur.lys"));
+    importBlacklist(session);
+    EXPECT_EQ(rows(), before);
+
+    writeBytes(programFile("Ander.lys"),
+               "6001015009087,'n Boer,\"Slim\",5\" pyp,\"a,b\" c,,'=1+1,,,,,,,2024/03/01\r\n");
+    fixture.prompt.queueFile(programFile("Ander.lys"));
+    importBlacklist(session);
+    EXPECT_EQ(rows().filter(QStringLiteral("6001015009087|")).join(u'\n').toStdString(),
+              "6001015009087|'n Boer|\"Slim\"|'=1+1|5\" pyp|\"a|b\" c||2024-03-01||||||");
+}
+
 TEST_F(BlacklistFormTest, TheListedDateReadsBackWholeUnderEveryDesktopLocale)
 {
     // en_US writes a two-digit year by its short format; C puts the day last.

@@ -40,7 +40,7 @@ TEST(ServiceRecordExchange, PeriodsComeBackThroughExportAndImport)
     exportServiceRecord(*fixture.session, *fixture.data);
 
     EXPECT_EQ(fileBytes(serviceRecordPath(fixture)),
-              QByteArray("1,2010/01/04,2015/05/31,Resignation,\"Resigned, moved\"\r\n"
+              QByteArray("1,2010/01/04,2015/05/31,Resignation,Resigned, moved\r\n"
                          "1,2016/02/01,,,\r\n"
                          "2,2020/03/01,2020/03/01,Dismissal,\r\n"));
     EXPECT_EQ(fixture.data->employees.field("Nommer").asInteger(), 1);
@@ -57,8 +57,8 @@ TEST(ServiceRecordExchange, PeriodsComeBackThroughExportAndImport)
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Enter Pawsword"});
 }
 
-// The file is read back by an import, not the spreadsheet program: a reason
-// the spreadsheet would split or run as a formula is written as it stands.
+// A reason that only a spreadsheet's import would split is written as it
+// stands.
 TEST(ServiceRecordExchange, ReasonsAreWrittenAsTheyStand)
 {
     PayrollFixture fixture;
@@ -70,6 +70,45 @@ TEST(ServiceRecordExchange, ReasonsAreWrittenAsTheyStand)
 
     EXPECT_EQ(fileBytes(serviceRecordPath(fixture)),
               QByteArray("1,2010/01/04,2015/05/31,-,Ontslaan - diefstal; weer\r\n"));
+}
+
+// Reasons that would run as formulas where a spreadsheet program opens the
+// file, or that hold quotes, commas, apostrophes and line ends: marked and
+// quoted only where they must be, and back as they were after the import.
+TEST(ServiceRecordExchange, AwkwardReasonsComeBackAsTheyWere)
+{
+    const struct {
+        const char *reason;
+        const char *equity;
+        const char *written; // after the dates
+    } cases[] = {
+        {"x,=HYPERLINK(\"http://example.com\";\"x\")", "=1+1",
+         "'=1+1,x,'=HYPERLINK(\"http://example.com\";'\"x\")"},
+        {"\"Fired\", he said; -1+cmd|' /C calc'!A0", "a,b;@SUM(1)",
+         "\"a,b;'@SUM(1)\",'\"Fired\", he said; '-1+cmd|' /C calc'!A0"},
+        {"'n Boer, 5\" pyp", "'=1+1", "''=1+1,'n Boer, 5\" pyp"},
+        {"Smit =41+41", "\"Piet\"", "'\"Piet\",Smit '=41+41"},
+        {"'=2+2", "a\r\nb", "\"a\r\nb\",''=2+2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        PayrollFixture fixture;
+        const QList<Period> periods = {
+            {1, QDate(2010, 1, 4), QDate(2015, 5, 31), c.reason, c.equity},
+            {2, QDate(2011, 2, 1), Open, "Plain", "Plain"}};
+        addPeriods(fixture, periods);
+        fixture.data->employees.open();
+
+        exportServiceRecord(*fixture.session, *fixture.data);
+        EXPECT_EQ(fileBytes(serviceRecordPath(fixture)).toStdString(),
+                  "1,2010/01/04,2015/05/31," + std::string(c.written) +
+                      "\r\n2,2011/02/01,,Plain,Plain\r\n");
+        removeAllPeriods(fixture);
+        fixture.prompt.queueInput(TechnicianCode);
+        importServiceRecord(*fixture.session, *fixture.data);
+
+        EXPECT_EQ(allPeriods(fixture), periods);
+    }
 }
 
 TEST(ServiceRecordExchange, AnImportAddsEveryLineOrNone)
@@ -86,6 +125,12 @@ TEST(ServiceRecordExchange, AnImportAddsEveryLineOrNone)
          {"5,1/1,,,", "5,2002/02/02,2003/03/03,,a,b"},
          TechnicianCode,
          {{5, QDate(1900, 1, 1), Open}, {5, QDate(2002, 2, 2), QDate(2003, 3, 3), "a,b"}},
+         {}},
+        {"a file written elsewhere, quotes and apostrophes as they stand",
+         {"5,2002/02/02,,\"Piet\",'n Boer \"5\" pyp, \"x\"", "5,2004/04/04,,5\" pyp,\"a,b\""},
+         TechnicianCode,
+         {{5, QDate(2002, 2, 2), Open, "'n Boer \"5\" pyp, \"x\"", "\"Piet\""},
+          {5, QDate(2004, 4, 4), Open, "\"a,b\"", "5\" pyp"}},
          {}},
         {"a bad date on line 3",
          {"1,2010/01/04,,,", "2,2011/01/01,,,", "5,2012/13/45,,,"},

@@ -11,6 +11,7 @@ namespace {
 struct Frequency {
     const char *name;
     int days;
+    PeriodDays span; // the days a period of it may hold
     double periodsPerYear;
     PeriodMonths months; // scales a monthly ceiling to the period
     bool keepsToMonths;  // a period after a month's last day is the next month
@@ -19,13 +20,13 @@ struct Frequency {
 
 // In the order of the pay-frequency list.
 const Frequency Frequencies[] = {
-    {"Jaarliks", 365, 1, {12, 1}, false, 2340},
-    {"Maandeliks", 30, 12, {1, 1}, true, 195},
-    {"Vier Weekliks", 28, 13, {12, 13}, false, 180},
-    {"Drie Weekliks", 21, 17.33, {9, 13}, false, 135},
-    {"Twee Weekliks", 14, 26, {6, 13}, false, 90},
-    {"Weekliks", 7, 52, {3, 13}, false, 45},
-    {"Daagliks", 1, 365, {12, 364}, false, 9},
+    {"Jaarliks", 365, {365, 366}, 1, {12, 1}, false, 2340},
+    {"Maandeliks", 30, {28, 31}, 12, {1, 1}, true, 195},
+    {"Vier Weekliks", 28, {28, 28}, 13, {12, 13}, false, 180},
+    {"Drie Weekliks", 21, {21, 21}, 17.33, {9, 13}, false, 135},
+    {"Twee Weekliks", 14, {14, 14}, 26, {6, 13}, false, 90},
+    {"Weekliks", 7, {7, 7}, 52, {3, 13}, false, 45},
+    {"Daagliks", 1, {1, 1}, 365, {12, 364}, false, 9},
 };
 
 // A month's, for a pay frequency none of the seven.
@@ -53,6 +54,12 @@ int periodLength(const QString &betaalPeriode)
 {
     const Frequency *frequency = findFrequency(betaalPeriode);
     return frequency ? frequency->days : 0;
+}
+
+PeriodDays periodDays(const QString &betaalPeriode)
+{
+    const Frequency *frequency = findFrequency(betaalPeriode);
+    return frequency ? frequency->span : PeriodDays{};
 }
 
 QDate nextPeriodEnd(const QString &betaalPeriode, const QDate &lastEnd)

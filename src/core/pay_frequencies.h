@@ -15,6 +15,16 @@ QStringList payFrequencies();
 // A period's length in days for a pay frequency; 0 for none of the seven.  A
 // monthly period is 30 days where it is not a calendar month.
 int periodLength(const QString &betaalPeriode);
+// The days a period of a pay frequency may hold: its length, for a monthly
+// one any month's 28 to 31, for a yearly one 365 or 366; none for none of the
+// seven.
+struct PeriodDays {
+    int fewest = 0;
+    int most = 0;
+
+    bool holds(int days) const { return fewest <= days && days <= most; }
+};
+PeriodDays periodDays(const QString &betaalPeriode);
 // The last day of the period after one that ends on `lastEnd`: a monthly
 // period after one ending on its month's last day is the next calendar month;
 // any other is the frequency's length.  Invalid for none of the seven.

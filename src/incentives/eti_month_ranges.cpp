@@ -5,40 +5,50 @@
 #include "platform/db/table/table.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace velder {
 
 namespace {
 
-constexpr int March = 3;
-constexpr int February = 2;
-constexpr int FullYear = 12;
+// The tax year of the periods, by the first one's end; none without it.
+std::optional<int> firstPeriodsTaxYear(const QList<EtiPeriod> &periods)
+{
+    if (periods.isEmpty() || !periods.first().end.isValid())
+        return std::nullopt;
+    return taxYearFor(periods.first().end, 0);
+}
+
+bool ofAnotherTaxYear(const EtiPeriod &period, std::optional<int> year)
+{
+    return year && period.end.isValid() && taxYearFor(period.end, 0) != *year;
+}
 
 } // namespace
 
 EtiMonthRanges etiMonthRanges(const QList<EtiPeriod> &periods)
 {
+    const std::optional<int> year = firstPeriodsTaxYear(periods);
     EtiMonthRanges ranges;
-    if (periods.isEmpty())
-        return ranges;
-    // Normally 0: the first period of the year is numbered 1.
-    const int offset = periods.first().number - 1;
     for (const EtiPeriod &period : periods) {
+        if (ofAnotherTaxYear(period, year))
+            continue;
         const int month = period.end.month();
         if (ranges.StartPer[month] == 0)
             ranges.StartPer[month] = period.number;
-        if (month != March || period.number - ranges.EndPer[March] < offset + 7)
-            ranges.EndPer[month] = period.number;
+        ranges.EndPer[month] = period.number;
     }
-    // A posted period that ends in the next March belongs to the February at
-    // the end of the year; the open one after it is the next year's first
-    // and belongs to no month.
-    const auto lastPosted = std::find_if(periods.rbegin(), periods.rend(),
-                                         [](const EtiPeriod &period) { return period.posted; });
-    if (lastPosted != periods.rend() && lastPosted->end.month() == March &&
-        periods.size() >= FullYear)
-        ranges.EndPer[February] = lastPosted->number;
     return ranges;
+}
+
+QList<EtiPeriod> periodsOfAnotherTaxYear(const QList<EtiPeriod> &periods)
+{
+    const std::optional<int> year = firstPeriodsTaxYear(periods);
+    QList<EtiPeriod> others;
+    std::copy_if(periods.begin(), periods.end(), std::back_inserter(others),
+                 [year](const EtiPeriod &period) { return ofAnotherTaxYear(period, year); });
+    return others;
 }
 
 QList<EtiPeriod> readEtiPeriods(Table &periods)
@@ -47,16 +57,15 @@ QList<EtiPeriod> readEtiPeriods(Table &periods)
     for (periods.first(); !periods.eof(); periods.next())
         rows.append({int(periods.field("Periodenr").asInteger()),
                      periods.field("Einddatum").asDate(),
-                     periods.field("Opdateer").asString().toUpper() == QStringLiteral("JA")});
+                     periods.field("Opdateer").asString().toUpper() == QStringLiteral("JA"),
+                     periods.field("Begindatum").asDate()});
     periods.first();
     return rows;
 }
 
 int etiTaxYear(const QList<EtiPeriod> &periods, int companyTaxYear, const QDate &today)
 {
-    if (!periods.isEmpty() && periods.first().end.isValid())
-        return taxYearFor(periods.first().end, 0);
-    return taxYearFor(today, companyTaxYear);
+    return firstPeriodsTaxYear(periods).value_or(taxYearFor(today, companyTaxYear));
 }
 
 } // namespace velder

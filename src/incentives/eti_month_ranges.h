@@ -1,10 +1,8 @@
 // Which pay periods make up each calendar month of the payroll's tax year.
 //
-// A period belongs to the calendar month of its end date; March is the odd
-// one, since the tax year starts and may end in it: the March at the start
-// keeps its own periods, and the last posted period, when it ends in the next
-// March, is counted with February.  The open period after a posted February is
-// the next tax year's first: it belongs to no month.
+// A period belongs to the calendar month and the tax year of its end date.
+// The payroll's tax year is its first period's; a period of another one, such
+// as the next year's first posted before the year end, belongs to no month.
 #pragma once
 
 #include <QDate>
@@ -20,6 +18,7 @@ struct EtiPeriod {
     int number = 0;      // Periodenr
     QDate end;           // Einddatum
     bool posted = false; // Opdateer is "JA"
+    QDate begin;         // Begindatum
 };
 
 struct EtiMonthRanges {
@@ -35,6 +34,9 @@ struct EtiMonthRanges {
 
 // The ranges over the periods in their key order.
 EtiMonthRanges etiMonthRanges(const QList<EtiPeriod> &periods);
+// The periods, in their order, that end in another tax year than the first
+// one's.
+QList<EtiPeriod> periodsOfAnotherTaxYear(const QList<EtiPeriod> &periods);
 // The rows of the periods view, from its first to its last; leaves it on its first row.
 QList<EtiPeriod> readEtiPeriods(Table &periods);
 

@@ -5,6 +5,7 @@
 #include "core/processing/processing_record_file.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/recordrules/employee_rules.h"
 #include "platform/prompt/prompt.h"
 #include "setup/periods/pay_periods.h"
 
@@ -70,6 +71,14 @@ std::optional<int> processedCurrentPeriod(DataModule &data)
     return record->period->number;
 }
 
+QString otherYearName(const EtiPeriod &period)
+{
+    return QStringLiteral("Period %1: %2 (tax year %3)")
+        .arg(period.number)
+        .arg(periodDaysText(period.begin, period.end))
+        .arg(taxYearFor(period.end, 0));
+}
+
 } // namespace
 
 EtiPostedMonths etiPostedMonths(const QList<EtiPeriod> &periods, std::optional<int> processed)
@@ -86,6 +95,9 @@ EtiPostedMonths etiPostedMonths(const QList<EtiPeriod> &periods, std::optional<i
     if (!someWhole && !months.isEmpty())
         posted.refusal = posted.leftOutNames.isEmpty() ? QStringList{monthName(months.first())}
                                                        : posted.leftOutNames;
+    for (const EtiPeriod &period : periodsOfAnotherTaxYear(periods))
+        if (period.posted)
+            posted.otherYear.append(otherYearName(period));
     return posted;
 }
 
@@ -101,6 +113,8 @@ std::optional<EtiPostedMonths> etiStepMonths(DataModule &data)
     }
     if (!months.leftOutNames.isEmpty())
         prompt.inform(EtiLeftOutNote + months.leftOutNames.join(u'\n'));
+    if (!months.otherYear.isEmpty())
+        prompt.inform(EtiOtherYearNote + months.otherYear.join(u'\n'));
     return months;
 }
 

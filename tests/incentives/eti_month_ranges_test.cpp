@@ -1,5 +1,6 @@
 // Which pay periods make up each calendar month, read from small period
-// tables, and which months are not yet whole.
+// tables, which months are not yet whole, and which posted periods end in
+// another tax year than the first period's.
 #include "incentives/eti_month_ranges.h"
 #include "incentives/eti_posted_months.h"
 #include "support/payroll_fixture.h"
@@ -32,11 +33,12 @@ std::vector<std::tuple<int, int, int>> oneEach()
 }
 
 const RangeCase RangeCases[] = {
-    {"Period53EndsInMarchPosted", QDate(2025, 3, 7), false, 53, 53, {{2, 49, 53}, {3, 1, 4}}},
-    {"Period53OpenAfterPostedFebruary", QDate(2025, 3, 7), false, 53, 52, {{2, 49, 52}, {3, 1, 4}}},
+    {"NextYearsFirstWeekPosted", QDate(2025, 3, 7), false, 53, 53, {{2, 49, 52}, {3, 1, 4}}},
+    {"NextYearsFirstWeekOpen", QDate(2025, 3, 7), false, 53, 52, {{2, 49, 52}, {3, 1, 4}}},
     {"NextYearsMarchOpenAfterPostedFebruary", QDate(2025, 3, 31), true, 13, 12, oneEach()},
-    {"Period53OpenAfterPostedMarch", QDate(2025, 3, 14), false, 53, 52, {{2, 48, 52}, {3, 1, 3}}},
-    {"FirstMarchPeriodIsTheSeventh", QDate(2025, 1, 24), false, 8, 0, {{3, 7, 0}, {2, 3, 6}}},
+    {"NextYearsMarchPostedAfterFebruary", QDate(2025, 3, 31), true, 13, 13, oneEach()},
+    {"NextYearsTwoWeeksPostedOneOpen", QDate(2025, 3, 14), false, 53, 52, {{2, 48, 51}, {3, 1, 3}}},
+    {"MarchAfterAFirstPeriodOfJanuary", QDate(2025, 1, 24), false, 8, 0, {{3, 0, 0}, {2, 3, 6}}},
     {"MonthlyMarchToFebruary", QDate(2025, 3, 31), true, 12, 12, oneEach()},
     {"NoPeriods", QDate(), false, 0, 0, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {12, 0, 0}}},
 };
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, EtiMonthRangesTest, testing::ValuesIn(RangeCas
 TEST(EtiTaxYear, ThePeriodsYearElseTheCompanysElseTodays)
 {
     const auto first = [](const QDate &end) {
-        return QList<EtiPeriod>{{1, end, false}, {2, {}, false}};
+        return QList<EtiPeriod>{{1, end, false, end.addDays(-6)}, {2, {}, false, {}}};
     };
     EXPECT_EQ(etiTaxYear(first(QDate(2026, 3, 31)), 2026, QDate(2025, 5, 1)), 2027);
     EXPECT_EQ(etiTaxYear(first(QDate(2026, 3, 6)), 0, QDate(2025, 5, 1)), 2027);
@@ -91,8 +93,10 @@ QList<EtiPeriod> periodsEvery(int days, int count, int posted,
                               const QDate &firstEnd = QDate(2026, 3, 31))
 {
     QList<EtiPeriod> periods;
-    for (int number = 1; number <= count; ++number)
-        periods.append({number, firstEnd.addDays(days * (number - 1)), number <= posted});
+    for (int number = 1; number <= count; ++number) {
+        const QDate end = firstEnd.addDays(days * (number - 1));
+        periods.append({number, end, number <= posted, end.addDays(1 - days)});
+    }
     return periods;
 }
 
@@ -182,9 +186,9 @@ TEST(EtiPostedMonths, MonthsNotYetWholeAreLeftOutAndNoneWholeRefuses)
          {},
          {}},
         {"posted out of order",
-         {{1, QDate(2026, 3, 31), true},
-          {2, QDate(2026, 4, 15), false},
-          {3, QDate(2026, 4, 30), true}},
+         {{1, QDate(2026, 3, 31), true, QDate(2026, 3, 1)},
+          {2, QDate(2026, 4, 15), false, QDate(2026, 4, 1)},
+          {3, QDate(2026, 4, 30), true, QDate(2026, 4, 16)}},
          std::nullopt,
          {},
          {"April 2026"}},

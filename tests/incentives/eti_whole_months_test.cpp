@@ -149,9 +149,6 @@ protected:
                          payroll.current);
         if (payroll.processed)
             recordPaySheetsProcessed(eti.fixture);
-        const int perMonth = payroll.days == 0 ? 1 : 28 / payroll.days;
-        const QString pay = QString::number(5580 / perMonth);
-        const QString hours = QString::number(180 / perMonth);
         Table &periods = eti.data.periods;
         periods.open();
         periods.emptyTable();
@@ -160,16 +157,8 @@ protected:
             const bool posted = number <= payroll.posted;
             appendPeriod(periods, number, dates.begin, dates.end,
                          posted ? QStringLiteral("JA") : QStringLiteral("NEE"));
-            if (!posted || dates.begin < ServiceStart)
-                continue;
-            const QString period = QString::number(number);
-            eti.addRow(QStringLiteral("Trsaksie"),
-                       {{"Klok", "1"}, {"Periode", period}, {"Rekening", "1"}, {"Krediet", pay}});
-            eti.addRow(QStringLiteral("Bstaat1"), {{"Nommer", "1"},
-                                                   {"Periode", period},
-                                                   {"Betaal", "Betaal"},
-                                                   {"Hoev1", hours},
-                                                   {"UreGewerk", hours}});
+            if (posted && dates.begin >= ServiceStart)
+                payTrainee(payroll.days, number);
         }
         periods.close();
         eti.setEmployee(1, QStringLiteral("Geboortedatum"), QStringLiteral("2004-06-10"));
@@ -179,6 +168,49 @@ protected:
         form->show();
         form->minimumWageEdit->clear();
         QTest::keyClicks(form->minimumWageEdit, QStringLiteral("4836.80"));
+    }
+
+    // The trainee's pay of period `number` in the history and the posted pay sheets.
+    void payTrainee(int days, int number)
+    {
+        const int perMonth = days == 0 ? 1 : 28 / days;
+        const QString pay = QString::number(5580 / perMonth);
+        const QString hours = QString::number(180 / perMonth);
+        const QString period = QString::number(number);
+        eti.addRow(QStringLiteral("Trsaksie"),
+                   {{"Klok", "1"}, {"Periode", period}, {"Rekening", "1"}, {"Krediet", pay}});
+        eti.addRow(QStringLiteral("Bstaat1"), {{"Nommer", "1"},
+                                               {"Periode", period},
+                                               {"Betaal", "Betaal"},
+                                               {"Hoev1", hours},
+                                               {"UreGewerk", hours}});
+    }
+
+    // A whole tax year from 1 March 2026, every period to February 2027
+    // posted and the next year's first, which ends in March 2027, current
+    // (processed or not); returns its number.
+    int buildYearEnd(int days, bool processed)
+    {
+        int count = 1;
+        while (periodDates(days, count, TaxYearStart).end < NextTaxYear)
+            ++count;
+        buildPayroll({days, TaxYearStart, count, count - 1, count, processed});
+        return count;
+    }
+
+    // The next year's first period, `number`, posted with the trainee's pay,
+    // and the period after it added and made current, as the update leaves them.
+    void postNextYearsFirst(int days, int number)
+    {
+        Table &periods = eti.data.periods;
+        ASSERT_TRUE(periods.findKey({number}));
+        periods.edit();
+        periods.field("Opdateer").setString(QStringLiteral("JA"));
+        periods.post();
+        payTrainee(days, number);
+        const Dates next = periodDates(days, number + 1, TaxYearStart);
+        appendPeriod(periods, number + 1, next.begin, next.end, QStringLiteral("NEE"));
+        setCurrentPeriod(next, number + 1);
     }
 
     void prepareAndProcess()
@@ -212,6 +244,7 @@ protected:
     }
 
     static inline const QDate ServiceStart{2026, 9, 1};
+    static inline const QDate TaxYearStart{2026, 3, 1};
     static inline const QDate NextTaxYear{2027, 3, 1};
 
     EtiFixture eti;
@@ -298,11 +331,7 @@ class EtiYearEndTest : public EtiWholeMonths, public testing::WithParamInterface
 TEST_P(EtiYearEndTest, FebruaryIsClaimedOnceItsOwnPeriodsArePosted)
 {
     const YearEndCase &test = GetParam();
-    const QDate first(2026, 3, 1);
-    int count = 1;
-    while (periodDates(test.days, count, first).end < NextTaxYear)
-        ++count;
-    buildPayroll({test.days, first, count, count - 1, count, test.processed});
+    buildYearEnd(test.days, test.processed);
 
     prepareAndProcess();
     postMonths("2", "2");
@@ -318,6 +347,57 @@ TEST_P(EtiYearEndTest, FebruaryIsClaimedOnceItsOwnPeriodsArePosted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, EtiYearEndTest, testing::ValuesIn(YearEndCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The next year's first period posted in the old payroll before its year end
+// and ETI taken again: that period ends in another tax year, so it is named
+// at each step and left out, and February keeps its own periods and the ETI
+// claimed for them; no month reaches into the next year's periods.
+struct NextYearCase {
+    const char *name;
+    int days;
+    const char *nextYearsFirst; // as the note names it
+    const char *february;       // "BPer-EPer" of February's declaration
+};
+
+const NextYearCase NextYearCases[] = {
+    {"Monthly", 0, "Period 13: 2027/03/01 to 2027/03/31 (tax year 2028)", "12-12"},
+    {"Fortnightly", 14, "Period 27: 2027/02/28 to 2027/03/13 (tax year 2028)", "25-26"},
+    {"Weekly", 7, "Period 53: 2027/02/28 to 2027/03/06 (tax year 2028)", "49-52"},
+};
+
+class EtiNextYearTest : public EtiWholeMonths, public testing::WithParamInterface<NextYearCase> {};
+
+TEST_P(EtiNextYearTest, TheNextYearsFirstPeriodPostedReversesNoMonth)
+{
+    const NextYearCase &test = GetParam();
+    const int count = buildYearEnd(test.days, false);
+    prepareAndProcess();
+    postMonths("2", "2");
+    postNextYearsFirst(test.days, count);
+    const qsizetype shown = eti.fixture.prompt.texts().size();
+
+    prepareAndProcess();
+    postMonths("2", "2");
+
+    const QString note = EtiOtherYearNote + QString::fromLatin1(test.nextYearsFirst);
+    EXPECT_EQ(eti.fixture.prompt.texts().mid(shown),
+              (QStringList{note, PrepareQuestion, RebuildQuestion, EtiDone, note,
+                           "Determine ETI values ?", EtiDone, note, AdjustEtiQuestion,
+                           FinalEtiWarning, EtiDone}));
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT Month || ':' || Gross || ':' || ETI_m || ':' || "
+                                       "ETI AS v FROM {db}.ETIReport WHERE No = 1 AND Month = 2")),
+              QStringList{"2:" + WholeMonth});
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT Periode || ':' || SUM(COALESCE(Debiet, 0) - "
+                                       "COALESCE(Krediet, 0)) AS v FROM {db}.Trsaksie WHERE "
+                                       "Rekening = 24 GROUP BY Periode ORDER BY Periode")),
+              QStringList{QStringLiteral("%1:14400000").arg(count - 1)});
+    EXPECT_EQ(declarations(), QStringList{"Feb:14400000:" + QString::fromLatin1(test.february)});
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT MAX(EPer) AS v FROM {db}.ETIMaand")),
+              QStringList{QString::number(count - 1)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Payrolls, EtiNextYearTest, testing::ValuesIn(NextYearCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,12 +16,6 @@ constexpr int StatusLevel = 5;
 
 } // namespace
 
-QString periodDaysText(const QDate &first, const QDate &last)
-{
-    const QString format = QStringLiteral("yyyy/MM/dd");
-    return QStringLiteral("%1 to %2").arg(first.toString(format), last.toString(format));
-}
-
 QString frequencyFirst(const Session &session)
 {
     return pick(session.english, QStringLiteral("Kies eers die betaal periode, bv. weekliks"),

@@ -17,9 +17,6 @@ namespace velder {
 class Table;
 struct Session;
 
-// A period's days as messages name them: "2026/03/01 to 2026/03/31".
-QString periodDaysText(const QDate &first, const QDate &last);
-
 // "Kies eers die betaal periode, bv. weekliks": the payroll's pay frequency
 // is none of the seven, so a period has no length.
 QString frequencyFirst(const Session &session);

@@ -4,11 +4,11 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "payrun/paysheetperiods/period_tools.h"
 #include "payrun/processing/processing_record.h"
 #include "payrun/processing/run_selection.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "setup/periods/pay_periods.h"
 
 #include <QDir>
 #include <QFile>

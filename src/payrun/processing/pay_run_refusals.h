@@ -1,9 +1,10 @@
 // What stops a pay run or a posting before it writes anything: a payroll
 // with no rounding of net pay, under which every rounded net pay is empty and
-// nobody would be paid; a paid pay sheet whose employee record is gone, for
-// whom money would be worked out, posted and declared while the payroll no
-// longer knows him; and overtime, Sunday or holiday hours or double days at
-// a tariff of 0.00, or below the Act's least.
+// nobody would be paid; a current period whose dates are no period of the pay
+// frequency, which would be taxed and capped as one; a paid pay sheet whose employee record is
+// gone, for whom money would be worked out, posted and declared while the payroll no longer knows
+// him; and overtime, Sunday or holiday hours or double days at a tariff of 0.00, or below the Act's
+// least.
 #pragma once
 
 #include "payrun/processing/act_line_check.h"
@@ -22,6 +23,13 @@ struct OvertimeScale;
 // Raises Error naming Mandatory Setup when the company's `Afronding` (with
 // `Afronding1`) rounds no net pay.
 void requireNetPayRounding(DataModule &data);
+
+// Raises Error naming the current period's dates and the company's pay
+// frequency `BetaalPeriode` when the period holds more or fewer days than a
+// period of that frequency (core/pay_frequencies.h): its pay would be taxed
+// and its UIF capped as another length's.  A current period without a row or
+// its dates, or a frequency none of the seven, is not judged here.
+void requirePeriodOfTheFrequency(DataModule &data);
 
 // The paid pay sheets of `paySheets`, in its selection and order, whose
 // number no row of `master` holds, as "7 Smith J".

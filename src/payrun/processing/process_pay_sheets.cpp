@@ -249,6 +249,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     forgetProcessing(recordFolder);
     const ProcessedPeriod period = currentPeriodAsRecorded(data.company);
     requireNetPayRounding(data);
+    requirePeriodOfTheFrequency(data);
     std::optional<LineOnePays> lineOnePays;
     RunContext run = readRunContext(data, options, lineOnePays);
     const OvertimeScale scale =

@@ -5,8 +5,8 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/recordrules/employee_rules.h"
-#include "payrun/paysheetperiods/period_tools.h"
 #include "platform/prompt/prompt.h"
+#include "setup/periods/pay_periods.h"
 
 namespace velder {
 

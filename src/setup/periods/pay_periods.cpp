@@ -52,6 +52,12 @@ bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPer
     return true;
 }
 
+QString periodDaysText(const QDate &first, const QDate &last)
+{
+    const QString format = QStringLiteral("yyyy/MM/dd");
+    return QStringLiteral("%1 to %2").arg(first.toString(format), last.toString(format));
+}
+
 int appendPeriodAfterLast(Table &periods, const QString &betaalPeriode)
 {
     periods.last();

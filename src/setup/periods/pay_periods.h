@@ -41,6 +41,9 @@ bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPer
 // one of the seven.
 int appendPeriodAfterLast(Table &periods, const QString &betaalPeriode);
 
+// A period's days as messages name them: "2026/03/01 to 2026/03/31".
+QString periodDaysText(const QDate &first, const QDate &last);
+
 enum class PeriodBoundary { Start, End };
 // Writes a picked date into the current period (period 1 on an empty table),
 // and into the company record when that period is the current one; both or

@@ -176,12 +176,11 @@ WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup
                 leftOut.otherPeriodsDays.append(dates[day]);
         const qint64 number = hours.field(QStringLiteral("No")).asInteger();
         const LineOnePay lineOne = lineOnePays.of(number);
+        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+        const double hisDay = readLineOneDayOf(data.paySheet.databaseFolder(), employee);
         const WeekSplit split = splitWeek(
-            lineOne == LineOnePay::Day
-                ? heldToHisDay(setupWeek, readLineOneDayOf(data.paySheet.databaseFolder(),
-                                                           lineOnePays.employeeOf(number)))
-                : setupWeek,
-            dates, typed, lineOne, period);
+            lineOne == LineOnePay::Day ? heldToHisDay(setupWeek, hisDay) : setupWeek, dates, typed,
+            lineOne, period, hoursDueOf(setupWeek, hisDay, employee.weekHours));
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);

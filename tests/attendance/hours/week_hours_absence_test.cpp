@@ -22,7 +22,7 @@ struct Worker {
 // 1 to 5 paid as the payroll pays line 1, by the day or by the hour (his own
 // day 9, 8 and 4, or the payroll's 9 where 0), 101 to 103 a period's wage: an
 // own week of 40 and 45 hours, and none.
-const Worker Workers[] = {{1, 22, 0, 0, 9},  {2, 22, 8, 0, 8},   {5, 22, 4, 0, 4},
+const Worker Workers[] = {{1, 22, 0, 0, 9},   {2, 22, 8, 0, 8},   {5, 22, 4, 0, 4},
                           {101, 1, 0, 40, 8}, {102, 1, 0, 45, 8}, {103, 1, 0, 0, 8}};
 
 class WeekHoursAbsenceTest : public WeekHoursTest {};
@@ -49,8 +49,7 @@ TEST_F(WeekHoursAbsenceTest, HeIsAbsentOnlyForTheHoursOfHisOwnThatHeDidNotWork)
         form.verwerkButton->click();
         fixture.prompt.queueAnswer(Answer::Yes);
         form.postReplaceButton->click();
-        EXPECT_EQ(fixture.prompt.count(ShownKind::Warn) + fixture.prompt.count(ShownKind::Error),
-                  0)
+        EXPECT_EQ(fixture.prompt.count(ShownKind::Warn) + fixture.prompt.count(ShownKind::Error), 0)
             << fixture.prompt.texts().join(u'\n').toStdString();
         EXPECT_EQ(hoursRows({"No", "ASV"}).join(u' '), "1|0 2|0 5|2 101|0 102|5 103|5");
         QStringList filed;

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/shown_employee.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
@@ -61,7 +62,12 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
             const double before = posting.kind == WeekPostingKind::Add
                                       ? paySheet.field(QLatin1String(field)).asFloat()
                                       : 0.0;
-            paySheet.field(QLatin1String(field)).setFloat(before + *quantity);
+            if (field == Totals[0][0])
+                setLineOneQuantity(paySheet, before + *quantity,
+                                   employeeLineOnePay(rule.payroll, employee.normalQuantity) ==
+                                       LineOnePay::Day);
+            else
+                paySheet.field(QLatin1String(field)).setFloat(before + *quantity);
         }
     }
     paySheet.post();

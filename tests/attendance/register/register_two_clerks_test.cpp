@@ -155,8 +155,8 @@ TEST_F(RegisterTwoClerksTest, TheCarryReadsTheWeekTemplateAsStoredWhenItRuns)
                   week.open();
                   Transaction writing(own);
                   week.emptyTable();
-                  writeWeekTemplate(week, {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday,
-                                           Qt::Friday});
+                  writeWeekTemplate(
+                      week, {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday});
                   writing.commit();
               })),
               0);

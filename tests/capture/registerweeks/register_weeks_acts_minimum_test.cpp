@@ -329,6 +329,10 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
         for (const char *line : {"Bedr5", "Bedr6", "Bedr7"})
             paid += paySheet.field(QLatin1String(line)).asMoney();
         EXPECT_EQ(paid.toString().toStdString(), c.rands) << c.words;
+        const QStringList days = stored(1, {"Hoev1"});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        convertHoursToDays(payroll.data.session(), payroll.data);
+        EXPECT_EQ(stored(1, {"Hoev1"}), days) << "converted again: " << c.words;
         if (c.holiday)
             setDay(QLatin1String(c.holiday), 8, false);
     }

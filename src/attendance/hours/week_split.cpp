@@ -71,9 +71,8 @@ std::array<double, WeekDays> hoursDueOf(const WeekSetup &setup, double hisDay, d
             setupWeek += day.normal;
     const double share = hisWeek > 0 && hisWeek < setupWeek ? hisWeek / setupWeek : 1.0;
     std::array<double, WeekDays> due{};
-    for (int day = 0; day < WeekDays; ++day) {
+    for (int day = 0; day < WeekDays; ++day)
         due[day] = std::min(setup.days[day].normal * share, hisDay);
-    }
     return due;
 }
 

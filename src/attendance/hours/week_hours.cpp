@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/shown_employee.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
@@ -61,7 +62,12 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
             const double before = posting.kind == WeekPostingKind::Add
                                       ? paySheet.field(QLatin1String(field)).asFloat()
                                       : 0.0;
-            paySheet.field(QLatin1String(field)).setFloat(before + *quantity);
+            if (field == Totals[0][0])
+                setLineOneQuantity(paySheet, before + *quantity,
+                                   employeeLineOnePay(rule.payroll, employee.normalQuantity) ==
+                                       LineOnePay::Day);
+            else
+                paySheet.field(QLatin1String(field)).setFloat(before + *quantity);
         }
     }
     paySheet.post();
@@ -176,12 +182,11 @@ WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup
                 leftOut.otherPeriodsDays.append(dates[day]);
         const qint64 number = hours.field(QStringLiteral("No")).asInteger();
         const LineOnePay lineOne = lineOnePays.of(number);
+        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+        const double hisDay = readLineOneDayOf(data.paySheet.databaseFolder(), employee);
         const WeekSplit split = splitWeek(
-            lineOne == LineOnePay::Day
-                ? heldToHisDay(setupWeek, readLineOneDayOf(data.paySheet.databaseFolder(),
-                                                           lineOnePays.employeeOf(number)))
-                : setupWeek,
-            dates, typed, lineOne, period);
+            lineOne == LineOnePay::Day ? heldToHisDay(setupWeek, hisDay) : setupWeek, dates, typed,
+            lineOne, period, hoursDueOf(setupWeek, hisDay, employee.weekHours));
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);

@@ -38,8 +38,9 @@ struct WeekHoursLeftOut {
 // "Verwerk": `N`, `O1`, `O2` and `ASV` of every row for week `week` of the
 // company's period (splitWeek(), each row's line 1 paid as line_one_pay.h
 // reads it, the setup of one paid by the day held to his day,
-// heldToHisDay()).  Raises Error, writing nothing, where the period has no first
-// day to date the week by.
+// heldToHisDay()), `ASV` only the hours of his own day and week he did not
+// work (hoursDueOf()).  Raises Error, writing nothing, where the period has no
+// first day to date the week by.
 WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week);
 QString ignoredSetupRowsMessage(int rows, bool eng);
 QString otherPeriodsDaysMessage(const QList<QDate> &days, bool eng);

@@ -63,6 +63,19 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd)
     return days > 0 ? int(days / WeekDays) + 1 : 1;
 }
 
+std::array<double, WeekDays> hoursDueOf(const WeekSetup &setup, double hisDay, double hisWeek)
+{
+    double setupWeek = 0;
+    for (const SetupDay &day : setup.days)
+        if (!day.holiday)
+            setupWeek += day.normal;
+    const double share = hisWeek > 0 && hisWeek < setupWeek ? hisWeek / setupWeek : 1.0;
+    std::array<double, WeekDays> due{};
+    for (int day = 0; day < WeekDays; ++day)
+        due[day] = std::min(setup.days[day].normal * share, hisDay);
+    return due;
+}
+
 bool inPeriod(const QDate &date, const PeriodDates &period)
 {
     return date >= period.begin && (!period.end.isValid() || date <= period.end);
@@ -70,7 +83,7 @@ bool inPeriod(const QDate &date, const PeriodDates &period)
 
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne,
-                    const PeriodDates &period)
+                    const PeriodDates &period, const std::array<double, WeekDays> &due)
 {
     const double ordinaryDay = ordinaryDayOf(setup);
     WeekSplit split;
@@ -91,7 +104,7 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
             split.doubleTime += paid.OT2;
         }
         if (!markedOrHoliday)
-            split.absent += std::max(normal - hours[day], 0.0);
+            split.absent += std::max(due[day] - hours[day], 0.0);
     }
     return split;
 }

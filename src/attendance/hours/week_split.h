@@ -61,10 +61,16 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd);
 // A marked day or public holiday counts neither as worked normal hours nor
 // as normal hours expected, so one not worked is no absence.  A day of the
 // week outside `period` counts nothing: it is the other period's, whose
-// window shows the same week.
+// window shows the same week.  He is absent only for the hours `due` of him
+// (hoursDueOf()) that he did not work.
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne,
-                    const PeriodDates &period);
+                    const PeriodDates &period, const std::array<double, WeekDays> &due);
+// The normal hours each day of `setup` asks of one whose ordinary day is
+// `hisDay` (readLineOneDayOf()): none past it, and where his own week
+// (`hisWeek`, 0 for none) is shorter than the setup's, each day shortened
+// alike.
+std::array<double, WeekDays> hoursDueOf(const WeekSetup &setup, double hisDay, double hisWeek);
 // Whether `date` lies in `period` (an invalid end: open).
 bool inPeriod(const QDate &date, const PeriodDates &period);
 

@@ -1,10 +1,13 @@
 // The attendance register's window: its five pages and what its buttons run.
 #include "attendance/register/register_form.h"
 
+#include "attendance/register/register_period_check.h"
 #include "attendance/register/register_steps.h"
 #include "core/help_links.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/pay_sheet_stamp.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/schema/table_def.h"
 #include "platform/db/table/table.h"
 #include "platform/error.h"
@@ -116,8 +119,9 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     seedWeekTemplate(session.databases, *week_);
     workedWeekdays_ = workedWeekdays(*week_);
     data.paySheet.first();
-    periodPanel = new QLabel(registerPeriodCaption(currentPeriod()), this);
+    periodPanel = new QLabel(this);
     periodPanel->setObjectName(QStringLiteral("periodPanel"));
+    showCurrentPeriod();
     tabPages = new QTabWidget(this);
     tabPages->addTab(buildLeavePage(), QStringLiteral("Verlof"));
     tabPages->addTab(buildRegisterPage(), QStringLiteral("Register"));
@@ -154,12 +158,7 @@ void RegisterForm::addCalculatedFields()
     for (const char *field : {"Norm"})
         week_->addCalculatedField(number(QLatin1String(field)));
     week_->setOnCalcFields([](Table &week) { setFigure(week, "Norm", weekRowNorm(week)); });
-    // Read through a cursor of its own: the grid's stays where the clerk is.
-    week_->setAfterPost([this](Table &) {
-        const std::unique_ptr<Table> week = registerCursor(session_, QStringLiteral("RegWeek"));
-        week->open();
-        workedWeekdays_ = workedWeekdays(*week);
-    });
+    week_->setAfterPost([this](Table &) { workedWeekdays_ = storedWorkedWeekdays(); });
     for (const char *field : {"UreGewerk", "Oortyd0", "Oortyd 1", "Oortyd 2", "Oortyd3", "ASV"})
         entries_->addCalculatedField(number(QLatin1String(field)));
     // The figures stay empty while D's box holds no hours of a day; a
@@ -228,6 +227,7 @@ QWidget *RegisterForm::buildLeavePage()
                              QStringLiteral("Sum leave and carry over to pay sheets ?"))}))
             return;
         run([this] {
+            requireCarryIntoPeriodShown(spoedButton->text());
             auto settings = inFolder(session_.payrollFolder, ProcessFile);
             const QString refusal = carryLeave(data_, *entries_, urePerDagEdit->text(),
                                                omskakelBox->isChecked(), settings);
@@ -312,7 +312,8 @@ QWidget *RegisterForm::buildRegisterPage()
                 {pick(session_.english, QStringLiteral("Dra hoeveelhede oor na betaalstate ?"),
                       QStringLiteral("Carry quantities over to pay sheets ?"))}))
             run([this] {
-                carryQuantities(data_, *entries_, urePerDagEdit->text(), workedWeekdays_);
+                requireCarryIntoPeriodShown(draOorButton->text());
+                carryQuantities(data_, *entries_, urePerDagEdit->text(), storedWorkedWeekdays());
             });
     });
     auto *buttons = new QHBoxLayout;
@@ -353,8 +354,7 @@ QWidget *RegisterForm::buildPeriodPage()
                              QStringLiteral("Reset current period and enter new period ?"))}))
             return;
         run([this] {
-            const std::optional<RegisterPeriod> period = currentPeriod();
-            periodPanel->setText(registerPeriodCaption(period));
+            const std::optional<RegisterPeriod> period = showCurrentPeriod();
             if (period)
                 fillPeriodSetup(session_.databases, *period, *week_, *setup_);
         });
@@ -410,8 +410,7 @@ QTableView *RegisterForm::gridOver(GridModel *model, bool wholeRows)
 bool RegisterForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        showingErrors(session_.prompt,
-                      [this] { periodPanel->setText(registerPeriodCaption(currentPeriod())); });
+        showingErrors(session_.prompt, [this] { showCurrentPeriod(); });
     return QDialog::event(event);
 }
 
@@ -422,6 +421,35 @@ std::optional<RegisterPeriod> RegisterForm::currentPeriod()
     company->open();
     periods->open();
     return currentRegisterPeriod(*company, *periods);
+}
+
+std::optional<RegisterPeriod> RegisterForm::showCurrentPeriod()
+{
+    // The stamp first: a period moved while the caption is read is refused
+    // once more rather than missed.
+    periodStamp_ = entries_->sharedStamp().value_or(QVariant());
+    const std::optional<RegisterPeriod> period = currentPeriod();
+    periodPanel->setText(registerPeriodCaption(period));
+    return period;
+}
+
+void RegisterForm::requireCarryIntoPeriodShown(const QString &step)
+{
+    const QVariant now = entries_->sharedStamp().value_or(QVariant());
+    if (!sameStoredValue(now, periodStamp_)) {
+        showCurrentPeriod();
+        throw ChangedElsewhere(paySheetStampChangedForStepText(step, now));
+    }
+    if (const std::optional<RegisterPeriod> period = currentPeriod())
+        requireRowsInPeriod(session_.databases, session_.payrollFolder, *period, session_.english);
+}
+
+// Read through a cursor of its own: the grid's stays where the clerk is.
+WorkedWeekdays RegisterForm::storedWorkedWeekdays()
+{
+    const std::unique_ptr<Table> week = registerCursor(session_, QStringLiteral("RegWeek"));
+    week->open();
+    return workedWeekdays(*week);
 }
 
 QString RegisterForm::lastWarning() const
@@ -457,6 +485,8 @@ void RegisterForm::run(const std::function<void()> &step)
             model->post();
         step();
     });
+    // What another computer typed into the week template shows in the rows' figures.
+    showingErrors(session_.prompt, [this] { workedWeekdays_ = storedWorkedWeekdays(); });
     shownRowsDays_.reset();
     for (GridModel *model : {leaveLines_, leave_, registerLines_, register_, period_, weekModel_})
         model->reload();

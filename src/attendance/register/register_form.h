@@ -2,14 +2,19 @@
 // period as a caption and a strip, both read again whenever the window is
 // active again, the week template, the current period's days, the register
 // rows of each pay-sheet line with their split worked out as they are shown,
-// and the steps of register_steps.h behind its buttons.  Opened modally from
-// the pay sheet and from the main window.
+// and the steps of register_steps.h behind its buttons.  A carry into the pay
+// sheets reads the week template when it runs, and is refused, writing
+// nothing, once another computer moved the period after the caption showed
+// it (the caption then shows the new one) or where the register holds days
+// of another period.  Opened modally from the pay sheet and from the main
+// window.
 #pragma once
 
 #include "attendance/register/register_steps.h"
 #include "core/scoped_open.h"
 
 #include <QDialog>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -76,6 +81,14 @@ private:
     void addCalculatedFields();
     void loadHelp();
     std::optional<RegisterPeriod> currentPeriod();
+    // The caption of the current period, the pay sheets' stamp read first.
+    std::optional<RegisterPeriod> showCurrentPeriod();
+    // Raises, naming the period now current and showing it, where the period
+    // was moved since the caption showed it, and where the register holds
+    // days outside the current period; `step` is the carry's caption.
+    void requireCarryIntoPeriodShown(const QString &step);
+    // The week template's worked weekdays as stored now.
+    WorkedWeekdays storedWorkedWeekdays();
     bool confirmed(const QStringList &questions);
     // The second asking's prefix before a wipe.
     QString lastWarning() const;
@@ -86,7 +99,8 @@ private:
     Session &session_;
     DataModule &data_;
     std::unique_ptr<Table> week_;
-    WorkedWeekdays workedWeekdays_{}; // of the week template, read again after each post
+    WorkedWeekdays workedWeekdays_{}; // of the week template, read again after each step
+    QVariant periodStamp_;            // the pay sheets' stamp as the caption was read
     // The day-paid employees' days the grid shows their rows in, read when it
     // first needs them and again after each step.
     std::optional<RegisterRowsDays> shownRowsDays_;

@@ -6,6 +6,7 @@
 #include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "platform/db/table/filter.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
@@ -366,7 +367,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         // nothing onto a period's wage.
         if (const auto quantity =
                 lineOneQuantityOf(lineOne, sums.wage, rowsDays.of(number, hoursPerDay).hours))
-            setRounded(paySheet, "Hoev1", *quantity);
+            setLineOneQuantity(paySheet, roundCents(*quantity).toDouble(),
+                               lineOne == LineOnePay::Day);
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_);
         setRounded(paySheet, "Hoev5", sums.doubleDays);

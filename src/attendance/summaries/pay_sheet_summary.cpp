@@ -3,6 +3,7 @@
 
 #include "attendance/summaries/attendance_day_classes.h"
 #include "attendance/summaries/day_cells.h"
+#include "data/paysheet/line_one_days.h"
 #include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
@@ -124,7 +125,7 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
     for (const auto &[cell, hours] : sums.cells)
         setQuantity(paySheet, cell, hours);
     if (const auto quantity = lineOneQuantityOf(lineOne, sums.normal + sums.holiday, hoursPerDay))
-        setQuantity(paySheet, QStringLiteral("Hoev1"), *quantity);
+        setLineOneQuantity(paySheet, *quantity, lineOne == LineOnePay::Day);
     setQuantity(paySheet, QStringLiteral("Hoev2"), sums.overtime);
     setQuantity(paySheet, QStringLiteral("Hoev3"), sums.doubleTime);
     // Written after Hoev3, so that account 3 replaces the double time.

@@ -5,6 +5,7 @@
 #include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/connection/row_inserter.h"
@@ -126,8 +127,9 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
                              : byTheDay ? rateOfHours(rate, 1, sickDay, RateRounding::ToCurrency)
                                         : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
-    Field normal = row.field(lines.Hoev[0]);
-    normal.setFloat(normal.asFloat() - lineOnePerSickDay * sickDays);
+    // Days marked stay days: they move out in days.
+    setLineOneQuantity(row, row.field(lines.Hoev[0]).asFloat() - lineOnePerSickDay * sickDays,
+                       lineOneHoldsDays(row));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/minimums/act_lines.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
@@ -110,7 +111,7 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, const DayT
     const WeekFigures sum = weekFields.sum(RegisterWeeks);
     const Saturdays saturdays = saturdaysOf(table, weekFields, salaried);
     if (!salaried)
-        row.field(lines.Hoev[0]).setFloat(sum.normal / day);
+        setLineOneQuantity(row, sum.normal / day, true);
     row.field(lines.Hoev[1]).setFloat(0);
     row.field(lines.Hoev[5]).setFloat(sum.overtime1);
     row.field(lines.Hoev[6]).setFloat(sum.overtime2 + saturdays.doubleTime);

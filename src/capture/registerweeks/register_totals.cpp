@@ -5,6 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "platform/db/table/table.h"
@@ -286,11 +287,11 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progres
     const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
     walkRegisterRows(data, progress, [&](Table &row) {
         const WeekFigures sum = weeks.sum(TotalledWeeks);
-        const EmployeeLineOne employee =
-            lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
+        const qint64 number = row.field(QStringLiteral("Nommer")).asInteger();
         // A period's wage is never multiplied by hours or days.
-        if (const std::optional<double> normal = lineOne.quantityOf(employee, sum.normal))
-            quantities[0].setFloat(*normal);
+        if (const std::optional<double> normal =
+                lineOne.quantityOf(lineOnePays.employeeOf(number), sum.normal))
+            setLineOneQuantity(row, *normal, lineOnePays.of(number) == LineOnePay::Day);
         quantities[1].setFloat(sum.overtime1);
         quantities[2].setFloat(sum.overtime2);
         worked.setFloat(sum.total);

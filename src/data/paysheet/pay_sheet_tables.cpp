@@ -3,6 +3,7 @@
 // the period).
 #include "data/paysheet/pay_sheet_tables.h"
 
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/schema/schema_registry.h"
@@ -95,10 +96,12 @@ QList<FieldDef> paySheetFields()
 
 void declarePaySheetTables(SchemaRegistry &registry)
 {
-    // The edit stamp last: a payroll from before it takes it at the end.
+    // The edit stamp and the mark of line 1 in days last, in the order a
+    // payroll from before them takes them at the end.
     TableDef paySheet{QStringLiteral("BSTAAT"),
                       DatabaseKind::Payroll,
-                      paySheetFields() + QList<FieldDef>{alpha(PaySheetStampField, 60)},
+                      paySheetFields() +
+                          QList<FieldDef>{alpha(PaySheetStampField, 60), number(LineOneDaysField)},
                       {QStringLiteral("Nommer")},
                       {}};
     paySheet.indexes = {

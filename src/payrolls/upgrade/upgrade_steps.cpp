@@ -3,6 +3,7 @@
 #include "payrolls/upgrade/upgrade_steps.h"
 
 #include "core/account_roles.h"
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_stamp.h"
 #include "data/week_setup_rows.h"
 #include "payrolls/month_map_rows.h"
@@ -223,6 +224,17 @@ void masterTemplateOrdinaryDay(const StepTarget &target)
     restructureTemplate(target, masterOrdinaryDay());
 }
 
+// The mark of a line 1 in days, which no pay sheet holds until a road writes days.
+Layout paySheetLineOneDays()
+{
+    return {PaySheetTable, QStringLiteral("Bstaat"), {LineOneDaysField}, {}, false};
+}
+
+void paySheetTemplateLineOneDays(const StepTarget &target)
+{
+    restructureTemplate(target, paySheetLineOneDays());
+}
+
 Layout posted2014()
 {
     return {QStringLiteral("Bstaat1"), QStringLiteral("Bstaat1"), {"ETI"}, {}, false};
@@ -360,6 +372,7 @@ QList<FormatStep> makeSteps()
         {"2026o", {marker("2026o")}, work({paySheetStamp()}), paySheetTemplateStamp},
         {"2026p", {marker("2026p")}, work({masterOrdinaryWeek()}), masterTemplateOrdinaryWeek},
         {"2026q", {marker("2026q")}, work({masterOrdinaryDay()}), masterTemplateOrdinaryDay},
+        {"2026r", {marker("2026r")}, work({paySheetLineOneDays()}), paySheetTemplateLineOneDays},
     };
 }
 

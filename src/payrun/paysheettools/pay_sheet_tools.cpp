@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "payrun/processing/process_command.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
@@ -118,8 +119,9 @@ void convertHoursToDays(Session &session, DataModule &data)
         return;
     int converted = 0;
     int left = 0;
+    int inDays = 0;
     changePaySheetRows(session, data, QStringLiteral("Ure na Dae omskakeling"), [&](Table &row) {
-        Field hours = row.field("Hoev1");
+        const Field hours = row.field("Hoev1");
         if (hours.isNull())
             return;
         const qint64 number = row.field("Nommer").asInteger();
@@ -127,7 +129,12 @@ void convertHoursToDays(Session &session, DataModule &data)
             ++left;
             return;
         }
-        hours.setFloat(daysFromHours(hours.asFloat(), days.dayOf(lineOnePays.employeeOf(number))));
+        if (lineOneHoldsDays(row)) {
+            ++inDays;
+            return;
+        }
+        setLineOneQuantity(
+            row, daysFromHours(hours.asFloat(), days.dayOf(lineOnePays.employeeOf(number))), true);
         ++converted;
     });
     endOnFirstRow(data);
@@ -135,11 +142,13 @@ void convertHoursToDays(Session &session, DataModule &data)
         pick(session.english,
              QStringLiteral("Na dae omgeskakel: %1 werknemers wat per dag betaal word, elkeen in "
                             "sy eie dag. Gelaat soos dit is: %2 wat per uur of 'n periode se "
-                            "loon betaal word."),
+                            "loon betaal word, en %3 wie se basiese hoeveelheid reeds dae is."),
              QStringLiteral("Converted to days: %1 employees paid by the day, each in his own "
-                            "day. Left as they are: %2 paid by the hour or a period's wage."))
+                            "day. Left as they are: %2 paid by the hour or a period's wage, and "
+                            "%3 whose basic quantity is already days."))
             .arg(converted)
-            .arg(left));
+            .arg(left)
+            .arg(inDays));
 }
 
 void convertDecimalHours(Session &session, DataModule &data)

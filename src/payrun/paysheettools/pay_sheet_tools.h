@@ -54,9 +54,10 @@ void giveEnvelopeMessage(Session &session, DataModule &data);
 // "Bereken Oortyd Tariewe": Tarief2 and Tarief3 of every row from Tarief1.
 void updateOvertimeRates(Session &session, DataModule &data);
 // "Ure na Dae omskakeling": Hoev1 of every employee paid by the day divided
-// by the hours of his own day, read when it runs; hourly and period's wages
-// stay as they are.  Says how many were converted and left; the pay sheet
-// ends on its first row.
+// by the hours of his own day, read when it runs, and marked as days
+// (data/paysheet/line_one_days.h); hourly and period's wages, and a line 1
+// that already holds days, stay as they are.  Says how many were converted
+// and left, and why; the pay sheet ends on its first row.
 void convertHoursToDays(Session &session, DataModule &data);
 // "Convert Hours dot minutes to decimal hours for account1"; the pay sheet
 // ends on its first row.

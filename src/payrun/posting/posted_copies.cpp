@@ -1,6 +1,7 @@
 // Posted copies of the pay sheets.
 #include "payrun/posting/posted_copies.h"
 
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_calculation.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/paysheet/pay_sheet_stamp.h"
@@ -20,11 +21,12 @@ constexpr int KeptWeeks = 5;
 const QString NetPayField = QStringLiteral("Bedrag");
 
 // The pay sheet's fields a posted copy leaves empty (`Periode` is its own) or
-// lacks (the edit stamp): these, and the day cells and week figures of the
-// register weeks after the fifth.
-const QStringList LeftEmpty = {"Alfanommer", "Posnaam",     "Geslag",       "BetaalGrp",
-                               "Periode",    "UreOpgehoop", "Afwesig",      "TotHoev1",
-                               "TotHoev2",   "TotHoev3",    "TotUreGewerk", PaySheetStampField};
+// lacks (the edit stamp, the mark of line 1 in days): these, and the day cells and week figures of
+// the register weeks after the fifth.
+const QStringList LeftEmpty = {"Alfanommer",    "Posnaam",     "Geslag",       "BetaalGrp",
+                               "Periode",       "UreOpgehoop", "Afwesig",      "TotHoev1",
+                               "TotHoev2",      "TotHoev3",    "TotUreGewerk", PaySheetStampField,
+                               LineOneDaysField};
 
 bool inLaterWeek(const QString &field)
 {

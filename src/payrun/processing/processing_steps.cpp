@@ -132,13 +132,18 @@ void calcAttendanceBonus(ProcessRow &row, const RunContext &run)
     }
 }
 
-// Leave days are days of the employee's own day where he has one, else of
-// the day typed.
+// Leave days are days of the day his wage pays for where line 1 is paid by
+// the day, else of his own day where he has one, else of the day typed.
 void calcLeaveFromHours(ProcessRow &row, const RunContext &run)
 {
     row.Verlofink = row.TotUreGewerk / run.leaveFactor;
-    if (run.options.convertLeaveHoursToDays)
-        row.Verlofink /= LineOneHours{.hoursPerDay = run.leaveHoursPerDay}.dayOf(row.lineOne());
+    if (!run.options.convertLeaveHoursToDays)
+        return;
+    const EmployeeLineOne employee = row.lineOne();
+    const bool dayPaid =
+        employeeLineOnePay(run.lineOne.payroll, employee.normalQuantity) == LineOnePay::Day;
+    row.Verlofink /= dayPaid ? run.lineOne.dayOf(employee)
+                             : LineOneHours{.hoursPerDay = run.leaveHoursPerDay}.dayOf(employee);
 }
 
 void copyLeaveIncrement(ProcessRow &row)

@@ -5,6 +5,7 @@
 #include "attendance/hours/week_hours.h"
 #include "attendance/hours/week_hours_form.h"
 #include "attendance/hours/week_hours_support.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 #include "support/scripted_prompt.h"
 #include "support/typing_gui.h"
 
@@ -244,8 +245,9 @@ TEST_F(WeekHoursActsMinimumTest, AFullDayIsOneDayOfHisOrdinaryDay)
 // Each works 9 hours on the setup's five days of 9 in the week of 8 to 14
 // April 2024 and takes a sick day of his own: one posting counts each
 // day-paid worker in his own day, what he works past it overtime (s 10), his
-// sick day one of his.  A setup of 8-hour days would count Adams J's full day
-// as 8/9 of one: refused by name, nothing written.
+// sick day one of his, and "Convert Hrs->Days" divides none of the days
+// again.  A setup of 8-hour days would count Adams J's full day as 8/9 of
+// one: refused by name, nothing written.
 TEST_F(WeekHoursActsMinimumTest, TheDayPaidArePostedEachInHisOwnDayAtOnce)
 {
     addBareEmployees(fixture, 1);
@@ -290,6 +292,10 @@ TEST_F(WeekHoursActsMinimumTest, TheDayPaidArePostedEachInHisOwnDayAtOnce)
             posted.append(paySheetLine(number, {"Hoev1", "Hoev2"}) + u' ' +
                           sickDays.value(QString::number(number), QStringLiteral("0")));
         EXPECT_EQ(posted.join(QStringLiteral(", ")).toStdString(), c.posted);
+        fixture.prompt.queueAnswer(Answer::Yes);
+        convertHoursToDays(*fixture.session, data());
+        for (const int number : {1, 2, 5})
+            EXPECT_EQ(paySheetLine(number, {"Hoev1"}), "5") << "converted again: " << number;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "attendance/register/register_steps.h"
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/db/table/table.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
@@ -207,7 +208,7 @@ TEST_F(RegisterFormTest, ANightShiftIntoAHolidayHeWorksIsPaidTheHolidaysWageOnce
 // 17:00: Adams J's day is the payroll's, Botha P's his own 8 hours, Cloete
 // M's his own 4.  With the register's day typed as 8, one carry counts each
 // in his own day: three days each, the hours past his day overtime (s 10),
-// as Cloete M's rows show them.
+// as Cloete M's rows show them; "Convert Hrs->Days" does not divide them again.
 TEST_F(RegisterFormTest, TheDayPaidAreCarriedEachInHisOwnDayWhateverTheRegistersDay)
 {
     for (const auto &[number, ownDay] : {std::pair(1, 0.0), std::pair(2, 8.0), std::pair(5, 4.0)})
@@ -230,14 +231,23 @@ TEST_F(RegisterFormTest, TheDayPaidAreCarriedEachInHisOwnDayWhateverTheRegisters
     answer({Answer::Yes});
     form->draOorButton->click();
     EXPECT_EQ(prompt().count(ShownKind::Error), 0) << prompt().texts().join(u'\n').toStdString();
-    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-    QStringList carried;
-    for (int number : {1, 2, 5}) {
-        paySheet->locate({QStringLiteral("Nommer")}, {number});
-        carried.append(paySheet->field("Hoev1").asString() + u'|' +
-                       paySheet->field("Hoev2").asString());
-    }
-    EXPECT_EQ(carried, (QStringList{"3|0", "3|3", "3|15"}));
+    const auto carried = [this] {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        QStringList lines;
+        for (int number : {1, 2, 5}) {
+            paySheet->locate({QStringLiteral("Nommer")}, {number});
+            lines.append(paySheet->field("Hoev1").asString() + u'|' +
+                         paySheet->field("Hoev2").asString());
+        }
+        return lines;
+    };
+    EXPECT_EQ(carried(), (QStringList{"3|0", "3|3", "3|15"}));
+    // "Convert Hrs->Days" then leaves the days carried as they are.
+    answer({Answer::Yes});
+    convertHoursToDays(*fixture.session, data());
+    EXPECT_EQ(carried(), (QStringList{"3|0", "3|3", "3|15"}));
+    EXPECT_TRUE(prompt().texts().last().endsWith(
+        QStringLiteral("en 3 wie se basiese hoeveelheid reeds dae is.")));
     // His rows, as the register grid shows their figures.
     ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {5}));
     Table &rows = form->entries();

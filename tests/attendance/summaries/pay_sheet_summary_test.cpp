@@ -1,6 +1,7 @@
 // One employee's register days carried into his pay-sheet row.
 #include "attendance/register_days_support.h"
 #include "attendance/summaries/pay_sheet_summary.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 
 #include "platform/db/table/table.h"
 #include "platform/money/money.h"
@@ -98,6 +99,21 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
                                     pays);
         EXPECT_EQ(line(1, Totals), c.expected) << c.name;
     }
+}
+
+// A day's wage summarized in days of his own 4 hours: "Convert Hrs->Days"
+// leaves the 3 days as they are.
+TEST_F(PaySheetSummaryTest, DaysSummarizedAreNotConvertedAgain)
+{
+    const QDate monday(2024, 3, 4);
+    const LineOnePays pays = paidPer(LineOnePay::Day, 4);
+    addDays(1, {{monday, "1M", 8, 4, 0, 0, 0}, {monday.addDays(1), "1T", 8, 8, 0, 0, 0}});
+    clock.goTo(1);
+    summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {}, pays);
+    EXPECT_EQ(line(1, {"Hoev1"}), "3");
+    prompt.queueAnswer(Answer::Yes);
+    convertHoursToDays(clock.data.session(), clock.data);
+    EXPECT_EQ(line(1, {"Hoev1"}), "3");
 }
 
 TEST_F(PaySheetSummaryTest, TheLineAmountFollowsTheQuantity)

@@ -128,7 +128,7 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
         SpeedLeavePosting posting;
         bool convert;
         QList<std::pair<const char *, const char *>> row;
-        QList<QString> after;               // Hoev6, Tarief6, Hoev1
+        QList<QString> after;               // Hoev6, Tarief6, Hoev1, Hoev1Dae
         const char *hoursPerLeaveDay = "9"; // U
         const char *paidPer = "Hour";
     } cases[] = {
@@ -136,12 +136,20 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
          linkedTo6(false),
          true,
          {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "7"}},
-         {"2", "450.00", "162"}},
+         {"2", "450.00", "162", ""}},
         {"hours, by the day, add",
          linkedTo6(true),
          false,
          {{"Tarief1", "450"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
-         {"21", "50.00", "178"},
+         {"21", "50.00", "178", ""},
+         "9",
+         "Day"},
+        // days a road wrote onto line 1 stay days, so that no convert divides them
+        {"days marked, by the day",
+         linkedTo6(true),
+         false,
+         {{"Tarief1", "450"}, {"Hoev1", "20"}, {"Hoev1Dae", "20"}, {"Hoev6", "3"}},
+         {"21", "50.00", "18", "18"},
          "9",
          "Day"},
         // a day's R160.39 over 8 hours is 20.04875 exactly, half way: held
@@ -151,14 +159,14 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
          linkedTo6(true),
          false,
          {{"Tarief1", "160.39"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
-         {"19", "20.0488", "178"},
+         {"19", "20.0488", "178", ""},
          "8",
          "Day"},
         {"hours, by the hour",
          linkedTo6(true),
          false,
          {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
-         {"21", "50.00", "162"}},
+         {"21", "50.00", "162", ""}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +178,7 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
         payroll.prompt.queueAnswer(Answer::Yes);
         ASSERT_TRUE(postSpeedLeave(payroll.data, c.posting, nullptr));
         EXPECT_EQ((QList<QString>{payroll.stored("Hoev6")[0], payroll.stored("Tarief6")[0],
-                                  payroll.stored("Hoev1")[0]}),
+                                  payroll.stored("Hoev1")[0], payroll.stored("Hoev1Dae")[0]}),
                   c.after);
         EXPECT_EQ(leaveRows(payroll), "1|2025-03-01|2025-03-31||||2|||");
     }

@@ -6,6 +6,7 @@
 #include "capture/registerweeks/register_totals.h"
 #include "capture/registerweeks/week_registers_support.h"
 #include "payrun/pay_sheet_support.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 #include "support/table_rows.h"
@@ -196,7 +197,7 @@ TEST_F(RegisterWeeksActsMinimum, AnUnworkedWeekdayPublicHolidayIsPaidItsDayOnEve
 // no days; a month's wage pays for its ordinary week, and a table's week
 // shorter than his (40 hours against 45, 195 a month) would count his hours
 // 41 to 45 neither as normal time nor as overtime (s 10(1)): every post is
-// refused by name.
+// refused by name.  "Convert Hrs->Days" after a post changes no line 1.
 TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
 {
     const QString dayRefusal = QString::fromLatin1(PayrollsDayRefusal);
@@ -273,6 +274,9 @@ TEST_F(RegisterWeeksActsMinimum, APostCountsInHisOwnDayAndWeekOrIsRefused)
             Table &paySheet = payroll.data.paySheet;
             ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
             EXPECT_EQ(paySheet.field("Bedr1").asMoney().toString().toStdString(), c.rands);
+            payroll.prompt.queueAnswer(Answer::Yes);
+            convertHoursToDays(payroll.data.session(), payroll.data);
+            EXPECT_EQ(stored(1, {"Hoev1"}), QStringList{c.quantity}) << "converted again";
         }
 }
 
@@ -325,6 +329,10 @@ TEST_F(RegisterWeeksActsMinimum, TheSpecialPostPricesOvertimeAndSpecialHoursFrom
         for (const char *line : {"Bedr5", "Bedr6", "Bedr7"})
             paid += paySheet.field(QLatin1String(line)).asMoney();
         EXPECT_EQ(paid.toString().toStdString(), c.rands) << c.words;
+        const QStringList days = stored(1, {"Hoev1"});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        convertHoursToDays(payroll.data.session(), payroll.data);
+        EXPECT_EQ(stored(1, {"Hoev1"}), days) << "converted again: " << c.words;
         if (c.holiday)
             setDay(QLatin1String(c.holiday), 8, false);
     }

@@ -48,7 +48,7 @@ public:
 const QStringList StepKeys = {
     "2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g", "2016i", "2019",  "2019d",
     "2021d", "2025",  "2025c", "2025d",  "2026b", "2026d", "2026e", "2026f", "2026g", "2026h",
-    "2026i", "2026j", "2026k", "2026l",  "2026m", "2026n", "2026o", "2026p", "2026q"};
+    "2026i", "2026j", "2026k", "2026l",  "2026m", "2026n", "2026o", "2026p", "2026q", "2026r"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -373,7 +373,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
         const PayrollHold posting(otherComputer, held);
 
         EXPECT_EQ(described(setup.run()),
-                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p 2026q")});
+                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p 2026q 2026r")});
         EXPECT_EQ(setup.fixture.prompt.texts(),
                   QStringList{QStringLiteral(
                       "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
@@ -386,7 +386,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
     }
 
     EXPECT_EQ(described(setup.run()),
-              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p 2026q")});
+              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p 2026q 2026r")});
     EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
@@ -598,31 +598,41 @@ TEST(FormatUpgrade, ThePayeReferenceBecomesTextWithItsDigits)
               QStringList{"N-12/3"});
 }
 
-// The pay sheet took an edit stamp: a payroll's pay sheets and the data
-// root's template, where it has one, get the field, empty, with their rows,
-// and an edit of a row that holds no stamp yet is stored as before.
-TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndTheirEditsStillStore)
+// The pay sheet took an edit stamp, then a mark of line 1 in days: a
+// payroll's pay sheets and the data root's template, where it has one, get
+// each field, empty, with their rows, and an edit of a row that holds no
+// stamp yet is stored as before.
+TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndDaysMarkAndTheirEditsStillStore)
 {
-    Installation setup;
-    const QString payroll = setup.fixture.payrollFolder;
-    const QString paySheet = QStringLiteral("BSTAAT");
-    const QString stamp = QStringLiteral("Stempel");
-    setup.beforeTheField(QStringLiteral("2026n"), paySheet, stamp);
-    setup.execute(payroll,
-                  QStringLiteral("INSERT INTO {db}.BSTAAT (Nommer, Hoev1) VALUES (1, 8), (2, 9)"));
+    const struct {
+        const char *before;
+        const char *field;
+    } cases[] = {{"2026n", "Stempel"}, {"2026q", "Hoev1Dae"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        Installation setup;
+        const QString payroll = setup.fixture.payrollFolder;
+        const QString paySheet = QStringLiteral("BSTAAT");
+        const QString field = QString::fromLatin1(c.field);
+        setup.beforeTheField(QString::fromLatin1(c.before), paySheet, field);
+        setup.execute(
+            payroll,
+            QStringLiteral("INSERT INTO {db}.BSTAAT (Nommer, Hoev1) VALUES (1, 8), (2, 9)"));
 
-    setup.run();
+        setup.run();
 
-    setup.expectTheFieldInPayrollAndTemplate(paySheet, stamp);
-    EXPECT_EQ(setup.column(payroll, paySheet, stamp), (QStringList{"-", "-"}));
-    auto sheet = setup.fixture.openTable(paySheet);
-    sheet->first();
-    sheet->edit();
-    sheet->field("Hoev1").setFloat(10);
-    sheet->post();
-    EXPECT_EQ(setup.column(payroll, paySheet, QStringLiteral("Hoev1")), (QStringList{"10", "9"}));
-    EXPECT_EQ(setup.recordedFormat(payroll), currentFormat());
-    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+        setup.expectTheFieldInPayrollAndTemplate(paySheet, field);
+        EXPECT_EQ(setup.column(payroll, paySheet, field), (QStringList{"-", "-"}));
+        auto sheet = setup.fixture.openTable(paySheet);
+        sheet->first();
+        sheet->edit();
+        sheet->field("Hoev1").setFloat(10);
+        sheet->post();
+        EXPECT_EQ(setup.column(payroll, paySheet, QStringLiteral("Hoev1")),
+                  (QStringList{"10", "9"}));
+        EXPECT_EQ(setup.recordedFormat(payroll), currentFormat());
+        EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+    }
 }
 
 // Employees took an own ordinary week, then an own ordinary day: the

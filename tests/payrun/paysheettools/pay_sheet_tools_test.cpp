@@ -136,6 +136,50 @@ TEST_F(PaySheetToolsTest, HoursToDaysLeavesAPeriodsWageAsItStands)
     }
 }
 
+// Line 1 of employee 1, paid by the day of 9 hours: a quantity a road wrote
+// in days (its mark equal to it) stays, hours typed over it are converted,
+// and a second convert leaves what the first made days.
+TEST_F(PaySheetToolsTest, HoursToDaysNeverDividesDaysAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), 22));
+    setLineOneHoursPerDay(payroll.fixture, 9);
+    session.english = true;
+    const QString said = "Converted to days: %1 employees paid by the day, each in his own day. "
+                         "Left as they are: 0 paid by the hour or a period's wage, and %2 whose "
+                         "basic quantity is already days.";
+    const struct {
+        const char *name;
+        double quantity; // Hoev1, 2 days or 18 hours
+        std::optional<double> mark;
+        int converted;
+    } cases[] = {
+        {"days a road wrote", 2, 2, 0},
+        {"hours typed over them", 18, 2, 1},
+        {"hours never marked", 18, std::nullopt, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto paySheet = payroll.fixture.openTable("BSTAAT");
+            ASSERT_TRUE(paySheet->locate({"Nommer"}, {1}));
+            paySheet->edit();
+            paySheet->field("Hoev1").setFloat(c.quantity);
+            if (c.mark)
+                paySheet->field("Hoev1Dae").setFloat(*c.mark);
+            else
+                paySheet->field("Hoev1Dae").clear();
+            paySheet->post();
+        }
+        runTool(convertHoursToDays, Answer::Yes);
+        EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "2");
+        EXPECT_EQ(prompt.texts().last().toStdString(),
+                  said.arg(c.converted).arg(1 - c.converted).toStdString());
+        runTool(convertHoursToDays, Answer::Yes);
+        EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "2");
+        EXPECT_EQ(prompt.texts().last().toStdString(), said.arg(0).arg(1).toStdString());
+    }
+}
+
 class PaySheetToolsMenuTest : public PaySheetFormFixture {
 protected:
     // The pay sheet's tool of that caption, from its menu; its question, when
@@ -172,7 +216,8 @@ TEST_F(PaySheetToolsMenuTest, HoursToDaysConvertsEachEmployeePaidByTheDayInHisOw
     addBareEmployees(payroll.fixture, 1);
     openForm();
     const QString converted = "Converted to days: %1 employees paid by the day, each in his own "
-                              "day. Left as they are: %2 paid by the hour or a period's wage.";
+                              "day. Left as they are: %2 paid by the hour or a period's wage, and "
+                              "0 whose basic quantity is already days.";
     const QStringList unchanged{"45", "40", "8", "1"};
     const struct {
         const char *paidPer;

@@ -360,10 +360,10 @@ TEST(PostPeriodTest, APostedCopyTakesThePaySheetsFieldsButThoseItLeavesEmpty)
 {
     const std::optional<TableDef> declared = tableCatalogue().find(QStringLiteral("BSTAAT"));
     ASSERT_TRUE(declared.has_value());
-    // and the edit stamp, which a posted copy has no field for
-    QStringList leftEmpty = {"Alfanommer", "Posnaam",     "Geslag",       "BetaalGrp",
-                             "Periode",    "UreOpgehoop", "Afwesig",      "TotHoev1",
-                             "TotHoev2",   "TotHoev3",    "TotUreGewerk", "Stempel"};
+    // and the edit stamp and the mark of line 1 in days, which a posted copy has no field for
+    QStringList leftEmpty = {"Alfanommer",   "Posnaam", "Geslag",   "BetaalGrp", "Periode",
+                             "UreOpgehoop",  "Afwesig", "TotHoev1", "TotHoev2",  "TotHoev3",
+                             "TotUreGewerk", "Stempel", "Hoev1Dae"};
     for (int week = 6; week <= 8; ++week) {
         for (const char *day : {"M", "T", "W", "Th", "F", "S", "Su"})
             leftEmpty.append(QString::number(week) + QLatin1String(day));

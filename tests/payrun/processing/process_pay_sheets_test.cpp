@@ -250,6 +250,26 @@ TEST_F(ProcessingPayroll, HoursFromNormalTimeCountAsTheEmployeeIsPaid)
     }
 }
 
+// A payroll paid by the day of 8 hours: employee 1's 22 days are 176 hours,
+// an hour of leave for every 17, in days of the 8 hours his wage pays for
+// whatever "Hours per day/period" holds: 1.29 days, not 1.15 of 9 hours.
+TEST_F(ProcessingPayroll, LeaveFromHoursOfADayPaidEmployeeIsInTheDayHisWagePaysFor)
+{
+    setLineOneHoursPerDay(fixture, 8);
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
+    setEmployeeOne(22, 22);
+    options.leaveEqualsIncrement = false;
+    options.leaveFromHours = true;
+    options.leaveFactor = QStringLiteral("17");
+    options.convertLeaveHoursToDays = true;
+    options.leaveHoursPerDay = QStringLiteral("9");
+    run();
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_DOUBLE_EQ(paySheet->field("TotUreGewerk").asFloat(), 176);
+    EXPECT_NEAR(paySheet->field("Verlofink").asFloat(), 1.29, 0.005);
+}
+
 // "Normal Hours Per Period " that is no number stops a run only where some
 // employee's line 1 is a period's wage, and then before anything is written.
 TEST_F(ProcessingPayroll, HoursPerPeriodThatIsNoNumberStopsOnlyARunThatCountsAPeriodsWage)

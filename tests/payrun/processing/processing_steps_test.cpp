@@ -497,13 +497,17 @@ struct LeaveCase {
     bool equalsIncrement;
     double Verlofink;
     double ownDay = 0; // the employee's own ordinary day; 0: none
+    LineOnePay payroll = LineOnePay::Hour;
+    double normalQuantity = 40; // Werksure, 1 for a period's wage
 };
 
 // 170 hours worked on an hour account, one hour of leave for every 17; the
-// employee's leave increment is 1.5.  Days are days of his own day where he
-// has one.
+// employee's leave increment is 1.5.  Days are days of the day a day's wage
+// pays for (the payroll's day of line 1, 8 hours, or his own), else of his
+// own day where he has one, else of the day typed.
 TEST_F(ProcessingSteps, LeaveEarned)
 {
+    constexpr LineOnePay Day = LineOnePay::Day;
     const LeaveCase cases[] = {
         {"OneHourForEvery17", true, false, "8", false, 10},
         {"TurnedIntoDays", true, true, "8", false, 1.25},
@@ -511,9 +515,14 @@ TEST_F(ProcessingSteps, LeaveEarned)
         {"HisOwnDayLeavesHoursAsHours", true, false, "8", false, 10, 4},
         {"IncrementWinsOverHours", true, true, "8", true, 1.5},
         {"IncrementAlone", false, false, "8", true, 1.5},
+        {"DayPaidInTheDayHisWagePaysForNotTheDayTyped", true, true, "9", false, 1.25, 0, Day},
+        {"DayPaidInHisOwnDay", true, true, "9", false, 2.5, 4, Day},
+        {"PeriodsWageInTheDayTyped", true, true, "10", false, 1, 0, Day, 1},
     };
     run.paySheet.hourAccounts[1] = true;
+    run.lineOne = {.payroll = LineOnePay::Day, .hoursPerDay = 8};
     for (const LeaveCase &c : cases) {
+        run.lineOne.payroll = c.payroll;
         run.options.leaveFromHours = c.fromHours;
         run.options.convertLeaveHoursToDays = c.toDays;
         run.options.leaveHoursPerDay = QString::fromLatin1(c.hoursPerDay);
@@ -523,6 +532,7 @@ TEST_F(ProcessingSteps, LeaveEarned)
         row.sheet.Hoev[1] = 170;
         row.Verlofinkrement = 1.5;
         row.Dagure = c.ownDay;
+        row.Werksure = c.normalQuantity;
         process();
         EXPECT_EQ(row.TotUreGewerk, 170) << c.name;
         EXPECT_DOUBLE_EQ(row.Verlofink, c.Verlofink) << c.name;

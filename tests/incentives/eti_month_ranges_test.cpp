@@ -37,6 +37,8 @@ const RangeCase RangeCases[] = {
     {"NextYearsFirstWeekOpen", QDate(2025, 3, 7), false, 53, 52, {{2, 49, 52}, {3, 1, 4}}},
     {"NextYearsMarchOpenAfterPostedFebruary", QDate(2025, 3, 31), true, 13, 12, oneEach()},
     {"NextYearsMarchPostedAfterFebruary", QDate(2025, 3, 31), true, 13, 13, oneEach()},
+    // 366 days from 1 March 2027: the 53rd week ends on 29 February, in the year.
+    {"FiftyThirdWeekEndsOnTheLeapDay", QDate(2027, 3, 2), false, 53, 53, {{2, 49, 53}, {3, 1, 5}}},
     {"NextYearsTwoWeeksPostedOneOpen", QDate(2025, 3, 14), false, 53, 52, {{2, 48, 51}, {3, 1, 3}}},
     {"MarchAfterAFirstPeriodOfJanuary", QDate(2025, 1, 24), false, 8, 0, {{3, 0, 0}, {2, 3, 6}}},
     {"MonthlyMarchToFebruary", QDate(2025, 3, 31), true, 12, 12, oneEach()},

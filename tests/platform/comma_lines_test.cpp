@@ -89,10 +89,38 @@ TEST(CommaLines, AnExchangeFileWrittenElsewhereReadsAsItStands)
         {{}, "\"Piet\",\"\",'n Boer,'=1+1", {"\"Piet\"", "\"\"", "'n Boer", "'=1+1"}},
         {{}, "\"a,b\" c,d", {"\"a", "b\" c", "d"}},
         {{}, "\"open,x", {"\"open", "x"}},
-        {{}, "\"a\"\"b\",c", {"\"a\"\"b\"", "c"}},
-        {{3, true}, "1,2,\"a,b\"", {"1", "2", "\"a,b\""}},
         {{3, false}, "1,2,late, sick, again", {"1", "2", "late, sick, again"}},
         {{3, false}, "1,2,\"a\",b", {"1", "2", "\"a\",b"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const QList<ExchangeRecord> records = exchangeRecords(c.line + u'\n', c.layout);
+        ASSERT_EQ(records.size(), 1);
+        EXPECT_EQ(records[0].fields, c.fields);
+    }
+}
+
+// Lines the program's earlier versions wrote, which quoted every field that
+// a spreadsheet's import could split, a double quote anywhere and a blank
+// before a formula: every quoted field reads back whole.
+TEST(CommaLines, AnExchangeFileTheProgramWroteEarlierReadsWhole)
+{
+    const struct {
+        ExchangeLayout layout;
+        QString line;
+        QStringList fields;
+    } cases[] = {
+        {{},
+         "\"Bedrog - herhaaldelik\",\"a; b\",\"a|b\",\"a\tb\"",
+         {"Bedrog - herhaaldelik", "a; b", "a|b", "a\tb"}},
+        {{}, "\"a\"\"b\",\"Botha \"\"Piet\"\" P\",c", {"a\"b", "Botha \"Piet\" P", "c"}},
+        {{3, true}, "1,2,\"a,b\"", {"1", "2", "a,b"}},
+        {{5, true},
+         "1,2010/01/04,2015/05/31,\"Ontslaan - diefstal\",\"Resigned, moved\"",
+         {"1", "2010/01/04", "2015/05/31", "Ontslaan - diefstal", "Resigned, moved"}},
+        {{5},
+         "2024/03/04,12,\"Smith \"\"Jo\"\"\",Absent,\"Sick - see doctor\"",
+         {"2024/03/04", "12", "Smith \"Jo\"", "Absent", "Sick - see doctor"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line.toStdString());

@@ -6,9 +6,9 @@
 // quote, is written in quotes (comma_lines.h), so that every one reads back
 // whole; anything else, quotes and apostrophes too, as it stands.  An old
 // line still reads as it stands, its notes being the rest of the line after
-// the fourth comma.  A line of fewer than five characters is skipped.  A line whose date or number
-// does not read is kept as it stands (written back unchanged) and named in a warning; the lines
-// after it are read.
+// the fourth comma.  A line of fewer than five characters is skipped.  A
+// line whose date or number does not read is kept as it stands (written back
+// unchanged) and named in a warning; the lines after it are read.
 #pragma once
 
 #include "attendance/clock_text.h"

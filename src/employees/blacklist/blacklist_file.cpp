@@ -103,14 +103,19 @@ QStringList importListLines(Table &list, const QList<QStringList> &lines)
 }
 
 // The values of the file's lines: a ".csv" file, such as "Afkeur.csv", as
-// the spreadsheet program writes one, any other as "Afkeur.lys" is written.
+// the spreadsheet program writes one, any other as "Afkeur.lys" is written,
+// the marks of the program's earlier versions taken off.
 QList<QStringList> listLines(const QString &path)
 {
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
         return readCommaFile(path);
     QList<QStringList> lines;
-    for (const ExchangeRecord &record : readExchangeRecords(path))
-        lines.append(record.fields);
+    for (const ExchangeRecord &record : readExchangeRecords(path)) {
+        QStringList values;
+        for (const QString &field : record.fields)
+            values.append(withoutSpreadsheetMark(field));
+        lines.append(values);
+    }
     return lines;
 }
 
@@ -125,7 +130,7 @@ QStringList blacklistLines(Session &session, BlacklistLayout layout)
         QStringList values;
         for (const char *field : TextFields) {
             const QString text = list->field(QString::fromLatin1(field)).asString();
-            values.append(forSheet ? spreadsheetText(text) : text);
+            values.append(forSheet ? spreadsheetText(text) : ownApostropheMarked(text));
         }
         const QDate listed = list->field("DatumGelys").asDate();
         values.append(fileDateText(listed));

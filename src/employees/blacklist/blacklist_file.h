@@ -5,7 +5,10 @@
 // "Afkeur.lys" holds the values as they stand, as the other installations
 // read it: only a value the line cannot hold (a comma, a line end, a double
 // quote at its start) is quoted, and its import reads a file written
-// elsewhere, quotes and apostrophes, as it stands (comma_lines.h).  In
+// elsewhere, quotes and apostrophes, as it stands (comma_lines.h).  The
+// program's earlier versions marked a value that began as a formula
+// ("'+27821234567"); the import takes that mark off, so a value whose own
+// apostrophe it would take ("'=1") is written with another (spreadsheet_csv.h).  In
 // "Afkeur.csv" a text the spreadsheet program would run as a formula is
 // marked as text and a cell it would split is quoted (spreadsheet_csv.h);
 // the import of a ".csv" file takes both off.

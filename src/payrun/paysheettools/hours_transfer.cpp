@@ -132,7 +132,7 @@ void addHoursToLine(Session &session, DataModule &data, const QString &hours, in
             Field quantity = row.field(field);
             const double total = lineHours(quantity.asFloat() + added);
             const QString employee = row.field("Nommer").asString();
-            if (total < 0)
+            if (added < 0 && total < 0)
                 belowNothing.append(
                     QStringLiteral("%1 (%2)").arg(employee, hoursText(quantity.asFloat())));
             else

@@ -47,8 +47,8 @@ void carryAccumulatedHours(Session &session, DataModule &data, int line);
 // print ranges, and `hours` (below 0 to take hours off) are added to
 // `Hoev<line>` (1..10) of every paid row inside the company's work-team and
 // number ranges and the pay-group range of "VERWERK.INI"; then it says which
-// employees' lines changed.  A line that would hold fewer than no hours is
-// refused by its employee, and no row changes.
+// employees' lines changed.  Hours taken off that would leave a line fewer
+// than none are refused by its employee, and no row changes.
 void addHoursToLine(Session &session, DataModule &data, const QString &hours, int line,
                     const std::function<void()> &chooseRanges);
 

@@ -95,6 +95,13 @@ bool needsExchangeQuotes(QStringView text, bool commaHeld)
            (!commaHeld && text.contains(u','));
 }
 
+// Whether the program quoted the text in such a file: as exchangeLine does,
+// or as its earlier versions did, which quoted every field commaLine quotes.
+bool quotedByTheProgram(const QString &text, bool commaHeld)
+{
+    return needsExchangeQuotes(text, commaHeld) || spreadsheetField(text) != text;
+}
+
 // Reads the records of an exchange file.
 class ExchangeSplitter {
 public:
@@ -141,7 +148,7 @@ private:
         return text_.mid(start, at_ - start);
     }
 
-    // The field at the reading place when exchangeLine quoted it; the place
+    // The field at the reading place when the program quoted it; the place
     // is then after its closing quote.
     std::optional<QString> quotedField(bool last)
     {
@@ -157,7 +164,7 @@ private:
                 const qsizetype after = at + 1;
                 const bool ends = after == text_.size() || isLineEnd(text_[after]) ||
                                   (!last && text_[after] == u',');
-                if (!ends || !needsExchangeQuotes(field, last && layout_.lastHoldsCommas))
+                if (!ends || !quotedByTheProgram(field, last && layout_.lastHoldsCommas))
                     return std::nullopt;
                 at_ = after;
                 return field;

@@ -52,11 +52,14 @@ struct ExchangeRecord {
 };
 
 // The records of such a text.  A double quote is a character of its field
-// unless it opens a field exchangeLine quoted: one that ends in a double
+// unless it opens a field the program quoted: one that ends in a double
 // quote before the comma or line end, holds its other double quotes doubled,
-// and could not have been written without the quotes.  So a file written
-// elsewhere, quotes and all, reads as it stands.  A line ends in CR LF, LF or
-// CR; a line end inside quotes stays in its field as it stands.
+// and could not have been written without the quotes, by exchangeLine or by
+// the program's earlier versions, which quoted as commaLine does (a
+// separator, a double quote, a line end or a blank before a formula
+// anywhere).  So a file written elsewhere, quotes and all, reads as it
+// stands, and the program's older files read whole.  A line ends in CR LF,
+// LF or CR; a line end inside quotes stays in its field as it stands.
 QList<ExchangeRecord> exchangeRecords(const QString &text, const ExchangeLayout &layout = {});
 
 // The records of such a file.  Raises Error when it cannot be read.

@@ -134,6 +134,11 @@ QString withoutSpreadsheetMark(const QString &cell)
     return cell.startsWith(TextMark) && needsMark(cell.mid(1)) ? cell.mid(1) : cell;
 }
 
+QString ownApostropheMarked(const QString &text)
+{
+    return text.startsWith(TextMark) ? spreadsheetText(text) : text;
+}
+
 QString spreadsheetTextField(const QString &text)
 {
     return spreadsheetField(spreadsheetText(text));

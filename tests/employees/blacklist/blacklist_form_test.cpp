@@ -306,7 +306,7 @@ TEST_F(BlacklistFormTest, EveryValueComesBackThroughTheExchangeFile)
     const QStringList before = rows();
     exportBlacklist(session);
     EXPECT_EQ(bytesOf(programFile("Afkeur.lys")).toStdString(),
-              "7501015009087,'n Boer,\"Jan \"\"Slim\"\", Piet\",\"\"\"Plaas\"\"\",'=1+1,"
+              "7501015009087,'n Boer,\"Jan \"\"Slim\"\", Piet\",\"\"\"Plaas\"\"\",''=1+1,"
               "=HYPERLINK(\"http://x.co\"),,\"5\"\" pyp\r\nweer, =1+1\",,,,,,,2025/11/20\r\n");
     fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder)->emptyTable();
     fixture.prompt.queueFile(programFile("Afkeur.lys"));
@@ -314,11 +314,27 @@ TEST_F(BlacklistFormTest, EveryValueComesBackThroughTheExchangeFile)
     EXPECT_EQ(rows(), before);
 
     writeBytes(programFile("Ander.lys"),
-               "6001015009087,'n Boer,\"Slim\",5\" pyp,\"a,b\" c,,'=1+1,,,,,,,2024/03/01\r\n");
+               "6001015009087,'n Boer,\"Slim\",5\" pyp,\"a,b\" c,,'t Hoen,,,,,,,2024/03/01\r\n");
     fixture.prompt.queueFile(programFile("Ander.lys"));
     importBlacklist(session);
     EXPECT_EQ(rows().filter(QStringLiteral("6001015009087|")).join(u'\n').toStdString(),
-              "6001015009087|'n Boer|\"Slim\"|'=1+1|5\" pyp|\"a|b\" c||2024-03-01||||||");
+              "6001015009087|'n Boer|\"Slim\"|'t Hoen|5\" pyp|\"a|b\" c||2024-03-01||||||");
+}
+
+// "Afkeur.lys" as the program's earlier versions wrote it, a value that
+// began as a formula marked and one a spreadsheet would split quoted: every
+// value reads back as it was.
+TEST_F(BlacklistFormTest, AnExchangeFileTheProgramWroteEarlierReadsWhole)
+{
+    writeBytes(programFile("Ouer.lys"),
+               "6101015009087,Botha,Piet,\"Plaas \"\"Rus\"\"\",\"Paarl; Wes-Kaap\",,7646,"
+               "\"Bedrog - herhaaldelik\",Boland Vrugte,'-Jan-,'+27218701234,,'+27821234567,"
+               "jan@x.co,2024/03/01\r\n");
+    fixture.prompt.queueFile(programFile("Ouer.lys"));
+    importBlacklist(session);
+    EXPECT_EQ(rows().join(u'\n').toStdString(),
+              "6101015009087|Botha|Piet|Bedrog - herhaaldelik|Plaas \"Rus\"|Paarl; Wes-Kaap||7646|"
+              "2024-03-01|Boland Vrugte|-Jan-|+27218701234||+27821234567|jan@x.co");
 }
 
 TEST_F(BlacklistFormTest, TheListedDateReadsBackWholeUnderEveryDesktopLocale)

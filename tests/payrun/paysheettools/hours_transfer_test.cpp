@@ -160,6 +160,8 @@ TEST_F(HoursTransferTest, HoursAreAddedOnlyForThePaidEmployeesInsideTheRanges)
          "Nothing was written."},
         {{10, "Betaal", 2, true, "A"}, "2.5", 4, none},
         {{10, "Betaal", 1, true, "A"}, "2.5", 6.5, added},
+        // Hours added to a line below none, as a correction leaves it.
+        {{10, "Betaal", 1, false, "A", -5}, "2.5", -2.5, added},
         // A range bound is a value, not a piece of a query: "A'" sorts before "B".
         {{10, "Betaal", 1, false, "A'"}, "2.5", 6.5, added},
     };

@@ -18,6 +18,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <optional>
 
@@ -71,6 +72,7 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
 {
     Session &session = clock.data.session();
     const LineOnePays lineOnePays(clock.data);
+    const OwnOrdinaryDays ownDays(clock.data, lineOnePays);
     if (!clock.olderRegister.isActive())
         clock.olderRegister.open();
     if (!everyOlderPairClosed(clock))
@@ -97,7 +99,7 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     };
     // Holiday hours are not kept separate.
     const auto summarize = [&] {
-        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, lineOnePays,
+        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, ownDays,
                                     [&](Table &) { return lunch; });
     };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})

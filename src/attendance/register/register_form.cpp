@@ -159,6 +159,7 @@ void RegisterForm::addCalculatedFields()
         const std::unique_ptr<Table> week = registerCursor(session_, QStringLiteral("RegWeek"));
         week->open();
         workedWeekdays_ = workedWeekdays(*week);
+        shownRowsDays_.reset(); // a period's own week is spread over these days
     });
     for (const char *field : {"UreGewerk", "Oortyd0", "Oortyd 1", "Oortyd 2", "Oortyd3", "ASV"})
         entries_->addCalculatedField(number(QLatin1String(field)));
@@ -442,7 +443,7 @@ const RegisterRowsDays &RegisterForm::shownRowsDays()
 {
     if (!shownRowsDays_) {
         try {
-            shownRowsDays_.emplace(data_);
+            shownRowsDays_.emplace(data_, *entries_, workedWeekdays_);
         } catch (const Error &) {
             shownRowsDays_.emplace(); // the carry says why
         }

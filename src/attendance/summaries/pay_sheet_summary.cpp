@@ -82,13 +82,12 @@ NamedEmployee namedEmployeeOf(Table &paySheet, const LineOnePays &lineOnePays)
 } // namespace
 
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
-                                 double ordinaryDay, const RoadSetting &road)
+                                 double ordinaryDay, double hisDay, const RoadSetting &road)
 {
     const NamedEmployee employee = namedEmployeeOf(paySheet, lineOnePays);
     if (lineOnePays.of(employee.number) != LineOnePay::Day || ordinaryDay <= 0)
         return;
-    requireRoadsDayIsHis(employee, readLineOneDayOf(paySheet.databaseFolder(), employee.lineOne),
-                         ordinaryDay, road);
+    requireRoadsDayIsHis(employee, hisDay, ordinaryDay, road);
 }
 
 void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
@@ -102,17 +101,14 @@ void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePay
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 const LineOnePays &lineOnePays,
+                                 const OwnOrdinaryDays &days,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     const bool separate = holiday.separate && holiday.account != 0;
     const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-    const LineOnePay lineOne = lineOnePays.of(number);
+    const LineOnePay lineOne = days.lineOneOf(number);
     // A day of line 1 is his ordinary day, as the pay run counts it.
-    const double hoursPerDay =
-        lineOne == LineOnePay::Day
-            ? readLineOneDayOf(paySheet.databaseFolder(), lineOnePays.employeeOf(number))
-            : 0;
+    const double hoursPerDay = lineOne == LineOnePay::Day ? days.of(number, 0).value_or(0) : 0;
     PeriodSums sums;
     const bool salaried = lineOne == LineOnePay::Period;
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {

@@ -17,6 +17,7 @@
 #include "attendance/summaries/attendance_day_classes.h"
 #include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <QString>
 #include <functional>
@@ -49,9 +50,10 @@ inline const RoadSetting RegisterOrdinaryDay{
 // Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is paid by the day and his ordinary day on this
 // road (`ordinaryDay`, net of lunch; 0 where none is known) is not the day of
-// his line 1, his own or else the payroll's.
+// his line 1 (`hisDay`, OwnOrdinaryDays).
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
-                                 double ordinaryDay, const RoadSetting &road = ClockOrdinaryDay);
+                                 double ordinaryDay, double hisDay,
+                                 const RoadSetting &road = ClockOrdinaryDay);
 
 // Raises requireRoadsWeekFitsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is a period's wage, he has no own ordinary week,
@@ -67,11 +69,11 @@ void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePay
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
 // not touched.  A period's wage takes of a Sunday, public holiday or ticked
 // day only what it pays beyond the day's normal hours, each net of its lunch
-// (`lunchOf` the row; none given: the hours are net).  Raises Error, writing
-// nothing, where his line 1 is paid by the day of the payroll and its hours
-// per day are no number above 0.
+// (`lunchOf` the row; none given: the hours are net).  A day of line 1 is his
+// own (`days`).  Raises Error, writing nothing, where his line 1 is paid by
+// the day of the payroll and its hours per day are no number above 0.
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 const LineOnePays &lineOnePays,
+                                 const OwnOrdinaryDays &days,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf = {});
 
 } // namespace velder

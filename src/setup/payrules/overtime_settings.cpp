@@ -136,6 +136,24 @@ double readTypedHoursPerDay(const QString &typed, const QString &caption)
     return *hours;
 }
 
+QString notAnOrdinaryDayText(const QString &caption, const QString &typed,
+                             const QString &nothingDone)
+{
+    return QStringLiteral("\"%1\" holds \"%2\", which is no ordinary day: type a number above 0 "
+                          "and at most the %3 ordinary hours of a day the Act allows (Basic "
+                          "Conditions of Employment Act s 9). %4")
+        .arg(caption, typed.trimmed(), QString::number(ActsOrdinaryHoursADay), nothingDone);
+}
+
+double readTypedOrdinaryDay(const QString &typed, const QString &caption,
+                            const QString &nothingDone)
+{
+    const std::optional<double> hours = typedHours(typed);
+    if (!hours || !isActsOrdinaryDay(*hours))
+        throw Error(notAnOrdinaryDayText(caption, typed, nothingDone));
+    return *hours;
+}
+
 int readTimeWorkBasis(const QString &payrollFolder)
 {
     return int(timeWorkBases().indexOf(

@@ -47,6 +47,15 @@ std::optional<double> typedHoursPerDay(const QString &typed);
 QString unusableHoursPerDayText(const QString &caption, const QString &typed);
 // typedHoursPerDay(), raising unusableHoursPerDayText() where it gives none.
 double readTypedHoursPerDay(const QString &typed, const QString &caption);
+// Why the box captioned `caption`, holding `typed`, gives no ordinary day a
+// step may work hours out in, ending `nothingDone`.
+QString notAnOrdinaryDayText(const QString &caption, const QString &typed,
+                             const QString &nothingDone);
+// The hours of an ordinary day a step works hours out in, typed in the box
+// captioned `caption`: above 0 and at most the Act's (isActsOrdinaryDay()),
+// as an employee's own day; raises notAnOrdinaryDayText() for anything else.
+double readTypedOrdinaryDay(const QString &typed, const QString &caption,
+                            const QString &nothingDone);
 // A box of the hours worked on one day, as typed: typedHours() at most 24,
 // 0 where none were worked; none for anything else.
 std::optional<double> typedHoursOnADay(const QString &typed);

@@ -54,9 +54,9 @@ inline void payFloorWorkers(PayrollFixture &fixture, bool byTheDay)
     paySheet->refresh();
     inFolder(fixture.payrollFolder, ResetFile).writeString(ResetSection, DeeltalKey, "9");
     for (const FloorWorker &worker : floorWorkers(byTheDay)) {
-        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(
-            fixture, worker.number, QLatin1String(byTheDay ? "Day" : "Hour"),
-            worker.salaried ? 1 : 22, worker.ownDay, worker.ownWeek));
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(fixture, worker.number, QLatin1String(byTheDay ? "Day" : "Hour"),
+                               worker.salaried ? 1 : 22, worker.ownDay, worker.ownWeek));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {worker.number}));
         paySheet->edit();
         paySheet->field("Tarief1").setMoney(*Money::parse(QString::fromLatin1(worker.rate)));
@@ -155,9 +155,9 @@ inline QList<QPair<QDate, QDate>> randomPeriods(std::mt19937 &random, int count)
         const int length = period % 2 == 0 ? 7 : 14;
         QDate begin;
         if (period % 3 == 0)
-            begin = holidays[std::uniform_int_distribution<qsizetype>(0, holidays.size() - 1)(
-                                 random)]
-                        .addDays(-std::uniform_int_distribution<int>(0, length - 1)(random));
+            begin =
+                holidays[std::uniform_int_distribution<qsizetype>(0, holidays.size() - 1)(random)]
+                    .addDays(-std::uniform_int_distribution<int>(0, length - 1)(random));
         else
             begin = QDate(2024, 1, 1).addDays(std::uniform_int_distribution<int>(0, 1000)(random));
         periods.append({begin, begin.addDays(length - 1)});

@@ -17,7 +17,6 @@
 #include "platform/money/rounding.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
-#include "setup/payrules/own_ordinary_days.h"
 
 #include <QHash>
 #include <algorithm>
@@ -302,7 +301,18 @@ double RowsDay::on(int dayOfWeek) const
 
 RegisterRowsDays::RegisterRowsDays(DataModule &data, Table &entries, const WorkedWeekdays &worked)
 {
-    const OwnOrdinaryDays days(data);
+    read(data, OwnOrdinaryDays(data), entries, worked);
+}
+
+RegisterRowsDays::RegisterRowsDays(DataModule &data, const LineOnePays &pays, Table &entries,
+                                   const WorkedWeekdays &worked)
+{
+    read(data, OwnOrdinaryDays(data, pays), entries, worked);
+}
+
+void RegisterRowsDays::read(DataModule &data, const OwnOrdinaryDays &days, Table &entries,
+                            const WorkedWeekdays &worked)
+{
     const int daysWorked = int(std::count(worked.begin(), worked.end(), true));
     for (const QVariantList &row : data.paySheet.valuesOfRows({Nommer})) {
         const qint64 number = row[0].toLongLong();
@@ -377,7 +387,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
-    const RegisterRowsDays rowsDays(data, entries, worked);
+    const RegisterRowsDays rowsDays(data, lineOnePays, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
         const RowsDay rowsDay = rowsDays.of(number, hoursPerDay);

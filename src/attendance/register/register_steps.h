@@ -5,6 +5,7 @@
 #pragma once
 
 #include "attendance/register/register_rows.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <QDate>
 #include <QHash>
@@ -74,10 +75,16 @@ class RegisterRowsDays {
 public:
     RegisterRowsDays() = default; // everyone's rows in D
     RegisterRowsDays(DataModule &data, Table &entries, const WorkedWeekdays &worked);
+    // The same for the employees `pays` already read.
+    RegisterRowsDays(DataModule &data, const LineOnePays &pays, Table &entries,
+                     const WorkedWeekdays &worked);
     // His day, D being `hoursPerDay`.
     RowsDay of(qint64 number, double hoursPerDay) const;
 
 private:
+    void read(DataModule &data, const OwnOrdinaryDays &days, Table &entries,
+              const WorkedWeekdays &worked);
+
     QHash<qint64, double> own_;
     QHash<qint64, std::array<double, 7>> rows_;
 };

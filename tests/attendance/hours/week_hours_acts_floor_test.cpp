@@ -55,9 +55,8 @@ TEST_F(WeekHoursActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWee
                 setHours(worker.number, hours);
             }
             verwerkAndPost();
-            ASSERT_EQ(fixture.prompt.count(ShownKind::Warn) +
-                          fixture.prompt.count(ShownKind::Error),
-                      0);
+            ASSERT_EQ(
+                fixture.prompt.count(ShownKind::Warn) + fixture.prompt.count(ShownKind::Error), 0);
             expectPaidAtLeastTheAct(data().paySheet, floorWorkers(byTheDay), floors,
                                     (byTheDay ? "by the day, week of " : "by the hour, week of ") +
                                         monday.toString(Qt::ISODate).toStdString());

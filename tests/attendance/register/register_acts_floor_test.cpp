@@ -71,8 +71,7 @@ TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek
         ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, byTheDay));
         data().paySheet.refresh();
         for (const auto &[begin, end] : randomPeriods(random, 12)) {
-            const QString typed =
-                typedDays[std::uniform_int_distribution<qsizetype>(0, 3)(random)];
+            const QString typed = typedDays[std::uniform_int_distribution<qsizetype>(0, 3)(random)];
             entries->emptyTable();
             QHash<int, double> floors;
             for (const FloorWorker &worker : floorWorkers(byTheDay)) {

@@ -45,15 +45,17 @@ inline QList<FloorWorker> floorWorkers(bool byTheDay)
 
 // The payroll paying line 1 so, `DEELTAL` 9, and each worker's master row and
 // pay-sheet rates: his wage on line 1, 1.5 x and 2 x the hour on lines 2 and
-// 3, two days' wages on line 5; a salary's line 1 holds its one month.
-inline void payFloorWorkers(PayrollFixture &fixture, bool byTheDay)
+// 3, two days' wages on line 5; a salary's line 1 holds its one month, the
+// other quantities none.
+inline void payFloorWorkers(PayrollFixture &fixture, bool byTheDay,
+                            const QList<FloorWorker> &workers)
 {
     auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-    if (!paySheet->locate({QStringLiteral("Nommer")}, {101}))
+    if (workers.last().number > 100 && !paySheet->locate({QStringLiteral("Nommer")}, {101}))
         addBareEmployees(fixture, 3);
     paySheet->refresh();
     inFolder(fixture.payrollFolder, ResetFile).writeString(ResetSection, DeeltalKey, "9");
-    for (const FloorWorker &worker : floorWorkers(byTheDay)) {
+    for (const FloorWorker &worker : workers) {
         ASSERT_NO_FATAL_FAILURE(
             setEmployeeLineOne(fixture, worker.number, QLatin1String(byTheDay ? "Day" : "Hour"),
                                worker.salaried ? 1 : 22, worker.ownDay, worker.ownWeek));
@@ -64,9 +66,16 @@ inline void payFloorWorkers(PayrollFixture &fixture, bool byTheDay)
         paySheet->field("Tarief3").setMoney(Money::fromDouble(2 * HourlyWage));
         paySheet->field("Tarief5").setMoney(
             Money::fromDouble(worker.salaried ? 0 : 2 * HourlyWage * worker.day));
+        for (const char *quantity : {"Hoev2", "Hoev3", "Hoev5"})
+            paySheet->field(QLatin1String(quantity)).setFloat(0);
         paySheet->field("Hoev1").setFloat(worker.salaried ? 1 : 0);
         paySheet->post();
     }
+}
+
+inline void payFloorWorkers(PayrollFixture &fixture, bool byTheDay)
+{
+    payFloorWorkers(fixture, byTheDay, floorWorkers(byTheDay));
 }
 
 // The least the Act lets a day of `worked` hours pay, in hours at the hourly

@@ -319,6 +319,8 @@ void RegisterRowsDays::read(DataModule &data, const OwnOrdinaryDays &days, Table
         if (const std::optional<double> own = days.of(number, daysWorked))
             own_.insert(number, *own);
     }
+    if (!days.chosen())
+        return; // no one is known to be paid by the hour
     Query query(data.session().databases);
     query.setDatabaseFolder(entries.databaseFolder());
     query.setSql(

@@ -26,6 +26,8 @@ public:
     explicit OwnOrdinaryDays(DataModule &data);
     OwnOrdinaryDays(DataModule &data, const LineOnePays &pays);
 
+    // Whether the payroll chose how line 1 is paid.
+    bool chosen() const { return pays_.has_value(); }
     // How his line 1 is paid; by the hour where the payroll never chose.
     LineOnePay lineOneOf(qint64 employee) const;
     // His own ordinary day, `daysWorked` the days of a week the road has him

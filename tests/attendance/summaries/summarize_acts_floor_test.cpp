@@ -56,8 +56,7 @@ TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
             const QList<FloorWorker> all = floorWorkers(byTheDay);
             const QList<FloorWorker> workers = asClockWorkers(salaried ? all.mid(3) : all);
             for (const auto &[begin, end] : randomPeriods(random, 6)) {
-                ASSERT_NO_FATAL_FAILURE(
-                    payFloorWorkers(clock.payroll.fixture, byTheDay, workers));
+                ASSERT_NO_FATAL_FAILURE(payFloorWorkers(clock.payroll.fixture, byTheDay, workers));
                 emptyDayRows();
                 QHash<int, double> floors;
                 for (const FloorWorker &worker : workers) {

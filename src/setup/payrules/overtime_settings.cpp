@@ -200,8 +200,26 @@ QString overtimeFactor(const OvertimeSettings &settings)
     }
 }
 
+namespace {
+
+// "Normal Hours Per Day " longer than the Act's ordinary day, which every
+// step refuses: the ordinary day of whoever has none of his own.
+QString normalHoursPerDayBeyondTheActText(const OvertimeSettings &settings)
+{
+    const std::optional<double> day = typedHours(settings.hoursPerDay);
+    if (!day || *day <= 0 || isActsOrdinaryDay(*day))
+        return {};
+    return notAnOrdinaryDayText(QStringLiteral("Normal Hours Per Day "), settings.hoursPerDay,
+                                QStringLiteral("Nothing was saved."));
+}
+
+} // namespace
+
 QString unusableFactorText(const OvertimeSettings &settings)
 {
+    if (settings.basis == 0 || settings.basis == 2)
+        if (const QString beyond = normalHoursPerDayBeyondTheActText(settings); !beyond.isEmpty())
+            return beyond;
     if (settings.basis != 1 && settings.basis != 2)
         return {};
     const QString typed = overtimeFactor(settings);

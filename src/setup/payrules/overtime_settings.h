@@ -66,7 +66,8 @@ double readTypedHoursOnADay(const QString &typed, const QString &caption);
 // Why the hours that would become `DEELTAL` (overtimeFactor()) cannot be
 // saved: for a line 1 paid by the day or the period they must be a number
 // above 0, as every step reads them, and a day at most the Act's ordinary
-// day, as an employee's own (isActsOrdinaryDay()).  Empty where they can.
+// day, as an employee's own (isActsOrdinaryDay()); "Normal Hours Per Day "
+// too, whatever line 1 is paid per.  Empty where they can.
 QString unusableFactorText(const OvertimeSettings &settings);
 // A payroll's day of line 1, `hours`, longer than the Act's ordinary day;
 // `nothingDone` ends it.

@@ -90,12 +90,17 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     OrdinaryDays ordinaryDays(clock.data.paySheetHours, clock.shift, clock.formats);
     Transaction transaction(session.databases);
     const auto classifyDays = [&] {
+        // A salary of his own week is held to its day, as Summarize holds him.
+        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+        const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, rows);
         const double ordinaryDay =
-            ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
+            heldTo > 0
+                ? heldTo
+                : ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
         const QList<DeemedHours> deemed = deemedDayHours(readOlderShiftDays(rows));
         qsizetype row = 0;
         for (rows.first(); !rows.eof(); rows.next(), ++row)
-            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay);
+            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay, heldTo);
     };
     // Holiday hours are not kept separate.
     const auto summarize = [&] {

@@ -168,13 +168,17 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
         if (lineOnePays.of(number) == LineOnePay::Day)
             requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay, *ownDays.of(number, 0));
+        // A salary of his own week is held to its day; a day-paid employee's
+        // rows must make his.
+        const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, days);
         const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {
             if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
                 continue;
-            classifyDeemedDayRow(days, deemed[row], lunchOf(days), rule.allowanceMinutes,
-                                 shifts.ordinaryDayOf(registerDay, shiftOf(days)));
+            classifyDeemedDayRow(
+                days, deemed[row], lunchOf(days), rule.allowanceMinutes,
+                heldTo > 0 ? heldTo : shifts.ordinaryDayOf(registerDay, shiftOf(days)), heldTo);
         }
     });
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPair>
+#include <algorithm>
 
 namespace velder {
 
@@ -81,6 +82,13 @@ NamedEmployee namedEmployeeOf(Table &paySheet, const LineOnePays &lineOnePays)
 
 } // namespace
 
+double salarysOwnDay(const OwnOrdinaryDays &days, LineOnePay lineOne, qint64 number, Table &dayRows)
+{
+    if (lineOne != LineOnePay::Period)
+        return 0;
+    return days.of(number, ordinaryWeekdays(dayRows)).value_or(0);
+}
+
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
                                  double ordinaryDay, double hisDay, const RoadSetting &road)
 {
@@ -111,10 +119,11 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
     const double hoursPerDay = lineOne == LineOnePay::Day ? days.of(number, 0).value_or(0) : 0;
     PeriodSums sums;
     const bool salaried = lineOne == LineOnePay::Period;
+    const double heldTo = salarysOwnDay(days, lineOne, number, dayRows);
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const double normal = hoursOf(dayRows, "NHrs");
-        takeDay(dayRows, separate, salaried,
-                lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal, sums);
+        const double net = lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal;
+        takeDay(dayRows, separate, salaried, heldTo > 0 ? std::min(net, heldTo) : net, sums);
     }
     paySheet.edit();
     for (const auto &[cell, hours] : sums.cells)

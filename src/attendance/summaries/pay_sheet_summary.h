@@ -47,6 +47,12 @@ inline const RoadSetting RegisterOrdinaryDay{
                    "dag\")"),
     QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
 
+// The day of a period's wage of his own week (OwnOrdinaryDays), spread over
+// the weekdays his day rows give normal hours (ordinaryWeekdays()); 0 for
+// anyone else.
+double salarysOwnDay(const OwnOrdinaryDays &days, LineOnePay lineOne, qint64 number,
+                     Table &dayRows);
+
 // Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is paid by the day and his ordinary day on this
 // road (`ordinaryDay`, net of lunch; 0 where none is known) is not the day of
@@ -69,9 +75,10 @@ void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePay
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
 // not touched.  A period's wage takes of a Sunday, public holiday or ticked
 // day only what it pays beyond the day's normal hours, each net of its lunch
-// (`lunchOf` the row; none given: the hours are net).  A day of line 1 is his
-// own (`days`).  Raises Error, writing nothing, where his line 1 is paid by
-// the day of the payroll and its hours per day are no number above 0.
+// (`lunchOf` the row; none given: the hours are net), and held to the day
+// of his own week (salarysOwnDay()).  A day of line 1 is his own (`days`).  Raises Error, writing
+// nothing, where his line 1 is paid by the day of the payroll and its hours per day are no number
+// above 0.
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
                                  const OwnOrdinaryDays &days,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf = {});

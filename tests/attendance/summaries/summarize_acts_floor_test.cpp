@@ -47,7 +47,8 @@ protected:
 // Seeded weeks and fortnights from any day, with ten-hour days, Sundays and
 // public holidays worked and not: the day-paid of 9-, 8- and 4-hour days,
 // hourly workers of such days, and salaries of an own week of 40, of 45 and
-// none, each paid at least the Act's floor, worked out day by day here.
+// none on rows of 9 hours, each paid at least the Act's floor, worked out
+// day by day here: the 40-hour week's ninth hour is overtime (s 10).
 TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
 {
     std::mt19937 random(20261219);
@@ -63,7 +64,9 @@ TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
                     QList<DayRowValues> days;
                     for (QDate date = begin; date <= end; date = date.addDays(1)) {
                         const double net = randomHours(random, date, worker.day);
-                        const double normal = date.dayOfWeek() <= Qt::Friday ? worker.day : 0;
+                        // a salary's rows the clock's 9 hours, whatever his own week
+                        const double rowsDay = worker.salaried ? 9 : worker.day;
+                        const double normal = date.dayOfWeek() <= Qt::Friday ? rowsDay : 0;
                         days.append({date, "", clockedFor(normal), 0, 0, 0, 0, false,
                                      net > 0 ? QTime(8, 0) : QTime(),
                                      QTime(8, 0).addSecs(int(clockedFor(net) * 3600))});

@@ -76,7 +76,7 @@ QString registerLeaveDays(const QString &typed)
     entries->append();
     entries->field("No").setInteger(1);
     entries->field("Datum").setDate(QDate(2026, 3, 2));
-    entries->field("Normale Ure").setFloat(8);
+    entries->field("Normale Ure").setFloat(0); // no day of his own: D is his
     entries->field("SV").setFloat(17);
     entries->post();
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));

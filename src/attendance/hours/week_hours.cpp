@@ -1,6 +1,7 @@
 // The hours window's steps.
 #include "attendance/hours/week_hours.h"
 
+#include "core/pay_frequencies.h"
 #include "core/program_name.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -15,8 +16,11 @@
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/overtime_settings.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velder {
 
@@ -24,6 +28,25 @@ const std::array<const char *, WeekDays> WeekDayColumns = {"Ma", "Di", "Wo", "Do
                                                            "Vr", "Sa", "So"};
 
 namespace {
+
+// The day an employee with no ordinary day of the road's is due: his own
+// `Dagure`, else the payroll's, read once a step and only where needed.
+class DueDays {
+public:
+    explicit DueDays(const QString &payrollFolder) : payrollFolder_(payrollFolder) {}
+    double dayOf(const EmployeeLineOne &employee)
+    {
+        if (employee.dayHours > 0)
+            return employee.dayHours;
+        if (!payrollsDay_)
+            payrollsDay_ = readLineOneDayOf(payrollFolder_, employee);
+        return *payrollsDay_;
+    }
+
+private:
+    QString payrollFolder_;
+    std::optional<double> payrollsDay_;
+};
 
 // The pay-sheet day cells of a week, Monday first: "3M" .. "3Su".
 constexpr std::array<const char *, WeekDays> DayCells = {"M", "T", "W", "Th", "F", "S", "Su"};
@@ -123,6 +146,24 @@ void refuseSetupDayNotHis(Table &hours, double setupDay, const LineOnePays &pays
     }
 }
 
+// The days the setup has him work: of normal hours, not marked a holiday.
+int daysWorkedOf(const WeekSetup &setup)
+{
+    return int(std::count_if(setup.days.begin(), setup.days.end(),
+                             [](const SetupDay &day) { return day.normal > 0 && !day.holiday; }));
+}
+
+// The setup's day serves whoever has none of his own, bounded as his own is.
+void requireSetupsDayWithinTheAct(const WeekSetup &setup)
+{
+    const double day = ordinaryDayOf(setup);
+    if (day > ActsOrdinaryHoursADay)
+        throw Error(notAnOrdinaryDayText(QStringLiteral("the normal hours (Normale) of the week "
+                                                        "setup"),
+                                         QString::number(day),
+                                         QStringLiteral("Nothing was written.")));
+}
+
 // A failed posting leaves no half-typed record in the views it wrote through.
 void dropTyping(std::initializer_list<Table *> tables)
 {
@@ -172,6 +213,12 @@ WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup
     const WeekDates dates = periodWeekDates(period.begin, week);
     const WeekSetup setupWeek = readWeekSetup(setup);
     const LineOnePays lineOnePays(data);
+    const OwnOrdinaryDays ownDays(data, lineOnePays);
+    const int daysWorked = daysWorkedOf(setupWeek);
+    DueDays dueDays(data.paySheet.databaseFolder());
+    for (const QVariantList &row : hours.valuesOfRows({QStringLiteral("No")}))
+        if (!ownDays.of(row[0].toLongLong(), daysWorked))
+            requireSetupsDayWithinTheAct(setupWeek);
     WeekHoursLeftOut leftOut{setupWeek.rowsPastSeventh, {}};
     Transaction transaction(data.session().databases);
     for (hours.first(); !hours.eof(); hours.next()) {
@@ -181,12 +228,12 @@ WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup
                 !leftOut.otherPeriodsDays.contains(dates[day]))
                 leftOut.otherPeriodsDays.append(dates[day]);
         const qint64 number = hours.field(QStringLiteral("No")).asInteger();
-        const LineOnePay lineOne = lineOnePays.of(number);
         const EmployeeLineOne employee = lineOnePays.employeeOf(number);
-        const double hisDay = readLineOneDayOf(data.paySheet.databaseFolder(), employee);
+        const std::optional<double> ownDay = ownDays.of(number, daysWorked);
         const WeekSplit split = splitWeek(
-            lineOne == LineOnePay::Day ? heldToHisDay(setupWeek, hisDay) : setupWeek, dates, typed,
-            lineOne, period, hoursDueOf(setupWeek, hisDay, employee.weekHours));
+            ownDay ? heldToHisDay(setupWeek, *ownDay) : setupWeek, dates, typed,
+            lineOnePays.of(number), period,
+            hoursDueOf(setupWeek, ownDay ? *ownDay : dueDays.dayOf(employee), employee.weekHours));
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);

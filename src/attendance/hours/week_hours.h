@@ -37,10 +37,12 @@ struct WeekHoursLeftOut {
 
 // "Verwerk": `N`, `O1`, `O2` and `ASV` of every row for week `week` of the
 // company's period (splitWeek(), each row's line 1 paid as line_one_pay.h
-// reads it, the setup of one paid by the day held to his day,
+// reads it, the setup of one with a day of his own (OwnOrdinaryDays: the
+// day-paid, a salary of his own week over the setup's days) held to it,
 // heldToHisDay()), `ASV` only the hours of his own day and week he did not
 // work (hoursDueOf()).  Raises Error, writing nothing, where the period has no
-// first day to date the week by.
+// first day to date the week by, or where the setup's day, serving someone
+// with no day of his own, is longer than the Act's ordinary day.
 WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week);
 QString ignoredSetupRowsMessage(int rows, bool eng);
 QString otherPeriodsDaysMessage(const QList<QDate> &days, bool eng);

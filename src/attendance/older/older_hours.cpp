@@ -18,6 +18,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <optional>
 
@@ -71,6 +72,7 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
 {
     Session &session = clock.data.session();
     const LineOnePays lineOnePays(clock.data);
+    const OwnOrdinaryDays ownDays(clock.data, lineOnePays);
     if (!clock.olderRegister.isActive())
         clock.olderRegister.open();
     if (!everyOlderPairClosed(clock))
@@ -88,16 +90,21 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     OrdinaryDays ordinaryDays(clock.data.paySheetHours, clock.shift, clock.formats);
     Transaction transaction(session.databases);
     const auto classifyDays = [&] {
+        // A salary of his own week is held to its day, as Summarize holds him.
+        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+        const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, rows);
         const double ordinaryDay =
-            ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
+            heldTo > 0
+                ? heldTo
+                : ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
         const QList<DeemedHours> deemed = deemedDayHours(readOlderShiftDays(rows));
         qsizetype row = 0;
         for (rows.first(); !rows.eof(); rows.next(), ++row)
-            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay);
+            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay, heldTo);
     };
     // Holiday hours are not kept separate.
     const auto summarize = [&] {
-        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, lineOnePays,
+        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, ownDays,
                                     [&](Table &) { return lunch; });
     };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})

@@ -158,7 +158,10 @@ void RegisterForm::addCalculatedFields()
     for (const char *field : {"Norm"})
         week_->addCalculatedField(number(QLatin1String(field)));
     week_->setOnCalcFields([](Table &week) { setFigure(week, "Norm", weekRowNorm(week)); });
-    week_->setAfterPost([this](Table &) { workedWeekdays_ = storedWorkedWeekdays(); });
+    week_->setAfterPost([this](Table &) {
+        workedWeekdays_ = storedWorkedWeekdays();
+        shownRowsDays_.reset(); // a period's own week is spread over these days
+    });
     for (const char *field : {"UreGewerk", "Oortyd0", "Oortyd 1", "Oortyd 2", "Oortyd3", "ASV"})
         entries_->addCalculatedField(number(QLatin1String(field)));
     // The figures stay empty while D's box holds no hours of a day; a
@@ -470,7 +473,7 @@ const RegisterRowsDays &RegisterForm::shownRowsDays()
 {
     if (!shownRowsDays_) {
         try {
-            shownRowsDays_.emplace(data_);
+            shownRowsDays_.emplace(data_, *entries_, workedWeekdays_);
         } catch (const Error &) {
             shownRowsDays_.emplace(); // the carry says why
         }

@@ -3,10 +3,12 @@
 
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/minimums/act_lines.h"
+#include "core/pay_frequencies.h"
 #include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/line_one_days.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/table/filter.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
@@ -115,7 +117,13 @@ LineSums sumRows(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &w
     for (entries.first(); !entries.eof(); entries.next()) {
         const RegisterDay day = registerDayOf(entries, rowsDay, worked);
         sums.ordinaryDay = std::max(sums.ordinaryDay, day.normal);
-        const RegisterSplit split = splitRegisterDay(day);
+        RegisterSplit split = splitRegisterDay(day);
+        // Line 5 pays double days of his longest day: one of a shorter day
+        // goes as its double hours.
+        if (day.hoursPerDay != rowsDay.hours) {
+            split.double_ += split.doubleDays * day.hoursPerDay;
+            split.doubleDays = 0;
+        }
         sums.worked += split.worked;
         sums.overtime += split.overtime;
         if (salaried) {
@@ -156,6 +164,13 @@ std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, LineOnePay lineOne
                .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
                .arg(doubleDays) +
            belowTheActText(tariff, least);
+}
+
+// D as typed: some hours of a day, at most the Act's ordinary day.
+double readRegistersDay(const QString &typed)
+{
+    readTypedHoursPerDay(typed, HoursPerDayBox);
+    return readTypedOrdinaryDay(typed, HoursPerDayBox, QStringLiteral("Nothing was carried."));
 }
 
 QString doubleDaysBelowTheActText(const QStringList &employees)
@@ -277,30 +292,67 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
     });
 }
 
-RegisterRowsDays::RegisterRowsDays(DataModule &data)
+double RowsDay::on(int dayOfWeek) const
 {
-    Table &paySheet = data.paySheet;
-    if (!chosenLineOnePay(paySheet.databaseFolder()))
-        return; // no one's line 1 is known to be paid by the day
-    const LineOnePays pays(data);
-    for (const QVariantList &row : paySheet.valuesOfRows({Nommer})) {
+    if (dayOfWeek < Qt::Monday)
+        return hours; // no date
+    const double given = weekdays[dayOfWeek - 1];
+    return given > 0 ? given : hours;
+}
+
+RegisterRowsDays::RegisterRowsDays(DataModule &data, Table &entries, const WorkedWeekdays &worked)
+{
+    read(data, OwnOrdinaryDays(data), entries, worked);
+}
+
+RegisterRowsDays::RegisterRowsDays(DataModule &data, const LineOnePays &pays, Table &entries,
+                                   const WorkedWeekdays &worked)
+{
+    read(data, OwnOrdinaryDays(data, pays), entries, worked);
+}
+
+void RegisterRowsDays::read(DataModule &data, const OwnOrdinaryDays &days, Table &entries,
+                            const WorkedWeekdays &worked)
+{
+    const int daysWorked = int(std::count(worked.begin(), worked.end(), true));
+    for (const QVariantList &row : data.paySheet.valuesOfRows({Nommer})) {
         const qint64 number = row[0].toLongLong();
-        if (pays.of(number) == LineOnePay::Day)
-            days_.insert(number,
-                         readLineOneDayOf(paySheet.databaseFolder(), pays.employeeOf(number)));
+        if (const std::optional<double> own = days.of(number, daysWorked))
+            own_.insert(number, *own);
+    }
+    if (!days.chosen())
+        return; // no one is known to be paid by the hour
+    Query query(data.session().databases);
+    query.setDatabaseFolder(entries.databaseFolder());
+    query.setSql(
+        QStringLiteral("SELECT \"No\", \"Datum\", \"Normale Ure\" FROM {db}.\"RegInlees\""));
+    query.open();
+    for (query.first(); !query.eof(); query.next()) {
+        const qint64 number = query.value(No).toLongLong();
+        const double normal = query.value(Normal).toDouble();
+        const QDate date = query.value(QStringLiteral("Datum")).toDate();
+        if (normal <= 0 || !date.isValid() || days.lineOneOf(number) != LineOnePay::Hour)
+            continue;
+        double &given = rows_[number][date.dayOfWeek() - 1];
+        given = std::max(given, normal);
     }
 }
 
 RowsDay RegisterRowsDays::of(qint64 number, double hoursPerDay) const
 {
-    const auto his = days_.constFind(number);
-    return his == days_.cend() ? RowsDay{hoursPerDay, false} : RowsDay{*his, true};
+    if (const auto own = own_.constFind(number); own != own_.cend())
+        return {*own, true, {}};
+    const auto rows = rows_.constFind(number);
+    if (rows == rows_.cend())
+        return {hoursPerDay, false, {}};
+    return {*std::max_element(rows->begin(), rows->end()), false, *rows};
 }
 
 RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked)
 {
-    RegisterDay day = registerDayOf(entries, rowsDay.hours, worked);
-    if (rowsDay.his)
+    const int dayOfWeek = entries.field(QStringLiteral("Datum")).asDate().dayOfWeek();
+    RegisterDay day = registerDayOf(entries, rowsDay.on(dayOfWeek), worked);
+    if (rowsDay.own)
         day.normal = std::min(day.normal, rowsDay.hours);
     return day;
 }
@@ -329,7 +381,7 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                      const WorkedWeekdays &worked)
 {
-    const double hoursPerDay = readTypedHoursPerDay(typedHoursPerDay, HoursPerDayBox);
+    const double hoursPerDay = readRegistersDay(typedHoursPerDay);
     const LineOnePays lineOnePays(data);
     // Only the period's hours and weeks are asked of it: the register's day is D.
     const LineOneHours rule = readLineOneHours(data, lineOnePays, 0);
@@ -338,14 +390,15 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
-    const RegisterRowsDays rowsDays(data);
+    const RegisterRowsDays rowsDays(data, lineOnePays, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
         const RowsDay rowsDay = rowsDays.of(number, hoursPerDay);
         const LineSums sums = sumRows(entries, rowsDay, worked, lineOne == LineOnePay::Period);
         // A day of his rows shorter than his own would count a full day as a part.
         if (sums.wage > 0 || sums.doubleDays > 0)
-            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, sums.ordinaryDay, RegisterRowsDay);
+            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, sums.ordinaryDay, rowsDay.hours,
+                                        RegisterRowsDay);
         // What a salary pays beyond itself is priced at his hour, so over his week.
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
@@ -386,8 +439,10 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
     const std::optional<double> hoursPerDay = typedHoursPerDay(typed);
     if (!hoursPerDay)
         return unusableHoursPerDayText(HoursPerDayBox, typed);
+    if (!isActsOrdinaryDay(*hoursPerDay))
+        return notAnOrdinaryDayText(HoursPerDayBox, typed, QStringLiteral("Nothing was written."));
     Table &paySheet = data.paySheet;
-    const RegisterRowsDays rowsDays(data);
+    const RegisterRowsDays rowsDays(data, entries, WorkedWeekdays{});
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const RowsDay rowsDay = rowsDays.of(number, *hoursPerDay);
         const double divisor = inDays ? rowsDay.hours : 1;

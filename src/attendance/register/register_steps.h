@@ -5,10 +5,12 @@
 #pragma once
 
 #include "attendance/register/register_rows.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace velder {
@@ -49,27 +51,42 @@ extern const QString RegisterHoursPerDayCaption;
 // template's.
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
 
-// The day an employee's register rows are worked out in: D, or the day of his
-// line 1 where it is paid by the day, to which the normal hours of his rows
-// are then held (`his`), so that what he works past his own day is overtime
-// (s 10) and a holiday pays his own day's wage.
+// The day an employee's register rows are worked out in.  The day-paid and
+// a period's wage of his own week have a day of their own
+// (OwnOrdinaryDays), to which the normal hours of their rows are held
+// (`own`), so that what they work past it is overtime (s 10) and a Sunday or
+// holiday pays their own day's wage.  An hourly worker's day on a date is
+// what his rows give its weekday (`weekdays`), else the longest his rows
+// give; D serves only whoever has nothing of his own.
 struct RowsDay {
-    double hours = 0;
-    bool his = false;
+    double hours = 0; // his own day, his longest row, or D
+    bool own = false;
+    std::array<double, 7> weekdays{}; // Qt weekday - 1: his rows' normal hours; 0 none
+    // The day of a row on weekday `dayOfWeek`.
+    double on(int dayOfWeek) const;
 };
 
-// The days of the pay-sheet lines whose line 1 is paid by the day, each his
-// readLineOneDayOf(), read when made; none where the payroll never chose how
-// line 1 is paid.  May raise as that does.
+// Every pay-sheet line's day, read once when made: the own days of
+// OwnOrdinaryDays (a period's own week over the days of `worked`, five
+// where none), and the hourly workers' rows' normal hours by weekday, read
+// with one statement.  Nobody has his own day where the payroll never chose
+// how line 1 is paid.  May raise as OwnOrdinaryDays::of() does.
 class RegisterRowsDays {
 public:
     RegisterRowsDays() = default; // everyone's rows in D
-    explicit RegisterRowsDays(DataModule &data);
-    // His day, or D (`hoursPerDay`) for one not paid by the day.
+    RegisterRowsDays(DataModule &data, Table &entries, const WorkedWeekdays &worked);
+    // The same for the employees `pays` already read.
+    RegisterRowsDays(DataModule &data, const LineOnePays &pays, Table &entries,
+                     const WorkedWeekdays &worked);
+    // His day, D being `hoursPerDay`.
     RowsDay of(qint64 number, double hoursPerDay) const;
 
 private:
-    QHash<qint64, double> days_;
+    void read(DataModule &data, const OwnOrdinaryDays &days, Table &entries,
+              const WorkedWeekdays &worked);
+
+    QHash<qint64, double> own_;
+    QHash<qint64, std::array<double, 7>> rows_;
 };
 
 // The current register row worked out in `rowsDay`.
@@ -79,11 +96,10 @@ RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWe
 // wage's hours onto line 1 as the employee's line 1 is paid (hours, days, or
 // for a period's wage, besides overtime, only what a day pays beyond the days
 // the wage pays, as double time on line 3).  Each line's rows are worked out
-// in D, typed as `typedHoursPerDay`, or, where his line 1 is paid by the day,
-// in the day of his line 1 (readLineOneDayOf()), to which the normal hours of
-// his rows are held: the day-paid are carried each in his own day at once.
-// Refused, writing nothing, where the box holds no hours of a day
-// (readTypedHoursPerDay()), where the longest normal hours of a day-paid
+// in his day (RegisterRowsDays), D typed as `typedHoursPerDay`: every
+// employee is carried in his own day at once.  Refused, writing nothing,
+// where the box holds no hours of a day or more than the Act's ordinary day
+// (isActsOrdinaryDay()), where the longest normal hours of a day-paid
 // employee's rows are shorter than his day (requireOrdinaryDayOfLineOne()) or
 // where the rate of line 5 pays a double day less than two days' wages of his
 // day, naming each employee.
@@ -94,8 +110,9 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
 
 // "Dra oor na verlof by SPOED": the leave sums, when `inDays` in days of the
 // day each line's rows are worked out in, as carryQuantities() works them
-// out (D typed as `typed`); where the box holds no hours of a day, the
-// refusal that names it (unusableHoursPerDayText()), with nothing written.
+// out (D typed as `typed`); where the box holds no hours of a day or more
+// than the Act's ordinary day, the refusal that names it, with nothing
+// written.
 QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
                    IniFile &processSettings);
 

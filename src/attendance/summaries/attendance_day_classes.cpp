@@ -6,6 +6,7 @@
 #include "platform/db/table/table.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace velder {
@@ -43,9 +44,10 @@ double netOfLunch(double hours, const LunchBreak &lunch)
 
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay, bool sunday,
-                                 bool publicHoliday)
+                                 bool publicHoliday, double heldTo)
 {
-    const double normal = netOfLunch(NHrs, lunch);
+    const double net = netOfLunch(NHrs, lunch);
+    const double normal = heldTo > 0 ? std::min(net, heldTo) : net;
     const double worked = netOfLunch(Ure, lunch);
     // A ticked Sunday is a double-time Sunday: ticks mark every Sunday unless
     // the payroll says otherwise, so only the law makes one a holiday.
@@ -106,6 +108,16 @@ double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &d
     return longest;
 }
 
+int ordinaryWeekdays(Table &dayRows)
+{
+    QSet<int> weekdays;
+    for (dayRows.first(); !dayRows.eof(); dayRows.next())
+        if (!dayRows.field(QStringLiteral("Holiday")).asBool() &&
+            dayRows.field(QStringLiteral("NHrs")).asFloat() > 0)
+            weekdays.insert(dayRows.field(QStringLiteral("Date")).asDate().dayOfWeek());
+    return int(weekdays.size());
+}
+
 DayClasses &DayClasses::operator+=(const DayClasses &other)
 {
     WHrs += other.WHrs;
@@ -116,19 +128,21 @@ DayClasses &DayClasses::operator+=(const DayClasses &other)
 }
 
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
-                            const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay)
+                            const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay,
+                            double heldTo)
 {
     return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay,
-                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date));
+                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date), heldTo);
 }
 
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
-                    double ordinaryDay, double workedHours, const DayClasses &alsoPaid)
+                    double ordinaryDay, double workedHours, const DayClasses &alsoPaid,
+                    double heldTo)
 {
     DayClasses day = classifyDatedDay(dayRow.field(QStringLiteral("Date")).asDate(),
                                       dayRow.field(QStringLiteral("Holiday")).asBool(),
                                       dayRow.field(QStringLiteral("NHrs")).asFloat(), workedHours,
-                                      lunch, allowanceMinutes, ordinaryDay);
+                                      lunch, allowanceMinutes, ordinaryDay, heldTo);
     day += alsoPaid;
     dayRow.edit();
     dayRow.field(QStringLiteral("WHrs")).setFloat(day.WHrs);

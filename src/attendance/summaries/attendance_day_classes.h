@@ -42,10 +42,12 @@ struct LunchBreak {
 //    double time;
 //  - another Sunday: the hours worked as overtime (s 16(1)(b)).
 // The tick never makes a Sunday a public holiday, nor does taking it off
-// make a public holiday an ordinary day.
+// make a public holiday an ordinary day.  An employee with a day of his own
+// is held to it (`heldTo`, 0 where none): normal hours past it are overtime.
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay = 0,
-                                 bool sunday = false, bool publicHoliday = false);
+                                 bool sunday = false, bool publicHoliday = false,
+                                 double heldTo = 0);
 
 // A Sunday, a public holiday or a day ticked `holiday`: a day a period's wage
 // pays no more of than its normal hours.
@@ -66,17 +68,21 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
 // are no holiday, each net of its lunch, summed; the longest such week, 0
 // where they hold none.
 double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
+// The weekdays his day rows give normal hours on a day that is no holiday.
+int ordinaryWeekdays(Table &dayRows);
 
 // A day of `date` with its `Holiday` tick, normal hours `NHrs` and worked
 // hours `Ure` classified (`ordinaryDay` as the employee's ordinary day), a
 // public holiday known by its date (core/public_holidays.h).
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
-                            const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay);
+                            const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay,
+                            double heldTo = 0);
 
 // The register's day row under the cursor: its date, `Holiday` and `NHrs`
 // with `workedHours` classified (classifyDatedDay()), `alsoPaid` added (a
 // day's split paid with this row), the four hours stored and the row posted.
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
-                    double ordinaryDay, double workedHours, const DayClasses &alsoPaid);
+                    double ordinaryDay, double workedHours, const DayClasses &alsoPaid,
+                    double heldTo = 0);
 
 } // namespace velder

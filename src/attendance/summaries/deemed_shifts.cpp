@@ -119,14 +119,14 @@ QList<ShiftDay> registerShiftDays(Table &dayRows)
 }
 
 void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchBreak &lunch,
-                          double allowanceMinutes, double ordinaryDay)
+                          double allowanceMinutes, double ordinaryDay, double heldTo)
 {
     DayClasses nextDay;
     if (deemed.nextDay) {
         const ShiftDay &day = *deemed.nextDay;
         const auto classes = [&](double worked) {
             return classifyDatedDay(day.date, day.holiday, day.normalHours, worked, lunch,
-                                    allowanceMinutes, ordinaryDay);
+                                    allowanceMinutes, ordinaryDay, heldTo);
         };
         nextDay = classes(totalHoursOf(day.shifts));
         // The holiday's own row, in the next period, pays its normal hours
@@ -137,7 +137,7 @@ void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchB
             nextDay.HHrs = 0;
         }
     }
-    classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay, deemed.hours, nextDay);
+    classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay, deemed.hours, nextDay, heldTo);
 }
 
 } // namespace velder

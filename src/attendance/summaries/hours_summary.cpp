@@ -17,6 +17,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <QDate>
 #include <QHash>
@@ -159,18 +160,25 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
     ShiftSetups shifts(run, rule.byShift);
     Table &days = run.data.attendanceRegister;
     const LineOnePays lineOnePays(run.data);
+    const OwnOrdinaryDays ownDays(run.data, lineOnePays);
     forEachWorker(run, workers, [&] {
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
         Table &paySheet = run.data.paySheet;
-        requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay);
+        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+        if (lineOnePays.of(number) == LineOnePay::Day)
+            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay, *ownDays.of(number, 0));
+        // A salary of his own week is held to its day; a day-paid employee's
+        // rows must make his.
+        const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, days);
         const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {
             if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
                 continue;
-            classifyDeemedDayRow(days, deemed[row], lunchOf(days), rule.allowanceMinutes,
-                                 shifts.ordinaryDayOf(registerDay, shiftOf(days)));
+            classifyDeemedDayRow(
+                days, deemed[row], lunchOf(days), rule.allowanceMinutes,
+                heldTo > 0 ? heldTo : shifts.ordinaryDayOf(registerDay, shiftOf(days)), heldTo);
         }
     });
 }
@@ -217,6 +225,7 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
     const LineOnePays lineOnePays(run.data);
     // Only the period's hours and weeks are asked of it: no day is counted here.
     const LineOneHours rule = readLineOneHours(run.data, lineOnePays, 0);
+    const OwnOrdinaryDays ownDays(run.data, lineOnePays);
     ShiftSetups shifts(run, byShift);
     const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
     forEachWorker(run, workers, [&] {
@@ -224,7 +233,7 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
             lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger());
         const QList<int> lines = linesWritten(lineOne);
         const QList<double> before = carriedHours(paySheet, lines);
-        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, lineOnePays,
+        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, ownDays,
                                     lunchOf);
         // Hours a salary pays beyond itself are priced at his hour.
         if (lineOne == LineOnePay::Period && holdsHours(carriedHours(paySheet, lines)))

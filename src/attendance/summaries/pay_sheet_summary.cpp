@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPair>
+#include <algorithm>
 
 namespace velder {
 
@@ -82,14 +83,20 @@ NamedEmployee namedEmployeeOf(Table &paySheet, const LineOnePays &lineOnePays)
 
 } // namespace
 
+double salarysOwnDay(const OwnOrdinaryDays &days, LineOnePay lineOne, qint64 number, Table &dayRows)
+{
+    if (lineOne != LineOnePay::Period)
+        return 0;
+    return days.of(number, ordinaryWeekdays(dayRows)).value_or(0);
+}
+
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
-                                 double ordinaryDay, const RoadSetting &road)
+                                 double ordinaryDay, double hisDay, const RoadSetting &road)
 {
     const NamedEmployee employee = namedEmployeeOf(paySheet, lineOnePays);
     if (lineOnePays.of(employee.number) != LineOnePay::Day || ordinaryDay <= 0)
         return;
-    requireRoadsDayIsHis(employee, readLineOneDayOf(paySheet.databaseFolder(), employee.lineOne),
-                         ordinaryDay, road);
+    requireRoadsDayIsHis(employee, hisDay, ordinaryDay, road);
 }
 
 void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
@@ -103,23 +110,21 @@ void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePay
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 const LineOnePays &lineOnePays,
+                                 const OwnOrdinaryDays &days,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     const bool separate = holiday.separate && holiday.account != 0;
     const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-    const LineOnePay lineOne = lineOnePays.of(number);
+    const LineOnePay lineOne = days.lineOneOf(number);
     // A day of line 1 is his ordinary day, as the pay run counts it.
-    const double hoursPerDay =
-        lineOne == LineOnePay::Day
-            ? readLineOneDayOf(paySheet.databaseFolder(), lineOnePays.employeeOf(number))
-            : 0;
+    const double hoursPerDay = lineOne == LineOnePay::Day ? days.of(number, 0).value_or(0) : 0;
     PeriodSums sums;
     const bool salaried = lineOne == LineOnePay::Period;
+    const double heldTo = salarysOwnDay(days, lineOne, number, dayRows);
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const double normal = hoursOf(dayRows, "NHrs");
-        takeDay(dayRows, separate, salaried,
-                lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal, sums);
+        const double net = lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal;
+        takeDay(dayRows, separate, salaried, heldTo > 0 ? std::min(net, heldTo) : net, sums);
     }
     paySheet.edit();
     for (const auto &[cell, hours] : sums.cells)

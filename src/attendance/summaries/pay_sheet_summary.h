@@ -17,6 +17,7 @@
 #include "attendance/summaries/attendance_day_classes.h"
 #include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/own_ordinary_days.h"
 
 #include <QString>
 #include <functional>
@@ -46,12 +47,19 @@ inline const RoadSetting RegisterOrdinaryDay{
                    "dag\")"),
     QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
 
+// The day of a period's wage of his own week (OwnOrdinaryDays), spread over
+// the weekdays his day rows give normal hours (ordinaryWeekdays()); 0 for
+// anyone else.
+double salarysOwnDay(const OwnOrdinaryDays &days, LineOnePay lineOne, qint64 number,
+                     Table &dayRows);
+
 // Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is paid by the day and his ordinary day on this
 // road (`ordinaryDay`, net of lunch; 0 where none is known) is not the day of
-// his line 1, his own or else the payroll's.
+// his line 1 (`hisDay`, OwnOrdinaryDays).
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
-                                 double ordinaryDay, const RoadSetting &road = ClockOrdinaryDay);
+                                 double ordinaryDay, double hisDay,
+                                 const RoadSetting &road = ClockOrdinaryDay);
 
 // Raises requireRoadsWeekFitsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is a period's wage, he has no own ordinary week,
@@ -67,11 +75,12 @@ void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePay
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
 // not touched.  A period's wage takes of a Sunday, public holiday or ticked
 // day only what it pays beyond the day's normal hours, each net of its lunch
-// (`lunchOf` the row; none given: the hours are net).  Raises Error, writing
-// nothing, where his line 1 is paid by the day of the payroll and its hours
-// per day are no number above 0.
+// (`lunchOf` the row; none given: the hours are net), and held to the day
+// of his own week (salarysOwnDay()).  A day of line 1 is his own (`days`).  Raises Error, writing
+// nothing, where his line 1 is paid by the day of the payroll and its hours per day are no number
+// above 0.
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 const LineOnePays &lineOnePays,
+                                 const OwnOrdinaryDays &days,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf = {});
 
 } // namespace velder

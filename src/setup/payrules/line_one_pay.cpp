@@ -87,8 +87,11 @@ QString savedPayrollsOrdinaryDay(const QString &payrollFolder)
 double readNormalHoursPerDay(const QString &payrollFolder)
 {
     // The pay frequency names only the hours of a period, not read here.
-    return hoursOfADay(readOvertimeSettings(payrollFolder, QString()).hoursPerDay,
-                       QStringLiteral("\"Normal Hours Per Day \""));
+    const QString saved = readOvertimeSettings(payrollFolder, QString()).hoursPerDay;
+    hoursOfADay(saved, QStringLiteral("\"Normal Hours Per Day \""));
+    return readTypedOrdinaryDay(
+        saved, QStringLiteral("Setup > Overtime Calculation > Normal Hours Per Day "),
+        QStringLiteral("Nothing was written."));
 }
 
 double readPayrollsOrdinaryDay(const QString &payrollFolder, LineOnePay payroll)

@@ -51,8 +51,8 @@ QString savedLineOneHoursPerDay(const QString &payrollFolder);
 QString savedPayrollsOrdinaryDay(const QString &payrollFolder);
 // "Normal Hours Per Day " (`UREPERDAG` of "RESET.INI"), the hours of an
 // ordinary day whatever line 1 is paid per (`DEELTAL` holds "1" for an hourly
-// wage and the period's hours for a period's wage): read as
-// readLineOneHoursPerDay() reads `DEELTAL`.
+// wage and the period's hours for a period's wage): above 0 and at most the
+// Act's ordinary day (readTypedOrdinaryDay()), which may raise.
 double readNormalHoursPerDay(const QString &payrollFolder);
 // The payroll's ordinary day, which a day's line without the employee's own
 // day counts in: `DEELTAL` (readLineOneHoursPerDay()) where the payroll pays

@@ -157,6 +157,24 @@ double readTypedHoursPerDay(const QString &typed, const QString &caption)
     return *hours;
 }
 
+QString notAnOrdinaryDayText(const QString &caption, const QString &typed,
+                             const QString &nothingDone)
+{
+    return QStringLiteral("\"%1\" holds \"%2\", which is no ordinary day: type a number above 0 "
+                          "and at most the %3 ordinary hours of a day the Act allows (Basic "
+                          "Conditions of Employment Act s 9). %4")
+        .arg(caption, typed.trimmed(), QString::number(ActsOrdinaryHoursADay), nothingDone);
+}
+
+double readTypedOrdinaryDay(const QString &typed, const QString &caption,
+                            const QString &nothingDone)
+{
+    const std::optional<double> hours = typedHours(typed);
+    if (!hours || !isActsOrdinaryDay(*hours))
+        throw Error(notAnOrdinaryDayText(caption, typed, nothingDone));
+    return *hours;
+}
+
 int readTimeWorkBasis(const QString &payrollFolder)
 {
     return int(timeWorkBases().indexOf(
@@ -203,8 +221,26 @@ QString overtimeFactor(const OvertimeSettings &settings)
     }
 }
 
+namespace {
+
+// "Normal Hours Per Day " longer than the Act's ordinary day, which every
+// step refuses: the ordinary day of whoever has none of his own.
+QString normalHoursPerDayBeyondTheActText(const OvertimeSettings &settings)
+{
+    const std::optional<double> day = typedHours(settings.hoursPerDay);
+    if (!day || *day <= 0 || isActsOrdinaryDay(*day))
+        return {};
+    return notAnOrdinaryDayText(QStringLiteral("Normal Hours Per Day "), settings.hoursPerDay,
+                                QStringLiteral("Nothing was saved."));
+}
+
+} // namespace
+
 QString unusableFactorText(const OvertimeSettings &settings)
 {
+    if (settings.basis == 0 || settings.basis == 2)
+        if (const QString beyond = normalHoursPerDayBeyondTheActText(settings); !beyond.isEmpty())
+            return beyond;
     if (settings.basis != 1 && settings.basis != 2)
         return {};
     const QString typed = overtimeFactor(settings);

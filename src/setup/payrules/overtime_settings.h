@@ -51,6 +51,15 @@ std::optional<double> typedHoursPerDay(const QString &typed);
 QString unusableHoursPerDayText(const QString &caption, const QString &typed);
 // typedHoursPerDay(), raising unusableHoursPerDayText() where it gives none.
 double readTypedHoursPerDay(const QString &typed, const QString &caption);
+// Why the box captioned `caption`, holding `typed`, gives no ordinary day a
+// step may work hours out in, ending `nothingDone`.
+QString notAnOrdinaryDayText(const QString &caption, const QString &typed,
+                             const QString &nothingDone);
+// The hours of an ordinary day a step works hours out in, typed in the box
+// captioned `caption`: above 0 and at most the Act's (isActsOrdinaryDay()),
+// as an employee's own day; raises notAnOrdinaryDayText() for anything else.
+double readTypedOrdinaryDay(const QString &typed, const QString &caption,
+                            const QString &nothingDone);
 // A box of the hours worked on one day, as typed: typedHours() at most 24,
 // 0 where none were worked; none for anything else.
 std::optional<double> typedHoursOnADay(const QString &typed);
@@ -61,7 +70,8 @@ double readTypedHoursOnADay(const QString &typed, const QString &caption);
 // Why the hours that would become `DEELTAL` (overtimeFactor()) cannot be
 // saved: for a line 1 paid by the day or the period they must be a number
 // above 0, as every step reads them, and a day at most the Act's ordinary
-// day, as an employee's own (isActsOrdinaryDay()).  Empty where they can.
+// day, as an employee's own (isActsOrdinaryDay()); "Normal Hours Per Day "
+// too, whatever line 1 is paid per.  Empty where they can.
 QString unusableFactorText(const OvertimeSettings &settings);
 // A payroll's day of line 1, `hours`, longer than the Act's ordinary day;
 // `nothingDone` ends it.

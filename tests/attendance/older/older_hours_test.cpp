@@ -4,6 +4,7 @@
 #include "attendance/older/older_hours.h"
 #include "attendance/older/older_resets.h"
 #include "attendance/paid_cases_support.h"
+#include "payrun/pay_sheet_support.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 
@@ -89,6 +90,20 @@ TEST_F(OlderHours, TheDaysSplitWithLunchThresholdAndAllowanceIntoThePaySheet)
         EXPECT_EQ(older.cell(2, "Hoev3"), 0);
         EXPECT_EQ(older.cell(2, "UreGewerk"), 20.5 + 16 + c.overtime);
     }
+}
+
+// A month's wage over his own week of 35 hours, five days of 7, on rows of 9
+// hours less lunch: Monday's 8.5 hours worked are 7 ordinary and 1.5 of
+// overtime (s 10), as Summarize counts them.
+TEST_F(OlderHours, ASalaryOfHisOwnWeekIsHeldToItsDay)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        setEmployeeLineOne(older.clock.payroll.fixture, 2, QStringLiteral("Hour"), 1, 0, 35));
+    older.prompt.queueAnswer(Answer::Yes);
+    older.prompt.queueInput(QStringLiteral("20"));
+    calculateOlderWorkingHours(older.older, nullptr);
+    EXPECT_EQ(split(4), "7|1.5|0|0");
+    EXPECT_EQ(older.cell(2, "Hoev2"), 1.5);
 }
 
 TEST_F(OlderHours, AnAllowanceThatIsNoWholeNumberIsAskedAgainAndCancelChangesNothing)

@@ -552,7 +552,7 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
     for (int run = 0; run < 2; ++run) {
         carryQuantities(data(), *entries, QStringLiteral("9"), WorkedWeekdays{});
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
-                  "23.5|2.33|5.25|1|26.83|470.00"); // the holiday: at least double the day
+                  "22.5|2.33|4.75|1|26.83|450.00"); // the holiday: at least double his day of 8
         EXPECT_EQ(line(2, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
                   "0|0|0|0|0|0.00");
     }
@@ -747,7 +747,7 @@ TEST_F(RegisterStepsTest, ASalaryIsCarriedOnlyOverHisOwnWeekOrThePayrolls)
 
 // A payroll paid by the day of 9 hours: Adams J works its day, Botha P his
 // own of 8, Cloete M his own of 4, and employee 101 earns a month's salary
-// over his own week of 40.  Whatever D is, one carry counts each day-paid
+// over his own week of 40, days of 8.  Whatever D is, one carry counts each
 // worker's rows in his own day: his 9 hours a day are one day and the rest
 // past his day overtime (s 10), his sick day one day of his.  Rows of 8
 // normal hours would count Adams J's full day as 8/9 of one: refused by name.
@@ -764,9 +764,9 @@ TEST_F(RegisterStepsTest, TheDayPaidAreCarriedEachInHisOwnDayAtOnce)
         double rowsNormal;
         const char *lines; // Hoev1|Hoev2|SV|Afwesig of 1, 2, 5 and 101; nothing: refused
     } cases[] = {
-        {"9", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|1|0|0"},
-        {"8", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|1|0|0"},
-        {"4", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|1|0|0"},
+        {"9", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|6|0|0"},
+        {"8", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|6|0|0"},
+        {"4", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|6|0|0"},
         {"9", 8, nullptr},
     };
     const QList<int> numbers{1, 2, 5, 101};
@@ -848,7 +848,7 @@ TEST_F(RegisterStepsTest, CarriesLeaveInDaysOrHoursWithTheRemarks)
         addRow(2, QDate(2026, 3, 2 + day), 8, 8);
     EXPECT_EQ(carryLeave(data(), *entries, QStringLiteral("9"), true, settings), QString());
     EXPECT_EQ(line(1, {"SV", "Afwesig", "Opmerking"}),
-              (QStringLiteral("2|0.333333|/") + longRemark + QLatin1Char('/') + QString(18, u'r'))
+              (QStringLiteral("2.25|0.375|/") + longRemark + QLatin1Char('/') + QString(18, u'r'))
                   .toStdString());
     EXPECT_EQ(line(2, {"Opmerking"}), "///////");
     EXPECT_TRUE(

@@ -179,7 +179,7 @@ TEST(LeaveTools, DetermineLeaveIncrementByFactor)
     const struct {
         const char *ordinaryDay;
         double increment;
-    } cases[] = {{"10", 1}, {"2,5", 4}};
+    } cases[] = {{"5", 2}, {"2,5", 4}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ordinaryDay);
         SpeedEntryPayroll payroll;
@@ -193,7 +193,7 @@ TEST(LeaveTools, DetermineLeaveIncrementByFactor)
 }
 
 // The day a tool counts in is read, and refused by the setting's name, before
-// it asks or changes a row.
+// it asks or changes a row: no hours of a day, or more than the Act's.
 TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
 {
     SpeedEntryPayroll payroll;
@@ -213,6 +213,11 @@ TEST(LeaveTools, AFactorThatIsNoHoursOfADayChangesNothing)
                               .arg(QLatin1String(ordinaryDay)));
             }
         }
+    // Longer than the Act's ordinary day (s 9): a sick day of 25 hours.
+    for (auto *tool : {&determineAbsence, &determineLeaveIncrement}) {
+        setPayrollDays(payroll, "Hour", "1", "25");
+        EXPECT_THROW(tool(payroll.data, nullptr), Error);
+    }
     EXPECT_EQ(payroll.stored("Afwesig")[0], QString());
     EXPECT_EQ(payroll.stored("Verlofink")[0], QString());
     EXPECT_TRUE(payroll.prompt.texts().isEmpty());

@@ -117,6 +117,44 @@ TEST(LineOneHoursPerDay, ADayPaidPayrollsDayIsAtMostTheActsOrdinaryDay)
     }
 }
 
+// "Normal Hours Per Day " is the ordinary day of anyone without his own where
+// line 1 is not paid by the day, turning his hours into days of leave and
+// absence: bounded as an own day is (s 9).  An employee's own day stands.
+TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
+{
+    const struct {
+        const char *saved;
+        double ownDay;             // `Dagure`
+        std::optional<double> day; // none: refused
+    } cases[] = {{"9", 0, 9},
+                 {"8,5", 0, 8.5},
+                 {"25", 0, std::nullopt},
+                 {"9.5", 0, std::nullopt},
+                 {"25", 8, 8}};
+    PayrollFixture fixture;
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                     QStringLiteral("Hour"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.saved) + " " + std::to_string(c.ownDay));
+        inFolder(fixture.payrollFolder, ResetFile)
+            .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
+                         QLatin1String(c.saved));
+        try {
+            EXPECT_EQ(readLineOneDayOf(fixture.payrollFolder, {22, 0, c.ownDay}), c.day);
+        } catch (const Error &error) {
+            EXPECT_FALSE(c.day);
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("\"Setup > Overtime Calculation > Normal Hours Per Day \" "
+                                     "holds \"%1\", which is no ordinary day: type a number "
+                                     "above 0 and at most the 9 ordinary hours of a day the Act "
+                                     "allows (Basic Conditions of Employment Act s 9). Nothing "
+                                     "was written.")
+                          .arg(QLatin1String(c.saved)));
+        }
+    }
+}
+
 // A period's hours are asked exactly where some employee's line 1 is a
 // period's wage: the whole payroll's, or an employee's whose normal quantity
 // (`Werksure`) is 1; whether the employees were read for the run or not.

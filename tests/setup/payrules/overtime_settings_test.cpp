@@ -96,16 +96,17 @@ TEST_F(SettingsForms, OvertimeSaveRefusesHoursThatAreNoNumberAndStaysOpen)
 
 // A payroll paid by the day is held to the Act's ordinary day, as an
 // employee's own day is (s 9): "Save" refuses a longer one and stores
-// nothing; its 9 hours, or an hourly or monthly payroll's longer "Normal
-// Hours Per Day ", which then makes no day of line 1, are saved.
+// nothing; so is an hourly or monthly payroll's "Normal Hours Per Day ", the
+// ordinary day of whoever has none of his own.
 TEST_F(SettingsForms, OvertimeSaveHoldsADayPaidPayrollsDayToTheActs)
 {
     const struct {
         int basis;
         const char *typed;
         const char *saved; // `DEELTAL`; nothing: refused
-    } cases[] = {{1, "9", "9"},        {1, "9,5", nullptr}, {1, "24", nullptr}, {1, "195", nullptr},
-                 {1, "1000", nullptr}, {0, "10", "1"},      {2, "10", "195"}};
+    } cases[] = {{1, "9", "9"},       {1, "9,5", nullptr},  {1, "24", nullptr},
+                 {1, "195", nullptr}, {1, "1000", nullptr}, {0, "9", "1"},
+                 {2, "9", "195"},     {0, "10", nullptr},   {2, "10", nullptr}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.basis) + " " + c.typed);
         settingsFile("RESET.INI").writeString("RESET", "DEELTAL", "8");
@@ -119,16 +120,19 @@ TEST_F(SettingsForms, OvertimeSaveHoldsADayPaidPayrollsDayToTheActs)
         form.saveButton->click();
         EXPECT_EQ(settingsFile("RESET.INI").readString("RESET", "DEELTAL"),
                   QLatin1String(c.saved ? c.saved : "8"));
+        const QString refusal =
+            c.basis == 1
+                ? QStringLiteral("The normal hours per day of a line 1 paid by the day, %1, are "
+                                 "more than the 9 ordinary hours of a day the Act allows, as an "
+                                 "employee's own day (Basic Conditions of Employment Act s 9): "
+                                 "set \"Normal Hours Per Day \" in Setup > Overtime Calculation "
+                                 "to at most 9. Nothing was saved.")
+                : QStringLiteral("\"Normal Hours Per Day \" holds \"%1\", which is no ordinary "
+                                 "day: type a number above 0 and at most the 9 ordinary hours of "
+                                 "a day the Act allows (Basic Conditions of Employment Act s 9). "
+                                 "Nothing was saved.");
         EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
-                  c.saved ? QStringList()
-                          : QStringList{QStringLiteral(
-                                            "The normal hours per day of a line 1 paid by the "
-                                            "day, %1, are more than the 9 ordinary hours of a "
-                                            "day the Act allows, as an employee's own day (Basic "
-                                            "Conditions of Employment Act s 9): set \"Normal "
-                                            "Hours Per Day \" in Setup > Overtime Calculation to "
-                                            "at most 9. Nothing was saved.")
-                                            .arg(QLatin1String(c.typed))});
+                  c.saved ? QStringList() : QStringList{refusal.arg(QLatin1String(c.typed))});
     }
 }
 

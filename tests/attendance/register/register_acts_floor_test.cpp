@@ -1,0 +1,166 @@
+// The attendance register's carry pays every employee at least what the
+// Basic Conditions of Employment Act asks, each in his own day and week:
+// the day-paid in their own days, a salary of an own week in that week's
+// days, an hourly worker in the hours his rows give, whatever D is.
+#include "attendance/acts_floor_support.h"
+#include "attendance/register/register_steps.h"
+#include "data/data_module.h"
+#include "platform/error.h"
+#include "platform/ini/ini_file.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+constexpr WorkedWeekdays MondayToFriday{true, true, true, true, true, false, false};
+
+class RegisterActsFloorTest : public testing::Test {
+protected:
+    RegisterActsFloorTest()
+    {
+        entries = fixture.openTable(QStringLiteral("RegInlees"));
+        fixture.data->paySheet.open();
+    }
+
+    DataModule &data() { return *fixture.data; }
+
+    // His row of `date` as the period setup makes it from a week template of
+    // `normal` hours Monday to Friday, worked `hours` from 08:00.
+    void addRow(int number, const QDate &date, double normal, double hours)
+    {
+        const bool weekday = date.dayOfWeek() <= Qt::Friday;
+        const bool special = date.dayOfWeek() == Qt::Sunday || (weekday && isPublicHoliday(date));
+        entries->append();
+        entries->field("No").setInteger(number);
+        entries->field("Datum").setDate(date);
+        entries->field("Normale Ure").setFloat(special ? SpecialDay : weekday ? normal : 0);
+        if (hours > 0) {
+            entries->field("Begin1").setTime(QTime(8, 0));
+            entries->field("Eind1").setTime(QTime(8, 0).addSecs(int(hours * 3600)));
+        }
+        entries->post();
+    }
+
+    // The lines `fields` of his pay-sheet row.
+    std::string line(int number, const QStringList &fields)
+    {
+        Table &paySheet = data().paySheet;
+        paySheet.refresh();
+        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {number}));
+        QStringList values;
+        for (const QString &field : fields)
+            values.append(paySheet.field(field).asString());
+        return values.join(u'|').toStdString();
+    }
+
+    PaySheetPayroll payroll;
+    PayrollFixture &fixture = payroll.fixture;
+    std::unique_ptr<Table> entries;
+};
+
+// Seeded weeks and fortnights, from any day, with ten-hour days, Sundays and
+// public holidays worked and not, on the template's 9-hour rows (by the day)
+// or each hourly worker's own rows of 9, 8 and 4 hours; D any ordinary day.
+// Each employee is paid at least the Act's floor, worked out day by day here.
+TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek)
+{
+    std::mt19937 random(20261217);
+    const QStringList typedDays{"0.25", "4", "8", "9"};
+    for (const bool byTheDay : {true, false}) {
+        ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, byTheDay));
+        data().paySheet.refresh();
+        for (const auto &[begin, end] : randomPeriods(random, 12)) {
+            const QString typed = typedDays[std::uniform_int_distribution<qsizetype>(0, 3)(random)];
+            entries->emptyTable();
+            QHash<int, double> floors;
+            for (const FloorWorker &worker : floorWorkers(byTheDay)) {
+                // Nothing of his own: D is his day, here only where it is the payroll's.
+                if (worker.salaried && worker.ownWeek == 0 && typed != QLatin1String("9"))
+                    continue;
+                const double rows = byTheDay || worker.salaried ? 9 : worker.day;
+                for (QDate date = begin; date <= end; date = date.addDays(1)) {
+                    const double hours = randomHours(random, date, worker.day);
+                    addRow(worker.number, date, rows, hours);
+                    floors[worker.number] +=
+                        actsFloorHours(date, hours, worker.day, worker.salaried);
+                }
+            }
+            carryQuantities(data(), *entries, typed, MondayToFriday);
+            expectPaidAtLeastTheAct(data().paySheet, floorWorkers(byTheDay), floors,
+                                    (byTheDay ? "by the day, " : "by the hour, ") +
+                                        begin.toString(Qt::ISODate).toStdString() + " to " +
+                                        end.toString(Qt::ISODate).toStdString() + ", D " +
+                                        typed.toStdString());
+        }
+    }
+}
+
+// A month's wage of R5,200.00 over his own week of 40 hours, or R5,850.00
+// over 45, is worth R30.00 an hour and pays a day of 8 or 9 hours, whatever
+// D: a Sunday worked 3 hours adds s 16(2)'s daily wage, R240.00 or R270.00,
+// as double time on line 3; Workers' Day 2025 worked 3 hours adds the day
+// s 18(2)(b) asks beyond the one his wage pays; the ninth hour of a Monday
+// on the template's 9-hour row is the 40-hour week's overtime (s 10).
+// Lines 2|3 of employees 101 and 102.
+TEST_F(RegisterActsFloorTest, ASalaryOfHisOwnWeekIsCarriedInItsOwnDay)
+{
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false));
+    const struct {
+        const char *words;
+        QDate date;
+        double hours;
+        const char *typed; // D
+        const char *lines;
+    } cases[] = {
+        {"a Sunday worked 3 hours", QDate(2026, 3, 8), 3, "4", "0|4 0|4.5"},
+        {"Workers' Day worked 3 hours", QDate(2025, 5, 1), 3, "4", "0|4 0|4.5"},
+        {"a Monday worked 9 hours", QDate(2026, 3, 2), 9, "9", "1|0 0|0"},
+    };
+    for (const auto &c : cases) {
+        entries->emptyTable();
+        for (int number : {101, 102})
+            addRow(number, c.date, 9, c.hours);
+        carryQuantities(data(), *entries, QLatin1String(c.typed), MondayToFriday);
+        EXPECT_EQ(line(101, {"Hoev2", "Hoev3"}) + ' ' + line(102, {"Hoev2", "Hoev3"}), c.lines)
+            << c.words;
+    }
+}
+
+// An hourly worker's public holiday and short Sunday pay the hours his rows
+// give, not D: his week of 17 to 23 March 2025 worked 8 hours Monday to
+// Thursday and Human Rights Day, the Friday, not worked, is 5 days of his 8
+// hours at R30.00, R1,200.00 (s 18(2)(a)); a Sunday worked 3 hours beside
+// his rows of 9 is his daily wage, R270.00 (s 16(2)).  D beyond the Act's
+// ordinary day serves no one and is refused, nothing carried.
+TEST_F(RegisterActsFloorTest, AnHourlyWorkersHolidayIsHisOwnDay)
+{
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false));
+    const QDate monday(2025, 3, 17);
+    for (const char *typed : {"0.25", "4", "9"}) {
+        SCOPED_TRACE(typed);
+        entries->emptyTable();
+        for (int day = 0; day < 5; ++day)
+            addRow(2, monday.addDays(day), 8, day < 4 ? 8 : 0);
+        addRow(1, monday, 9, 9);
+        addRow(1, monday.addDays(6), 9, 3);
+        carryQuantities(data(), *entries, QLatin1String(typed), MondayToFriday);
+        EXPECT_EQ(line(2, {"Hoev1", "TotVerd"}), "40|1200.00");
+        EXPECT_EQ(line(1, {"Hoev1", "TotVerd"}), "18|540.00");
+    }
+    const std::string before = line(2, {"Hoev1"});
+    try {
+        carryQuantities(data(), *entries, QStringLiteral("10"), MondayToFriday);
+        ADD_FAILURE() << "carried";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  "\"Week Opstelling > Gemiddelde Normale werksure per dag\" holds \"10\", which "
+                  "is no ordinary day: type a number above 0 and at most the 9 ordinary hours of "
+                  "a day the Act allows (Basic Conditions of Employment Act s 9). Nothing was "
+                  "carried.");
+    }
+    EXPECT_EQ(line(2, {"Hoev1"}), before);
+}
+
+} // namespace
+} // namespace velder

@@ -15,6 +15,11 @@ LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity)
     return normalQuantity == 1 ? LineOnePay::Period : payroll;
 }
 
+bool lineOnePaidByTheDay(std::optional<LineOnePay> payroll, double normalQuantity)
+{
+    return payroll && employeeLineOnePay(*payroll, normalQuantity) == LineOnePay::Day;
+}
+
 double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod)
 {
     switch (pay) {

@@ -25,6 +25,9 @@ QString lineOnePayNotChosenText();
 
 // One employee's, from the payroll's and his `Werksure`.
 LineOnePay employeeLineOnePay(LineOnePay payroll, double normalQuantity);
+// Whether his line 1 is paid by the day, where the payroll chose `payroll`;
+// nobody's where it never chose.
+bool lineOnePaidByTheDay(std::optional<LineOnePay> payroll, double normalQuantity);
 
 // The hours one unit of line 1 stands for.
 double hoursPerLineOneUnit(LineOnePay pay, double hoursPerDay, double hoursPerPeriod);

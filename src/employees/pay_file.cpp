@@ -4,11 +4,13 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "employees/employee_status.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 
 #include <QDate>
 
@@ -38,7 +40,10 @@ void copyFromEmployee(Table &paySheet, Table &employee, const QString &payMark)
     paySheet.field("Taal").setString(employee.field("Taalvoorkeur").asString());
 }
 
-void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
+// Line 1 takes his normal quantity, days where `payroll` (none where the
+// payroll never chose) pays his line 1 by the day.
+void seedEarningLines(Table &paySheet, Table &employee, const Session &session,
+                      std::optional<LineOnePay> payroll)
 {
     for (int line = 1; line <= EarningAccountCount; ++line) {
         const AccountSettings &account = session.accountSettings[line - 1];
@@ -47,7 +52,8 @@ void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
         paySheet.field(numbered("Tarief", line)).setMoney(Money());
         paySheet.field(numbered("Beskr", line)).setString(account.name);
     }
-    paySheet.field("Hoev1").setFloat(employee.field("Werksure").asFloat());
+    const double normalQuantity = employee.field("Werksure").asFloat();
+    setLineOneQuantity(paySheet, normalQuantity, lineOnePaidByTheDay(payroll, normalQuantity));
     paySheet.field("Tarief1").setMoney(employee.field("Uurtarief").asMoney());
 }
 
@@ -139,14 +145,20 @@ QDate certificateYearStart(DataModule &data)
     return data.payrollCreator.field("FindatumEerste").asDate();
 }
 
-void writePaySheetRow(DataModule &data, const QString &payMark)
+// How the payroll pays line 1, read once for every row a step makes.
+std::optional<LineOnePay> payrollLineOne(DataModule &data)
+{
+    return chosenLineOnePay(data.employees.databaseFolder());
+}
+
+void writePaySheetRow(DataModule &data, const QString &payMark, std::optional<LineOnePay> payroll)
 {
     Session &session = data.session();
     Table &paySheet = data.paySheet;
     Table &employee = data.employees;
     paySheet.append();
     copyFromEmployee(paySheet, employee, payMark);
-    seedEarningLines(paySheet, employee, session);
+    seedEarningLines(paySheet, employee, session, payroll);
     seedDeductionLines(paySheet, session);
     copyRegistrations(paySheet, employee);
     seedSarsCodes(paySheet, session);
@@ -159,7 +171,7 @@ void writePaySheetRow(DataModule &data, const QString &payMark)
 
 void buildPaySheetRow(DataModule &data)
 {
-    writePaySheetRow(data, Pay);
+    writePaySheetRow(data, Pay, payrollLineOne(data));
 }
 
 PayFileOutcome writePayFile(DataModule &data)
@@ -223,6 +235,7 @@ void appendIrp5PaySheets(DataModule &data)
     Table &employees = data.employees;
     const ScopedOpen paySheetOpen(data.paySheet);
     const ScopedOpen servicePeriodsOpen(data.dismissals);
+    const std::optional<LineOnePay> payroll = payrollLineOne(data);
     Transaction transaction(session.databases);
     for (employees.first(); !employees.eof(); employees.next()) {
         if (hasPaySheetRow(data, employeeNumber(data)))
@@ -232,7 +245,7 @@ void appendIrp5PaySheets(DataModule &data)
             continue;
         const bool inService =
             !dismissed.isValid() && employees.field("Aktief").asString() != InactiveEmployee;
-        writePaySheetRow(data, inService ? Pay : DoNotPay);
+        writePaySheetRow(data, inService ? Pay : DoNotPay, payroll);
     }
     transaction.commit();
 }

@@ -13,7 +13,9 @@ struct Session;
 
 // Appends and posts the current employee's pay-sheet row, seeded from his
 // master record and the account cache (`accountSettings`); the pay sheet's
-// unique key refuses a second row for him.
+// unique key refuses a second row for him.  Line 1 takes his normal quantity,
+// marked as days where his line 1 is paid by the day
+// (data/paysheet/line_one_days.h).
 void buildPaySheetRow(DataModule &data);
 
 // What making the pay file found: no pay-sheet row (one was made), a row

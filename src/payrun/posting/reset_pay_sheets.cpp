@@ -6,11 +6,13 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/table/rising_key_finder.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
 
 namespace velder {
 
@@ -56,8 +58,11 @@ void resetEarnings(ResetRow &row, const std::optional<ResetEmployee> &employee, 
         if (mode.zeroRate)
             row.Tarief[line] = Money();
         if (mode.fromEmployee && employee) {
-            if (!quantityFromClock)
+            if (!quantityFromClock) {
                 row.Hoev[line] = employee->Werksure;
+                if (line == 0)
+                    row.lineOneInDays = employee->lineOnePaidByTheDay;
+            }
             row.Tarief[line] = employee->Uurtarief;
         }
     }
@@ -160,6 +165,8 @@ void storeResetRow(Table &paySheet, const ResetFields &sheet, int period, const 
         if (row.Bedrag[line] != before.Bedrag[line])
             sheet.Bedrag[line].setMoney(row.Bedrag[line]);
     }
+    if (row.lineOneInDays)
+        setLineOneQuantity(paySheet, row.Hoev[0], *row.lineOneInDays);
     sheet.Betaal.setString(row.Betaal);
     sheet.Verlofink.setFloat(row.Verlofink);
     if (row.Magneetnr != before.Magneetnr)
@@ -173,14 +180,19 @@ void storeResetRow(Table &paySheet, const ResetFields &sheet, int period, const 
 // The employee the pay sheet `number` is for, the master on his row; the
 // master walks to him (the pay sheet lists its rows by number as the master
 // does), so that the employees are read in blocks, not one statement a row.
+// `payroll` is how the payroll pays line 1, none where it never chose.
 std::optional<ResetEmployee> employeeOf(RisingKeyFinder &employees, const EmployeeFields &master,
-                                        int number)
+                                        int number, std::optional<LineOnePay> payroll)
 {
     if (!employees.find(number))
         return std::nullopt;
-    return ResetEmployee{master.Werksure.asFloat(), master.Uurtarief.asMoney(),
-                         master.Aktief.asString(), master.Verlofinkrement.asFloat(),
-                         master.Magneetnr.asString()};
+    const double normalQuantity = master.Werksure.asFloat();
+    return ResetEmployee{normalQuantity,
+                         master.Uurtarief.asMoney(),
+                         master.Aktief.asString(),
+                         master.Verlofinkrement.asFloat(),
+                         master.Magneetnr.asString(),
+                         lineOnePaidByTheDay(payroll, normalQuantity)};
 }
 
 // The master is on the employee's row.
@@ -230,11 +242,12 @@ QList<int> resetPaySheets(DataModule &data, int period, bool clocking, Progress 
     const ResetFields sheet(paySheet);
     const EmployeeFields employee(master);
     RisingKeyFinder employees(master, QStringLiteral("Nommer"));
+    const std::optional<LineOnePay> payroll = chosenLineOnePay(master.databaseFolder());
     const QString stamp = newPaySheetStamp(SheetChange::Updated, period);
     QList<int> withoutEmployee;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const int number = int(sheet.Nommer.asInteger());
-        const std::optional<ResetEmployee> found = employeeOf(employees, employee, number);
+        const std::optional<ResetEmployee> found = employeeOf(employees, employee, number, payroll);
         if (found)
             resetEmployee(master, employee, sheet);
         else

@@ -35,6 +35,8 @@ struct ResetRow {
     QString Betaal;
     double Verlofink = 0;
     QString Magneetnr; // the clock number
+    // Where line 1 took the employee's normal quantity: whether it holds days.
+    std::optional<bool> lineOneInDays;
 };
 
 // The employee's figures the reset takes.
@@ -44,13 +46,15 @@ struct ResetEmployee {
     QString Aktief;
     double Verlofinkrement = 0;
     QString Magneetnr;
+    bool lineOnePaidByTheDay = false; // `Werksure` then counts days
 };
 
 // One pay sheet's lines for the new period.  Without an employee row the
 // sheet is not paid and its lines from the employee stay as they are; the
 // employee file's clock number, when it has one, is the sheet's.  With
 // the clocking option on, the quantities of earning lines 1 to 3 come from
-// the time cards and are left alone.
+// the time cards and are left alone.  Line 1 that takes the employee's
+// normal quantity holds days where his line 1 is paid by the day.
 void resetRow(ResetRow &row, const std::optional<ResetEmployee> &employee, bool clocking);
 
 // Within the caller's transaction: resets every pay sheet of the data module's

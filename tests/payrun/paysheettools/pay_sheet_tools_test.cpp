@@ -3,9 +3,12 @@
 // rates copied to the employee file.  The pay sheet holds employees 1, 2
 // and 5; the company's overtime factors are 1.5 and 2.0.
 #include "data/data_module.h"
+#include "employees/pay_file.h"
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
+#include "payrun/posting/reset_pay_sheets.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/forms/show_errors.h"
 
 #include <QAction>
@@ -19,6 +22,13 @@ using PaySheetToolStep = void (*)(Session &, DataModule &);
 const QString NoDivisor =
     QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number above 0, not "
                    "\"0\": set them in Setup > Overtime Calculation. Nothing was written.");
+
+// What "Convert Hrs->Days" says of a pay sheet holding no employee paid by
+// the hour or a period's wage: how many it converted and left as days.
+const QString HoursToDaysSaid =
+    QStringLiteral("Converted to days: %1 employees paid by the day, each in his own day. Left "
+                   "as they are: 0 paid by the hour or a period's wage, and %2 whose basic "
+                   "quantity is already days.");
 
 class PaySheetToolsTest : public testing::Test {
 protected:
@@ -144,9 +154,6 @@ TEST_F(PaySheetToolsTest, HoursToDaysNeverDividesDaysAgain)
     ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), 22));
     setLineOneHoursPerDay(payroll.fixture, 9);
     session.english = true;
-    const QString said = "Converted to days: %1 employees paid by the day, each in his own day. "
-                         "Left as they are: 0 paid by the hour or a period's wage, and %2 whose "
-                         "basic quantity is already days.";
     const struct {
         const char *name;
         double quantity; // Hoev1, 2 days or 18 hours
@@ -173,10 +180,72 @@ TEST_F(PaySheetToolsTest, HoursToDaysNeverDividesDaysAgain)
         runTool(convertHoursToDays, Answer::Yes);
         EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "2");
         EXPECT_EQ(prompt.texts().last().toStdString(),
-                  said.arg(c.converted).arg(1 - c.converted).toStdString());
+                  HoursToDaysSaid.arg(c.converted).arg(1 - c.converted).toStdString());
         runTool(convertHoursToDays, Answer::Yes);
         EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "2");
-        EXPECT_EQ(prompt.texts().last().toStdString(), said.arg(0).arg(1).toStdString());
+        EXPECT_EQ(prompt.texts().last().toStdString(), HoursToDaysSaid.arg(0).arg(1).toStdString());
+    }
+}
+
+// Employee 1's normal quantity put onto his line 1 by the period update
+// (its reset mode "from the employee file") or by a new pay-file row while
+// the payroll paid line 1 by the day or by the hour; the convert then runs
+// with line 1 paid by the day of 9 hours.
+TEST_F(PaySheetToolsTest, HoursToDaysLeavesTheDaysTheUpdateAndANewPayFileGive)
+{
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        for (int number : {2, 5}) {
+            ASSERT_TRUE(paySheet->locate({"Nommer"}, {number}));
+            paySheet->deleteRecord();
+        }
+    }
+    const std::function<void()> updatePeriod = [&] {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        ASSERT_TRUE(paySheet->locate({"Nommer"}, {1}));
+        paySheet->edit();
+        paySheet->field("Vas1").setInteger(6);
+        paySheet->post();
+        data.paySheet.refresh();
+        Transaction transaction(*payroll.fixture.databases);
+        resetPaySheets(data, 2, false, *prompt.progress());
+        transaction.commit();
+    };
+    const std::function<void()> makePayFile = [&] {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        ASSERT_TRUE(paySheet->locate({"Nommer"}, {1}));
+        paySheet->deleteRecord();
+        data.paySheet.refresh();
+        data.employees.open();
+        ASSERT_TRUE(data.employees.locate({"Nommer"}, {1}));
+        buildPaySheetRow(data);
+    };
+    setLineOneHoursPerDay(payroll.fixture, 9);
+    session.english = true;
+    const struct {
+        const char *road;
+        std::function<void()> put;
+        const char *paidPer; // when it was put
+        double normalQuantity;
+        const char *quantity; // Hoev1 after the convert
+        int converted;
+    } cases[] = {
+        {"period update", updatePeriod, "Day", 21, "21", 0},
+        {"new pay file", makePayFile, "Day", 21, "21", 0},
+        {"period update while paid by the hour", updatePeriod, "Hour", 45, "5", 1},
+        {"new pay file while paid by the hour", makePayFile, "Hour", 45, "5", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(
+            payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normalQuantity));
+        ASSERT_NO_FATAL_FAILURE(c.put());
+        ASSERT_NO_FATAL_FAILURE(
+            setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), c.normalQuantity));
+        runTool(convertHoursToDays, Answer::Yes);
+        EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), c.quantity);
+        EXPECT_EQ(prompt.texts().last().toStdString(),
+                  HoursToDaysSaid.arg(c.converted).arg(1 - c.converted).toStdString());
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
 TEST_F(PaySheetSummaryTest, DaysSummarizedAreNotConvertedAgain)
 {
     const QDate monday(2024, 3, 4);
-    const LineOnePays pays = paidPer(LineOnePay::Day, 4);
+    const OwnOrdinaryDays pays = paidPer(LineOnePay::Day, 4);
     addDays(1, {{monday, "1M", 8, 4, 0, 0, 0}, {monday.addDays(1), "1T", 8, 8, 0, 0, 0}});
     clock.goTo(1);
     summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {}, pays);

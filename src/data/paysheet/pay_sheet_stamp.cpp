@@ -73,15 +73,12 @@ QString refusal(const QString &row, const char *happened, const char *storeAgain
 
 QString stampChangedText(const QString &row, const QVariant &stored, Refused refused)
 {
-    const QStringList parts = stored.toString().split(u' ');
-    bool numbered = false;
-    const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
-    for (const ChangeWords &words : Changes) {
-        if (!numbered || parts[0] != QLatin1String(words.key))
-            continue;
-        const ChangeWords &said =
-            words.change == SheetChange::Restored && period == 0 ? RestoredSomePeriod : words;
-        return refusal(row, said.happened, said.storeAgain, period, refused);
+    if (const std::optional<StampedChange> stamped = stampedChangeOf(stored)) {
+        const ChangeWords &words = wordsOf(stamped->change);
+        const ChangeWords &said = stamped->change == SheetChange::Restored && stamped->period == 0
+                                      ? RestoredSomePeriod
+                                      : words;
+        return refusal(row, said.happened, said.storeAgain, stamped->period, refused);
     }
     return refusal(row, "the pay sheet was changed meanwhile", "as the pay sheet now stands", 0,
                    refused);
@@ -94,6 +91,27 @@ QString newPaySheetStamp(SheetChange change, int period)
     return QStringLiteral("%1 %2 %3")
         .arg(QLatin1String(wordsOf(change).key), QString::number(period),
              QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+std::optional<StampedChange> stampedChangeOf(const QVariant &stored)
+{
+    const QStringList parts = stored.toString().split(u' ');
+    bool numbered = false;
+    const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
+    for (const ChangeWords &words : Changes)
+        if (numbered && parts[0] == QLatin1String(words.key))
+            return StampedChange{words.change, period};
+    return std::nullopt;
+}
+
+QVariant storedPaySheetStamp(Databases &databases, const QString &folder)
+{
+    Query stamp(databases);
+    stamp.setDatabaseFolder(folder);
+    stamp.setSql(QStringLiteral("SELECT MAX(%1) AS stamp FROM {db}.%2")
+                     .arg(quoteIdentifier(PaySheetStampField), PaySheetTable));
+    stamp.open();
+    return stamp.value(QStringLiteral("stamp"));
 }
 
 QString paySheetStampChangedText(const QString &row, const QVariant &stored)

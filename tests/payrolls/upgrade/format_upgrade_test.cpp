@@ -48,7 +48,7 @@ public:
 const QStringList StepKeys = {
     "2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g", "2016i", "2019",  "2019d",
     "2021d", "2025",  "2025c", "2025d",  "2026b", "2026d", "2026e", "2026f", "2026g", "2026h",
-    "2026i", "2026j", "2026k", "2026l",  "2026m", "2026n", "2026o", "2026p", "2026q"};
+    "2026i", "2026j", "2026k", "2026l",  "2026m", "2026n", "2026o", "2026p", "2026q", "2026r"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -138,8 +138,17 @@ struct Installation {
     {
         recordFormat(*fixture.databases, fixture.payrollFolder, format);
         fixture.databases->createTable(fixture.dataRoot, *tableCatalogue().find(table));
-        for (const QString &folder : {fixture.payrollFolder, fixture.dataRoot})
+        for (const QString &folder : {fixture.payrollFolder, fixture.dataRoot}) {
+            for (const QString &index : fieldIndexes(folder, table, field))
+                execute(folder, QStringLiteral("DROP INDEX {db}.\"%1\"").arg(index));
             execute(folder, QStringLiteral("ALTER TABLE {db}.%1 DROP COLUMN %2").arg(table, field));
+        }
+    }
+
+    // The indexes of `table` named after `field`, as the catalogue names them.
+    QStringList fieldIndexes(const QString &folder, const QString &table, const QString &field)
+    {
+        return fixture.databases->indexNames(folder, table).filter(field, Qt::CaseInsensitive);
     }
 
     void expectTheFieldInPayrollAndTemplate(const QString &table, const QString &field)
@@ -373,7 +382,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
         const PayrollHold posting(otherComputer, held);
 
         EXPECT_EQ(described(setup.run()),
-                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p 2026q")});
+                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p 2026q 2026r")});
         EXPECT_EQ(setup.fixture.prompt.texts(),
                   QStringList{QStringLiteral(
                       "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
@@ -386,7 +395,7 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
     }
 
     EXPECT_EQ(described(setup.run()),
-              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p 2026q")});
+              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p 2026q 2026r")});
     EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
@@ -614,6 +623,7 @@ TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndTheirEditsStillStore)
     setup.run();
 
     setup.expectTheFieldInPayrollAndTemplate(paySheet, stamp);
+    EXPECT_EQ(setup.fieldIndexes(payroll, paySheet, stamp).size(), 1);
     EXPECT_EQ(setup.column(payroll, paySheet, stamp), (QStringList{"-", "-"}));
     auto sheet = setup.fixture.openTable(paySheet);
     sheet->first();

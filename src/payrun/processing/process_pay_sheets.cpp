@@ -9,6 +9,7 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "data/recordrules/employee_rules.h"
+#include "payrun/processing/paid_sheets_as_processed.h"
 #include "payrun/processing/pay_run_refusals.h"
 #include "payrun/processing/process_command.h"
 #include "payrun/processing/processed_rows.h"
@@ -272,6 +273,7 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     if (!walkedWithTheChecksAlong(walk, processed))
         walkPaySheets(walk, Checks::Before, processed.emplace());
     recordProcessing(recordFolder, *processed, session.now(), period);
+    processedSheetsStillStand(data, *processed);
     if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
         data.employees.refresh();
 }

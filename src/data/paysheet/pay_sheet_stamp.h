@@ -36,6 +36,12 @@ struct StampedChange {
 // Nothing for no stamp or one not of this shape.
 std::optional<StampedChange> stampedChangeOf(const QVariant &stored);
 
+// What the step that wrote the stamp did, as a step begun before it says of
+// another computer: "updated the period to 2", "set the current period to
+// 2", "restored the payroll"; "changed the pay sheets" for a stamp of
+// another shape.
+QString stampedChangeDone(const QVariant &stored);
+
 // The stamp the pay sheets of the payroll in `folder` hold now, in one read
 // of the stamp's index; null before the payroll's first such step.
 QVariant storedPaySheetStamp(Databases &databases, const QString &folder);

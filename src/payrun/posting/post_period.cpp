@@ -380,16 +380,10 @@ QString stampChangedMeanwhile(int period, const QVariant &stamp)
     const std::optional<StampedChange> stamped = stampedChangeOf(stamp);
     if (!stamped)
         return periodChangedMeanwhile(period);
-    switch (stamped->change) {
-    case SheetChange::Updated:
-        return doneMeanwhile(QStringLiteral("updated period %1").arg(period), StartAgainNowCurrent);
-    case SheetChange::PeriodSet:
-        return doneMeanwhile(QStringLiteral("set the current period to %1").arg(stamped->period),
-                             StartAgainNowCurrent);
-    case SheetChange::Restored:
-        break;
-    }
-    return doneMeanwhile(QStringLiteral("restored the payroll"),
+    if (stamped->change != SheetChange::Restored)
+        return doneMeanwhile(stampedChangeDone(stamp),
+                             QStringLiteral("Start the update again for the period now current."));
+    return doneMeanwhile(stampedChangeDone(stamp),
                          QStringLiteral("The pay sheets are now as its backup holds them: process "
                                         "them, check the payslips and start the update again."));
 }

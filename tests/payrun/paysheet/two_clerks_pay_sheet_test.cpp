@@ -407,8 +407,8 @@ TEST_F(TwoClerksPaySheetTest, AnUpdateWhosePayrollMovedOnWhileItAskedPostsNothin
              other.prompt.queueAnswer(Answer::Yes);
              EXPECT_TRUE(updateKilledPayroll(*other.data));
          },
-         "Another computer updated period 1 meanwhile; nothing was posted. Start the update "
-         "again for the period now current."},
+         "Another computer updated the period to 2 meanwhile; nothing was posted. Start the "
+         "update again for the period now current."},
         {"a restore",
          [&] {
              hoursOfEmployeeOne("23");

@@ -14,6 +14,7 @@
 #include "payrun/processing/process_command.h"
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
+#include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/table/details_held.h"
 #include "platform/db/table/rising_key_finder.h"
@@ -273,7 +274,10 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     if (!walkedWithTheChecksAlong(walk, processed))
         walkPaySheets(walk, Checks::Before, processed.emplace());
     recordProcessing(recordFolder, *processed, session.now(), period);
-    processedSheetsStillStand(data, *processed);
+    // On SQLite files the run's transaction kept every other computer's store
+    // out; on a server they land meanwhile.
+    if (session.databases.connection().server())
+        processedSheetsStillStand(data, *processed);
     if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
         data.employees.refresh();
 }

@@ -10,8 +10,8 @@
 // names the employee ("Employee 5: ...") and leaves every pay sheet and
 // employee as they were.  The record of the last
 // processing (processing_record.h) goes when the run starts and names the
-// run's pay sheets once it committed; the run then names the pay sheets
-// another computer stored anew while it ran.  A selection of no pay sheet is refused
+// run's pay sheets once it committed; on a server the run then names the pay
+// sheets another computer stored anew while it ran.  A selection of no pay sheet is refused
 // ("Nothing was processed") before anything changes.
 #pragma once
 

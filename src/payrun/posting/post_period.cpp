@@ -381,8 +381,7 @@ QString stampChangedMeanwhile(int period, const QVariant &stamp)
     if (!stamped)
         return periodChangedMeanwhile(period);
     if (stamped->change != SheetChange::Restored)
-        return doneMeanwhile(stampedChangeDone(stamp),
-                             QStringLiteral("Start the update again for the period now current."));
+        return doneMeanwhile(stampedChangeDone(stamp), StartAgainNowCurrent);
     return doneMeanwhile(stampedChangeDone(stamp),
                          QStringLiteral("The pay sheets are now as its backup holds them: process "
                                         "them, check the payslips and start the update again."));

@@ -277,7 +277,7 @@ void GridModel::postCell()
 
 bool GridModel::storeKeptCells()
 {
-    if (!refusals_ || !pending_)
+    if (!refusals_ || !pending_ || pending_->isNew)
         return true;
     postCell();
     return !pending_;

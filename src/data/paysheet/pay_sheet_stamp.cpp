@@ -27,23 +27,29 @@ struct ChangeWords {
     const char *key;
     const char *happened;
     const char *storeAgain;
+    const char *done; // by another computer
 };
 
 constexpr std::array<ChangeWords, 3> Changes = {{
     {SheetChange::Updated, "U",
      "the period was updated meanwhile and the pay sheet now holds period {period}",
-     "to enter it in period {period}"},
+     "to enter it in period {period}", "updated the period to {period}"},
     {SheetChange::PeriodSet, "S", "the current period was set to {period} meanwhile",
-     "to enter it in period {period}"},
+     "to enter it in period {period}", "set the current period to {period}"},
     {SheetChange::Restored, "R",
      "the payroll was restored meanwhile and the pay sheet now holds period {period}",
-     "to enter it in period {period}"},
+     "to enter it in period {period}", "restored the payroll"},
 }};
 
 // A restore's stamp of an earlier build holds no period.
-const ChangeWords RestoredSomePeriod = {SheetChange::Restored, "R",
-                                        "the payroll was restored meanwhile",
-                                        "to enter it in the payroll as restored"};
+const ChangeWords RestoredSomePeriod = {
+    SheetChange::Restored, "R", "the payroll was restored meanwhile",
+    "to enter it in the payroll as restored", "restored the payroll"};
+
+QString withPeriod(const char *words, int period)
+{
+    return QString::fromLatin1(words).replace(QStringLiteral("{period}"), QString::number(period));
+}
 
 const ChangeWords &wordsOf(SheetChange change)
 {
@@ -60,10 +66,7 @@ enum class Refused { Edit, Step };
 QString refusal(const QString &row, const char *happened, const char *storeAgain, int period,
                 Refused refused)
 {
-    const auto said = [period](const char *words) {
-        return QString::fromLatin1(words).replace(QStringLiteral("{period}"),
-                                                  QString::number(period));
-    };
+    const auto said = [period](const char *words) { return withPeriod(words, period); };
     const QString text = refused == Refused::Edit
                              ? QStringLiteral("%1: %2; nothing of this record was stored. What you "
                                               "typed is still there: store it again %3.")
@@ -71,17 +74,17 @@ QString refusal(const QString &row, const char *happened, const char *storeAgain
     return text.arg(row, said(happened), said(storeAgain));
 }
 
+const ChangeWords &wordsOf(const StampedChange &stamped)
+{
+    return stamped.change == SheetChange::Restored && stamped.period == 0 ? RestoredSomePeriod
+                                                                          : wordsOf(stamped.change);
+}
+
 QString stampChangedText(const QString &row, const QVariant &stored, Refused refused)
 {
-    const QStringList parts = stored.toString().split(u' ');
-    bool numbered = false;
-    const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
-    for (const ChangeWords &words : Changes) {
-        if (!numbered || parts[0] != QLatin1String(words.key))
-            continue;
-        const ChangeWords &said =
-            words.change == SheetChange::Restored && period == 0 ? RestoredSomePeriod : words;
-        return refusal(row, said.happened, said.storeAgain, period, refused);
+    if (const std::optional<StampedChange> stamped = stampedChangeOf(stored)) {
+        const ChangeWords &said = wordsOf(*stamped);
+        return refusal(row, said.happened, said.storeAgain, stamped->period, refused);
     }
     return refusal(row, "the pay sheet was changed meanwhile", "as the pay sheet now stands", 0,
                    refused);
@@ -94,6 +97,34 @@ QString newPaySheetStamp(SheetChange change, int period)
     return QStringLiteral("%1 %2 %3")
         .arg(QLatin1String(wordsOf(change).key), QString::number(period),
              QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+std::optional<StampedChange> stampedChangeOf(const QVariant &stored)
+{
+    const QStringList parts = stored.toString().split(u' ');
+    bool numbered = false;
+    const int period = parts.size() == 3 ? parts[1].toInt(&numbered) : 0;
+    for (const ChangeWords &words : Changes)
+        if (numbered && parts[0] == QLatin1String(words.key))
+            return StampedChange{words.change, period};
+    return std::nullopt;
+}
+
+QString stampedChangeDone(const QVariant &stored)
+{
+    if (const std::optional<StampedChange> stamped = stampedChangeOf(stored))
+        return withPeriod(wordsOf(*stamped).done, stamped->period);
+    return QStringLiteral("changed the pay sheets");
+}
+
+QVariant storedPaySheetStamp(Databases &databases, const QString &folder)
+{
+    Query stamp(databases);
+    stamp.setDatabaseFolder(folder);
+    stamp.setSql(QStringLiteral("SELECT MAX(%1) AS stamp FROM {db}.%2")
+                     .arg(quoteIdentifier(PaySheetStampField), PaySheetTable));
+    stamp.open();
+    return stamp.value(QStringLiteral("stamp"));
 }
 
 QString paySheetStampChangedText(const QString &row, const QVariant &stored)

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace velder {
 
@@ -25,6 +26,25 @@ inline const QString PaySheetStampField = QStringLiteral("Stempel");
 // A stamp no earlier step wrote; `period` is the one the pay sheets now count
 // for.
 QString newPaySheetStamp(SheetChange change, int period = 0);
+
+// What a stored stamp says: the change that wrote it and the period the pay
+// sheets then counted for (0 in a restore's stamp of an earlier build).
+struct StampedChange {
+    SheetChange change;
+    int period = 0;
+};
+// Nothing for no stamp or one not of this shape.
+std::optional<StampedChange> stampedChangeOf(const QVariant &stored);
+
+// What the step that wrote the stamp did, as a step begun before it says of
+// another computer: "updated the period to 2", "set the current period to
+// 2", "restored the payroll"; "changed the pay sheets" for a stamp of
+// another shape.
+QString stampedChangeDone(const QVariant &stored);
+
+// The stamp the pay sheets of the payroll in `folder` hold now, in one read
+// of the stamp's index; null before the payroll's first such step.
+QVariant storedPaySheetStamp(Databases &databases, const QString &folder);
 
 // The refusal of an edit of `row` ("Employee 4") whose stamp is now `stored`.
 QString paySheetStampChangedText(const QString &row, const QVariant &stored);

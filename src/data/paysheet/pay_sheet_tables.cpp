@@ -107,6 +107,10 @@ void declarePaySheetTables(SchemaRegistry &registry)
     paySheet.indexes = {
         IndexDef{QStringLiteral("Numeries"), {QStringLiteral("Nommer")}, true, false, {}},
         IndexDef{QStringLiteral("Alfabeties"), {QStringLiteral("Naam")}, false, true, {}},
+        // The stamp every row holds, which the update and each store of the
+        // tables that take it (payrollEditStamp) read, found in the index
+        // instead of by a walk of every row.
+        IndexDef{QStringLiteral("Stempels"), {PaySheetStampField}, false, false, {}},
     };
     paySheet.rowCaption = QStringLiteral("Employee %1");
     // Each change of the period the pay sheets count for stamps every row

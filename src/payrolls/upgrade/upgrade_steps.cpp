@@ -304,6 +304,20 @@ void addLookupIndexes(const StepTarget &target)
     }
 }
 
+// The pay sheet's stamp is read from an index of its own; a payroll's pay
+// sheet and the template new payrolls copy gain it.
+void addPaySheetStampIndex(const StepTarget &target)
+{
+    if (!target.databases.tableExists(target.folder, PaySheetTable))
+        return;
+    TableDef paySheet = registeredShape(target.databases, PaySheetTable);
+    paySheet.primaryKey.clear();
+    paySheet.indexes.removeIf([](const IndexDef &index) {
+        return !index.fields.contains(PaySheetStampField, Qt::CaseInsensitive);
+    });
+    target.databases.createTable(target.folder, paySheet); // the table is there: only the index
+}
+
 // The month map was made without its twelve months; an empty one gets them.
 void fillMonthMap(const StepTarget &target)
 {
@@ -373,6 +387,7 @@ QList<FormatStep> makeSteps()
         {"2026p", {marker("2026p")}, work({masterOrdinaryWeek()}), masterTemplateOrdinaryWeek},
         {"2026q", {marker("2026q")}, work({masterOrdinaryDay()}), masterTemplateOrdinaryDay},
         {"2026r", {marker("2026r")}, work({paySheetLineOneDays()}), paySheetTemplateLineOneDays},
+        {"2026s", {marker("2026s")}, addPaySheetStampIndex, addPaySheetStampIndex},
     };
 }
 

@@ -17,16 +17,19 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace velder {
 
 class DataModule;
 struct Session;
 
-// The dates of the new payroll's first pay period.
+// The dates of the new payroll's first pay period, and the pay sheets'
+// stamp (pay_sheet_stamp.h) as they were read.
 struct FirstPeriod {
     QDate begin;
     QDate end;
+    QVariant stamp;
 };
 
 // Refuses a new name that cannot become a folder of the data root.

@@ -6,8 +6,11 @@
 #include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "payrolls/create/create_payroll.h"
 #include "payrolls/payroll_folders.h"
+#include "platform/db/databases.h"
+#include "platform/db/table/field.h"
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/i18n/texts.h"
@@ -50,7 +53,27 @@ FirstPeriod takeFirstPeriod(DataModule &data)
         company.field("EPerDatum").setDate(periods.field("Einddatum").asDate());
         company.post();
     }
-    return {company.field("BPerDatum").asDate(), company.field("EPerDatum").asDate()};
+    Session &session = data.session();
+    return {company.field("BPerDatum").asDate(), company.field("EPerDatum").asDate(),
+            storedPaySheetStamp(session.databases, session.payrollFolder)};
+}
+
+// Once the payroll is held: false after saying so where another computer
+// moved the period on or restored the payroll since the dates were shown
+// (a payroll without pay sheets holds no stamp: its dates tell).
+bool periodStillStands(Session &session, DataModule &data, const FirstPeriod &shown)
+{
+    session.databases.requireFileInPlace(session.payrollFolder);
+    const FirstPeriod now = takeFirstPeriod(data);
+    const bool sameStamp = sameStoredValue(now.stamp, shown.stamp);
+    if (sameStamp && now.begin == shown.begin && now.end == shown.end)
+        return true;
+    session.prompt.error(
+        QStringLiteral("Another computer %1 meanwhile; the year end did not start. Start it again "
+                       "for the period now current.")
+            .arg(sameStamp ? QStringLiteral("changed the current period")
+                           : stampedChangeDone(now.stamp)));
+    return false;
 }
 
 // Why the new name is refused, or nothing; the name is checked as typed.
@@ -120,6 +143,8 @@ QStringList performYearEnd(Session &session, DataModule &data, const QString &ne
     if (!hold)
         return errors;
     try {
+        if (!periodStillStands(session, data, period))
+            return errors;
         writeAnsiLines(errorFile, errors);
         if (!canBecomeFolder(session.dataRoot, newName)) {
             session.prompt.error(InvalidNewName);

@@ -35,11 +35,12 @@ bool periodHasEnded(DataModule &data)
 
 // The posting and the reset in one transaction; the pay sheets without an
 // employee row, or nothing when the posting stopped or failed.
-std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver &handOver)
+std::optional<QList<int>> postAndReset(DataModule &data, const PayrollAsAsked &asked,
+                                       const EmpMonthHandOver &handOver)
 {
     Session &session = data.session();
     const PostingTables tables(data);
-    const std::optional<PostingPlan> plan = confirmPosting(data);
+    const std::optional<PostingPlan> plan = confirmPosting(data, asked);
     if (!plan)
         return std::nullopt;
     auto hold = holdOpenPayroll(session, HeldFor::Posting);
@@ -76,13 +77,16 @@ bool updatePeriod(DataModule &data, const PeriodUpdateDialogs &dialogs)
         session.prompt.inform(NotYetEnded);
         return false;
     }
+    // Read before the first check: what another computer's step changes after
+    // it is refused once the payroll is held.
+    const PayrollAsAsked asked = readPayrollAsAsked(data);
     checkDebtTable(data);
     if (!paidSheetsAsProcessed(data) || !empHandOverFitsUpdate(data))
         return false;
     const std::optional<EmpMonthHandOver> handOver = dialogs.empMonth();
     if (!handOver || !dialogs.warning(periodWarningOf(data)))
         return false;
-    const std::optional<QList<int>> withoutEmployee = postAndReset(data, *handOver);
+    const std::optional<QList<int>> withoutEmployee = postAndReset(data, asked, *handOver);
     if (!withoutEmployee)
         return false;
     removePostedEmpHandOver(session);

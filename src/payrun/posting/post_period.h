@@ -16,6 +16,7 @@
 #include "core/scoped_open.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace velder {
@@ -40,21 +41,33 @@ private:
     ScopedOpen company_, periods_, accounts_, paySheet_;
 };
 
+// What the update read before its first question that another computer's
+// step moves: the pay sheets' stamp, which a period update, "Set Current
+// Period" and a restore write anew (pay_sheet_stamp.h), and the last
+// processing, whose figures the EMP201 month dialog showed.
+struct PayrollAsAsked {
+    QVariant paySheetStamp;
+    QString processing; // the record's identity; empty where there is none
+};
+PayrollAsAsked readPayrollAsAsked(DataModule &data);
+
 // What the checks found: the period to post.
 struct PostingPlan {
     int period = 0;            // the company's current period
     bool postedBefore = false; // its row said "JA": this is a second posting
+    PayrollAsAsked asked;
 };
 
 // The refusals and questions, asked before the payroll is held so that no
 // question left open keeps another computer out: the access level, the last
 // warning and the period row (missing, or posted already and not confirmed).
 // Nothing when the posting stops; the messages have been shown.
-std::optional<PostingPlan> confirmPosting(DataModule &data);
+std::optional<PostingPlan> confirmPosting(DataModule &data, const PayrollAsAsked &asked);
 
 // Once the payroll is held: what the questions relied on, read again and
-// refused where another computer changed it meanwhile (the current period
-// and its row, the paid pay sheets as the last processing left them,
+// refused where another computer changed it meanwhile, naming what it did
+// (the stamp and the processing as asked, the current period and its row,
+// the paid pay sheets as the last processing left them,
 // paid_sheets_as_processed.h), then a negative net pay on any pay sheet and,
 // when the next period must be added, a pay frequency without a length.
 // False when the posting stops; the messages have been shown.

@@ -131,6 +131,30 @@ QString withUnheldCause(Session &session, const QString &refusal)
 
 } // namespace
 
+bool processedSheetsStillStand(DataModule &data, const ProcessedPaySheets &processed)
+{
+    ProcessedPaySheets now;
+    digestPaySheetsAsTheyAre(data, Filter(), now);
+    now.digest();
+    QHash<int, QString> digests;
+    for (qsizetype sheet = 0; sheet < now.numbers().size(); ++sheet)
+        digests.insert(now.numbers()[sheet], now.paySheetDigests()[sheet]);
+    QList<int> changed;
+    for (qsizetype sheet = 0; sheet < processed.numbers().size(); ++sheet) {
+        const int number = processed.numbers()[sheet];
+        if (digests.value(number) != processed.paySheetDigests()[sheet])
+            changed.append(number);
+    }
+    if (changed.isEmpty())
+        return true;
+    data.session().prompt.warn(
+        QStringLiteral("Another computer stored values of these pay sheets or their employees "
+                       "while the processing ran: %1. Please click on VERWERK/PROCESS and process "
+                       "them again.")
+            .arg(namedPaySheets(data, changed).join(QStringLiteral(", "))));
+    return false;
+}
+
 bool paidSheetsAsProcessed(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;

@@ -11,10 +11,16 @@
 namespace velder {
 
 class DataModule;
+class ProcessedPaySheets;
 
 // False after naming the pay sheets that stop the posting and what to do:
 // paid ones without an employee record (an error), and paid ones the last
 // processing did not process, changed since, or processed and now unpaid.
 bool paidSheetsAsProcessed(DataModule &data);
+
+// After a processing committed: false after naming the pay sheets it
+// processed whose values (or their employee's) another computer stored anew
+// while it ran, and what to do.  `processed` is digested.
+bool processedSheetsStillStand(DataModule &data, const ProcessedPaySheets &processed);
 
 } // namespace velder

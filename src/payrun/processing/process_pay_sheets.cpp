@@ -9,10 +9,12 @@
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
 #include "data/recordrules/employee_rules.h"
+#include "payrun/processing/paid_sheets_as_processed.h"
 #include "payrun/processing/pay_run_refusals.h"
 #include "payrun/processing/process_command.h"
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
+#include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/table/details_held.h"
 #include "platform/db/table/rising_key_finder.h"
@@ -273,6 +275,10 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     if (!walkedWithTheChecksAlong(walk, processed))
         walkPaySheets(walk, Checks::Before, processed.emplace());
     recordProcessing(recordFolder, *processed, session.now(), period);
+    // On SQLite files the run's transaction kept every other computer's store
+    // out; on a server they land meanwhile.
+    if (session.databases.connection().server())
+        processedSheetsStillStand(data, *processed);
     if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
         data.employees.refresh();
 }

@@ -8,10 +8,11 @@
 // each pay sheet and its employee's leave totals.  The run is one
 // transaction, with the overtime rates when it works them out again: an error
 // names the employee ("Employee 5: ...") and leaves every pay sheet and
-// employee as they were.  The record of the last
-// processing (processing_record.h) goes when the run starts and names the
-// run's pay sheets once it committed.  A selection of no pay sheet is refused
-// ("Nothing was processed") before anything changes.
+// employee as they were.  The record of the last processing
+// (processing_record.h) goes when the run starts and names the run's pay
+// sheets once it committed; on a server the run then names the pay sheets
+// another computer stored anew while it ran.  A selection of no pay sheet is
+// refused ("Nothing was processed") before anything changes.
 #pragma once
 
 #include "payrun/processing/processing_steps.h"

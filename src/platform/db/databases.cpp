@@ -5,6 +5,8 @@
 #include "platform/db/connection/server_address.h"
 #include "platform/db/connection/server_connection.h"
 #include "platform/db/copies/database_copy.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/transactions/held_database.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 
@@ -290,6 +292,13 @@ void Databases::load(const QString &folder, const QString &sourceFile)
         throw;
     }
     release(schema);
+}
+
+void Databases::requireFileInPlace(const QString &folder)
+{
+    const HeldDatabase hold(*this, folder);
+    if (connection_->fileMoved(hold.schema().toUtf8()))
+        throw payrollReplaced();
 }
 
 void Databases::forget(const QString &folder)

@@ -104,6 +104,10 @@ public:
     // are there raises.
     void folderMoved(const QString &from, const QString &to);
     void folderRemoved(const QString &folder);
+    // Raises PayrollReplaced where another computer's restore replaced the
+    // folder's file since this connection opened it: what it reads is then
+    // of the file replaced.  Nothing on a server.
+    void requireFileInPlace(const QString &folder);
 
     // A table found once is remembered until the connection runs what may
     // change the tables (Connection::schemaChanges: DDL, ATTACH, DETACH, a

@@ -52,6 +52,13 @@ public:
     using Error::Error;
 };
 
+inline PayrollReplaced payrollReplaced()
+{
+    return PayrollReplaced(
+        QStringLiteral("The payroll was replaced (restored) on another computer since it was "
+                       "opened here; nothing was saved. Close the payroll and open it again."));
+}
+
 // Another computer stored a value in a field of a row after this program read
 // it and before its edit was stored; nothing of the edit was written.
 class ChangedElsewhere : public Error {

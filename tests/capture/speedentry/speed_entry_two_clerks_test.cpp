@@ -120,6 +120,15 @@ public:
         enterInCell();
     }
 
+    // The clerk goes down to the next employee's row.
+    void goDown()
+    {
+        QApplication::setActiveWindow(&form);
+        view_->setFocus();
+        QTest::keyClick(view_, Qt::Key_Down);
+    }
+    int currentRow() const { return view_->currentIndex().row(); }
+
     QString stored() { return storedValue(fixture, QStringLiteral("BSTAAT"), 1, field_); }
     QString shown() const { return cell_.data(Qt::EditRole).toString(); }
     QStringList errors() const { return errorsTold(fixture.prompt); }
@@ -175,8 +184,10 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
 }
 
 // The other computer's update holds the payroll at the clerk's Enter: refused
-// as running elsewhere with the typing kept; entered again after the update,
-// refused once more naming the period it now goes into; a third time, stored.
+// as running elsewhere with the typing kept, also when he then goes down to
+// the next row, which leaves him on his typing; entered again after the
+// update, refused once more naming the period it now goes into; a third
+// time, stored.
 TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNextStore)
 {
     for (const PeriodCell &entry : PeriodCells) {
@@ -192,17 +203,22 @@ TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNex
         enterInCell();
         EXPECT_EQ(clerk.errors(), QStringList{postingRunning().message()});
         EXPECT_EQ(clerk.shown(), entry.typed);
+        clerk.goDown();
+        EXPECT_EQ(clerk.errors(), QStringList(2, postingRunning().message()));
+        EXPECT_EQ(clerk.currentRow(), 0);
+        EXPECT_EQ(clerk.shown(), entry.typed);
         ASSERT_TRUE(clerk.another.letGoOn());
         ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's update failed";
 
         clerk.enterAgain();
-        EXPECT_EQ(clerk.errors(), (QStringList{postingRunning().message(), UpdatedToTwo}));
-        EXPECT_EQ(clerk.storedWhileShown, (QStringList{before, before}));
+        EXPECT_EQ(clerk.errors(), (QStringList{postingRunning().message(),
+                                               postingRunning().message(), UpdatedToTwo}));
+        EXPECT_EQ(clerk.storedWhileShown, (QStringList{before, before, before}));
         EXPECT_EQ(clerk.stored(), before);
         EXPECT_EQ(clerk.shown(), entry.typed);
 
         clerk.enterAgain();
-        EXPECT_EQ(clerk.errors().size(), 2);
+        EXPECT_EQ(clerk.errors().size(), 3);
         EXPECT_EQ(clerk.stored(), entry.typed);
     }
 }

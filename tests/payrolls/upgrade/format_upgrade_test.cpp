@@ -45,10 +45,11 @@ public:
     QStringList calls;
 };
 
-const QStringList StepKeys = {
-    "2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g", "2016i", "2019",  "2019d",
-    "2021d", "2025",  "2025c", "2025d",  "2026b", "2026d", "2026e", "2026f", "2026g", "2026h",
-    "2026i", "2026j", "2026k", "2026l",  "2026m", "2026n", "2026o", "2026p", "2026q", "2026r"};
+const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u", "2016g",
+                              "2016i", "2019",  "2019d", "2021d",  "2025",  "2025c", "2025d",
+                              "2026b", "2026d", "2026e", "2026f",  "2026g", "2026h", "2026i",
+                              "2026j", "2026k", "2026l", "2026m",  "2026n", "2026o", "2026p",
+                              "2026q", "2026r", "2026s"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -138,8 +139,17 @@ struct Installation {
     {
         recordFormat(*fixture.databases, fixture.payrollFolder, format);
         fixture.databases->createTable(fixture.dataRoot, *tableCatalogue().find(table));
-        for (const QString &folder : {fixture.payrollFolder, fixture.dataRoot})
+        for (const QString &folder : {fixture.payrollFolder, fixture.dataRoot}) {
+            for (const QString &index : fieldIndexes(folder, table, field))
+                execute(folder, QStringLiteral("DROP INDEX {db}.\"%1\"").arg(index));
             execute(folder, QStringLiteral("ALTER TABLE {db}.%1 DROP COLUMN %2").arg(table, field));
+        }
+    }
+
+    // The indexes of `table` named after `field`, as the catalogue names them.
+    QStringList fieldIndexes(const QString &folder, const QString &table, const QString &field)
+    {
+        return fixture.databases->indexNames(folder, table).filter(field, Qt::CaseInsensitive);
     }
 
     void expectTheFieldInPayrollAndTemplate(const QString &table, const QString &field)
@@ -372,8 +382,9 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
     {
         const PayrollHold posting(otherComputer, held);
 
-        EXPECT_EQ(described(setup.run()),
-                  QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p 2026q 2026r")});
+        EXPECT_EQ(
+            described(setup.run()),
+            QStringList{QStringLiteral("Tweede: 2026l 2026m 2026n 2026o 2026p 2026q 2026r 2026s")});
         EXPECT_EQ(setup.fixture.prompt.texts(),
                   QStringList{QStringLiteral(
                       "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
@@ -385,8 +396,9 @@ TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
             setup.column(held, QStringLiteral("UreOpstel"), QStringLiteral("Dag")).isEmpty());
     }
 
-    EXPECT_EQ(described(setup.run()),
-              QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p 2026q 2026r")});
+    EXPECT_EQ(
+        described(setup.run()),
+        QStringList{QStringLiteral("Eerste: 2026l 2026m 2026n 2026o 2026p 2026q 2026r 2026s")});
     EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
@@ -607,7 +619,8 @@ TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndDaysMarkAndTheirEditsStill
     const struct {
         const char *before;
         const char *field;
-    } cases[] = {{"2026n", "Stempel"}, {"2026q", "Hoev1Dae"}};
+        int indexes; // the stamp is read by an index of its own
+    } cases[] = {{"2026n", "Stempel", 1}, {"2026q", "Hoev1Dae", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
         Installation setup;
@@ -622,6 +635,7 @@ TEST(FormatUpgrade, ThePaySheetsGetAnEmptyEditStampAndDaysMarkAndTheirEditsStill
         setup.run();
 
         setup.expectTheFieldInPayrollAndTemplate(paySheet, field);
+        EXPECT_EQ(setup.fieldIndexes(payroll, paySheet, field).size(), c.indexes);
         EXPECT_EQ(setup.column(payroll, paySheet, field), (QStringList{"-", "-"}));
         auto sheet = setup.fixture.openTable(paySheet);
         sheet->first();

@@ -9,6 +9,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
 #include "support/payroll_fixture.h"
+#include "support/period_moved_elsewhere.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,28 @@ TEST_F(YearEndTest, NameChecksStopTheRunWithTheirTexts)
             EXPECT_EQ(errorListLines(), QStringList{"stale line"});
     }
     EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains(NextYearName));
+}
+
+// Another computer, in a process of its own, sets the current period while
+// the year end asks its last warning: answered, the year end makes nothing
+// and says what happened.
+TEST_F(YearEndTest, APeriodSetElsewhereWhileItAskedStopsTheRun)
+{
+    addRow(QStringLiteral("BSTAAT"), {{"Nommer", "1"}});
+    PeriodMovedElsewhere another(fixture);
+    for (int i = 0; i < 3; ++i)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    const auto period = confirmYearEnd(*fixture.session, *fixture.data, NextYearName);
+    ASSERT_TRUE(period);
+    ASSERT_EQ(another.setPeriodTwo(), 0) << "the other computer's step failed";
+    const QStringList before = dataRootEntries();
+
+    performYearEnd(*fixture.session, *fixture.data, NextYearName, *period);
+
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "Another computer set the current period to 2 meanwhile; the year end did not "
+              "start. Start it again for the period now current.");
+    EXPECT_EQ(dataRootEntries(), before);
 }
 
 TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)

@@ -5,7 +5,8 @@
 // message takes the focus from the next box; stored only when the clerk
 // leaves a box again, in the period the refusal named.  The other
 // computer's update, its last warning open, keeps no pay sheet shut and
-// checks again, once it holds the payroll, what its questions relied on; an
+// checks again, once it holds the payroll, what its questions relied on
+// (the period, the processing, the payroll a restore replaces); an
 // update under way refuses the pay sheet's opening without a word of typing;
 // a pay sheet whose typing a restore refused closes.
 #include "data/paysheet/pay_sheet_stamp.h"
@@ -247,6 +248,12 @@ protected:
                   "closes. Close the payroll and open it again.");
     }
 
+    QStringList declaredPaye()
+    {
+        return tableRows(payroll.fixture, QStringLiteral("EMP_Detail"), QStringLiteral("COUNT(*)"),
+                         QStringLiteral("WHERE Code = 'PAYE'"));
+    }
+
     QStringList periodRows()
     {
         return tableRows(payroll.fixture, QStringLiteral("PERIODES"),
@@ -351,43 +358,84 @@ TEST_F(TwoClerksPaySheetTest, AnUpdatesOpenLastWarningKeepsNoPaySheetShut)
     EXPECT_EQ(periodRows(), (QStringList{"1|NEE", "2|NEE"}));
 }
 
-// Another computer moves the period on while the update asks its last
-// warning: the update, answered, posts nothing and says why.
-TEST_F(TwoClerksPaySheetTest, AnUpdateWhosePeriodMovedOnWhileItAskedPostsNothing)
+// Another computer moves the period on, processes the pay sheets again (25
+// hours more for employee 1) or restores a backup made before employee 1's
+// hours went from 20 to 23 and were processed, while the update asks its
+// last warning: the update, answered, posts and declares nothing and says
+// what the other computer did.
+TEST_F(TwoClerksPaySheetTest, AnUpdateWhosePayrollMovedOnWhileItAskedPostsNothing)
 {
+    const PayrollPlace place{payroll.fixture.dataRoot, PayrollFixture::PayrollName};
+    const QString archive = QDir(payroll.fixture.programFolder)
+                                .filePath(PayrollFixture::PayrollName + QStringLiteral(".ZIP"));
+    const auto hoursOfEmployeeOne = [this](const char *hours) {
+        storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Hoev1",
+                                 QString::fromLatin1(hours));
+    };
+    storeFromAnotherComputer(payroll.fixture, QStringLiteral("BSTAAT"), 1, "Betaal",
+                             QStringLiteral("Betaal"));
+    hoursOfEmployeeOne("20");
+    recordPaySheetsProcessed(payroll.fixture);
+    writePayrollArchive(*payroll.fixture.databases, place, archive);
+    const QString restored =
+        payroll.fixture.server.address()
+            ? QStringLiteral("Another computer restored the payroll meanwhile; nothing "
+                             "was posted. The pay sheets are now as its backup holds "
+                             "them: process them, check the payslips and start the "
+                             "update again.")
+            : payrollReplaced().message();
     const struct {
         const char *name;
+        std::function<void()> before; // this computer's, before the update asks
         std::function<void()> meanwhile;
-        QStringList periods;
+        QString said;
     } cases[] = {
-        {"Set Current Period",
-         [this] { setPeriod(*payroll.fixture.openDatabases(), 2); },
-         {"1|NEE", "2|NEE"}},
-        {"another update",
+        {"another processing", [] {},
+         [&] {
+             hoursOfEmployeeOne("45");
+             recordPaySheetsProcessed(payroll.fixture);
+         },
+         "Another computer processed the pay sheets again meanwhile; nothing was posted. The "
+         "figures this update showed are of the processing before: run the reports again, then "
+         "UPDATE the period."},
+        {"Set Current Period", [] {}, [this] { setPeriod(*payroll.fixture.openDatabases(), 2); },
+         "Another computer set the current period to 2 meanwhile; nothing was posted. Start the "
+         "update again for the period now current."},
+        {"another update", [] {},
          [this] {
              Clerk other(payroll.fixture);
              other.prompt.queueAnswer(Answer::Yes);
              EXPECT_TRUE(updateKilledPayroll(*other.data));
          },
-         {"1|JA", "2|NEE"}},
+         "Another computer updated the period to 2 meanwhile; nothing was posted. Start the "
+         "update again for the period now current."},
+        {"a restore",
+         [&] {
+             hoursOfEmployeeOne("23");
+             recordPaySheetsProcessed(payroll.fixture);
+         },
+         [&] { restorePayrollArchive(*payroll.fixture.openDatabases(), place, archive); },
+         restored},
     };
-    recordPaySheetsProcessed(payroll.fixture);
-    const QString movedOn = QStringLiteral(
-        "Another computer updated period 1, set another current period or restored the payroll "
-        "meanwhile; nothing was posted. Start the update again for the period now current.");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        c.before();
         const pid_t child = updateAskingItsLastWarning();
         ASSERT_GT(child, 0);
         ASSERT_TRUE(awaitOtherComputer(child)) << "the other computer did not ask";
         c.meanwhile();
+        // as the payroll stands where the clerk's update would write
+        const QStringList periods = periodRows();
+        const QStringList declared = declaredPaye();
         letOtherComputerGoOn();
         ASSERT_EQ(exitCode(child), 0) << "the other computer's update failed";
-        EXPECT_EQ(told(), movedOn);
-        EXPECT_EQ(periodRows(), c.periods);
+        EXPECT_EQ(told(), c.said);
+        EXPECT_EQ(periodRows(), periods);
+        EXPECT_EQ(declaredPaye(), declared);
         setPeriod(*payroll.fixture.openDatabases(), 1); // the next case's
     }
 }
+
 // An update under way on the other computer: the pay sheet does not open,
 // and the refusal speaks of no typing.
 TEST_F(TwoClerksPaySheetTest, APaySheetOpenedWhileAnotherUpdatesSaysNothingOfTyping)

@@ -195,7 +195,8 @@ TEST(PostPeriodTest, TheChecksBeforeAPostingReadThePaySheetsTogether)
     BackendCalls calls(*payroll.fixture.databases);
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     const auto progress = payroll.fixture.prompt.progress();
-    const std::optional<PostingPlan> plan = confirmPosting(*payroll.fixture.data);
+    const std::optional<PostingPlan> plan =
+        confirmPosting(*payroll.fixture.data, readPayrollAsAsked(*payroll.fixture.data));
     ASSERT_TRUE(plan);
     ASSERT_TRUE(postingStillStands(*payroll.fixture.data, *plan, *progress));
     EXPECT_LT(calls.count(), 80);

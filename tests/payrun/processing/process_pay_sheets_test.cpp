@@ -1,5 +1,6 @@
 // The pay run's walk over the selected pay sheets: what it stores on the pay
-// sheets and the employees, and that a run that fails stores nothing.
+// sheets and the employees, that a run that fails stores nothing, and that
+// a run names what another computer stored meanwhile.
 #include "core/emp_handover.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
@@ -21,6 +22,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace velder {
@@ -805,6 +808,64 @@ TEST_F(ProcessingPayroll, TheRecordNamesThePeriodProcessed)
         readProcessingRecord(empHandOverFolder(*fixture.session));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->period, (ProcessedPeriod{3, QDate(2025, 5, 31)}));
+}
+
+// Another computer, in a process of its own, stores employee 1's levy
+// registration once the run has read it (a run that keeps the leave totals
+// as they are writes nothing of the employee): on a server the store lands
+// and the run, once done, names the employee; on the SQLite files the run's
+// transaction keeps the store out, refused as in use.
+TEST_F(ProcessingPayroll, AStoreAnotherComputerMakesWhileTheRunWalksIsNamedWhenItEnds)
+{
+    class StoringMeanwhile : public ProcessingProgress {
+    public:
+        explicit StoringMeanwhile(PayrollFixture &fixture) : fixture_(fixture) {}
+        void reset(ProcessingBar, int) override {}
+        void step(ProcessingBar) override
+        {
+            if (stored_)
+                return;
+            const pid_t child = fork();
+            if (child == 0) {
+                int code = 1;
+                try {
+                    const auto otherComputer = fixture_.openDatabases();
+                    otherComputer->connection().setBusyTimeout(200);
+                    Table master(*otherComputer, QStringLiteral("AANSTEL"));
+                    master.setDatabaseFolder(fixture_.payrollFolder);
+                    master.open();
+                    master.locate({QStringLiteral("Nommer")}, {1});
+                    master.edit();
+                    master.field("SkillsDev").setString(QStringLiteral("Ongeregistreer"));
+                    master.post();
+                    code = 0;
+                } catch (...) {
+                }
+                _exit(code);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            stored_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            tried_ = true;
+        }
+        bool tried_ = false;
+        bool stored_ = false;
+
+    private:
+        PayrollFixture &fixture_;
+    };
+    options.leaveBalances = false;
+    options.leaveEqualsIncrement = false;
+    StoringMeanwhile meanwhile(fixture);
+    processPaySheets(*fixture.data, options, meanwhile);
+
+    ASSERT_TRUE(meanwhile.tried_);
+    const bool onServer = fixture.server.address().has_value();
+    EXPECT_EQ(meanwhile.stored_, onServer);
+    const QStringList named = {QStringLiteral(
+        "Another computer stored values of these pay sheets or their employees while the "
+        "processing ran: 1. Please click on VERWERK/PROCESS and process them again.")};
+    EXPECT_EQ(fixture.prompt.texts(), onServer ? named : QStringList());
 }
 
 } // namespace

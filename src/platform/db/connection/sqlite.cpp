@@ -36,10 +36,7 @@ constexpr size_t MostIdleStatements = 256;
     if (primary == SQLITE_BUSY)
         throw payrollInUse();
     if (code == SQLITE_READONLY_DBMOVED)
-        throw PayrollReplaced(
-            QStringLiteral("The payroll was replaced (restored) on another computer since "
-                           "it was opened here; nothing was saved. Close the payroll and "
-                           "open it again."));
+        throw payrollReplaced();
     throw Error(reason);
 }
 
@@ -128,6 +125,15 @@ void Connection::setBusyTimeout(int milliseconds)
     if (server_)
         return server_->setBusyTimeout(milliseconds);
     sqlite3_busy_timeout(db_, milliseconds);
+}
+
+bool Connection::fileMoved(const QByteArray &schema) const
+{
+    int moved = 0;
+    return db_ &&
+           sqlite3_file_control(db_, schema.constData(), SQLITE_FCNTL_HAS_MOVED, &moved) ==
+               SQLITE_OK &&
+           moved != 0;
 }
 
 qint64 Connection::lastInsertRowId() const

@@ -64,6 +64,10 @@ public:
     // Runs SQL without parameters or results (pragmas, DDL built from our own names).
     void execute(const QString &sql);
     qint64 lastInsertRowId() const;
+    // Whether the file of the database `schema` was moved or removed since
+    // this connection opened it (another computer's restore replaced it);
+    // false on a server.
+    bool fileMoved(const QByteArray &schema) const;
     // Whether a transaction is open (SQLite ends one by itself after some errors).
     bool inTransaction() const;
     // Whether the last failure was another connection's lock outlasting the busy timeout.

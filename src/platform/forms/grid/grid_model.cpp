@@ -275,6 +275,14 @@ void GridModel::postCell()
         cancel();
 }
 
+bool GridModel::storeKeptCells()
+{
+    if (!refusals_ || !pending_ || pending_->isNew)
+        return true;
+    postCell();
+    return !pending_;
+}
+
 QVariant GridModel::shownStamp(int row) const
 {
     return row < rows_.stamps.size() ? rows_.stamps[row] : QVariant();

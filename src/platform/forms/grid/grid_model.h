@@ -105,6 +105,12 @@ public:
     // one it showed, raises ChangedElsewhere: the grid then shows what is
     // stored, with the typed texts kept for a second post().
     void post();
+    // With each cell posted at once (PostCells): the row of a record whose
+    // typing a refusal kept is stored before the grid leaves it; false where
+    // it is refused again, said, with the typing kept on its row.  True for
+    // any other model or row (a new one the grid leaves as before), and once
+    // the row is stored or its typing dropped.
+    bool storeKeptCells();
     void cancel();
     void deleteRow(int row);
 

@@ -21,8 +21,17 @@ RecordGridWidget::RecordGridWidget(GridModel *model, Table &table,
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setStretchLastSection(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (!showing_ && current.isValid() && current.row() != table_.recNo())
+            [this](const QModelIndex &current, const QModelIndex &before) {
+                if (showing_ || !current.isValid())
+                    return;
+                if (before.isValid() && !model_->storeKeptCells()) {
+                    // The typing a refusal kept stays on its row, as it said.
+                    showing_ = true;
+                    setCurrentIndex(before);
+                    showing_ = false;
+                    return;
+                }
+                if (current.row() != table_.recNo())
                     rowChosen_(current.row());
             });
 }

@@ -2,7 +2,9 @@
 // current record follow each other: choosing another row calls the form's
 // `rowChosen` (which moves the table), and showCurrent() shows the rows afresh
 // on the table's record.  A cell its model lets be typed into is edited as in
-// any grid: double-click, F2 or typing; a check box by click or space.
+// any grid: double-click, F2 or typing; a check box by click or space.  A row
+// whose typing a refusal kept is stored before another row is chosen, and
+// stays current, its typing shown, where it is refused again.
 #pragma once
 
 #include <QTableView>

@@ -43,8 +43,8 @@ void requirePeriodsOfTheFrequency(Databases &databases, const QString &folder,
             QDate::fromString(periods.value(QStringLiteral("Begindatum")).toString(), Qt::ISODate),
             QDate::fromString(periods.value(QStringLiteral("Einddatum")).toString(), Qt::ISODate));
         if (!misfit.isEmpty())
-            throw Error(
-                QStringLiteral("Period %1, %2: %3").arg(QString::number(number), misfit, consequence));
+            throw Error(QStringLiteral("Period %1, %2: %3")
+                            .arg(QString::number(number), misfit, consequence));
     }
 }
 

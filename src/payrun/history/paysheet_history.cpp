@@ -15,8 +15,10 @@
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
+#include "setup/periods/period_of_the_frequency.h"
 
 #include <QHash>
+#include <QSet>
 #include <array>
 #include <functional>
 
@@ -62,6 +64,22 @@ void changeRowsInView(DataModule &data, Take take, Change change)
 bool paid(Table &history)
 {
     return history.field("Betaal").asString() == PaidMark;
+}
+
+bool paidAndRegistered(Table &history)
+{
+    return paid(history) && history.field("WVF").asString() == Registered;
+}
+
+// The periods of the paid, registered rows in view.
+QSet<int> periodsToRecalculate(Table &history)
+{
+    QSet<int> periods;
+    for (history.first(); !history.eof(); history.next())
+        if (paidAndRegistered(history))
+            periods.insert(int(history.field("Periode").asInteger()));
+    history.first();
+    return periods;
 }
 
 // The sums of `Hoev` of the clocked accounts (1 to 3) in the payment history, by period,
@@ -225,29 +243,31 @@ void recalculateUif(DataModule &data)
             limits.floor = Money::fromUnits(accounts.value(QStringLiteral("Vloer")).toLongLong());
         }
     }
-    limits.periodCeiling =
-        periodUifCeiling(monthlyCeiling, data.company.field("BetaalPeriode").asString());
-    changeRowsInView(
-        data,
-        [](Table &history) {
-            return paid(history) && history.field("WVF").asString() == Registered;
-        },
-        [&](Table &history) {
-            PercentageSum uif;
-            Money subject;
-            for (int line = 0; line < 10; ++line) {
-                const Money amount =
-                    history.field(QStringLiteral("Bedr%1").arg(line + 1)).asMoney();
-                uif.add(amount, percent[line]);
-                if (percent[line] > 0)
-                    subject += amount;
-            }
-            Field contribution = history.field("Bedrag2");
-            if (subject <= limits.periodCeiling)
-                history.field("Opmerking")
-                    .setString(UifEdited + contribution.asMoney().toShortestString());
-            contribution.setMoney(uifContribution(uif, subject, limits));
-        });
+    const QString frequency = data.company.field("BetaalPeriode").asString();
+    // A posted period keeps no frequency of its own: one of another length
+    // would be capped at the wrong ceiling.
+    requirePeriodsOfTheFrequency(
+        data.session().databases, data.allPaymentHistory.databaseFolder(), frequency,
+        periodsToRecalculate(data.allPaymentHistory),
+        QStringLiteral("its UIF would be recalculated under the ceiling of such a period. Show "
+                       "only periods of the pay frequency, or choose the pay frequency its "
+                       "dates are, and recalculate again. Nothing was recalculated."));
+    limits.periodCeiling = periodUifCeiling(monthlyCeiling, frequency);
+    changeRowsInView(data, paidAndRegistered, [&](Table &history) {
+        PercentageSum uif;
+        Money subject;
+        for (int line = 0; line < 10; ++line) {
+            const Money amount = history.field(QStringLiteral("Bedr%1").arg(line + 1)).asMoney();
+            uif.add(amount, percent[line]);
+            if (percent[line] > 0)
+                subject += amount;
+        }
+        Field contribution = history.field("Bedrag2");
+        if (subject <= limits.periodCeiling)
+            history.field("Opmerking")
+                .setString(UifEdited + contribution.asMoney().toShortestString());
+        contribution.setMoney(uifContribution(uif, subject, limits));
+    });
 }
 
 void importHoursFromHistory(DataModule &data)

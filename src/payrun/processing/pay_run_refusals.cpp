@@ -1,7 +1,6 @@
 // The checks a pay run and a posting make before they write.
 #include "payrun/processing/pay_run_refusals.h"
 
-#include "core/pay_frequencies.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -11,7 +10,7 @@
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "setup/payrules/line_one_pay.h"
-#include "setup/periods/pay_periods.h"
+#include "setup/periods/period_of_the_frequency.h"
 
 #include <QSet>
 
@@ -33,28 +32,21 @@ void requirePeriodOfTheFrequency(DataModule &data)
     const ScopedOpen company(data.company);
     data.company.first();
     const QString frequency = data.company.field("BetaalPeriode").asString();
-    const PeriodDays days = periodDays(frequency);
     // A view of its own: the periods page keeps the data module's on its row.
     const auto periods = openTableIn(data.session().databases, data.periods.databaseFolder(),
                                      data.periods.tableName());
-    if (days.most == 0 || !periods->findKey({data.company.field("Periode").asInteger()}))
+    if (!periods->findKey({data.company.field("Periode").asInteger()}))
         return;
-    const QDate first = periods->field("Begindatum").asDate();
-    const QDate last = periods->field("Einddatum").asDate();
-    if (!first.isValid() || !last.isValid() || days.holds(int(first.daysTo(last)) + 1))
+    const QString misfit = frequencyMisfit(frequency, periods->field("Begindatum").asDate(),
+                                           periods->field("Einddatum").asDate());
+    if (misfit.isEmpty())
         return;
-    const QString frequencyDays =
-        days.fewest == days.most ? QStringLiteral("%1 days").arg(days.most)
-                                 : QStringLiteral("%1 to %2 days").arg(days.fewest).arg(days.most);
-    throw Error(QStringLiteral("The current period, %1, holds %2 days, but a period of the pay "
-                               "frequency \"%3\" holds %4: its pay would be taxed and its UIF "
+    throw Error(QStringLiteral("The current period, %1: its pay would be taxed and its UIF "
                                "capped as such a period's. On the pay sheet's \"Periodes\" page "
-                               "give the period the dates of one \"%3\" period, or choose the "
-                               "pay frequency its dates are, and process again. Nothing was "
+                               "give the period the dates of one \"%2\" period, or choose the pay "
+                               "frequency its dates are, and process again. Nothing was "
                                "processed.")
-                    .arg(periodDaysText(first, last))
-                    .arg(first.daysTo(last) + 1)
-                    .arg(frequency, frequencyDays));
+                    .arg(misfit, frequency));
 }
 
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master)

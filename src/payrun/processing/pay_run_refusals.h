@@ -26,8 +26,8 @@ void requireNetPayRounding(DataModule &data);
 
 // Raises Error naming the current period's dates and the company's pay
 // frequency `BetaalPeriode` when the period holds more or fewer days than a
-// period of that frequency (core/pay_frequencies.h): its pay would be taxed
-// and its UIF capped as another length's.  A current period without a row or
+// period of that frequency (setup/periods/period_of_the_frequency.h): its pay
+// would be taxed and its UIF capped as another length's.  A current period without a row or
 // its dates, or a frequency none of the seven, is not judged here.
 void requirePeriodOfTheFrequency(DataModule &data);
 

@@ -20,6 +20,7 @@
 #include "platform/text/cp1252.h"
 #include "setup/accounts/accounts.h"
 #include "setup/periods/pay_periods.h"
+#include "setup/periods/period_of_the_frequency.h"
 
 #include <QHash>
 
@@ -36,6 +37,7 @@ struct AdjustmentSettings {
     int currentPeriod = 0;
     int year = 0;
     QString tables;
+    QString frequency;         // BetaalPeriode
     double periodsPerYear = 1; // n
     PrintRanges ranges;
 };
@@ -52,8 +54,9 @@ AdjustmentSettings readSettings(DataModule &data)
     settings.currentPeriod = int(company.field("Periode").asInteger());
     settings.year = int(company.field("Belastingjaar").asInteger());
     settings.tables = company.field("BelastingTabelle").asString();
+    settings.frequency = company.field("BetaalPeriode").asString();
     // A frequency none of the seven counts one period a year.
-    const double periods = periodsPerYear(company.field("BetaalPeriode").asString());
+    const double periods = periodsPerYear(settings.frequency);
     settings.periodsPerYear = periods > 0 ? periods : 1;
     return settings;
 }
@@ -81,6 +84,18 @@ QDate periodDate(DataModule &data, int period, const char *field)
     if (query.eof())
         throw Error(QStringLiteral("Period %1 is not in the pay periods").arg(period));
     return dateOf(query.value(QString::fromLatin1(field)));
+}
+
+// The tax is annualised by the payroll's frequency, which a posted period does
+// not keep: one of another length would be taxed as a period of this one.
+void requireChosenPeriodsOfTheFrequency(DataModule &data, const AdjustmentSettings &settings)
+{
+    requirePeriodsOfTheFrequency(
+        data.session().databases, data.paySheet.databaseFolder(), settings.frequency,
+        periodNumbers(settings.firstPeriod, settings.lastPeriod),
+        QStringLiteral("its pay would be taxed as such a period's. Choose periods of the pay "
+                       "frequency, or the pay frequency their dates are, and calculate again. "
+                       "No pay sheet was adjusted."));
 }
 
 ChosenPeriods chosenPeriods(DataModule &data, const AdjustmentSettings &settings)
@@ -269,10 +284,11 @@ void adjustTax(DataModule &data, AdjustmentYear year)
 {
     Session &session = data.session();
     const QString path = findCaseInsensitive(session.payrollFolder, AdjustmentReportName);
+    const AdjustmentSettings settings = readSettings(data);
+    requireChosenPeriodsOfTheFrequency(data, settings);
     AdjustmentReport report;
     report.rule();
     try {
-        const AdjustmentSettings settings = readSettings(data);
         calculate(data, year, settings, report);
         writeAnsiLines(path, report.lines());
         if (year == AdjustmentYear::Current && data.periods.isActive())

@@ -8,7 +8,9 @@
 // PAYE in the employee master.  The changes to the pay sheets are one
 // transaction: a date error, missing tax tables or an answer that cannot be
 // read stops the calculation with its message and leaves every pay sheet as
-// it was, while the report keeps the lines written up to the stop.
+// it was, while the report keeps the lines written up to the stop.  A chosen
+// period whose dates are no period of the pay frequency is refused, naming
+// it, before anything is written, the report included.
 #pragma once
 
 #include "payrun/taxadjust/tax_adjustment_figures.h"

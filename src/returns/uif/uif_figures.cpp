@@ -6,6 +6,7 @@
 #include "core/uif/uif_contribution.h"
 #include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
+#include "setup/periods/period_of_the_frequency.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -40,8 +41,22 @@ UifAccounts readUifAccounts(Table &accounts, Table &company)
             read.ceiling = accounts.field("Plafon").asMoney();
     }
     company.first();
-    read.periodCeiling = periodCeilingOf(read.ceiling, company.field("BetaalPeriode").asString());
+    read.frequency = company.field("BetaalPeriode").asString();
+    read.periodCeiling = periodCeilingOf(read.ceiling, read.frequency);
     return read;
+}
+
+void requirePeriodsOfTheCeiling(Databases &databases, const QString &folder,
+                                const UifAccounts &accounts, PeriodRange range,
+                                bool moreThanOneMonth)
+{
+    if (moreThanOneMonth)
+        return;
+    requirePeriodsOfTheFrequency(
+        databases, folder, accounts.frequency, periodNumbers(range.first, range.last),
+        QStringLiteral("its remuneration subject to UIF would be capped at the ceiling of such a "
+                       "period. Choose periods of the pay frequency, or the pay frequency their "
+                       "dates are, and run it again. No UIF figures were written."));
 }
 
 QString ceilingText(Money ceiling)

@@ -21,6 +21,7 @@
 
 namespace velder {
 
+class Databases;
 class Table;
 
 // What the pay accounts say about UIF.
@@ -28,6 +29,7 @@ struct UifAccounts {
     std::array<bool, EarningAccountCount> countsForUif{}; // accounts 1..10
     Money ceiling;                                        // account 12's Plafon, a month's
     Money periodCeiling;                                  // one pay period's
+    QString frequency;                                    // the company's BetaalPeriode
 };
 
 // Reads "REKENING" (the data module's accounts) from its first row, and the
@@ -42,6 +44,15 @@ struct PeriodRange {
     int first = 0;
     int last = 0;
 };
+
+// Raises Error naming the first period of `range` in "PERIODES" of `folder`
+// whose dates are no period of the pay frequency the period ceiling is
+// scaled to (setup/periods/period_of_the_frequency.h): its pay would be
+// capped at another length's ceiling.  Over more than one month no ceiling
+// is used, so nothing is judged.
+void requirePeriodsOfTheCeiling(Databases &databases, const QString &folder,
+                                const UifAccounts &accounts, PeriodRange range,
+                                bool moreThanOneMonth);
 
 struct UifFigures {
     Money gross;     // BBB

@@ -164,6 +164,8 @@ UifProcessingResult processUifHistory(Session &session, DataModule &data, bool m
     const PeriodRange range{int(company.field("BPeriode").asInteger()),
                             int(company.field("EPeriode").asInteger())};
     const UifProcessingDates dates = processingDates(session, company, range);
+    requirePeriodsOfTheCeiling(session.databases, session.payrollFolder, accounts, range,
+                               moreThanOneMonth);
 
     UifTotals &totals = result.totals;
     try {

@@ -4,7 +4,8 @@
 // dismissal dates from his service periods, his registration and, when
 // active, the service status "01 = Aktief"; the company record gets the
 // totals TBBB, TBUIF and TUIF2 of the employees the declaration will carry.
-// Every row is written in one transaction.
+// Every row is written in one transaction, and none while a period of the
+// range is no period of the pay frequency its ceiling is scaled to.
 //
 // Every employee employed during the range is declared ("Geregistreer"):
 // one who had UIF deducted as a contributor ("00 = Bydraer"), any other as a

@@ -85,6 +85,24 @@ protected:
         return rows;
     }
 
+    // UIF on account 1 at 1 %, none on the others; a monthly ceiling of
+    // 17712.00 and a floor of 10.00.  The accounts are returned open.
+    std::unique_ptr<Table> setUifAccounts()
+    {
+        auto accounts = fixture.openTable("REKENING");
+        for (accounts->first(); !accounts->eof(); accounts->next()) {
+            const qint64 number = accounts->field("No").asInteger();
+            accounts->edit();
+            accounts->field("WVF").setFloat(number == 1 ? 1 : 0);
+            if (number == 12) {
+                accounts->field("Plafon").setMoney(rands("17712.00"));
+                accounts->field("Vloer").setMoney(rands("10.00"));
+            }
+            accounts->post();
+        }
+        return accounts;
+    }
+
     QString reportDates()
     {
         Table &company = fixture.data->company;
@@ -165,17 +183,9 @@ TEST_F(PaysheetHistoryTest, UifStatusToggles)
 
 TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
 {
-    auto accounts = fixture.openTable("REKENING");
-    for (accounts->first(); !accounts->eof(); accounts->next()) {
-        const qint64 number = accounts->field("No").asInteger();
-        accounts->edit();
-        accounts->field("WVF").setFloat(number == 1 ? 1 : 0);
-        if (number == 12) {
-            accounts->field("Plafon").setMoney(rands("17712.00"));
-            accounts->field("Vloer").setMoney(rands("10.00"));
-        }
-        accounts->post();
-    }
+    auto accounts = setUifAccounts();
+    // A week for the weekly cases beside the months.
+    appendPeriod(fixture.data->periods, 8, QDate(2026, 10, 1), QDate(2026, 10, 7));
     const QString edited = QStringLiteral("UIF has been edited. Previous Value:") + QChar(0x00A0);
     const struct {
         const char *name;
@@ -202,7 +212,7 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
          edited + "58"},
         {"a week's half cent",
          "Weekliks",
-         {1, 1, "A", "A", "Betaal", "Geregistreer", "1234.4995"},
+         {8, 1, "A", "A", "Betaal", "Geregistreer", "1234.4995"},
          "12.35",
          edited + "58"},
         {"1 % of 3000.00",
@@ -217,7 +227,7 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
          edited + "58"},
         {"weekly ceiling",
          "Weekliks",
-         {1, 1, "A", "A", "Betaal", "Geregistreer", "5000.00"},
+         {8, 1, "A", "A", "Betaal", "Geregistreer", "5000.00"},
          "40.87",
          ""},
         {"below the floor",
@@ -259,10 +269,49 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
         fixture.data->allPaymentHistory.close();
         fixture.data->allPaymentHistory.open();
         recalculateUif(*fixture.data);
-        EXPECT_EQ(rowsInView({"Opmerking"}), QStringList{"1|1|" + c.remark});
+        EXPECT_EQ(rowsInView({"Opmerking"}),
+                  QStringList{QStringLiteral("%1|1|").arg(c.row.period) + c.remark});
         EXPECT_EQ(fixture.data->allPaymentHistory.field("Bedrag2").asMoney(),
                   rands(c.uif.toLatin1()));
         fixture.data->allPaymentHistory.deleteRecord();
+    }
+}
+
+// A month posted before the payroll turned weekly would be capped at a
+// week's ceiling: the recalculation refuses, naming it, and changes no row.
+TEST_F(PaysheetHistoryTest, RecalculationRefusesAPeriodOfAnotherFrequency)
+{
+    setUifAccounts();
+    PostedRow row{2, 1, "Adams J", "A"};
+    row.basic = "20000.00";
+    add(row);
+    const struct {
+        const char *frequency;
+        QString refusal;
+        QString rowAfter; // Bedrag2 and Opmerking
+    } cases[] = {
+        {"Weekliks",
+         QStringLiteral("Period 2, 2026/04/01 to 2026/04/30, holds 30 days, but a period of the "
+                        "pay frequency \"Weekliks\" holds 7 days: its UIF would be recalculated "
+                        "under the ceiling of such a period. Show only periods of the pay "
+                        "frequency, or choose the pay frequency its dates are, and recalculate "
+                        "again. Nothing was recalculated."),
+         QStringLiteral("2|1|58.00|")},
+        {"Maandeliks", {}, QStringLiteral("2|1|177.12|")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.frequency);
+        setCompany("BetaalPeriode", QString::fromLatin1(c.frequency));
+        fixture.data->allPaymentHistory.close();
+        fixture.data->allPaymentHistory.open();
+        QString refusal;
+        try {
+            recalculateUif(*fixture.data);
+        } catch (const Error &error) {
+            refusal = error.message();
+        }
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(rowsInView({"Bedrag2", "Opmerking"}), QStringList{c.rowAfter});
     }
 }
 

@@ -245,6 +245,47 @@ TEST(TaxAdjustmentCases, DateErrorsLeaveEveryPaySheet)
     }
 }
 
+// A month posted before the payroll turned weekly would be taxed as a week:
+// the adjustment refuses, naming it, and writes nothing, its report neither.
+TEST(TaxAdjustmentCases, PeriodsOfAnotherFrequencyAreRefused)
+{
+    const struct {
+        const char *frequency;
+        QString refusal;
+        const char *Bedrag1; // nothing: as it was
+    } cases[] = {
+        {"Weekliks",
+         QStringLiteral("Period 3, 2026/04/30 to 2026/05/29, holds 30 days, but a period of the "
+                        "pay frequency \"Weekliks\" holds 7 days: its pay would be taxed as such "
+                        "a period's. Choose periods of the pay frequency, or the pay frequency "
+                        "their dates are, and calculate again. No pay sheet was adjusted."),
+         nullptr},
+        {"Maandeliks", {}, "2115.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.frequency);
+        AdjustmentPayroll payroll;
+        payroll.setCompany([&](Table &company) {
+            company.field("BPeriode").setInteger(3);
+            company.field("EPeriode").setInteger(3);
+            company.field("BetaalPeriode").setString(QString::fromLatin1(c.frequency));
+        });
+        payroll.unregister(2);
+        payroll.unregister(5);
+        payroll.addService(1, TaxYearStart);
+        payroll.addHistory(3, 1, 1, "0", "20000.00");
+        const QStringList before = payroll.paye();
+        EXPECT_EQ(payroll.adjust(AdjustmentYear::Previous), c.refusal);
+        if (!c.Bedrag1) {
+            EXPECT_EQ(payroll.paye(), before);
+            EXPECT_FALSE(
+                QFile::exists(QDir(payroll.fixture.payrollFolder).filePath(AdjustmentReportName)));
+            continue;
+        }
+        EXPECT_EQ(payroll.paye().first(), QStringLiteral("1|%1").arg(c.Bedrag1));
+    }
+}
+
 TEST_F(TaxAdjustment, MissingTaxTablesStopWithTheReportSoFar)
 {
     setCompany([](Table &company) { company.field("Belastingjaar").setInteger(2019); });

@@ -1,6 +1,6 @@
-// A small payroll for the UI-19 runs and forms: periods 1 and 2 in March 2026,
-// period 3 in April; the month map holds March 1-2 and April 3-3 and nothing
-// else.  Account 5 does not count for UIF; the UIF ceiling is 17712.00.
+// A small fortnightly payroll for the UI-19 runs and forms: periods 1 and 2 in
+// March 2026, period 3 in April; the month map holds March 1-2 and April 3-3
+// and nothing else.  Account 5 does not count for UIF; the UIF ceiling is 17712.00.
 // Employee 1 was engaged on 2020-01-01 and dismissed on 2026-03-20 for
 // "04 = Dismissed" with a second line; employee 2 has no employment record.
 #pragma once
@@ -48,9 +48,11 @@ private:
         editRow(QStringLiteral("REKENING"), {"No", 5}, {{"WVF", 0.0}});
         editRow(QStringLiteral("REKENING"), {"No", 12},
                 {{"Plafon", QVariant::fromValue(rands("17712.00"))}});
-        const QDate periods[][2] = {{QDate(2026, 3, 1), QDate(2026, 3, 15)},
-                                    {QDate(2026, 3, 16), QDate(2026, 3, 31)},
-                                    {QDate(2026, 4, 1), QDate(2026, 4, 30)}};
+        editRow(QStringLiteral("FIRMA"), {"FirmaNaam", firmName()},
+                {{"BetaalPeriode", QStringLiteral("Twee Weekliks")}});
+        const QDate periods[][2] = {{QDate(2026, 3, 1), QDate(2026, 3, 14)},
+                                    {QDate(2026, 3, 15), QDate(2026, 3, 28)},
+                                    {QDate(2026, 4, 1), QDate(2026, 4, 14)}};
         for (int number = 1; number <= 3; ++number)
             add(QStringLiteral("PERIODES"), {{"Periodenr", number},
                                              {"Begindatum", periods[number - 1][0]},

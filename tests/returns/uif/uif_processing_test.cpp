@@ -2,6 +2,7 @@
 // for the figures and the registration, the service-period dates, the
 // employees it leaves alone and the company totals, who is employed during
 // the periods, and the ceiling of each weekly or fortnightly pay.
+#include "platform/error.h"
 #include "returns/uif/uif_processing.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
@@ -429,6 +430,55 @@ TEST(UifProcessing, EachWeeklyOrFortnightlyPayIsCappedAtItsOwnCeiling)
         EXPECT_EQ(employee->field("UIF2").asMoney(), rands(c.contributions));
         EXPECT_EQ(employee->field("BUIF").asMoney().units() * 2 / 100,
                   employee->field("UIF2").asMoney().units());
+    }
+}
+
+// A month posted before the payroll turned weekly would be capped at a week's
+// ceiling: the processing refuses, naming it, and writes no figure.  More
+// than one month takes 100 x the deduction, no ceiling, and goes on.
+TEST(UifProcessing, APeriodOfAnotherFrequencyIsRefused)
+{
+    const struct {
+        const char *frequency;
+        bool moreThanOneMonth;
+        QString refusal;
+        const char *subject; // BUIF after; nothing: none written
+    } cases[] = {
+        {"Weekliks", false,
+         QStringLiteral("Period 1, 2027/03/01 to 2027/03/31, holds 31 days, but a period of the "
+                        "pay frequency \"Weekliks\" holds 7 days: its remuneration subject to "
+                        "UIF would be capped at the ceiling of such a period. Choose periods of "
+                        "the pay frequency, or the pay frequency their dates are, and run it "
+                        "again. No UIF figures were written."),
+         nullptr},
+        {"Weekliks", true, {}, "17712.00"},
+        {"Maandeliks", false, {}, "17712.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.frequency) + (c.moreThanOneMonth ? " months" : ""));
+        UifPayroll payroll;
+        appendPeriod(*payroll.fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2027, 3, 1),
+                     QDate(2027, 3, 31));
+        auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("BetaalPeriode").setString(QString::fromLatin1(c.frequency));
+        company->post();
+        payroll.addHistory(1, {1, 1, "0", "20000.00"});
+        payroll.addHistory(1, {1, 12, "177.12", "0"});
+        QString refusal;
+        try {
+            payroll.process(c.moreThanOneMonth);
+        } catch (const Error &error) {
+            refusal = error.message();
+        }
+        EXPECT_EQ(refusal, c.refusal);
+        auto employee = payroll.employee(1);
+        if (c.subject)
+            EXPECT_EQ(employee->field("BUIF").asMoney(), rands(c.subject));
+        else
+            EXPECT_TRUE(employee->field("BUIF").isNull());
+        EXPECT_EQ(payroll.fixture.openTable(QStringLiteral("FIRMA"))->field("TBUIF").isNull(),
+                  !c.subject);
     }
 }
 

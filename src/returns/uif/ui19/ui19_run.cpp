@@ -286,6 +286,9 @@ Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap,
                    settings.months, options.Month);
     if (!months)
         return result;
+    for (const Ui19Month &month : *months)
+        requirePeriodsOfTheCeiling(session.databases, session.payrollFolder, accounts, month.range,
+                                   moreThanOneMonth);
 
     ScopedOpen employeesOpen(data.employees);
     ScopedOpen recordsOpen(data.dismissals);

@@ -9,7 +9,8 @@
 // The seven members of the dialog that run it differ only in their settings
 // (ui19Settings).  The schedule is emptied before the months are checked;
 // everything else a run writes is one transaction, so a run that stops
-// leaves the schedule empty and nothing else changed.
+// leaves the schedule empty and nothing else changed.  A month's period whose
+// dates are no period of the pay frequency stops the run before it writes.
 #pragma once
 
 #include "returns/uif/ui19/ui19_months.h"

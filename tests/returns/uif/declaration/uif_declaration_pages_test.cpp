@@ -26,11 +26,12 @@ protected:
         accounts->edit();
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
-        // Two periods in March 2027, then one a month up to February 2028.
+        // Two fortnights in March 2027, then one period a month up to
+        // February 2028.
         Table &periods = fixture.data->periods;
         periods.open();
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 14));
-        appendPeriod(periods, 2, QDate(2027, 3, 15), QDate(2027, 3, 31));
+        appendPeriod(periods, 2, QDate(2027, 3, 15), QDate(2027, 3, 28));
         for (int month = 1; month <= 11; ++month) {
             const QDate start = QDate(2027, 3, 1).addMonths(month);
             appendPeriod(periods, 2 + month, start, start.addMonths(1).addDays(-1));
@@ -40,6 +41,7 @@ protected:
         company->edit();
         company->field("BPeriode").setInteger(1);
         company->field("EPeriode").setInteger(1);
+        company->field("BetaalPeriode").setString(QStringLiteral("Twee Weekliks"));
         company->post();
         auto history = fixture.openTable(QStringLiteral("Trsaksie"));
         for (const auto &[account, debit, credit] :

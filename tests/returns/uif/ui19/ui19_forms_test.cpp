@@ -37,9 +37,12 @@ protected:
             {{"Handelsnaam", "Botha"}, {"Voorletters", "P"}, {"Paspoortno", "A1234567"}});
         payroll.editRow(QStringLiteral("AANSTEL"), {"Nommer", 5},
                         {{"Handelsnaam", "Cloete"}, {"Voorletters", "M"}});
-        payroll.post(1, {1, "0", "15000.00"});
+        // Each a fortnight's pay below its ceiling.
+        payroll.post(1, {1, "0", "7500.00"});
+        payroll.post(1, {1, "0", "7500.00", 2});
         payroll.post(1, {12, "150.00", "0"});
-        payroll.post(2, {1, "0", "12345.67"});
+        payroll.post(2, {1, "0", "6000.00"});
+        payroll.post(2, {1, "0", "6345.67", 2});
         payroll.post(2, {12, "123.46", "0"});
         payroll.post(5, {1, "0", "3000.00"});
         payroll.editRow(QStringLiteral("FIRMA"), {"FirmaNaam", payroll.firmName()},

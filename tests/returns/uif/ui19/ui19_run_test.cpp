@@ -54,11 +54,11 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
          "YES",
          dismissedOnly,
          "00 = Bydraer"},
-        {"UIF members the capped remuneration",
+        {"UIF members the remuneration capped at a fortnight's 17712.00 x 6 / 13",
          Ui19Member::MonthAllWorkersPortrait,
          false,
          {{1, "0", "20000.00"}, {12, "177.12", "0"}},
-         "17712.00",
+         "8174.77",
          "YES",
          dismissedOnly,
          "00 = Bydraer"},
@@ -175,9 +175,15 @@ TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndLineOneAsItIsPaid)
 
 // A run that stops leaves the schedule empty and nothing else changed: a
 // month without listed periods (May set to the unknown period 9 where a case
-// says so), and a write that fails on the way.
+// says so), a write that fails on the way, and March's fortnights after the
+// payroll turned weekly, which would be capped at a week's ceiling.
 TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
 {
+    const QString otherFrequency = QStringLiteral(
+        "Period 1, 2026/03/01 to 2026/03/14, holds 14 days, but a period of the pay frequency "
+        "\"Weekliks\" holds 7 days: its remuneration subject to UIF would be capped at the "
+        "ceiling of such a period. Choose periods of the pay frequency, or the pay frequency "
+        "their dates are, and run it again. No UIF figures were written.");
     const struct {
         const char *name;
         Ui19Member member;
@@ -185,6 +191,8 @@ TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
         bool mayUnknown;
         bool companyRefuses;
         QStringList shown;
+        QString error = {};
+        const char *frequency = nullptr; // the payroll's own when nothing
     } cases[] = {
         {"a chosen month without periods",
          Ui19Member::MonthAllWorkersPortrait,
@@ -215,7 +223,24 @@ TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
          QStringLiteral("Mar / Mrt"),
          false,
          true,
-         {}},
+         {},
+         QStringLiteral("Geweier")},
+        {"a month of fortnights, the payroll now weekly",
+         Ui19Member::MonthAllWorkersPortrait,
+         QStringLiteral("Mar / Mrt"),
+         false,
+         false,
+         {},
+         otherFrequency,
+         "Weekliks"},
+        {"a work schedule, the payroll now weekly",
+         Ui19Member::Schedule,
+         {},
+         false,
+         false,
+         {},
+         otherFrequency,
+         "Weekliks"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,19 +253,24 @@ TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
         if (c.mayUnknown)
             payroll.editRow(MonthMapTable, {"Month", QStringLiteral("May / Mei")},
                             {{"StartPer", 9}, {"EndPer", 9}});
+        if (c.frequency)
+            payroll.editRow(QStringLiteral("FIRMA"), {"FirmaNaam", payroll.firmName()},
+                            {{"BetaalPeriode", QLatin1String(c.frequency)}});
         if (c.companyRefuses)
             payroll.fixture.data->company.setBeforePost(
                 [](Table &) { throw Error(QStringLiteral("Geweier")); });
 
         bool done = true;
+        QString error;
         try {
             done = payroll.run(c.member, c.month).done;
-        } catch (const Error &error) {
-            EXPECT_EQ(error.message(), "Geweier");
+        } catch (const Error &stop) {
+            error = stop.message();
             done = false;
         }
 
         EXPECT_FALSE(done);
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(payroll.fixture.prompt.texts(), c.shown);
         EXPECT_TRUE(payroll.lines().isEmpty());
         auto employee = payroll.employee(1);

@@ -159,6 +159,12 @@ void Databases::makeServerSchema(const QString &key, const QString &schema)
         qWarning("%s was moved onto the server but could not be renamed", qPrintable(file));
 }
 
+void Databases::requireOwnerRole(const QString &step) const
+{
+    if (const ServerConnection *server = connection_->server())
+        server->requireOwnerRole(step);
+}
+
 Databases::~Databases()
 {
     if (payrollServer == this)

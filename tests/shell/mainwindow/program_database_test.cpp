@@ -1,6 +1,8 @@
 // The program folder's database at start-up: a damaged or emptied file is
 // reported before anything starts and the program ends without an abort; a
-// sound or missing one opens without a word.
+// sound or missing one opens without a word.  A server is used, or named
+// before the local payrolls open where the program cannot get in, or said
+// before the program ends where it got in but may not work.
 #include "core/servers/database_server.h"
 #include "data/table_catalogue.h"
 #include "payrolls/table_damage.h"
@@ -8,6 +10,7 @@
 #include "platform/db/databases.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "shell/mainwindow/program_database.h"
+#include "support/outside_login.h"
 #include "support/scripted_prompt.h"
 #include "support/test_databases.h"
 
@@ -177,6 +180,43 @@ TEST(ProgramDatabaseTest, AServerThatAnswersKeepsTheSharedTables)
     EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_FALSE(QFileInfo::exists(Databases::databasePath(folder.path())));
+}
+
+// A login the server lets in but that is no member of the role owning the
+// database, with rights on the tables or without: the start says in words
+// what the office must grant it and ends, with no database file of this
+// computer's made in the server's place.
+TEST(ProgramDatabaseTest, ALoginOutsideTheOwnersRoleEndsTheStartInWords)
+{
+    ServerTestDatabase server;
+    if (!server.address())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MemorySecretStore secrets;
+    {
+        ScriptedPrompt setUp;
+        ASSERT_NE(
+            openProgramDatabases(setUp, folder.path(), tableCatalogue(), server.address(), secrets),
+            nullptr);
+    }
+    for (const bool tableGrants : {true, false}) {
+        SCOPED_TRACE(tableGrants ? "table grants" : "no grant");
+        const OutsideLogin clerk(*server.address(), tableGrants);
+        ScriptedPrompt prompt;
+
+        const auto databases =
+            openProgramDatabases(prompt, folder.path(), tableCatalogue(), clerk.address(), secrets);
+
+        EXPECT_EQ(databases, nullptr);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].kind, ShownKind::Error);
+        EXPECT_TRUE(prompt.shown()[0].text.startsWith(
+            QStringLiteral("The user %1 may not open the payrolls on the database server %2: ")
+                .arg(clerk.address().user, clerk.address().name())))
+            << prompt.shown()[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Databases::databasePath(folder.path())));
+    }
 }
 
 // A user of the private server that must give its password, owning the

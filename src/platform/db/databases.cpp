@@ -134,9 +134,10 @@ bool Databases::serverHoldsTables(const QString &folder, const QStringList &tabl
     return true;
 }
 
-// A folder's schema, made when missing; a database file the folder still
-// holds moves onto the server with it, in one transaction, and is kept
-// beside under another name, never read again.
+// A folder's schema, made when missing, by a login that acts as the owner's
+// role only; a database file the folder still holds moves onto the server
+// with it, in one transaction, and is kept beside under another name, never
+// read again.
 void Databases::makeServerSchema(const QString &key, const QString &schema)
 {
     Statement exists(*connection_,
@@ -144,6 +145,7 @@ void Databases::makeServerSchema(const QString &key, const QString &schema)
     exists.bind(1, schema);
     if (exists.step() && exists.column(0).toLongLong() > 0)
         return;
+    requireOwnerRole(QStringLiteral("make a folder's tables"));
     const QString file = databasePath(key);
     const bool moving = QFileInfo::exists(file);
     {

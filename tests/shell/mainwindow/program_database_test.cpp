@@ -183,9 +183,9 @@ TEST(ProgramDatabaseTest, AServerThatAnswersKeepsTheSharedTables)
 }
 
 // A login the server lets in but that is no member of the role owning the
-// database, with rights on the tables or without: the start says in words
-// what the office must grant it and ends, with no database file of this
-// computer's made in the server's place.
+// database, with rights on the tables or without, before the program's first
+// start there or after: the start says in words what the office must grant it
+// and ends, with no database file of this computer's made in the server's place.
 TEST(ProgramDatabaseTest, ALoginOutsideTheOwnersRoleEndsTheStartInWords)
 {
     ServerTestDatabase server;
@@ -194,15 +194,27 @@ TEST(ProgramDatabaseTest, ALoginOutsideTheOwnersRoleEndsTheStartInWords)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     MemorySecretStore secrets;
-    {
-        ScriptedPrompt setUp;
-        ASSERT_NE(
-            openProgramDatabases(setUp, folder.path(), tableCatalogue(), server.address(), secrets),
-            nullptr);
-    }
-    for (const bool tableGrants : {true, false}) {
-        SCOPED_TRACE(tableGrants ? "table grants" : "no grant");
-        const OutsideLogin clerk(*server.address(), tableGrants);
+    // What the owner's first connection makes, without the program's tables.
+    ServerConnection{*server.address()};
+    const struct {
+        const char *name;
+        bool startedBefore; // once by a login in the owner's role
+        bool tableGrants;
+        const char *step;
+    } cases[] = {
+        {"first start", false, false, "make a folder's tables"},
+        {"table grants", true, true, "open the payrolls"},
+        {"no grant", true, false, "open the payrolls"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.startedBefore) {
+            ScriptedPrompt setUp;
+            ASSERT_NE(openProgramDatabases(setUp, folder.path(), tableCatalogue(), server.address(),
+                                           secrets),
+                      nullptr);
+        }
+        const OutsideLogin clerk(*server.address(), c.tableGrants);
         ScriptedPrompt prompt;
 
         const auto databases =
@@ -212,8 +224,8 @@ TEST(ProgramDatabaseTest, ALoginOutsideTheOwnersRoleEndsTheStartInWords)
         ASSERT_EQ(prompt.shown().size(), 1u);
         EXPECT_EQ(prompt.shown()[0].kind, ShownKind::Error);
         EXPECT_TRUE(prompt.shown()[0].text.startsWith(
-            QStringLiteral("The user %1 may not open the payrolls on the database server %2: ")
-                .arg(clerk.address().user, clerk.address().name())))
+            QStringLiteral("The user %1 may not %2 on the database server %3: ")
+                .arg(clerk.address().user, QString::fromLatin1(c.step), clerk.address().name())))
             << prompt.shown()[0].text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(Databases::databasePath(folder.path())));
     }

@@ -1,7 +1,8 @@
 // Program entry: the working directory is the data root, the folder of the
 // program file is the program folder; start-up runs on them and the message
 // loop lasts as long as the main window.  A program folder whose database
-// cannot be opened ends the run with exit code 1.
+// cannot be opened, or a database server where the login may not work, ends
+// the run with exit code 1.
 #include "core/servers/database_server.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"

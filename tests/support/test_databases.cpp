@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
 
 namespace velder {
 
@@ -15,11 +17,32 @@ const QString TestDatabases::ClerkPassword = QStringLiteral("klerk-wagwoord");
 
 namespace {
 
-// The office's role and the clerks' logins, made once on the server as the
-// README has an office make them; a process that makes them beside another
-// takes the other's.
-void makeOfficeRoles(ServerConnection &admin)
+// The server's own user on its first database, one session for the whole
+// process: each case's database is made, checked and dropped through it
+// rather than through sessions of its own.  A session the server ended
+// meanwhile is made anew at its next statement.  A forked child makes its
+// own, leaving the parent's session alone (neither used nor ended).
+Connection &administrator()
 {
+    static std::unique_ptr<Connection> admin;
+    static pid_t madeBy = 0;
+    if (madeBy != getpid()) {
+        (void)admin.release();
+        admin = std::make_unique<Connection>(*TestDatabases::privateServer());
+        madeBy = getpid();
+    }
+    return *admin;
+}
+
+// The office's role and the clerks' logins, made once on the server as the
+// README has an office make them, by the process's first database; a process
+// that makes them beside another takes the other's.
+void makeOfficeRoles(Connection &admin)
+{
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
     QString roles = QStringLiteral("CREATE ROLE %1 NOLOGIN; ").arg(TestDatabases::OfficeRole);
     for (const QString &clerk : TestDatabases::ClerkLogins)
         roles += QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'; GRANT %3 TO %1; ")
@@ -33,6 +56,16 @@ void makeOfficeRoles(ServerConnection &admin)
 
 QStringList TestDatabases::ownedByClerks(const QString &database)
 {
+    // The shared catalogue says whether there is any; only then are they
+    // named, from inside the database.
+    Statement any(administrator(),
+                  QStringLiteral("SELECT count(*) FROM pg_shdepend s JOIN pg_roles r ON r.oid = "
+                                 "s.refobjid WHERE s.dbid = (SELECT oid FROM pg_database WHERE "
+                                 "datname = ?) AND s.deptype = 'o' AND r.rolname = ANY "
+                                 "(string_to_array(?, ','))"));
+    any.bindAll({database, ClerkLogins.join(u',')});
+    if (any.step() && any.column(0).toLongLong() == 0)
+        return {};
     ServerAddress address = *privateServer();
     address.database = database;
     Connection admin(address);
@@ -64,7 +97,7 @@ ServerAddress TestDatabases::makeProgramDatabase(const QString &name,
                                                  const QString &templateDatabase)
 {
     ServerAddress address = *privateServer();
-    ServerConnection admin(address);
+    Connection &admin = administrator();
     QString create = QStringLiteral("CREATE DATABASE %1").arg(name);
     // A copy of the files: for a database this small, twice as fast as the
     // default's copy through the write-ahead log.
@@ -102,8 +135,7 @@ ServerTestDatabase::~ServerTestDatabase()
             EXPECT_TRUE(owned.isEmpty()) << "a clerk's login owns " << owned.first().toStdString()
                                          << " and " << owned.size() - 1 << " more";
         }
-        ServerConnection admin(*TestDatabases::privateServer());
-        admin.execute(
+        administrator().execute(
             QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(address_->database));
     } catch (const std::exception &) {
         // the server goes with its folder at the end of the run

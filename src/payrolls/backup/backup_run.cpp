@@ -5,6 +5,7 @@
 #include "payrolls/backup/backup_generations.h"
 #include "payrolls/backup/backup_places.h"
 #include "payrolls/backup/payroll_archive.h"
+#include "payrolls/backup/restore_rights.h"
 #include "payrolls/send_data.h"
 #include "payrolls/upgrade/format_upgrade.h"
 #include "payrolls/upgrade/format_version.h"
@@ -106,6 +107,8 @@ bool forwardBackupToSupport(Prompt &prompt, const QStringList &archives)
 
 void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder)
 {
+    if (!loginMayRestore(session.databases, session.prompt))
+        return;
     bool restored = false;
     bool failed = false;
     for (const QString &fileName : fileNames) {

@@ -29,6 +29,8 @@ bool forwardBackupToSupport(Prompt &prompt, const QStringList &archives);
 // data root, each after the person agreed to lose what was entered since the
 // backup (asked as a warning, No the default), then says "Restore completed"
 // when one was restored and none failed (a failure is said as it happens).
+// Restores nothing, without a question, where the login may not restore
+// (restore_rights.h).
 void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder);
 
 } // namespace velder

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "payrolls/backup/payroll_archive.h"
+#include "payrolls/backup/restore_rights.h"
 #include "platform/error.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
@@ -42,7 +43,7 @@ bool restoreReplacingArchive(Session &session, const QString &fileName)
 
 bool restoreAndReplace(Session &session, const QStringList &fileNames, const ShowRestore &showing)
 {
-    if (!confirmed(session.prompt))
+    if (!loginMayRestore(session.databases, session.prompt) || !confirmed(session.prompt))
         return false;
     bool failed = false;
     for (const QString &fileName : fileNames)

@@ -19,7 +19,8 @@ using ShowRestore =
 // it is named after, and says "Restoring of selected payroll complete" when
 // none failed.  A failing archive shows "Exception: " and its reason and the
 // next goes on.
-// False, with nothing restored, when either question is answered No.
+// False, with nothing restored, when either question is answered No, or
+// without a question where the login may not restore (restore_rights.h).
 bool restoreAndReplace(Session &session, const QStringList &fileNames, const ShowRestore &showing);
 
 } // namespace velder

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "payrolls/create/create_payroll.h"
+#include "platform/db/databases.h"
 #include "platform/error.h"
 #include "platform/forms/editors/select_on_focus_gui.h"
 #include "platform/forms/editors/text_field_check_gui.h"
@@ -384,6 +385,7 @@ void CreatePayrollDialog::changeLogo(const std::function<void()> &step)
 void runCreatePayroll(Session &session, std::function<void()> closePayroll, QWidget *parent)
 {
     try {
+        session.databases.requireOwnerRole(QStringLiteral("create a payroll"));
         CreatePayrollDialog wizard(session, std::move(closePayroll), parent);
         wizard.exec();
     } catch (const Error &error) {

@@ -89,7 +89,9 @@ private:
     int page_ = 1;
 };
 
-// The main window's "C&reate a new payroll": shows the wizard modally.
+// The main window's "C&reate a new payroll": shows the wizard modally; says
+// instead, before it shows, where the login may not make a payroll's tables
+// on the database server (Databases::requireOwnerRole).
 void runCreatePayroll(Session &session, std::function<void()> closePayroll, QWidget *parent);
 
 } // namespace velder

@@ -83,6 +83,7 @@ QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot)
 
 bool openPayroll(Session &session, DataModule &data, const QString &name, PayrollOpening &windows)
 {
+    session.databases.requireOwnerRole(QStringLiteral("open a payroll"));
     windows.payrollChosen(name);
     rememberOpenedPayroll(session.dataRoot, name);
     makeAutoBackup(session, name);

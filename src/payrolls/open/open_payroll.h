@@ -49,7 +49,9 @@ public:
 
 // Opens the payroll of the data root named `name`; true once it is open, false
 // when the login was refused (the payroll is closed again).  Raises
-// velder::Error with the system's text when its folder cannot be entered.
+// velder::Error with the system's text when its folder cannot be entered, and
+// before anything changes where the login may not work on the database server's
+// tables (Databases::requireOwnerRole).
 bool openPayroll(Session &session, DataModule &data, const QString &name, PayrollOpening &windows);
 
 // Closes every view of the data module and makes the data root the current

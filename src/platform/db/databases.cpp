@@ -136,9 +136,10 @@ bool Databases::serverHoldsTables(const QString &folder, const QStringList &tabl
     return true;
 }
 
-// A folder's schema, made when missing; a database file the folder still
-// holds moves onto the server with it, in one transaction, and is kept
-// beside under another name, never read again.
+// A folder's schema, made when missing, by a login that acts as the owner's
+// role only; a database file the folder still holds moves onto the server
+// with it, in one transaction, and is kept beside under another name, never
+// read again.
 void Databases::makeServerSchema(const QString &key, const QString &schema)
 {
     Statement exists(*connection_,
@@ -146,6 +147,7 @@ void Databases::makeServerSchema(const QString &key, const QString &schema)
     exists.bind(1, schema);
     if (exists.step() && exists.column(0).toLongLong() > 0)
         return;
+    requireOwnerRole(QStringLiteral("make a folder's tables"));
     const QString file = databasePath(key);
     const bool moving = QFileInfo::exists(file);
     {
@@ -159,6 +161,12 @@ void Databases::makeServerSchema(const QString &key, const QString &schema)
     }
     if (moving && !QFile::rename(file, file + MovedSuffix))
         qWarning("%s was moved onto the server but could not be renamed", qPrintable(file));
+}
+
+void Databases::requireOwnerRole(const QString &step) const
+{
+    if (const ServerConnection *server = connection_->server())
+        server->requireOwnerRole(step);
 }
 
 Databases::~Databases()

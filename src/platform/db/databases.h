@@ -65,6 +65,10 @@ public:
     // (plain SQL): any of them may have touched any row.
     qint64 unaccountedChanges() const;
     const SchemaRegistry &registry() const { return registry_; }
+    // On a server, raises in words where the login does not act as the role
+    // that owns the database, before `step` ("restore a backup"), which makes
+    // or replaces tables, changes anything.
+    void requireOwnerRole(const QString &step) const;
     // Refuses a write outside a transaction (a clerk's edit) to the folder of
     // `schema` while another computer's posting holds it (PayrollHold for a
     // posting), at once and before anything is written, with

@@ -12,11 +12,19 @@ public:
     using Error::Error;
 };
 
-// The database server asked for a password and refused the one given (or
-// none was given); the message names the server and the user.
-class ServerPasswordRefused : public Error {
+// The program did not get into the database server's database: the server
+// cannot be reached, has no database of the name or refused the password;
+// the message names the server.
+class ServerNotEntered : public Error {
 public:
     using Error::Error;
+};
+
+// The database server asked for a password and refused the one given (or
+// none was given); the message names the server and the user.
+class ServerPasswordRefused : public ServerNotEntered {
+public:
+    using ServerNotEntered::ServerNotEntered;
 };
 
 // The connection to the database server went while a step ran; the message

@@ -68,18 +68,24 @@ std::unique_ptr<Databases> connectToServer(Prompt &prompt, const QString &progra
 }
 
 // The databases on the server, its shared tables made where missing;
-// nothing, after naming the server, when it cannot be reached or the person
-// would not give the password.
+// nothing, once the reason is said, when the program got into the server's
+// database but cannot work there (the login is no member of the owner's role,
+// the database is not set up): the payrolls are the server's, and local files
+// in their place would hide what a clerk enters from the office.  Raises
+// ServerNotEntered when it did not get in.
 std::unique_ptr<Databases> openOnServer(Prompt &prompt, const QString &programFolder,
                                         const SchemaRegistry &registry, const ServerAddress &server,
                                         SecretStore &secrets)
 {
     try {
         auto databases = connectToServer(prompt, programFolder, registry, server, secrets);
+        databases->requireOwnerRole(QStringLiteral("open the payrolls"));
         databases->createRegisteredTables(programFolder, DatabaseKind::ProgramFolder);
         return databases;
+    } catch (const ServerNotEntered &) {
+        throw;
     } catch (const Error &error) {
-        prompt.error(UnreachableText.arg(error.message()));
+        prompt.error(error.message());
         return nullptr;
     }
 }
@@ -91,9 +97,13 @@ std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &p
                                                 const std::optional<ServerAddress> &server,
                                                 SecretStore &secrets)
 {
-    if (server)
-        if (auto databases = openOnServer(prompt, programFolder, registry, *server, secrets))
-            return databases;
+    if (server) {
+        try {
+            return openOnServer(prompt, programFolder, registry, *server, secrets);
+        } catch (const ServerNotEntered &error) {
+            prompt.error(UnreachableText.arg(error.message()));
+        }
+    }
     return openProgramDatabases(prompt, programFolder, registry);
 }
 

@@ -1,16 +1,27 @@
 // Clerks' own logins on the database server.  A login that may not create in
 // the schema public finds there what the program keeps once the database is
-// set up, and is told what to do where it is not.  Clerks in the office's
-// role (the README's statements) each work on what another made, also after
-// a session the server ended.
+// set up, and is told what to do where it is not.  A login outside the role
+// that owns the database is told what the office must grant it before a step
+// asks anything or changes anything.  Clerks in the office's role (the
+// README's statements) each work on what another made, also after a session
+// the server ended.
+#include "core/session.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
+#include "payrolls/backup/backup_run.h"
 #include "payrolls/backup/payroll_archive_fixture.h"
+#include "payrolls/backup/restore_replace.h"
+#include "payrolls/create/create_payroll_dialog.h"
+#include "payrolls/open/open_payroll.h"
 #include "platform/db/connection/server_connection.h"
 #include "platform/db/table/table.h"
 #include "platform/error.h"
+#include "support/outside_login.h"
+#include "support/scripted_prompt.h"
 #include "support/test_databases.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -20,61 +31,6 @@ namespace {
 
 const char *const NoServer = "no private database server (VELDER_TEST_SERVER)";
 const char *const NoClerk = "the program logs in as the server's user (VELDER_TEST_CLERK_LOGIN)";
-
-ServerAddress adminOf(const QString &database)
-{
-    ServerAddress admin = *TestDatabases::privateServer();
-    admin.database = database;
-    return admin;
-}
-
-// A clerk's login that is a member of no role, on one database of the
-// private server; with `granted`, granted every right on the schemas and
-// tables the program made there.
-class GrantedLogin {
-public:
-    GrantedLogin(const ServerAddress &database, bool granted)
-        : address_(database), granted_(granted)
-    {
-        static int made = 0;
-        address_.user =
-            QStringLiteral("klerk_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-        address_.password = TestDatabases::ClerkPassword;
-        ServerConnection(*TestDatabases::privateServer())
-            .execute(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'")
-                         .arg(address_.user, address_.password));
-        if (granted_)
-            ServerConnection(adminOf(address_.database))
-                .execute(QStringLiteral(
-                             "DO $$ DECLARE s text; BEGIN FOR s IN SELECT nspname FROM "
-                             "pg_namespace WHERE nspname = 'velder' OR nspname LIKE 'f\\_%' LOOP "
-                             "EXECUTE format('GRANT ALL ON SCHEMA %I TO %1', s); "
-                             "EXECUTE format('GRANT ALL ON ALL TABLES IN SCHEMA %I TO %1', s); "
-                             "EXECUTE format('GRANT ALL ON ALL SEQUENCES IN SCHEMA %I TO %1', s); "
-                             "END LOOP; END $$")
-                             .arg(address_.user));
-    }
-    ~GrantedLogin()
-    {
-        try {
-            if (granted_)
-                ServerConnection(adminOf(address_.database))
-                    .execute(QStringLiteral("RESET ROLE; DROP OWNED BY %1").arg(address_.user));
-            ServerConnection(*TestDatabases::privateServer())
-                .execute(QStringLiteral("DROP ROLE %1").arg(address_.user));
-        } catch (const std::exception &) {
-            // the server goes with its folder at the end of the run
-        }
-    }
-    GrantedLogin(const GrantedLogin &) = delete;
-    GrantedLogin &operator=(const GrantedLogin &) = delete;
-
-    const ServerAddress &address() const { return address_; }
-
-private:
-    ServerAddress address_;
-    bool granted_;
-};
 
 // Whether the server ends every session of the login within a few seconds.
 bool sessionsEnd(const QString &login)
@@ -101,7 +57,7 @@ TEST(ClerkLoginTest, ALoginThatMayNotCreateInPublicWorksOnADatabaseSetUpBefore)
     PayrollFixture fixture;
     if (!fixture.server.address())
         GTEST_SKIP() << NoServer;
-    const GrantedLogin clerk(*fixture.server.address(), true);
+    const OutsideLogin clerk(*fixture.server.address(), true);
 
     Databases theirs(fixture.programFolder, tableCatalogue(), clerk.address());
     Table master(theirs, QStringLiteral("AANSTEL"));
@@ -122,7 +78,7 @@ TEST(ClerkLoginTest, ALoginThatMayNotSetTheDatabaseUpIsToldWhoMay)
     const ServerTestDatabase database; // never opened by the program
     if (!database.address())
         GTEST_SKIP() << NoServer;
-    const GrantedLogin clerk(*database.address(), false);
+    const OutsideLogin clerk(*database.address(), false);
 
     try {
         ServerConnection connection(clerk.address());
@@ -136,6 +92,107 @@ TEST(ClerkLoginTest, ALoginThatMayNotSetTheDatabaseUpIsToldWhoMay)
                       .arg(clerk.address().name(), clerk.address().user));
     }
     EXPECT_TRUE(sessionsEnd(clerk.address().user)) << "the refused connection was left open";
+}
+
+// The opening's windows, which a refused opening never reaches.
+class NoWindows : public PayrollOpening {
+public:
+    void payrollChosen(const QString &) override {}
+    void viewPointed() override {}
+    bool login() override { return true; }
+    void closePayroll() override {}
+    void payrollOpened(const QString &, const QString &) override {}
+};
+
+void runAtOnce(const QString &, const std::function<void()> &restore)
+{
+    restore();
+}
+
+// Every file under the folder named velder.db: a database made where the
+// server keeps the payrolls.
+QStringList localDatabases(const QString &folder)
+{
+    QStringList found;
+    QDirIterator files(folder, {Databases::FileName}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found.append(files.next());
+    return found;
+}
+
+// A login with rights on the tables alone, and one without any: a step that
+// makes or replaces tables says in words, before any question, that the
+// login may not and what the office must grant it, and changes nothing.
+TEST(ClerkLoginTest, ALoginOutsideTheOwnersRoleIsToldBeforeAnyQuestion)
+{
+    ArchivedPayroll payroll;
+    PayrollFixture &fixture = payroll.fixture;
+    if (!fixture.server.address())
+        GTEST_SKIP() << NoServer;
+    payroll.archiveThenChange();
+    const QString archiveName = QFileInfo(payroll.archive).fileName();
+    const struct {
+        const char *step;
+        std::function<void(Session &)> run;
+    } steps[] = {
+        {"restore a backup",
+         [&](Session &session) { restoreAndReplace(session, {archiveName}, runAtOnce); }},
+        {"restore a backup",
+         [&](Session &session) { restoreArchives(session, {archiveName}, fixture.programFolder); }},
+        {"create a payroll",
+         [](Session &session) {
+             runCreatePayroll(
+                 session, [] {}, nullptr);
+         }},
+        {"open a payroll",
+         [](Session &session) {
+             DataModule data(session);
+             NoWindows windows;
+             openPayroll(session, data, PayrollFixture::PayrollName, windows);
+         }},
+    };
+    const QString owner =
+        TestDatabases::asClerk() ? TestDatabases::OfficeRole : TestDatabases::privateServer()->user;
+    // The server's own user, which owns the database outside the clerks' runs, is a superuser.
+    const QString grant =
+        TestDatabases::asClerk()
+            ? QStringLiteral("The office grants it as a superuser, in psql: GRANT %1 TO %2;")
+            : QStringLiteral("%1 is a superuser, whose powers a member would have: the office "
+                             "makes a role of its own the owner of the database and its tables, "
+                             "and grants that role to %2.");
+    const QStringList before = installationState(fixture);
+    for (const bool tableGrants : {true, false}) {
+        const OutsideLogin clerk(*fixture.server.address(), tableGrants);
+        Databases theirs(fixture.programFolder, tableCatalogue(), clerk.address());
+        for (const auto &step : steps) {
+            SCOPED_TRACE(std::string(tableGrants ? "table grants, " : "no grant, ") + step.step);
+            ScriptedPrompt prompt;
+            Session session(prompt, theirs);
+            session.dataRoot = fixture.dataRoot;
+            session.programFolder = fixture.programFolder;
+
+            try {
+                step.run(session);
+            } catch (const Error &error) {
+                prompt.error(error.message());
+            }
+
+            const QString user = clerk.address().user;
+            ASSERT_EQ(prompt.shown().size(), 1u) << prompt.texts().join(u'\n').toStdString();
+            EXPECT_EQ(prompt.shown()[0].kind, ShownKind::Error);
+            EXPECT_EQ(prompt.shown()[0].text.toStdString(),
+                      QStringLiteral("The user %1 may not %2 on the database server %3: the "
+                                     "program makes and replaces the payrolls' tables there as "
+                                     "the role %4, which owns the database, and %1 is not a "
+                                     "member of it. %5")
+                          .arg(user, QString::fromLatin1(step.step), clerk.address().name(), owner,
+                               grant.arg(owner, user))
+                          .toStdString());
+        }
+    }
+    EXPECT_EQ(installationState(fixture), before);
+    EXPECT_EQ(localDatabases(fixture.root.path()), QStringList());
 }
 
 class ClerksInTheOfficeRole : public PayrollArchiveTest {

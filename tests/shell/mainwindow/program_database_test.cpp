@@ -1,6 +1,8 @@
 // The program folder's database at start-up: a damaged or emptied file is
 // reported before anything starts and the program ends without an abort; a
-// sound or missing one opens without a word.
+// sound or missing one opens without a word.  A server is used, or named
+// before the local payrolls open where the program cannot get in, or said
+// before the program ends where it got in but may not work.
 #include "core/servers/database_server.h"
 #include "data/table_catalogue.h"
 #include "payrolls/table_damage.h"
@@ -8,6 +10,7 @@
 #include "platform/db/databases.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "shell/mainwindow/program_database.h"
+#include "support/outside_login.h"
 #include "support/scripted_prompt.h"
 #include "support/test_databases.h"
 
@@ -177,6 +180,55 @@ TEST(ProgramDatabaseTest, AServerThatAnswersKeepsTheSharedTables)
     EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_FALSE(QFileInfo::exists(Databases::databasePath(folder.path())));
+}
+
+// A login the server lets in but that is no member of the role owning the
+// database, with rights on the tables or without, before the program's first
+// start there or after: the start says in words what the office must grant it
+// and ends, with no database file of this computer's made in the server's place.
+TEST(ProgramDatabaseTest, ALoginOutsideTheOwnersRoleEndsTheStartInWords)
+{
+    ServerTestDatabase server;
+    if (!server.address())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MemorySecretStore secrets;
+    // What the owner's first connection makes, without the program's tables.
+    ServerConnection{*server.address()};
+    const struct {
+        const char *name;
+        bool startedBefore; // once by a login in the owner's role
+        bool tableGrants;
+        const char *step;
+    } cases[] = {
+        {"first start", false, false, "make a folder's tables"},
+        {"table grants", true, true, "open the payrolls"},
+        {"no grant", true, false, "open the payrolls"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.startedBefore) {
+            ScriptedPrompt setUp;
+            ASSERT_NE(openProgramDatabases(setUp, folder.path(), tableCatalogue(), server.address(),
+                                           secrets),
+                      nullptr);
+        }
+        const OutsideLogin clerk(*server.address(), c.tableGrants);
+        ScriptedPrompt prompt;
+
+        const auto databases =
+            openProgramDatabases(prompt, folder.path(), tableCatalogue(), clerk.address(), secrets);
+
+        EXPECT_EQ(databases, nullptr);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].kind, ShownKind::Error);
+        EXPECT_TRUE(prompt.shown()[0].text.startsWith(
+            QStringLiteral("The user %1 may not %2 on the database server %3: ")
+                .arg(clerk.address().user, QString::fromLatin1(c.step), clerk.address().name())))
+            << prompt.shown()[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Databases::databasePath(folder.path())));
+    }
 }
 
 // A user of the private server that must give its password, owning the

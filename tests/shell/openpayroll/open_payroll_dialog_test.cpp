@@ -1,6 +1,8 @@
 // The open-payroll dialog driven offscreen: the list of payrolls, opening with
-// the login and closing again, the automatic backup's failure, and the
-// backups of the chosen payroll restored over it.
+// the login and closing again, the automatic backup's failure, the backups of
+// the chosen payroll restored over it, and a server login that may do neither.
+#include "core/session.h"
+#include "data/data_module.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "platform/db/databases.h"
 #include "platform/ini/ini_file.h"
@@ -9,8 +11,10 @@
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program_run_gui.h"
 #include "shell/openpayroll/open_payroll_dialog.h"
+#include "support/outside_login.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"
+#include "support/scripted_prompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -313,6 +317,46 @@ TEST_F(PayrollBackupsTest, RestoreAsksTwiceAndRestoresEachTickedArchive)
         EXPECT_EQ(dialog->restoreButton->isEnabled(), c.employees == 3);
     }
     EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
+}
+
+// A login outside the role that owns the server's database, through the
+// dialog: opening and restoring each say in words what the office must grant
+// it, before any question, and the payroll stays shut and as it was.
+TEST_F(OpenPayrollDialogTest, ALoginOutsideTheOwnersRoleIsToldBeforeOpeningOrRestoring)
+{
+    if (!fixture.server.address())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+    writePayrollArchive(*fixture.databases, {fixture.dataRoot, PayrollFixture::PayrollName},
+                        QDir(fixture.programFolder).filePath("Toetsplaas.ZIP"));
+    const OutsideLogin clerk(*fixture.server.address(), true);
+    Databases theirs(fixture.programFolder, fixture.databases->registry(), clerk.address());
+    ScriptedPrompt prompt;
+    Session session(prompt, theirs);
+    session.dataRoot = fixture.dataRoot;
+    session.programFolder = fixture.programFolder;
+    DataModule data(session);
+    MainWindow theirForm(session);
+    theirForm.setDataModule(data);
+    OpenPayrollDialog dialog(session, data, theirForm);
+    dialog.show();
+    dialog.stelList->setCurrentItem(dialog.stelList->topLevelItem(0));
+    const QString refusal = QStringLiteral("The user %1 may not %2 on the database server %3: ")
+                                .arg(clerk.address().user, "%1", clerk.address().name());
+
+    dialog.okButton->click();
+    dialog.showBackupsButton->click();
+    dialog.backupsList->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    emit dialog.backupsList->itemClicked(dialog.backupsList->topLevelItem(0), 0);
+    dialog.restoreButton->click();
+
+    ASSERT_EQ(prompt.shown().size(), 2u) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(prompt.shown()[0].text.startsWith(refusal.arg("open a payroll")));
+    EXPECT_TRUE(prompt.shown()[1].text.startsWith(refusal.arg("restore a backup")));
+    EXPECT_EQ(prompt.count(ShownKind::Error), 2);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(theirForm.payrollFaceShown());
+    EXPECT_EQ(canonical(QDir::currentPath()), canonical(fixture.dataRoot));
+    EXPECT_EQ(fixture.openTable("AANSTEL")->recordCount(), 3);
 }
 
 } // namespace

@@ -36,15 +36,19 @@ const char MakeProgramObjects[] =
 // A login that is a member of the role owning the database acts as that role,
 // so that what a step makes or replaces (a folder's schema, a restored
 // table, a column an upgrade adds) belongs to the owner's role, which every
-// clerk in it may alter and drop, and not to the clerk who made it.
+// clerk in it may alter and drop, and not to the clerk who made it.  Gives
+// the owner's name, whether it is a superuser and whether the session now
+// acts as the owner.
 QByteArray actAsDatabaseOwner(pg_conn *session)
 {
     // From PostgreSQL 16 on, a member may be one who cannot SET ROLE.
     const QByteArray right = PQserverVersion(session) >= 160000 ? "SET" : "MEMBER";
-    return "SELECT set_config('role', r.rolname, false) FROM pg_database d JOIN pg_roles r ON "
-           "r.oid = d.datdba WHERE d.datname = current_database() AND r.rolname <> current_user "
-           "AND pg_has_role(d.datdba, '" +
-           right + "')";
+    return "SELECT r.rolname, r.rolsuper, CASE WHEN r.rolname = current_user THEN true WHEN "
+           "pg_has_role(d.datdba, '" +
+           right +
+           "') THEN set_config('role', r.rolname, false) IS NOT NULL ELSE false END FROM "
+           "pg_database d JOIN pg_roles r ON r.oid = d.datdba WHERE d.datname = "
+           "current_database()";
 }
 
 // Failures that say another session holds what this one needs.
@@ -106,27 +110,57 @@ ServerConnection::ServerConnection(const ServerAddress &address)
         PQfinish(connection_);
         connection_ = nullptr;
         if (passwordAsked && tookPasswordButHasNoDatabase(address))
-            throw Error(QStringLiteral("The database %1 does not exist on the database server "
-                                       "%2:%3.")
-                            .arg(address.database, address.host)
-                            .arg(address.port));
+            throw ServerNotEntered(
+                QStringLiteral("The database %1 does not exist on the database server "
+                               "%2:%3.")
+                    .arg(address.database, address.host)
+                    .arg(address.port));
         if (passwordAsked)
             throw ServerPasswordRefused(
                 QStringLiteral("The database server %1 refused the password of the user %2: %3")
                     .arg(address.name(), address.user, reason));
-        throw Error(QStringLiteral("The database server %1 cannot be reached: %2")
-                        .arg(address.name(), reason));
+        throw ServerNotEntered(QStringLiteral("The database server %1 cannot be reached: %2")
+                                   .arg(address.name(), reason));
     }
     PQsetClientEncoding(connection_, "UTF8");
     PQsetNoticeProcessor(
         connection_, [](void *, const char *) {}, nullptr);
     try {
-        PQclear(run(actAsDatabaseOwner(connection_)));
+        actAsOwner();
         makeProgramObjects();
     } catch (...) {
         PQfinish(connection_);
         throw;
     }
+}
+
+void ServerConnection::actAsOwner()
+{
+    PGresult *owner = run(actAsDatabaseOwner(connection_));
+    if (PQntuples(owner) == 1) {
+        ownerRole_ = QString::fromUtf8(PQgetvalue(owner, 0, 0));
+        ownerIsSuperuser_ = *PQgetvalue(owner, 0, 1) == 't';
+        actsAsOwner_ = *PQgetvalue(owner, 0, 2) == 't';
+    }
+    PQclear(owner);
+}
+
+void ServerConnection::requireOwnerRole(const QString &step) const
+{
+    if (actsAsOwner_)
+        return;
+    // A member of a superuser's role would have its powers.
+    const QString grant =
+        ownerIsSuperuser_
+            ? QStringLiteral("%1 is a superuser, whose powers a member would have: the office "
+                             "makes a role of its own the owner of the database and its tables, "
+                             "and grants that role to %2.")
+            : QStringLiteral("The office grants it as a superuser, in psql: GRANT %1 TO %2;");
+    throw Error(QStringLiteral("The user %1 may not %2 on the database server %3: the program "
+                               "makes and replaces the payrolls' tables there as the role %4, "
+                               "which owns the database, and %1 is not a member of it. %5")
+                    .arg(address_.user, step, address_.name(), ownerRole_,
+                         grant.arg(ownerRole_, address_.user)));
 }
 
 void ServerConnection::makeProgramObjects()

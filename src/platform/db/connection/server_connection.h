@@ -43,7 +43,7 @@ public:
     // Connects; a server that cannot be reached raises an Error naming it,
     // one that asks for a password and refuses the given one (or none)
     // ServerPasswordRefused, one that takes the password but has no such
-    // database an Error saying so.  A login that is a member of the role
+    // database a ServerNotEntered saying so.  A login that is a member of the role
     // owning the database acts as that role.  The collation and aggregate the
     // program keeps in the schema public are made where missing; where they
     // are missing and the login may not make them, an Error says so.
@@ -53,6 +53,11 @@ public:
     ServerConnection &operator=(const ServerConnection &) = delete;
 
     const ServerAddress &address() const { return address_; }
+    // Raises, in words, where the login does not act as the role that owns
+    // the database (it is no member of it): `step` ("restore a backup") would
+    // make or replace tables, which only the owner may, and the message says
+    // what the office must grant.
+    void requireOwnerRole(const QString &step) const;
     pg_conn *handle() const { return connection_; }
 
     // Runs one or more statements without parameters.
@@ -145,6 +150,7 @@ private:
     void startPipeline();
     pg_result *readSentAnswers(bool keepFailure, bool last);
     pg_result *run(const QByteArray &sql);
+    void actAsOwner();
     void makeProgramObjects();
     void noteTransactionStatus();
     ConnectionLost connectionLost() const;
@@ -156,6 +162,9 @@ private:
 
     ServerAddress address_;
     pg_conn *connection_ = nullptr;
+    QString ownerRole_; // the database's
+    bool ownerIsSuperuser_ = false;
+    bool actsAsOwner_ = false;
     QByteArray lastState_; // SQLSTATE of the last failure
     qint64 lastInsertRowId_ = 0;
     int changes_ = 0;

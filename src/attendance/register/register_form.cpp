@@ -239,8 +239,9 @@ QWidget *RegisterForm::buildLeavePage()
         run([this] {
             requireCarryIntoPeriodShown(spoedButton->text());
             auto settings = inFolder(session_.payrollFolder, ProcessFile);
-            const QString refusal = carryLeave(data_, *entries_, urePerDagEdit->text(),
-                                               omskakelBox->isChecked(), settings);
+            const QString refusal =
+                carryLeave(data_, *entries_, urePerDagEdit->text(), omskakelBox->isChecked(),
+                           storedWorkedWeekdays(), settings);
             if (!refusal.isEmpty())
                 session_.prompt.error(refusal);
         });

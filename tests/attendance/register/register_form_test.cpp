@@ -281,6 +281,24 @@ TEST_F(RegisterFormTest, ARowsNormalHoursTypedShowInHisOtherRowsAtOnce)
     EXPECT_EQ(rowTexts(form->registerGrid, sunday, {"Gewerk", "Uurloon"}), "3|9");
 }
 
+// A month's salary over his own week of 42 hours, which the week template
+// spreads over Monday to Saturday: his day is 7 hours, and a sick day of 7
+// hours is carried to the speed entries as one day of his, not as 42 / 5.
+TEST_F(RegisterFormTest, ASalarysLeaveIsCarriedInTheDayOfHisOwnWeekOverTheTemplatesDays)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, 0, 42));
+    addCurrentPeriod(4, QDate(2026, 3, 2), QDate(2026, 3, 7));
+    auto form = openForm();
+    form->show();
+    createRegisterWorking(*form, {1, 2, 3, 4, 5, 6}, QStringLiteral("08:00"),
+                          QStringLiteral("15:00"));
+    typeIntoCell(form->leaveGrid, 0, QStringLiteral("SV"), QStringLiteral("7"));
+    answer({Answer::Yes});
+    form->spoedButton->click();
+    EXPECT_EQ(prompt().count(ShownKind::Error), 0) << prompt().texts().join(u'\n').toStdString();
+    EXPECT_EQ(rowTexts(form->leaveLinesGrid, 0, {"Nommer", "SV"}), "1|1");
+}
+
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)
 {
     setCurrentPeriod(7);

@@ -80,7 +80,8 @@ QString registerLeaveDays(const QString &typed)
     entries->field("SV").setFloat(17);
     entries->post();
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
-    const QString refusal = carryLeave(*fixture.data, *entries, typed, true, settings);
+    const QString refusal =
+        carryLeave(*fixture.data, *entries, typed, true, WorkedWeekdays{}, settings);
     auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
     paySheet->locate({QStringLiteral("Nommer")}, {1});
     if (!refusal.isEmpty()) {

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -164,6 +165,12 @@ void RegisterForm::addCalculatedFields()
     });
     for (const char *field : {"UreGewerk", "Oortyd0", "Oortyd 1", "Oortyd 2", "Oortyd3", "ASV"})
         entries_->addCalculatedField(number(QLatin1String(field)));
+    // A row's normal hours the clerk typed make an hourly worker's day on his
+    // other rows; a step's own posts are shown afresh once it ends.
+    entries_->setAfterPost([this](Table &) {
+        if (!stepRunning_)
+            shownRowsDays_.reset();
+    });
     // The figures stay empty while D's box holds no hours of a day; a
     // day-paid employee's are worked out in his own day, as the carry does.
     entries_->setOnCalcFields([this](Table &entries) {
@@ -232,8 +239,9 @@ QWidget *RegisterForm::buildLeavePage()
         run([this] {
             requireCarryIntoPeriodShown(spoedButton->text());
             auto settings = inFolder(session_.payrollFolder, ProcessFile);
-            const QString refusal = carryLeave(data_, *entries_, urePerDagEdit->text(),
-                                               omskakelBox->isChecked(), settings);
+            const QString refusal =
+                carryLeave(data_, *entries_, urePerDagEdit->text(), omskakelBox->isChecked(),
+                           storedWorkedWeekdays(), settings);
             if (!refusal.isEmpty())
                 session_.prompt.error(refusal);
         });
@@ -486,6 +494,7 @@ void RegisterForm::run(const std::function<void()> &step)
     showingErrors(session_.prompt, [&] {
         for (GridModel *model : {leave_, register_, period_, weekModel_})
             model->post();
+        const QScopedValueRollback running(stepRunning_, true);
         step();
     });
     // What another computer typed into the week template shows in the rows' figures.

@@ -101,9 +101,10 @@ private:
     std::unique_ptr<Table> week_;
     WorkedWeekdays workedWeekdays_{}; // of the week template, read again after each step
     QVariant periodStamp_;            // the pay sheets' stamp as the caption was read
-    // The day-paid employees' days the grid shows their rows in, read when it
-    // first needs them and again after each step.
+    // The days the grid shows each employee's rows in, read when it first
+    // needs them and again after each step and each row the clerk posts.
     std::optional<RegisterRowsDays> shownRowsDays_;
+    bool stepRunning_ = false; // run() is running a step
     std::unique_ptr<Table> setup_;
     std::unique_ptr<Table> entries_;
     std::unique_ptr<ScopedOpen> paySheetOpen_;

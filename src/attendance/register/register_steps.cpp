@@ -434,7 +434,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
 }
 
 QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
-                   IniFile &processSettings)
+                   const WorkedWeekdays &worked, IniFile &processSettings)
 {
     const std::optional<double> hoursPerDay = typedHoursPerDay(typed);
     if (!hoursPerDay)
@@ -442,7 +442,7 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
     if (!isActsOrdinaryDay(*hoursPerDay))
         return notAnOrdinaryDayText(HoursPerDayBox, typed, QStringLiteral("Nothing was written."));
     Table &paySheet = data.paySheet;
-    const RegisterRowsDays rowsDays(data, entries, WorkedWeekdays{});
+    const RegisterRowsDays rowsDays(data, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const RowsDay rowsDay = rowsDays.of(number, *hoursPerDay);
         const double divisor = inDays ? rowsDay.hours : 1;

@@ -110,11 +110,11 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
 
 // "Dra oor na verlof by SPOED": the leave sums, when `inDays` in days of the
 // day each line's rows are worked out in, as carryQuantities() works them
-// out (D typed as `typed`); where the box holds no hours of a day or more
-// than the Act's ordinary day, the refusal that names it, with nothing
-// written.
+// out (D typed as `typed`, the week template's `worked` days); where the box
+// holds no hours of a day or more than the Act's ordinary day, the refusal
+// that names it, with nothing written.
 QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
-                   IniFile &processSettings);
+                   const WorkedWeekdays &worked, IniFile &processSettings);
 
 // "Reset": the leave and remarks of every line's rows blanked.
 void clearRegisterLeave(Databases &databases, Table &paySheet, Table &entries);

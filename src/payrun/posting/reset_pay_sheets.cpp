@@ -167,6 +167,10 @@ void storeResetRow(Table &paySheet, const ResetFields &sheet, int period, const 
     }
     if (row.lineOneInDays)
         setLineOneQuantity(paySheet, row.Hoev[0], *row.lineOneInDays);
+    else if (!lineOneHoldsDays(paySheet))
+        // A mark of days line 1 no longer holds goes with its period, lest
+        // hours typed later that happen to equal it pass for days.
+        setLineOneQuantity(paySheet, row.Hoev[0], false);
     sheet.Betaal.setString(row.Betaal);
     sheet.Verlofink.setFloat(row.Verlofink);
     if (row.Magneetnr != before.Magneetnr)

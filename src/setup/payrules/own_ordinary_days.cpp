@@ -1,8 +1,11 @@
 // Each employee's own ordinary day.
 #include "setup/payrules/own_ordinary_days.h"
 
+#include "core/pay_frequencies.h"
 #include "data/data_module.h"
 #include "platform/error.h"
+
+#include <algorithm>
 
 namespace velder {
 
@@ -51,7 +54,9 @@ std::optional<double> OwnOrdinaryDays::of(qint64 employee, int daysWorked) const
     case LineOnePay::Period:
         if (lineOne.weekHours <= 0)
             return std::nullopt;
-        return lineOne.weekHours / (daysWorked > 0 ? daysWorked : FiveDayWeek);
+        // Past the Act's day is overtime however few days carry his week.
+        return std::min(lineOne.weekHours / (daysWorked > 0 ? daysWorked : FiveDayWeek),
+                        ActsOrdinaryHoursADay);
     case LineOnePay::Hour:
         break;
     }

@@ -5,9 +5,9 @@
 //
 // The day-paid work in the day of their line 1 (`Dagure`, else the payroll's
 // `DEELTAL`); a period's wage with his own week (`Weekure`) in that week over
-// the days the road has him ordinarily work.  Anyone else has no day of his
-// own: an hourly worker's own rows, else the road's day (the register's D,
-// the hours window's week setup), serve him.
+// the days the road has him ordinarily work, at most the Act's ordinary day.  Anyone else has no
+// day of his own: an hourly worker's own rows, else the road's day (the register's D, the hours
+// window's week setup), serve him.
 #pragma once
 
 #include "setup/payrules/line_one_pay.h"

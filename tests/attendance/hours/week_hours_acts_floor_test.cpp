@@ -80,5 +80,21 @@ TEST_F(WeekHoursActsFloorTest, ASetupDayBeyondTheActIsRefused)
     EXPECT_EQ(hoursRows({"No", "N"}), QStringList{"1|"});
 }
 
+// A salary of his own week of 40 hours that the setup spreads over four
+// days of 10: his ordinary day is still at most the Act's 9 (s 9(1)(b)), so
+// each tenth hour is overtime (s 10), not an ordinary hour of a 10-hour day.
+TEST_F(WeekHoursActsFloorTest, ASalarysOwnWeekOverFewerDaysIsHeldToTheActsDay)
+{
+    const FloorWorker salary = floorWorkers(false).value(3);
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, {salary}));
+    setSetup({{10, 10, 10, 10, 0, 0, 0}, {false, false, false, false, false, false, true}});
+    setCompanyPeriodDates(fixture, QDate(2026, 3, 2), QDate(2026, 3, 8));
+    setHours(salary.number, {10, 10, 10, 10, 0, 0, 0});
+    WeekHoursForm form(*fixture.session, data());
+    form.verwerkButton->click();
+    EXPECT_EQ(fixture.prompt.texts(), QStringList());
+    EXPECT_EQ(hoursRows({"No", "N", "O1", "ASV"}), QStringList{"101|36|4|0"});
+}
+
 } // namespace
 } // namespace velder

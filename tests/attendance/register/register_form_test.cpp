@@ -81,6 +81,21 @@ protected:
             prompt().queueAnswer(given);
     }
 
+    // The week template has him work `weekdays` (1 Maandag) from `begin` to
+    // `end`; the period's setup and the register are then made from it.
+    void createRegisterWorking(RegisterForm &form, std::initializer_list<int> weekdays,
+                               const QString &begin, const QString &end)
+    {
+        for (const int weekday : weekdays) {
+            typeIntoCell(form.weekGrid, weekday, QStringLiteral("Begin1"), begin);
+            typeIntoCell(form.weekGrid, weekday, QStringLiteral("Eind1"), end);
+        }
+        form.weekGrid->setCurrentIndex(form.weekGrid->model()->index(0, 0));
+        answer({Answer::Yes, Answer::Yes, Answer::Yes});
+        form.voerInButton->click();
+        form.skepButton->click();
+    }
+
     PaySheetPayroll payroll;
     PayrollFixture &fixture = payroll.fixture;
 };
@@ -185,14 +200,7 @@ TEST_F(RegisterFormTest, ANightShiftIntoAHolidayHeWorksIsPaidTheHolidaysWageOnce
     auto form = openForm();
     form->show();
     form->urePerDagEdit->setText(QStringLiteral("8"));
-    for (const int weekday : {4, 5}) { // Donderdag, Vrydag
-        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Begin1"), QStringLiteral("08:00"));
-        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Eind1"), QStringLiteral("16:00"));
-    }
-    form->weekGrid->setCurrentIndex(form->weekGrid->model()->index(0, 0));
-    answer({Answer::Yes, Answer::Yes, Answer::Yes});
-    form->voerInButton->click();
-    form->skepButton->click();
+    createRegisterWorking(*form, {4, 5}, QStringLiteral("08:00"), QStringLiteral("16:00"));
     const int thursday = 1, goodFriday = 2;
     ASSERT_EQ(rowTexts(form->registerGrid, goodFriday, {"Datum", "Norm Ure"}), "2026-04-03|-1");
     typeIntoCell(form->registerGrid, thursday, QStringLiteral("Begin1"), QStringLiteral("22:00"));
@@ -218,14 +226,7 @@ TEST_F(RegisterFormTest, TheDayPaidAreCarriedEachInHisOwnDayWhateverTheRegisters
     addCurrentPeriod(4, QDate(2026, 3, 2), QDate(2026, 3, 4));
     auto form = openForm();
     form->show();
-    for (const int weekday : {1, 2, 3}) { // Maandag .. Woensdag
-        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Begin1"), QStringLiteral("08:00"));
-        typeIntoCell(form->weekGrid, weekday, QStringLiteral("Eind1"), QStringLiteral("17:00"));
-    }
-    form->weekGrid->setCurrentIndex(form->weekGrid->model()->index(0, 0));
-    answer({Answer::Yes, Answer::Yes, Answer::Yes});
-    form->voerInButton->click();
-    form->skepButton->click();
+    createRegisterWorking(*form, {1, 2, 3}, QStringLiteral("08:00"), QStringLiteral("17:00"));
     form->urePerDagEdit->selectAll();
     QTest::keyClicks(form->urePerDagEdit, QStringLiteral("8"));
     answer({Answer::Yes});
@@ -257,6 +258,45 @@ TEST_F(RegisterFormTest, TheDayPaidAreCarriedEachInHisOwnDayWhateverTheRegisters
                   .arg(rows.field("Oortyd0").asFloat())
                   .arg(rows.field("Oortyd 1").asFloat()),
               "9|4|5");
+}
+
+// An hourly worker's Sunday of 3 hours pays him his day (s 16(2)), the
+// longest normal hours his rows give: typing a longer day into one of his
+// rows shows at once in the Sunday's figures, as the carry would count it.
+TEST_F(RegisterFormTest, ARowsNormalHoursTypedShowInHisOtherRowsAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Hour"), 0));
+    addCurrentPeriod(4, QDate(2026, 3, 1), QDate(2026, 3, 3));
+    auto form = openForm();
+    form->show();
+    createRegisterWorking(*form, {1, 2}, QStringLiteral("08:00"), QStringLiteral("16:00"));
+    const int sunday = 0, tuesday = 2;
+    for (const auto &[title, text] :
+         {std::pair("Norm Ure", "-1"), std::pair("Begin1", "08:00"), std::pair("Eind1", "11:00")})
+        typeIntoCell(form->registerGrid, sunday, QLatin1String(title), QLatin1String(text));
+    form->registerGrid->setCurrentIndex(form->registerGrid->model()->index(tuesday, 0));
+    ASSERT_EQ(rowTexts(form->registerGrid, sunday, {"Gewerk", "Uurloon"}), "3|8");
+    typeIntoCell(form->registerGrid, tuesday, QStringLiteral("Norm Ure"), QStringLiteral("9"));
+    form->registerGrid->setCurrentIndex(form->registerGrid->model()->index(sunday, 0));
+    EXPECT_EQ(rowTexts(form->registerGrid, sunday, {"Gewerk", "Uurloon"}), "3|9");
+}
+
+// A month's salary over his own week of 42 hours, which the week template
+// spreads over Monday to Saturday: his day is 7 hours, and a sick day of 7
+// hours is carried to the speed entries as one day of his, not as 42 / 5.
+TEST_F(RegisterFormTest, ASalarysLeaveIsCarriedInTheDayOfHisOwnWeekOverTheTemplatesDays)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, 0, 42));
+    addCurrentPeriod(4, QDate(2026, 3, 2), QDate(2026, 3, 7));
+    auto form = openForm();
+    form->show();
+    createRegisterWorking(*form, {1, 2, 3, 4, 5, 6}, QStringLiteral("08:00"),
+                          QStringLiteral("15:00"));
+    typeIntoCell(form->leaveGrid, 0, QStringLiteral("SV"), QStringLiteral("7"));
+    answer({Answer::Yes});
+    form->spoedButton->click();
+    EXPECT_EQ(prompt().count(ShownKind::Error), 0) << prompt().texts().join(u'\n').toStdString();
+    EXPECT_EQ(rowTexts(form->leaveLinesGrid, 0, {"Nommer", "SV"}), "1|1");
 }
 
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)

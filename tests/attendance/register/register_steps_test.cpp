@@ -229,7 +229,7 @@ protected:
             addRow(1, row.date, row.normal, row.times);
         auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
         carryQuantities(data(), *entries, QStringLiteral("8"), workedWeekdays(*week));
-        carryLeave(data(), *entries, QStringLiteral("8"), false, settings);
+        carryLeave(data(), *entries, QStringLiteral("8"), false, workedWeekdays(*week), settings);
         return line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "TotVerd", "Afwesig"});
     }
 
@@ -802,7 +802,7 @@ TEST_F(RegisterStepsTest, TheDayPaidAreCarriedEachInHisOwnDayAtOnce)
             continue;
         }
         carryQuantities(data(), *entries, typed, WorkedWeekdays{});
-        EXPECT_EQ(carryLeave(data(), *entries, typed, true, settings), QString());
+        EXPECT_EQ(carryLeave(data(), *entries, typed, true, WorkedWeekdays{}, settings), QString());
         QStringList lines;
         for (int number : numbers)
             lines.append(QString::fromStdString(line(number, fields)));
@@ -821,7 +821,8 @@ TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
     trigger.execute();
     EXPECT_ANY_THROW(carryQuantities(data(), *entries, QStringLiteral("9"), WorkedWeekdays{}));
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
-    EXPECT_ANY_THROW(carryLeave(data(), *entries, QStringLiteral("9"), false, settings));
+    EXPECT_ANY_THROW(
+        carryLeave(data(), *entries, QStringLiteral("9"), false, WorkedWeekdays{}, settings));
     EXPECT_EQ(line(1, {"Hoev1", "UreGewerk", "SV"}), "0|0|0");
     EXPECT_FALSE(
         settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), false));
@@ -831,11 +832,12 @@ TEST_F(RegisterStepsTest, CarriesLeaveInDaysOrHoursWithTheRemarks)
 {
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     for (const char *typed : {"x", "0"})
-        EXPECT_EQ(carryLeave(data(), *entries, QLatin1String(typed), true, settings),
-                  QStringLiteral("\"Week Opstelling > Gemiddelde Normale werksure per dag\" holds "
-                                 "\"%1\", which is no hours of a day: type a number above 0 and "
-                                 "at most 24. Nothing was written.")
-                      .arg(QLatin1String(typed)));
+        EXPECT_EQ(
+            carryLeave(data(), *entries, QLatin1String(typed), true, WorkedWeekdays{}, settings),
+            QStringLiteral("\"Week Opstelling > Gemiddelde Normale werksure per dag\" holds "
+                           "\"%1\", which is no hours of a day: type a number above 0 and "
+                           "at most 24. Nothing was written.")
+                .arg(QLatin1String(typed)));
     EXPECT_FALSE(
         settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), false));
 
@@ -846,14 +848,16 @@ TEST_F(RegisterStepsTest, CarriesLeaveInDaysOrHoursWithTheRemarks)
     addRow(1, QDate(2026, 3, 5), 8, 5); // 3 hours absent
     for (int day = 0; day < 7; ++day)
         addRow(2, QDate(2026, 3, 2 + day), 8, 8);
-    EXPECT_EQ(carryLeave(data(), *entries, QStringLiteral("9"), true, settings), QString());
+    EXPECT_EQ(carryLeave(data(), *entries, QStringLiteral("9"), true, WorkedWeekdays{}, settings),
+              QString());
     EXPECT_EQ(line(1, {"SV", "Afwesig", "Opmerking"}),
               (QStringLiteral("2.25|0.375|/") + longRemark + QLatin1Char('/') + QString(18, u'r'))
                   .toStdString());
     EXPECT_EQ(line(2, {"Opmerking"}), "///////");
     EXPECT_TRUE(
         settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), false));
-    EXPECT_EQ(carryLeave(data(), *entries, QStringLiteral("9"), false, settings), QString());
+    EXPECT_EQ(carryLeave(data(), *entries, QStringLiteral("9"), false, WorkedWeekdays{}, settings),
+              QString());
     EXPECT_EQ(line(1, {"SV", "Afwesig"}), "18|3");
 }
 

@@ -3,6 +3,7 @@
 // rates copied to the employee file.  The pay sheet holds employees 1, 2
 // and 5; the company's overtime factors are 1.5 and 2.0.
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "employees/pay_file.h"
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/pay_sheet_support.h"
@@ -185,6 +186,35 @@ TEST_F(PaySheetToolsTest, HoursToDaysNeverDividesDaysAgain)
         EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "2");
         EXPECT_EQ(prompt.texts().last().toStdString(), HoursToDaysSaid.arg(0).arg(1).toStdString());
     }
+}
+
+// Line 1 held 18 days a road marked; the period update's "Make account
+// zero" empties it, and the 18 the clerk then types are hours to the convert.
+TEST_F(PaySheetToolsTest, HoursToDaysConvertsHoursTypedAfterTheUpdateZeroedDays)
+{
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.fixture, 1, QStringLiteral("Day"), 22));
+    setLineOneHoursPerDay(payroll.fixture, 9);
+    const auto write = [&](const std::function<void(Table &)> &change) {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        ASSERT_TRUE(paySheet->locate({"Nommer"}, {1}));
+        paySheet->edit();
+        change(*paySheet);
+        paySheet->post();
+        data.paySheet.refresh();
+    };
+    write([](Table &row) {
+        setLineOneQuantity(row, 18, true);
+        row.field("Vas1").setInteger(0);
+    });
+    {
+        Transaction transaction(*payroll.fixture.databases);
+        resetPaySheets(data, 2, false, *prompt.progress());
+        transaction.commit();
+    }
+    ASSERT_EQ(stored("BSTAAT", 1, "Hoev1"), "0");
+    write([](Table &row) { row.field("Hoev1").setFloat(18); });
+    runTool(convertHoursToDays, Answer::Yes);
+    EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "2");
 }
 
 // Employee 1's normal quantity put onto his line 1 by the period update

@@ -6,10 +6,8 @@
 #include "payrolls/backup/backup_places.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "payrolls/backup/restore_rights.h"
+#include "payrolls/backup/restored_format.h"
 #include "payrolls/send_data.h"
-#include "payrolls/upgrade/format_upgrade.h"
-#include "payrolls/upgrade/format_version.h"
-#include "payrolls/upgrade/upgrade_progress.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
@@ -42,21 +40,9 @@ bool replacingAgreed(Session &session, const QString &payroll, const QString &ar
                               Answer::No) == Answer::Yes;
 }
 
-// The upgrade after a restore works unseen: only the restored payroll can be
-// behind the present format, and its steps are short.
-class UnseenUpgradeProgress : public UpgradeProgress {
-public:
-    void beginStep(int) override {}
-    void beginFolder(const QString &) override {}
-    void beginTable(const QString &, int) override {}
-    void endTable() override {}
-    void endStep() override {}
-};
-
 // False when the person chose to keep the payroll as it is.  An archive of
-// an earlier build is brought to the tables' present format at once, as the
-// next start would: until then its tables lack the fields the program reads.
-// An upgrade that fails (said as it fails) leaves the restore unfinished.
+// an earlier build is brought to the tables' present format at once
+// (restored_format.h).
 bool restoreArchive(Session &session, const QString &archivePath)
 {
     const QString payroll = archivedPayrollName(archivePath);
@@ -67,13 +53,7 @@ bool restoreArchive(Session &session, const QString &archivePath)
     if (!replacingAgreed(session, payroll, archivePath))
         return false;
     restorePayrollArchive(session.databases, {session.dataRoot, payroll}, archivePath);
-    UnseenUpgradeProgress progress;
-    runFormatUpgrade(session, progress);
-    const QString folder = QDir(session.dataRoot).filePath(payroll);
-    if (stepsHad(session.databases, folder, formatSteps()) < formatSteps().size())
-        throw Error(QStringLiteral("%1 was restored but is not at the present table format; its "
-                                   "upgrade is tried again at the next start.")
-                        .arg(payroll));
+    upgradeRestoredPayroll(session, payroll);
     return true;
 }
 

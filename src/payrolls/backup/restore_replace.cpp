@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "payrolls/backup/restore_rights.h"
+#include "payrolls/backup/restored_format.h"
 #include "platform/error.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
@@ -32,6 +33,7 @@ bool restoreReplacingArchive(Session &session, const QString &fileName)
     try {
         restorePayrollArchive(session.databases, {session.dataRoot, payroll},
                               QDir(session.programFolder).filePath(fileName));
+        upgradeRestoredPayroll(session, payroll);
         return true;
     } catch (const Error &error) {
         session.prompt.error(QStringLiteral("Exception: ") + error.message());

@@ -16,7 +16,8 @@ using ShowRestore =
 
 // Asks "Restore selected company - are you sure?" and the final warning, then
 // restores each archive (a file name of the program folder) over the payroll
-// it is named after, and says "Restoring of selected payroll complete" when
+// it is named after, brought to the present table format at once
+// (restored_format.h), and says "Restoring of selected payroll complete" when
 // none failed.  A failing archive shows "Exception: " and its reason and the
 // next goes on.
 // False, with nothing restored, when either question is answered No, or

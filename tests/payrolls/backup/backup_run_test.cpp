@@ -3,6 +3,7 @@
 // places the wizard offers.
 #include "payrolls/backup/backup_places.h"
 #include "payrolls/backup/backup_run.h"
+#include "payrolls/backup/restore_replace.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/upgrade/format_version.h"
 #include "payrolls/upgrade/upgrade_steps.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -162,27 +164,54 @@ TEST_F(BackupRunTest, RestoreAsksFirstAndNoKeepsThePayroll)
     }
 }
 
-// A backup made by an earlier build lacks the fields later formats added: the
-// restore brings it to the present format at once, so its employees read.
+// A backup made by an earlier build lacks the fields later formats added:
+// the wizard's restore and the open dialog's "Restore and Replace" bring it
+// to the present format at once, so its employees read.
 TEST_F(BackupRunTest, ARestoredArchiveOfAnEarlierBuildTakesThePresentFormat)
 {
     Databases &databases = *fixture.databases;
     const QString payroll = fixture.payrollFolder;
-    recordFormat(databases, payroll, QStringLiteral("2026o"));
-    Query drop(databases);
-    drop.setDatabaseFolder(payroll);
-    drop.setSql(QStringLiteral("ALTER TABLE {db}.AANSTEL DROP COLUMN Weekure"));
-    drop.execute();
-    backUp(drivePlace(drive.path()));
+    const QString archive = QStringLiteral("Toetsplaas.ZIP");
+    const struct {
+        const char *name;
+        int questions;
+        std::function<void()> restore;
+        QString done;
+    } restores[] = {
+        {"the wizard's restore", 1,
+         [&] { restoreArchives(*fixture.session, {archive}, drive.path()); },
+         QStringLiteral("Restore completed")},
+        {"Restore and Replace", 2,
+         [&] {
+             restoreAndReplace(
+                 *fixture.session, {archive},
+                 [](const QString &, const std::function<void()> &restore) { restore(); });
+         },
+         QStringLiteral("Restoring of selected payroll complete")},
+    };
+    for (const auto &r : restores) {
+        SCOPED_TRACE(r.name);
+        recordFormat(databases, payroll, QStringLiteral("2026o"));
+        Query drop(databases);
+        drop.setDatabaseFolder(payroll);
+        drop.setSql(QStringLiteral("ALTER TABLE {db}.AANSTEL DROP COLUMN Weekure"));
+        drop.execute();
+        backUp(drivePlace(drive.path()));
+        QFile::remove(QDir(fixture.programFolder).filePath(archive));
+        ASSERT_TRUE(QFile::copy(QDir(drive.path()).filePath(archive),
+                                QDir(fixture.programFolder).filePath(archive)));
+        const qsizetype before = fixture.prompt.texts().size();
 
-    fixture.prompt.queueAnswer(Answer::Yes);
-    restoreArchives(*fixture.session, {"Toetsplaas.ZIP"}, drive.path());
+        for (int i = 0; i < r.questions; ++i)
+            fixture.prompt.queueAnswer(Answer::Yes);
+        r.restore();
 
-    EXPECT_EQ(fixture.prompt.texts().mid(1), QStringList{"Restore completed"});
-    EXPECT_TRUE(databases.columnNames(payroll, QStringLiteral("AANSTEL"))
-                    .contains(QStringLiteral("Weekure"), Qt::CaseInsensitive));
-    EXPECT_EQ(stepsHad(databases, payroll, formatSteps()), int(formatSteps().size()));
-    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+        EXPECT_EQ(fixture.prompt.texts().mid(before + r.questions), QStringList{r.done});
+        EXPECT_TRUE(databases.columnNames(payroll, QStringLiteral("AANSTEL"))
+                        .contains(QStringLiteral("Weekure"), Qt::CaseInsensitive));
+        EXPECT_EQ(stepsHad(databases, payroll, formatSteps()), int(formatSteps().size()));
+        EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+    }
 }
 
 // An upgrade that fails after the restore is said, and the restore is not

@@ -172,6 +172,9 @@ private:
     void toEng();
 
     void tabChanged(int index);
+    // The typing a refusal kept in a grid of `tab` stored (GridModel::storeKeptCells);
+    // false where it is refused again.
+    bool storeKeptTyping(int tab);
     void showTab(int index);
     void showGrids();
     Table &rowsOf(const SpeedGrid &grid);

@@ -112,9 +112,17 @@ QWidget *SpeedEntryForm::buildDaySetup(QWidget *page)
 
 // The piecework-hours tab shows the active employees on their own; the
 // multi-dismissal tab has the master follow the pay sheet in number order.
+// The typing a refusal kept in the tab left is stored first; where it is
+// refused again, the clerk stays on that tab with his typing shown.
 void SpeedEntryForm::tabChanged(int index)
 {
     const int left = shownTab_;
+    if (index == left)
+        return;
+    if (left >= 0 && !closed_ && !storeKeptTyping(left)) {
+        tabPages->setCurrentIndex(left);
+        return;
+    }
     shownTab_ = index;
     run([&] {
         if (left == PieceWorkHoursTab && index != PieceWorkHoursTab)
@@ -126,6 +134,14 @@ void SpeedEntryForm::tabChanged(int index)
             followPaySheetAgain(data_);
         }
     });
+}
+
+bool SpeedEntryForm::storeKeptTyping(int tab)
+{
+    for (const SpeedGrid &grid : speedEntryTabs()[tab].grids)
+        if (!models_.value(grid.name)->storeKeptCells())
+            return false;
+    return true;
 }
 
 void SpeedEntryForm::showTab(int index)

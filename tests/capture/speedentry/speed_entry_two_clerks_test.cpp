@@ -15,8 +15,10 @@
 #include "support/typing_gui.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -120,12 +122,20 @@ public:
         enterInCell();
     }
 
-    // The clerk goes down to the next employee's row.
-    void goDown()
+    // A key the clerk presses on the grid: Down to the next employee's row,
+    // F5 or F6 to the previous or next tab.
+    void press(Qt::Key key)
     {
         QApplication::setActiveWindow(&form);
         view_->setFocus();
-        QTest::keyClick(view_, Qt::Key_Down);
+        QTest::keyClick(view_, key);
+    }
+    // The clerk clicks the tab bar on the first tab.
+    void clickFirstTab()
+    {
+        QApplication::setActiveWindow(&form);
+        QTabBar *bar = form.tabPages->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
     }
     int currentRow() const { return view_->currentIndex().row(); }
 
@@ -184,12 +194,19 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
 }
 
 // The other computer's update holds the payroll at the clerk's Enter: refused
-// as running elsewhere with the typing kept, also when he then goes down to
-// the next row, which leaves him on his typing; entered again after the
-// update, refused once more naming the period it now goes into; a third
-// time, stored.
+// as running elsewhere with the typing kept, also each time he then leaves it
+// (down to the next row, F6 or F5 to another tab, a click on the tab bar),
+// which leaves him on his typing; entered again after the update, refused
+// once more naming the period it now goes into; a third time, stored.
 TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNextStore)
 {
+    const std::function<void(SpeedEntryPeriodClerk &)> leavings[] = {
+        [](SpeedEntryPeriodClerk &clerk) { clerk.press(Qt::Key_Down); },
+        [](SpeedEntryPeriodClerk &clerk) { clerk.press(Qt::Key_F6); },
+        [](SpeedEntryPeriodClerk &clerk) { clerk.press(Qt::Key_F5); },
+        [](SpeedEntryPeriodClerk &clerk) { clerk.clickFirstTab(); },
+    };
+    const qsizetype refused = std::size(leavings) + 1;
     for (const PeriodCell &entry : PeriodCells) {
         SCOPED_TRACE(entry.field);
         SpeedEntryPeriodClerk clerk(entry.tab, entry.grid, entry.field);
@@ -203,22 +220,25 @@ TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNex
         enterInCell();
         EXPECT_EQ(clerk.errors(), QStringList{postingRunning().message()});
         EXPECT_EQ(clerk.shown(), entry.typed);
-        clerk.goDown();
-        EXPECT_EQ(clerk.errors(), QStringList(2, postingRunning().message()));
-        EXPECT_EQ(clerk.currentRow(), 0);
-        EXPECT_EQ(clerk.shown(), entry.typed);
+        for (const auto &leave : leavings) {
+            leave(clerk);
+            EXPECT_EQ(clerk.form.tabPages->currentIndex(), entry.tab);
+            EXPECT_EQ(clerk.currentRow(), 0);
+            EXPECT_EQ(clerk.shown(), entry.typed);
+        }
+        EXPECT_EQ(clerk.errors(), QStringList(refused, postingRunning().message()));
         ASSERT_TRUE(clerk.another.letGoOn());
         ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's update failed";
 
         clerk.enterAgain();
-        EXPECT_EQ(clerk.errors(), (QStringList{postingRunning().message(),
-                                               postingRunning().message(), UpdatedToTwo}));
-        EXPECT_EQ(clerk.storedWhileShown, (QStringList{before, before, before}));
+        EXPECT_EQ(clerk.errors(),
+                  QStringList(refused, postingRunning().message()) + QStringList{UpdatedToTwo});
+        EXPECT_EQ(clerk.storedWhileShown, QStringList(refused + 1, before));
         EXPECT_EQ(clerk.stored(), before);
         EXPECT_EQ(clerk.shown(), entry.typed);
 
         clerk.enterAgain();
-        EXPECT_EQ(clerk.errors().size(), 3);
+        EXPECT_EQ(clerk.errors().size(), refused + 1);
         EXPECT_EQ(clerk.stored(), entry.typed);
     }
 }

@@ -351,8 +351,12 @@ void SpeedEntryForm::pressKey(SpeedKey key)
     }
 }
 
+// The tab shown afresh after the step would drop the typing a refusal kept:
+// it is stored first, and where it is refused again the step does not run.
 bool SpeedEntryForm::run(const std::function<void()> &step)
 {
+    if (shownTab_ >= 0 && !storeKeptTyping(shownTab_))
+        return false;
     const bool ran = showingErrors(session_.prompt, step);
     showGrids();
     return ran;

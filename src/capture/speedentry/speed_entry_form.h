@@ -173,7 +173,7 @@ private:
 
     void tabChanged(int index);
     // The typing a refusal kept in a grid of `tab` stored (GridModel::storeKeptCells);
-    // false where it is refused again.
+    // false where it is refused again.  Closing leaves it as the window goes.
     bool storeKeptTyping(int tab);
     void showTab(int index);
     void showGrids();

@@ -119,7 +119,7 @@ void SpeedEntryForm::tabChanged(int index)
     const int left = shownTab_;
     if (index == left)
         return;
-    if (left >= 0 && !closed_ && !storeKeptTyping(left)) {
+    if (left >= 0 && !storeKeptTyping(left)) {
         tabPages->setCurrentIndex(left);
         return;
     }
@@ -138,6 +138,8 @@ void SpeedEntryForm::tabChanged(int index)
 
 bool SpeedEntryForm::storeKeptTyping(int tab)
 {
+    if (closed_)
+        return true;
     for (const SpeedGrid &grid : speedEntryTabs()[tab].grids)
         if (!models_.value(grid.name)->storeKeptCells())
             return false;

@@ -123,7 +123,7 @@ public:
     }
 
     // A key the clerk presses on the grid: Down to the next employee's row,
-    // F5 or F6 to the previous or next tab.
+    // F5 or F6 to the previous or next tab, F4 to order the rows by name.
     void press(Qt::Key key)
     {
         QApplication::setActiveWindow(&form);
@@ -195,9 +195,10 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
 
 // The other computer's update holds the payroll at the clerk's Enter: refused
 // as running elsewhere with the typing kept, also each time he then leaves it
-// (down to the next row, F6 or F5 to another tab, a click on the tab bar),
-// which leaves him on his typing; entered again after the update, refused
-// once more naming the period it now goes into; a third time, stored.
+// (down to the next row, F6 or F5 to another tab, a click on the tab bar) or
+// orders the rows by name, which leaves him on his typing; entered again
+// after the update, refused once more naming the period it now goes into; a
+// third time, stored.
 TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNextStore)
 {
     const std::function<void(SpeedEntryPeriodClerk &)> leavings[] = {
@@ -205,6 +206,7 @@ TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNex
         [](SpeedEntryPeriodClerk &clerk) { clerk.press(Qt::Key_F6); },
         [](SpeedEntryPeriodClerk &clerk) { clerk.press(Qt::Key_F5); },
         [](SpeedEntryPeriodClerk &clerk) { clerk.clickFirstTab(); },
+        [](SpeedEntryPeriodClerk &clerk) { clerk.press(Qt::Key_F4); },
     };
     const qsizetype refused = std::size(leavings) + 1;
     for (const PeriodCell &entry : PeriodCells) {

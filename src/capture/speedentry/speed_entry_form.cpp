@@ -255,9 +255,14 @@ void SpeedEntryForm::showEvent(QShowEvent *event)
     tabChanged(tabPages->currentIndex());
 }
 
+// Every way out (Uitgang, Escape, the close box) ends here.  The typing a
+// refusal kept is stored first: where it is refused again, the window stays
+// open with it, as the refusal said.
 void SpeedEntryForm::done(int result)
 {
     if (!closed_) {
+        if (shownTab_ >= 0 && !storeKeptTyping(shownTab_))
+            return;
         closed_ = true;
         for (QCheckBox *box :
              {workGroupCheck, payGroupCheck, sexCheck, jobTitleCheck, payStatusCheck})

@@ -48,7 +48,8 @@ public:
     // The life's finish().
     ~SpeedEntryForm() override;
 
-    // The life's close(), however the form is left.
+    // The life's close(), however the form is left; not before the typing a
+    // refusal kept is stored (refused again, the form stays open).
     void done(int result) override;
 
     QTabWidget *tabPages;
@@ -173,7 +174,7 @@ private:
 
     void tabChanged(int index);
     // The typing a refusal kept in a grid of `tab` stored (GridModel::storeKeptCells);
-    // false where it is refused again.  Closing leaves it as the window goes.
+    // false where it is refused again.  True once the form closes, which stored it first.
     bool storeKeptTyping(int tab);
     void showTab(int index);
     void showGrids();

@@ -3,7 +3,7 @@
 // left is refused once, nothing is stored while the message is open, though
 // it takes the focus from the cell's editor, and what was typed stays in the
 // cell for a second try, which stores it in the period the refusal named and
-// the window shows.
+// the window shows; closing the window tries it first.
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_form.h"
 #include "platform/db/db_errors.h"
@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,17 @@ public:
 
     // Types into the cell with its editor, leaving it open.
     void type(const char *text) { startTypingInCell(view_, cell_, QString::fromLatin1(text)); }
+    // Types `text` and presses Enter while the other computer's update to
+    // period 2 holds the payroll, until another.letGoOn(); its process.
+    pid_t enterWhileAnotherUpdates(const char *text)
+    {
+        type(text);
+        const pid_t child = another.heldUpdateToPeriodTwo();
+        if (child > 0 && !another.heldNow())
+            ADD_FAILURE() << "the other computer did not hold the payroll";
+        enterInCell();
+        return child;
+    }
     // The cell typed into again as it shows, and Enter.
     void enterAgain()
     {
@@ -214,12 +226,8 @@ TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNex
         SpeedEntryPeriodClerk clerk(entry.tab, entry.grid, entry.field);
         ASSERT_TRUE(clerk.hasCell());
         const QString before = clerk.stored();
-        clerk.type(entry.typed);
-        const pid_t child = clerk.another.heldUpdateToPeriodTwo();
+        const pid_t child = clerk.enterWhileAnotherUpdates(entry.typed);
         ASSERT_GT(child, 0);
-        ASSERT_TRUE(clerk.another.heldNow()) << "the other computer did not hold the payroll";
-
-        enterInCell();
         EXPECT_EQ(clerk.errors(), QStringList{postingRunning().message()});
         EXPECT_EQ(clerk.shown(), entry.typed);
         for (const auto &leave : leavings) {
@@ -241,6 +249,43 @@ TEST(SpeedEntryPeriodTest, ACellEnteredWhileAnotherUpdatesNamesThePeriodOnItsNex
 
         clerk.enterAgain();
         EXPECT_EQ(clerk.errors().size(), refused + 1);
+        EXPECT_EQ(clerk.stored(), entry.typed);
+    }
+}
+
+// The other computer's update holds the payroll at the clerk's Enter; each
+// way he closes the window stores what he typed first: refused while the
+// update runs and once more after it, naming the period, the window staying
+// open with the typing shown each time; the third time stored, and it closes.
+TEST(SpeedEntryPeriodTest, AWindowClosedOnTypingARefusalKeptStoresItFirst)
+{
+    const std::function<void(SpeedEntryForm &)> closings[] = {
+        [](SpeedEntryForm &form) { QTest::mouseClick(form.voltooiButton, Qt::LeftButton); },
+        [](SpeedEntryForm &form) { form.windowHandle()->close(); }, // the close box
+    };
+    const PeriodCell &entry = PeriodCells[1];
+    for (const auto &close : closings) {
+        SpeedEntryPeriodClerk clerk(entry.tab, entry.grid, entry.field);
+        ASSERT_TRUE(clerk.hasCell());
+        const QString before = clerk.stored();
+        const pid_t child = clerk.enterWhileAnotherUpdates(entry.typed);
+        ASSERT_GT(child, 0);
+
+        close(clerk.form);
+        EXPECT_TRUE(clerk.form.isVisible());
+        EXPECT_EQ(clerk.shown(), entry.typed);
+        ASSERT_TRUE(clerk.another.letGoOn());
+        ASSERT_EQ(PeriodMovedElsewhere::exitCode(child), 0) << "the other computer's update failed";
+
+        close(clerk.form);
+        EXPECT_TRUE(clerk.form.isVisible());
+        EXPECT_EQ(clerk.shown(), entry.typed);
+        EXPECT_EQ(clerk.stored(), before);
+
+        close(clerk.form);
+        EXPECT_FALSE(clerk.form.isVisible());
+        EXPECT_EQ(clerk.errors(),
+                  QStringList(2, postingRunning().message()) + QStringList{UpdatedToTwo});
         EXPECT_EQ(clerk.stored(), entry.typed);
     }
 }

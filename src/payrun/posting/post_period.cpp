@@ -2,16 +2,15 @@
 #include "payrun/posting/post_period.h"
 
 #include "core/emp_handover.h"
-#include "core/processing/processing_record_file.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_rules.h"
-#include "data/paysheet/pay_sheet_stamp.h"
 #include "data/recordrules/employee_rules.h"
 #include "payrolls/declaration_rows.h"
 #include "payrun/pay_marks.h"
 #include "payrun/paysheetperiods/period_tools.h"
 #include "payrun/posting/payment_history_rows.h"
+#include "payrun/posting/payroll_as_asked.h"
 #include "payrun/posting/posted_copies.h"
 #include "payrun/processing/paid_sheets_as_processed.h"
 #include "payslips/period_summary.h"
@@ -355,74 +354,7 @@ bool isPosted(Table &periods)
     return periods.field("Opdateer").asString() == PostedPeriodMark;
 }
 
-// Another computer's update, "Set Current Period" or restore between the
-// questions and the hold, where the stamp does not say which (a payroll
-// from before the stamp).
-QString periodChangedMeanwhile(int period)
-{
-    return QStringLiteral("Another computer updated period %1, set another current period or "
-                          "restored the payroll meanwhile; nothing was posted. Start the update "
-                          "again for the period now current.")
-        .arg(period);
-}
-
-QString doneMeanwhile(const QString &done, const QString &next)
-{
-    return QStringLiteral("Another computer %1 meanwhile; nothing was posted. %2").arg(done, next);
-}
-
-const QString StartAgainNowCurrent =
-    QStringLiteral("Start the update again for the period now current.");
-
-// What the stamp another computer's step wrote says it did.
-QString stampChangedMeanwhile(int period, const QVariant &stamp)
-{
-    const std::optional<StampedChange> stamped = stampedChangeOf(stamp);
-    if (!stamped)
-        return periodChangedMeanwhile(period);
-    if (stamped->change != SheetChange::Restored)
-        return doneMeanwhile(stampedChangeDone(stamp), StartAgainNowCurrent);
-    return doneMeanwhile(stampedChangeDone(stamp),
-                         QStringLiteral("The pay sheets are now as its backup holds them: process "
-                                        "them, check the payslips and start the update again."));
-}
-
-// The pay sheets' stamp and the last processing as the update asked; false
-// after naming what another computer did meanwhile.
-bool askedStillStands(DataModule &data, const PostingPlan &plan)
-{
-    Session &session = data.session();
-    Prompt &prompt = session.prompt;
-    try {
-        session.databases.requireFileInPlace(session.payrollFolder);
-    } catch (const PayrollReplaced &replaced) {
-        prompt.error(replaced.message());
-        return false;
-    }
-    const PayrollAsAsked now = readPayrollAsAsked(data);
-    if (!sameStoredValue(now.paySheetStamp, plan.asked.paySheetStamp)) {
-        prompt.error(stampChangedMeanwhile(plan.period, now.paySheetStamp));
-        return false;
-    }
-    if (now.processing != plan.asked.processing) {
-        prompt.error(doneMeanwhile(
-            QStringLiteral("processed the pay sheets again"),
-            QStringLiteral("The figures this update showed are of the processing before: run the "
-                           "reports again, then UPDATE the period.")));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
-
-PayrollAsAsked readPayrollAsAsked(DataModule &data)
-{
-    Session &session = data.session();
-    const std::optional<ProcessingRecord> record = readProcessingRecord(empHandOverFolder(session));
-    return {storedPaySheetStamp(session.databases, session.payrollFolder),
-            record ? record->identity() : QString()};
-}
 
 bool mayPostAtLevel(Session &session)
 {
@@ -468,7 +400,7 @@ bool postingStillStands(DataModule &data, const PostingPlan &plan, Progress &pro
     Prompt &prompt = session.prompt;
     Table &company = data.company;
     Table &periods = data.periods;
-    if (!askedStillStands(data, plan))
+    if (!payrollStillAsAsked(data, plan.period, plan.asked))
         return false;
     company.refresh();
     periods.refresh();

@@ -14,6 +14,7 @@
 
 #include "core/emp_handover.h"
 #include "core/scoped_open.h"
+#include "payrun/posting/payroll_as_asked.h"
 
 #include <QString>
 #include <QVariant>
@@ -40,16 +41,6 @@ public:
 private:
     ScopedOpen company_, periods_, accounts_, paySheet_;
 };
-
-// What the update read before its first question that another computer's
-// step moves: the pay sheets' stamp, which a period update, "Set Current
-// Period" and a restore write anew (pay_sheet_stamp.h), and the last
-// processing, whose figures the EMP201 month dialog showed.
-struct PayrollAsAsked {
-    QVariant paySheetStamp;
-    QString processing; // the record's identity; empty where there is none
-};
-PayrollAsAsked readPayrollAsAsked(DataModule &data);
 
 // What the checks found: the period to post.
 struct PostingPlan {

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
 #include "payslips/print/print_options.h"
@@ -12,10 +13,12 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QHash>
 #include <cmath>
+#include <optional>
 
 namespace velder {
 
@@ -45,13 +48,37 @@ QHash<qint64, double> postedHoursWorked(Session &session, DataModule &data)
     return hours;
 }
 
-// Hours as a line keeps them, to a billionth of an hour: adding 0.1 to 0.2
-// gives 0.3, and taking 0.1 off 0.3 three times leaves none, not the binary
-// remainder above or below it.
-double lineHours(double hours)
+// A quantity as a line keeps it, to a billionth of its unit: adding 0.1 to
+// 0.2 gives 0.3, and taking 0.1 off 0.3 three times leaves none, not the
+// binary remainder above or below it.
+double lineQuantity(double quantity)
 {
-    return std::round(hours * 1e9) / 1e9 + 0.0; // + 0.0: no "-0"
+    return std::round(quantity * 1e9) / 1e9 + 0.0; // + 0.0: no "-0"
 }
+
+// Hours as days of each day-paid employee's own day, as "Convert Hrs->Days"
+// turns them; his and the payroll's day are read when first asked.
+class HoursAsDays {
+public:
+    explicit HoursAsDays(DataModule &data) : data_(data) {}
+
+    // `hours` as days of `employee`'s day; none where he is not paid by the day.
+    std::optional<double> of(qint64 employee, double hours)
+    {
+        if (!pays_) {
+            pays_.emplace(data_);
+            days_ = lineOneDays(data_, *pays_);
+        }
+        if (pays_->of(employee) != LineOnePay::Day)
+            return std::nullopt;
+        return daysFromHours(hours, days_.dayOf(pays_->employeeOf(employee)));
+    }
+
+private:
+    DataModule &data_;
+    std::optional<LineOnePays> pays_;
+    LineOneHours days_;
+};
 
 // "employee 4" or "employees 1, 5, 7".
 QString employeesNamed(const QStringList &employees)
@@ -67,15 +94,33 @@ QString hoursText(double hours)
            (hours == 1 ? QStringLiteral(" hour") : QStringLiteral(" hours"));
 }
 
-// "Done", the hours added to (or taken off) `line` and the employees whose
-// line changed; that nothing changed where there are none.
-QString hoursAddedText(double hours, int line, const QStringList &employees)
+// "1 day", "2.5 days".
+QString daysText(double days)
+{
+    return QString::number(days) + (days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
+}
+
+// "Done", the hours added to (or taken off) `line`, the employees whose line
+// changed and those of them whose line 1 took them as days; that nothing
+// changed where there are none.
+QString hoursAddedText(double hours, int line, const QStringList &employees,
+                       const QStringList &inDays)
 {
     if (employees.isEmpty())
         return QStringLiteral("No paid employee is inside the ranges: nothing was changed.");
-    const QString done = hours > 0 ? QStringLiteral("Done: %1 added to line %2 of %3.")
-                                   : QStringLiteral("Done: %1 taken off line %2 of %3.");
-    return done.arg(hoursText(std::abs(hours))).arg(line).arg(employeesNamed(employees));
+    const bool added = hours > 0;
+    QString done = (added ? QStringLiteral("Done: %1 added to line %2 of %3")
+                          : QStringLiteral("Done: %1 taken off line %2 of %3"))
+                       .arg(hoursText(std::abs(hours)))
+                       .arg(line)
+                       .arg(employeesNamed(employees));
+    if (!inDays.isEmpty())
+        done += QStringLiteral("; for %1 line 1 holds days: the hours were %2 as days of %3")
+                    .arg(employeesNamed(inDays),
+                         added ? QStringLiteral("added") : QStringLiteral("taken off"),
+                         inDays.size() == 1 ? QStringLiteral("his own day")
+                                            : QStringLiteral("each one's own day"));
+    return done + u'.';
 }
 
 } // namespace
@@ -123,21 +168,31 @@ void addHoursToLine(Session &session, DataModule &data, const QString &hours, in
     groups.firstPayGroup = range.first;
     groups.lastPayGroup = range.last;
     const QString field = quantityField(line);
+    HoursAsDays hoursAsDays(data);
     QStringList changed;
+    QStringList inDays;
     QStringList belowNothing;
     Transaction transaction(session.databases);
     changePaySheetRows(
         session, data, QStringLiteral("Ure bytel"),
         [&](Table &row) {
             Field quantity = row.field(field);
-            const double total = lineHours(quantity.asFloat() + added);
+            const qint64 number = row.field("Nommer").asInteger();
+            // A line 1 a road left in days takes the hours as days, and stays days.
+            const std::optional<double> days =
+                line == 1 && lineOneHoldsDays(row) ? hoursAsDays.of(number, added) : std::nullopt;
+            const double total = lineQuantity(quantity.asFloat() + days.value_or(added));
             const QString employee = row.field("Nommer").asString();
             if (added < 0 && total < 0)
-                belowNothing.append(
-                    QStringLiteral("%1 (%2)").arg(employee, hoursText(quantity.asFloat())));
+                belowNothing.append(QStringLiteral("%1 (%2)").arg(
+                    employee, days ? daysText(quantity.asFloat()) : hoursText(quantity.asFloat())));
+            else if (days)
+                setLineOneQuantity(row, total, true);
             else
                 quantity.setFloat(total);
             changed.append(employee);
+            if (days)
+                inDays.append(employee);
         },
         printSelection(printRanges(data), groups));
     if (!belowNothing.isEmpty())
@@ -147,7 +202,7 @@ void addHoursToLine(Session &session, DataModule &data, const QString &hours, in
                         .arg(line)
                         .arg(employeesNamed(belowNothing)));
     transaction.commit();
-    session.prompt.inform(hoursAddedText(added, line, changed));
+    session.prompt.inform(hoursAddedText(added, line, changed, inDays));
 }
 
 } // namespace velder

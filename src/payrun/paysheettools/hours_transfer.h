@@ -47,8 +47,12 @@ void carryAccumulatedHours(Session &session, DataModule &data, int line);
 // print ranges, and `hours` (below 0 to take hours off) are added to
 // `Hoev<line>` (1..10) of every paid row inside the company's work-team and
 // number ranges and the pay-group range of "VERWERK.INI"; then it says which
-// employees' lines changed.  Hours taken off that would leave a line fewer
-// than none are refused by its employee, and no row changes.
+// employees' lines changed.  Where line 1 of an employee paid by the day
+// holds days a road marked (data/paysheet/line_one_days.h), the hours are
+// days of his own day as "Convert Hrs->Days" turns them and line 1 stays
+// marked, and the message names those employees.  Hours taken off that would
+// leave a line fewer than none, in its own unit, are refused by its
+// employee, and no row changes.
 void addHoursToLine(Session &session, DataModule &data, const QString &hours, int line,
                     const std::function<void()> &chooseRanges);
 

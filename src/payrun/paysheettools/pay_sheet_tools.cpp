@@ -42,6 +42,14 @@ double daysFromHours(double hours, double hoursPerDay)
     return roundCents(hours / hoursPerDay).toDouble();
 }
 
+LineOneHours lineOneDays(DataModule &data, const LineOnePays &pays)
+{
+    // Only a payroll paying line 1 by the day has employees paid so.
+    return {LineOnePay::Day, pays.payroll() == LineOnePay::Day
+                                 ? readLineOneHoursPerDay(data.paySheet.databaseFolder())
+                                 : 0};
+}
+
 double decimalHours(double hoursDotMinutes)
 {
     // A negative quantity (a correction) converts as its size does.
@@ -108,11 +116,7 @@ void updateOvertimeRates(Session &session, DataModule &data)
 void convertHoursToDays(Session &session, DataModule &data)
 {
     const LineOnePays lineOnePays(data);
-    // Only a payroll paying line 1 by the day has employees paid so.
-    const LineOneHours days{LineOnePay::Day,
-                            lineOnePays.payroll() == LineOnePay::Day
-                                ? readLineOneHoursPerDay(data.paySheet.databaseFolder())
-                                : 0};
+    const LineOneHours days = lineOneDays(data, lineOnePays);
     if (!answeredYes(session,
                      pick(session.english, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
                      QuestionKind::Confirmation))

@@ -2,8 +2,10 @@
 // sheets of a range of periods and carried into an earning line, and hours
 // added to a line for the paid employees inside the company's ranges.
 #include "data/data_module.h"
+#include "data/paysheet/line_one_days.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheettools/hours_transfer.h"
+#include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/forms/show_errors.h"
 #include "platform/ini/ini_file.h"
 
@@ -36,6 +38,18 @@ protected:
         auto paySheet = payroll.fixture.openTable("BSTAAT");
         EXPECT_TRUE(paySheet->locate({"Nommer"}, {employee}));
         return paySheet->field(field).asFloat();
+    }
+
+    // The ranges as the print options leave them: work teams `firstTeam` to
+    // C and numbers 1 to 50.
+    void setRanges(const QString &firstTeam)
+    {
+        setCompany([&](Table &company) {
+            company.field("BWspan").setString(firstTeam);
+            company.field("EWspan").setString("C");
+            company.field("BKlok").setInteger(1);
+            company.field("EKlok").setInteger(50);
+        });
     }
 
     // A row of the pay sheet, in work team B.
@@ -73,12 +87,7 @@ protected:
         // The print options are where the ranges are chosen.
         const auto chooseRanges = [&] {
             ++rangesShown;
-            setCompany([&](Table &company) {
-                company.field("BWspan").setString(QString::fromLatin1(row.firstTeam));
-                company.field("EWspan").setString("C");
-                company.field("BKlok").setInteger(1);
-                company.field("EKlok").setInteger(50);
-            });
+            setRanges(QString::fromLatin1(row.firstTeam));
         };
         prompt.queueAnswer(Answer::Yes);
         showingErrors(prompt, [&] {
@@ -230,6 +239,106 @@ TEST_F(HoursTransferTest, TheHoursAddedReadAlikeOnEveryDesktop)
         EXPECT_EQ(quantity(10, "Hoev3"), c.hoev3);
     }
     QLocale::setDefault(desktop);
+}
+
+// Line 1 of employees 1 and 2 (own days of 8 and 9 hours, the payroll's 6)
+// holds days a road marked, 2, and 3 or 3 hours; 5's holds 16 hours.  Paid
+// by the day, a line 1 holding days takes the hours as days of his own day
+// and stays days, which "Convert Hrs->Days" then leaves; paid by the hour,
+// every line 1 takes the hours.
+TEST_F(HoursTransferTest, HoursOnALineOneHoldingDaysAreDaysOfHisOwnDay)
+{
+    const struct {
+        const char *paidPer;
+        bool secondInDays; // else his 3 are hours
+        const char *hours;
+        double hoev1Of1, hoev1Of2, hoev1Of5;
+        QList<int> holdingDays; // after
+        const char *said;
+    } cases[] = {
+        {"Day",
+         true,
+         "8",
+         3,
+         3.89,
+         24,
+         {1, 2},
+         "Done: 8 hours added to line 1 of employees 1, 2, 5; for employees 1, 2 line 1 holds "
+         "days: the hours were added as days of each one's own day."},
+        {"Day",
+         true,
+         "-4",
+         1.5,
+         2.56,
+         12,
+         {1, 2},
+         "Done: 4 hours taken off line 1 of employees 1, 2, 5; for employees 1, 2 line 1 holds "
+         "days: the hours were taken off as days of each one's own day."},
+        {"Day",
+         false,
+         "8",
+         3,
+         11,
+         24,
+         {1},
+         "Done: 8 hours added to line 1 of employees 1, 2, 5; for employee 1 line 1 holds days: "
+         "the hours were added as days of his own day."},
+        {"Day",
+         true,
+         "-18",
+         2,
+         3,
+         16,
+         {1, 2},
+         "Taking 18 hours off line 1 would leave fewer than none for employees 1 (2 days), 5 "
+         "(16 hours). Nothing was written."},
+        {"Hour", true, "8", 10, 11, 24, {}, "Done: 8 hours added to line 1 of employees 1, 2, 5."},
+    };
+    setLineOneHoursPerDay(payroll.fixture, 6);
+    setRanges("A");
+    session.english = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.hours);
+        const QString paidPer = QString::fromLatin1(c.paidPer);
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.fixture, 1, paidPer, 20, 8));
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.fixture, 2, paidPer, 20, 9));
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.fixture, 5, paidPer, 20));
+        {
+            auto paySheet = payroll.fixture.openTable("BSTAAT");
+            for (const auto &[employee, hoev1, inDays] :
+                 {std::tuple(1, 2.0, true), std::tuple(2, 3.0, c.secondInDays),
+                  std::tuple(5, 16.0, false)}) {
+                ASSERT_TRUE(paySheet->locate({"Nommer"}, {employee}));
+                paySheet->edit();
+                paySheet->field("Werkspan").setString("B");
+                paySheet->field("Betaal").setString("Betaal");
+                setLineOneQuantity(*paySheet, hoev1, inDays);
+                paySheet->post();
+            }
+        }
+        prompt.queueAnswer(Answer::Yes);
+        showingErrors(
+            prompt, [&] { addHoursToLine(session, data, QString::fromLatin1(c.hours), 1, [] {}); });
+        EXPECT_EQ(prompt.shown().back().text, c.said);
+        const std::pair<int, double> added[] = {{1, c.hoev1Of1}, {2, c.hoev1Of2}, {5, c.hoev1Of5}};
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        for (const auto &[employee, hoev1] : added) {
+            ASSERT_TRUE(paySheet->locate({"Nommer"}, {employee}));
+            EXPECT_EQ(paySheet->field("Hoev1").asFloat(), hoev1) << employee;
+            EXPECT_EQ(lineOneHoldsDays(*paySheet), c.holdingDays.contains(employee)) << employee;
+        }
+        prompt.queueAnswer(Answer::Yes);
+        showingErrors(prompt, [&] { convertHoursToDays(session, data); });
+        EXPECT_TRUE(prompt.shown().back().text.endsWith(
+            QStringLiteral("and %1 whose basic quantity is already days.")
+                .arg(c.holdingDays.size())));
+        paySheet->refresh();
+        for (const auto &[employee, hoev1] : added)
+            if (c.holdingDays.contains(employee)) {
+                ASSERT_TRUE(paySheet->locate({"Nommer"}, {employee}));
+                EXPECT_EQ(paySheet->field("Hoev1").asFloat(), hoev1) << employee;
+            }
+    }
 }
 
 TEST_F(HoursTransferTest, AddingHoursAsksFirstAndNeedsALine)

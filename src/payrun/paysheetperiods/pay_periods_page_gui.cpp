@@ -140,8 +140,8 @@ QWidget *PayPeriodsPage::buildChoices()
     form->addRow(QStringLiteral("Einddatum verandering"), endDate);
     connect(currentPeriod, &QComboBox::activated, this, [this](int item) {
         run([this, item] {
-            setCurrentPeriod(session_.databases, data_.periods, data_.company,
-                             currentPeriod->itemData(item).toInt());
+            setCurrentPeriodHoldingPayroll(session_, data_.periods, data_.company,
+                                           currentPeriod->itemData(item).toInt());
         });
     });
     connect(payFrequency, &QComboBox::activated, this, [this](int item) {

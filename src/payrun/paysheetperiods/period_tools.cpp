@@ -75,7 +75,7 @@ void chooseUpdatePeriod(Session &session, Table &periods, Table &company, int pe
                                    QStringLiteral("Error with the dates?")));
         return;
     }
-    setCurrentPeriod(session.databases, periods, company, period);
+    setCurrentPeriodHoldingPayroll(session, periods, company, period);
 }
 
 } // namespace velder

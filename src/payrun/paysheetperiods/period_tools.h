@@ -35,8 +35,9 @@ bool datePeriodFromToday(Session &session, Table &periods, Table &company, DayOf
 bool changePostedStatus(Session &session, Table &periods);
 
 // "Two or more updates to the same period": the chosen period becomes the
-// company's current one with its dates; a period gone since the list was
-// filled says "Fout met die datums?" and changes nothing.
+// company's current one with its dates, as "Set Current Period" makes it
+// (the in-use Error while another computer holds the payroll); a period gone
+// since the list was filled says "Fout met die datums?" and changes nothing.
 void chooseUpdatePeriod(Session &session, Table &periods, Table &company, int period);
 
 } // namespace velder

@@ -3,6 +3,7 @@
 
 #include "core/builtin_logins.h"
 #include "core/scoped_open.h"
+#include "core/servers/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/paysheet/pay_sheet_stamp.h"
 #include "platform/db/table/table.h"
@@ -114,6 +115,13 @@ void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int 
     if (moved)
         stampPaySheets(databases, company.databaseFolder(), SheetChange::PeriodSet, periodNumber);
     transaction.commit();
+}
+
+void setCurrentPeriodHoldingPayroll(Session &session, Table &periods, Table &company,
+                                    int periodNumber)
+{
+    const OpenPayrollHold hold(session, HeldFor::Step);
+    setCurrentPeriod(session.databases, periods, company, periodNumber);
 }
 
 void copyCurrentPeriodDates(Table &periods, Table &company)

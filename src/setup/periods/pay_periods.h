@@ -59,6 +59,11 @@ ProcessedPeriod currentPeriodAsRecorded(Table &company);
 // in one transaction; a period other than the current one gives the pay
 // sheets a new stamp, which refuses an edit begun for the period before.
 void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int periodNumber);
+// "Set Current Period" as a clerk chooses it: the same, with the open payroll
+// held for the step, so that it never runs under another computer's update or
+// year end; raises the in-use Error while another computer holds the payroll.
+void setCurrentPeriodHoldingPayroll(Session &session, Table &periods, Table &company,
+                                    int periodNumber);
 // The company record (on its row) takes the period and, where `periods` holds
 // it, its dates, in one write within the caller's transaction.
 void makeCurrentPeriod(Table &periods, Table &company, int periodNumber);

@@ -94,8 +94,8 @@ PayPeriodsForm::PayPeriodsForm(Session &session, DataModule &data, QWidget *pare
     });
     connect(currentPeriodList, &QComboBox::activated, this, [this](int item) {
         runSafely([this, item] {
-            setCurrentPeriod(session_.databases, data_.periods, data_.company,
-                             currentPeriodList->itemData(item).toInt());
+            setCurrentPeriodHoldingPayroll(session_, data_.periods, data_.company,
+                                           currentPeriodList->itemData(item).toInt());
         });
     });
     grid->showCurrent();

@@ -1,6 +1,7 @@
 // A step that needs the payroll to itself (posting, the update, the year end,
-// a restore, renumbering) holds it from after its last question to its
-// commit, so that a question left open keeps no other computer out.
+// a restore, renumbering, "Set Current Period") holds it from after its last
+// question to its commit, so that a question left open keeps no other
+// computer out.
 //
 // On a database server the hold is an advisory lock of the session: another
 // computer's such step is refused at once with the in-use message instead of

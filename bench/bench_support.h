@@ -83,6 +83,13 @@ int runSizes(int argc, char **argv, const QList<int> &defaults, const char *usag
     return 0;
 }
 
+// The i-th of the numbers 1..count taken a prime step apart, so that a run of
+// finds is spread over the table, not in its order.
+inline int spreadNumber(int i, int count)
+{
+    return 1 + int((qint64(i) * 7919) % count);
+}
+
 // Both times and their ratio, as the benchmarks print them at a line's end.
 inline QString timesAndRatio(double oursMs, double rawMs)
 {

@@ -3,9 +3,13 @@
 // key, editing and posting every pay-sheet row, appending twelve history rows
 // per employee to "Trsaksie", and deleting rows.  Both sides do each operation
 // in one transaction (as posting a period does); raw SQLite prepares each
-// statement once.  The scan and the finds read one field of each row, an
-// amount the key's index does not hold, as the Table does: raw SQLite walks
-// the key's index and reads the field from the row the index points at.
+// statement once.  Beside them, a clerk's store of one value typed into the
+// employee master "AANSTEL", 100 times, outside any transaction as a form
+// stores (bench/master_store.h); the pay sheet holds a stamp, as after a
+// period's update, which each store reads from the stamp's index.
+// The scan and the finds read one field of each row, an amount the key's
+// index does not hold, as the Table does: raw SQLite walks the key's index
+// and reads the field from the row the index points at.
 // Beneath them, as the floor and not as the comparison, raw SQLite reads the
 // key from the index alone (a covering index, no row read at all).
 // Before the first timed step both sides walk and find rows once, untimed,
@@ -14,6 +18,7 @@
 // sheet, and the Table indexes the pay sheet's fields, in the steps timed.
 //
 //   bench_record_layer [N...]     (default 1000 10000 employees)
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
@@ -22,6 +27,7 @@
 #include "platform/money/money.h"
 
 #include "bench_support.h"
+#include "master_store.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -50,13 +56,13 @@ public:
     explicit Bench(int employees)
         : employees_(employees), databases_(root_.path(), tableCatalogue())
     {
-        databases_.createTable(root_.path(),
-                               *tableCatalogue().find(PaySheet, DatabaseKind::Payroll));
-        databases_.createTable(root_.path(),
-                               *tableCatalogue().find(History, DatabaseKind::Payroll));
+        for (const QString &table : {PaySheet, History, bench::MasterStore::Master})
+            databases_.createTable(root_.path(),
+                                   *tableCatalogue().find(table, DatabaseKind::Payroll));
         schema_ = databases_.acquire(root_.path());
         bench::makeNumberMarks(databases_.connection(), schema_);
         fillPaySheet();
+        masterStore().fill();
         warmUp();
     }
     ~Bench() { databases_.release(schema_); }
@@ -84,6 +90,12 @@ public:
         report(
             out, QStringLiteral("edit and post every row"), employees_, [this] { editTable(); },
             [this] { editRaw(); });
+        bench::MasterStore store = masterStore();
+        report(
+            out, QStringLiteral("store one master field x %1").arg(bench::MasterStore::Stores),
+            bench::MasterStore::Stores, [&store] { store.storeTable(); },
+            [&store] { store.storeRaw(); });
+        sink_ += store.sink();
         report(
             out, QStringLiteral("append %1 history rows each").arg(HistoryRowsPerEmployee),
             employees_ * HistoryRowsPerEmployee, [this] { appendTable(); },
@@ -157,7 +169,13 @@ private:
             sqlite3_bind_int64(*insert, 6, 10000);
             insert.run();
         }
+        stampPaySheets(databases_, root_.path(), SheetChange::Updated, 1);
         transaction.commit();
+    }
+
+    bench::MasterStore masterStore()
+    {
+        return bench::MasterStore(databases_, root_.path(), schema_, employees_);
     }
 
     void warmUp()
@@ -236,7 +254,7 @@ private:
     // Half the pay sheet at most, so that the raw side finds as many rows left.
     int deletions() const { return qMin(Deletions, employees_ / 2); }
 
-    int lookupKey(int i) const { return 1 + int((qint64(i) * 7919) % employees_); }
+    int lookupKey(int i) const { return bench::spreadNumber(i, employees_); }
 
     void findTable()
     {

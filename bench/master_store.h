@@ -64,8 +64,9 @@ public:
         Raw stamp(db(), QStringLiteral("SELECT MAX(%1) FROM %2")
                             .arg(velder::quoteIdentifier(velder::PaySheetStampField),
                                  qualifiedTable(schema_, QStringLiteral("BSTAAT"))));
-        Raw update(db(), QStringLiteral("UPDATE %1 SET \"Uurtarief\" = ? WHERE \"Nommer\" = ?")
-                             .arg(master()));
+        Raw update(
+            db(),
+            QStringLiteral("UPDATE %1 SET \"Uurtarief\" = ? WHERE \"Nommer\" = ?").arg(master()));
         for (int i = 0; i < Stores; ++i) {
             if (stamp.step())
                 sink_ += sqlite3_column_bytes(*stamp, 0);

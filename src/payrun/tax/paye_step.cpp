@@ -5,7 +5,6 @@
 
 #include "core/account_roles.h"
 #include "data/paysheet/pay_sheet_fields.h"
-#include "payrun/tax/taxable_part.h"
 #include "platform/db/table/table.h"
 #include "platform/money/rounding.h"
 #include "setup/periods/pay_periods.h"
@@ -43,9 +42,14 @@ TaxTableChoice choiceOf(const QString &belastingTabelle)
     return {TaxCountry::Namibia, belastNAM};
 }
 
+double taxablePart(const AccountSettings &account, Money amount)
+{
+    return account.taxablePercent * amount.toDouble() / 100;
+}
+
 struct RetirementDeduction {
-    Money regular;        // off the period's regular pay
-    Money annualPayments; // a year's amount, off the annual payments once
+    double regular = 0;        // off the period's regular pay
+    double annualPayments = 0; // a year's amount, off the annual payments once
 };
 
 // The retirement-fund contributions that come off: within the limit on the
@@ -54,21 +58,19 @@ struct RetirementDeduction {
 // not yet deducted and what is left of the year's cap.  Only the further part
 // depends on the annual payments, so they do not widen the regular deduction
 // of every period of the year.
-RetirementDeduction retirementDeduction(const TaxYearRules &rules, Money regular,
-                                        Money annualPayments, Money contributions)
+RetirementDeduction retirementDeduction(const TaxYearRules &rules, double regular,
+                                        double annualPayments, double contributions)
 {
     if (!rules.retirement)
-        return {contributions, Money()};
-    const double percent = rules.retirement->percentOfRemuneration;
-    const Money perYear = rules.retirement->perYear;
+        return {contributions, 0};
+    const double share = rules.retirement->percentOfRemuneration / 100;
     const double periods = rules.periodsPerYear;
-    Money allowed = std::min(contributions, currencyRoundScaled(regular, percent, 100));
+    double allowed = std::min(contributions, share * regular);
     if (periods > 0)
-        allowed = std::min(allowed, currencyRoundScaled(perYear, 1, periods));
-    const Money further = std::min({currencyRoundScaled(annualPayments, percent, 100),
-                                    currencyRoundScaled(contributions - allowed, periods, 1),
-                                    perYear - currencyRoundScaled(allowed, periods, 1)});
-    return {allowed, std::max(further, Money())};
+        allowed = std::min(allowed, rules.retirement->perYear.toDouble() / periods);
+    const double further = std::min({share * annualPayments, (contributions - allowed) * periods,
+                                     rules.retirement->perYear.toDouble() - allowed * periods});
+    return {allowed, std::max(further, 0.0)};
 }
 
 } // namespace
@@ -81,11 +83,11 @@ bool medicalDeducted(const TaxYearRules &rules)
 TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const TaxYearRules &rules)
 {
     TaxableAmount taxable;
-    Money regular;
-    Money contributions;
-    Money otherDeductions;
+    double regular = 0;
+    double contributions = 0;
+    double otherDeductions = 0;
     for (int line = 0; line < 10; ++line) {
-        const Money part = taxablePart(row.lineAmounts[line], accounts[line].taxablePercent);
+        const double part = taxablePart(accounts[line], row.lineAmounts[line]);
         if (isAnnualPayment(row.earningCodes[line]))
             taxable.X += part;
         else
@@ -95,10 +97,10 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     }
     for (int line = 0; line < 10; ++line) {
         const QString &code = row.Kode[line];
-        const Money part = taxablePart(row.Bedrag[line], accounts[10 + line].taxablePercent);
+        const double part = taxablePart(accounts[10 + line], row.Bedrag[line]);
         if (code == MedicalSchemeCode) {
             if (medicalDeducted(rules))
-                otherDeductions += row.Bedrag[line]; // whatever its percentage
+                otherDeductions += row.Bedrag[line].toDouble(); // whatever its percentage
             else
                 taxable.C = row.Medcapped;
         } else if (OwnRetirementCodes.contains(code)) {
@@ -132,12 +134,6 @@ YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExch
     };
 }
 
-Money annualPaymentsTax(const TaxableAmount &taxable, double periodsPerYear, const YearTax &yearTax)
-{
-    return annualPaymentsTax(taxable.T.toDouble() * periodsPerYear, taxable.X.toDouble(),
-                             taxable.E.toDouble(), yearTax);
-}
-
 PayeResult calcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
                     TaxExchange &exchange)
 {
@@ -146,11 +142,11 @@ PayeResult calcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
         taxableAmount(row, accounts,
                       {company.age, company.year, periods,
                        retirementLimit(company.BelastingTabelle, company.year)});
-    const Money tax = roundCents(
-        askTaxTables(company.BelastingTabelle,
-                     {taxable.T.toDouble(), company.age, periods, company.year}, exchange));
-    const Money annualTax = annualPaymentsTax(
-        taxable, periods, yearTaxOf(company.BelastingTabelle, company.age, company.year, exchange));
+    const Money tax = roundCents(askTaxTables(
+        company.BelastingTabelle, {taxable.T, company.age, periods, company.year}, exchange));
+    const Money annualTax =
+        annualPaymentsTax(taxable.T * periods, taxable.X, taxable.E,
+                          yearTaxOf(company.BelastingTabelle, company.age, company.year, exchange));
     const Money taxableTotal = roundCents(taxable.T + taxable.X - taxable.E);
     const bool byFormula = row.A_Vas1 == ResetMode::Formula;
     if (row.LBS == Geregistreer && byFormula)

@@ -57,15 +57,13 @@ struct PayeCompany {
     QString BelastingTabelle;
 };
 
-// Exact sums of the lines' taxable parts (taxable_part.h); the limits are
-// held to the currency's four decimals as the parts are.
 struct TaxableAmount {
-    Money T; // the period's regular taxable amount
-    Money X; // the taxable part of the period's annual payments
-    Money C; // the medical credit that comes off the regular tax
+    double T = 0; // the period's regular taxable amount
+    double X = 0; // the taxable part of the period's annual payments
+    Money C;      // the medical credit that comes off the regular tax
     // The further retirement-fund deduction the annual payments allow, a
     // year's amount that comes off them once.
-    Money E;
+    double E = 0;
 };
 
 struct PayeResult {
@@ -102,11 +100,6 @@ double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question
 
 // The year's tax on an income, asked of the same tables as one period a year.
 YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExchange &exchange);
-
-// The tax on the annual payments beside the annual equivalent of the regular
-// taxable amount, T x periods a year.
-Money annualPaymentsTax(const TaxableAmount &taxable, double periodsPerYear,
-                        const YearTax &yearTax);
 
 // Asks through the caller's exchange: one for a whole run, not one per question.
 PayeResult calcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,

@@ -7,7 +7,6 @@
 #include "payrun/tax/annual_payments.h"
 #include "payrun/tax/paye_step.h"
 #include "payrun/tax/tax1997.h"
-#include "payrun/tax/taxable_part.h"
 #include "platform/money/rounding.h"
 #include "setup/periods/pay_periods.h"
 
@@ -42,17 +41,22 @@ struct SingleTaxable {
     Money annualPayments;
 };
 
+Money exactTaxablePart(const SingleTaxAccount &account, Money amount)
+{
+    return currencyRoundScaled(amount, account.Bel, 100);
+}
+
 SingleTaxable taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines)
 {
     SingleTaxable taxable;
     for (int line = 0; line < 10; ++line) {
-        const Money earning = taxablePart(input.lineAmounts[line], input.accounts[line].Bel);
+        const Money earning = exactTaxablePart(input.accounts[line], input.lineAmounts[line]);
         if (isAnnualPayment(input.earningCodes[line]))
             taxable.annualPayments += earning;
         else
             taxable.regular += earning;
         const Money deduction = lines[line].value_or(input.Bedrag[line]);
-        taxable.regular -= taxablePart(deduction, input.accounts[deductionAccount(line) - 1].Bel);
+        taxable.regular -= exactTaxablePart(input.accounts[deductionAccount(line) - 1], deduction);
     }
     return taxable;
 }

@@ -212,14 +212,13 @@ public:
             taxableAmount(adjustedLines(record, current, year_), accounts_, rules);
         report_.taxable(taxable.T, settings_.year, age, settings_.periodsPerYear, settings_.tables);
         const Money regularTax =
-            worked != 0
-                ? Money::fromDouble(askTaxTables(
-                      settings_.tables,
-                      {taxable.T.toDouble(), age, rules.periodsPerYear, settings_.year}, exchange_))
-                : Money();
+            worked != 0 ? Money::fromDouble(askTaxTables(
+                              settings_.tables,
+                              {taxable.T, age, rules.periodsPerYear, settings_.year}, exchange_))
+                        : Money();
         // Annual payments beside the annual equivalent of the regular pay, T x n / W.
         const Money annualTax =
-            annualPaymentsTax(taxable, rules.periodsPerYear,
+            annualPaymentsTax(taxable.T * rules.periodsPerYear, taxable.X, taxable.E,
                               yearTaxOf(settings_.tables, age, settings_.year, exchange_));
         report_.annualPayments(taxable.X, annualTax);
         const Money tax = regularTax + annualTax;

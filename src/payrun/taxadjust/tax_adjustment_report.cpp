@@ -111,23 +111,23 @@ void AdjustmentReport::medicalDeductions(const TaxAdjustmentRecord &record, cons
     }
 }
 
-void AdjustmentReport::taxable(Money taxableAmount, int year, double age, double periodsPerYear,
+void AdjustmentReport::taxable(double taxableAmount, int year, double age, double periodsPerYear,
                                const QString &tables)
 {
-    lines_.append(QStringLiteral("Belasbare bedrag =") + paddedAmount(taxableAmount) +
-                  QStringLiteral(" Belastingjaar =") + paddedNumber(year, 5) +
-                  QStringLiteral(" Ouderdom =") + paddedNumber(age, 4, 1) +
+    lines_.append(QStringLiteral("Belasbare bedrag =") +
+                  paddedNumber(taxableAmount, AmountWidth, 2) + QStringLiteral(" Belastingjaar =") +
+                  paddedNumber(year, 5) + QStringLiteral(" Ouderdom =") + paddedNumber(age, 4, 1) +
                   QStringLiteral(" Jaarekw =") + paddedNumber(periodsPerYear, 5, 2) +
                   QStringLiteral("Tabelle =") + tables);
     lines_.append(QStringLiteral(
         "Nuwe jaar ekwivalent = normale jaarekwivalent deel deur aantal periodes gewerk"));
 }
 
-void AdjustmentReport::annualPayments(Money amount, Money tax)
+void AdjustmentReport::annualPayments(double amount, Money tax)
 {
-    if (amount.isZero())
+    if (amount == 0)
         return;
-    lines_.append(QStringLiteral("Jaarlikse betalings =") + paddedAmount(amount) +
+    lines_.append(QStringLiteral("Jaarlikse betalings =") + paddedNumber(amount, AmountWidth, 2) +
                   QStringLiteral(" Belasting op jaarlikse betalings =") + paddedAmount(tax));
 }
 

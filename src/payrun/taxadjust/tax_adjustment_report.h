@@ -32,9 +32,9 @@ public:
     void medicalDeductions(const TaxAdjustmentRecord &record, const PayeRow &current,
                            const TaxYearRules &rules);
     // The regular taxable amount, which is annualised.
-    void taxable(Money amount, int year, double age, double periodsPerYear, const QString &tables);
+    void taxable(double amount, int year, double age, double periodsPerYear, const QString &tables);
     // The annual payments, taxed apart, and their tax; nothing without them.
-    void annualPayments(Money amount, Money tax);
+    void annualPayments(double amount, Money tax);
     void tax(const QString &lbs, Money tax, Money paid);
     void adjusted(Money creditsGiven, Money credit, Money bedrag1);
 

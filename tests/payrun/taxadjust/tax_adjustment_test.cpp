@@ -326,22 +326,22 @@ struct DeductionCase {
     int year;
     double age;
     int pensionAccount; // 0: none; otherwise 5 000.00 so far under code 4001
-    const char *T;
+    double T;
     const char *C;
     QStringList medicalLines;
 };
 
 const DeductionCase DeductionCases[] = {
-    {"MedicalCreditAt66From2013", 2027, 66, 0, "10000.00", "752.0000", {}},
+    {"MedicalCreditAt66From2013", 2027, 66, 0, 10000, "752.0000", {}},
     {"MedicalDeductedAt66Before2013",
      2012,
      66,
      0,
-     "8800.00",
+     8800,
      "0.0000",
      {QStringLiteral("Rekening nr14 is 4005 bo 65. Vorige periodes:      1000.00 Huidige "
                      "periode:       200.00 Totaal :      1200.00")}},
-    {"PensionOnlyTo27AndAHalfPercent", 2027, 40, 15, "7250.00", "752.0000", {}},
+    {"PensionOnlyTo27AndAHalfPercent", 2027, 40, 15, 7250, "752.0000", {}},
 };
 
 TEST(TaxAdjustmentFigures, DeductionRules)
@@ -367,7 +367,7 @@ TEST(TaxAdjustmentFigures, DeductionRules)
                                  RetirementLimit{27.5, rands("350000.00")}};
         const TaxableAmount taxable =
             taxableAmount(adjustedLines(record, current, AdjustmentYear::Current), accounts, rules);
-        EXPECT_EQ(taxable.T, rands(deduction.T));
+        EXPECT_DOUBLE_EQ(taxable.T, deduction.T);
         EXPECT_EQ(taxable.C.toString(4), QString::fromLatin1(deduction.C));
         AdjustmentReport report;
         report.medicalDeductions(record, current, rules);

@@ -97,6 +97,8 @@ PayPeriodsForm::PayPeriodsForm(Session &session, DataModule &data, QWidget *pare
             setCurrentPeriodHoldingPayroll(session_, data_.periods, data_.company,
                                            currentPeriodList->itemData(item).toInt());
         });
+        // the period current afterwards, also where the pick was refused
+        selectCurrentPeriod();
     });
     grid->showCurrent();
 }
@@ -199,9 +201,14 @@ void PayPeriodsForm::chooseCurrentPeriod()
                      periods.field("Einddatum").asDate().toString(DateFormat)),
             int(periods.field("Periodenr").asInteger()));
     periods.setRecNo(current);
+    selectCurrentPeriod();
+    showPanel(currentPeriodPanel);
+}
+
+void PayPeriodsForm::selectCurrentPeriod()
+{
     currentPeriodList->setCurrentIndex(
         currentPeriodList->findData(int(data_.company.field("Periode").asInteger())));
-    showPanel(currentPeriodPanel);
 }
 
 void PayPeriodsForm::unlockTable()

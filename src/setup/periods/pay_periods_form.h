@@ -60,6 +60,7 @@ private:
     void editDates();
     void choosePayPeriod();
     void chooseCurrentPeriod();
+    void selectCurrentPeriod();
     void unlockTable();
     void dateCloseUp(int boundary, const QDate &date);
     void closePanel(QGroupBox *panel);

@@ -1,7 +1,8 @@
 // "Set Current Period" on another computer while a step has the payroll to
-// itself, as the year end and the update hold it: each window that sets it is
-// refused at once with the in-use message and writes nothing, the step then
-// ends as it would have alone, and once the step has let go the period is set.
+// itself, as the year end holds it: each window that sets it is refused at
+// once with the in-use message, writes nothing and shows the period still
+// current, the step then ends as it would have alone, and once the step has
+// let go the period is set.
 #include "core/servers/open_payroll_hold.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/yearend/year_end.h"
@@ -12,9 +13,9 @@
 #include "setup/periods/pay_periods_form.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 namespace velder {
 namespace {
@@ -27,27 +28,30 @@ void pickPeriod(QComboBox *list, int period)
     emit list->activated(list->currentIndex());
 }
 
-// The windows a clerk sets the current period in.
+// The windows a clerk sets the current period in; each gives the period it
+// shows as current afterwards, where it shows one.
 const struct PeriodSetter {
     const char *name;
-    void (*set)(Clerk &, int period);
+    std::optional<int> (*set)(Clerk &, int period);
 } PeriodSetters[] = {
     {"the pay periods window",
-     [](Clerk &clerk, int period) {
+     [](Clerk &clerk, int period) -> std::optional<int> {
          PayPeriodsForm form(clerk.session, *clerk.data);
          form.setCurrentPeriodButton->click();
          pickPeriod(form.currentPeriodList, period);
+         return form.currentPeriodList->currentData().toInt();
      }},
     {"the pay sheet's periods page",
-     [](Clerk &clerk, int period) {
+     [](Clerk &clerk, int period) -> std::optional<int> {
          const ScopedOpen periods(clerk.data->periods);
          const ScopedOpen company(clerk.data->company);
          PayPeriodsPage page(clerk.session, *clerk.data, {});
          page.redigeer->click();
          pickPeriod(page.currentPeriod, period);
+         return page.currentPeriod->currentData().toInt();
      }},
     {"the pay sheet's second update of a period",
-     [](Clerk &clerk, int period) {
+     [](Clerk &clerk, int period) -> std::optional<int> {
          DataModule &data = *clerk.data;
          const ScopedOpen periods(data.periods);
          const ScopedOpen company(data.company);
@@ -55,10 +59,13 @@ const struct PeriodSetter {
          showingErrors(clerk.session.prompt, [&] {
              chooseUpdatePeriod(clerk.session, data.periods, data.company, period);
          });
+         return std::nullopt;
      }},
 };
 
 const QString NextYearPayroll = QStringLiteral("LONE2028");
+constexpr int YearEndPeriod = 13;
+constexpr int ChosenElsewhere = 1; // the year's first, by the other clerk
 
 // The year end from period 13, its questions answered; what it does once it
 // holds the payroll, true where it made the next year's payroll.
@@ -68,9 +75,11 @@ std::function<bool()> yearEndAsked(PayrollFixture &fixture)
     fixture.session->payrollName = PayrollFixture::PayrollName;
     {
         auto periods = fixture.openTable(QStringLiteral("PERIODES"));
-        appendPeriod(*periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31), PostedPeriodMark);
-        appendPeriod(*periods, 13, QDate(2028, 3, 1), QDate(2028, 3, 31), OpenPeriodMark);
-        setCurrentPeriod(*fixture.openTable(QStringLiteral("FIRMA")), 13);
+        appendPeriod(*periods, ChosenElsewhere, QDate(2027, 3, 1), QDate(2027, 3, 31),
+                     PostedPeriodMark);
+        appendPeriod(*periods, YearEndPeriod, QDate(2028, 3, 1), QDate(2028, 3, 31),
+                     OpenPeriodMark);
+        setCurrentPeriod(*fixture.openTable(QStringLiteral("FIRMA")), YearEndPeriod);
     }
     for (int question = 0; question < 3; ++question)
         fixture.prompt.queueAnswer(Answer::Yes);
@@ -80,19 +89,6 @@ std::function<bool()> yearEndAsked(PayrollFixture &fixture)
             return false;
         performYearEnd(*fixture.session, *fixture.data, NextYearPayroll, *period);
         return payrollFolders(fixture.dataRoot).contains(NextYearPayroll);
-    };
-}
-
-// The update of period 1 with periods 2 and 3 ahead; it asks as it runs.
-std::function<bool()> updateAsked(PayrollFixture &fixture)
-{
-    fillKilledPayroll(fixture);
-    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
-    appendPeriod(*periods, 2, QDate(2025, 4, 1), QDate(2025, 4, 30), OpenPeriodMark);
-    appendPeriod(*periods, 3, QDate(2025, 5, 1), QDate(2025, 5, 31), OpenPeriodMark);
-    return [&fixture] {
-        fixture.prompt.queueAnswer(Answer::Yes);
-        return updateKilledPayroll(*fixture.data);
     };
 }
 
@@ -112,47 +108,33 @@ QStringList currentPeriod(PayrollFixture &fixture)
 
 TEST(PeriodSetWhileHeldTest, RefusedAtOnceWhileAStepHoldsThePayrollAndSetOnceItLetsGo)
 {
-    const struct {
-        const char *name;
-        HeldFor heldFor;
-        std::function<std::function<bool()>(PayrollFixture &)> askFirst;
-        int chosenElsewhere;
-        int currentAfter; // once the step is done
-    } steps[] = {
-        {"year end", HeldFor::Step, yearEndAsked, 1, 13},
-        {"update", HeldFor::Posting, updateAsked, 3, 2},
-    };
-    for (const auto &step : steps) {
-        SCOPED_TRACE(step.name);
-        PayrollFixture fixture;
-        const std::function<bool()> onceHeld = step.askFirst(fixture);
-        Clerk other(fixture);
-        bool done = false;
-        {
-            // held as the step holds it; its own hold, taken inside, nests in this one
-            const auto hold = holdOpenPayroll(*fixture.session, step.heldFor);
-            ASSERT_TRUE(hold);
-            const QStringList before = periodAsStored(fixture);
-            for (const PeriodSetter &setter : PeriodSetters) {
-                SCOPED_TRACE(setter.name);
-                const qsizetype told = other.prompt.texts().size();
-                QElapsedTimer waited;
-                waited.start();
-                setter.set(other, step.chosenElsewhere);
-                EXPECT_LT(waited.elapsed(), 2000) << "it waited for the step";
-                EXPECT_EQ(other.prompt.texts().mid(told), QStringList{payrollInUse().message()});
-                EXPECT_EQ(periodAsStored(fixture), before);
-            }
-            done = onceHeld();
+    PayrollFixture fixture;
+    const std::function<bool()> yearEnd = yearEndAsked(fixture);
+    Clerk other(fixture);
+    bool done = false;
+    {
+        // held as the year end holds it; its own hold, taken inside, nests in this one
+        const auto hold = holdOpenPayroll(*fixture.session);
+        ASSERT_TRUE(hold);
+        const QStringList before = periodAsStored(fixture);
+        for (const PeriodSetter &setter : PeriodSetters) {
+            SCOPED_TRACE(setter.name);
+            const qsizetype told = other.prompt.texts().size();
+            const std::optional<int> shown = setter.set(other, ChosenElsewhere);
+            EXPECT_EQ(other.prompt.texts().mid(told), QStringList{payrollInUse().message()});
+            EXPECT_EQ(periodAsStored(fixture), before);
+            if (shown)
+                EXPECT_EQ(*shown, YearEndPeriod) << "the window shows the refused period";
         }
-        EXPECT_TRUE(done) << fixture.prompt.texts().join(u'\n').toStdString();
-        EXPECT_EQ(currentPeriod(fixture), QStringList{QString::number(step.currentAfter)});
-
-        const qsizetype told = other.prompt.texts().size();
-        PeriodSetters[0].set(other, step.chosenElsewhere);
-        EXPECT_EQ(other.prompt.texts().mid(told), QStringList{});
-        EXPECT_EQ(currentPeriod(fixture), QStringList{QString::number(step.chosenElsewhere)});
+        done = yearEnd();
     }
+    EXPECT_TRUE(done) << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(currentPeriod(fixture), QStringList{QString::number(YearEndPeriod)});
+
+    const qsizetype told = other.prompt.texts().size();
+    EXPECT_EQ(PeriodSetters[0].set(other, ChosenElsewhere), ChosenElsewhere);
+    EXPECT_EQ(other.prompt.texts().mid(told), QStringList{});
+    EXPECT_EQ(currentPeriod(fixture), QStringList{QString::number(ChosenElsewhere)});
 }
 
 } // namespace

@@ -23,6 +23,8 @@ struct Line {
     const char *code;
 };
 
+constexpr int Overtime = 2;
+constexpr int TravelAllowance = 3; // taxable at 80 %
 constexpr int Bonus = 4;
 constexpr int EmployerPension = 9;
 constexpr int MedicalAid = 14;
@@ -36,6 +38,7 @@ protected:
     {
         for (AccountSettings &account : accounts)
             account.taxablePercent = 100;
+        accounts[TravelAllowance - 1].taxablePercent = 80;
         accounts[MedicalAid - 1].taxablePercent = 0;
         row.LBS = Geregistreer;
         row.A_Vas1 = 2;
@@ -133,6 +136,19 @@ const PayeCase CalcPayeCases[] = {
      "549.25",
      "20000.00",
      {{1, "20000.00", "3601"}, {MedicalAid, "2000.00", "4005"}}},
+    // 80 % of the travel allowance makes 24 691.662 of remuneration; its 27.5 %,
+    // 6 790.20705, comes off whole: 17 901.45495, not the 17 901.46 of a share
+    // held to four decimals first; 1 737.26 of tax
+    {"LimitsShareComesOffUnrounded",
+     2027,
+     40,
+     "1737.26",
+     "17901.45",
+     {{1, "20000.00", "3601"},
+      {Overtime, "1234.67", "3607"},
+      {TravelAllowance, "4321.24", "3701"},
+      {PensionFund, "2500.00", "4001"},
+      {RetirementAnnuity, "5000.00", "4006"}}},
     {"OtherDeductionsComeOffInFull",
      2027,
      40,
@@ -235,6 +251,17 @@ const PayeCase RetirementLimitBesideABonusCases[] = {
      "52715.33",
      "152500.00",
      {{1, "100000.00", "3601"}, {PensionFund, "40000.00", "4001"}, {Bonus, "100000.00", "3605"}}},
+    // 350 000 / 365 a day takes the whole cap, leaving nothing off the bonus:
+    // 5 000 - 958.90411 + 10 000 = 14 041.09589; a day's cap held to four
+    // decimals would leave 0.0035 of it to come off as well.  A = 1 475 000:
+    // 483 043 / 365 = 1 323.41 a day, 41 % of the bonus 4 100.00
+    {"DailyRegularPayTakesTheWholeCap",
+     2027,
+     40,
+     "5423.41",
+     "14041.10",
+     {{1, "5000.00", "3601"}, {PensionFund, "1500.00", "4001"}, {Bonus, "10000.00", "3605"}},
+     "Daagliks"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SouthAfricaMonthly, PayeCases, testing::ValuesIn(CalcPayeCases),

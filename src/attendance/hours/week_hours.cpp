@@ -126,31 +126,38 @@ LineOneHours postingRule(DataModule &data, const LineOnePays &pays)
     return readLineOneHours(data, pays, day, [] { return 0.0; }); // a period's wage takes no days
 }
 
-// Raises, naming him, where an employee paid by the day has normal hours
-// counted over a setup day shorter than his ordinary day, to which "Verwerk"
-// holds a longer one (heldToHisDay()).
-void refuseSetupDayNotHis(Table &hours, double setupDay, const LineOnePays &pays,
-                          const LineOneHours &rule)
-{
-    static const RoadSetting WeekSetupDay{
-        QStringLiteral("the normal hours (Normale) of the week setup"), QStringLiteral("post"),
-        QStringLiteral("Nothing was written.")};
-    for (const QVariantList &row :
-         hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {
-        const qint64 number = row[0].toLongLong();
-        const NamedEmployee employee{number, row[1].toString(), pays.employeeOf(number)};
-        if (row[2].toDouble() == 0 || pays.of(number) != LineOnePay::Day)
-            continue;
-        const double day = rule.dayOf(employee.lineOne);
-        requireRoadsDayIsHis(employee, day, std::min(setupDay, day), WeekSetupDay);
-    }
-}
-
 // The days the setup has him work: of normal hours, not marked a holiday.
 int daysWorkedOf(const WeekSetup &setup)
 {
     return int(std::count_if(setup.days.begin(), setup.days.end(),
                              [](const SetupDay &day) { return day.normal > 0 && !day.holiday; }));
+}
+
+// Raises, naming him, where an employee paid by the day, or a salary of his
+// own week, has normal hours counted over a setup day shorter than his
+// ordinary day (OwnOrdinaryDays), to which "Verwerk" holds a longer one
+// (heldToHisDay()): his full day would count a share of a day, or the hours
+// of it past the setup's go in as overtime on top of the salary paying them.
+void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePays &pays,
+                          const OwnOrdinaryDays &ownDays, const LineOneHours &rule)
+{
+    static const RoadSetting WeekSetupDay{
+        QStringLiteral("the normal hours (Normale) of the week setup"), QStringLiteral("post"),
+        QStringLiteral("Nothing was written.")};
+    const double setupDay = ordinaryDayOf(setup);
+    for (const QVariantList &row :
+         hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {
+        const qint64 number = row[0].toLongLong();
+        const NamedEmployee employee{number, row[1].toString(), pays.employeeOf(number)};
+        if (row[2].toDouble() == 0)
+            continue;
+        const LineOnePay pay = pays.of(number);
+        const std::optional<double> day = pay == LineOnePay::Day
+                                              ? rule.dayOf(employee.lineOne)
+                                              : ownDays.of(number, daysWorkedOf(setup));
+        if (day)
+            requireRoadsDayIsHis(employee, pay, *day, std::min(setupDay, *day), WeekSetupDay);
+    }
 }
 
 // The setup's day serves whoever has none of his own, bounded as his own is.
@@ -274,7 +281,8 @@ QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const Wee
     const LineOnePays lineOnePays(data);
     const LineOneHours rule = postingRule(data, lineOnePays);
     if (posting.kind != WeekPostingKind::Days)
-        refuseSetupDayNotHis(hours, ordinaryDayOf(readWeekSetup(setup)), lineOnePays, rule);
+        refuseSetupDayNotHis(hours, readWeekSetup(setup), lineOnePays,
+                             OwnOrdinaryDays(data, lineOnePays), rule);
     const ScopedOpen leaveOpen(data.leave);
     const ScopedOpen companyOpen(data.company);
     data.company.first();

@@ -62,8 +62,9 @@ struct WeekPosting {
 // (LineOneHours::quantityOf()): as hours, as days of his ordinary day, and
 // not at all onto a period's wage; leave goes in days of his ordinary day
 // ("Normal Hours Per Day " where line 1 is not paid by the day).  Refused,
-// naming him, where one paid by the day has normal hours split over a week
-// setup `setup` whose longest day is shorter than his.
+// naming him, where one paid by the day, or a salary of his own week, has
+// normal hours split over a week setup `setup` whose longest day is shorter
+// than his (OwnOrdinaryDays).
 QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const WeekPosting &posting);
 QString passedOverMessage(const QList<int> &numbers, bool eng);
 

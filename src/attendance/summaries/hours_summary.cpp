@@ -168,9 +168,10 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
         if (lineOnePays.of(number) == LineOnePay::Day)
             requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay, *ownDays.of(number, 0));
-        // A salary of his own week is held to its day; a day-paid employee's
-        // rows must make his.
+        // A salary of his own week is held to its day, which his rows must
+        // make at least; a day-paid employee's rows must make his.
         const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, days);
+        requireOrdinaryDayOfHisOwnWeek(paySheet, lineOnePays, registerDay, heldTo);
         const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {

@@ -96,7 +96,16 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays
     const NamedEmployee employee = namedEmployeeOf(paySheet, lineOnePays);
     if (lineOnePays.of(employee.number) != LineOnePay::Day || ordinaryDay <= 0)
         return;
-    requireRoadsDayIsHis(employee, hisDay, ordinaryDay, road);
+    requireRoadsDayIsHis(employee, LineOnePay::Day, hisDay, ordinaryDay, road);
+}
+
+void requireOrdinaryDayOfHisOwnWeek(Table &paySheet, const LineOnePays &lineOnePays,
+                                    double ordinaryDay, double hisDay, const RoadSetting &road)
+{
+    if (hisDay <= 0 || ordinaryDay <= 0 || ordinaryDay >= hisDay)
+        return;
+    requireRoadsDayIsHis(namedEmployeeOf(paySheet, lineOnePays), LineOnePay::Period, hisDay,
+                         ordinaryDay, road);
 }
 
 void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,

@@ -61,6 +61,15 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays
                                  double ordinaryDay, double hisDay,
                                  const RoadSetting &road = ClockOrdinaryDay);
 
+// Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
+// employee, where his ordinary day on this road (`ordinaryDay`, net of lunch;
+// 0 where none is known) is shorter than the day of a period's wage of his
+// own week (`hisDay`, salarysOwnDay(); 0 for anyone else): the hours of his
+// day past the road's would be paid again as overtime.
+void requireOrdinaryDayOfHisOwnWeek(Table &paySheet, const LineOnePays &lineOnePays,
+                                    double ordinaryDay, double hisDay,
+                                    const RoadSetting &road = ClockOrdinaryDay);
+
 // Raises requireRoadsWeekFitsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is a period's wage, he has no own ordinary week,
 // and his ordinary week on this road (`ordinaryWeek`; 0 where none is known)

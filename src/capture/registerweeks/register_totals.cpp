@@ -264,7 +264,7 @@ LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool 
         const PostedHours hours = postedHoursOf(row, posted, convert);
         const LineOnePay pay = lineOnePays.of(number);
         if (hours.inDays != 0 && pay == LineOnePay::Day)
-            requireRoadsDayIsHis(employee, rule.dayOf(employee.lineOne), tableDay, DayTable);
+            requireRoadsDayIsHis(employee, pay, rule.dayOf(employee.lineOne), tableDay, DayTable);
         if (hours.all != 0 && pay == LineOnePay::Period)
             requireRoadsWeekFitsHis(employee, rule, tableWeek, DayTable, WeekFit::Same);
     }

@@ -69,20 +69,27 @@ bool periodsDiffer(double a, double b)
 
 } // namespace
 
-void requireRoadsDayIsHis(const NamedEmployee &employee, double ordinaryDay, double roadDay,
-                          const RoadSetting &road)
+void requireRoadsDayIsHis(const NamedEmployee &employee, LineOnePay pay, double ordinaryDay,
+                          double roadDay, const RoadSetting &road)
 {
     if (!daysDiffer(ordinaryDay, roadDay))
         return;
+    const bool salary = pay == LineOnePay::Period;
     const HoursSource source =
-        sourceOf(employee.lineOne.dayHours > 0, OwnDayCaption, QStringLiteral("day"),
-                 QStringLiteral("\"Normal Hours Per Day \""), QStringLiteral("it"));
-    throw Error(QStringLiteral("%1 %2 is paid by the day for an ordinary day of %3 hours (%4), "
-                               "but %5 make a day of %6 hours: %7, or set %5 to his day, and %8 "
-                               "again. %9")
-                    .arg(QString::number(employee.number), employee.name.trimmed(),
-                         hoursText(ordinaryDay), source.whence, road.setting, hoursText(roadDay),
-                         source.remedy, road.step, road.ending));
+        salary ? sourceOf(true, OwnWeekCaption, QStringLiteral("week"), {}, {})
+               : sourceOf(employee.lineOne.dayHours > 0, OwnDayCaption, QStringLiteral("day"),
+                          QStringLiteral("\"Normal Hours Per Day \""), QStringLiteral("it"));
+    const QString paid =
+        salary ? QStringLiteral("earns a period's wage") : QStringLiteral("is paid by the day");
+    const QString whence = salary ? QStringLiteral("%1 hours a week over the days worked, %2")
+                                        .arg(hoursText(employee.lineOne.weekHours), source.whence)
+                                  : source.whence;
+    throw Error(QStringLiteral("%1 %2 %3 for an ordinary day of %4 hours (%5), but %6 make a day "
+                               "of %7 hours: %8, or set %6 to his day, and %9 again. %10")
+                    .arg(QString::number(employee.number), employee.name.trimmed(), paid,
+                         hoursText(ordinaryDay), whence, road.setting, hoursText(roadDay),
+                         source.remedy, road.step)
+                    .arg(road.ending));
 }
 
 void requireRoadsWeekFitsHis(const NamedEmployee &employee, const LineOneHours &rule,

@@ -34,13 +34,16 @@ struct NamedEmployee {
 };
 
 // Raises Error where the road's day `roadDay` is not the ordinary day of
-// `employee`, paid by the day: `ordinaryDay`, his own "Own ordinary hours a
-// day (a day's wage)" or else the payroll's "Normal Hours Per Day ".  A full
-// day worked would count another share of his day, and his hour be priced
-// from another day's hours (s 35(1)).  The refusal names him, both days,
-// where each is kept, and the road's step.
-void requireRoadsDayIsHis(const NamedEmployee &employee, double ordinaryDay, double roadDay,
-                          const RoadSetting &road);
+// `employee`, paid as `pay` says: by the day, `ordinaryDay` is his own "Own
+// ordinary hours a day (a day's wage)" or else the payroll's "Normal Hours
+// Per Day ", and a full day worked would count another share of his day, his
+// hour priced from another day's hours (s 35(1)); a period's wage,
+// `ordinaryDay` is his own "Own ordinary hours a week (a period's wage)" over
+// the road's days (OwnOrdinaryDays), and the hours of his day past a shorter
+// road's day would be paid again as overtime.  The refusal names him, both
+// days, where each is kept, and the road's step.
+void requireRoadsDayIsHis(const NamedEmployee &employee, LineOnePay pay, double ordinaryDay,
+                          double roadDay, const RoadSetting &road);
 
 // How a road's week must meet the week of a period's wage.
 enum class WeekFit {

@@ -96,5 +96,50 @@ TEST_F(WeekHoursActsFloorTest, ASalarysOwnWeekOverFewerDaysIsHeldToTheActsDay)
     EXPECT_EQ(hoursRows({"No", "N", "O1", "ASV"}), QStringList{"101|36|4|0"});
 }
 
+// A salary of his own week of 45 hours works 9 hours on each of the setup's
+// five days, beside one of 40 hours.  Setup days of 9 hold him to his day:
+// 45 normal hours and no overtime, the 40-hour salary's ninth hours
+// overtime.  Setup days of 8 would put his own ninth hours in as overtime
+// on top of the salary that pays them: refused by name, nothing written.
+TEST_F(WeekHoursActsFloorTest, ASalarysOwnDayLongerThanTheSetupsIsRefused)
+{
+    const QList<FloorWorker> salaries = floorWorkers(false).mid(3, 2);
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, salaries));
+    setCompanyPeriodDates(fixture, QDate(2026, 3, 2), QDate(2026, 3, 8));
+    const struct {
+        double setupDay;
+        QStringList split;  // No|N|O1 after "Verwerk"
+        const char *posted; // Hoev1|Hoev2 of 101 and 102; nothing: refused
+    } cases[] = {
+        {8, {"101|40|5", "102|40|5"}, nullptr},
+        {9, {"101|40|5", "102|45|0"}, "1|5, 1|0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setupDay);
+        setFiveDayWeekAndNoLeave(c.setupDay);
+        for (const FloorWorker &salary : salaries)
+            setHours(salary.number, {9, 9, 9, 9, 9, 0, 0}, 1);
+        const qsizetype shown = fixture.prompt.texts().size();
+        verwerkAndPost();
+        EXPECT_EQ(hoursRows({"No", "N", "O1"}), c.split);
+        const QString posted =
+            paySheetLine(101, {"Hoev1", "Hoev2"}) + ", " + paySheetLine(102, {"Hoev1", "Hoev2"});
+        if (c.posted) {
+            EXPECT_EQ(fixture.prompt.texts().size(), shown + 1); // the question only
+            EXPECT_EQ(posted.toStdString(), c.posted);
+            continue;
+        }
+        EXPECT_EQ(fixture.prompt.texts().last().toStdString(),
+                  "102  earns a period's wage for an ordinary day of 9 hours (45 hours a week "
+                  "over the days worked, his own \"Own ordinary hours a week (a period's wage)\" "
+                  "in the employee file), but the normal hours (Normale) of the week setup make a "
+                  "day of 8 hours: set his \"Own ordinary hours a week (a period's wage)\" in the "
+                  "employee file to the week he works, or set the normal hours (Normale) of the "
+                  "week setup to his day, and post again. Nothing was written.");
+        EXPECT_EQ(posted, "1|0, 1|0");
+        EXPECT_TRUE(leaveRows().isEmpty());
+    }
+}
+
 } // namespace
 } // namespace velder

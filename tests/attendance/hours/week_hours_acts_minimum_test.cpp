@@ -214,9 +214,7 @@ TEST_F(WeekHoursActsMinimumTest, AFullDayIsOneDayOfHisOrdinaryDay)
         setEmployeeLineOne(fixture, 1, QLatin1String(c.wage.paidPer), c.wage.normalQuantity);
         setLines(c.wage);
         const double d = c.day;
-        setSetup({{d, d, d, d, d, 0, 0}, {false, false, false, false, false, false, true}});
-        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
-        leave->emptyTable();
+        setFiveDayWeekAndNoLeave(d);
         WeekHoursForm form(*fixture.session, data());
         form.resetButton->click(); // each line's row, the setup's hours on each day
         setHours(1, {d, d, d, d, d, 0, 0}, d);
@@ -266,10 +264,7 @@ TEST_F(WeekHoursActsMinimumTest, TheDayPaidArePostedEachInHisOwnDayAtOnce)
     const QList<std::pair<int, double>> workers{{1, 9}, {2, 8}, {5, 4}, {101, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.setupDay);
-        const double d = c.setupDay;
-        setSetup({{d, d, d, d, d, 0, 0}, {false, false, false, false, false, false, true}});
-        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
-        leave->emptyTable();
+        setFiveDayWeekAndNoLeave(c.setupDay);
         WeekHoursForm form(*fixture.session, data());
         form.resetButton->click();
         for (const auto &[number, sickHours] : workers)

@@ -74,6 +74,15 @@ protected:
         }
     }
 
+    // Five setup days of `day` normal hours, the Sunday marked, and no leave
+    // rows yet.
+    void setFiveDayWeekAndNoLeave(double day)
+    {
+        const double d = day;
+        setSetup({{d, d, d, d, d, 0, 0}, {false, false, false, false, false, false, true}});
+        fixture.openTable(QStringLiteral("LEAVE"))->emptyTable();
+    }
+
     // The hours sheet's row of `number`, made when missing.
     void setHours(int number, const Days &hours, double sickLeave = 0, const QString &reason = {})
     {

@@ -175,7 +175,9 @@ TEST_F(ActsMinimumTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
 // 40 hours; priced over the monthly payroll's 195 hours (45 a week) his hour
 // would be R5,200.00 / 195 = R26.67 where R30.00 is due, so Summarize names
 // the field his own week goes into and writes nothing; given his own week of
-// 40 it prices the Monday's hour past his 8 at 1.5 x 30.00.
+// 40 it prices the Monday's hour past his 8 at 1.5 x 30.00.  An own week of
+// 45, a day of 9, would pay his ninth hours as overtime on top of the salary
+// paying them: refused, naming the clock's day.
 TEST_F(ActsMinimumTest, ASalarysHoursAreSummarizedOnlyOverHisOwnWeekOrThePayrolls)
 {
     const QDate monday(2024, 3, 4);
@@ -199,6 +201,14 @@ TEST_F(ActsMinimumTest, ASalarysHoursAreSummarizedOnlyOverHisOwnWeekOrThePayroll
          "summarized.",
          nullptr},
         {40, nullptr, "45.00"},
+        {45,
+         "1 Adams J earns a period's wage for an ordinary day of 9 hours (45 hours a week over "
+         "the days worked, his own \"Own ordinary hours a week (a period's wage)\" in the "
+         "employee file), but his normal hours on the clock make a day of 8 hours: set his \"Own "
+         "ordinary hours a week (a period's wage)\" in the employee file to the week he works, "
+         "or set his normal hours on the clock to his day, and summarize again. Nothing was "
+         "summarized.",
+         nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ownWeek);

@@ -31,7 +31,8 @@ namespace {
 const QString Section = QStringLiteral("REGISTER");
 // The box of D and the page it is on, as the refusals name it.
 const QString HoursPerDayBox = QStringLiteral("Week Opstelling > ") + RegisterHoursPerDayCaption;
-// Where the day of a line 1 paid by the day is kept on this road.
+// Where the day of a line 1 paid by the day, or of a salary of his own week,
+// is kept on this road.
 const RoadSetting RegisterRowsDay{
     QStringLiteral("his normal hours (\"Normale Ure\") in the attendance register"),
     QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
@@ -399,6 +400,10 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         if (sums.wage > 0 || sums.doubleDays > 0)
             requireOrdinaryDayOfLineOne(paySheet, lineOnePays, sums.ordinaryDay, rowsDay.hours,
                                         RegisterRowsDay);
+        // One shorter than a salary's own would pay the rest of his day again as overtime.
+        const bool ownWeek = lineOne == LineOnePay::Period && rowsDay.own;
+        requireOrdinaryDayOfHisOwnWeek(paySheet, lineOnePays, sums.ordinaryDay,
+                                       ownWeek ? rowsDay.hours : 0, RegisterRowsDay);
         // What a salary pays beyond itself is priced at his hour, so over his week.
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,

@@ -101,8 +101,9 @@ RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWe
 // where the box holds no hours of a day or more than the Act's ordinary day
 // (isActsOrdinaryDay()), where the longest normal hours of a day-paid
 // employee's rows are shorter than his day (requireOrdinaryDayOfLineOne()) or
-// where the rate of line 5 pays a double day less than two days' wages of his
-// day, naming each employee.
+// than the day of a salary of his own week (requireOrdinaryDayOfHisOwnWeek()),
+// or where the rate of line 5 pays a double day less than two days' wages of
+// his day, naming each employee.
 // A line 5 carried with double days is described "DagX2"
 // (core/minimums/act_lines.h), as the pay run judges it.
 void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,

@@ -127,6 +127,53 @@ TEST_F(RegisterActsFloorTest, ASalaryOfHisOwnWeekIsCarriedInItsOwnDay)
     }
 }
 
+// Salaries worked 9 hours Monday to Friday: 101 of his own week of 40 (a day
+// of 8), 102 of 45 (a day of 9), 103 of none (D 9).  Rows of 9 normal hours
+// give 101 his ninth hours as overtime; rows of 8 give 103 his.  Rows of 8
+// would put 102's own ninth hours in as overtime on top of the salary that
+// pays them: refused by name, nothing carried.  Lines 2 of 101, 102, 103.
+TEST_F(RegisterActsFloorTest, ASalarysOwnDayLongerThanHisRowsIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false));
+    const QDate monday(2026, 3, 2);
+    const struct {
+        double rows; // their normal hours
+        QList<int> salaries;
+        const char *overtime;
+    } cases[] = {
+        {9, {101, 102, 103}, "5|0|0"},
+        {8, {101, 103}, "5|0|5"},
+        {8, {101, 102, 103}, nullptr}, // refused: lines 2 as carried before
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        entries->emptyTable();
+        for (int number : c.salaries)
+            for (int day = 0; day < 5; ++day)
+                addRow(number, monday.addDays(day), c.rows, 9);
+        const auto overtime = [&] {
+            return line(101, {"Hoev2"}) + '|' + line(102, {"Hoev2"}) + '|' + line(103, {"Hoev2"});
+        };
+        const std::string before = overtime();
+        try {
+            carryQuantities(data(), *entries, QStringLiteral("9"), MondayToFriday);
+            EXPECT_TRUE(c.overtime) << "carried";
+        } catch (const Error &error) {
+            EXPECT_FALSE(c.overtime) << error.message().toStdString();
+            EXPECT_EQ(
+                error.message(),
+                "102  earns a period's wage for an ordinary day of 9 hours (45 hours a week over "
+                "the days worked, his own \"Own ordinary hours a week (a period's wage)\" in the "
+                "employee file), but his normal hours (\"Normale Ure\") in the attendance "
+                "register make a day of 8 hours: set his \"Own ordinary hours a week (a period's "
+                "wage)\" in the employee file to the week he works, or set his normal hours "
+                "(\"Normale Ure\") in the attendance register to his day, and carry the "
+                "quantities again. Nothing was carried.");
+        }
+        EXPECT_EQ(overtime(), c.overtime ? c.overtime : before);
+    }
+}
+
 // An hourly worker's public holiday and short Sunday pay the hours his rows
 // give, not D: his week of 17 to 23 March 2025 worked 8 hours Monday to
 // Thursday and Human Rights Day, the Friday, not worked, is 5 days of his 8

@@ -126,11 +126,12 @@ LineOneHours postingRule(DataModule &data, const LineOnePays &pays)
     return readLineOneHours(data, pays, day, [] { return 0.0; }); // a period's wage takes no days
 }
 
-// The days the setup has him work: of normal hours, not marked a holiday.
+// The days the setup has him ordinarily work: of normal hours, a holiday
+// marked on one of them among them, as it leaves his ordinary week as it is.
 int daysWorkedOf(const WeekSetup &setup)
 {
     return int(std::count_if(setup.days.begin(), setup.days.end(),
-                             [](const SetupDay &day) { return day.normal > 0 && !day.holiday; }));
+                             [](const SetupDay &day) { return day.normal > 0; }));
 }
 
 // Raises, naming him, where an employee paid by the day, or a salary of his

@@ -141,5 +141,24 @@ TEST_F(WeekHoursActsFloorTest, ASalarysOwnDayLongerThanTheSetupsIsRefused)
     }
 }
 
+// A holiday marked in the setup leaves a salary's ordinary week spread over
+// the days he ordinarily works: his 40 hours are still 8-hour days, so 8
+// hours on each other day are all normal (the holiday's among them, which
+// his salary pays), none overtime or absence, and nothing is refused.
+TEST_F(WeekHoursActsFloorTest, AHolidayInTheSetupLeavesASalarysOwnDayAsItIs)
+{
+    const QList<FloorWorker> salaries = floorWorkers(false).mid(3, 1);
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, salaries));
+    setCompanyPeriodDates(fixture, QDate(2026, 3, 2), QDate(2026, 3, 8));
+    setSetup({{8, 8, 8, 8, 8, 0, 0}, {true, false, false, false, false, false, true}});
+    setHours(101, {0, 8, 8, 8, 8, 0, 0});
+    const qsizetype shown = fixture.prompt.texts().size();
+    verwerkAndPost();
+    EXPECT_EQ(fixture.prompt.texts().size(), shown + 1); // the question only
+    EXPECT_EQ(hoursRows({"No", "N", "O1", "ASV"}), QStringList{"101|40|0|0"});
+    EXPECT_EQ(paySheetLine(101, {"Hoev1", "Hoev2"}), "1|0");
+    EXPECT_TRUE(leaveRows().isEmpty());
+}
+
 } // namespace
 } // namespace velder

@@ -110,6 +110,7 @@ void makeCurrentPeriod(Table &periods, Table &company, int periodNumber)
 void setCurrentPeriod(Databases &databases, Table &periods, Table &company, int periodNumber)
 {
     Transaction transaction(databases);
+    company.edit(); // the row as stored now, whatever another computer set since it was shown
     const bool moved = company.field("Periode").asInteger() != periodNumber;
     makeCurrentPeriod(periods, company, periodNumber);
     if (moved)

@@ -3,7 +3,9 @@
 // once with the in-use message, writes nothing and shows the period still
 // current, the step then ends as it would have alone, and once the step has
 // let go the period is set.
+#include "core/scoped_open.h"
 #include "core/servers/open_payroll_hold.h"
+#include "data/paysheet/pay_sheet_stamp.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/yearend/year_end.h"
 #include "payrun/paysheetperiods/pay_periods_page_gui.h"
@@ -135,6 +137,42 @@ TEST(PeriodSetWhileHeldTest, RefusedAtOnceWhileAStepHoldsThePayrollAndSetOnceItL
     EXPECT_EQ(PeriodSetters[0].set(other, ChosenElsewhere), ChosenElsewhere);
     EXPECT_EQ(other.prompt.texts().mid(told), QStringList{});
     EXPECT_EQ(currentPeriod(fixture), QStringList{QString::number(ChosenElsewhere)});
+}
+
+// A window still showing period 3 after another computer set period 4 sets 3
+// again: the period moved, so the pay sheets take its stamp and an edit
+// begun under period 4 is refused.
+TEST(PeriodSetWhileHeldTest, APeriodSetBackFromAnotherComputersStampsThePaySheets)
+{
+    PayrollFixture fixture;
+    fixture.addStandardPaySheetRows();
+    {
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        appendPeriod(*periods, 3, QDate(2026, 5, 1), QDate(2026, 5, 31), OpenPeriodMark);
+        appendPeriod(*periods, 4, QDate(2026, 6, 1), QDate(2026, 6, 30), OpenPeriodMark);
+        setCurrentPeriod(*fixture.openTable(QStringLiteral("FIRMA")), 3);
+    }
+    DataModule &shown = *fixture.data;
+    const ScopedOpen periods(shown.periods);
+    const ScopedOpen company(shown.company);
+    shown.company.first();
+    ASSERT_EQ(shown.company.field("Periode").asInteger(), 3);
+
+    Clerk other(fixture);
+    {
+        const ScopedOpen otherPeriods(other.data->periods);
+        const ScopedOpen otherCompany(other.data->company);
+        other.data->company.first();
+        setCurrentPeriodHoldingPayroll(other.session, other.data->periods, other.data->company, 4);
+    }
+    setCurrentPeriodHoldingPayroll(*fixture.session, shown.periods, shown.company, 3);
+
+    EXPECT_EQ(currentPeriod(fixture), QStringList{QStringLiteral("3")});
+    const std::optional<StampedChange> stamp =
+        stampedChangeOf(storedPaySheetStamp(*fixture.databases, fixture.payrollFolder));
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->change, SheetChange::PeriodSet);
+    EXPECT_EQ(stamp->period, 3);
 }
 
 } // namespace

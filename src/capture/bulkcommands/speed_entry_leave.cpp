@@ -5,6 +5,7 @@
 #include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_descriptions.h"
 #include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
@@ -31,6 +32,7 @@ struct SickLeaveLink {
     bool asDays = true;   // C
     LineOnePays pays;     // how each employee's line 1 is paid
     LineOneHours sickDay; // dayOf(): the hours of his sick day
+    QString accountName;  // the linked account's
 };
 
 // The hours of a sick day of an employee without his own day (`Dagure`):
@@ -56,8 +58,12 @@ std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePos
     const bool asDays = readLeaveSettings(folder).convertToDays;
     LineOnePays pays(data);
     const LineOneHours sickDay{pays.payroll(), payrollsSickDay(asDays, pays.payroll(), folder)};
-    return SickLeaveLink{posting.linkedAccount - 1, !posting.addToOldValues, asDays,
-                         std::move(pays), sickDay};
+    return SickLeaveLink{posting.linkedAccount - 1,
+                         !posting.addToOldValues,
+                         asDays,
+                         std::move(pays),
+                         sickDay,
+                         accountNames(data).value(posting.linkedAccount)};
 }
 
 QString question(const SpeedLeavePosting &posting)
@@ -109,7 +115,8 @@ QVariant typed(Table &row, const QString &field)
 
 // The sick days of a row whose line 1 is paid by the day or the hour move
 // out of line 1 in its own unit: a day each, or the hours of his sick day;
-// line k pays them as much as line 1 did.
+// line k pays them as much as line 1 did, and where it pays nothing else,
+// is described as its account.
 void moveSickDays(Table &row, const SickLeaveLink &link)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
@@ -121,6 +128,8 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
     const Money rate = row.field(lines.Tarief[0]).asMoney();
     Field quantity = row.field(lines.Hoev[link.line]);
     const double moved = link.asDays ? sickDays : sickDay * sickDays;
+    if (link.replace || quantity.asFloat() == 0)
+        giveBackAccountName(row.field(lines.descriptions[link.line]), link.accountName);
     quantity.setFloat(link.replace ? moved : quantity.asFloat() + moved);
     const Money linkedRate = link.asDays
                                  ? rateOfHours(rate, lineOnePerSickDay, 1, RateRounding::ToCurrency)

@@ -184,6 +184,38 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
     }
 }
 
+// The linked line pays the sick days: a road's words on it for what it paid
+// before ("Saturday", the carry's "DagX2") give way to its account's name
+// where the sick days replace its quantity or it held none; added to a
+// quantity still there, they stay with it; the clerk's own words stay.
+TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
+{
+    const struct {
+        bool add;
+        const char *quantity; // Hoev6 before
+        const char *description;
+        const char *after;
+    } cases[] = {
+        {false, "2", "DagX2", "Allowance"},          {false, "0", "Saturday", "Allowance"},
+        {true, "0", "Normal Overtime", "Allowance"}, {true, "2", "Saturday", "Saturday"},
+        {false, "1", "Sick pay", "Sick pay"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.description);
+        SpeedEntryPayroll payroll;
+        writeLinkSettings(payroll, true, "9");
+        writePayrollDay(payroll, "Day", "9");
+        payroll.store(1, {{"Tarief1", "240"},
+                          {"Hoev1", "21"},
+                          {"Hoev6", c.quantity},
+                          {"Beskr6", c.description},
+                          {"SV", "1"}});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(c.add), nullptr));
+        EXPECT_EQ(payroll.stored("Beskr6")[0], c.after);
+    }
+}
+
 // The hours of a leave day read as every other box reads hours, with "." or
 // "," whatever the desktop: 8.5 on a desktop writing "8,5" moves 2 sick days
 // as 17 hours at R425.00 / 8.5 = R50.00.

@@ -44,8 +44,9 @@ inline const QString OpeningBalanceReason = QStringLiteral("Opening Balance");
 const QStringList &speedLeaveCells();
 
 // After its questions; true when posted ("Done" shown).  Hours of a day that
-// cannot be used, or the sick-leave link ticked without an account, raise
-// Error before anything changes.
+// cannot be used, the sick-leave link ticked without an account, or a line 1
+// holding less than the sick days would move out of it (which would leave it
+// below nothing), raise Error before anything changes, naming the employees.
 bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress);
 
 } // namespace velder

@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velder {
 namespace {
@@ -323,6 +324,52 @@ TEST(SpeedLeave, RefusalsWriteNothing)
         EXPECT_EQ(payroll.stored("SV"), (QList<QString>{"2", "", "", "", ""}));
         EXPECT_EQ(payroll.stored("BV"), (QList<QString>{"", "", "1", "", ""}));
         EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{"180", "", "", "", ""}));
+    }
+}
+
+// Sick days move out of line 1 only as far as it holds them: 1 sick day of
+// 9 hours out of 8 hours, or a day out of half a day, would leave line 1
+// below nothing and is refused by name before any question, nothing written;
+// a line 1 holding exactly the sick day is left at nothing.
+TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
+{
+    const struct {
+        const char *paidPer;
+        const char *lineOne;
+        const char *refused; // nullptr: posted
+    } cases[] = {
+        {"Hour", "8", "1 Adams J: line 1 8, 1 sick day(s)"},
+        {"Day", "0.5", "1 Adams J: line 1 0.5, 1 sick day(s)"},
+        {"Hour", "9", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + " " + c.lineOne);
+        SpeedEntryPayroll payroll;
+        writeLinkSettings(payroll, true, "9");
+        writePayrollDay(payroll, c.paidPer, "9");
+        payroll.store(1, {{"Tarief1", "30"}, {"Hoev1", c.lineOne}, {"SV", "1"}});
+        payroll.store(2, {{"Tarief1", "30"}, {"Hoev1", "180"}, {"SV", "1"}});
+        if (!c.refused) {
+            payroll.prompt.queueAnswer(Answer::Yes);
+            ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(false), nullptr));
+            EXPECT_EQ(payroll.stored("Hoev1")[0], "0");
+            continue;
+        }
+        try {
+            postSpeedLeave(payroll.data, linkedTo6(false), nullptr);
+            ADD_FAILURE() << "not refused";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The sick days would take line 1 below nothing, as it does "
+                                     "not hold them: %1. Put the days or hours of the period, "
+                                     "sick days with them, on line 1 first, or untick \"Auto Sick "
+                                     "Leave Ajust\", and post again. Nothing was written.")
+                          .arg(QLatin1String(c.refused)));
+        }
+        EXPECT_TRUE(payroll.prompt.texts().isEmpty());
+        EXPECT_EQ(leaveRows(payroll), "");
+        EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{c.lineOne, "180", "", "", ""}));
+        EXPECT_EQ(payroll.stored("SV"), (QList<QString>{"1", "1", "", "", ""}));
     }
 }
 

@@ -12,12 +12,12 @@
 //   unticked (as hours):
 //     Hoev k = D x SV (or + D x SV), Tarief k = Tarief1 / D for a day's
 //     wage, else Tarief1;
-//   and Hoev1 drops by the units of SV sick days.  Line k replaced, or
-//   holding nothing before, is described as its account where a road's
-//   words said what it paid (data/paysheet/line_descriptions.h).  D is his own day
+//   and Hoev1 drops by the units of SV sick days.  D is his own day
 //   (`Dagure`), else, as hours, the hours of a leave day (Leave Setup), as
 //   days the payroll's ordinary day; each is read when the posting runs and
-//   checked before any row is written.
+//   checked before any row is written.  Line k replaced, or holding nothing
+//   before, is described as its account where a road's words said what it
+//   paid (data/paysheet/line_descriptions.h).
 #pragma once
 
 #include <QDate>

@@ -6,14 +6,22 @@
 #include "attendance/register/register_steps.h"
 #include "capture/bulkcommands/speed_entry_leave.h"
 #include "core/scoped_open.h"
+#include "payrun/pay_sheet_support.h"
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "payrun/silent_processing_progress.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
+#include "platform/prompt/prompt.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
+#include "support/money_text.h"
 
+#include <QDate>
+#include <QStringList>
+#include <QTime>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace velder {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/public_holidays.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_descriptions.h"
 #include "data/paysheet/line_one_days.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/filter.h"
@@ -41,6 +42,7 @@ const QString Nommer = QStringLiteral("Nommer");
 const QString Normal = QStringLiteral("Normale Ure");
 const char *const RegisterLeaveKinds[] = {"BV", "OV", "SV", "MV"};
 constexpr int RemarkLength = 50;
+constexpr int DoubleDaysLine = 5;
 
 QString beginName(int block)
 {
@@ -417,6 +419,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     });
     if (!shortDoubleDays.isEmpty())
         throw Error(doubleDaysBelowTheActText(shortDoubleDays));
+    const QHash<int, QString> names = accountNames(data);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
         const LineSums &sums = carried[number];
@@ -430,9 +433,13 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         setRounded(paySheet, "Hoev2", sums.overtime);
         setRounded(paySheet, "Hoev3", sums.double_);
         setRounded(paySheet, "Hoev5", sums.doubleDays);
-        // Line 5 says it pays double days, so the pay run judges it as one.
+        // Line 5 says it pays double days, so the pay run judges it as one;
+        // without them it is its account's again.
+        const Field doubleDaysLine = paySheet.field(QStringLiteral("Beskr5"));
         if (paySheet.field(QStringLiteral("Hoev5")).asFloat() != 0)
-            paySheet.field(QStringLiteral("Beskr5")).setString(DoubleDaysLineDescription);
+            doubleDaysLine.setString(DoubleDaysLineDescription);
+        else
+            giveBackAccountName(doubleDaysLine, names.value(DoubleDaysLine));
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();
     });

@@ -5,6 +5,7 @@
 #include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_descriptions.h"
 #include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
@@ -31,6 +32,7 @@ struct SickLeaveLink {
     bool asDays = true;   // C
     LineOnePays pays;     // how each employee's line 1 is paid
     LineOneHours sickDay; // dayOf(): the hours of his sick day
+    QString accountName;  // the linked account's
 };
 
 // The hours of a sick day of an employee without his own day (`Dagure`):
@@ -56,8 +58,12 @@ std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePos
     const bool asDays = readLeaveSettings(folder).convertToDays;
     LineOnePays pays(data);
     const LineOneHours sickDay{pays.payroll(), payrollsSickDay(asDays, pays.payroll(), folder)};
-    return SickLeaveLink{posting.linkedAccount - 1, !posting.addToOldValues, asDays,
-                         std::move(pays), sickDay};
+    return SickLeaveLink{posting.linkedAccount - 1,
+                         !posting.addToOldValues,
+                         asDays,
+                         std::move(pays),
+                         sickDay,
+                         accountNames(data).value(posting.linkedAccount)};
 }
 
 QString question(const SpeedLeavePosting &posting)
@@ -107,28 +113,75 @@ QVariant typed(Table &row, const QString &field)
     return value.isNull() ? QVariant() : QVariant(value.asFloat());
 }
 
+// Whether the sick days of the paid `row` move out of its line 1: a salary
+// pays its own.
+bool movesSickDays(Table &row, const SickLeaveLink &link)
+{
+    return row.field(QStringLiteral("SV")).asFloat() != 0 &&
+           link.pays.of(row.field(QStringLiteral("Nommer")).asInteger()) != LineOnePay::Period;
+}
+
+// The units of line 1 each sick day of employee `number` moves out: a day,
+// or the hours of his sick day.
+double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
+{
+    return link.pays.of(number) == LineOnePay::Day
+               ? 1
+               : link.sickDay.dayOf(link.pays.employeeOf(number));
+}
+
+// Refuses, naming them, the filtered paid rows whose line 1 holds less than
+// their sick days would move out of it, which would leave it below nothing.
+void requireSickDaysWithinLineOne(Table &paySheet, const SickLeaveLink &link)
+{
+    QStringList rows;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        if (paySheet.field(Paid).asString() != Paid || !movesSickDays(paySheet, link))
+            continue;
+        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+        const double lineOne = paySheet.field(QStringLiteral("Hoev1")).asFloat();
+        const double sickDays = paySheet.field(QStringLiteral("SV")).asFloat();
+        if (lineOne - lineOnePerSickDay(number, link) * sickDays < 0)
+            rows.append(QStringLiteral("%1 %2: line 1 %3, %4 sick day(s)")
+                            .arg(number)
+                            .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
+                            .arg(lineOne)
+                            .arg(sickDays));
+    }
+    paySheet.first();
+    if (!rows.isEmpty())
+        throw Error(QStringLiteral("The sick days would take line 1 below nothing, as it does "
+                                   "not hold them: %1. Put the days or hours of the period, sick "
+                                   "days with them, on line 1 first, or untick \"Auto Sick Leave "
+                                   "Ajust\", and post again. Nothing was written.")
+                        .arg(rows.join(QStringLiteral("; "))));
+}
+
 // The sick days of a row whose line 1 is paid by the day or the hour move
 // out of line 1 in its own unit: a day each, or the hours of his sick day;
-// line k pays them as much as line 1 did.
+// line k pays them as much as line 1 did, and where it pays nothing else,
+// is described as its account.
 void moveSickDays(Table &row, const SickLeaveLink &link)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
     const qint64 number = row.field(QStringLiteral("Nommer")).asInteger();
     const bool byTheDay = link.pays.of(number) == LineOnePay::Day;
     const double sickDay = link.sickDay.dayOf(link.pays.employeeOf(number));
-    const double lineOnePerSickDay = byTheDay ? 1 : sickDay;
+    const double lineOneUnits = lineOnePerSickDay(number, link);
     const double sickDays = row.field(QStringLiteral("SV")).asFloat();
     const Money rate = row.field(lines.Tarief[0]).asMoney();
     Field quantity = row.field(lines.Hoev[link.line]);
     const double moved = link.asDays ? sickDays : sickDay * sickDays;
+    if (link.replace || quantity.asFloat() == 0)
+        giveBackAccountName(row.field(lines.descriptions[link.line]), link.accountName);
     quantity.setFloat(link.replace ? moved : quantity.asFloat() + moved);
     const Money linkedRate = link.asDays
-                                 ? rateOfHours(rate, lineOnePerSickDay, 1, RateRounding::ToCurrency)
+                                 ? rateOfHours(rate, lineOneUnits, 1, RateRounding::ToCurrency)
                              : byTheDay ? rateOfHours(rate, 1, sickDay, RateRounding::ToCurrency)
                                         : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
     // Days marked stay days: they move out in days.
-    setLineOneQuantity(row, row.field(lines.Hoev[0]).asFloat() - lineOnePerSickDay * sickDays,
+    setLineOneQuantity(row, row.field(lines.Hoev[0]).asFloat() - lineOneUnits * sickDays,
                        lineOneHoldsDays(row));
 }
 
@@ -147,6 +200,8 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
 {
     Session &session = data.session();
     const std::optional<SickLeaveLink> link = sickLeaveLink(data, posting);
+    if (link)
+        requireSickDaysWithinLineOne(data.paySheet, *link);
     if (!answeredYes(session.prompt, question(posting)))
         return false;
     if (!unpaidLeaveAccepted(data, posting.openingBalances))
@@ -192,9 +247,7 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
                           typed(row, QStringLiteral("MV")),
                           typed(row, QStringLiteral("Afwesig")),
                           row.field(QStringLiteral("Opmerking")).asString()});
-        // A salary pays its sick days.
-        if (link && row.field(QStringLiteral("SV")).asFloat() != 0 &&
-            link->pays.of(employee.toLongLong()) != LineOnePay::Period)
+        if (link && movesSickDays(row, *link))
             moveSickDays(row, *link);
     });
     walkRows(session.databases, data.paySheet, progress, [](Table &row) {

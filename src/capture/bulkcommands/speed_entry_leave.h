@@ -15,7 +15,9 @@
 //   and Hoev1 drops by the units of SV sick days.  D is his own day
 //   (`Dagure`), else, as hours, the hours of a leave day (Leave Setup), as
 //   days the payroll's ordinary day; each is read when the posting runs and
-//   checked before any row is written.
+//   checked before any row is written.  Line k replaced, or holding nothing
+//   before, is described as its account where a road's words said what it
+//   paid (data/paysheet/line_descriptions.h).
 #pragma once
 
 #include <QDate>
@@ -42,8 +44,9 @@ inline const QString OpeningBalanceReason = QStringLiteral("Opening Balance");
 const QStringList &speedLeaveCells();
 
 // After its questions; true when posted ("Done" shown).  Hours of a day that
-// cannot be used, or the sick-leave link ticked without an account, raise
-// Error before anything changes.
+// cannot be used, the sick-leave link ticked without an account, or a line 1
+// holding less than the sick days would move out of it (which would leave it
+// below nothing), raise Error before anything changes, naming the employees.
 bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress);
 
 } // namespace velder

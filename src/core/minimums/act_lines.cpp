@@ -1,24 +1,33 @@
 // The kinds of pay lines the Act sets a least for.
 #include "core/minimums/act_lines.h"
 
-#include <utility>
-
 namespace velder {
 
 namespace {
 
+struct DescribedKind {
+    QString description;
+    std::optional<ActLineKind> kind;
+    bool roads; // a road writes it; else an account's name
+};
+
 // Descriptions compared without case or surrounding blanks; the special
 // post's basic rate and ration are ordinary pay on lines 2 and 3.
-const std::pair<QString, std::optional<ActLineKind>> DescribedKinds[] = {
-    {NormalOvertimeLineDescription, ActLineKind::Overtime},
-    {QStringLiteral("Overtime"), ActLineKind::Overtime},
-    {SpecialOvertimeLineDescription, ActLineKind::SundayOrHoliday},
-    {QStringLiteral("Sunday overtime"), ActLineKind::SundayOrHoliday},
-    {SaturdayLineDescription, ActLineKind::OvertimeDays},
-    {DoubleDaysLineDescription, ActLineKind::DoubleDays},
-    {QStringLiteral("Basic Daily Rate"), std::nullopt},
-    {QStringLiteral("Ration"), std::nullopt},
+const DescribedKind DescribedKinds[] = {
+    {NormalOvertimeLineDescription, ActLineKind::Overtime, true},
+    {QStringLiteral("Overtime"), ActLineKind::Overtime, false},
+    {SpecialOvertimeLineDescription, ActLineKind::SundayOrHoliday, true},
+    {QStringLiteral("Sunday overtime"), ActLineKind::SundayOrHoliday, false},
+    {SaturdayLineDescription, ActLineKind::OvertimeDays, true},
+    {DoubleDaysLineDescription, ActLineKind::DoubleDays, true},
+    {QStringLiteral("Basic Daily Rate"), std::nullopt, true},
+    {QStringLiteral("Ration"), std::nullopt, true},
 };
+
+bool says(const QString &description, const DescribedKind &known)
+{
+    return description.trimmed().compare(known.description, Qt::CaseInsensitive) == 0;
+}
 
 constexpr int OvertimeLine = 2;
 constexpr int SundayLine = 3;
@@ -27,15 +36,22 @@ constexpr int SundayLine = 3;
 
 std::optional<ActLineKind> actLineKindOf(int line, const QString &description)
 {
-    const QString said = description.trimmed();
-    for (const auto &[known, kind] : DescribedKinds)
-        if (said.compare(known, Qt::CaseInsensitive) == 0)
-            return kind;
+    for (const DescribedKind &known : DescribedKinds)
+        if (says(description, known))
+            return known.kind;
     if (line == OvertimeLine)
         return ActLineKind::Overtime;
     if (line == SundayLine)
         return ActLineKind::SundayOrHoliday;
     return std::nullopt;
+}
+
+bool isRoadsLineDescription(const QString &description)
+{
+    for (const DescribedKind &known : DescribedKinds)
+        if (known.roads && says(description, known))
+            return true;
+    return false;
 }
 
 } // namespace velder

@@ -28,4 +28,9 @@ inline const QString DoubleDaysLineDescription = QStringLiteral("DagX2");
 // line of ordinary pay.
 std::optional<ActLineKind> actLineKindOf(int line, const QString &description);
 
+// Whether `description` is a road's word for what its line pays, above: the
+// special post's and the carry's, not an account's name.  It belongs to the
+// quantity the road wrote (data/paysheet/line_descriptions.h).
+bool isRoadsLineDescription(const QString &description);
+
 } // namespace velder

@@ -6,6 +6,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_descriptions.h"
 #include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/paysheet/pay_sheet_rules.h"
@@ -53,13 +54,16 @@ void resetEarnings(ResetRow &row, const std::optional<ResetEmployee> &employee, 
     for (int line = 0; line < ResetLineCount; ++line) {
         const ResetEffect &mode = modeOf(row.resetModes[line]);
         const bool quantityFromClock = clocking && line < ClockedLines;
-        if (mode.zeroQuantity && !quantityFromClock)
+        if (mode.zeroQuantity && !quantityFromClock) {
             row.Hoev[line] = 0;
+            row.quantityRenewed[line] = true;
+        }
         if (mode.zeroRate)
             row.Tarief[line] = Money();
         if (mode.fromEmployee && employee) {
             if (!quantityFromClock) {
                 row.Hoev[line] = employee->Werksure;
+                row.quantityRenewed[line] = true;
                 if (line == 0)
                     row.lineOneInDays = employee->lineOnePaidByTheDay;
             }
@@ -87,6 +91,7 @@ void resetDeductions(ResetRow &row)
 struct ResetFields {
     explicit ResetFields(Table &paySheet)
         : resetModes(fieldsNamed(paySheet, paySheetLineFields().resetModes)),
+          descriptions(fieldsNamed(paySheet, paySheetLineFields().descriptions)),
           deductionResetModes(fieldsNamed(paySheet, paySheetLineFields().deductionResetModes)),
           Hoev(fieldsNamed(paySheet, paySheetLineFields().Hoev)),
           Tarief(fieldsNamed(paySheet, paySheetLineFields().Tarief)),
@@ -112,8 +117,8 @@ struct ResetFields {
     // The statuses the employee takes from the pay sheet.
     inline static const std::array<QString, 3> StatusNames = {"WVF", "LBS", "Vakbond"};
 
-    std::array<Field, ResetLineCount> resetModes, deductionResetModes, Hoev, Tarief, Bedrag,
-        balance;
+    std::array<Field, ResetLineCount> resetModes, descriptions, deductionResetModes, Hoev, Tarief,
+        Bedrag, balance;
     Field Nommer, Betaal, Verlofink, Magneetnr, Periode, Stempel, Opmerking;
     std::array<Field, 5> periodCells; // the period's leave cells
     std::array<Field, 3> statuses;
@@ -150,9 +155,11 @@ ResetRow resetRowFrom(const ResetFields &sheet)
 
 // Writes what the reset changed, the new period and the update's edit stamp
 // `stamp`, which refuses an edit begun before (TableDef::editStamp); the
-// balances follow on the post.
+// balances follow on the post.  A line without the quantity a road
+// described takes its account's name among `accountNames` back.
 void storeResetRow(Table &paySheet, const ResetFields &sheet, int period, const QString &stamp,
-                   const ResetRow &before, const ResetRow &row)
+                   const ResetRow &before, const ResetRow &row,
+                   const QHash<int, QString> &accountNames)
 {
     paySheet.edit();
     sheet.Periode.setInteger(period);
@@ -160,6 +167,8 @@ void storeResetRow(Table &paySheet, const ResetFields &sheet, int period, const 
     for (int line = 0; line < ResetLineCount; ++line) {
         if (row.Hoev[line] != before.Hoev[line])
             sheet.Hoev[line].setFloat(row.Hoev[line]);
+        if (row.quantityRenewed[line] || row.Hoev[line] == 0)
+            giveBackAccountName(sheet.descriptions[line], accountNames.value(line + 1));
         if (row.Tarief[line] != before.Tarief[line])
             sheet.Tarief[line].setMoney(row.Tarief[line]);
         if (row.Bedrag[line] != before.Bedrag[line])
@@ -248,6 +257,7 @@ QList<int> resetPaySheets(DataModule &data, int period, bool clocking, Progress 
     RisingKeyFinder employees(master, QStringLiteral("Nommer"));
     const std::optional<LineOnePay> payroll = chosenLineOnePay(master.databaseFolder());
     const QString stamp = newPaySheetStamp(SheetChange::Updated, period);
+    const QHash<int, QString> names = accountNames(data);
     QList<int> withoutEmployee;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const int number = int(sheet.Nommer.asInteger());
@@ -260,7 +270,7 @@ QList<int> resetPaySheets(DataModule &data, int period, bool clocking, Progress 
         const ResetRow before = resetRowFrom(sheet);
         ResetRow row = before;
         resetRow(row, found, clocking);
-        storeResetRow(paySheet, sheet, period, stamp, before, row);
+        storeResetRow(paySheet, sheet, period, stamp, before, row, names);
     }
     figures.resume();
     return withoutEmployee;

@@ -37,6 +37,8 @@ struct ResetRow {
     QString Magneetnr; // the clock number
     // Where line 1 took the employee's normal quantity: whether it holds days.
     std::optional<bool> lineOneInDays;
+    // The earning lines whose quantity the reset wrote anew.
+    std::array<bool, ResetLineCount> quantityRenewed{};
 };
 
 // The employee's figures the reset takes.
@@ -61,8 +63,10 @@ void resetRow(ResetRow &row, const std::optional<ResetEmployee> &employee, bool 
 // `paySheet` (its filter removed) for `period`, which its `Periode` then
 // holds, each posted through the pay sheet's rules so that the balances follow
 // the new instalments, and sets the employee's `Verlofbegin` to 0 and copies
-// `WVF`, `LBS` and `Vakbond` from the pay sheet.  Returns the numbers of the
-// pay sheets without an employee row.
+// `WVF`, `LBS` and `Vakbond` from the pay sheet.  A line the reset leaves
+// without a quantity, or whose quantity it wrote anew, gives back a road's
+// description to its account's name (data/paysheet/line_descriptions.h).  Returns the numbers of
+// the pay sheets without an employee row.
 QList<int> resetPaySheets(DataModule &data, int period, bool clocking, Progress &progress);
 
 } // namespace velder

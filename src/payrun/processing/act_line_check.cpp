@@ -2,8 +2,8 @@
 #include "payrun/processing/act_line_check.h"
 
 #include "core/minimums/act_lines.h"
-#include "core/scoped_open.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_descriptions.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/pay_marks.h"
 #include "payrun/processing/process_command.h"
@@ -21,15 +21,6 @@ constexpr int FirstPricedLine = 2; // line 1 is the wage the others are judged b
 constexpr int CarriedDoubleDaysLine = 5;
 // Where fields() puts Naam, Tarief1 and the first priced line.
 constexpr int NameAt = 2, WageAt = 3, FirstLineAt = 4;
-
-QHash<int, QString> accountNames(DataModule &data)
-{
-    QHash<int, QString> names;
-    const ScopedOpen open(data.accounts);
-    for (const QVariantList &account : data.accounts.valuesOfRows({"No", "Beskrywing"}))
-        names.insert(account[0].toInt(), account[1].toString().trimmed());
-    return names;
-}
 
 // Why a priced quantity falls short, or nothing.
 std::optional<QString> shortfallOf(std::optional<ActLineKind> kind, Money tariff, Money wage,

@@ -121,10 +121,12 @@ QString withoutEmployeeText(const QStringList &sheets, const QString &outcome)
 }
 
 RefusalsAsWalked::RefusalsAsWalked(Table &paySheets, DataModule &data, const OvertimeScale &scale)
-    : scale_(scale), lines_(data, scale)
+    : scale_(scale), lines_(data, scale), quantities_(data)
 {
     for (const QString &name : ActLineCheck::fields())
         fields_.append(paySheets.field(name));
+    for (const QString &name : QuantityCheck::fields())
+        quantityFields_.append(paySheets.field(name));
 }
 
 bool RefusalsAsWalked::refuses(bool hasEmployee)
@@ -133,8 +135,9 @@ bool RefusalsAsWalked::refuses(bool hasEmployee)
     const auto valueAt = [this](int place) { return fields_[place].storedValue(); };
     if (valueAt(ActLineCheck::PaidAt).toString() != PaidMark)
         return false;
+    const auto quantityAt = [this](int place) { return quantityFields_[place].storedValue(); };
     return !hasEmployee || !scale_.divisorOf(valueAt(ActLineCheck::NumberAt).toLongLong()) ||
-           !lines_.shortfalls(valueAt).isEmpty();
+           !quantities_.belowNothing(quantityAt).isEmpty() || !lines_.shortfalls(valueAt).isEmpty();
 }
 
 } // namespace velder

@@ -3,11 +3,12 @@
 // nobody would be paid; a current period whose dates are no period of the pay
 // frequency, which would be taxed and capped as one; a paid pay sheet whose employee record is
 // gone, for whom money would be worked out, posted and declared while the payroll no longer knows
-// him; and overtime, Sunday or holiday hours or double days at a tariff of 0.00, or below the Act's
-// least.
+// him; an earning quantity below nothing; and overtime, Sunday or holiday hours or double days
+// at a tariff of 0.00, or below the Act's least.
 #pragma once
 
 #include "payrun/processing/act_line_check.h"
+#include "payrun/processing/quantity_check.h"
 #include "platform/db/table/field.h"
 
 #include <QList>
@@ -61,8 +62,8 @@ QString hoursBelowTheActText(const QStringList &lines);
 // `outcome`." ("processed", "posted").
 QString withoutEmployeeText(const QStringList &sheets, const QString &outcome);
 
-// The three checks above made on each pay sheet of `paySheets` as a walk
-// comes to it, from the values the walk's own read of the row holds.
+// The checks above made on each pay sheet of `paySheets` as a walk comes to
+// it, from the values the walk's own read of the row holds.
 class RefusalsAsWalked {
 public:
     RefusalsAsWalked(Table &paySheets, DataModule &data, const OvertimeScale &scale);
@@ -71,9 +72,11 @@ public:
     bool refuses(bool hasEmployee);
 
 private:
-    QList<Field> fields_; // ActLineCheck::fields()
+    QList<Field> fields_;         // ActLineCheck::fields()
+    QList<Field> quantityFields_; // QuantityCheck::fields()
     const OvertimeScale &scale_;
     ActLineCheck lines_;
+    QuantityCheck quantities_;
 };
 
 } // namespace velder

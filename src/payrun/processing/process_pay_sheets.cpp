@@ -152,6 +152,8 @@ void refuseWhatTheChecksName(const Walk &walk)
     if (const QStringList unknown = paidSheetsWithoutHourlyWage(paySheet, walk.scale);
         !unknown.isEmpty())
         throw Error(withoutHourlyWageText(unknown));
+    if (const QStringList below = linesBelowNothing(paySheet, walk.data); !below.isEmpty())
+        throw Error(belowNothingText(below));
     if (const QStringList underpaid = hoursBelowTheAct(paySheet, walk.data, walk.scale);
         !underpaid.isEmpty())
         throw Error(hoursBelowTheActText(underpaid));

@@ -525,6 +525,23 @@ TEST_F(RegisterStepsTest, DoubleDaysAreCarriedOnlyAtTwoDaysWagesAtLeast)
     }
 }
 
+// Line 5 says "DagX2" only while the carry puts double days on it: carried
+// again without Family Day 2026's double day, it is its account's again.
+TEST_F(RegisterStepsTest, LineFiveCarriedWithoutDoubleDaysIsItsAccountsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Hour"), 0));
+    const QDate monday(2026, 3, 16), familyDay(2026, 4, 6);
+    addRow(1, monday, 8, 8);
+    addRow(1, familyDay, SpecialDay, 3);
+    carryQuantities(data(), *entries, QStringLiteral("8"), workedWeekdays(*week));
+    ASSERT_EQ(line(1, {"Hoev5", "Beskr5"}), "1|DagX2");
+    entries->emptyTable();
+    addRow(1, monday, 8, 8);
+    carryQuantities(data(), *entries, QStringLiteral("8"), workedWeekdays(*week));
+    EXPECT_EQ(line(1, {"Hoev5", "Beskr5"}), "0|Leave pay");
+}
+
 TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 {
     setPeriod(3, QDate(2026, 3, 2), QDate(2026, 3, 4));

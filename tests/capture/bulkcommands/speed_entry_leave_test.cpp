@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velder {
 namespace {
@@ -184,6 +185,38 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
     }
 }
 
+// The linked line pays the sick days: a road's words on it for what it paid
+// before ("Saturday", the carry's "DagX2") give way to its account's name
+// where the sick days replace its quantity or it held none; added to a
+// quantity still there, they stay with it; the clerk's own words stay.
+TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
+{
+    const struct {
+        bool add;
+        const char *quantity; // Hoev6 before
+        const char *description;
+        const char *after;
+    } cases[] = {
+        {false, "2", "DagX2", "Allowance"},          {false, "0", "Saturday", "Allowance"},
+        {true, "0", "Normal Overtime", "Allowance"}, {true, "2", "Saturday", "Saturday"},
+        {false, "1", "Sick pay", "Sick pay"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.description);
+        SpeedEntryPayroll payroll;
+        writeLinkSettings(payroll, true, "9");
+        writePayrollDay(payroll, "Day", "9");
+        payroll.store(1, {{"Tarief1", "240"},
+                          {"Hoev1", "21"},
+                          {"Hoev6", c.quantity},
+                          {"Beskr6", c.description},
+                          {"SV", "1"}});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(c.add), nullptr));
+        EXPECT_EQ(payroll.stored("Beskr6")[0], c.after);
+    }
+}
+
 // The hours of a leave day read as every other box reads hours, with "." or
 // "," whatever the desktop: 8.5 on a desktop writing "8,5" moves 2 sick days
 // as 17 hours at R425.00 / 8.5 = R50.00.
@@ -291,6 +324,52 @@ TEST(SpeedLeave, RefusalsWriteNothing)
         EXPECT_EQ(payroll.stored("SV"), (QList<QString>{"2", "", "", "", ""}));
         EXPECT_EQ(payroll.stored("BV"), (QList<QString>{"", "", "1", "", ""}));
         EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{"180", "", "", "", ""}));
+    }
+}
+
+// Sick days move out of line 1 only as far as it holds them: 1 sick day of
+// 9 hours out of 8 hours, or a day out of half a day, would leave line 1
+// below nothing and is refused by name before any question, nothing written;
+// a line 1 holding exactly the sick day is left at nothing.
+TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
+{
+    const struct {
+        const char *paidPer;
+        const char *lineOne;
+        const char *refused; // nullptr: posted
+    } cases[] = {
+        {"Hour", "8", "1 Adams J: line 1 8, 1 sick day(s)"},
+        {"Day", "0.5", "1 Adams J: line 1 0.5, 1 sick day(s)"},
+        {"Hour", "9", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.paidPer) + " " + c.lineOne);
+        SpeedEntryPayroll payroll;
+        writeLinkSettings(payroll, true, "9");
+        writePayrollDay(payroll, c.paidPer, "9");
+        payroll.store(1, {{"Tarief1", "30"}, {"Hoev1", c.lineOne}, {"SV", "1"}});
+        payroll.store(2, {{"Tarief1", "30"}, {"Hoev1", "180"}, {"SV", "1"}});
+        if (!c.refused) {
+            payroll.prompt.queueAnswer(Answer::Yes);
+            ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(false), nullptr));
+            EXPECT_EQ(payroll.stored("Hoev1")[0], "0");
+            continue;
+        }
+        try {
+            postSpeedLeave(payroll.data, linkedTo6(false), nullptr);
+            ADD_FAILURE() << "not refused";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The sick days would take line 1 below nothing, as it does "
+                                     "not hold them: %1. Put the days or hours of the period, "
+                                     "sick days with them, on line 1 first, or untick \"Auto Sick "
+                                     "Leave Ajust\", and post again. Nothing was written.")
+                          .arg(QLatin1String(c.refused)));
+        }
+        EXPECT_TRUE(payroll.prompt.texts().isEmpty());
+        EXPECT_EQ(leaveRows(payroll), "");
+        EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{c.lineOne, "180", "", "", ""}));
+        EXPECT_EQ(payroll.stored("SV"), (QList<QString>{"1", "1", "", "", ""}));
     }
 }
 

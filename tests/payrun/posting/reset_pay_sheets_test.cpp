@@ -214,6 +214,52 @@ TEST_F(ResetPayroll, StoresEveryPaySheetAndTheEmployeesStatuses)
     EXPECT_EQ(paySheet->field("Bal1").asMoney(), rands("0"));
 }
 
+// A description a road wrote to say what its line pays goes with the
+// quantity it described: a line the reset empties, or fills anew from the
+// employee file, or that holds nothing, is its account's again (account 5
+// renamed by the clerk); one that keeps its quantity keeps it, and a
+// description of the clerk's own stays whatever the quantity.
+TEST_F(ResetPayroll, ARoadsDescriptionGoesWithTheQuantityItDescribed)
+{
+    const struct {
+        int line;
+        const char *description;
+        int mode;
+        double quantity;
+        const char *after;
+    } cases[] = {
+        {5, "DagX2", 0, 1, "Siekverlof"},           {2, "Basic Daily Rate", 4, 0, "Overtime"},
+        {8, "Special Overtime", 6, 3, "Earning 8"}, {7, "Normal Overtime", 1, 0, "Housing"},
+        {6, "Saturday", 1, 2, "Saturday"},          {3, "Ration", 5, 20, "Ration"},
+        {4, "Bonus Q1", 0, 1, "Bonus Q1"},
+    };
+    {
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {5}));
+        accounts->edit();
+        accounts->field("Beskrywing").setString(QStringLiteral("Siekverlof"));
+        accounts->post();
+    }
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+        paySheet->edit();
+        for (const auto &c : cases) {
+            paySheet->field(QStringLiteral("Beskr%1").arg(c.line))
+                .setString(QLatin1String(c.description));
+            paySheet->field(QStringLiteral("Vas%1").arg(c.line)).setInteger(c.mode);
+            paySheet->field(QStringLiteral("Hoev%1").arg(c.line)).setFloat(c.quantity);
+        }
+        paySheet->post();
+    }
+    reset();
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+    for (const auto &c : cases)
+        EXPECT_EQ(paySheet->field(QStringLiteral("Beskr%1").arg(c.line)).asString(), c.after)
+            << c.line << " " << c.description;
+}
+
 // The employees are walked beside the pay sheets and no figure is worked out,
 // so that the writes go out without waiting for the server row by row.
 TEST_F(ResetPayroll, WaitsForTheServerNowAndThenNotEachRow)

@@ -4,23 +4,20 @@
 // salaried staff every one is priced from how his own line 1 is paid.
 #include "payrun/pay_sheet_support.h"
 #include "payrun/processing/process_pay_sheets.h"
+#include "payrun/silent_processing_progress.h"
 #include "platform/error.h"
 #include "setup/payroll_settings_files.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 #include "support/table_rows.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace velder {
 namespace {
-
-class SilentProgress : public ProcessingProgress {
-public:
-    void reset(ProcessingBar, int) override {}
-    void step(ProcessingBar) override {}
-};
 
 // Employee 1 and employee 2 on one pay sheet each, with what the case gives
 // their lines 1, 2, 3 and 5; every other employee unpaid.
@@ -103,7 +100,7 @@ protected:
     // the run went through.
     QString run()
     {
-        SilentProgress progress;
+        SilentProcessingProgress progress;
         const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
         try {
             processPaySheets(*fixture.data, options, progress);
@@ -371,6 +368,58 @@ TEST_F(PricedLines, EveryLineIsJudgedByWhatItPaysWhateverItsNumber)
         EXPECT_TRUE(message.contains(QStringLiteral("1 Werker 1: ") + QLatin1String(c.refused)))
             << message.toStdString();
         EXPECT_TRUE(message.endsWith(QStringLiteral("Nothing was processed.")));
+    }
+}
+
+// An earning line of a paid pay sheet below nothing is refused before
+// anything is written, named by employee and line (its description, else
+// its account's name); a deduction below nothing (a refund) and an unpaid
+// sheet's lines are no earning quantity of the run.
+TEST_F(PricedLines, AnEarningQuantityBelowNothingIsRefusedNamingTheEmployeeAndLine)
+{
+    const struct {
+        const char *words;
+        int number;
+        QList<std::pair<const char *, const char *>> sheet; // fields as typed
+        const char *refused;                                // nullptr: the run goes through
+    } cases[] = {
+        {"line 1 worked out below nothing",
+         1,
+         {{"Hoev1", "-1.25"}},
+         "1 Werker 1: line 1 Normal time, -1.25"},
+        {"an allowance of its own description",
+         2,
+         {{"Beskr7", "Reis"}, {"Hoev7", "-2"}},
+         "2 Werker 2: line 7 Reis, -2"},
+        {"a refund on a deduction line", 1, {{"Bedrag5", "-100.00"}}, nullptr},
+        {"the lines of a sheet not paid", 2, {{"Betaal", "Betaal nie"}, {"Hoev3", "-1"}}, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        setUp({c.words,
+               "Hour",
+               1,
+               "195",
+               false,
+               {{0, "30.00", 0, "45.00", 0, "60.00"}, {1, "6045.00", 0, "46.50", 0, "62.00"}},
+               nullptr});
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {c.number}));
+        paySheet->edit();
+        for (const auto &[field, value] : c.sheet)
+            paySheet->field(QLatin1String(field)).setString(QLatin1String(value));
+        paySheet->post();
+        const QString message = run();
+        if (!c.refused) {
+            EXPECT_EQ(message, QString());
+            continue;
+        }
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("Pay-sheet lines hold a quantity below nothing, which no line pays: ")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.refused))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("Nothing was processed.")));
+        EXPECT_EQ(message.count(QStringLiteral("Werker")), 1) << message.toStdString();
     }
 }
 

@@ -113,8 +113,7 @@ TEST(ExchangeLines, QuotesAWriterHadToPutComeOff)
          EveryComma,
          "\"Bedrog - herhaaldelik\",\"a; b\",\"a|b\",\"a\tb\"\n"
          "\"a\"\"b\",\"Botha \"\"Piet\"\" P\",c\n",
-         {{"Bedrog - herhaaldelik", "a; b", "a|b", "a\tb"},
-          {"a\"b", "Botha \"Piet\" P", "c"}}},
+         {{"Bedrog - herhaaldelik", "a; b", "a|b", "a\tb"}, {"a\"b", "Botha \"Piet\" P", "c"}}},
         {"the earlier versions' quotes in the rest of the line",
          RestOfLine,
          "1,2010/01/04,2015/05/31,\"Ontslaan - diefstal\",\"Resigned, moved\"\n"
@@ -187,8 +186,8 @@ TEST(ExchangeLines, TheProgramsOwnRecordsComeBackWhole)
         const ExchangeText read =
             exchangeRecords(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), c.layout);
         EXPECT_EQ(fieldsOf(read), c.records);
-        EXPECT_EQ(read.form, lines.first() == OwnFormMark ? ExchangeForm::Own
-                                                          : ExchangeForm::AsLaidOut);
+        EXPECT_EQ(read.form,
+                  lines.first() == OwnFormMark ? ExchangeForm::Own : ExchangeForm::AsLaidOut);
         ASSERT_EQ(read.records.size(), c.records.size());
         const int firstLine = read.form == ExchangeForm::Own ? 2 : 1;
         for (qsizetype at = 0; at < read.records.size(); ++at)
@@ -250,7 +249,8 @@ TEST(ExchangeLines, AFileReadsAsWindows1252OrAsUtf8AfterItsByteOrderMark)
     written("Zo\xEB,1\r\n2,b\n");
     EXPECT_EQ(fieldsOf(readExchangeRecords(path, EveryComma)),
               (QList<QStringList>{{QStringLiteral("Zo\u00EB"), "1"}, {"2", "b"}}));
-    written("\xEF\xBB\xBF" "1,Zo\xC3\xAB\r\n");
+    written("\xEF\xBB\xBF"
+            "1,Zo\xC3\xAB\r\n");
     EXPECT_EQ(fieldsOf(readExchangeRecords(path, EveryComma)),
               (QList<QStringList>{{"1", QStringLiteral("Zo\u00EB")}}));
     EXPECT_THROW(readExchangeRecords(QDir(folder.path()).filePath("none.csv"), EveryComma), Error);

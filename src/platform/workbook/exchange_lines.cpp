@@ -47,18 +47,18 @@ bool isLastOfRest(const ExchangeLayout &layout, qsizetype field)
 
 // The line split at its commas, as the layout says: every comma ends a
 // field, but the last field of a layout so made takes the rest of the line.
-QStringList piecesOf(QStringView line, const ExchangeLayout &layout)
+QStringList splitAtCommas(QStringView line, const ExchangeLayout &layout)
 {
-    QStringList pieces;
+    QStringList fields;
     qsizetype start = 0;
     for (;;) {
         const qsizetype comma =
-            isLastOfRest(layout, pieces.size()) ? -1 : line.indexOf(u',', start);
+            isLastOfRest(layout, fields.size()) ? -1 : line.indexOf(u',', start);
         if (comma < 0) {
-            pieces.append(line.mid(start).toString());
-            return pieces;
+            fields.append(line.mid(start).toString());
+            return fields;
         }
-        pieces.append(line.mid(start, comma - start).toString());
+        fields.append(line.mid(start, comma - start).toString());
         start = comma + 1;
     }
 }
@@ -79,10 +79,10 @@ std::optional<QString> insideQuotes(QStringView field)
 }
 
 // A field as it stands, unless a writer quoted it because it had to.
-QString pieceValue(const QString &piece)
+QString writtenValue(const QString &field)
 {
-    const std::optional<QString> inside = insideQuotes(piece);
-    return inside && spreadsheetField(*inside) != *inside ? *inside : piece;
+    const std::optional<QString> inside = insideQuotes(field);
+    return inside && spreadsheetField(*inside) != *inside ? *inside : field;
 }
 
 // A record read as a CSV writer writes one: a double quote at a field's
@@ -180,16 +180,16 @@ private:
 // The fields of a line written elsewhere (exchange_lines.h).
 QStringList laidOutFields(QStringView line, const ExchangeLayout &layout)
 {
-    QStringList pieces = piecesOf(line, layout);
+    QStringList fields = splitAtCommas(line, layout);
     CsvWriterReading csv(line, layout);
     const bool tooMany =
-        layout.fields > 0 && !layout.lastTakesRest && pieces.size() > layout.fields;
+        layout.fields > 0 && !layout.lastTakesRest && fields.size() > layout.fields;
     if (csv.read() && (layout.fields == 0 || csv.fields.size() == layout.fields) &&
         (tooMany || csv.quotesEveryText()))
         return csv.fields;
-    for (QString &piece : pieces)
-        piece = pieceValue(piece);
-    return pieces;
+    for (QString &field : fields)
+        field = writtenValue(field);
+    return fields;
 }
 
 // The fields of a line of the program's own form; nothing when the line is
@@ -238,7 +238,7 @@ public:
         : text_(text), lines_(textLinesOf(text_)), layout_(layout)
     {
         for (qsizetype line = 0; line < lines_.size(); ++line)
-            tooShort_.append(piecesOf(lineText(line), layout_).size() < layout_.fields);
+            tooShort_.append(splitAtCommas(lineText(line), layout_).size() < layout_.fields);
     }
 
     ExchangeText split()
@@ -394,9 +394,8 @@ ExchangeText exchangeRecords(const QString &text, const ExchangeLayout &layout)
 ExchangeText readExchangeRecords(const QString &path, const ExchangeLayout &layout)
 {
     const QByteArray bytes = readAnsiText(path);
-    return exchangeRecords(bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes)
-                                                            : fromCp1252(bytes),
-                           layout);
+    return exchangeRecords(
+        bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes) : fromCp1252(bytes), layout);
 }
 
 } // namespace velder

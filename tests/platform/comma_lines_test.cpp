@@ -43,7 +43,7 @@ TEST(CommaLines, AQuotedFieldRunsOverItsLineEnd)
                   {"1", "first\r\nsecond, still", "3"}, {""}, {"4", "5\" pyp", "6"}, {"open"}}));
 }
 
-TEST(CommaLines, ReadAWindows1252FileOfEitherLineEnd)
+TEST(CommaLines, ReadAWindows1252FileOfEitherLineEndOrAUtf8One)
 {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath("lines.csv");
@@ -54,6 +54,13 @@ TEST(CommaLines, ReadAWindows1252FileOfEitherLineEnd)
 
     EXPECT_EQ(readCommaFile(path),
               (QList<QStringList>{{QStringLiteral("Zo\u00EB"), "1"}, {"2\nb", "3,4"}}));
+
+    // Saved as UTF-8 with its byte order mark, as spreadsheet programs save one.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\xEF\xBB\xBF"
+               "1,Zo\xC3\xAB\r\n");
+    file.close();
+    EXPECT_EQ(readCommaFile(path), (QList<QStringList>{{"1", QStringLiteral("Zo\u00EB")}}));
     EXPECT_THROW(readCommaFile(QDir(folder.path()).filePath("none.csv")), Error);
 }
 

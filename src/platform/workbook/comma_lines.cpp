@@ -92,7 +92,7 @@ QList<QStringList> commaRecords(const QString &text)
 
 QList<QStringList> readCommaFile(const QString &path)
 {
-    return commaRecords(readAnsiLines(path).join(u'\n'));
+    return commaRecords(readTextLines(path).join(u'\n'));
 }
 
 } // namespace velder

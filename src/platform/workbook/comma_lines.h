@@ -31,8 +31,9 @@ QString commaLine(const QStringList &fields);
 // line is a record of one empty field.  A field's text mark is taken off.
 QList<QStringList> commaRecords(const QString &text);
 
-// The records of a file, a line end inside double quotes read as LF.
-// Raises Error when the file cannot be read.
+// The records of a file, a line end inside double quotes read as LF; UTF-8
+// after a byte order mark (cp1252.h).  Raises Error when the file cannot be
+// read.
 QList<QStringList> readCommaFile(const QString &path);
 
 } // namespace velder

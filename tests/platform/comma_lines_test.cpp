@@ -36,100 +36,6 @@ TEST(CommaLines, QuoteOnlyFieldsHoldingACommaOrAQuoteAndReadBackWhole)
     }
 }
 
-// A file the program reads back keeps what the spreadsheet program would
-// split or run as a formula as it stands; only what the line cannot hold is
-// quoted, and every value comes back through the reader exactly.
-TEST(CommaLines, AnExchangeLineQuotesOnlyWhatTheLayoutCannotHoldAndReadsBackWhole)
-{
-    const ExchangeLayout everyComma;
-    const ExchangeLayout restOfLine{3, true};
-    const ExchangeLayout quotedLast{3, false};
-    const struct {
-        ExchangeLayout layout;
-        QStringList fields;
-        QString line;
-    } cases[] = {
-        {everyComma,
-         {"Bedrog - herhaaldelik", "-1+cmd", "=1+1", "a; b", "a\tb", "a|b", "'n Boer", "'=1+1"},
-         "Bedrog - herhaaldelik,-1+cmd,=1+1,a; b,a\tb,a|b,'n Boer,'=1+1"},
-        {everyComma,
-         {"5\" pyp", "Botha \"Piet\" P", "x\"", "\"\"", ""},
-         "5\" pyp,Botha \"Piet\" P,x\",\"\"\"\"\"\","},
-        {everyComma, {"5", "Smith, J", "\"Piet\""}, "5,\"Smith, J\",\"\"\"Piet\"\"\""},
-        {everyComma, {"a\r\nb", "c\nd", "e\rf,\"g\""}, "\"a\r\nb\",\"c\nd\",\"e\rf,\"\"g\"\"\""},
-        {restOfLine, {"1", "a,b", "late, sick, \"again\""}, "1,\"a,b\",late, sick, \"again\""},
-        {restOfLine, {"1", "", "\"Fired\", he said"}, "1,,\"\"\"Fired\"\", he said\""},
-        {restOfLine, {"1", "", "a\r\nb"}, "1,,\"a\r\nb\""},
-        {quotedLast, {"1", "", "late, sick"}, "1,,\"late, sick\""},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.line.toStdString());
-        EXPECT_EQ(exchangeLine(c.fields, c.layout), c.line);
-        const QList<ExchangeRecord> records =
-            exchangeRecords(c.line + QStringLiteral("\r\n2\r\n"), c.layout);
-        ASSERT_EQ(records.size(), 2);
-        EXPECT_EQ(records[0].fields, c.fields);
-        EXPECT_EQ(records[0].text, c.line);
-        EXPECT_EQ(records[1].line, 2 + c.line.count(u'\n') + c.line.count(u'\r') -
-                                       c.line.count(QStringLiteral("\r\n")));
-    }
-}
-
-// Lines written elsewhere, without the program's quoting: a double quote
-// that does not open a field the program quoted is a character as any other,
-// and an apostrophe stays.
-TEST(CommaLines, AnExchangeFileWrittenElsewhereReadsAsItStands)
-{
-    const struct {
-        ExchangeLayout layout;
-        QString line;
-        QStringList fields;
-    } cases[] = {
-        {{}, "5\" pyp,2,3", {"5\" pyp", "2", "3"}},
-        {{}, "\"Piet\",\"\",'n Boer,'=1+1", {"\"Piet\"", "\"\"", "'n Boer", "'=1+1"}},
-        {{}, "\"a,b\" c,d", {"\"a", "b\" c", "d"}},
-        {{}, "\"open,x", {"\"open", "x"}},
-        {{3, false}, "1,2,late, sick, again", {"1", "2", "late, sick, again"}},
-        {{3, false}, "1,2,\"a\",b", {"1", "2", "\"a\",b"}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.line.toStdString());
-        const QList<ExchangeRecord> records = exchangeRecords(c.line + u'\n', c.layout);
-        ASSERT_EQ(records.size(), 1);
-        EXPECT_EQ(records[0].fields, c.fields);
-    }
-}
-
-// Lines the program's earlier versions wrote, which quoted every field that
-// a spreadsheet's import could split, a double quote anywhere and a blank
-// before a formula: every quoted field reads back whole.
-TEST(CommaLines, AnExchangeFileTheProgramWroteEarlierReadsWhole)
-{
-    const struct {
-        ExchangeLayout layout;
-        QString line;
-        QStringList fields;
-    } cases[] = {
-        {{},
-         "\"Bedrog - herhaaldelik\",\"a; b\",\"a|b\",\"a\tb\"",
-         {"Bedrog - herhaaldelik", "a; b", "a|b", "a\tb"}},
-        {{}, "\"a\"\"b\",\"Botha \"\"Piet\"\" P\",c", {"a\"b", "Botha \"Piet\" P", "c"}},
-        {{3, true}, "1,2,\"a,b\"", {"1", "2", "a,b"}},
-        {{5, true},
-         "1,2010/01/04,2015/05/31,\"Ontslaan - diefstal\",\"Resigned, moved\"",
-         {"1", "2010/01/04", "2015/05/31", "Ontslaan - diefstal", "Resigned, moved"}},
-        {{5},
-         "2024/03/04,12,\"Smith \"\"Jo\"\"\",Absent,\"Sick - see doctor\"",
-         {"2024/03/04", "12", "Smith \"Jo\"", "Absent", "Sick - see doctor"}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.line.toStdString());
-        const QList<ExchangeRecord> records = exchangeRecords(c.line + u'\n', c.layout);
-        ASSERT_EQ(records.size(), 1);
-        EXPECT_EQ(records[0].fields, c.fields);
-    }
-}
-
 TEST(CommaLines, AQuotedFieldRunsOverItsLineEnd)
 {
     EXPECT_EQ(commaRecords("1,\"first\r\nsecond, still\",3\n\n4,5\" pyp,6\r\"open"),
@@ -137,7 +43,7 @@ TEST(CommaLines, AQuotedFieldRunsOverItsLineEnd)
                   {"1", "first\r\nsecond, still", "3"}, {""}, {"4", "5\" pyp", "6"}, {"open"}}));
 }
 
-TEST(CommaLines, ReadAWindows1252FileOfEitherLineEnd)
+TEST(CommaLines, ReadAWindows1252FileOfEitherLineEndOrAUtf8One)
 {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath("lines.csv");
@@ -148,6 +54,13 @@ TEST(CommaLines, ReadAWindows1252FileOfEitherLineEnd)
 
     EXPECT_EQ(readCommaFile(path),
               (QList<QStringList>{{QStringLiteral("Zo\u00EB"), "1"}, {"2\nb", "3,4"}}));
+
+    // Saved as UTF-8 with its byte order mark, as spreadsheet programs save one.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\xEF\xBB\xBF"
+               "1,Zo\xC3\xAB\r\n");
+    file.close();
+    EXPECT_EQ(readCommaFile(path), (QList<QStringList>{{"1", QStringLiteral("Zo\u00EB")}}));
     EXPECT_THROW(readCommaFile(QDir(folder.path()).filePath("none.csv")), Error);
 }
 

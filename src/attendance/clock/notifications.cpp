@@ -2,7 +2,7 @@
 #include "attendance/clock/notifications.h"
 
 #include "platform/text/cp1252.h"
-#include "platform/workbook/comma_lines.h"
+#include "platform/workbook/exchange_lines.h"
 
 #include <QFileInfo>
 
@@ -10,9 +10,8 @@ namespace velder {
 
 namespace {
 
-// Date, number, name, attendance and notes; the notes hold the rest of an
-// older line, commas and all.
-constexpr ExchangeLayout NotificationsLayout{5};
+// Date, number, name, attendance and notes, the rest of the line, commas and all.
+constexpr ExchangeLayout NotificationsLayout{5, true};
 constexpr int ShortestLine = 5;
 
 } // namespace
@@ -22,7 +21,7 @@ NotificationsRead readNotifications(const QString &path, const SystemFormats &fo
     NotificationsRead read;
     if (!QFileInfo::exists(path))
         return read;
-    const QList<ExchangeRecord> records = readExchangeRecords(path, NotificationsLayout);
+    const QList<ExchangeRecord> records = readExchangeRecords(path, NotificationsLayout).records;
     for (int index = 0; index < records.size(); ++index) {
         const QString &line = records[index].text;
         if (line.size() < ShortestLine)
@@ -56,17 +55,21 @@ NotificationsRead readNotifications(const QString &path, const SystemFormats &fo
 void writeNotifications(const QString &path, const QList<Notification> &notifications,
                         const SystemFormats &formats)
 {
+    QList<QStringList> records;
+    for (const Notification &notification : notifications)
+        if (notification.unreadLine.isEmpty())
+            records.append({formats.dateText(notification.date),
+                            QString::number(notification.number), notification.name,
+                            notification.attendance, notification.notes});
+    const ExchangeForm form = exchangeForm(records, NotificationsLayout);
     QStringList lines;
-    for (const Notification &notification : notifications) {
-        if (!notification.unreadLine.isEmpty()) {
-            lines.append(notification.unreadLine);
-            continue;
-        }
-        lines.append(
-            exchangeLine({formats.dateText(notification.date), QString::number(notification.number),
-                          notification.name, notification.attendance, notification.notes},
-                         NotificationsLayout));
-    }
+    if (form == ExchangeForm::Own)
+        lines.append(OwnFormMark);
+    qsizetype next = 0;
+    for (const Notification &notification : notifications)
+        lines.append(notification.unreadLine.isEmpty()
+                         ? exchangeLine(records[next++], NotificationsLayout, form)
+                         : notification.unreadLine);
     writeAnsiLines(path, lines);
 }
 

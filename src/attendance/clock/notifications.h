@@ -1,14 +1,16 @@
 // The notifications list of the clock form and its file "Atten.txt" in the
 // payroll folder: one notification a line, date (short date format), number,
-// name, attendance and notes joined by commas.
+// name, attendance and notes (the rest of the line, commas and all) joined
+// by commas.
 //
-// A name or note holding a comma or a line end, or starting with a double
-// quote, is written in quotes (comma_lines.h), so that every one reads back
-// whole; anything else, quotes and apostrophes too, as it stands.  An old
-// line still reads as it stands, its notes being the rest of the line after
-// the fourth comma.  A line of fewer than five characters is skipped.  A
-// line whose date or number does not read is kept as it stands (written back
-// unchanged) and named in a warning; the lines after it are read.
+// A file written elsewhere (by the mobile program's download, an earlier
+// version or by hand) is read line by line as it stands, a lone double quote
+// a character (exchange_lines.h).  The program writes the values as they
+// stand; a name or attendance holding a comma, or a line end in any value,
+// makes it write the file in its own form, one notification still a line.
+// A line of fewer than five characters is skipped.  A line whose date or
+// number does not read is kept as it stands (written back unchanged) and
+// named in a warning; the lines after it are read.
 #pragma once
 
 #include "attendance/clock_text.h"

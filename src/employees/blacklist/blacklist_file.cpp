@@ -3,6 +3,8 @@
 
 #include "core/session.h"
 #include "employees/blacklist/blacklist.h"
+#include "employees/group/exchange_fields.h"
+#include "platform/db/table/field.h"
 #include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
@@ -11,6 +13,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/file_dates.h"
 #include "platform/workbook/comma_lines.h"
+#include "platform/workbook/exchange_lines.h"
 #include "platform/workbook/spreadsheet_csv.h"
 
 #include <QDir>
@@ -57,19 +60,55 @@ std::optional<QString> chosenFile(Session &session)
     return path;
 }
 
-QDate dateRead(const QString &text)
+constexpr ExchangeLayout ListLayout{ValuesPerLine, false};
+
+// A line of a file: the line it stands on and its values.
+struct ListLine {
+    int line = 0;
+    QStringList values;
+};
+
+QDate dateRead(const QString &text, const LinePlace &place)
 {
     if (text.isEmpty())
         return {};
     const auto date = readFileDate(text);
     if (!date)
-        throw Error(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw Error(lineFault(place, text, QStringLiteral("is not a valid date")));
     return *date;
+}
+
+bool isBlankLine(const ListLine &line)
+{
+    return line.values.size() == 1 && line.values.front().trimmed().isEmpty();
+}
+
+// Raises Error naming the line and the field when the list cannot take the
+// line as it stands: too few values, a value longer than its field, a date
+// that is none.  A line of too many values is skipped later, by name.
+void checkLine(Table &list, const QString &file, const ListLine &line)
+{
+    const QStringList &values = line.values;
+    if (values.size() < ValuesPerLine)
+        throw Error(lineFault(
+            {file, line.line}, values.join(u','),
+            QStringLiteral("has %1 of the %2 values").arg(values.size()).arg(ValuesPerLine)));
+    int position = 0;
+    for (const char *name : TextFields) {
+        const Field &field = list.field(QString::fromLatin1(name));
+        const QString &value = values[position++];
+        const int width = field.def().size;
+        if (width > 0 && value.size() > width)
+            throw Error(lineFault(fieldPlace({file, line.line}, field.name()), value,
+                                  QStringLiteral("is longer than its %1 characters").arg(width)));
+    }
+    dateRead(values[ValuesPerLine - 1],
+             fieldPlace({file, line.line}, QStringLiteral("DatumGelys")));
 }
 
 void appendLine(Table &list, const QStringList &values)
 {
-    const QDate listed = dateRead(values.value(ValuesPerLine - 1));
+    const QDate listed = dateRead(values.value(ValuesPerLine - 1), {});
     list.append();
     try {
         int position = 0;
@@ -83,15 +122,19 @@ void appendLine(Table &list, const QStringList &values)
     }
 }
 
-// Appends the lines not listed yet; returns the warnings of the lines skipped.
-QStringList importListLines(Table &list, const QList<QStringList> &lines)
+// Checks every line, then appends those not listed yet; returns the
+// warnings of the lines skipped.
+QStringList importListLines(Table &list, const QString &file, const QList<ListLine> &lines)
 {
+    for (const ListLine &line : lines)
+        if (!isBlankLine(line) && line.values.size() <= ValuesPerLine)
+            checkLine(list, file, line);
     QStringList skipped;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList &values = lines[i];
+    for (const ListLine &line : lines) {
+        const QStringList &values = line.values;
         if (values.size() > ValuesPerLine) {
             skipped.append(QStringLiteral("Line %1 has more than %2 values and was not imported")
-                               .arg(i + 1)
+                               .arg(line.line)
                                .arg(ValuesPerLine));
             continue;
         }
@@ -102,19 +145,26 @@ QStringList importListLines(Table &list, const QList<QStringList> &lines)
     return skipped;
 }
 
-// The values of the file's lines: a ".csv" file, such as "Afkeur.csv", as
-// the spreadsheet program writes one, any other as "Afkeur.lys" is written,
-// the marks of the program's earlier versions taken off.
-QList<QStringList> listLines(const QString &path)
+// The lines of a file: a ".csv" file, such as "Afkeur.csv", as the
+// spreadsheet program writes one, its marks taken off; any other as
+// "Afkeur.lys" is written, its marks taken off only where the program wrote
+// it in its own form (exchange_lines.h).
+QList<ListLine> listLines(const QString &path)
 {
-    if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
-        return readCommaFile(path);
-    QList<QStringList> lines;
-    for (const ExchangeRecord &record : readExchangeRecords(path)) {
-        QStringList values;
-        for (const QString &field : record.fields)
-            values.append(withoutSpreadsheetMark(field));
-        lines.append(values);
+    QList<ListLine> lines;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+        const QList<QStringList> records = readCommaFile(path);
+        for (qsizetype at = 0; at < records.size(); ++at)
+            lines.append({int(at) + 1, records[at]});
+        return lines;
+    }
+    const ExchangeText text = readExchangeRecords(path, ListLayout);
+    for (const ExchangeRecord &record : text.records) {
+        QStringList values = record.fields;
+        if (text.form == ExchangeForm::Own)
+            for (QString &value : values)
+                value = withoutSpreadsheetMark(value);
+        lines.append({record.line, values});
     }
     return lines;
 }
@@ -125,17 +175,24 @@ QStringList blacklistLines(Session &session, BlacklistLayout layout)
 {
     const bool forSheet = layout == BlacklistLayout::Spreadsheet;
     const auto list = openBlacklist(session);
-    QStringList lines;
+    QList<QStringList> records;
+    bool marked = false;
     for (list->first(); !list->eof(); list->next()) {
         QStringList values;
         for (const char *field : TextFields) {
             const QString text = list->field(QString::fromLatin1(field)).asString();
             values.append(forSheet ? spreadsheetText(text) : ownApostropheMarked(text));
+            marked = marked || (!forSheet && values.last() != text);
         }
         const QDate listed = list->field("DatumGelys").asDate();
         values.append(fileDateText(listed));
-        lines.append(forSheet ? commaLine(values) : exchangeLine(values));
+        records.append(values);
     }
+    if (!forSheet)
+        return exchangeFileLines(records, ListLayout, marked);
+    QStringList lines;
+    for (const QStringList &values : records)
+        lines.append(commaLine(values));
     return lines;
 }
 
@@ -163,7 +220,7 @@ void importBlacklist(Session &session)
     if (!path)
         return;
     Prompt &prompt = session.prompt;
-    QList<QStringList> lines;
+    QList<ListLine> lines;
     try {
         lines = listLines(*path);
     } catch (const Error &) {
@@ -174,7 +231,7 @@ void importBlacklist(Session &session)
     const auto list = openBlacklist(session);
     QStringList skipped;
     try {
-        skipped = importListLines(*list, lines);
+        skipped = importListLines(*list, QFileInfo(*path).fileName(), lines);
     } catch (const Error &error) {
         prompt.error(error.message());
         return;

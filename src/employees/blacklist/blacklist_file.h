@@ -3,15 +3,14 @@
 // Windows-1252, one line per listed person in key order, fifteen values
 // joined by ",", the date listed last as the files' short date.
 // "Afkeur.lys" holds the values as they stand, as the other installations
-// read it: only a value the line cannot hold (a comma, a line end, a double
-// quote at its start) is quoted, and its import reads a file written
-// elsewhere, quotes and apostrophes, as it stands (comma_lines.h).  The
-// program's earlier versions marked a value that began as a formula
-// ("'+27821234567"); the import takes that mark off, so a value whose own
-// apostrophe it would take ("'=1") is written with another (spreadsheet_csv.h).  In
-// "Afkeur.csv" a text the spreadsheet program would run as a formula is
-// marked as text and a cell it would split is quoted (spreadsheet_csv.h);
-// the import of a ".csv" file takes both off.
+// read it, and its import reads a file written elsewhere, quotes and
+// apostrophes, line by line as it stands (exchange_lines.h).  The program's
+// earlier versions took off an apostrophe before a value beginning as a
+// formula, so a value whose own apostrophe they would take ("'=1") is
+// written with another (spreadsheet_csv.h), in the program's own form, whose
+// import takes that mark off again.  In "Afkeur.csv" a text the spreadsheet
+// program would run as a formula is marked as text and a cell it would split
+// is quoted (spreadsheet_csv.h); the import of a ".csv" file takes both off.
 #pragma once
 
 #include <QString>
@@ -39,9 +38,10 @@ void exportBlacklist(Session &session);
 void exportBlacklistToSheet(Session &session, DocumentOpener &opener);
 
 // Reads a chosen exchange file into the blacklist: listed ID numbers are
-// skipped, values are cut to their field's width, a line of more than
-// fifteen values is skipped and named.  A row read before a failure stays.
-// Ends with "Invoer voltooi".
+// skipped, a line of more than fifteen values is skipped and named.  A line
+// of fewer values, a value longer than its field or a date that is none is
+// refused with its line and field named, and nothing of the file is
+// imported.  Ends with "Invoer voltooi", unless refused.
 void importBlacklist(Session &session);
 
 } // namespace velder

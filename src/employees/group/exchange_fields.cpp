@@ -15,6 +15,7 @@
 #include "platform/text/digits.h"
 #include "platform/text/file_dates.h"
 #include "platform/workbook/comma_lines.h"
+#include "platform/workbook/exchange_lines.h"
 #include "setup/company/company_number_checks.h"
 
 #include <QDir>
@@ -56,6 +57,8 @@ const QString InvalidEmployeeNumberEnglish =
 
 // The largest whole number a number field holds exactly.
 constexpr int MostDigits = 15;
+
+const QString ImportFileMissing = QStringLiteral("Import File not found!");
 
 // The most of a value a fault quotes.
 constexpr int QuotedLength = 60;
@@ -156,7 +159,7 @@ std::optional<ExchangeFile> readFileSaying(Session &session, const QString &path
     try {
         return ExchangeFile{QFileInfo(path).fileName(), read()};
     } catch (const Error &) {
-        session.prompt.inform(QStringLiteral("Import File not found!"));
+        session.prompt.inform(ImportFileMissing);
         return std::nullopt;
     }
 }
@@ -187,6 +190,11 @@ QString lineFault(const LinePlace &place, const QString &text, const QString &wh
     return QStringLiteral("Line %1 of %2: '%3' %4")
         .arg(place.line)
         .arg(place.file, readableValue(text), what);
+}
+
+LinePlace fieldPlace(const LinePlace &line, const QString &field)
+{
+    return {line.file + QStringLiteral(", ") + field, line.line};
 }
 
 ExchangeValue bankAccountValue(const Field &field, const QString &text, const LinePlace &place)
@@ -264,15 +272,15 @@ std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &pa
     return readFileSaying(session, path, [&path] { return readCommaFile(path); });
 }
 
-std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &path,
-                                             const ExchangeLayout &layout)
+std::optional<ExchangeText> readLaidOutFile(Session &session, const QString &path,
+                                            const ExchangeLayout &layout)
 {
-    return readFileSaying(session, path, [&] {
-        QList<QStringList> records;
-        for (const ExchangeRecord &record : readExchangeRecords(path, layout))
-            records.append(record.fields);
-        return records;
-    });
+    try {
+        return readExchangeRecords(path, layout);
+    } catch (const Error &) {
+        session.prompt.inform(ImportFileMissing);
+        return std::nullopt;
+    }
 }
 
 std::optional<ExchangeFile> chooseExchangeFile(Session &session, const QString &question,

@@ -25,17 +25,22 @@ class Field;
 class DataModule;
 class Table;
 struct ExchangeLayout;
+struct ExchangeText;
 struct Session;
 
 // A text read from a file as its field takes it: empty, text, whole number,
 // number or date.
 using ExchangeValue = std::variant<std::monostate, QString, qint64, double, QDate>;
 
-// Where a text was read, for the faults: the file's name and its line (from 1).
+// Where a text was read, for the faults: the file's name and its line (from
+// 1); the file's name may be followed by the field's (fieldPlace).
 struct LinePlace {
     QString file;
     int line = 0;
 };
+
+// The place of a field of the line: "<file>, <field>".
+LinePlace fieldPlace(const LinePlace &line, const QString &field);
 
 // The file of the payroll folder.
 QString payrollFilePath(const Session &session, const QString &fileName);
@@ -85,9 +90,10 @@ struct ExchangeFile {
 // The file at `path`; nothing, after "Import File not found!", when it
 // cannot be read.
 std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &path);
-// The same for a file of the program's own layout (comma_lines.h).
-std::optional<ExchangeFile> readExchangeFile(Session &session, const QString &path,
-                                             const ExchangeLayout &layout);
+// The records of a file laid out as `layout` says (exchange_lines.h);
+// nothing, after "Import File not found!", when it cannot be read.
+std::optional<ExchangeText> readLaidOutFile(Session &session, const QString &path,
+                                            const ExchangeLayout &layout);
 
 // Asks `question` (Yes/No, as `kind`) and reads the file the person
 // chooses; nothing after No, after "Invalid file!" when none was chosen, or

@@ -11,6 +11,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 #include "platform/workbook/comma_lines.h"
+#include "platform/workbook/exchange_lines.h"
 #include "platform/workbook/spreadsheet_csv.h"
 
 #include <QDir>
@@ -101,17 +102,22 @@ void exportServiceRecord(Session &session, DataModule &data)
     Table &periods = data.dismissals;
     const ScopedOpen employees(master);
     const ScopedOpen periodsOpen(periods);
-    QStringList lines;
+    QList<QStringList> records;
+    bool marked = false;
+    const auto markedText = [&marked](const QString &text) {
+        const QString written = cellStartsMarked(text);
+        marked = marked || written != text;
+        return written;
+    };
     for (master.first(); !master.eof(); master.next())
         for (periods.first(); !periods.eof(); periods.next())
-            lines.append(exchangeLine(
-                {exchangeFieldText(periods.field("Nommer")),
-                 exchangeFieldText(periods.field("Indiensdatum")),
-                 exchangeFieldText(periods.field("Ontslagdatum")),
-                 cellStartsMarked(periods.field("EquityReason").asString()),
-                 cellStartsMarked(firstLine(periods.field("RedeVirOntslag").asString()))},
-                ServiceRecordLayout));
-    writeAnsiLines(payrollFilePath(session, ServiceRecordFileName), lines);
+            records.append({exchangeFieldText(periods.field("Nommer")),
+                            exchangeFieldText(periods.field("Indiensdatum")),
+                            exchangeFieldText(periods.field("Ontslagdatum")),
+                            markedText(periods.field("EquityReason").asString()),
+                            markedText(firstLine(periods.field("RedeVirOntslag").asString()))});
+    writeAnsiLines(payrollFilePath(session, ServiceRecordFileName),
+                   exchangeFileLines(records, ServiceRecordLayout, marked));
     master.first();
 }
 
@@ -131,9 +137,11 @@ QString exchangeFormatText()
         QStringLiteral("Thie Fields itself must not contain a comma"),
         QStringLiteral("The last field should not be followed by a comma"),
         QStringLiteral("Do not put spaces between lines"),
-        QStringLiteral("A field holding a comma or a line end, or starting with a double quote, "
-                       "is written between double quotes, its double quotes doubled; a double "
-                       "quote anywhere else is part of its field."),
+        QStringLiteral("A double quote is part of its field, but for the quotes around a field "
+                       "holding a comma, semicolon, tab, \"|\" or double quote (its double "
+                       "quotes doubled) or around every text of a line."),
+        QStringLiteral("A file whose first line is \",VL\" is one this program wrote in its own "
+                       "form, which quotes a line end as \"r and \"n and marks formulas."),
         {},
         QStringLiteral("Export Tax numbers -> TaxNumbers.csv (two heading lines):"),
         QStringLiteral("  Number,Name,ID number,Tax Number"),
@@ -154,9 +162,9 @@ QString exchangeFormatText()
         QStringLiteral("Service Record Export / Import -> ServiceRecord.csv (no heading line):"),
         QStringLiteral("  Number,Appointment date,Dismissal date,Equity reason,Reason for "
                        "dismissal"),
-        QStringLiteral("  The reason for dismissal is the rest of the line, commas and all; an "
-                       "apostrophe before a text that a spreadsheet would run as a formula is "
-                       "taken off."),
+        QStringLiteral("  The reason for dismissal is the rest of the line, commas and all; in a "
+                       "file of the program's own form, the apostrophe it put before a text "
+                       "that a spreadsheet would run as a formula is taken off."),
     };
     return lines.join(u'\n');
 }

@@ -7,20 +7,23 @@
 // order; "TaxNumbers.csv" and "IRP5data.csv" are then handed to the desktop's
 // spreadsheet program, where the clerk edits the file itself, so their texts
 // are marked and quoted for it (spreadsheet_csv.h).  "ServiceRecord.csv" is
-// read back by an import, in its own layout (comma_lines.h): the reason of
-// termination the rest of the line, commas and all, and only an equity
-// reason holding a comma or a line end in quotes.  A spreadsheet program
+// read back by an import, in its own layout (exchange_lines.h): the reason of
+// termination the rest of the line, commas and all.  A spreadsheet program
 // opens it too, on a double click, so wherever its import may begin a cell
-// in those two texts a formula is marked as text (cellStartsMarked), and the
-// import takes the marks off again.  The imports
+// in those two texts a formula is marked as text (cellStartsMarked); a file
+// so marked is written in the program's own form, and only there does the
+// import take the marks off again.  A file written elsewhere (saved by a
+// spreadsheet program as UTF-8 with its byte order mark too) is read line by
+// line as it stands.  The imports
 // look employees up by number (the master in the order "SNumeries", back in
 // "Numeries" afterwards) and write in one transaction.  A tax-number or
 // certificate import that meets a line it cannot read keeps the lines before
 // it and names the line; the service-record import reads the whole file first
-// and adds nothing when a line is unsound.
+// and adds nothing when a line is unsound (too few fields, a number or a date
+// that is none, a text longer than its field), naming its line and field.
 #pragma once
 
-#include "platform/workbook/comma_lines.h"
+#include "platform/workbook/exchange_lines.h"
 
 #include <QString>
 

@@ -10,11 +10,15 @@
 #include "employees/group/exchange_fields.h"
 #include "employees/group/exchange_files.h"
 #include "platform/db/connection/row_inserter.h"
+#include "platform/db/table/field.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/text/file_dates.h"
+#include "platform/workbook/exchange_lines.h"
 #include "platform/workbook/spreadsheet_csv.h"
+
+#include <iterator>
 
 namespace velder {
 
@@ -32,6 +36,16 @@ struct ImportedPeriod {
     QString reason;
 };
 
+// The fields of a line in their order, as the faults name them.
+const char *const PeriodFields[] = {"Nommer", "Indiensdatum", "Ontslagdatum", "EquityReason",
+                                    "RedeVirOntslag"};
+constexpr int PeriodFieldCount = int(std::size(PeriodFields));
+
+LinePlace periodPlace(const LinePlace &line, int field)
+{
+    return fieldPlace(line, QString::fromLatin1(PeriodFields[field]));
+}
+
 QDate periodDate(const QString &text, const LinePlace &place)
 {
     if (text.trimmed().size() < ShortestDate)
@@ -42,27 +56,46 @@ QDate periodDate(const QString &text, const LinePlace &place)
     return *date;
 }
 
-ImportedPeriod periodOf(Table &periods, const QStringList &fields, const LinePlace &place)
+// A text of the line, the marks the program put on it taken off when it
+// wrote the file in its own form.
+ExchangeValue periodText(const Field &field, const QString &text, ExchangeForm form,
+                         const LinePlace &place)
 {
-    const auto number = wholeNumber(fields.front());
-    if (!number || *number < LowestEmployeeNumber || *number > HighestEmployeeNumber)
-        throw Error(lineFault(place, fields.front(), QStringLiteral("is not an employee number")));
-    const QDate engaged = periodDate(fields.value(1), place);
-    const QDate dismissed = periodDate(fields.value(2), place);
-    return {
-        *number, engaged, dismissed > engaged ? dismissed : QDate(),
-        exchangeValue(periods.field("EquityReason"), withoutCellStartMarks(fields.value(3)), place),
-        withoutCellStartMarks(fields.value(4))};
+    return exchangeValue(field, form == ExchangeForm::Own ? withoutCellStartMarks(text) : text,
+                         place);
 }
 
-std::vector<ImportedPeriod> readPeriods(Table &periods, const ExchangeFile &file)
+ImportedPeriod periodOf(Table &periods, const ExchangeRecord &record, ExchangeForm form,
+                        const QString &file)
+{
+    const QStringList &fields = record.fields;
+    const LinePlace line{file, record.line};
+    if (fields.size() < PeriodFieldCount)
+        throw Error(lineFault(
+            line, record.text,
+            QStringLiteral("has %1 of the %2 fields").arg(fields.size()).arg(PeriodFieldCount)));
+    const auto number = wholeNumber(fields.front());
+    if (!number || *number < LowestEmployeeNumber || *number > HighestEmployeeNumber)
+        throw Error(lineFault(periodPlace(line, 0), fields.front(),
+                              QStringLiteral("is not an employee number")));
+    const QDate engaged = periodDate(fields[1], periodPlace(line, 1));
+    const QDate dismissed = periodDate(fields[2], periodPlace(line, 2));
+    const ExchangeValue reason =
+        periodText(periods.field("RedeVirOntslag"), fields[4], form, periodPlace(line, 4));
+    const auto *reasonText = std::get_if<QString>(&reason);
+    return {*number, engaged, dismissed > engaged ? dismissed : QDate(),
+            periodText(periods.field("EquityReason"), fields[3], form, periodPlace(line, 3)),
+            reasonText ? *reasonText : QString()};
+}
+
+std::vector<ImportedPeriod> readPeriods(Table &periods, const ExchangeText &text,
+                                        const QString &file)
 {
     std::vector<ImportedPeriod> read;
-    for (qsizetype at = 0; at < file.records.size(); ++at) {
-        const QStringList &fields = file.records[at];
-        if (isBlankRecord(fields))
+    for (const ExchangeRecord &record : text.records) {
+        if (isBlankRecord(record.fields))
             continue;
-        read.push_back(periodOf(periods, fields, {file.name, int(at) + 1}));
+        read.push_back(periodOf(periods, record, text.form, file));
     }
     return read;
 }
@@ -98,13 +131,13 @@ void importServiceRecord(Session &session, DataModule &data)
 {
     if (!technicianCodeTyped(session))
         return;
-    const auto file = readExchangeFile(session, payrollFilePath(session, ServiceRecordFileName),
-                                       ServiceRecordLayout);
-    if (!file)
+    const auto text = readLaidOutFile(session, payrollFilePath(session, ServiceRecordFileName),
+                                      ServiceRecordLayout);
+    if (!text)
         return;
     Table &periods = data.dismissals;
     const ScopedOpen periodsOpen(periods);
-    addPeriods(session, readPeriods(periods, *file));
+    addPeriods(session, readPeriods(periods, *text, ServiceRecordFileName));
 }
 
 } // namespace velder

@@ -188,7 +188,9 @@ QByteArray readFromStart(int file, const QString &path)
     }
 }
 
-QStringList linesOf(const QByteArray &data)
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QStringList linesOf(const QByteArray &data, QString (*decoded)(const QByteArray &) = fromCp1252)
 {
     QList<QByteArray> rawLines = data.split('\n');
     if (rawLines.last().isEmpty())
@@ -198,9 +200,14 @@ QStringList linesOf(const QByteArray &data)
     for (QByteArray &line : rawLines) {
         if (line.endsWith('\r'))
             line.chop(1);
-        lines.append(fromCp1252(line));
+        lines.append(decoded(line));
     }
     return lines;
+}
+
+QString fromUtf8(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -213,6 +220,18 @@ QStringList readAnsiLines(const QString &path)
 QByteArray readAnsiText(const QString &path)
 {
     return readWholeFile(path);
+}
+
+QString fromCp1252OrUtf8(const QByteArray &bytes)
+{
+    return bytes.startsWith(Utf8Mark) ? QString::fromUtf8(bytes.mid(Utf8Mark.size()))
+                                      : fromCp1252(bytes);
+}
+
+QStringList readTextLines(const QString &path)
+{
+    const QByteArray data = readWholeFile(path);
+    return data.startsWith(Utf8Mark) ? linesOf(data.mid(Utf8Mark.size()), fromUtf8) : linesOf(data);
 }
 
 QByteArray ansiText(const QStringList &lines)

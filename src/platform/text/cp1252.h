@@ -25,6 +25,13 @@ QString fromCp1252(const QByteArray &bytes);
 // The lines of a Windows-1252 file without their line ends.  Raises Error
 // when the file cannot be read.
 QStringList readAnsiLines(const QString &path);
+
+// Text others may have saved as UTF-8, as editors and spreadsheet programs
+// do: UTF-8 when it opens with the byte order mark, which is no part of the
+// text, Windows-1252 otherwise.
+QString fromCp1252OrUtf8(const QByteArray &bytes);
+// The lines of such a file, as readAnsiLines reads them.
+QStringList readTextLines(const QString &path);
 // The same file's bytes as they stand, line ends and all.
 QByteArray readAnsiText(const QString &path);
 

@@ -1,6 +1,7 @@
 // The clock form on the screen: tabs, menus, filters, the holiday column, the
 // counter, the later commands and its picture.
 #include "attendance/clock/clock_form.h"
+#include "attendance/clock/notifications.h"
 #include "attendance/clock_filters.h"
 #include "attendance/clock_support.h"
 #include "attendance/hours_per_day_shown.h"
@@ -268,10 +269,18 @@ TEST_F(ClockFormTest, NotificationsAreSavedWholeAndClearedAtTheNextSave)
     form->findChild<QPushButton *>("SaveNotifications")->click();
     EXPECT_EQ(
         readAnsiLines(payroll.attenTxt()),
-        (QStringList{"2024/03/04,1,Adams J,Absent,\"late, sick\"", "2024/03/05,2,Botha P,Late,"}));
+        (QStringList{"2024/03/04,1,Adams J,Absent,late, sick", "2024/03/05,2,Botha P,Late,"}));
+    // A note of two lines: the file in the program's own form, a notification a line.
+    form->notificationsGrid->item(1, 4)->setText("Siek\nby dokter");
+    form->findChild<QPushButton *>("SaveNotifications")->click();
+    EXPECT_EQ(readAnsiLines(payroll.attenTxt()),
+              (QStringList{",VL", "2024/03/04,1,Adams J,Absent,late, sick",
+                           "2024/03/05,2,Botha P,Late,\"Siek\"nby dokter\""}));
+    EXPECT_EQ(readNotifications(payroll.attenTxt(), SystemFormats()).notifications[1].notes,
+              "Siek\nby dokter");
     form->findChild<QPushButton *>("ClearNotifications")->click();
     EXPECT_EQ(form->notificationsGrid->rowCount(), 0);
-    EXPECT_EQ(readAnsiLines(payroll.attenTxt()).size(), 2);
+    EXPECT_EQ(readAnsiLines(payroll.attenTxt()).size(), 3);
     form->close();
     EXPECT_TRUE(readAnsiLines(payroll.attenTxt()).isEmpty());
 }

@@ -24,21 +24,25 @@ TEST_F(NotificationsTest, NoFileGivesAnEmptyList)
 }
 
 // Names and notes of every awkward kind, each between two plain lines: the
-// line holds them as they stand where it can, and every one comes back.
+// line holds them as they stand where it can, the file is written in the
+// program's own form where it cannot (",VL" first, a line end written as
+// "r "n), and every one comes back.
 TEST_F(NotificationsTest, EveryNameAndNoteReadsBackWhole)
 {
     const struct {
         const char *name;
         const char *notes;
+        bool ownForm;
         const char *line;
     } cases[] = {
-        {"Smith \"Jo\"", "late, sick", "Smith \"Jo\",Absent,\"late, sick\""},
-        {"5\" pyp", "'n Boer", "5\" pyp,Absent,'n Boer"},
-        {"'=1+1", "=HYPERLINK(\"http://example.com\";\"x\")",
+        {"Smith \"Jo\"", "late, sick", false, "Smith \"Jo\",Absent,late, sick"},
+        {"5\" pyp", "'n Boer", false, "5\" pyp,Absent,'n Boer"},
+        {"'=1+1", "=HYPERLINK(\"http://example.com\";\"x\")", false,
          "'=1+1,Absent,=HYPERLINK(\"http://example.com\";\"x\")"},
-        {"\"Jo\"", "\"sick\"", "\"\"\"Jo\"\"\",Absent,\"\"\"sick\"\"\""},
-        {"Smith\nJo", "late\r\nsick", "\"Smith\nJo\",Absent,\"late\r\nsick\""},
-        {"Smith, J", "", "\"Smith, J\",Absent,"},
+        {"\"Jo\"", "\"sick\"", false, "\"Jo\",Absent,\"sick\""},
+        {"Smith\nJo", "late\r\nsick", true, "\"Smith\"nJo\",Absent,\"late\"r\"nsick\""},
+        {"Smith, J", "", true, "\"Smith, J\",Absent,"},
+        {"\"Siek", "by dokter\"", false, "\"Siek,Absent,by dokter\""},
     };
     const Notification plain{QDate(2024, 3, 1), 1, "Adams J", "Leave", "", {}};
     for (const auto &c : cases) {
@@ -50,7 +54,8 @@ TEST_F(NotificationsTest, EveryNameAndNoteReadsBackWhole)
                                    QString::fromLatin1(c.notes),
                                    {}};
         writeNotifications(path, {plain, awkward, plain}, formats);
-        EXPECT_EQ(readAnsiText(path), "2024/03/01,1,Adams J,Leave,\r\n2024/03/04,12," +
+        EXPECT_EQ(readAnsiText(path), QByteArray(c.ownForm ? ",VL\r\n" : "") +
+                                          "2024/03/01,1,Adams J,Leave,\r\n2024/03/04,12," +
                                           QByteArray(c.line) +
                                           "\r\n2024/03/01,1,Adams J,Leave,\r\n");
         const NotificationsRead read = readNotifications(path, formats);
@@ -63,6 +68,27 @@ TEST_F(NotificationsTest, EveryNameAndNoteReadsBackWhole)
         EXPECT_EQ(read.notifications[2].name, plain.name);
         EXPECT_TRUE(read.warnings.isEmpty());
     }
+}
+
+// The mobile program's file, or one made by hand: a note opening with a
+// double quote and the next line's note closing with one are two
+// notifications, each as it stands, and they are written back so.
+TEST_F(NotificationsTest, AFileWrittenElsewhereGivesANotificationALine)
+{
+    const QStringList lines = {"2026/12/01,10,Piet,Afwesig,\"Siek",
+                               "2026/12/02,11,Jan,Afwesig,by dokter\"", "2026/12/03,12,\",\",x"};
+    writeAnsiLines(path, lines);
+    const NotificationsRead read = readNotifications(path, formats);
+    ASSERT_EQ(read.notifications.size(), 3);
+    EXPECT_EQ(read.notifications[0].notes, "\"Siek");
+    EXPECT_EQ(read.notifications[1].name, "Jan");
+    EXPECT_EQ(read.notifications[1].notes, "by dokter\"");
+    EXPECT_EQ(read.notifications[2].name, "\"");
+    EXPECT_EQ(read.notifications[2].attendance, "\"");
+    EXPECT_TRUE(read.warnings.isEmpty());
+
+    writeNotifications(path, read.notifications, formats);
+    EXPECT_EQ(readAnsiLines(path), lines);
 }
 
 TEST_F(NotificationsTest, ANoteIsWrittenAsItStandsWhereTheLineHoldsIt)
@@ -90,9 +116,9 @@ TEST_F(NotificationsTest, OldLinesReadAndABadLineIsKeptWhileTheRestAreRead)
 
     writeNotifications(path, read.notifications, formats);
     EXPECT_EQ(readAnsiLines(path),
-              (QStringList{"2024/03/01,5,Adams J,Absent,\"late, sick\"",
-                           "2024/13/01,6,Botha P,Leave,x", "2024/03/02,x7,Zulu T,Leave,",
-                           "2024/03/03,8,'n Boer \"Koos,Sick,\"5\"\" pyp, 'nee'\""}));
+              (QStringList{"2024/03/01,5,Adams J,Absent,late, sick", "2024/13/01,6,Botha P,Leave,x",
+                           "2024/03/02,x7,Zulu T,Leave,",
+                           "2024/03/03,8,'n Boer \"Koos,Sick,5\" pyp, 'nee'"}));
 }
 
 } // namespace

@@ -291,8 +291,10 @@ TEST_F(BlacklistFormTest, ImportingTheOwnExportAddsNothing)
 }
 
 // "Afkeur.lys" with quotes, commas, apostrophes, line ends and formulas:
-// quoted only where the line cannot hold a value, every value back through
-// the import; a file written elsewhere reads as it stands.
+// the line end makes it the program's own form (",VL" first, the line end
+// written as "r "n, no record over two lines), quoted only where the line
+// cannot hold a value, every value back through the import; a file written
+// elsewhere reads as it stands.
 TEST_F(BlacklistFormTest, EveryValueComesBackThroughTheExchangeFile)
 {
     addRow({{"IDNommer", "7501015009087"},
@@ -306,8 +308,8 @@ TEST_F(BlacklistFormTest, EveryValueComesBackThroughTheExchangeFile)
     const QStringList before = rows();
     exportBlacklist(session);
     EXPECT_EQ(bytesOf(programFile("Afkeur.lys")).toStdString(),
-              "7501015009087,'n Boer,\"Jan \"\"Slim\"\", Piet\",\"\"\"Plaas\"\"\",''=1+1,"
-              "=HYPERLINK(\"http://x.co\"),,\"5\"\" pyp\r\nweer, =1+1\",,,,,,,2025/11/20\r\n");
+              ",VL\r\n7501015009087,'n Boer,\"Jan \"\"Slim\"\", Piet\",\"\"\"Plaas\"\"\",''=1+1,"
+              "=HYPERLINK(\"http://x.co\"),,\"5\"\" pyp\"r\"nweer, =1+1\",,,,,,,2025/11/20\r\n");
     fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder)->emptyTable();
     fixture.prompt.queueFile(programFile("Afkeur.lys"));
     importBlacklist(session);
@@ -321,9 +323,11 @@ TEST_F(BlacklistFormTest, EveryValueComesBackThroughTheExchangeFile)
               "6001015009087|'n Boer|\"Slim\"|'t Hoen|5\" pyp|\"a|b\" c||2024-03-01||||||");
 }
 
-// "Afkeur.lys" as the program's earlier versions wrote it, a value that
-// began as a formula marked and one a spreadsheet would split quoted: every
-// value reads back as it was.
+// "Afkeur.lys" as the program's earlier versions wrote it, a value a
+// spreadsheet would split quoted: the quotes come off.  The apostrophe they
+// put before a value beginning as a formula stands, as no file tells it from
+// a value's own; only a file of the program's own form has its marks taken
+// off.
 TEST_F(BlacklistFormTest, AnExchangeFileTheProgramWroteEarlierReadsWhole)
 {
     writeBytes(programFile("Ouer.lys"),
@@ -332,9 +336,52 @@ TEST_F(BlacklistFormTest, AnExchangeFileTheProgramWroteEarlierReadsWhole)
                "jan@x.co,2024/03/01\r\n");
     fixture.prompt.queueFile(programFile("Ouer.lys"));
     importBlacklist(session);
+    writeBytes(programFile("Eie.lys"), ",VL\r\n6201015009087,Cloete,''=1+1,,,,,'-Jan-,,,,,,,\r\n");
+    fixture.prompt.queueFile(programFile("Eie.lys"));
+    importBlacklist(session);
     EXPECT_EQ(rows().join(u'\n').toStdString(),
               "6101015009087|Botha|Piet|Bedrog - herhaaldelik|Plaas \"Rus\"|Paarl; Wes-Kaap||7646|"
-              "2024-03-01|Boland Vrugte|-Jan-|+27218701234||+27821234567|jan@x.co");
+              "2024-03-01|Boland Vrugte|'-Jan-|'+27218701234||'+27821234567|jan@x.co\n"
+              "6201015009087|Cloete|'=1+1|-Jan-|||||||||||");
+}
+
+// Files made by hand or by other programs: each line one person, a lone or
+// ditto quote a character, a value's own apostrophe kept, every field
+// quoted as a CSV writer may, UTF-8 after its byte order mark.
+TEST_F(BlacklistFormTest, AFileWrittenElsewhereImportsEveryLineAsItStands)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList rows;
+    } cases[] = {
+        {"a quote opening on one line and one closing on the next",
+         "6001015009087,\"Smit,Piet,,,,,Rede,,,,,,,2024/03/01\r\n"
+         "6101015009087,Botha,Jan,,,,,weer\",,,,,,,2024/03/02\r\n",
+         {"6001015009087|\"Smit|Piet|Rede|||||2024-03-01||||||",
+          "6101015009087|Botha|Jan|weer\"|||||2024-03-02||||||"}},
+        {"ditto marks and an apostrophe",
+         "6001015009087,Smit,\",\",,,,'=1+1,,,,,,,2024/03/01\r\n",
+         {"6001015009087|Smit|\"|'=1+1|\"||||2024-03-01||||||"}},
+        {"every field quoted",
+         "\"7501015009010\",\"Smit\",\"Jan, "
+         "Piet\",\"\",\"\",\"\",\"\",\"Rede\",\"\",\"\",\"\",\"\","
+         "\"\",\"\",\"\"\r\n",
+         {"7501015009010|Smit|Jan, Piet|Rede|||||||||||"}},
+        {"UTF-8 with its byte order mark",
+         "\xEF\xBB\xBF"
+         "6001015009087,Zo\xC3\xAB,,,,,,,,,,,,,2024/03/01\r\n",
+         {QStringLiteral("6001015009087|Zo\u00EB|||||||2024-03-01||||||")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder)->emptyTable();
+        writeBytes(programFile("Ander.lys"), c.bytes);
+        fixture.prompt.queueFile(programFile("Ander.lys"));
+        importBlacklist(session);
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(fixture.prompt.texts().last(), "Invoer voltooi");
+    }
 }
 
 TEST_F(BlacklistFormTest, TheListedDateReadsBackWholeUnderEveryDesktopLocale)
@@ -379,12 +426,12 @@ TEST_F(BlacklistFormTest, TextsNeverRunAsFormulasAndComeBackWhole)
     EXPECT_EQ(rows(), before);
 }
 
-TEST_F(BlacklistFormTest, ImportAddsNewIdsCutToTheirWidthsAndSkipsLongLinesByName)
+TEST_F(BlacklistFormTest, ImportAddsNewIdsAndSkipsLongLinesByName)
 {
     addRow(ListedRow);
-    const QString surname40 = QString(40, u'V');
+    const QString surname30 = QString(30, u'V');
     writeBytes(programFile("Ander.csv"),
-               "6001015009087," + surname40.toLatin1() +
+               "6001015009087," + surname30.toLatin1() +
                    ",Sarel,a1,a2,a3,1234,Rede,Firma,Kontak,011,012,013,e@f.co.za,2024/03/01\r\n"
                    "7501015009087,Botha,Piet,,,,,Ander rede,,,,,,,2024/03/02\r\n"
                    "6501015009087,Al,Te,Veel,,,,,,,,,,,2024/03/03,ekstra\r\n"
@@ -394,7 +441,7 @@ TEST_F(BlacklistFormTest, ImportAddsNewIdsCutToTheirWidthsAndSkipsLongLinesByNam
     importBlacklist(session);
 
     EXPECT_EQ(rows().join(u'\n').toStdString(),
-              QStringList({"6001015009087|" + surname40.left(30) +
+              QStringList({"6001015009087|" + surname30 +
                                "|Sarel|Rede|a1|a2|a3|1234|2024-03-01|Firma|Kontak|011|"
                                "012|013|e@f.co.za",
                            "7501015009087|Botha|||||||2025-01-01||||||",
@@ -406,23 +453,42 @@ TEST_F(BlacklistFormTest, ImportAddsNewIdsCutToTheirWidthsAndSkipsLongLinesByNam
         QStringList({"Line 3 has more than 15 values and was not imported", "Invoer voltooi"}));
 }
 
-TEST_F(BlacklistFormTest, AnImportThatFailsKeepsTheRowsReadBefore)
+// A line the list cannot take as it stands is named with its field, and
+// nothing of the file is imported.
+TEST_F(BlacklistFormTest, AnImportMeetingALineItCannotReadImportsNothing)
 {
-    writeBytes(programFile("Afkeur.lys"),
-               "6001015009087,Adams,John,,,,,Rede,,,,,,,2024/03/01\r\n"
-               "6101015009087,Bester,Piet,,,,,Rede,,,,,,,2024/02/31\r\n"
-               "6201015009087,Cloete,Sarel,,,,,Rede,,,,,,,2024/03/01\r\n");
-    fixture.prompt.queueFile(programFile("Afkeur.lys"));
-    importBlacklist(session);
-    EXPECT_EQ(rows(), QStringList{"6001015009087|Adams|John|Rede|||||2024-03-01||||||"});
-    EXPECT_EQ(fixture.prompt.texts().last(), "'2024/02/31' is not a valid date");
-    EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+    const QByteArray sound = "6001015009087,Adams,John,,,,,Rede,,,,,,,2024/03/01\r\n";
+    const struct {
+        const char *file;
+        QByteArray line;
+        QString said;
+    } cases[] = {
+        {"Afkeur.lys", "6101015009087,Bester,Piet,,,,,Rede,,,,,,,2024/02/31\r\n",
+         "Line 2 of Afkeur.lys, DatumGelys: '2024/02/31' is not a valid date"},
+        {"Afkeur.lys", "6101015009087,Bester,Piet,Rede,2024/03/01\r\n",
+         "Line 2 of Afkeur.lys: '6101015009087,Bester,Piet,Rede,2024/03/01' has 5 of the 15 "
+         "values"},
+        {"Afkeur.lys", "6101015009087," + QByteArray(5000, 'V') + ",Piet,,,,,Rede,,,,,,,\r\n",
+         "Line 2 of Afkeur.lys, Van: '" + QString(60, u'V') +
+             "...' is longer than its 30 characters"},
+        {"Afkeur.csv", "6101015009087,Bester,Piet,,,,,Rede,,,,,,,geen\r\n",
+         "Line 2 of Afkeur.csv, DatumGelys: 'geen' is not a valid date"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        writeBytes(programFile(c.file), sound + c.line + sound);
+        fixture.prompt.queueFile(programFile(c.file));
+        importBlacklist(session);
+        EXPECT_TRUE(rows().isEmpty());
+        EXPECT_EQ(fixture.prompt.texts().last(), c.said);
+        EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+    }
 
     fixture.prompt.queueFile(programFile("Weg.lys"));
     importBlacklist(session);
     EXPECT_EQ(fixture.prompt.texts().mid(fixture.prompt.texts().size() - 2),
               QStringList({"File I/O error.", "Invoer voltooi"}));
-    EXPECT_EQ(rows().size(), 1);
+    EXPECT_TRUE(rows().isEmpty());
 }
 
 TEST_F(BlacklistFormTest, CheckSaysWhetherTheExactIdIsListed)

@@ -74,7 +74,9 @@ TEST(ServiceRecordExchange, ReasonsAreWrittenAsTheyStand)
 
 // Reasons that would run as formulas where a spreadsheet program opens the
 // file, or that hold quotes, commas, apostrophes and line ends: marked and
-// quoted only where they must be, and back as they were after the import.
+// quoted only where they must be, the file in the program's own form (its
+// first line ",VL", a line end written as "r "n, no record over two lines),
+// and back as they were after the import.
 TEST(ServiceRecordExchange, AwkwardReasonsComeBackAsTheyWere)
 {
     const struct {
@@ -88,7 +90,7 @@ TEST(ServiceRecordExchange, AwkwardReasonsComeBackAsTheyWere)
          "\"a,b;'@SUM(1)\",'\"Fired\", he said; '-1+cmd|' /C calc'!A0"},
         {"'n Boer, 5\" pyp", "'=1+1", "''=1+1,'n Boer, 5\" pyp"},
         {"Smit =41+41", "\"Piet\"", "'\"Piet\",Smit '=41+41"},
-        {"'=2+2", "a\r\nb", "\"a\r\nb\",''=2+2"},
+        {"'=2+2", "a\r\nb", "\"a\"r\"nb\",''=2+2"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
@@ -101,7 +103,7 @@ TEST(ServiceRecordExchange, AwkwardReasonsComeBackAsTheyWere)
 
         exportServiceRecord(*fixture.session, *fixture.data);
         EXPECT_EQ(fileBytes(serviceRecordPath(fixture)).toStdString(),
-                  "1,2010/01/04,2015/05/31," + std::string(c.written) +
+                  ",VL\r\n1,2010/01/04,2015/05/31," + std::string(c.written) +
                       "\r\n2,2011/02/01,,Plain,Plain\r\n");
         removeAllPeriods(fixture);
         fixture.prompt.queueInput(TechnicianCode);
@@ -132,23 +134,51 @@ TEST(ServiceRecordExchange, AnImportAddsEveryLineOrNone)
          {{5, QDate(2002, 2, 2), Open, "'n Boer \"5\" pyp, \"x\"", "\"Piet\""},
           {5, QDate(2004, 4, 4), Open, "\"a\",b", "5\" pyp"}},
          {}},
-        {"a file an earlier version wrote, quoted and marked",
+        {"a file an earlier version wrote: its quotes come off, an apostrophe stands",
          {"5,2002/02/02,2003/03/03,'=1+1,\"Resigned, moved\"",
           "5,2004/04/04,,\"a; b\",\"Ontslaan - diefstal\""},
          TechnicianCode,
-         {{5, QDate(2002, 2, 2), QDate(2003, 3, 3), "Resigned, moved", "=1+1"},
+         {{5, QDate(2002, 2, 2), QDate(2003, 3, 3), "Resigned, moved", "'=1+1"},
           {5, QDate(2004, 4, 4), Open, "Ontslaan - diefstal", "a; b"}},
+         {}},
+        {"the program's own form: the marks it put come off",
+         {",VL", "5,2002/02/02,,'=1+1,a '-x", "5,2004/04/04,,\"a,b\"r\"nc\",''=2"},
+         TechnicianCode,
+         {{5, QDate(2002, 2, 2), Open, "a -x", "=1+1"},
+          {5, QDate(2004, 4, 4), Open, "'=2", "a,b\r\nc"}},
+         {}},
+        {"a quote opening one line's field and closing the next line's",
+         {"5,2002/02/02,,\"Ontslaan,a", "5,2004/04/04,,b\",x"},
+         TechnicianCode,
+         {{5, QDate(2002, 2, 2), Open, "a", "\"Ontslaan"},
+          {5, QDate(2004, 4, 4), Open, "x", "b\""}},
+         {}},
+        {"every text quoted, as a CSV writer may",
+         {"\"5\",\"2002/02/02\",\"\",\"Piet\",\"a, b\""},
+         TechnicianCode,
+         {{5, QDate(2002, 2, 2), Open, "a, b", "Piet"}},
          {}},
         {"a bad date on line 3",
          {"1,2010/01/04,,,", "2,2011/01/01,,,", "5,2012/13/45,,,"},
          TechnicianCode,
          {},
-         "Line 3 of ServiceRecord.csv: '2012/13/45' is not a date"},
+         "Line 3 of ServiceRecord.csv, Indiensdatum: '2012/13/45' is not a date"},
         {"a number that is none",
          {"1,2010/01/04,,,", "x,2011/01/01,,,"},
          TechnicianCode,
          {},
-         "Line 2 of ServiceRecord.csv: 'x' is not an employee number"},
+         "Line 2 of ServiceRecord.csv, Nommer: 'x' is not an employee number"},
+        {"too few fields",
+         {"1,2010/01/04,,,", "2,2011/01/01,,"},
+         TechnicianCode,
+         {},
+         "Line 2 of ServiceRecord.csv: '2,2011/01/01,,' has 4 of the 5 fields"},
+        {"an equity reason longer than its field",
+         {"1,2010/01/04,," + QString(101, u'E') + ",x"},
+         TechnicianCode,
+         {},
+         "Line 1 of ServiceRecord.csv, EquityReason: '" + QString(60, u'E') +
+             "...' is longer than the 100 characters of EquityReason"},
         {"a wrong code", {"1,2010/01/04,,,"}, QStringLiteral("1358"), {}, {}},
         {"no code", {"1,2010/01/04,,,"}, std::nullopt, {}, {}},
     };
@@ -170,6 +200,23 @@ TEST(ServiceRecordExchange, AnImportAddsEveryLineOrNone)
         EXPECT_EQ(allPeriods(fixture), QList<Period>{kept} + c.added);
         EXPECT_EQ(fixture.prompt.texts(), QStringList{"Enter Pawsword"});
     }
+}
+
+// Saved by an editor or a spreadsheet program as UTF-8 with its byte order
+// mark: the mark is no part of the first number.
+TEST(ServiceRecordExchange, AFileSavedAsUtf8ReadsWhole)
+{
+    PayrollFixture fixture;
+    writeFileBytes(serviceRecordPath(fixture), "\xEF\xBB\xBF"
+                                               "1,2010/01/04,,Z\xC3\xAB,r\xC3\xA9"
+                                               "den\r\n");
+    fixture.prompt.queueInput(TechnicianCode);
+
+    importServiceRecord(*fixture.session, *fixture.data);
+
+    EXPECT_EQ(allPeriods(fixture),
+              (QList<Period>{{1, QDate(2010, 1, 4), Open, QStringLiteral("r\u00E9den"),
+                              QStringLiteral("Z\u00EB")}}));
 }
 
 TEST(ServiceRecordExchange, AnImportWithoutItsFileSaysSo)

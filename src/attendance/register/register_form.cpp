@@ -416,6 +416,13 @@ QTableView *RegisterForm::gridOver(GridModel *model, bool wholeRows)
     return grid;
 }
 
+// Every way out (Voltooi, Escape, the close box) ends here.
+void RegisterForm::done(int result)
+{
+    if (storeTypingOf({leave_, register_, period_, weekModel_}, session_.prompt))
+        QDialog::done(result);
+}
+
 // Back at the window, the caption shows the period another computer may
 // have set meanwhile, as the strip below it does.
 bool RegisterForm::event(QEvent *event)

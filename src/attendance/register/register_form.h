@@ -6,8 +6,10 @@
 // sheets reads the week template when it runs, and is refused, writing
 // nothing, once another computer moved the period after the caption showed
 // it (the caption then shows the new one) or where the register holds days
-// of another period.  Opened modally from the pay sheet and from the main
-// window.
+// of another period.  Closed however (Voltooi, Escape, the close box), the
+// window stores what its grids hold first, and stays open with the typing
+// shown where that is refused.  Opened modally from the pay sheet and from
+// the main window.
 #pragma once
 
 #include "attendance/register/register_steps.h"
@@ -68,6 +70,9 @@ public:
     Table &week() { return *week_; }
     Table &periodSetup() { return *setup_; }
     Table &entries() { return *entries_; }
+
+    // However the window is left; not before what its grids hold is stored.
+    void done(int result) override;
 
 protected:
     bool event(QEvent *event) override;

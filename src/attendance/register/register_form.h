@@ -2,14 +2,15 @@
 // period as a caption and a strip, both read again whenever the window is
 // active again, the week template, the current period's days, the register
 // rows of each pay-sheet line with their split worked out as they are shown,
-// and the steps of register_steps.h behind its buttons.  A carry into the pay
-// sheets reads the week template when it runs, and is refused, writing
-// nothing, once another computer moved the period after the caption showed
-// it (the caption then shows the new one) or where the register holds days
-// of another period.  Closed however (Voltooi, Escape, the close box), the
-// window stores what its grids hold first, and stays open with the typing
-// shown where that is refused.  Opened modally from the pay sheet and from
-// the main window.
+// and the steps of register_steps.h behind its buttons.  The line chosen in
+// the top grid of "Verlof" or "Register" is the employee whose rows the grid
+// below shows and takes.  A carry into the pay sheets reads the week template
+// when it runs, and is refused, writing nothing, once another computer moved
+// the period after the caption showed it (the caption then shows the new one)
+// or where the register holds days of another period.  Closed however
+// (Voltooi, Escape, the close box), the window stores what its grids hold
+// first, and stays open with the typing shown where that is refused.  Opened
+// modally from the pay sheet and from the main window.
 #pragma once
 
 #include "attendance/register/register_steps.h"
@@ -32,6 +33,7 @@ namespace velder {
 
 class GridModel;
 class NavigatorWidget;
+class RecordGridWidget;
 struct Session;
 class DataModule;
 class Table;
@@ -44,13 +46,13 @@ public:
     QLabel *periodPanel;
     QTabWidget *tabPages;
     // "Verlof"
-    QTableView *leaveLinesGrid;
+    RecordGridWidget *leaveLinesGrid;
     QPushButton *spoedButton;
     QPushButton *resetButton;
     NavigatorWidget *leaveNavigator;
     QTableView *leaveGrid;
     // "Register"
-    QTableView *registerLinesGrid;
+    RecordGridWidget *registerLinesGrid;
     QPushButton *skepButton;
     QPushButton *registerButton;
     QPushButton *draOorButton;
@@ -82,7 +84,13 @@ private:
     QWidget *buildRegisterPage();
     QWidget *buildPeriodPage();
     QWidget *buildWeekPage();
-    QTableView *gridOver(GridModel *model, bool wholeRows);
+    QTableView *gridOver(GridModel *model);
+    // A grid of the pay-sheet lines whose row chosen is the employee shown.
+    RecordGridWidget *linesGridOver(GridModel *model);
+    // What the rows' grids hold stored first; refused, he stays.
+    void chooseEmployee(int row);
+    // Both grids of the lines on the pay sheet's record.
+    void showChosenEmployee();
     void addCalculatedFields();
     void loadHelp();
     std::optional<RegisterPeriod> currentPeriod();

@@ -1,7 +1,6 @@
 // The attendance register's window: its five pages and what its buttons run.
 #include "attendance/register/register_form.h"
 
-#include "attendance/register/register_period_check.h"
 #include "attendance/register/register_steps.h"
 #include "core/help_links.h"
 #include "core/session.h"
@@ -453,12 +452,10 @@ std::optional<RegisterPeriod> RegisterForm::showCurrentPeriod()
 void RegisterForm::requireCarryIntoPeriodShown(const QString &step)
 {
     const QVariant now = entries_->sharedStamp().value_or(QVariant());
-    if (!sameStoredValue(now, periodStamp_)) {
-        showCurrentPeriod();
-        throw ChangedElsewhere(paySheetStampChangedForStepText(step, now));
-    }
-    if (const std::optional<RegisterPeriod> period = currentPeriod())
-        requireRowsInPeriod(session_.databases, session_.payrollFolder, *period, session_.english);
+    if (sameStoredValue(now, periodStamp_))
+        return;
+    showCurrentPeriod();
+    throw ChangedElsewhere(paySheetStampChangedForStepText(step, now));
 }
 
 // Read through a cursor of its own: the grid's stays where the clerk is.

@@ -7,10 +7,10 @@
 // below shows and takes.  A carry into the pay sheets reads the week template
 // when it runs, and is refused, writing nothing, once another computer moved
 // the period after the caption showed it (the caption then shows the new one)
-// or where the register holds days of another period.  Closed however
-// (Voltooi, Escape, the close box), the window stores what its grids hold
-// first, and stays open with the typing shown where that is refused.  Opened
-// modally from the pay sheet and from the main window.
+// or, as the carry itself finds, where the register holds days of another
+// period.  Closed however (Voltooi, Escape, the close box), the window stores
+// what its grids hold first, and stays open with the typing shown where that
+// is refused.  Opened modally from the pay sheet and from the main window.
 #pragma once
 
 #include "attendance/register/register_steps.h"
@@ -97,8 +97,7 @@ private:
     // The caption of the current period, the pay sheets' stamp read first.
     std::optional<RegisterPeriod> showCurrentPeriod();
     // Raises, naming the period now current and showing it, where the period
-    // was moved since the caption showed it, and where the register holds
-    // days outside the current period; `step` is the carry's caption.
+    // was moved since the caption showed it; `step` is the carry's caption.
     void requireCarryIntoPeriodShown(const QString &step);
     // The week template's worked weekdays as stored now.
     WorkedWeekdays storedWorkedWeekdays();

@@ -1,6 +1,7 @@
 // The attendance register's window: its five pages and what its buttons run.
 #include "attendance/register/register_form.h"
 
+#include "attendance/register/register_period_check.h"
 #include "attendance/register/register_steps.h"
 #include "core/help_links.h"
 #include "core/session.h"
@@ -430,21 +431,12 @@ bool RegisterForm::event(QEvent *event)
     return QDialog::event(event);
 }
 
-std::optional<RegisterPeriod> RegisterForm::currentPeriod()
-{
-    auto company = registerCursor(session_, QStringLiteral("FIRMA"));
-    auto periods = registerCursor(session_, QStringLiteral("PERIODES"));
-    company->open();
-    periods->open();
-    return currentRegisterPeriod(*company, *periods);
-}
-
 std::optional<RegisterPeriod> RegisterForm::showCurrentPeriod()
 {
     // The stamp first: a period moved while the caption is read is refused
     // once more rather than missed.
     periodStamp_ = entries_->sharedStamp().value_or(QVariant());
-    const std::optional<RegisterPeriod> period = currentPeriod();
+    const std::optional<RegisterPeriod> period = storedCurrentPeriod(session_);
     periodPanel->setText(registerPeriodCaption(period));
     return period;
 }

@@ -93,7 +93,6 @@ private:
     void showChosenEmployee();
     void addCalculatedFields();
     void loadHelp();
-    std::optional<RegisterPeriod> currentPeriod();
     // The caption of the current period, the pay sheets' stamp read first.
     std::optional<RegisterPeriod> showCurrentPeriod();
     // Raises, naming the period now current and showing it, where the period

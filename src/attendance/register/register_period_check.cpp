@@ -1,7 +1,6 @@
 // The register's rows against the current period.
 #include "attendance/register/register_period_check.h"
 
-#include "attendance/register/register_steps.h"
 #include "core/session.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/table.h"
@@ -9,8 +8,6 @@
 #include "platform/i18n/texts.h"
 
 namespace velder {
-
-namespace {
 
 std::optional<RegisterPeriod> storedCurrentPeriod(Session &session)
 {
@@ -22,8 +19,6 @@ std::optional<RegisterPeriod> storedCurrentPeriod(Session &session)
     }
     return currentRegisterPeriod(company, periods);
 }
-
-} // namespace
 
 void requireRowsInCurrentPeriod(Session &session)
 {

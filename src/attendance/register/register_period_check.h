@@ -3,9 +3,14 @@
 // that no day of another period is carried into the pay sheets.
 #pragma once
 
+#include "attendance/register/register_steps.h"
+
 namespace velder {
 
 struct Session;
+
+// The current period as the open payroll stores it now (currentRegisterPeriod()).
+std::optional<RegisterPeriod> storedCurrentPeriod(Session &session);
 
 // Raises, naming the earliest such day and the current period, where a
 // register row ("RegInlees" of the open payroll, every employee's) is dated

@@ -385,6 +385,33 @@ TEST_F(RegisterFormTest, TheLineChosenAboveIsTheEmployeeWhoseRowsTheGridBelowTak
     }
 }
 
+// Times typed for one employee and another line chosen before the row is
+// left: they are stored on his rows, and the grid below then shows the other's.
+TEST_F(RegisterFormTest, TypingIsStoredOnItsEmployeeBeforeAnotherLineShows)
+{
+    auto form = openForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    answer({Answer::Yes, Answer::Yes, Answer::Yes});
+    form->voerInButton->click();
+    form->skepButton->click();
+    const auto click = [&form](int row) {
+        QTableView *lines = form->registerLinesGrid;
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                          lines->visualRect(lines->model()->index(row, 1)).center());
+    };
+    click(1);
+    typeIntoCell(form->registerGrid, 2, QStringLiteral("Begin1"), QStringLiteral("07:00"));
+    click(2);
+    EXPECT_EQ(rowTexts(form->registerGrid, 2, {"Datum", "Begin1"}), "2026-03-03|");
+    auto stored = fixture.openTable(QStringLiteral("RegInlees"));
+    ASSERT_TRUE(stored->locate(
+        {QStringLiteral("No"), QStringLiteral("Datum")},
+        {QString::fromStdString(rowTexts(form->registerLinesGrid, 1, {"Nommer"})).toInt(),
+         QDate(2026, 3, 3)}));
+    EXPECT_EQ(stored->field("Begin1").asTime(), QTime(7, 0));
+}
+
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)
 {
     setCurrentPeriod(7);

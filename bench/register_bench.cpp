@@ -8,7 +8,13 @@
 // sheet shows after the posting priced as it prices it.  The totallings are timed
 // after one untimed run of each side.
 //
+// The attendance register's carries first check, in their own transaction,
+// that every register row (31 an employee) is a day of the current period;
+// beside it raw SQLite reads the period and looks for such a row with one
+// statement in one transaction, each side after one untimed run.
+//
 //   bench_register [N...]     (default 2000 employees)
+#include "attendance/register/register_period_check.h"
 #include "capture/registerweeks/day_rules.h"
 #include "capture/registerweeks/register_totals.h"
 #include "core/session.h"
@@ -21,6 +27,7 @@
 #include "bench_support.h"
 #include "raw_pay_sheet_figures.h"
 
+#include <QDate>
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
@@ -33,6 +40,10 @@ namespace {
 
 // Monday to Sunday of a worked week.
 const double WorkedWeek[] = {8, 10, 9.5, 9, 11, 4, 2};
+
+// The current period, whose days the attendance register holds.
+const QDate PeriodBegin(2026, 3, 1);
+const QDate PeriodEnd(2026, 3, 31);
 
 class Bench {
 public:
@@ -80,6 +91,14 @@ public:
             .run();
         const double rawMs = bench::millisecondsOf([this] { postRaw(9); });
         bench::printStep(out, QStringLiteral("Post and convert hrs to days"), postMs, rawMs);
+        reportTwiceRun(
+            out, QStringLiteral("Register carry: days in period"),
+            [this] {
+                Transaction carrying(payroll_.databases);
+                requireRowsInCurrentPeriod(payroll_.session);
+                carrying.commit();
+            },
+            [this] { checkPeriodRaw(); });
     }
 
 private:
@@ -117,6 +136,44 @@ private:
             throw Error(step +
                         QStringLiteral(": raw SQLite stored other figures than the program."));
         bench::printStep(out, step, logicMs, rawMs);
+    }
+
+    // A step that writes nothing, timed on each side after one untimed run.
+    static void reportTwiceRun(QTextStream &out, const QString &step,
+                               const std::function<void()> &logic, const std::function<void()> &raw)
+    {
+        logic();
+        raw();
+        const double logicMs = bench::millisecondsOf(logic);
+        const double rawMs = bench::millisecondsOf(raw);
+        bench::printStep(out, step, logicMs, rawMs);
+    }
+
+    // The current period's dates, then the first register row outside them.
+    void checkPeriodRaw()
+    {
+        Transaction transaction(payroll_.databases);
+        Raw company(
+            payroll_.db(),
+            QStringLiteral("SELECT \"Periode\" FROM %1 LIMIT 1").arg(payroll_.qualified("FIRMA")));
+        if (!company.step())
+            throw Error(QStringLiteral("No current period."));
+        Raw period(payroll_.db(), QStringLiteral("SELECT \"Begindatum\", \"Einddatum\" FROM %1 "
+                                                 "WHERE \"Periodenr\" = ?")
+                                      .arg(payroll_.qualified("PERIODES")));
+        sqlite3_bind_int64(*period, 1, sqlite3_column_int64(*company, 0));
+        if (!period.step())
+            throw Error(QStringLiteral("No current period."));
+        Raw outside(payroll_.db(),
+                    QStringLiteral("SELECT \"Datum\" FROM %1 WHERE \"Datum\" IS NULL OR "
+                                   "\"Datum\" < ?1 OR \"Datum\" > ?2 "
+                                   "ORDER BY \"Datum\" IS NOT NULL, \"Datum\" LIMIT 1")
+                        .arg(payroll_.qualified("RegInlees")));
+        for (int bound = 1; bound <= 2; ++bound)
+            sqlite3_bind_value(*outside, bound, sqlite3_column_value(*period, bound - 1));
+        if (outside.step())
+            throw Error(QStringLiteral("A register day outside the period."));
+        transaction.commit();
     }
 
     void clearFigures()
@@ -277,8 +334,15 @@ private:
     {
         Transaction transaction(payroll_.databases);
         Raw(payroll_.db(),
-            QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\") VALUES ('Bench', '01c')")
+            QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\", \"Periode\") "
+                           "VALUES ('Bench', '01c', 1)")
                 .arg(payroll_.qualified("FIRMA")))
+            .run();
+        Raw(payroll_.db(),
+            QStringLiteral("INSERT INTO %1 (\"Periodenr\", \"Begindatum\", \"Einddatum\") "
+                           "VALUES (1, '%2', '%3')")
+                .arg(payroll_.qualified("PERIODES"), PeriodBegin.toString(Qt::ISODate),
+                     PeriodEnd.toString(Qt::ISODate)))
             .run();
         QStringList columns = {QStringLiteral("\"Nommer\""), QStringLiteral("\"Naam\"")};
         QStringList values = {QStringLiteral("?"), QStringLiteral("?")};
@@ -298,6 +362,10 @@ private:
         Raw employee(payroll_.db(),
                      QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Werksure\") VALUES (?, 45)")
                          .arg(payroll_.qualified("AANSTEL")));
+        Raw registerRow(payroll_.db(),
+                        QStringLiteral("INSERT INTO %1 (\"No\", \"Datum\", \"Normale Ure\") "
+                                       "VALUES (?, ?, 8)")
+                            .arg(payroll_.qualified("RegInlees")));
         for (int number = 1; number <= employees_; ++number) {
             const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
             sqlite3_bind_int(*row, 1, number);
@@ -305,6 +373,12 @@ private:
             row.run();
             sqlite3_bind_int(*employee, 1, number);
             employee.run();
+            for (QDate date = PeriodBegin; date <= PeriodEnd; date = date.addDays(1)) {
+                const QByteArray day = date.toString(Qt::ISODate).toUtf8();
+                sqlite3_bind_int(*registerRow, 1, number);
+                sqlite3_bind_text(*registerRow, 2, day.constData(), -1, SQLITE_TRANSIENT);
+                registerRow.run();
+            }
         }
         payroll_.settleDebtBalances();
         transaction.commit();

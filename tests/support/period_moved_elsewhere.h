@@ -12,9 +12,11 @@
 #include "setup/periods/pay_periods.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"
+#include "support/scripted_prompt.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -166,10 +168,48 @@ inline QString periodSetToTwo(const QString &row)
                           "stored. What you typed is still there: store it again to enter it in "
                           "period 2.");
 }
+inline QString periodUpdatedToTwo(const QString &row)
+{
+    return row + QStringLiteral(": the period was updated meanwhile and the pay sheet now holds "
+                                "period 2; nothing of this record was stored. What you typed is "
+                                "still there: store it again to enter it in period 2.");
+}
 inline const QString SetToTwo = periodSetToTwo(QStringLiteral("Employee 1"));
-inline const QString UpdatedToTwo = QStringLiteral(
-    "Employee 1: the period was updated meanwhile and the pay sheet now holds period 2; nothing of "
-    "this record was stored. What you typed is still there: store it again to enter it in period "
-    "2.");
+inline const QString UpdatedToTwo = periodUpdatedToTwo(QStringLiteral("Employee 1"));
+
+// One cell the clerk typed into: what his window shows and what is stored.
+struct TypedCell {
+    std::function<QString()> shown;
+    std::function<QString()> stored;
+};
+
+// The clerk closes `window` by `close` on `cell`, typed as `typed` over what
+// is stored as `before`, while the other computer's update to period 2 holds
+// the payroll, then after the update and once more: the first two are
+// refused, the window open with the typing shown, nothing stored; the third
+// stores it and closes the window.  The errors told meanwhile.
+inline QStringList closeOnTypingTheUpdateHeld(PeriodMovedElsewhere &another, ScriptedPrompt &prompt,
+                                              QWidget &window, const std::function<void()> &close,
+                                              const TypedCell &cell, const QString &before,
+                                              const QString &typed)
+{
+    const qsizetype told = errorsTold(prompt).size();
+    const pid_t update = another.heldUpdateToPeriodTwo();
+    EXPECT_TRUE(update > 0 && another.heldNow()) << "the other computer did not hold the payroll";
+    for (const bool updated : {false, true}) {
+        if (updated) {
+            EXPECT_TRUE(another.letGoOn());
+            EXPECT_EQ(PeriodMovedElsewhere::exitCode(update), 0) << "the other update failed";
+        }
+        close();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(cell.shown(), typed);
+        EXPECT_EQ(cell.stored(), before);
+    }
+    close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(cell.stored(), typed);
+    return errorsTold(prompt).mid(told);
+}
 
 } // namespace velder

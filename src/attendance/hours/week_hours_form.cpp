@@ -304,6 +304,13 @@ void WeekHoursForm::run(const std::function<void()> &step)
         model->reload();
 }
 
+// Every way out (Voltooi, Escape, the close box) ends here.
+void WeekHoursForm::done(int result)
+{
+    if (storeTypingOf({timeWork_, absent_, setupModel_}, session_.prompt))
+        QDialog::done(result);
+}
+
 void WeekHoursForm::post(const WeekPosting &posting)
 {
     run([this, &posting] {

@@ -4,8 +4,10 @@
 // "Verwerk" splits the week of the period the week box shows.  A step for a
 // week is refused, writing nothing, once another computer moved the period
 // after the box showed its weeks; the box then shows the new period's weeks,
-// as it does whenever the window is active again.  Opened modally from the
-// pay sheet and from the main window.
+// as it does whenever the window is active again.  Closed however (Voltooi,
+// Escape, the close box), it stores what its grids hold first, and stays open
+// with the typing shown where that is refused.  Opened modally from the pay
+// sheet and from the main window.
 #pragma once
 
 #include "core/scoped_open.h"
@@ -55,6 +57,9 @@ public:
 
     Table &hours() { return *hours_; }
     Table &setup() { return *setup_; }
+
+    // However the window is left; not before what its grids hold is stored.
+    void done(int result) override;
 
 protected:
     bool event(QEvent *event) override;

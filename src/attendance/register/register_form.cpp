@@ -132,6 +132,7 @@ RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     helpText->setReadOnly(true);
     tabPages->addTab(helpText, QStringLiteral("Hulp"));
     tabPages->setCurrentIndex(1);
+    showChosenEmployee();
     connect(tabPages, &QTabWidget::currentChanged, this, [this] { run([] {}); });
     voltooiButton = new QPushButton(QStringLiteral("Voltooi"), this);
     connect(voltooiButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -225,8 +226,8 @@ QWidget *RegisterForm::buildLeavePage()
                                       {"MV", "", false},
                                       {"Opmerking", "Rede vir afwesigheid", false}}));
     leave_->setEditable(true);
-    leaveLinesGrid = gridOver(leaveLines_, true);
-    leaveGrid = gridOver(leave_, false);
+    leaveLinesGrid = linesGridOver(leaveLines_);
+    leaveGrid = gridOver(leave_);
     leaveNavigator = gridNavigator(leave_, leaveGrid, session_.prompt, BrowseButtons, page);
     spoedButton = new QPushButton(QStringLiteral("Dra oor na verlof by SPOED"), page);
     resetButton = new QPushButton(QStringLiteral("Reset"), page);
@@ -298,8 +299,8 @@ QWidget *RegisterForm::buildRegisterPage()
                                                          {"Oortyd 2", "UurX2", true},
                                                          {"Oortyd3", "DagX2", true}}));
     register_->setEditable(true);
-    registerLinesGrid = gridOver(registerLines_, true);
-    registerGrid = gridOver(register_, false);
+    registerLinesGrid = linesGridOver(registerLines_);
+    registerGrid = gridOver(register_);
     registerNavigator = gridNavigator(register_, registerGrid, session_.prompt, EditButtons, page);
     skepButton =
         new QPushButton(QStringLiteral("Skep register vir elk volgens periode opstelling"), page);
@@ -356,7 +357,7 @@ QWidget *RegisterForm::buildPeriodPage()
                                                      {"Begin2", "", false},
                                                      {"Eind2", "", false}}));
     period_->setEditable(true);
-    periodGrid = gridOver(period_, false);
+    periodGrid = gridOver(period_);
     postRowWhenLeft(periodGrid, period_, session_.prompt);
     voerInButton = new QPushButton(QStringLiteral("Voer huidige periode in"), page);
     connect(voerInButton, &QPushButton::clicked, this, [this] {
@@ -389,7 +390,7 @@ QWidget *RegisterForm::buildWeekPage()
                                                        {"Eind2", "", false},
                                                        {"Norm", "", true}}));
     weekModel_->setEditable(true);
-    weekGrid = gridOver(weekModel_, false);
+    weekGrid = gridOver(weekModel_);
     postRowWhenLeft(weekGrid, weekModel_, session_.prompt);
     auto *hours = new QHBoxLayout;
     hours->addWidget(new QLabel(RegisterHoursPerDayCaption, page));
@@ -406,14 +407,19 @@ QWidget *RegisterForm::buildWeekPage()
     return page;
 }
 
-QTableView *RegisterForm::gridOver(GridModel *model, bool wholeRows)
+QTableView *RegisterForm::gridOver(GridModel *model)
 {
     auto *grid = new QTableView(this);
     showGridModel(grid, model);
     grid->verticalHeader()->hide();
-    if (wholeRows)
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     return grid;
+}
+
+// Every way out (Voltooi, Escape, the close box) ends here.
+void RegisterForm::done(int result)
+{
+    if (storeTypingOf({leave_, register_, period_, weekModel_}, session_.prompt))
+        QDialog::done(result);
 }
 
 // Back at the window, the caption shows the period another computer may
@@ -425,21 +431,12 @@ bool RegisterForm::event(QEvent *event)
     return QDialog::event(event);
 }
 
-std::optional<RegisterPeriod> RegisterForm::currentPeriod()
-{
-    auto company = registerCursor(session_, QStringLiteral("FIRMA"));
-    auto periods = registerCursor(session_, QStringLiteral("PERIODES"));
-    company->open();
-    periods->open();
-    return currentRegisterPeriod(*company, *periods);
-}
-
 std::optional<RegisterPeriod> RegisterForm::showCurrentPeriod()
 {
     // The stamp first: a period moved while the caption is read is refused
     // once more rather than missed.
     periodStamp_ = entries_->sharedStamp().value_or(QVariant());
-    const std::optional<RegisterPeriod> period = currentPeriod();
+    const std::optional<RegisterPeriod> period = storedCurrentPeriod(session_);
     periodPanel->setText(registerPeriodCaption(period));
     return period;
 }
@@ -447,12 +444,10 @@ std::optional<RegisterPeriod> RegisterForm::showCurrentPeriod()
 void RegisterForm::requireCarryIntoPeriodShown(const QString &step)
 {
     const QVariant now = entries_->sharedStamp().value_or(QVariant());
-    if (!sameStoredValue(now, periodStamp_)) {
-        showCurrentPeriod();
-        throw ChangedElsewhere(paySheetStampChangedForStepText(step, now));
-    }
-    if (const std::optional<RegisterPeriod> period = currentPeriod())
-        requireRowsInPeriod(session_.databases, session_.payrollFolder, *period, session_.english);
+    if (sameStoredValue(now, periodStamp_))
+        return;
+    showCurrentPeriod();
+    throw ChangedElsewhere(paySheetStampChangedForStepText(step, now));
 }
 
 // Read through a cursor of its own: the grid's stays where the clerk is.
@@ -491,6 +486,7 @@ const RegisterRowsDays &RegisterForm::shownRowsDays()
 
 void RegisterForm::run(const std::function<void()> &step)
 {
+    const QVariant chosen = data_.paySheet.field(QStringLiteral("Nommer")).storedValue();
     showingErrors(session_.prompt, [&] {
         for (GridModel *model : {leave_, register_, period_, weekModel_})
             model->post();
@@ -500,8 +496,12 @@ void RegisterForm::run(const std::function<void()> &step)
     // What another computer typed into the week template shows in the rows' figures.
     showingErrors(session_.prompt, [this] { workedWeekdays_ = storedWorkedWeekdays(); });
     shownRowsDays_.reset();
-    for (GridModel *model : {leaveLines_, leave_, registerLines_, register_, period_, weekModel_})
+    // A step walks every line: the clerk's stays chosen.
+    if (!chosen.isNull())
+        data_.paySheet.locate({QStringLiteral("Nommer")}, {chosen});
+    for (GridModel *model : {leave_, register_, period_, weekModel_})
         model->reload();
+    showChosenEmployee();
 }
 
 void runRegisterForm(Session &session, DataModule &data, QWidget *parent)

@@ -2,12 +2,15 @@
 // period as a caption and a strip, both read again whenever the window is
 // active again, the week template, the current period's days, the register
 // rows of each pay-sheet line with their split worked out as they are shown,
-// and the steps of register_steps.h behind its buttons.  A carry into the pay
-// sheets reads the week template when it runs, and is refused, writing
-// nothing, once another computer moved the period after the caption showed
-// it (the caption then shows the new one) or where the register holds days
-// of another period.  Opened modally from the pay sheet and from the main
-// window.
+// and the steps of register_steps.h behind its buttons.  The line chosen in
+// the top grid of "Verlof" or "Register" is the employee whose rows the grid
+// below shows and takes.  A carry into the pay sheets reads the week template
+// when it runs, and is refused, writing nothing, once another computer moved
+// the period after the caption showed it (the caption then shows the new one)
+// or, as the carry itself finds, where the register holds days of another
+// period.  Closed however (Voltooi, Escape, the close box), the window stores
+// what its grids hold first, and stays open with the typing shown where that
+// is refused.  Opened modally from the pay sheet and from the main window.
 #pragma once
 
 #include "attendance/register/register_steps.h"
@@ -30,6 +33,7 @@ namespace velder {
 
 class GridModel;
 class NavigatorWidget;
+class RecordGridWidget;
 struct Session;
 class DataModule;
 class Table;
@@ -42,13 +46,13 @@ public:
     QLabel *periodPanel;
     QTabWidget *tabPages;
     // "Verlof"
-    QTableView *leaveLinesGrid;
+    RecordGridWidget *leaveLinesGrid;
     QPushButton *spoedButton;
     QPushButton *resetButton;
     NavigatorWidget *leaveNavigator;
     QTableView *leaveGrid;
     // "Register"
-    QTableView *registerLinesGrid;
+    RecordGridWidget *registerLinesGrid;
     QPushButton *skepButton;
     QPushButton *registerButton;
     QPushButton *draOorButton;
@@ -69,6 +73,9 @@ public:
     Table &periodSetup() { return *setup_; }
     Table &entries() { return *entries_; }
 
+    // However the window is left; not before what its grids hold is stored.
+    void done(int result) override;
+
 protected:
     bool event(QEvent *event) override;
 
@@ -77,15 +84,19 @@ private:
     QWidget *buildRegisterPage();
     QWidget *buildPeriodPage();
     QWidget *buildWeekPage();
-    QTableView *gridOver(GridModel *model, bool wholeRows);
+    QTableView *gridOver(GridModel *model);
+    // A grid of the pay-sheet lines whose row chosen is the employee shown.
+    RecordGridWidget *linesGridOver(GridModel *model);
+    // What the rows' grids hold stored first; refused, he stays.
+    void chooseEmployee(int row);
+    // Both grids of the lines on the pay sheet's record.
+    void showChosenEmployee();
     void addCalculatedFields();
     void loadHelp();
-    std::optional<RegisterPeriod> currentPeriod();
     // The caption of the current period, the pay sheets' stamp read first.
     std::optional<RegisterPeriod> showCurrentPeriod();
     // Raises, naming the period now current and showing it, where the period
-    // was moved since the caption showed it, and where the register holds
-    // days outside the current period; `step` is the carry's caption.
+    // was moved since the caption showed it; `step` is the carry's caption.
     void requireCarryIntoPeriodShown(const QString &step);
     // The week template's worked weekdays as stored now.
     WorkedWeekdays storedWorkedWeekdays();

@@ -7,12 +7,16 @@
 
 namespace velder {
 
-class Databases;
+struct Session;
 
-// Raises, naming the day and the current period, where a register row
-// ("RegInlees" of the payroll in `folder`, every employee's) is dated outside
-// `period`.
-void requireRowsInPeriod(Databases &databases, const QString &folder, const RegisterPeriod &period,
-                         bool eng);
+// The current period as the open payroll stores it now (currentRegisterPeriod()).
+std::optional<RegisterPeriod> storedCurrentPeriod(Session &session);
+
+// Raises, naming the earliest such day and the current period, where a
+// register row ("RegInlees" of the open payroll, every employee's) is dated
+// outside the period current as stored now; nothing where the payroll has no
+// current period.  One statement over the rows: the carries run it inside
+// their own transaction, so that what they carry is what it found.
+void requireRowsInCurrentPeriod(Session &session);
 
 } // namespace velder

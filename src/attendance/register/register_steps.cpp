@@ -1,6 +1,7 @@
 // The attendance register's steps.
 #include "attendance/register/register_steps.h"
 
+#include "attendance/register/register_period_check.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/minimums/act_lines.h"
 #include "core/pay_frequencies.h"
@@ -385,6 +386,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
                      const WorkedWeekdays &worked)
 {
     const double hoursPerDay = readRegistersDay(typedHoursPerDay);
+    Transaction carrying(data.session().databases);
+    requireRowsInCurrentPeriod(data.session());
     const LineOnePays lineOnePays(data);
     // Only the period's hours and weeks are asked of it: the register's day is D.
     const LineOneHours rule = readLineOneHours(data, lineOnePays, 0);
@@ -443,6 +446,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();
     });
+    carrying.commit();
 }
 
 QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
@@ -453,6 +457,8 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
         return unusableHoursPerDayText(HoursPerDayBox, typed);
     if (!isActsOrdinaryDay(*hoursPerDay))
         return notAnOrdinaryDayText(HoursPerDayBox, typed, QStringLiteral("Nothing was written."));
+    Transaction carrying(data.session().databases);
+    requireRowsInCurrentPeriod(data.session());
     Table &paySheet = data.paySheet;
     const RegisterRowsDays rowsDays(data, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
@@ -468,6 +474,7 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
         paySheet.field(QStringLiteral("Opmerking")).setString(sums.remarks.left(RemarkLength));
         paySheet.post();
     });
+    carrying.commit();
     processSettings.writeBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), true);
     return {};
 }

@@ -103,7 +103,8 @@ RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWe
 // employee's rows are shorter than his day (requireOrdinaryDayOfLineOne()) or
 // than the day of a salary of his own week (requireOrdinaryDayOfHisOwnWeek()),
 // or where the rate of line 5 pays a double day less than two days' wages of
-// his day, naming each employee.
+// his day, naming each employee, and where the register holds a day outside
+// the current period (requireRowsInCurrentPeriod(), in the same transaction).
 // A line 5 carried with double days is described "DagX2"
 // (core/minimums/act_lines.h), as the pay run judges it.
 void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
@@ -113,7 +114,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
 // day each line's rows are worked out in, as carryQuantities() works them
 // out (D typed as `typed`, the week template's `worked` days); where the box
 // holds no hours of a day or more than the Act's ordinary day, the refusal
-// that names it, with nothing written.
+// that names it, with nothing written.  Raises, writing nothing, where the
+// register holds a day outside the current period, as carryQuantities() does.
 QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,
                    const WorkedWeekdays &worked, IniFile &processSettings);
 

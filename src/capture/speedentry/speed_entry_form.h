@@ -173,7 +173,7 @@ private:
     void toEng();
 
     void tabChanged(int index);
-    // The typing a refusal kept in a grid of `tab` stored (GridModel::storeKeptCells);
+    // The typing a refusal kept in a grid of `tab` stored (GridModel::storeTyping);
     // false where it is refused again.  True once the form closes, which stored it first.
     bool storeKeptTyping(int tab);
     void showTab(int index);

@@ -141,7 +141,7 @@ bool SpeedEntryForm::storeKeptTyping(int tab)
     if (closed_)
         return true;
     for (const SpeedGrid &grid : speedEntryTabs()[tab].grids)
-        if (!models_.value(grid.name)->storeKeptCells())
+        if (!models_.value(grid.name)->storeTyping(session_.prompt))
             return false;
     return true;
 }

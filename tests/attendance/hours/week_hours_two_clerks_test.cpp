@@ -1,16 +1,23 @@
 // The hours window while another computer, in a process of its own, sets the
 // current period: a step for a week the window showed of the period before
 // stores nothing and says so, and the window then shows the new period's
-// weeks, into which the next press stores.
+// weeks, into which the next press stores; a row refused while it moves the
+// period is stored when the clerk closes the window.
 #include "attendance/hours/week_hours_form.h"
 #include "attendance/hours/week_hours_support.h"
+#include "platform/db/db_errors.h"
 #include "support/period_moved_elsewhere.h"
 #include "support/scripted_prompt.h"
+#include "support/typing_gui.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -138,6 +145,40 @@ TEST_F(WeekHoursTwoClerksTest, BackAtTheWindowItShowsTheNewPeriodsWeeks)
     form->verwerkButton->click();
     EXPECT_EQ(hoursRows({"No", "N", "O1", "O2", "ASV"}), QStringList{"1|44|4|5|0"});
     EXPECT_TRUE(errorsTold(fixture.prompt).isEmpty());
+}
+
+// Typed while another computer's update holds the payroll: each way the
+// clerk closes the window stores the row first, refused while the update
+// runs and once more after it, naming the period, the window staying open
+// with the typing shown each time; the third time it is stored, and closes.
+TEST_F(WeekHoursTwoClerksTest, AWindowClosedOnTypingARefusalKeptStoresItFirst)
+{
+    const std::function<void(WeekHoursForm &)> closings[] = {
+        [](WeekHoursForm &form) { QTest::mouseClick(form.voltooiButton, Qt::LeftButton); },
+        [](WeekHoursForm &form) { QTest::keyClick(&form, Qt::Key_Escape); },
+        [](WeekHoursForm &form) { form.windowHandle()->close(); }, // the close box
+    };
+    for (const auto &close : closings) {
+        setCurrentPeriod(*fixture.openTable(QStringLiteral("FIRMA")), 1);
+        setHours(1, HoursTyped);
+        WeekHoursForm form(*fixture.session, data());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.tabPages->setCurrentIndex(0);
+        typeIntoCell(form.tydwerkGrid, 0, QStringLiteral("Ma"), QStringLiteral("12"));
+        const TypedCell cell{[&form] {
+                                 return form.tydwerkGrid->model()
+                                     ->index(0,
+                                             columnTitled(form.tydwerkGrid, QStringLiteral("Ma")))
+                                     .data()
+                                     .toString();
+                             },
+                             [this] { return hoursRows({"Ma"}).join(u','); }};
+        EXPECT_EQ(closeOnTypingTheUpdateHeld(
+                      another, fixture.prompt, form, [&] { close(form); }, cell,
+                      QStringLiteral("10"), QStringLiteral("12")),
+                  (QStringList{postingRunning().message(), periodUpdatedToTwo("Ure")}));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // with its settings and help page, and its buttons with their warnings.
 #include "attendance/register/register_form.h"
 #include "attendance/register/register_steps.h"
+#include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
@@ -12,6 +13,7 @@
 #include "support/scripted_prompt.h"
 #include "support/typing_gui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -297,6 +300,116 @@ TEST_F(RegisterFormTest, ASalarysLeaveIsCarriedInTheDayOfHisOwnWeekOverTheTempla
     form->spoedButton->click();
     EXPECT_EQ(prompt().count(ShownKind::Error), 0) << prompt().texts().join(u'\n').toStdString();
     EXPECT_EQ(rowTexts(form->leaveLinesGrid, 0, {"Nommer", "SV"}), "1|1");
+}
+
+// The line the clerk chooses in the top grid of "Verlof" or "Register", by
+// click, double-click or arrow key, is the employee whose rows the grid below
+// shows and stores what he types into; so too once the pay sheet was moved
+// to another employee before the window opened again.
+TEST_F(RegisterFormTest, TheLineChosenAboveIsTheEmployeeWhoseRowsTheGridBelowTakes)
+{
+    const auto click = [](QTableView *grid, int row) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 1)).center());
+    };
+    const auto doubleClick = [](QTableView *grid, int row) {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                           grid->visualRect(grid->model()->index(row, 1)).center());
+    };
+    const auto arrowDown = [](QTableView *grid, int row) {
+        grid->setFocus();
+        for (int key = grid->currentIndex().row(); key < row; ++key)
+            QTest::keyClick(grid, Qt::Key_Down);
+    };
+    const struct {
+        const char *how;
+        int page; // 0 "Verlof", 1 "Register"
+        std::function<void(QTableView *, int)> choose;
+        int row;
+        const char *title; // the cell typed into below, on the line's third date
+        const char *typed;
+    } cases[] = {
+        {"click on Register", 1, click, 1, "Begin1", "07:00"},
+        {"double-click on Register", 1, doubleClick, 2, "Begin1", "06:30"},
+        {"arrow on Register", 1, arrowDown, 1, "Eind1", "15:30"},
+        {"click on Verlof", 0, click, 2, "SV", "8"},
+        {"double-click on Verlof", 0, doubleClick, 1, "OV", "4"},
+        {"arrow on Verlof", 0, arrowDown, 2, "BV", "2"},
+    };
+    {
+        auto form = openForm();
+        form->show();
+        answer({Answer::Yes, Answer::Yes, Answer::Yes});
+        form->voerInButton->click();
+        form->skepButton->click();
+    }
+    // The pay sheet's window open beneath, on the employee it shows.
+    const ScopedOpen paySheet(data().paySheet);
+    for (const bool paySheetMovedBefore : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.how) + (paySheetMovedBefore ? " after moving" : ""));
+            if (paySheetMovedBefore)
+                ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {5}));
+            auto form = openForm();
+            form->show();
+            QApplication::setActiveWindow(form.get());
+            form->tabPages->setCurrentIndex(c.page);
+            QTableView *lines = c.page == 0 ? static_cast<QTableView *>(form->leaveLinesGrid)
+                                            : form->registerLinesGrid;
+            QTableView *rows = c.page == 0 ? form->leaveGrid : form->registerGrid;
+            c.choose(lines, c.row);
+            const QString chosen =
+                QString::fromStdString(rowTexts(lines, c.row, {QStringLiteral("Nommer")}));
+            ASSERT_NE(chosen, "1");
+            ASSERT_EQ(rows->model()->rowCount(), 31);
+            typeIntoCell(rows, 2, QLatin1String(c.title), QLatin1String(c.typed));
+            QTest::keyClick(rows, Qt::Key_Down); // the row left is stored
+            form.reset();
+
+            auto stored = fixture.openTable(QStringLiteral("RegInlees"));
+            QStringList typedOn;
+            const QString field = QLatin1String(c.title);
+            for (stored->first(); !stored->eof(); stored->next())
+                if (stored->field(field).asString().startsWith(QLatin1String(c.typed)))
+                    typedOn.append(stored->field("No").asString() + u' ' +
+                                   stored->field("Datum").asDate().toString(Qt::ISODate));
+            EXPECT_EQ(typedOn, QStringList{chosen + QStringLiteral(" 2026-03-03")});
+            EXPECT_EQ(prompt().count(ShownKind::Error), 0)
+                << prompt().texts().join(u'\n').toStdString();
+            for (stored->first(); !stored->eof(); stored->next()) {
+                stored->edit();
+                stored->field(field).clear();
+                stored->post();
+            }
+        }
+    }
+}
+
+// Times typed for one employee and another line chosen before the row is
+// left: they are stored on his rows, and the grid below then shows the other's.
+TEST_F(RegisterFormTest, TypingIsStoredOnItsEmployeeBeforeAnotherLineShows)
+{
+    auto form = openForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    answer({Answer::Yes, Answer::Yes, Answer::Yes});
+    form->voerInButton->click();
+    form->skepButton->click();
+    const auto click = [&form](int row) {
+        QTableView *lines = form->registerLinesGrid;
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                          lines->visualRect(lines->model()->index(row, 1)).center());
+    };
+    click(1);
+    typeIntoCell(form->registerGrid, 2, QStringLiteral("Begin1"), QStringLiteral("07:00"));
+    click(2);
+    EXPECT_EQ(rowTexts(form->registerGrid, 2, {"Datum", "Begin1"}), "2026-03-03|");
+    auto stored = fixture.openTable(QStringLiteral("RegInlees"));
+    ASSERT_TRUE(stored->locate(
+        {QStringLiteral("No"), QStringLiteral("Datum")},
+        {QString::fromStdString(rowTexts(form->registerLinesGrid, 1, {"Nommer"})).toInt(),
+         QDate(2026, 3, 3)}));
+    EXPECT_EQ(stored->field("Begin1").asTime(), QTime(7, 0));
 }
 
 TEST_F(RegisterFormTest, AMissingCurrentPeriodLeavesThePanelEmptyAndTheSetupAsItWas)

@@ -11,6 +11,7 @@
 #include "platform/money/money.h"
 #include "setup/payroll_settings_files.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -552,6 +553,7 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
     EXPECT_EQ(entries->recordCount(), 3 * 3 + 1);
 
     entries->emptyTable();
+    setPeriod(4, QDate(2026, 3, 1), QDate(2026, 3, 4)); // the days carried
     addRow(1, QDate(2026, 3, 2), 8, 10);
     addRow(1, QDate(2026, 3, 3), 8, 8.0 + 1.0 / 3);
     addRow(1, QDate(2026, 3, 1), -1, 7);   // a Sunday
@@ -824,6 +826,38 @@ TEST_F(RegisterStepsTest, TheDayPaidAreCarriedEachInHisOwnDayAtOnce)
         for (int number : numbers)
             lines.append(QString::fromStdString(line(number, fields)));
         EXPECT_EQ(lines.join(u' ').toStdString(), c.lines);
+    }
+}
+
+// Either carry finds a day of another period among the register's rows in
+// its own transaction and writes nothing, naming the earliest such day.
+TEST_F(RegisterStepsTest, BothCarriesRefuseARegisterHoldingADayOutsideTheCurrentPeriod)
+{
+    setPeriod(3, QDate(2026, 3, 2), QDate(2026, 3, 4));
+    addRow(1, QDate(2026, 3, 2), 8, 10, 0);
+    addRow(2, QDate(2026, 3, 5), 8, 0, 8);
+    addRow(2, QDate(2026, 2, 27), 8, 9, 0);
+    auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
+    const std::function<void()> carries[] = {
+        [&] { carryQuantities(data(), *entries, QStringLiteral("8"), WorkedWeekdays{}); },
+        [&] {
+            carryLeave(data(), *entries, QStringLiteral("8"), false, WorkedWeekdays{}, settings);
+        },
+    };
+    for (const auto &carry : carries) {
+        try {
+            carry();
+            ADD_FAILURE() << "carried";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      "Die register hou 2026/02/27, 'n dag buite die huidige periode 3 "
+                      "(2026/03/02 - 2026/03/04): voer die huidige periode in en skep die "
+                      "register weer. Niks is oorgedra nie.");
+        }
+        for (const int number : {1, 2})
+            EXPECT_EQ(line(number, {"Hoev1", "UreGewerk", "SV"}), "0|0|0");
+        EXPECT_FALSE(
+            settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), false));
     }
 }
 

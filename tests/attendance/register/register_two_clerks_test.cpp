@@ -1,13 +1,16 @@
 // The attendance register while another computer, in a process of its own,
 // moves the period or types into the week template: "Dra oor na betaalstate"
 // carries nothing into a period the clerk did not see, and carries a week
-// template as it is stored when it runs.
+// template as it is stored when it runs; a row refused while it moves the
+// period is stored when the clerk closes the window.
 #include "attendance/register/register_form.h"
 #include "attendance/register/register_rows.h"
 #include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
+#include "platform/db/db_errors.h"
 #include "support/period_moved_elsewhere.h"
 #include "support/scripted_prompt.h"
+#include "support/typing_gui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -166,6 +173,52 @@ TEST_F(RegisterTwoClerksTest, TheCarryReadsTheWeekTemplateAsStoredWhenItRuns)
     carry(*form);
     EXPECT_EQ(errorsTold(fixture.prompt).join(u'\n').toStdString(), "");
     EXPECT_EQ(lineOneOfEmployeeOne(), "168");
+}
+
+// Typed while another computer's update holds the payroll: each way the
+// clerk closes the window stores the row first, refused while the update
+// runs and once more after it, naming the period, the window staying open
+// with the typing shown each time; the third time it is stored, and closes.
+TEST_F(RegisterTwoClerksTest, AWindowClosedOnTypingARefusalKeptStoresItFirst)
+{
+    setWeekTemplate({Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday});
+    const std::function<void(RegisterForm &)> closings[] = {
+        [](RegisterForm &form) { QTest::mouseClick(form.voltooiButton, Qt::LeftButton); },
+        [](RegisterForm &form) { QTest::keyClick(&form, Qt::Key_Escape); },
+        [](RegisterForm &form) { form.windowHandle()->close(); }, // the close box
+    };
+    const int tuesday = 3; // 2025/03/04
+    const auto storedRow = [this] {
+        auto rows = fixture.openTable(QStringLiteral("RegInlees"));
+        EXPECT_TRUE(
+            rows->locate({QStringLiteral("No"), QStringLiteral("Datum")}, {1, QDate(2025, 3, 4)}));
+        return rows;
+    };
+    for (const auto &close : closings) {
+        setCurrentPeriod(*fixture.openTable(QStringLiteral("FIRMA")), 1);
+        const auto form = openForm();
+        createRegister(*form);
+        typeIntoCell(form->registerGrid, tuesday, QStringLiteral("Begin1"),
+                     QStringLiteral("07:00"));
+        const TypedCell cell{
+            [&form] {
+                return form->registerGrid->model()
+                    ->index(tuesday, columnTitled(form->registerGrid, QStringLiteral("Begin1")))
+                    .data()
+                    .toString();
+            },
+            [&storedRow] {
+                return storedRow()
+                    ->field(QStringLiteral("Begin1"))
+                    .asTime()
+                    .toString(QStringLiteral("HH:mm"));
+            }};
+        const QString row = QStringLiteral("RegInlees ") + storedRow()->field("Nr").asString();
+        EXPECT_EQ(closeOnTypingTheUpdateHeld(
+                      another, fixture.prompt, *form, [&] { close(*form); }, cell,
+                      QStringLiteral("08:00"), QStringLiteral("07:00")),
+                  (QStringList{postingRunning().message(), periodUpdatedToTwo(row)}));
+    }
 }
 
 } // namespace

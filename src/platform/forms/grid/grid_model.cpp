@@ -8,6 +8,8 @@
 #include "platform/money/rounding.h"
 #include "platform/text/quantity_text.h"
 
+#include <algorithm>
+
 namespace velder {
 
 const QString GridDateFormat = QStringLiteral("yyyy/MM/dd");
@@ -283,6 +285,13 @@ bool GridModel::storeKeptCells()
     return !pending_;
 }
 
+bool GridModel::storeTyping(Prompt &prompt)
+{
+    if (refusals_)
+        return storeKeptCells();
+    return showingErrors(prompt, [this] { post(); });
+}
+
 QVariant GridModel::shownStamp(int row) const
 {
     return row < rows_.stamps.size() ? rows_.stamps[row] : QVariant();
@@ -403,6 +412,12 @@ void GridModel::deleteRow(int row)
         // A rule kept the row without a word.
     }
     reload();
+}
+
+bool storeTypingOf(std::initializer_list<GridModel *> models, Prompt &prompt)
+{
+    return std::all_of(models.begin(), models.end(),
+                       [&prompt](GridModel *model) { return model->storeTyping(prompt); });
 }
 
 } // namespace velder

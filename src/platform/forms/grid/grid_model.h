@@ -33,6 +33,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace velder {
@@ -111,6 +112,11 @@ public:
     // any other model or row (a new one the grid leaves as before), and once
     // the row is stored or its typing dropped.
     bool storeKeptCells();
+    // The typing the model holds stored before its window closes or shows
+    // other rows: with each cell posted at once, storeKeptCells(); else the
+    // edited row posted, a refusal said through `prompt`, the typing kept
+    // for a second try.  False where it is refused.
+    bool storeTyping(Prompt &prompt);
     void cancel();
     void deleteRow(int row);
 
@@ -147,5 +153,9 @@ private:
     qint64 writesShown_ = 0; // the table's writes here when rows_ was read
     std::optional<PendingRow> pending_;
 };
+
+// Each of `models` stores its typing in turn (GridModel::storeTyping);
+// false at the first refused, the rest left as they are.
+bool storeTypingOf(std::initializer_list<GridModel *> models, Prompt &prompt);
 
 } // namespace velder

@@ -6,7 +6,9 @@
 // the year end makes the next year's payroll from it; there it is processed
 // and posted.  Each year's certificates then hold the pay of its own periods:
 // the old payroll's the first period's R1 000.00 and the last period's
-// R400.00, the new payroll's only its first period's R400.00.
+// R400.00, the new payroll's only its first period's R400.00; ETI takes
+// February of the old payroll and March of the new.
+#include "incentives/eti_month_ranges.h"
 #include "payrolls/yearend/year_end.h"
 #include "payrun/posting_support.h"
 #include "payrun/processingwizard/processing_wizard_form.h"
@@ -28,8 +30,7 @@ namespace {
 
 const QString NewYearName = QStringLiteral("LONE2028");
 
-class TaxYearEndToEndTest : public testing::TestWithParam<FrequencyYear>,
-                            public PostingPayroll {
+class TaxYearEndToEndTest : public testing::TestWithParam<FrequencyYear>, public PostingPayroll {
 protected:
     // Periods 1 to the year's last, those before it posted, period 1 with
     // employee 2's R1 000.00 in the history; the last one current; employee
@@ -114,9 +115,8 @@ protected:
         const auto handOver = readEmpHandOver(fixture.payrollFolder);
         if (handOver)
             fixture.prompt.queueAnswer(Answer::Yes);
-        const EmpMonthHandOver given{handOver.value_or(EmpHandOver{}),
-                                     QString::fromLatin1(finYear), QString::fromLatin1(month),
-                                     fixture.session->now().date()};
+        const EmpMonthHandOver given{handOver.value_or(EmpHandOver{}), QString::fromLatin1(finYear),
+                                     QString::fromLatin1(month), fixture.session->now().date()};
         return updatePeriod(*fixture.data, {[&] { return std::optional(given); },
                                             [](const PeriodWarning &) { return true; }});
     }
@@ -160,6 +160,25 @@ protected:
         fixture.data->pointAtFolder(folder);
     }
 
+    // The ETI months' periods of the open payroll, as "month:first-last" for
+    // February and March, and its tax year.
+    QStringList etiMonths()
+    {
+        Table periods(*fixture.databases, QStringLiteral("PERIODES"));
+        periods.setDatabaseFolder(fixture.payrollFolder);
+        periods.open();
+        const QList<EtiPeriod> rows = readEtiPeriods(periods);
+        const EtiMonthRanges ranges = etiMonthRanges(rows);
+        QStringList months;
+        for (const int month : {2, 3})
+            months.append(QStringLiteral("%1:%2-%3")
+                              .arg(month)
+                              .arg(ranges.StartPer[month])
+                              .arg(ranges.EndPer[month]));
+        months.append(QString::number(etiTaxYear(rows, 0, {})));
+        return months;
+    }
+
     // The last error shown.
     QString errorShown() const
     {
@@ -184,16 +203,16 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
 
     ASSERT_TRUE(process()) << fixture.prompt.texts().join(u'\n').toStdString();
     ASSERT_TRUE(update("Feb", "2027")) << fixture.prompt.texts().join(u'\n').toStdString();
-    EXPECT_EQ(rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum",
-                     QStringLiteral("WHERE Periodenr >= %1").arg(year.lastOfYear)),
-              (QStringList{QStringLiteral("%1|JA|%2|%3")
-                               .arg(year.lastOfYear)
-                               .arg(yearPeriod(year, year.lastOfYear).begin.toString(Qt::ISODate),
-                                    yearPeriod(year, year.lastOfYear).end.toString(Qt::ISODate)),
-                           QStringLiteral("%1|NEE|%2|%3")
-                               .arg(next.number)
-                               .arg(next.begin.toString(Qt::ISODate),
-                                    next.end.toString(Qt::ISODate))}));
+    EXPECT_EQ(
+        rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum",
+               QStringLiteral("WHERE Periodenr >= %1").arg(year.lastOfYear)),
+        (QStringList{QStringLiteral("%1|JA|%2|%3")
+                         .arg(year.lastOfYear)
+                         .arg(yearPeriod(year, year.lastOfYear).begin.toString(Qt::ISODate),
+                              yearPeriod(year, year.lastOfYear).end.toString(Qt::ISODate)),
+                     QStringLiteral("%1|NEE|%2|%3")
+                         .arg(next.number)
+                         .arg(next.begin.toString(Qt::ISODate), next.end.toString(Qt::ISODate))}));
 
     setNow(QDateTime(next.end, QTime(16, 0)));
     const QString refused = QStringLiteral("Period %1, %2, ends in tax year 2028, but this payroll "
@@ -205,6 +224,13 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
     EXPECT_FALSE(update("Mar", "2028"));
     EXPECT_TRUE(fixture.prompt.texts().last().startsWith(refused));
 
+    // February 2027 holds the year's last 1, 2 or 4 periods, March 2026 its first.
+    const int perMonth = year.days == 0 ? 1 : 28 / year.days;
+    EXPECT_EQ(
+        etiMonths(),
+        (QStringList{
+            QStringLiteral("2:%1-%2").arg(year.lastOfYear - perMonth + 1).arg(year.lastOfYear),
+            QStringLiteral("3:1-%1").arg(perMonth), "2027"}));
     ASSERT_TRUE(yearEnd(3));
     EXPECT_EQ(certificates(2027), (QStringList{"2|1400.00"}));
 
@@ -214,10 +240,13 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
     fixture.prompt.queueAnswer(Answer::Yes); // the period's tax year, not the company's 2027
     ASSERT_TRUE(process()) << fixture.prompt.texts().join(u'\n').toStdString();
     ASSERT_TRUE(update("Mar", "2028")) << fixture.prompt.texts().join(u'\n').toStdString();
-    EXPECT_EQ(rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum", "WHERE Periodenr = 1"),
-              (QStringList{QStringLiteral("1|JA|%1|%2")
-                               .arg(next.begin.toString(Qt::ISODate),
-                                    next.end.toString(Qt::ISODate))}));
+    EXPECT_EQ(
+        rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum", "WHERE Periodenr = 1"),
+        (QStringList{QStringLiteral("1|JA|%1|%2")
+                         .arg(next.begin.toString(Qt::ISODate), next.end.toString(Qt::ISODate))}));
+    // March 2027 holds period 1 and, but on a monthly payroll, period 2 now current.
+    EXPECT_EQ(etiMonths(),
+              (QStringList{"2:0-0", QStringLiteral("3:1-%1").arg(year.days == 0 ? 1 : 2), "2028"}));
     EXPECT_EQ(certificates(2028), (QStringList{"2|400.00"}));
 }
 

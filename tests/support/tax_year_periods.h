@@ -42,8 +42,7 @@ inline YearPeriod yearPeriod(const FrequencyYear &year, int number)
     const QDate &first = TaxYear2027First;
     if (year.days == 0)
         return {number, first.addMonths(number - 1), first.addMonths(number).addDays(-1)};
-    return {number, first.addDays(year.days * (number - 1)),
-            first.addDays(year.days * number - 1)};
+    return {number, first.addDays(year.days * (number - 1)), first.addDays(year.days * number - 1)};
 }
 
 // Periods 1 to `count` appended to `periods`, those to `posted` posted.

@@ -78,8 +78,8 @@ TEST_P(YearEndClosingPeriodTest, TheNextYearsPayrollStartsWithThePeriodAfterTheY
     const auto period = runYearEnd(3);
 
     ASSERT_TRUE(period);
-    EXPECT_TRUE(fixture.prompt.texts().contains(
-        "Year End Done - In the future you must work on " + NewPayrollName))
+    EXPECT_TRUE(fixture.prompt.texts().contains("Year End Done - In the future you must work on " +
+                                                NewPayrollName))
         << fixture.prompt.texts().join(u'\n').toStdString();
     Table periods(*fixture.databases, QStringLiteral("PERIODES"));
     periods.setDatabaseFolder(newFolder());

@@ -13,8 +13,7 @@
 namespace velder {
 namespace {
 
-class NextTaxYearPeriodTest : public testing::TestWithParam<FrequencyYear>,
-                              public WizardPayroll {
+class NextTaxYearPeriodTest : public testing::TestWithParam<FrequencyYear>, public WizardPayroll {
 protected:
     // The periods to `current` on the payroll's frequency, those before it
     // posted and it current, on the day after it ends.
@@ -80,7 +79,8 @@ TEST_P(NextTaxYearPeriodTest, IsRefusedInTheOldYearsPayroll)
     recordPaySheetsProcessed(payroll.fixture);
     const QStringList before = everyTableRow(payroll.fixture);
     EXPECT_FALSE(update());
-    EXPECT_EQ(prompt.texts().last(), refused.arg(year.lastOfYear + 1).arg(next, "update", "posted"));
+    EXPECT_EQ(prompt.texts().last(),
+              refused.arg(year.lastOfYear + 1).arg(next, "update", "posted"));
     EXPECT_EQ(everyTableRow(payroll.fixture), before);
 }
 

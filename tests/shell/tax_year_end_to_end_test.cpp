@@ -135,11 +135,7 @@ protected:
     // The certificates of tax year `year`: each certificate's income (3601).
     QStringList certificates(int year)
     {
-        auto creator = fixture.openTable(QStringLiteral("Skepper"));
-        creator->edit();
-        creator->field("FindatumEerste").setDate(taxYearFirstDay(year));
-        creator->field("FindatumLaaste").setDate(taxYearLastDay(year));
-        creator->post();
+        setCertificateTaxYear(fixture, year);
         for (int answer = 0; answer < 3; ++answer)
             fixture.prompt.queueAnswer(Answer::Yes);
         ReturnState state;

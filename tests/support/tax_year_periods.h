@@ -4,9 +4,11 @@
 // week from 28 February).
 #pragma once
 
+#include "payroll_fixture.h"
 #include "period_rows.h"
 #include "platform/db/table/table.h"
 #include "setup/periods/pay_periods.h"
+#include "setup/periods/payroll_tax_year.h"
 
 #include <QDate>
 
@@ -53,6 +55,16 @@ inline void appendYearPeriods(Table &periods, const FrequencyYear &year, int cou
         appendPeriod(periods, number, period.begin, period.end,
                      number <= posted ? PostedPeriodMark : OpenPeriodMark);
     }
+}
+
+// The certificates' tax period, the creator record's, set to tax year `year`.
+inline void setCertificateTaxYear(PayrollFixture &fixture, int year)
+{
+    auto creator = fixture.openTable(QStringLiteral("Skepper"));
+    creator->edit();
+    creator->field("FindatumEerste").setDate(taxYearFirstDay(year));
+    creator->field("FindatumLaaste").setDate(taxYearLastDay(year));
+    creator->post();
 }
 
 // The period a year after the first of the payroll in `folder` appended after

@@ -141,7 +141,14 @@ protected:
         ReturnState state;
         CertificateProcessing(*fixture.session, *fixture.data, state)
             .run(QStringLiteral("%1").arg(year * 100 + 2));
-        return rowsOf("Tax", "Nommer, printf('%.2f', Bedrag / 10000.0)", "WHERE Kode = '3601'");
+        QStringList lines;
+        auto tax = fixture.openTable(QStringLiteral("Tax"));
+        for (tax->first(); !tax->eof(); tax->next())
+            if (tax->field("Kode").asString() == u"3601")
+                lines.append(QStringLiteral("%1|%2")
+                                 .arg(tax->field("Nommer").asInteger())
+                                 .arg(tax->field("Bedrag").asMoney().toString(2)));
+        return lines;
     }
 
     // The session and the data module in the next year's payroll, as after

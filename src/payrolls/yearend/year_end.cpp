@@ -80,8 +80,9 @@ bool periodStillStands(Session &session, DataModule &data, const FirstPeriod &sh
 }
 
 // Why the next tax year's payroll cannot start with the period: it ends in
-// the tax year this payroll holds (or before), so it would be paid in a
-// payroll of the next year and claimed in neither; nothing when it may.
+// the tax year this payroll holds (or before), and the new payroll's tax year
+// is its first period's, so the closing year's period would be paid and
+// claimed in a payroll of the wrong year; nothing when it may.
 std::optional<QString> periodOfTheClosingYear(Session &session, const FirstPeriod &period)
 {
     const std::optional<int> year = payrollTaxYear(session.databases, session.payrollFolder);

@@ -10,6 +10,13 @@ namespace velder {
 
 namespace {
 
+// A row of "PERIODES" by its number and days.
+struct DatedPeriod {
+    int number = 0;
+    QDate begin;
+    QDate end;
+};
+
 QDate dateOf(const Query &query, const QString &column)
 {
     return QDate::fromString(query.value(column).toString(), Qt::ISODate);
@@ -27,6 +34,26 @@ std::optional<DatedPeriod> periodOf(Query &query)
     if (!period.end.isValid())
         return std::nullopt;
     return period;
+}
+
+// The company's current period with its row's dates; nothing without a row
+// or a last day.
+std::optional<DatedPeriod> currentPeriod(Databases &databases, const QString &folder)
+{
+    Query current(databases);
+    current.setDatabaseFolder(folder);
+    current.setSql(QStringLiteral("SELECT p.Periodenr, p.Begindatum, p.Einddatum FROM "
+                                  "{db}.PERIODES AS p WHERE p.Periodenr = (SELECT Periode FROM "
+                                  "{db}.FIRMA LIMIT 1)"));
+    return periodOf(current);
+}
+
+// "Period 13, 2027/03/01 to 2027/03/31"
+QString datedPeriodText(const DatedPeriod &period)
+{
+    return QStringLiteral("Period %1, %2")
+        .arg(period.number)
+        .arg(periodDaysText(period.begin, period.end));
 }
 
 } // namespace
@@ -51,23 +78,6 @@ std::optional<int> payrollTaxYear(Databases &databases, const QString &folder)
     if (!period)
         return std::nullopt;
     return taxYearFor(period->end, 0);
-}
-
-std::optional<DatedPeriod> currentPeriod(Databases &databases, const QString &folder)
-{
-    Query current(databases);
-    current.setDatabaseFolder(folder);
-    current.setSql(QStringLiteral("SELECT p.Periodenr, p.Begindatum, p.Einddatum FROM "
-                                  "{db}.PERIODES AS p WHERE p.Periodenr = (SELECT Periode FROM "
-                                  "{db}.FIRMA LIMIT 1)"));
-    return periodOf(current);
-}
-
-QString datedPeriodText(const DatedPeriod &period)
-{
-    return QStringLiteral("Period %1, %2")
-        .arg(period.number)
-        .arg(periodDaysText(period.begin, period.end));
 }
 
 void requireCurrentPeriodOfThePayrollsYear(Databases &databases, const QString &folder,

@@ -15,13 +15,6 @@ namespace velder {
 
 class Databases;
 
-// A row of "PERIODES" by its number and days.
-struct DatedPeriod {
-    int number = 0;
-    QDate begin;
-    QDate end;
-};
-
 // The first and the last day of tax year `year`.
 QDate taxYearFirstDay(int year);
 QDate taxYearLastDay(int year);
@@ -30,13 +23,6 @@ QDate taxYearLastDay(int year);
 // number), by that period's last day; nothing while it has no period with a
 // last day.
 std::optional<int> payrollTaxYear(Databases &databases, const QString &folder);
-
-// The company's current period with its row's dates; nothing without a row
-// or a last day.
-std::optional<DatedPeriod> currentPeriod(Databases &databases, const QString &folder);
-
-// "Period 13, 2027/03/01 to 2027/03/31"
-QString datedPeriodText(const DatedPeriod &period);
 
 // Raises Error naming the current period, its tax year and the payroll's
 // when the period ends in another tax year than the payroll holds: it is to

@@ -7,7 +7,8 @@
 // and posted.  Each year's certificates then hold the pay of its own periods:
 // the old payroll's the first period's R1 000.00 and the last period's
 // R400.00, the new payroll's only its first period's R400.00; ETI takes
-// February of the old payroll and March of the new.
+// February of the old payroll and March of the new, and each payroll's EMP201
+// declares its own period.
 #include "incentives/eti_month_ranges.h"
 #include "payrolls/yearend/year_end.h"
 #include "payrun/posting_support.h"
@@ -251,6 +252,9 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
     EXPECT_EQ(etiMonths(),
               (QStringList{"2:0-0", QStringLiteral("3:1-%1").arg(year.days == 0 ? 1 : 2), "2028"}));
     EXPECT_EQ(certificates(2028), (QStringList{"2|400.00"}));
+    EXPECT_EQ(rowsOf("EMP_Detail", "Payroll, Month, FinYear, BPer, EPer", "WHERE Code = 'PAYE'"),
+              (QStringList{QStringLiteral("Toetsplaas|Feb|2027|%1|%1").arg(year.lastOfYear),
+                           "LONE2028|Mar|2028|1|1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, TaxYearEndToEndTest, testing::ValuesIn(FrequencyYears),

@@ -1,8 +1,8 @@
 // The next tax year's first period current in the old year's payroll, every
 // period of the year posted: the wizard's run and the update refuse it,
 // naming it and both tax years, and write nothing, so its pay, tax and ETI
-// land in the next year's payroll that the year end makes; the year's own
-// last period is processed as ever.
+// land in the next year's payroll that the year end makes (the year's own
+// last period is processed as ever: shell/tax_year_end_to_end_test.cpp).
 #include "payrun/posting_support.h"
 #include "payrun/wizard_support.h"
 #include "support/tax_year_periods.h"
@@ -82,14 +82,6 @@ TEST_P(NextTaxYearPeriodTest, IsRefusedInTheOldYearsPayroll)
     EXPECT_EQ(prompt.texts().last(),
               refused.arg(year.lastOfYear + 1).arg(next, "update", "posted"));
     EXPECT_EQ(everyTableRow(payroll.fixture), before);
-}
-
-TEST_P(NextTaxYearPeriodTest, TheYearsLastPeriodIsProcessed)
-{
-    build(GetParam().lastOfYear);
-
-    EXPECT_TRUE(process()) << prompt.texts().join(u'\n').toStdString();
-    EXPECT_EQ(prompt.count(ShownKind::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, NextTaxYearPeriodTest, testing::ValuesIn(FrequencyYears),

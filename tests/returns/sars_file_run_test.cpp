@@ -1,6 +1,7 @@
 // The SARS e-filing file run over a small payroll: its refusals, the
 // employer record, the certificate numbers, the references' lines, the
-// trailer, the group copies and a file that cannot be written.
+// trailer, the group copies, a file that cannot be written and a tax year of
+// the periods that end in it.
 #include "platform/error.h"
 #include "returns/certificates/certificate_amounts.h"
 #include "returns/certificates/certificate_processing.h"
@@ -9,9 +10,11 @@
 #include "returns/sars/sars_file_run.h"
 #include "sars_file_fixture.h"
 #include "setup/reference/sars_codes.h"
+#include "support/tax_year_periods.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace velder {
 namespace {
@@ -405,6 +408,68 @@ TEST_F(SarsFileRunTest, FileThatCannotBeWrittenLeavesNothing)
     EXPECT_TRUE(masterField(1, "IRP5").isEmpty());
     EXPECT_FALSE(creatorDate().isValid());
 }
+
+// The next tax year's first period posted in the payroll before its year end:
+// the certificates and the file of tax year 2027 hold the pay and the tax of
+// the year's own periods only.
+class SarsFileTaxYearTest : public SarsFileRunTest,
+                            public testing::WithParamInterface<FrequencyYear> {};
+
+TEST_P(SarsFileTaxYearTest, HoldsOnlyThePeriodsEndingInTheTaxYear)
+{
+    const FrequencyYear &year = GetParam();
+    seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
+    setCompany({{"BetaalPeriode", year.frequency}});
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("Belastingjaar").setFloat(2027);
+    company->post();
+    setCertificateTaxYear(fixture, 2027);
+    appendYearPeriods(*fixture.openTable(QStringLiteral("PERIODES")), year, year.lastOfYear + 1,
+                      year.lastOfYear + 1);
+    auto service = fixture.openTable(QStringLiteral("Ontslag"));
+    for (const FixtureEmployee &employee : PayrollFixture::standardEmployees()) {
+        service->append();
+        service->field("Nommer").setInteger(employee.number);
+        service->field("Indiensdatum").setDate(QDate(2020, 1, 1));
+        service->post();
+    }
+    auto history = fixture.openTable(QStringLiteral("Trsaksie"));
+    const struct {
+        int period;
+        const char *pay;
+        const char *paye;
+    } rows[] = {{1, "10000.00", "1000.00"},
+                {year.lastOfYear, "20000.00", "2000.00"},
+                {year.lastOfYear + 1, "40000.00", "4000.00"}}; // tax year 2028's
+    for (const auto &row : rows)
+        for (const auto &[account, code, credit, debit] :
+             {std::tuple{1, "3601", row.pay, "0"}, std::tuple{11, "4102", "0", row.paye}}) {
+            history->append();
+            history->field("Periode").setInteger(row.period);
+            history->field("Klok").setInteger(1);
+            history->field("Rekening").setInteger(account);
+            history->field("Kode").setString(QString::fromLatin1(code));
+            history->field("Krediet").setMoney(*Money::parse(QString::fromLatin1(credit)));
+            history->field("Debiet").setMoney(*Money::parse(QString::fromLatin1(debit)));
+            history->post();
+        }
+    for (int question = 0; question < 3; ++question)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    CertificateProcessing(*fixture.session, *fixture.data, returnState)
+        .run(QStringLiteral("202702"));
+
+    ASSERT_TRUE(runConfirmed(QStringLiteral("202702"))) << logLines().join(u'\n').toStdString();
+    const QStringList lines = fileLines();
+    ASSERT_GE(lines.size(), 2);
+    const QStringList first = recordFields(lines.at(1));
+    for (const char *field : {"3601,30000", "3699,30000", "4102,3000.00", "4149,3000.00"})
+        EXPECT_TRUE(first.contains(QLatin1String(field)))
+            << field << " in " << first.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Payrolls, SarsFileTaxYearTest, testing::ValuesIn(FrequencyYears),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velder

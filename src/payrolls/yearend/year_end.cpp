@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_stamp.h"
+#include "data/recordrules/employee_rules.h"
 #include "payrolls/create/create_payroll.h"
 #include "payrolls/payroll_folders.h"
 #include "platform/db/databases.h"
@@ -17,6 +18,8 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
+#include "setup/periods/pay_periods.h"
+#include "setup/periods/payroll_tax_year.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -76,6 +79,24 @@ bool periodStillStands(Session &session, DataModule &data, const FirstPeriod &sh
     return false;
 }
 
+// Why the next tax year's payroll cannot start with the period: it ends in
+// the tax year this payroll holds (or before), and the new payroll's tax year
+// is its first period's, so the closing year's period would be paid and
+// claimed in a payroll of the wrong year; nothing when it may.
+std::optional<QString> periodOfTheClosingYear(Session &session, const FirstPeriod &period)
+{
+    const std::optional<int> year = payrollTaxYear(session.databases, session.payrollFolder);
+    if (!year || !period.end.isValid() || taxYearFor(period.end, 0) > *year)
+        return std::nullopt;
+    return QStringLiteral("The current period, %1, ends in tax year %2, and this payroll holds "
+                          "tax year %3: the next tax year's payroll cannot start with it. Update "
+                          "the period first, until the next tax year's first period is current, "
+                          "and run the Year End again.")
+        .arg(periodDaysText(period.begin, period.end))
+        .arg(taxYearFor(period.end, 0))
+        .arg(*year);
+}
+
 // Why the new name is refused, or nothing; the name is checked as typed.
 std::optional<QString> nameProblem(const QString &name, bool eng)
 {
@@ -118,6 +139,10 @@ std::optional<FirstPeriod> confirmYearEnd(Session &session, DataModule &data,
     if (!saysYes(session, QStringLiteral("Proceed with year end?")))
         return std::nullopt;
     const FirstPeriod period = takeFirstPeriod(data);
+    if (const auto closing = periodOfTheClosingYear(session, period)) {
+        session.prompt.error(*closing);
+        return std::nullopt;
+    }
     if (!saysYes(session, QStringLiteral("Your next pay period will be from ") +
                               shortDate(period.begin) + QStringLiteral(" to ") +
                               shortDate(period.end) +

@@ -17,6 +17,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/overtime_settings.h"
+#include "setup/periods/payroll_tax_year.h"
 
 namespace velder {
 
@@ -73,6 +74,12 @@ bool updatePeriod(DataModule &data, const PeriodUpdateDialogs &dialogs)
 {
     Session &session = data.session();
     session.periodPosted = false;
+    if (!showingErrors(session.prompt, [&] {
+            requireCurrentPeriodOfThePayrollsYear(session.databases, data.periods.databaseFolder(),
+                                                  QStringLiteral("update"),
+                                                  QStringLiteral("posted"));
+        }))
+        return false;
     if (!periodHasEnded(data)) {
         session.prompt.inform(NotYetEnded);
         return false;

@@ -25,6 +25,7 @@
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/periods/pay_periods.h"
+#include "setup/periods/payroll_tax_year.h"
 
 #include <QHash>
 #include <optional>
@@ -252,6 +253,8 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     const QString recordFolder = empHandOverFolder(session);
     forgetProcessing(recordFolder);
     const ProcessedPeriod period = currentPeriodAsRecorded(data.company);
+    requireCurrentPeriodOfThePayrollsYear(session.databases, data.periods.databaseFolder(),
+                                          QStringLiteral("process"), QStringLiteral("processed"));
     requireNetPayRounding(data);
     requirePeriodOfTheFrequency(data);
     std::optional<LineOnePays> lineOnePays;

@@ -7,11 +7,14 @@
 #include "data/recordrules/employee_rules.h"
 #include "platform/prompt/prompt.h"
 #include "setup/periods/pay_periods.h"
+#include "setup/periods/payroll_tax_year.h"
 
 namespace velder {
 
 std::optional<int> chooseRunTaxYear(DataModule &data)
 {
+    requireCurrentPeriodOfThePayrollsYear(data.session().databases, data.periods.databaseFolder(),
+                                          QStringLiteral("process"), QStringLiteral("processed"));
     const ScopedOpen companyOpen(data.company);
     const ScopedOpen periodsOpen(data.periods);
     data.company.first();

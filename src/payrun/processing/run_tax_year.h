@@ -10,6 +10,9 @@ namespace velder {
 
 class DataModule;
 
+// Raises Error first when the current period lies outside the payroll's
+// tax year (setup/periods/payroll_tax_year.h): no tax year is asked for a
+// period this payroll does not process.
 // The company's tax year when the current period (by its last day) lies in
 // it, or when the period or the year is not known; otherwise the year chosen:
 // Yes the period's, No the company's.  Nothing on Cancel: nothing is to be

@@ -83,7 +83,7 @@ public:
         const IniFile ini(processSettingsPath(session_.payrollFolder));
         sibwmaks_ = ini.readInteger(CertificateSection, QStringLiteral("SIBWMAKS"), 3060);
         sibwmaks65_ = ini.readInteger(CertificateSection, QStringLiteral("SIBWMAKS65"), 0);
-        history_ = summedHistory(session_);
+        history_ = summedHistory(session_, certificateTaxYear(first));
         codes_ = sourceCodes(session_);
     }
 
@@ -147,7 +147,7 @@ private:
                          .arg(period)
                          .arg(code));
         CertificateFigures figures;
-        figures.taxYear = first_.year() + 1;
+        figures.taxYear = certificateTaxYear(first_);
         figures.reconPeriod = reconPeriod_;
         figures.periodsWorked = periodsWorked;
         figures.periodsPerYear = periodsPerYear_;

@@ -6,19 +6,29 @@
 #include "platform/db/connection/query.h"
 #include "platform/i18n/texts.h"
 #include "returns/certificates/certificate_amounts.h"
+#include "setup/periods/payroll_tax_year.h"
 
 namespace velder {
 
+int certificateTaxYear(const QDate &taxPeriodFirst)
+{
+    return taxPeriodFirst.year() + 1;
+}
+
 // Money is stored as exact units, so the sums are exact.
-std::map<int, EmployeeHistory> summedHistory(Session &session)
+std::map<int, EmployeeHistory> summedHistory(Session &session, int taxYear)
 {
     Query query(session.databases);
     query.setDatabaseFolder(session.payrollFolder);
     query.setSql(QStringLiteral(
-        "SELECT Klok, Kode, Rekening > :lastEarning AS Negated, MIN(Periode) AS Periode,"
-        " SUM(Krediet) AS Krediet, SUM(Debiet) AS Debiet FROM {db}.Trsaksie"
-        " GROUP BY Klok, Kode, Rekening > :lastEarning"));
+        "SELECT h.Klok AS Klok, h.Kode AS Kode, h.Rekening > :lastEarning AS Negated,"
+        " MIN(h.Periode) AS Periode, SUM(h.Krediet) AS Krediet, SUM(h.Debiet) AS Debiet"
+        " FROM {db}.Trsaksie AS h LEFT JOIN {db}.PERIODES AS p ON p.Periodenr = h.Periode"
+        " WHERE p.Einddatum IS NULL OR (p.Einddatum >= :first AND p.Einddatum <= :last)"
+        " GROUP BY h.Klok, h.Kode, h.Rekening > :lastEarning"));
     query.bind(QStringLiteral("lastEarning"), AccountRole::LastEarning);
+    query.bind(QStringLiteral("first"), taxYearFirstDay(taxYear).toString(Qt::ISODate));
+    query.bind(QStringLiteral("last"), taxYearLastDay(taxYear).toString(Qt::ISODate));
     query.open();
     std::map<int, EmployeeHistory> history;
     for (query.first(); !query.eof(); query.next()) {

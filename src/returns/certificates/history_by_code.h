@@ -1,10 +1,14 @@
-// The whole payment history summed per employee and SARS source code, in one
-// read: credit less debit, negated above account 10, as a certificate counts
-// it.  The IRP5 and the Namibian certificate runs both start from it.
+// The payment history of a tax year summed per employee and SARS source code,
+// in one read: credit less debit, negated above account 10, as a certificate
+// counts it.  A row belongs to the tax year of its period's last day, so a
+// period of another year posted in the payroll stays out; a row of no known
+// period counts.  The IRP5 and the Namibian certificate runs both start from
+// it.
 #pragma once
 
 #include "platform/money/money.h"
 
+#include <QDate>
 #include <QStringList>
 #include <map>
 #include <utility>
@@ -21,7 +25,10 @@ struct EmployeeHistory {
     std::vector<std::pair<int, QString>> outOfRange; // period, code: outside 1 to 9999
 };
 
-std::map<int, EmployeeHistory> summedHistory(Session &session);
+// The tax year of certificates whose tax period begins on `taxPeriodFirst`.
+int certificateTaxYear(const QDate &taxPeriodFirst);
+
+std::map<int, EmployeeHistory> summedHistory(Session &session, int taxYear);
 
 // The employee's entry, or an empty one when he has no history.
 const EmployeeHistory &historyOf(const std::map<int, EmployeeHistory> &history, int employee);

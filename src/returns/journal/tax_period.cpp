@@ -59,16 +59,6 @@ std::span<const TaxYearKeys> taxYearTable()
     return TaxYears;
 }
 
-QDate taxYearFirstDay(int year)
-{
-    return QDate(year - 1, 3, 1);
-}
-
-QDate taxYearLastDay(int year)
-{
-    return QDate(year, 3, 1).addDays(-1);
-}
-
 void changeTaxPeriod(Table &company, Table &creator, const QString &payrollFolder,
                      const QString &reconPeriod, ReturnState &state)
 {

@@ -6,6 +6,8 @@
 // A tax year Y runs from 1 March of Y-1 to the last day of February of Y.
 #pragma once
 
+#include "setup/periods/payroll_tax_year.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -29,9 +31,6 @@ struct TaxYearKeys {
 
 // 2027 down to 2001.
 std::span<const TaxYearKeys> taxYearTable();
-
-QDate taxYearFirstDay(int year);
-QDate taxYearLastDay(int year);
 
 // Whether the certificates are for the August return; the SARS file's ETI
 // lines read it.

@@ -56,7 +56,7 @@ class Run {
 public:
     Run(Session &session, DataModule &data, QDate first, QDate last)
         : session_(session), data_(data), first_(first), last_(last),
-          history_(summedHistory(session)), listed_(listedCodes(session))
+          history_(summedHistory(session, certificateTaxYear(first))), listed_(listedCodes(session))
     {}
 
     // The codes left out of the employee's totals, named.

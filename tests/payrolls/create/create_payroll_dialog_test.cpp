@@ -9,6 +9,7 @@
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/ini/ini_file.h"
 #include "support/payroll_fixture.h"
+#include "support/tax_year_periods.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -199,6 +200,7 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
     fixture.session->payrollFolder = folder;
     fixture.session->payrollName = QStringLiteral("KAROO27");
     fixture.data->pointAtFolder(folder);
+    makeNextYearsFirstCurrent(*fixture.databases, folder);
     for (int i = 0; i < 3; ++i)
         fixture.prompt.queueAnswer(Answer::Yes);
     const auto period = confirmYearEnd(*fixture.session, *fixture.data, "KAROO28");

@@ -63,11 +63,12 @@ void updateThrough(PayrollFixture &fixture)
     EXPECT_TRUE(updateKilledPayroll(*fixture.data));
 }
 
-// The year end of period 13 to `name`, its questions answered.
+// The year end of period 13, after February's 12, to `name`, its questions answered.
 void yearEndTo(PayrollFixture &fixture, const QString &name)
 {
     fixture.session->payrollName = PayrollFixture::PayrollName;
     auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    appendPeriod(*periods, 12, QDate(2028, 2, 1), QDate(2028, 2, 29), PostedPeriodMark);
     appendPeriod(*periods, 13, QDate(2028, 3, 1), QDate(2028, 3, 31), OpenPeriodMark);
     setCompanyText(fixture, "Periode", QStringLiteral("13"));
     for (int question = 0; question < 3; ++question)

@@ -21,6 +21,7 @@
 #include "platform/text/cp1252.h"
 #include "setup/reference/sars_codes.h"
 #include "support/scripted_prompt.h"
+#include "support/tax_year_periods.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,6 +369,7 @@ TEST_F(ProgramMadeDataRoot, YearEndListsNothingMissing)
         history->field("Rekening").setInteger(1);
         history->post();
     }
+    makeNextYearsFirstCurrent(*databases, farm);
 
     for (int i = 0; i < 3; ++i)
         prompt.queueAnswer(Answer::Yes);

@@ -8,6 +8,7 @@
 #include "returns/journal/tax_period.h"
 #include "setup/reference/sars_codes.h"
 #include "support/payroll_fixture.h"
+#include "support/tax_year_periods.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -66,11 +67,12 @@ protected:
         service->post();
     }
 
-    void addHistory(int number, int account, const QString &code, const char *credit)
+    void addHistory(int number, int account, const QString &code, const char *credit,
+                    int period = 1)
     {
         auto history = fixture.openTable(QStringLiteral("Trsaksie"));
         history->append();
-        history->field("Periode").setInteger(1);
+        history->field("Periode").setInteger(period);
         history->field("Klok").setInteger(number);
         history->field("Rekening").setInteger(account);
         history->field("Kode").setString(code);
@@ -370,6 +372,53 @@ TEST_F(CertificateRunTest, RebuildKeepsThoseInServiceDuringTheTaxPeriod)
     ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {2}));
     EXPECT_EQ(paySheet->field("Betaal").asString(), "Betaal nie");
 }
+
+// The next tax year's first period posted in the payroll before its year end
+// stays out of the year's certificates; a history row of no known period counts.
+class CertificateTaxYearTest : public CertificateRunTest,
+                               public testing::WithParamInterface<FrequencyYear> {};
+
+TEST_P(CertificateTaxYearTest, CertifiesOnlyThePeriodsEndingInTheTaxYear)
+{
+    const FrequencyYear &year = GetParam();
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("BetaalPeriode").setString(QString::fromLatin1(year.frequency));
+    company->post();
+    appendYearPeriods(*fixture.openTable(QStringLiteral("PERIODES")), year, year.lastOfYear + 1,
+                      year.lastOfYear + 1);
+    for (const int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
+    for (const char *total : {"3699", "4149"}) { // the gross and the deductions' totals
+        codes->append();
+        codes->field("Kode").setString(QString::fromLatin1(total));
+        codes->post();
+    }
+    const struct {
+        int period;
+        const char *pay;
+        const char *paye;
+    } rows[] = {{1, "1000.00", "-100.00"},
+                {year.lastOfYear, "2000.00", "-200.00"},
+                {year.lastOfYear + 1, "4000.00", "-400.00"}, // tax year 2028's
+                {0, "8.00", "0"}};                           // no period's
+    for (const auto &row : rows) {
+        addHistory(1, 1, QStringLiteral("3601"), row.pay, row.period);
+        addHistory(1, 11, QStringLiteral("4102"), row.paye, row.period);
+    }
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+
+    EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Done) << log().toStdString();
+
+    EXPECT_EQ(taxLines(), (QStringList{"1 3601 3008.00", "1 3699 3008.00", "1 4102 300.00",
+                                       "1 4141 0.00", "1 4142 0.00", "1 4149 300.00", "2 4141 0.00",
+                                       "2 4142 0.00", "5 4141 0.00", "5 4142 0.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Payrolls, CertificateTaxYearTest, testing::ValuesIn(FrequencyYears),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velder

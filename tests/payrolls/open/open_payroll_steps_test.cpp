@@ -1,9 +1,13 @@
 // The order of opening a payroll as the windows see it: the birthdays of the
 // period come after an accepted login, and never after a refused one; a
-// folder that cannot be held is said once.
+// folder that cannot be held is said once; keys a payroll lost come back.
 #include "payrolls/open/open_payroll.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
+#include "platform/db/table/table.h"
 #include "platform/db/transactions/payroll_file_locks.h"
+#include "platform/error.h"
+#include "support/declared_indexes.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>
@@ -85,6 +89,59 @@ TEST(OpenPayrollStepsTest, AFolderThatCannotBeHeldIsSaidOnceWhenThePayrollOpens)
                                              "must not work on this payroll at once.")
                                              .arg(folderKey(fixture.payrollFolder))});
     }
+}
+
+// A payroll whose tables lost their keys and indexes gets them back when it
+// is next opened; where two pay sheets already hold one number, the opening
+// deletes neither, makes every index but the two unique on the number and
+// says so, then makes those once only one is left.
+TEST(OpenPayrollStepsTest, APayrollThatLostItsKeysGetsThemBackAtItsOpening)
+{
+    PayrollFixture fixture;
+    fixture.addStandardPaySheetRows();
+    const QString folder = fixture.payrollFolder;
+    const auto execute = [&](const char *sql) {
+        Query statement(*fixture.databases);
+        statement.setDatabaseFolder(folder);
+        statement.setSql(QString::fromLatin1(sql));
+        statement.execute();
+    };
+    for (const char *sql :
+         {"DROP INDEX {db}.\"BSTAAT$primary\"", "DROP INDEX {db}.\"BSTAAT$Numeries\"",
+          "DROP INDEX {db}.\"BSTAAT$Alfabeties\"", "DROP INDEX {db}.\"AANSTEL$primary\"",
+          "INSERT INTO {db}.BSTAAT (Nommer, Naam) VALUES (1, 'Adams J weer')"})
+        execute(sql);
+    const auto open = [&] {
+        const QString startDirectory = QDir::currentPath();
+        RecordedOpening windows(true);
+        EXPECT_TRUE(
+            openPayroll(*fixture.session, *fixture.data, PayrollFixture::PayrollName, windows));
+        QDir::setCurrent(startDirectory);
+    };
+    const auto paySheets = [&] {
+        return fixture.openTable(QStringLiteral("BSTAAT"))->recordCount();
+    };
+    const auto said = [&] { return fixture.prompt.texts().filter(QStringLiteral("Stelsel")); };
+
+    open();
+    EXPECT_EQ(declaredIndexesMissing(*fixture.databases, folder),
+              (QStringList{"bstaat$primary", "bstaat$numeries"}));
+    EXPECT_EQ(paySheets(), 4);
+    EXPECT_EQ(said(),
+              QStringList{QStringLiteral(
+                  "Stelsel Toetsplaas: meer as een ry van tabel BSTAAT hou Employee 1, dus kan "
+                  "die tabel se sleutel op Nommer nie gemaak word nie en weier dit nie nog so 'n "
+                  "ry nie. Geen ry is geskrap nie. Skrap of hernommer die rye wat nie daar hoort "
+                  "nie; die sleutel word gemaak wanneer die stelsel weer oopgemaak word.")});
+
+    execute("DELETE FROM {db}.BSTAAT WHERE Naam = 'Adams J weer'");
+    open();
+    EXPECT_EQ(declaredIndexesMissing(*fixture.databases, folder), QStringList());
+    EXPECT_EQ(said().size(), 1) << "said no more";
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->append();
+    paySheet->field("Nommer").setInteger(1);
+    EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
 }
 
 } // namespace

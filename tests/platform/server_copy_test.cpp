@@ -201,14 +201,16 @@ TEST_F(ServerCopyTest, ALoadedTableTakesItsDeclaredIndexesAndKeepsEveryRow)
         for (const QString &name : server->indexNames(office.path(), workers))
             indexes.append(name.toLower());
         EXPECT_EQ(indexes, c.indexes);
-        EXPECT_EQ(storedRows(*server, office.path(), workers).size(), c.rows);
+        Query count(*server);
+        count.setDatabaseFolder(office.path());
+        count.setSql(QStringLiteral("SELECT count(*) AS n FROM {db}.Werker"));
+        count.open();
+        EXPECT_EQ(count.value(QStringLiteral("n")).toInt(), c.rows);
     }
-    Table table(*server, workers);
-    table.setDatabaseFolder(office.path());
-    table.open();
-    table.append();
-    table.field("Nommer").setInteger(7);
-    EXPECT_THROW(table.post(), Error) << "a number held already";
+    Query repeat(*server);
+    repeat.setDatabaseFolder(office.path());
+    repeat.setSql(QStringLiteral("INSERT INTO {db}.Werker (Nommer) VALUES (7)"));
+    EXPECT_THROW(repeat.execute(), Error) << "a number held already";
 }
 
 TEST_F(ServerCopyTest, AFolderFirstReachedOnTheServerMovesItsFileThere)

@@ -22,22 +22,44 @@ struct BrokenKey {
     BrokenUniqueIndex index;
 };
 
-QList<BrokenKey> makeWhatRowsAllow(Databases &databases, const QString &folder)
+struct LackingTable {
+    TableDef table;
+    QList<DeclaredIndex> missing;
+};
+
+// Asked outside a transaction, so that an opening with nothing to make
+// writes nothing and waits for no other computer's step.
+QList<LackingTable> lackingTables(Databases &databases, const QString &folder)
+{
+    QList<LackingTable> lacking;
+    const HeldDatabase held(databases, folder);
+    for (const TableDef &table : databases.registry().tables(DatabaseKind::Payroll)) {
+        if (!databases.tableExists(folder, table.name))
+            continue;
+        const QList<DeclaredIndex> missing =
+            missingIndexes(databases.connection(), held.schema(), table);
+        if (!missing.isEmpty())
+            lacking.append({table, missing});
+    }
+    return lacking;
+}
+
+QList<BrokenKey> makeWhatRowsAllow(Databases &databases, const QString &folder,
+                                   const QList<LackingTable> &lacking)
 {
     QList<BrokenKey> broken;
     const HeldDatabase held(databases, folder);
     Transaction transaction(databases);
-    for (const TableDef &table : databases.registry().tables(DatabaseKind::Payroll)) {
-        if (!databases.tableExists(folder, table.name))
-            continue;
+    const WriteShare share = databases.refuseWriteWhilePosting(held.schema());
+    for (const LackingTable &table : lacking) {
         for (const BrokenUniqueIndex &index :
-             makeMissingIndexes(databases.connection(), held.schema(), table)) {
+             makeIndexes(databases.connection(), held.schema(), table.table, table.missing)) {
             // the key and an index on the same fields break alike: said once
             const bool said = std::any_of(broken.begin(), broken.end(), [&](const BrokenKey &key) {
-                return key.table.name == table.name && key.index.fields == index.fields;
+                return key.table.name == table.table.name && key.index.fields == index.fields;
             });
             if (!said)
-                broken.append({table, index});
+                broken.append({table.table, index});
         }
     }
     transaction.commit();
@@ -98,7 +120,10 @@ void makeMissingKeys(Session &session, const QString &folder, const QString &pay
 {
     QList<BrokenKey> broken;
     try {
-        broken = makeWhatRowsAllow(session.databases, folder);
+        const QList<LackingTable> lacking = lackingTables(session.databases, folder);
+        if (lacking.isEmpty())
+            return;
+        broken = makeWhatRowsAllow(session.databases, folder, lacking);
     } catch (const Error &error) {
         session.prompt.warn(notMadeText(session.english, payroll, error.message()));
         return;

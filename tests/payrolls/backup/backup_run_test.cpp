@@ -264,7 +264,9 @@ TEST_F(BackupRunTest, ARestoredArchiveOfTheLastBuildKeepsEveryDeclaredKey)
 
         EXPECT_EQ(fixture.prompt.texts().mid(before + 1),
                   QStringList{QStringLiteral("Restore completed")});
-        EXPECT_EQ(declaredIndexesMissing(*fixture.databases, fixture.payrollFolder), QStringList());
+        const QStringList missing =
+            declaredIndexesMissing(*fixture.databases, fixture.payrollFolder);
+        EXPECT_EQ(missing.join(u' ').toStdString(), "");
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         EXPECT_EQ(paySheet->recordCount(), 3);
         paySheet->append();

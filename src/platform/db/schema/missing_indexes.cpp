@@ -3,7 +3,6 @@
 
 #include "platform/db/connection/sql_dialect.h"
 #include "platform/db/connection/sqlite.h"
-#include "platform/db/schema/schema_registry.h"
 
 namespace velder {
 
@@ -53,8 +52,8 @@ QList<QVariantList> repeatedValues(Connection &connection, const QString &schema
 
 } // namespace
 
-QList<BrokenUniqueIndex> makeMissingIndexes(Connection &connection, const QString &schema,
-                                            const TableDef &table)
+QList<DeclaredIndex> missingIndexes(Connection &connection, const QString &schema,
+                                    const TableDef &table)
 {
     const SqlDialect &dialect = connection.dialect();
     Statement listIndexes(connection, dialect.listIndexes.arg(quoteIdentifier(schema)));
@@ -69,10 +68,16 @@ QList<BrokenUniqueIndex> makeMissingIndexes(Connection &connection, const QStrin
     Statement listColumns(connection, dialect.listColumns);
     listColumns.bindAll({table.name, schema});
     const QStringList storedColumns = firstColumnOf(listColumns);
+    missing.removeIf(
+        [&](const DeclaredIndex &index) { return !holdsAll(storedColumns, index.fields); });
+    return missing;
+}
+
+QList<BrokenUniqueIndex> makeIndexes(Connection &connection, const QString &schema,
+                                     const TableDef &table, const QList<DeclaredIndex> &indexes)
+{
     QList<BrokenUniqueIndex> broken;
-    for (const DeclaredIndex &index : missing) {
-        if (!holdsAll(storedColumns, index.fields))
-            continue;
+    for (const DeclaredIndex &index : indexes) {
         if (index.unique) {
             const QList<QVariantList> repeated = repeatedValues(connection, schema, table, index);
             if (!repeated.isEmpty()) {
@@ -83,6 +88,12 @@ QList<BrokenUniqueIndex> makeMissingIndexes(Connection &connection, const QStrin
         connection.execute(index.sql);
     }
     return broken;
+}
+
+QList<BrokenUniqueIndex> makeMissingIndexes(Connection &connection, const QString &schema,
+                                            const TableDef &table)
+{
+    return makeIndexes(connection, schema, table, missingIndexes(connection, schema, table));
 }
 
 } // namespace velder

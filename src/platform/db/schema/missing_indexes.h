@@ -3,7 +3,7 @@
 // made without deleting a row.
 #pragma once
 
-#include "platform/db/schema/table_def.h"
+#include "platform/db/schema/schema_registry.h"
 
 #include <QList>
 #include <QString>
@@ -22,10 +22,17 @@ struct BrokenUniqueIndex {
     QList<QVariantList> repeated;
 };
 
-// Makes in `connection`'s schema `schema` each key and index of `table`'s
-// declaration that its stored table lacks and whose fields it holds; a unique
-// one that rows already break is left out and given back.  The table is
-// there.
+// The keys and indexes of `table`'s declaration that its stored table in
+// `connection`'s schema `schema` lacks and whose fields it holds.
+QList<DeclaredIndex> missingIndexes(Connection &connection, const QString &schema,
+                                    const TableDef &table);
+
+// Makes those indexes of `table`'s declaration; a unique one that rows
+// already break is left out and given back.
+QList<BrokenUniqueIndex> makeIndexes(Connection &connection, const QString &schema,
+                                     const TableDef &table, const QList<DeclaredIndex> &indexes);
+
+// The two in one: makes each missing index the rows allow.
 QList<BrokenUniqueIndex> makeMissingIndexes(Connection &connection, const QString &schema,
                                             const TableDef &table);
 

@@ -33,11 +33,13 @@ QList<LackingTable> lackingTables(Databases &databases, const QString &folder)
 {
     QList<LackingTable> lacking;
     const HeldDatabase held(databases, folder);
+    const QStringList tables = databases.tableNames(folder);
+    const QStringList indexes = storedIndexNames(databases.connection(), held.schema());
     for (const TableDef &table : databases.registry().tables(DatabaseKind::Payroll)) {
-        if (!databases.tableExists(folder, table.name))
+        if (!tables.contains(table.name, Qt::CaseInsensitive))
             continue;
         const QList<DeclaredIndex> missing =
-            missingIndexes(databases.connection(), held.schema(), table);
+            missingIndexes(databases.connection(), held.schema(), table, indexes);
         if (!missing.isEmpty())
             lacking.append({table, missing});
     }

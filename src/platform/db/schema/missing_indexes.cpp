@@ -52,13 +52,16 @@ QList<QVariantList> repeatedValues(Connection &connection, const QString &schema
 
 } // namespace
 
+QStringList storedIndexNames(Connection &connection, const QString &schema)
+{
+    Statement list(connection, connection.dialect().listSchemaIndexes.arg(quoteIdentifier(schema)));
+    return firstColumnOf(list);
+}
+
 QList<DeclaredIndex> missingIndexes(Connection &connection, const QString &schema,
-                                    const TableDef &table)
+                                    const TableDef &table, const QStringList &storedIndexes)
 {
     const SqlDialect &dialect = connection.dialect();
-    Statement listIndexes(connection, dialect.listIndexes.arg(quoteIdentifier(schema)));
-    listIndexes.bind(1, table.name);
-    const QStringList storedIndexes = firstColumnOf(listIndexes);
     QList<DeclaredIndex> missing = declaredIndexes(table, schema, dialect);
     missing.removeIf([&](const DeclaredIndex &index) {
         return storedIndexes.contains(index.storedName, Qt::CaseInsensitive);
@@ -93,7 +96,10 @@ QList<BrokenUniqueIndex> makeIndexes(Connection &connection, const QString &sche
 QList<BrokenUniqueIndex> makeMissingIndexes(Connection &connection, const QString &schema,
                                             const TableDef &table)
 {
-    return makeIndexes(connection, schema, table, missingIndexes(connection, schema, table));
+    Statement list(connection, connection.dialect().listIndexes.arg(quoteIdentifier(schema)));
+    list.bind(1, table.name);
+    return makeIndexes(connection, schema, table,
+                       missingIndexes(connection, schema, table, firstColumnOf(list)));
 }
 
 } // namespace velder

@@ -22,10 +22,15 @@ struct BrokenUniqueIndex {
     QList<QVariantList> repeated;
 };
 
+// The indexes the program made on every table of `connection`'s schema
+// `schema`, asked at once.
+QStringList storedIndexNames(Connection &connection, const QString &schema);
+
 // The keys and indexes of `table`'s declaration that its stored table in
-// `connection`'s schema `schema` lacks and whose fields it holds.
+// `connection`'s schema `schema` lacks (of `storedIndexes`, those made on
+// it or on every table of the schema) and whose fields it holds.
 QList<DeclaredIndex> missingIndexes(Connection &connection, const QString &schema,
-                                    const TableDef &table);
+                                    const TableDef &table, const QStringList &storedIndexes);
 
 // Makes those indexes of `table`'s declaration; a unique one that rows
 // already break is left out and given back.

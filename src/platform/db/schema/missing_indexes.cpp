@@ -84,7 +84,7 @@ QList<BrokenUniqueIndex> makeIndexes(Connection &connection, const QString &sche
         if (index.unique) {
             const QList<QVariantList> repeated = repeatedValues(connection, schema, table, index);
             if (!repeated.isEmpty()) {
-                broken.append({index.declaredName, index.fields, repeated});
+                broken.append({index.fields, repeated});
                 continue;
             }
         }

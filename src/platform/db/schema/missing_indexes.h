@@ -16,7 +16,6 @@ class Connection;
 
 // A unique key or index of the declaration that the stored rows break.
 struct BrokenUniqueIndex {
-    QString declaredName; // "primary" for the key
     QStringList fields;
     // The values more than one row holds, the first few of them.
     QList<QVariantList> repeated;

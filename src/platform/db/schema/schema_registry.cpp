@@ -120,7 +120,7 @@ QList<DeclaredIndex> declaredIndexes(const TableDef &table, const QString &schem
                 : QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                       .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index, qualified,
                            columns);
-        indexes.append({name, table.name + u'$' + name, fields, unique,
+        indexes.append({table.name + u'$' + name, fields, unique,
                         indexColumns(table, fields, caseInsensitive, {}, dialect), sql});
     };
     if (!table.primaryKey.isEmpty())

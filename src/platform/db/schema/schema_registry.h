@@ -46,8 +46,7 @@ private:
 
 // A key or index a table's declaration names.
 struct DeclaredIndex {
-    QString declaredName; // "primary" for the key
-    QString storedName;   // "<table>$<declared name>"
+    QString storedName; // "<table>$<name>", "<table>$primary" for the key
     QStringList fields;
     bool unique = false;
     // Its columns as it compares them (without their order), for SQL text.

@@ -154,6 +154,65 @@ TEST_F(ServerCopyTest, APayrollRestoredOntoTheServerAndBackKeepsEveryRow)
     }
 }
 
+// Loaded onto the server, a table takes the key and indexes of its
+// declaration: one that had lost them and holds a repeated key (a backup of
+// a payroll that lost them) every row and every index its rows allow, one
+// of an earlier shape (a backup of an earlier build) every one.
+TEST_F(ServerCopyTest, ALoadedTableTakesItsDeclaredIndexesAndKeepsEveryRow)
+{
+    if (!TestDatabases::privateServer())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+    Databases sqlite(local.path(), registry, Durability::Off);
+    fill(sqlite);
+    QTemporaryDir office;
+    TestDatabases server(office.path(), registry);
+    const QString workers = QStringLiteral("Werker");
+    const struct {
+        const char *source;
+        QStringList sql;
+        QStringList indexes;
+        int rows;
+    } cases[] = {
+        {"without its indexes, a number twice",
+         {"DROP INDEX {db}.\"Werker$primary\"", "DROP INDEX {db}.\"Werker$Alfabeties\"",
+          "INSERT INTO {db}.Werker (Nommer, Naam) VALUES (7, 'Tweede')"},
+         {"werker$alfabeties"},
+         4},
+        {"of an earlier shape",
+         {"DELETE FROM {db}.Werker WHERE Naam = 'Tweede'",
+          "ALTER TABLE {db}.Werker DROP COLUMN Nota"},
+         {"werker$alfabeties", "werker$primary"},
+         3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        for (const QString &sql : c.sql) {
+            Query change(sqlite);
+            change.setDatabaseFolder(payroll());
+            change.setSql(sql);
+            change.execute();
+        }
+        const QString backup = files.filePath(QString::fromLatin1(c.source) + ".db");
+        sqlite.snapshot(payroll(), backup);
+
+        server->load(office.path(), backup);
+
+        QStringList indexes;
+        for (const QString &name : server->indexNames(office.path(), workers))
+            indexes.append(name.toLower());
+        EXPECT_EQ(indexes, c.indexes);
+        Query count(*server);
+        count.setDatabaseFolder(office.path());
+        count.setSql(QStringLiteral("SELECT count(*) AS n FROM {db}.Werker"));
+        count.open();
+        EXPECT_EQ(count.value(QStringLiteral("n")).toInt(), c.rows);
+    }
+    Query repeat(*server);
+    repeat.setDatabaseFolder(office.path());
+    repeat.setSql(QStringLiteral("INSERT INTO {db}.Werker (Nommer) VALUES (7)"));
+    EXPECT_THROW(repeat.execute(), Error) << "a number held already";
+}
+
 TEST_F(ServerCopyTest, AFolderFirstReachedOnTheServerMovesItsFileThere)
 {
     if (!TestDatabases::privateServer())

@@ -7,6 +7,7 @@
 #include "payrolls/backup/auto_backup.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/payroll_table_names.h"
+#include "payrolls/upgrade/missing_keys.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
@@ -97,6 +98,7 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
         return false;
     }
 
+    makeMissingKeys(session, folder, name);
     trimCompanyRecord(session.databases, folder);
     mendCurrentPeriod(session.databases, folder);
     windows.payrollOpened(name, companyName(session.databases, folder));

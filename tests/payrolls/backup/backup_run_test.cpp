@@ -3,13 +3,17 @@
 // places the wizard offers.
 #include "payrolls/backup/backup_places.h"
 #include "payrolls/backup/backup_run.h"
+#include "payrolls/backup/payroll_archive.h"
 #include "payrolls/backup/restore_replace.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/upgrade/format_version.h"
 #include "payrolls/upgrade/upgrade_steps.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
+#include "platform/db/table/table.h"
+#include "platform/error.h"
 #include "platform/zip/zip_archive.h"
+#include "support/declared_indexes.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -211,6 +216,62 @@ TEST_F(BackupRunTest, ARestoredArchiveOfAnEarlierBuildTakesThePresentFormat)
                         .contains(QStringLiteral("Weekure"), Qt::CaseInsensitive));
         EXPECT_EQ(stepsHad(databases, payroll, formatSteps()), int(formatSteps().size()));
         EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+    }
+}
+
+// An archive the previous build wrote, its pay sheets without the mark of
+// line 1 in days, restored by the wizard: every table has every key and
+// index its declaration names, so a second pay sheet for one number is
+// refused; also where the archive's payroll had lost them.
+TEST_F(BackupRunTest, ARestoredArchiveOfTheLastBuildKeepsEveryDeclaredKey)
+{
+    fixture.addStandardPaySheetRows();
+    // the previous build's installation, on SQLite files
+    QTemporaryDir office;
+    const QString program = QDir(office.path()).filePath(QStringLiteral("program"));
+    const PayrollPlace earlier{QDir(office.path()).filePath(QStringLiteral("data")),
+                               PayrollFixture::PayrollName};
+    ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(earlier.folder()));
+    fixture.databases->snapshot(fixture.programFolder, Databases::databasePath(program));
+    fixture.databases->snapshot(fixture.payrollFolder, Databases::databasePath(earlier.folder()));
+    Databases previous(program, fixture.databases->registry(), Durability::Off);
+    const auto execute = [&](const char *sql) {
+        Query statement(previous);
+        statement.setDatabaseFolder(earlier.folder());
+        statement.setSql(QString::fromLatin1(sql));
+        statement.execute();
+    };
+    execute("ALTER TABLE {db}.BSTAAT DROP COLUMN Hoev1Dae");
+    recordFormat(previous, earlier.folder(), QStringLiteral("2026q"));
+    const struct {
+        const char *archive;
+        QStringList sql;
+    } cases[] = {
+        {"as that build wrote it", {}},
+        {"of a payroll that had lost its keys",
+         {"DROP INDEX {db}.\"BSTAAT$primary\"", "DROP INDEX {db}.\"BSTAAT$Numeries\"",
+          "DROP INDEX {db}.\"BSTAAT$Alfabeties\""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive);
+        for (const QString &sql : c.sql)
+            execute(sql.toLatin1().constData());
+        writePayrollArchive(previous, earlier, drive.filePath(QStringLiteral("Toetsplaas.ZIP")));
+        const qsizetype before = fixture.prompt.texts().size();
+
+        fixture.prompt.queueAnswer(Answer::Yes);
+        restoreArchives(*fixture.session, {QStringLiteral("Toetsplaas.ZIP")}, drive.path());
+
+        EXPECT_EQ(fixture.prompt.texts().mid(before + 1),
+                  QStringList{QStringLiteral("Restore completed")});
+        const QStringList missing =
+            declaredIndexesMissing(*fixture.databases, fixture.payrollFolder);
+        EXPECT_EQ(missing.join(u' ').toStdString(), "");
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        EXPECT_EQ(paySheet->recordCount(), 3);
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(1);
+        EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
     }
 }
 

@@ -1,14 +1,20 @@
 // The order of opening a payroll as the windows see it: the birthdays of the
 // period come after an accepted login, and never after a refused one; a
-// folder that cannot be held is said once.
+// folder that cannot be held is said once; keys a payroll lost come back.
 #include "payrolls/open/open_payroll.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
+#include "platform/db/table/table.h"
 #include "platform/db/transactions/payroll_file_locks.h"
+#include "platform/db/transactions/payroll_hold.h"
+#include "platform/error.h"
+#include "support/declared_indexes.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velder {
 namespace {
@@ -85,6 +91,90 @@ TEST(OpenPayrollStepsTest, AFolderThatCannotBeHeldIsSaidOnceWhenThePayrollOpens)
                                              "must not work on this payroll at once.")
                                              .arg(folderKey(fixture.payrollFolder))});
     }
+}
+
+class OpenPayrollKeysTest : public ::testing::Test {
+protected:
+    void execute(const char *sql)
+    {
+        Query statement(*fixture.databases);
+        statement.setDatabaseFolder(fixture.payrollFolder);
+        statement.setSql(QString::fromLatin1(sql));
+        statement.execute();
+    }
+
+    void open()
+    {
+        const QString startDirectory = QDir::currentPath();
+        RecordedOpening windows(true);
+        EXPECT_TRUE(
+            openPayroll(*fixture.session, *fixture.data, PayrollFixture::PayrollName, windows));
+        QDir::setCurrent(startDirectory);
+    }
+
+    std::string missing()
+    {
+        return declaredIndexesMissing(*fixture.databases, fixture.payrollFolder)
+            .join(u' ')
+            .toStdString();
+    }
+
+    QStringList said() { return fixture.prompt.texts().filter(QStringLiteral("Stelsel")); }
+
+    PayrollFixture fixture;
+};
+
+// A payroll whose tables lost their keys and indexes gets them back when it
+// is next opened; where two pay sheets already hold one number, the opening
+// deletes neither, makes every index but the two unique on the number and
+// says so, then makes those once only one is left.
+TEST_F(OpenPayrollKeysTest, APayrollThatLostItsKeysGetsThemBackAtItsOpening)
+{
+    fixture.addStandardPaySheetRows();
+    for (const char *sql :
+         {"DROP INDEX {db}.\"BSTAAT$primary\"", "DROP INDEX {db}.\"BSTAAT$Numeries\"",
+          "DROP INDEX {db}.\"BSTAAT$Alfabeties\"", "DROP INDEX {db}.\"AANSTEL$primary\"",
+          "INSERT INTO {db}.BSTAAT (Nommer, Naam) VALUES (1, 'Adams J weer')"})
+        execute(sql);
+
+    open();
+    EXPECT_EQ(missing(), "bstaat$primary bstaat$numeries");
+    EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 4);
+    EXPECT_EQ(said(),
+              QStringList{QStringLiteral(
+                  "Stelsel Toetsplaas: meer as een ry van tabel BSTAAT hou Employee 1, dus kan "
+                  "die tabel se sleutel op Nommer nie gemaak word nie en weier dit nie nog so 'n "
+                  "ry nie. Geen ry is geskrap nie. Skrap of hernommer die rye wat nie daar hoort "
+                  "nie; die sleutel word gemaak wanneer die stelsel weer oopgemaak word.")});
+
+    execute("DELETE FROM {db}.BSTAAT WHERE Naam = 'Adams J weer'");
+    open();
+    EXPECT_EQ(missing(), "");
+    EXPECT_EQ(said().size(), 1) << "said no more";
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->append();
+    paySheet->field("Nommer").setInteger(1);
+    EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
+}
+
+// While another computer's update holds the payroll, the opening makes
+// nothing and says so; the next one makes what is missing.
+TEST_F(OpenPayrollKeysTest, AnotherComputersUpdateLeavesTheKeysForTheNextOpening)
+{
+    execute("DROP INDEX {db}.\"BSTAAT$Alfabeties\"");
+    {
+        const auto otherComputer = fixture.openDatabases();
+        const PayrollHold posting(*otherComputer, fixture.payrollFolder, HeldFor::Posting);
+        open();
+        EXPECT_EQ(missing(), "bstaat$alfabeties");
+        EXPECT_EQ(said(), QStringList{QStringLiteral(
+                              "Stelsel Toetsplaas: die sleutels en indekse wat sy tabelle kort, "
+                              "kon nie gemaak word nie: The payroll is in use by another program; "
+                              "nothing was saved. Try again.\nHulle word gemaak wanneer die "
+                              "stelsel weer oopgemaak word.")});
+    }
+    open();
+    EXPECT_EQ(missing(), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/db/auto_numbers.h"
 #include "platform/db/connection/sqlite.h"
+#include "platform/db/schema/missing_indexes.h"
 #include "platform/db/schema/schema_registry.h"
 
 namespace velder {
@@ -70,7 +71,7 @@ std::optional<TableDef> declaredAsStored(const SchemaRegistry &registry, const Q
     return def;
 }
 
-// Makes the table in the target; returns its name there.
+// Makes the table in the target, without its indexes; returns its name there.
 QString createTable(Connection &to, const QString &schema, const QString &table,
                     const QList<Column> &columns, const SchemaRegistry &registry)
 {
@@ -81,7 +82,9 @@ QString createTable(Connection &to, const QString &schema, const QString &table,
         to.execute(AutoNumbers::createMarksTable(dialect, qualified));
         return AutoNumbers::MarksTable;
     }
-    if (const auto def = declaredAsStored(registry, table, columns)) {
+    if (auto def = declaredAsStored(registry, table, columns)) {
+        def->primaryKey.clear();
+        def->indexes.clear();
         for (const QString &sql : createStatements(*def, schema, dialect))
             to.execute(sql);
         return def->name;
@@ -127,6 +130,17 @@ void continueRowIds(Connection &to, const QString &schema, const QString &table)
     next.step();
 }
 
+// The declaration's key and indexes, made once the rows are in: a table of
+// an earlier shape takes those whose fields it holds, as the upgrade then
+// finds them.  A unique one that copied rows break is left out for the
+// payroll's opening, which tells the clerk; the copy loses no row.
+void makeDeclaredIndexes(Connection &to, const QString &schema, const QString &table,
+                         const SchemaRegistry &registry)
+{
+    if (const auto def = declared(registry, table))
+        makeMissingIndexes(to, schema, *def);
+}
+
 void dropTable(Connection &connection, const QString &schema, const QString &table)
 {
     connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
@@ -151,6 +165,7 @@ void copyDatabase(Connection &from, const QString &fromSchema, Connection &to,
         copyRows(from, quoteIdentifier(fromSchema) + u'.' + quoteIdentifier(table), to,
                  quoteIdentifier(toSchema) + u'.' + quoteIdentifier(name), columns);
         continueRowIds(to, toSchema, name);
+        makeDeclaredIndexes(to, toSchema, name, registry);
     }
 }
 

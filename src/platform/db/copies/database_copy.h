@@ -2,9 +2,12 @@
 // backends: how a payroll moves from an SQLite file onto a server and back
 // (a backup of a server payroll is an SQLite file like a local one's).
 //
-// A table the registry declares with the same fields is made as declared,
-// indexes and all; any other takes the source's columns as they are.  Rows
-// keep their row ids, so that views list them in the same order.
+// A table the registry declares with the same fields is made as declared;
+// any other takes the source's columns as they are.  Either way a declared
+// table gets, once its rows are in, every key and index its declaration
+// names whose fields it holds, but a unique one that its rows break (left for
+// the payroll's opening to tell).  Rows keep their row ids, so that views
+// list them in the same order.
 #pragma once
 
 #include <QString>

@@ -103,6 +103,33 @@ QStringList createStatements(const TableDef &table, const QString &schema)
     return createStatements(table, schema, sqliteDialect());
 }
 
+QList<DeclaredIndex> declaredIndexes(const TableDef &table, const QString &schema,
+                                     const SqlDialect &dialect)
+{
+    const QString qualified = quoteIdentifier(schema) + u'.' + quoteIdentifier(table.name);
+    QList<DeclaredIndex> indexes;
+    const auto add = [&](const QString &name, const QStringList &fields, bool unique,
+                         bool caseInsensitive, const QList<bool> &descending) {
+        const QString index = quoteIdentifier(table.name + u'$' + name);
+        const QString columns = indexColumns(table, fields, caseInsensitive, descending, dialect);
+        const QString sql =
+            dialect.indexInSchema
+                ? QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
+                      .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(schema),
+                           index, quoteIdentifier(table.name), columns)
+                : QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                      .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index, qualified,
+                           columns);
+        indexes.append({table.name + u'$' + name, fields, unique,
+                        indexColumns(table, fields, caseInsensitive, {}, dialect), sql});
+    };
+    if (!table.primaryKey.isEmpty())
+        add(QStringLiteral("primary"), table.primaryKey, true, false, {});
+    for (const IndexDef &index : table.indexes)
+        add(index.name, index.fields, index.unique, index.caseInsensitive, index.descending);
+    return indexes;
+}
+
 QStringList createStatements(const TableDef &table, const QString &schema,
                              const SqlDialect &dialect)
 {
@@ -115,25 +142,8 @@ QStringList createStatements(const TableDef &table, const QString &schema,
     QStringList statements;
     statements.append(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                           .arg(qualified, columns.join(QStringLiteral(", "))));
-    const auto indexStatement = [&](const QString &name, bool unique, const QString &columnList) {
-        const QString index = quoteIdentifier(table.name + u'$' + name);
-        return dialect.indexInSchema
-                   ? QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
-                         .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
-                              quoteIdentifier(schema), index, quoteIdentifier(table.name),
-                              columnList)
-                   : QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index, qualified,
-                              columnList);
-    };
-    if (!table.primaryKey.isEmpty())
-        statements.append(
-            indexStatement(QStringLiteral("primary"), true,
-                           indexColumns(table, table.primaryKey, false, {}, dialect)));
-    for (const IndexDef &index : table.indexes)
-        statements.append(indexStatement(
-            index.name, index.unique,
-            indexColumns(table, index.fields, index.caseInsensitive, index.descending, dialect)));
+    for (const DeclaredIndex &index : declaredIndexes(table, schema, dialect))
+        statements.append(index.sql);
     return statements;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/db/schema/table_fields.h"
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +44,19 @@ private:
         fields_; // by place in tables_, made when asked
 };
 
+// A key or index a table's declaration names.
+struct DeclaredIndex {
+    QString storedName; // "<table>$<name>", "<table>$primary" for the key
+    QStringList fields;
+    bool unique = false;
+    // Its columns as it compares them (without their order), for SQL text.
+    QString comparedColumns;
+    QString sql; // makes it in the given schema when missing
+};
+
+// The key, then the indexes, of a table in a backend's SQL.
+QList<DeclaredIndex> declaredIndexes(const TableDef &table, const QString &schema,
+                                     const SqlDialect &dialect);
 // SQL that creates a table and its indexes in the given schema when missing.
 QStringList createStatements(const TableDef &table, const QString &schema);
 // The same in a backend's SQL.

@@ -17,6 +17,8 @@
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
 
+#include <cmath>
+
 namespace velder {
 
 namespace {
@@ -130,6 +132,20 @@ double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
                : link.sickDay.dayOf(link.pays.employeeOf(number));
 }
 
+// Line 1's quantity once the sick days of `row` move out of it.  The hours
+// they take are a product of binary fractions (3 days of 8.8 hours come to a
+// shade over 26.4), so what is left within such a shade of nothing is
+// nothing.
+double lineOneLeft(Table &row, const SickLeaveLink &link)
+{
+    constexpr double Shade = 1e-9; // of line 1's quantity
+    const double lineOne = row.field(QStringLiteral("Hoev1")).asFloat();
+    const double left =
+        lineOne - lineOnePerSickDay(row.field(QStringLiteral("Nommer")).asInteger(), link) *
+                      row.field(QStringLiteral("SV")).asFloat();
+    return std::abs(left) <= Shade * std::abs(lineOne) ? 0 : left;
+}
+
 // Refuses, naming them, the filtered paid rows whose line 1 holds less than
 // their sick days would move out of it, which would leave it below nothing.
 void requireSickDaysWithinLineOne(Table &paySheet, const SickLeaveLink &link)
@@ -138,15 +154,12 @@ void requireSickDaysWithinLineOne(Table &paySheet, const SickLeaveLink &link)
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (paySheet.field(Paid).asString() != Paid || !movesSickDays(paySheet, link))
             continue;
-        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        const double lineOne = paySheet.field(QStringLiteral("Hoev1")).asFloat();
-        const double sickDays = paySheet.field(QStringLiteral("SV")).asFloat();
-        if (lineOne - lineOnePerSickDay(number, link) * sickDays < 0)
+        if (lineOneLeft(paySheet, link) < 0)
             rows.append(QStringLiteral("%1 %2: line 1 %3, %4 sick day(s)")
-                            .arg(number)
+                            .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
                             .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
-                            .arg(lineOne)
-                            .arg(sickDays));
+                            .arg(paySheet.field(QStringLiteral("Hoev1")).asFloat())
+                            .arg(paySheet.field(QStringLiteral("SV")).asFloat()));
     }
     paySheet.first();
     if (!rows.isEmpty())
@@ -181,8 +194,7 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
                                         : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
     // Days marked stay days: they move out in days.
-    setLineOneQuantity(row, row.field(lines.Hoev[0]).asFloat() - lineOneUnits * sickDays,
-                       lineOneHoldsDays(row));
+    setLineOneQuantity(row, lineOneLeft(row, link), lineOneHoldsDays(row));
 }
 
 } // namespace

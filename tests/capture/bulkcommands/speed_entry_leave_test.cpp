@@ -330,24 +330,28 @@ TEST(SpeedLeave, RefusalsWriteNothing)
 // Sick days move out of line 1 only as far as it holds them: 1 sick day of
 // 9 hours out of 8 hours, or a day out of half a day, would leave line 1
 // below nothing and is refused by name before any question, nothing written;
-// a line 1 holding exactly the sick day is left at nothing.
+// a line 1 holding exactly the sick days is left at nothing, also where the
+// hours of 3 days of 8.8 differ from 26.4 in the last binary place.
 TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
 {
     const struct {
         const char *paidPer;
+        const char *day;
         const char *lineOne;
+        const char *sickDays;
         const char *refused; // nullptr: posted
     } cases[] = {
-        {"Hour", "8", "1 Adams J: line 1 8, 1 sick day(s)"},
-        {"Day", "0.5", "1 Adams J: line 1 0.5, 1 sick day(s)"},
-        {"Hour", "9", nullptr},
+        {"Hour", "9", "8", "1", "1 Adams J: line 1 8, 1 sick day(s)"},
+        {"Day", "9", "0.5", "1", "1 Adams J: line 1 0.5, 1 sick day(s)"},
+        {"Hour", "9", "9", "1", nullptr},
+        {"Hour", "8.8", "26.4", "3", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + " " + c.lineOne);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, true, "9");
-        writePayrollDay(payroll, c.paidPer, "9");
-        payroll.store(1, {{"Tarief1", "30"}, {"Hoev1", c.lineOne}, {"SV", "1"}});
+        writePayrollDay(payroll, c.paidPer, c.day);
+        payroll.store(1, {{"Tarief1", "30"}, {"Hoev1", c.lineOne}, {"SV", c.sickDays}});
         payroll.store(2, {{"Tarief1", "30"}, {"Hoev1", "180"}, {"SV", "1"}});
         if (!c.refused) {
             payroll.prompt.queueAnswer(Answer::Yes);
@@ -369,7 +373,7 @@ TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
         EXPECT_TRUE(payroll.prompt.texts().isEmpty());
         EXPECT_EQ(leaveRows(payroll), "");
         EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{c.lineOne, "180", "", "", ""}));
-        EXPECT_EQ(payroll.stored("SV"), (QList<QString>{"1", "1", "", "", ""}));
+        EXPECT_EQ(payroll.stored("SV"), (QList<QString>{c.sickDays, "1", "", "", ""}));
     }
 }
 

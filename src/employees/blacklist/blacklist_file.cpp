@@ -122,8 +122,8 @@ void appendLine(Table &list, const QStringList &values)
     }
 }
 
-// Checks every line, then appends those not listed yet; returns the
-// warnings of the lines skipped.
+// Checks every line, then appends those whose ID is not listed yet (a line
+// of blanks holds none); returns the warnings of the lines skipped.
 QStringList importListLines(Table &list, const QString &file, const QList<ListLine> &lines)
 {
     for (const ListLine &line : lines)
@@ -138,7 +138,7 @@ QStringList importListLines(Table &list, const QString &file, const QList<ListLi
                                .arg(ValuesPerLine));
             continue;
         }
-        if (values.first().isEmpty() || list.findKey({values.first()}))
+        if (values.first().trimmed().isEmpty() || list.findKey({values.first()}))
             continue;
         appendLine(list, values);
     }

@@ -368,6 +368,11 @@ TEST_F(BlacklistFormTest, AFileWrittenElsewhereImportsEveryLineAsItStands)
          "Piet\",\"\",\"\",\"\",\"\",\"Rede\",\"\",\"\",\"\",\"\","
          "\"\",\"\",\"\"\r\n",
          {"7501015009010|Smit|Jan, Piet|Rede|||||||||||"}},
+        {"lines holding nothing but blanks",
+         "6001015009087,Smit,,,,,,,,,,,,,2024/03/01\r\n \t\r\n\r\n"
+         "6101015009087,Botha,,,,,,,,,,,,,2024/03/02\r\n  \r\n",
+         {"6001015009087|Smit|||||||2024-03-01||||||",
+          "6101015009087|Botha|||||||2024-03-02||||||"}},
         {"UTF-8 with its byte order mark",
          "\xEF\xBB\xBF"
          "6001015009087,Zo\xC3\xAB,,,,,,,,,,,,,2024/03/01\r\n",

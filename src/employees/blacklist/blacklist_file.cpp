@@ -153,9 +153,8 @@ QList<ListLine> listLines(const QString &path)
 {
     QList<ListLine> lines;
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        const QList<QStringList> records = readCommaFile(path);
-        for (qsizetype at = 0; at < records.size(); ++at)
-            lines.append({int(at) + 1, records[at]});
+        for (const CommaRecord &record : readCommaFileRecords(path))
+            lines.append({record.line, record.fields});
         return lines;
     }
     const ExchangeText text = readExchangeRecords(path, ListLayout);

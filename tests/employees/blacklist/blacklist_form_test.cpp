@@ -478,6 +478,10 @@ TEST_F(BlacklistFormTest, AnImportMeetingALineItCannotReadImportsNothing)
              "...' is longer than its 30 characters"},
         {"Afkeur.csv", "6101015009087,Bester,Piet,,,,,Rede,,,,,,,geen\r\n",
          "Line 2 of Afkeur.csv, DatumGelys: 'geen' is not a valid date"},
+        {"Afkeur.csv",
+         "6101015009087,Bester,Piet,,,,,\"Rede\r\nweer\",,,,,,,2024/03/01\r\n"
+         "6201015009087,Cloete,Jan,,,,,Rede,,,,,,,geen\r\n",
+         "Line 4 of Afkeur.csv, DatumGelys: 'geen' is not a valid date"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.said.toStdString());

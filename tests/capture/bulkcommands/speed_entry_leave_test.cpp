@@ -52,6 +52,17 @@ void writePayrollDay(SpeedEntryPayroll &payroll, const char *paidPer, const char
                       QString::fromLatin1(ordinaryDay));
 }
 
+// The posting's refusal; empty where it posted.
+QString refusalOf(SpeedEntryPayroll &payroll, const SpeedLeavePosting &posting)
+{
+    try {
+        postSpeedLeave(payroll.data, posting, nullptr);
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
 SpeedLeavePosting linkedTo6(bool add)
 {
     SpeedLeavePosting posting;
@@ -188,18 +199,20 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
 // The linked line pays the sick days: a road's words on it for what it paid
 // before ("Saturday", the carry's "DagX2") give way to its account's name
 // where the sick days replace its quantity or it held none; added to a
-// quantity still there, they stay with it; the clerk's own words stay.
+// quantity those words still describe, which the line would then pay at the
+// sick days' rate and be judged by, they are refused by name before any
+// question, nothing written; the clerk's own words stay.
 TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
 {
     const struct {
         bool add;
         const char *quantity; // Hoev6 before
         const char *description;
-        const char *after;
+        const char *after; // nullptr: refused
     } cases[] = {
         {false, "2", "DagX2", "Allowance"},          {false, "0", "Saturday", "Allowance"},
-        {true, "0", "Normal Overtime", "Allowance"}, {true, "2", "Saturday", "Saturday"},
-        {false, "1", "Sick pay", "Sick pay"},
+        {true, "0", "Normal Overtime", "Allowance"}, {true, "2", "Saturday", nullptr},
+        {false, "1", "Sick pay", "Sick pay"},        {true, "1", "Sick pay", "Sick pay"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
@@ -211,6 +224,17 @@ TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
                           {"Hoev6", c.quantity},
                           {"Beskr6", c.description},
                           {"SV", "1"}});
+        if (!c.after) {
+            EXPECT_EQ(refusalOf(payroll, linkedTo6(c.add)),
+                      "The sick days would be added to a line that pays something else: 1 "
+                      "Adams J: line 6 Saturday, 2. Replace the old values of the link "
+                      "account, or link another account, and post again. Nothing was "
+                      "written.");
+            EXPECT_TRUE(payroll.prompt.texts().isEmpty());
+            EXPECT_EQ(payroll.stored("Hoev6")[0], "2");
+            EXPECT_EQ(payroll.stored("SV")[0], "1");
+            continue;
+        }
         payroll.prompt.queueAnswer(Answer::Yes);
         ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(c.add), nullptr));
         EXPECT_EQ(payroll.stored("Beskr6")[0], c.after);
@@ -359,17 +383,12 @@ TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
             EXPECT_EQ(payroll.stored("Hoev1")[0], "0");
             continue;
         }
-        try {
-            postSpeedLeave(payroll.data, linkedTo6(false), nullptr);
-            ADD_FAILURE() << "not refused";
-        } catch (const Error &error) {
-            EXPECT_EQ(error.message(),
-                      QStringLiteral("The sick days would take line 1 below nothing, as it does "
-                                     "not hold them: %1. Put the days or hours of the period, "
-                                     "sick days with them, on line 1 first, or untick \"Auto Sick "
-                                     "Leave Ajust\", and post again. Nothing was written.")
-                          .arg(QLatin1String(c.refused)));
-        }
+        EXPECT_EQ(refusalOf(payroll, linkedTo6(false)),
+                  QStringLiteral("The sick days would take line 1 below nothing, as it does "
+                                 "not hold them: %1. Put the days or hours of the period, "
+                                 "sick days with them, on line 1 first, or untick \"Auto Sick "
+                                 "Leave Ajust\", and post again. Nothing was written.")
+                      .arg(QLatin1String(c.refused)));
         EXPECT_TRUE(payroll.prompt.texts().isEmpty());
         EXPECT_EQ(leaveRows(payroll), "");
         EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{c.lineOne, "180", "", "", ""}));

@@ -6,6 +6,7 @@
 #include "employees/group/exchange_fields.h"
 #include "platform/db/table/field.h"
 #include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/launcher/document_opener.h"
@@ -230,7 +231,9 @@ void importBlacklist(Session &session)
     const auto list = openBlacklist(session);
     QStringList skipped;
     try {
+        Transaction transaction(session.databases);
         skipped = importListLines(*list, QFileInfo(*path).fileName(), lines);
+        transaction.commit();
     } catch (const Error &error) {
         prompt.error(error.message());
         return;

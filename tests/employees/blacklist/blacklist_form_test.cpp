@@ -8,6 +8,7 @@
 #include "support/file_size_limit.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
+#include "support/refused_inserts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -497,6 +498,17 @@ TEST_F(BlacklistFormTest, AnImportMeetingALineItCannotReadImportsNothing)
     importBlacklist(session);
     EXPECT_EQ(fixture.prompt.texts().mid(fixture.prompt.texts().size() - 2),
               QStringList({"File I/O error.", "Invoer voltooi"}));
+    EXPECT_TRUE(rows().isEmpty());
+
+    // A row the list refuses part-way, as a full disk would: the rows before
+    // it go too.
+    refuseInserts(*fixture.databases, fixture.programFolder, QStringLiteral("Blacklist"),
+                  QStringLiteral("WHEN NEW.IDNommer = '6201015009087'"));
+    writeBytes(programFile("Vol.lys"),
+               sound + "6201015009087,Cloete,Jan,,,,,Rede,,,,,,,2024/03/01\r\n");
+    fixture.prompt.queueFile(programFile("Vol.lys"));
+    importBlacklist(session);
+    EXPECT_TRUE(fixture.prompt.texts().last().contains("the disk is full"));
     EXPECT_TRUE(rows().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "capture/bulkcommands/speed_entry_leave.h"
 
 #include "capture/speedentry/speed_entry_walk.h"
+#include "core/minimums/act_lines.h"
 #include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
@@ -16,6 +17,10 @@
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace velder {
 
@@ -130,31 +135,85 @@ double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
                : link.sickDay.dayOf(link.pays.employeeOf(number));
 }
 
-// Refuses, naming them, the filtered paid rows whose line 1 holds less than
-// their sick days would move out of it, which would leave it below nothing.
-void requireSickDaysWithinLineOne(Table &paySheet, const SickLeaveLink &link)
+// Line 1's quantity once the sick days of `row` move out of it.  The hours
+// they take are a product of binary fractions (3 days of 8.8 hours come to a
+// shade over 26.4), so what is left within such a shade of nothing is
+// nothing.
+double lineOneLeft(Table &row, const SickLeaveLink &link)
+{
+    constexpr double Shade = 1e-9; // of line 1's quantity
+    const double lineOne = row.field(QStringLiteral("Hoev1")).asFloat();
+    const double left =
+        lineOne - lineOnePerSickDay(row.field(QStringLiteral("Nommer")).asInteger(), link) *
+                      row.field(QStringLiteral("SV")).asFloat();
+    return std::abs(left) <= Shade * std::abs(lineOne) ? 0 : left;
+}
+
+// Raises Error with `message` ("%1": the rows) naming the filtered paid
+// rows whose sick days move where `fault` says why one cannot, each as
+// "1 Adams J: " and the fault.
+void refuseSickDayRows(Table &paySheet, const SickLeaveLink &link,
+                       const std::function<std::optional<QString>(Table &row)> &fault,
+                       const QString &message)
 {
     QStringList rows;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (paySheet.field(Paid).asString() != Paid || !movesSickDays(paySheet, link))
             continue;
-        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        const double lineOne = paySheet.field(QStringLiteral("Hoev1")).asFloat();
-        const double sickDays = paySheet.field(QStringLiteral("SV")).asFloat();
-        if (lineOne - lineOnePerSickDay(number, link) * sickDays < 0)
-            rows.append(QStringLiteral("%1 %2: line 1 %3, %4 sick day(s)")
-                            .arg(number)
-                            .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed())
-                            .arg(lineOne)
-                            .arg(sickDays));
+        if (const std::optional<QString> why = fault(paySheet))
+            rows.append(
+                QStringLiteral("%1 %2: %3")
+                    .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
+                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(), *why));
     }
     paySheet.first();
     if (!rows.isEmpty())
-        throw Error(QStringLiteral("The sick days would take line 1 below nothing, as it does "
-                                   "not hold them: %1. Put the days or hours of the period, sick "
-                                   "days with them, on line 1 first, or untick \"Auto Sick Leave "
-                                   "Ajust\", and post again. Nothing was written.")
-                        .arg(rows.join(QStringLiteral("; "))));
+        throw Error(message.arg(rows.join(QStringLiteral("; "))));
+}
+
+// Refuses, naming them, the rows whose line 1 holds less than their sick
+// days would move out of it, which would leave it below nothing.
+void requireSickDaysWithinLineOne(Table &paySheet, const SickLeaveLink &link)
+{
+    refuseSickDayRows(
+        paySheet, link,
+        [&link](Table &row) -> std::optional<QString> {
+            if (lineOneLeft(row, link) >= 0)
+                return std::nullopt;
+            return QStringLiteral("line 1 %1, %2 sick day(s)")
+                .arg(row.field(QStringLiteral("Hoev1")).asFloat())
+                .arg(row.field(QStringLiteral("SV")).asFloat());
+        },
+        QStringLiteral("The sick days would take line 1 below nothing, as it does not hold them: "
+                       "%1. Put the days or hours of the period, sick days with them, on line 1 "
+                       "first, or untick \"Auto Sick Leave Ajust\", and post again. Nothing was "
+                       "written."));
+}
+
+// Refuses, naming them, the rows where the sick days would be added to a
+// quantity of the linked line that a road described as other pay (the
+// special post's "Saturday", the carry's "DagX2"): the line would pay both at
+// the sick days' rate, yet be judged as that pay.
+void requireLinkedLineFreeOfOtherPay(Table &paySheet, const SickLeaveLink &link)
+{
+    if (link.replace)
+        return;
+    const PaySheetLineFields &lines = paySheetLineFields();
+    refuseSickDayRows(
+        paySheet, link,
+        [&](Table &row) -> std::optional<QString> {
+            const double quantity = row.field(lines.Hoev[link.line]).asFloat();
+            const QString description = row.field(lines.descriptions[link.line]).asString();
+            if (quantity == 0 || !isRoadsLineDescription(description))
+                return std::nullopt;
+            return QStringLiteral("line %1 %2, %3")
+                .arg(link.line + 1)
+                .arg(description.trimmed())
+                .arg(quantity);
+        },
+        QStringLiteral("The sick days would be added to a line that pays something else: %1. "
+                       "Replace the old values of the link account, or link another account, "
+                       "and post again. Nothing was written."));
 }
 
 // The sick days of a row whose line 1 is paid by the day or the hour move
@@ -181,8 +240,7 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
                                         : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
     // Days marked stay days: they move out in days.
-    setLineOneQuantity(row, row.field(lines.Hoev[0]).asFloat() - lineOneUnits * sickDays,
-                       lineOneHoldsDays(row));
+    setLineOneQuantity(row, lineOneLeft(row, link), lineOneHoldsDays(row));
 }
 
 } // namespace
@@ -200,8 +258,10 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
 {
     Session &session = data.session();
     const std::optional<SickLeaveLink> link = sickLeaveLink(data, posting);
-    if (link)
+    if (link) {
         requireSickDaysWithinLineOne(data.paySheet, *link);
+        requireLinkedLineFreeOfOtherPay(data.paySheet, *link);
+    }
     if (!answeredYes(session.prompt, question(posting)))
         return false;
     if (!unpaidLeaveAccepted(data, posting.openingBalances))

@@ -44,9 +44,11 @@ inline const QString OpeningBalanceReason = QStringLiteral("Opening Balance");
 const QStringList &speedLeaveCells();
 
 // After its questions; true when posted ("Done" shown).  Hours of a day that
-// cannot be used, the sick-leave link ticked without an account, or a line 1
+// cannot be used, the sick-leave link ticked without an account, a line 1
 // holding less than the sick days would move out of it (which would leave it
-// below nothing), raise Error before anything changes, naming the employees.
+// below nothing), or sick days to be added to a linked line whose quantity a
+// road described as other pay ("Saturday", "DagX2"), raise Error before
+// anything changes, naming the employees.
 bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress);
 
 } // namespace velder

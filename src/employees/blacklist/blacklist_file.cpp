@@ -6,6 +6,7 @@
 #include "employees/group/exchange_fields.h"
 #include "platform/db/table/field.h"
 #include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/launcher/document_opener.h"
@@ -122,8 +123,8 @@ void appendLine(Table &list, const QStringList &values)
     }
 }
 
-// Checks every line, then appends those not listed yet; returns the
-// warnings of the lines skipped.
+// Checks every line, then appends those whose ID is not listed yet (a line
+// of blanks holds none); returns the warnings of the lines skipped.
 QStringList importListLines(Table &list, const QString &file, const QList<ListLine> &lines)
 {
     for (const ListLine &line : lines)
@@ -138,7 +139,7 @@ QStringList importListLines(Table &list, const QString &file, const QList<ListLi
                                .arg(ValuesPerLine));
             continue;
         }
-        if (values.first().isEmpty() || list.findKey({values.first()}))
+        if (values.first().trimmed().isEmpty() || list.findKey({values.first()}))
             continue;
         appendLine(list, values);
     }
@@ -153,9 +154,8 @@ QList<ListLine> listLines(const QString &path)
 {
     QList<ListLine> lines;
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        const QList<QStringList> records = readCommaFile(path);
-        for (qsizetype at = 0; at < records.size(); ++at)
-            lines.append({int(at) + 1, records[at]});
+        for (const CommaRecord &record : readCommaFileRecords(path))
+            lines.append({record.line, record.fields});
         return lines;
     }
     const ExchangeText text = readExchangeRecords(path, ListLayout);
@@ -231,7 +231,9 @@ void importBlacklist(Session &session)
     const auto list = openBlacklist(session);
     QStringList skipped;
     try {
+        Transaction transaction(session.databases);
         skipped = importListLines(*list, QFileInfo(*path).fileName(), lines);
+        transaction.commit();
     } catch (const Error &error) {
         prompt.error(error.message());
         return;

@@ -41,7 +41,9 @@ void exportBlacklistToSheet(Session &session, DocumentOpener &opener);
 // skipped, a line of more than fifteen values is skipped and named.  A line
 // of fewer values, a value longer than its field or a date that is none is
 // refused with its line and field named, and nothing of the file is
-// imported.  Ends with "Invoer voltooi", unless refused.
+// imported; the rows are added in one transaction, so a row the list
+// refuses takes those before it back too.  Ends with "Invoer voltooi",
+// unless refused.
 void importBlacklist(Session &session);
 
 } // namespace velder

@@ -4,6 +4,8 @@
 #include "platform/text/cp1252.h"
 #include "platform/workbook/spreadsheet_csv.h"
 
+#include <utility>
+
 namespace velder {
 
 namespace {
@@ -23,11 +25,13 @@ qsizetype lineEndLength(QStringView text, qsizetype at)
 // stays in its field as it stands.
 class RecordSplitter {
 public:
-    QList<QStringList> split(const QString &text)
+    QList<CommaRecord> split(const QString &text)
     {
         for (qsizetype at = 0; at < text.size(); ++at) {
             const QChar c = text[at];
             if (quoted_) {
+                if (isLineEnd(c) && lineEndLength(text, at) == 1)
+                    ++line_; // CR LF counted at its LF
                 if (c != u'"')
                     field_ += c;
                 else if (at + 1 < text.size() && text[at + 1] == u'"')
@@ -42,6 +46,7 @@ public:
             } else if (isLineEnd(c)) {
                 at += lineEndLength(text, at) - 1;
                 endRecord();
+                recordLine_ = ++line_;
                 continue;
             } else {
                 field_ += c;
@@ -63,11 +68,13 @@ private:
     void endRecord()
     {
         endField();
-        records_.append(fields_);
+        records_.append({fields_, recordLine_});
         fields_.clear();
     }
 
-    QList<QStringList> records_;
+    QList<CommaRecord> records_;
+    int line_ = 1;       // the line the reading is on
+    int recordLine_ = 1; // the line the record being read starts on
     QStringList fields_;
     QString field_;
     bool quoted_ = false;
@@ -87,7 +94,15 @@ QString commaLine(const QStringList &fields)
 
 QList<QStringList> commaRecords(const QString &text)
 {
-    return RecordSplitter().split(text);
+    QList<QStringList> records;
+    for (CommaRecord &record : RecordSplitter().split(text))
+        records.append(std::move(record.fields));
+    return records;
+}
+
+QList<CommaRecord> readCommaFileRecords(const QString &path)
+{
+    return RecordSplitter().split(readTextLines(path).join(u'\n'));
 }
 
 QList<QStringList> readCommaFile(const QString &path)

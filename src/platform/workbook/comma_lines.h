@@ -36,4 +36,12 @@ QList<QStringList> commaRecords(const QString &text);
 // read.
 QList<QStringList> readCommaFile(const QString &path);
 
+// A record of such a file and the line it starts on (from 1), which a
+// quoted line end before it puts past its place among the records.
+struct CommaRecord {
+    QStringList fields;
+    int line = 0;
+};
+QList<CommaRecord> readCommaFileRecords(const QString &path);
+
 } // namespace velder

@@ -393,9 +393,7 @@ ExchangeText exchangeRecords(const QString &text, const ExchangeLayout &layout)
 
 ExchangeText readExchangeRecords(const QString &path, const ExchangeLayout &layout)
 {
-    const QByteArray bytes = readAnsiText(path);
-    return exchangeRecords(
-        bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes) : fromCp1252(bytes), layout);
+    return exchangeRecords(fromCp1252OrUtf8(readAnsiText(path)), layout);
 }
 
 } // namespace velder

@@ -52,6 +52,17 @@ void writePayrollDay(SpeedEntryPayroll &payroll, const char *paidPer, const char
                       QString::fromLatin1(ordinaryDay));
 }
 
+// The posting's refusal; empty where it posted.
+QString refusalOf(SpeedEntryPayroll &payroll, const SpeedLeavePosting &posting)
+{
+    try {
+        postSpeedLeave(payroll.data, posting, nullptr);
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
 SpeedLeavePosting linkedTo6(bool add)
 {
     SpeedLeavePosting posting;
@@ -188,18 +199,20 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
 // The linked line pays the sick days: a road's words on it for what it paid
 // before ("Saturday", the carry's "DagX2") give way to its account's name
 // where the sick days replace its quantity or it held none; added to a
-// quantity still there, they stay with it; the clerk's own words stay.
+// quantity those words still describe, which the line would then pay at the
+// sick days' rate and be judged by, they are refused by name before any
+// question, nothing written; the clerk's own words stay.
 TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
 {
     const struct {
         bool add;
         const char *quantity; // Hoev6 before
         const char *description;
-        const char *after;
+        const char *after; // nullptr: refused
     } cases[] = {
         {false, "2", "DagX2", "Allowance"},          {false, "0", "Saturday", "Allowance"},
-        {true, "0", "Normal Overtime", "Allowance"}, {true, "2", "Saturday", "Saturday"},
-        {false, "1", "Sick pay", "Sick pay"},
+        {true, "0", "Normal Overtime", "Allowance"}, {true, "2", "Saturday", nullptr},
+        {false, "1", "Sick pay", "Sick pay"},        {true, "1", "Sick pay", "Sick pay"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
@@ -211,6 +224,17 @@ TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
                           {"Hoev6", c.quantity},
                           {"Beskr6", c.description},
                           {"SV", "1"}});
+        if (!c.after) {
+            EXPECT_EQ(refusalOf(payroll, linkedTo6(c.add)),
+                      "The sick days would be added to a line that pays something else: 1 "
+                      "Adams J: line 6 Saturday, 2. Replace the old values of the link "
+                      "account, or link another account, and post again. Nothing was "
+                      "written.");
+            EXPECT_TRUE(payroll.prompt.texts().isEmpty());
+            EXPECT_EQ(payroll.stored("Hoev6")[0], "2");
+            EXPECT_EQ(payroll.stored("SV")[0], "1");
+            continue;
+        }
         payroll.prompt.queueAnswer(Answer::Yes);
         ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(c.add), nullptr));
         EXPECT_EQ(payroll.stored("Beskr6")[0], c.after);
@@ -330,24 +354,28 @@ TEST(SpeedLeave, RefusalsWriteNothing)
 // Sick days move out of line 1 only as far as it holds them: 1 sick day of
 // 9 hours out of 8 hours, or a day out of half a day, would leave line 1
 // below nothing and is refused by name before any question, nothing written;
-// a line 1 holding exactly the sick day is left at nothing.
+// a line 1 holding exactly the sick days is left at nothing, also where the
+// hours of 3 days of 8.8 differ from 26.4 in the last binary place.
 TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
 {
     const struct {
         const char *paidPer;
+        const char *day;
         const char *lineOne;
+        const char *sickDays;
         const char *refused; // nullptr: posted
     } cases[] = {
-        {"Hour", "8", "1 Adams J: line 1 8, 1 sick day(s)"},
-        {"Day", "0.5", "1 Adams J: line 1 0.5, 1 sick day(s)"},
-        {"Hour", "9", nullptr},
+        {"Hour", "9", "8", "1", "1 Adams J: line 1 8, 1 sick day(s)"},
+        {"Day", "9", "0.5", "1", "1 Adams J: line 1 0.5, 1 sick day(s)"},
+        {"Hour", "9", "9", "1", nullptr},
+        {"Hour", "8.8", "26.4", "3", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + " " + c.lineOne);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, true, "9");
-        writePayrollDay(payroll, c.paidPer, "9");
-        payroll.store(1, {{"Tarief1", "30"}, {"Hoev1", c.lineOne}, {"SV", "1"}});
+        writePayrollDay(payroll, c.paidPer, c.day);
+        payroll.store(1, {{"Tarief1", "30"}, {"Hoev1", c.lineOne}, {"SV", c.sickDays}});
         payroll.store(2, {{"Tarief1", "30"}, {"Hoev1", "180"}, {"SV", "1"}});
         if (!c.refused) {
             payroll.prompt.queueAnswer(Answer::Yes);
@@ -355,21 +383,16 @@ TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
             EXPECT_EQ(payroll.stored("Hoev1")[0], "0");
             continue;
         }
-        try {
-            postSpeedLeave(payroll.data, linkedTo6(false), nullptr);
-            ADD_FAILURE() << "not refused";
-        } catch (const Error &error) {
-            EXPECT_EQ(error.message(),
-                      QStringLiteral("The sick days would take line 1 below nothing, as it does "
-                                     "not hold them: %1. Put the days or hours of the period, "
-                                     "sick days with them, on line 1 first, or untick \"Auto Sick "
-                                     "Leave Ajust\", and post again. Nothing was written.")
-                          .arg(QLatin1String(c.refused)));
-        }
+        EXPECT_EQ(refusalOf(payroll, linkedTo6(false)),
+                  QStringLiteral("The sick days would take line 1 below nothing, as it does "
+                                 "not hold them: %1. Put the days or hours of the period, "
+                                 "sick days with them, on line 1 first, or untick \"Auto Sick "
+                                 "Leave Ajust\", and post again. Nothing was written.")
+                      .arg(QLatin1String(c.refused)));
         EXPECT_TRUE(payroll.prompt.texts().isEmpty());
         EXPECT_EQ(leaveRows(payroll), "");
         EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{c.lineOne, "180", "", "", ""}));
-        EXPECT_EQ(payroll.stored("SV"), (QList<QString>{"1", "1", "", "", ""}));
+        EXPECT_EQ(payroll.stored("SV"), (QList<QString>{c.sickDays, "1", "", "", ""}));
     }
 }
 

@@ -861,6 +861,24 @@ TEST_F(RegisterStepsTest, BothCarriesRefuseARegisterHoldingADayOutsideTheCurrent
     }
 }
 
+// A row whose date was cleared is named by its employee, not by an empty day.
+TEST_F(RegisterStepsTest, ACarryRefusesARowWithoutADateNamingItsEmployee)
+{
+    setPeriod(3, QDate(2026, 3, 2), QDate(2026, 3, 4));
+    addRow(1, QDate(2026, 3, 2), 8, 10, 0);
+    addRow(2, QDate(), 8, 9, 0);
+    try {
+        carryQuantities(data(), *entries, QStringLiteral("8"), WorkedWeekdays{});
+        ADD_FAILURE() << "carried";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  "Die register hou 'n ry van werknemer 2 sonder 'n datum, geen dag van die "
+                  "huidige periode 3 (2026/03/02 - 2026/03/04) nie: voer die huidige periode in "
+                  "en skep die register weer. Niks is oorgedra nie.");
+    }
+    EXPECT_EQ(line(1, {"Hoev1", "UreGewerk"}), "0|0");
+}
+
 TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
 {
     addRow(1, QDate(2026, 3, 2), 8, 6);

@@ -12,10 +12,11 @@ struct Session;
 // The current period as the open payroll stores it now (currentRegisterPeriod()).
 std::optional<RegisterPeriod> storedCurrentPeriod(Session &session);
 
-// Raises, naming the earliest such day and the current period, where a
-// register row ("RegInlees" of the open payroll, every employee's) is dated
-// outside the period current as stored now; nothing where the payroll has no
-// current period.  One statement over the rows: the carries run it inside
+// Raises, naming the current period and the employee of a row without a
+// date or else the earliest day outside it, where a register row ("RegInlees"
+// of the open payroll, every employee's) is undated or dated outside the
+// period current as stored now; nothing where the payroll has no current
+// period.  One statement over the rows: the carries run it inside
 // their own transaction, so that what they carry is what it found.
 void requireRowsInCurrentPeriod(Session &session);
 

@@ -15,7 +15,8 @@ int certificateTaxYear(const QDate &taxPeriodFirst)
     return taxPeriodFirst.year() + 1;
 }
 
-// Money is stored as exact units, so the sums are exact.
+// Money is stored as exact units, so the sums are exact.  The period is
+// asked of, not joined to, each row: a period listed twice counts it once.
 std::map<int, EmployeeHistory> summedHistory(Session &session, int taxYear)
 {
     Query query(session.databases);
@@ -23,8 +24,8 @@ std::map<int, EmployeeHistory> summedHistory(Session &session, int taxYear)
     query.setSql(QStringLiteral(
         "SELECT h.Klok AS Klok, h.Kode AS Kode, h.Rekening > :lastEarning AS Negated,"
         " MIN(h.Periode) AS Periode, SUM(h.Krediet) AS Krediet, SUM(h.Debiet) AS Debiet"
-        " FROM {db}.Trsaksie AS h LEFT JOIN {db}.PERIODES AS p ON p.Periodenr = h.Periode"
-        " WHERE p.Einddatum IS NULL OR (p.Einddatum >= :first AND p.Einddatum <= :last)"
+        " FROM {db}.Trsaksie AS h WHERE NOT EXISTS (SELECT 1 FROM {db}.PERIODES AS p"
+        " WHERE p.Periodenr = h.Periode AND (p.Einddatum < :first OR p.Einddatum > :last))"
         " GROUP BY h.Klok, h.Kode, h.Rekening > :lastEarning"));
     query.bind(QStringLiteral("lastEarning"), AccountRole::LastEarning);
     query.bind(QStringLiteral("first"), taxYearFirstDay(taxYear).toString(Qt::ISODate));

@@ -830,13 +830,24 @@ TEST_F(RegisterStepsTest, TheDayPaidAreCarriedEachInHisOwnDayAtOnce)
 }
 
 // Either carry finds a day of another period among the register's rows in
-// its own transaction and writes nothing, naming the earliest such day.
+// its own transaction and writes nothing, naming the earliest such day, or
+// the employee of a row whose date was cleared.
 TEST_F(RegisterStepsTest, BothCarriesRefuseARegisterHoldingADayOutsideTheCurrentPeriod)
 {
     setPeriod(3, QDate(2026, 3, 2), QDate(2026, 3, 4));
-    addRow(1, QDate(2026, 3, 2), 8, 10, 0);
-    addRow(2, QDate(2026, 3, 5), 8, 0, 8);
-    addRow(2, QDate(2026, 2, 27), 8, 9, 0);
+    const struct {
+        QDate date; // of employee 2's third row
+        const char *refusal;
+    } cases[] = {
+        {QDate(2026, 2, 27),
+         "Die register hou 2026/02/27, 'n dag buite die huidige periode 3 (2026/03/02 - "
+         "2026/03/04): voer die huidige periode in en skep die register weer. Niks is oorgedra "
+         "nie."},
+        {QDate(),
+         "Die register hou 'n ry van werknemer 2 sonder 'n datum, geen dag van die huidige "
+         "periode 3 (2026/03/02 - 2026/03/04) nie: voer die huidige periode in en skep die "
+         "register weer. Niks is oorgedra nie."},
+    };
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     const std::function<void()> carries[] = {
         [&] { carryQuantities(data(), *entries, QStringLiteral("8"), WorkedWeekdays{}); },
@@ -844,20 +855,23 @@ TEST_F(RegisterStepsTest, BothCarriesRefuseARegisterHoldingADayOutsideTheCurrent
             carryLeave(data(), *entries, QStringLiteral("8"), false, WorkedWeekdays{}, settings);
         },
     };
-    for (const auto &carry : carries) {
-        try {
-            carry();
-            ADD_FAILURE() << "carried";
-        } catch (const Error &error) {
-            EXPECT_EQ(error.message(),
-                      "Die register hou 2026/02/27, 'n dag buite die huidige periode 3 "
-                      "(2026/03/02 - 2026/03/04): voer die huidige periode in en skep die "
-                      "register weer. Niks is oorgedra nie.");
+    for (const auto &c : cases) {
+        entries->emptyTable();
+        addRow(1, QDate(2026, 3, 2), 8, 10, 0);
+        addRow(2, QDate(2026, 3, 5), 8, 0, 8);
+        addRow(2, c.date, 8, 9, 0);
+        for (const auto &carry : carries) {
+            try {
+                carry();
+                ADD_FAILURE() << "carried";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), c.refusal);
+            }
+            for (const int number : {1, 2})
+                EXPECT_EQ(line(number, {"Hoev1", "UreGewerk", "SV"}), "0|0|0");
+            EXPECT_FALSE(settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"),
+                                           QStringLiteral("ASV"), false));
         }
-        for (const int number : {1, 2})
-            EXPECT_EQ(line(number, {"Hoev1", "UreGewerk", "SV"}), "0|0|0");
-        EXPECT_FALSE(
-            settings.readBool(QStringLiteral("SPOEDINSKRYWINGS"), QStringLiteral("ASV"), false));
     }
 }
 

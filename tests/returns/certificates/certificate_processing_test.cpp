@@ -2,12 +2,14 @@
 // the pass's lines, master fields, log and pay-sheet deletions, and the
 // pay-sheet rebuild.
 #include "employees/addemployee/add_employee.h"
+#include "platform/db/connection/query.h"
 #include "platform/error.h"
 #include "returns/certificates/certificate_processing.h"
 #include "returns/certificates/pay_sheet_rebuild.h"
 #include "returns/journal/tax_period.h"
 #include "setup/reference/sars_codes.h"
 #include "support/payroll_fixture.h"
+#include "support/period_rows.h"
 #include "support/tax_year_periods.h"
 
 #include <QFile>
@@ -55,6 +57,17 @@ protected:
         paySheet->field("Nommer").setInteger(number);
         paySheet->field("Naam").setString(name);
         paySheet->post();
+    }
+
+    // The codes of the gross and the deductions' totals.
+    void addTotalCodes()
+    {
+        auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
+        for (const char *total : {"3699", "4149"}) {
+            codes->append();
+            codes->field("Kode").setString(QString::fromLatin1(total));
+            codes->post();
+        }
     }
 
     void addService(int number, QDate start, QDate end = {})
@@ -389,12 +402,7 @@ TEST_P(CertificateTaxYearTest, CertifiesOnlyThePeriodsEndingInTheTaxYear)
                       year.lastOfYear + 1);
     for (const int number : {1, 2, 5})
         addService(number, QDate(2020, 1, 1));
-    auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
-    for (const char *total : {"3699", "4149"}) { // the gross and the deductions' totals
-        codes->append();
-        codes->field("Kode").setString(QString::fromLatin1(total));
-        codes->post();
-    }
+    addTotalCodes();
     const struct {
         int period;
         const char *pay;
@@ -415,6 +423,30 @@ TEST_P(CertificateTaxYearTest, CertifiesOnlyThePeriodsEndingInTheTaxYear)
     EXPECT_EQ(taxLines(), (QStringList{"1 3601 3008.00", "1 3699 3008.00", "1 4102 300.00",
                                        "1 4141 0.00", "1 4142 0.00", "1 4149 300.00", "2 4141 0.00",
                                        "2 4142 0.00", "5 4141 0.00", "5 4142 0.00"}));
+}
+
+// A payroll that lost the key on its periods may list a period twice: its
+// history is still certified once.
+TEST_F(CertificateRunTest, APeriodListedTwiceIsCertifiedOnce)
+{
+    Query dropKey(*fixture.databases);
+    dropKey.setDatabaseFolder(fixture.payrollFolder);
+    dropKey.setSql(QStringLiteral("DROP INDEX {db}.\"PERIODES$primary\""));
+    dropKey.execute();
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    for (int time = 0; time < 2; ++time)
+        appendPeriod(*periods, 1, QDate(2026, 3, 1), QDate(2026, 3, 31), PostedPeriodMark);
+    for (const int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    addTotalCodes();
+    addHistory(1, 1, QStringLiteral("3601"), "1000.00");
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+
+    EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Done) << log().toStdString();
+
+    EXPECT_EQ(taxLines().filter(QStringLiteral("1 3601 ")),
+              QStringList{QStringLiteral("1 3601 1000.00")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, CertificateTaxYearTest, testing::ValuesIn(FrequencyYears),

@@ -18,7 +18,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
-#include "setup/payrules/own_ordinary_days.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <optional>
 
@@ -72,7 +72,7 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
 {
     Session &session = clock.data.session();
     const LineOnePays lineOnePays(clock.data);
-    const OwnOrdinaryDays ownDays(clock.data, lineOnePays);
+    const OrdinaryWeeks weeks(clock.data, lineOnePays);
     if (!clock.olderRegister.isActive())
         clock.olderRegister.open();
     if (!everyOlderPairClosed(clock))
@@ -92,19 +92,21 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     const auto classifyDays = [&] {
         // A salary of his own week is held to its day, as Summarize holds him.
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, rows);
-        const double ordinaryDay =
-            heldTo > 0
-                ? heldTo
-                : ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
+        const auto lunchOf = [&](Table &) { return lunch; };
+        const OrdinaryWeek week = clockRowsWeek(weeks, number, rows, lunchOf);
+        const double rowsDay = ordinaryDays.of(ordinaryDayHours(rows, lunchOf), 1, lunch);
         const QList<DeemedHours> deemed = deemedDayHours(readOlderShiftDays(rows));
         qsizetype row = 0;
-        for (rows.first(); !rows.eof(); rows.next(), ++row)
-            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay, heldTo);
+        for (rows.first(); !rows.eof(); rows.next(), ++row) {
+            const double heldTo =
+                week.own ? week.on(rows.field(QStringLiteral("Date")).asDate().dayOfWeek()) : 0;
+            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance,
+                                 heldTo > 0 ? heldTo : rowsDay, heldTo);
+        }
     };
     // Holiday hours are not kept separate.
     const auto summarize = [&] {
-        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, ownDays,
+        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, weeks,
                                     [&](Table &) { return lunch; });
     };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})

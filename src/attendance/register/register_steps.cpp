@@ -154,6 +154,19 @@ void setRounded(Table &paySheet, const char *field, double sum)
     paySheet.field(QLatin1String(field)).setFloat(roundCents(sum).toDouble());
 }
 
+// A quantity that pays, to the hundredth, up: rounding never takes what the
+// hours earn below them, nor the Act's floor they were raised to (1.1111
+// days is 1.12).
+double paidQuantity(double quantity)
+{
+    return roundCentsUpScaled(Money::fromDouble(quantity), 1, 1).toDouble();
+}
+
+void setPaidQuantity(Table &paySheet, const char *field, double quantity)
+{
+    paySheet.field(QLatin1String(field)).setFloat(paidQuantity(quantity));
+}
+
 // The pay-sheet row's `doubleDays` (line 5, "DagX2") where its rate pays less
 // than two days' wages of D a day, or nothing: "1 Adams J: 1 day(s) at 240.00
 // where the Act asks at least 480.00".  Only a line 1 paid by the hour or by
@@ -413,7 +426,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
                                          RegisterOrdinaryDay);
-        const double doubleDays = roundCents(sums.doubleDays).toDouble();
+        const double doubleDays = paidQuantity(sums.doubleDays);
         if (doubleDays != 0)
             if (const auto shortfall =
                     doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, week.day))
@@ -430,11 +443,10 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         // nothing onto a period's wage.
         if (const auto quantity =
                 lineOneQuantityOf(lineOne, sums.wage, rowsDays.of(number, hoursPerDay).day))
-            setLineOneQuantity(paySheet, roundCents(*quantity).toDouble(),
-                               lineOne == LineOnePay::Day);
-        setRounded(paySheet, "Hoev2", sums.overtime);
-        setRounded(paySheet, "Hoev3", sums.double_);
-        setRounded(paySheet, "Hoev5", sums.doubleDays);
+            setLineOneQuantity(paySheet, paidQuantity(*quantity), lineOne == LineOnePay::Day);
+        setPaidQuantity(paySheet, "Hoev2", sums.overtime);
+        setPaidQuantity(paySheet, "Hoev3", sums.double_);
+        setPaidQuantity(paySheet, "Hoev5", sums.doubleDays);
         // Line 5 says it pays double days, so the pay run judges it as one.
         if (paySheet.field(QStringLiteral("Hoev5")).asFloat() != 0)
             paySheet.field(QStringLiteral("Beskr5")).setString(DoubleDaysLineDescription);

@@ -165,7 +165,7 @@ TEST_F(WeekHoursActsFloorTest, AHolidayInTheSetupLeavesASalarysOwnDayAsItIs)
 // 9, 9, 9, 9 and 4 that make it up has them as his days, no overtime; over
 // 9, 9, 9, 9 and 8 his own 8-hour days, 4 hours past them; over five days
 // of 9 his absent Monday is one day of his 8 hours, not 0.889 of the
-// setup's 9.  An hourly worker of his own 4-hour day (5) worked 6 hours a
+// payroll's 9.  An hourly worker of his own 4-hour day (5) worked 6 hours a
 // day over setup days of 8 has 2 hours of overtime a day (R1,050.00, not
 // 30 ordinary hours for R900.00).  No|N|O1|ASV, and his leave row's ASV.
 TEST_F(WeekHoursActsFloorTest, EachEmployeeIsSplitAndFiledInTheDaysHeOrdinarilyWorks)
@@ -206,6 +206,7 @@ TEST_F(WeekHoursActsFloorTest, EachEmployeeIsSplitAndFiledInTheDaysHeOrdinarilyW
          nullptr},
     };
     setCompanyPeriodDates(fixture, QDate(2026, 3, 2), QDate(2026, 3, 8));
+    setOrdinaryDay("9"); // the payroll's day, his own being 8 hours
     for (const auto &c : cases) {
         SCOPED_TRACE(c.words);
         ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, {c.worker}));

@@ -17,8 +17,6 @@ namespace velder {
 
 namespace {
 
-// The Act's ordinary week of five days (s 9(1)(a)), where a road has no days.
-constexpr int FiveDayWeek = 5;
 // Hours agree to the hundredth of an hour.
 constexpr double SameHours = 0.005;
 
@@ -49,7 +47,7 @@ OrdinaryWeek heldTo(double day, const WeekdayHours &road)
     const bool anyDay = sumOf(road) > 0;
     for (size_t weekday = 0; weekday < road.size(); ++weekday)
         week.days[weekday] =
-            anyDay ? std::min(road[weekday], day) : (weekday < FiveDayWeek ? day : 0.0);
+            anyDay ? std::min(road[weekday], day) : (weekday < ActsFiveDayWeek ? day : 0.0);
     return week;
 }
 
@@ -160,7 +158,7 @@ OrdinaryWeek OrdinaryWeeks::of(qint64 employee, const WeekdayHours &rows,
         daysWorked =
             int(std::count_if(road.begin(), road.end(), [](double hours) { return hours > 0; }));
     // Past the Act's day is overtime however few days carry his week.
-    const double day = std::min(lineOne.weekHours / (daysWorked > 0 ? daysWorked : FiveDayWeek),
+    const double day = std::min(lineOne.weekHours / (daysWorked > 0 ? daysWorked : ActsFiveDayWeek),
                                 ActsOrdinaryHoursADay);
     if (std::abs(sumOf(road) - lineOne.weekHours) < SameHours)
         return {road, day, true}; // the road's days make up his week

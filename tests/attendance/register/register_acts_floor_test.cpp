@@ -216,13 +216,12 @@ TEST_F(RegisterActsFloorTest, AnHourlyWorkersHolidayIsHisOwnDay)
 }
 
 // Each employee carried in the days he ordinarily works, Monday 2 March
-// 2026 onwards (the week of Workers' Day 2025 for a holiday), D 9 unless
-// typed: a salary of his own week of 40 (101) whose rows' normal hours make
-// up that week has them as his ordinary days, one whose rows have none his
-// own 8-hour days; an hourly worker's row without normal hours (2) the
-// payroll's 9-hour day, never D; the day-paid 9-hour man's (1, R270.00)
-// Sunday of 5 hours the 10 hours' wage s 16(2) asks, 1.1111 days carried up
-// to 1.12, not down to 1.11 (R299.70 for R300.00).
+// 2026 onwards for a week, a fortnight or a month (the week of Workers' Day
+// 2025 for a holiday), whatever D is typed: a salary of his own week of 40 (101) whose rows' normal
+// hours make up that week has them as his ordinary days, one whose rows have none his own 8-hour
+// days; an hourly worker's row without normal hours (2) the payroll's 9-hour day, never D; the
+// day-paid 9-hour man's (1, R270.00) Sunday of 5 hours the 10 hours' wage s 16(2) asks, 1.1111 days
+// carried up to 1.12, not down to 1.11 (R299.70 for R300.00).
 TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
 {
     constexpr std::optional<double> None;
@@ -236,6 +235,7 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
         const char *typed; // D
         QStringList fields;
         const char *carried;
+        int weeks = 1; // of the days from `first`: a fortnight's, a month's
     } cases[] = {
         {"rows of 9, 9, 9, 9 and 4 make up his own week of 40",
          false,
@@ -255,6 +255,26 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
          "9",
          {"Hoev2", "Hoev3"},
          "4|0"},
+        {"a fortnight of rows making up his week, D 4",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {9, 9, 9, 9, 4},
+         "4",
+         {"Hoev2", "Hoev3"},
+         "0|0",
+         2},
+        {"a month of rows longer than his week, D 0.25",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 8},
+         {9, 9, 9, 9, 8},
+         "0.25",
+         {"Hoev2", "Hoev3"},
+         "16|0",
+         4},
         {"rows without normal hours worked 8 hours a day are his own days",
          false,
          101,
@@ -297,8 +317,9 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
         SCOPED_TRACE(c.words);
         ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, c.byTheDay));
         entries->emptyTable();
-        for (int day = 0; day < c.hours.size(); ++day)
-            addRow(c.number, c.first.addDays(day), c.normal[day], c.hours[day]);
+        for (int week = 0; week < c.weeks; ++week)
+            for (int day = 0; day < c.hours.size(); ++day)
+                addRow(c.number, c.first.addDays(7 * week + day), c.normal[day], c.hours[day]);
         carryQuantities(data(), *entries, QLatin1String(c.typed), MondayToFriday);
         EXPECT_EQ(line(c.number, c.fields), c.carried);
     }

@@ -21,14 +21,18 @@ namespace {
 constexpr double SameHours = 0.005;
 
 // The road's days: his rows', a weekday they know only as a holiday the
-// template's; each at most the Act's day.
+// template's but never longer than his longest row; else the template's;
+// each at most the Act's day.
 WeekdayHours roadsDays(const WeekdayHours &rows, const WeekdayHours &weekTemplate)
 {
-    const bool anyRow =
-        std::any_of(rows.begin(), rows.end(), [](double hours) { return hours > 0; });
+    const double longestRow = *std::max_element(rows.begin(), rows.end());
     WeekdayHours days{};
     for (size_t day = 0; day < days.size(); ++day) {
-        const double hours = !anyRow || rows[day] < 0 ? weekTemplate[day] : rows[day];
+        double hours = rows[day];
+        if (longestRow <= 0)
+            hours = weekTemplate[day];
+        else if (rows[day] < 0)
+            hours = std::min(weekTemplate[day], longestRow);
         days[day] = std::clamp(hours, 0.0, ActsOrdinaryHoursADay);
     }
     return days;

@@ -105,9 +105,6 @@ void forEveryLine(Databases &databases, Table &paySheet, Table &entries,
 struct LineSums {
     double worked = 0, wage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
     double leave[4] = {0, 0, 0, 0};
-    // The same in days, each row's of the day he ordinarily works on it.
-    double absentDays = 0;
-    double leaveDays[4] = {0, 0, 0, 0};
     QString remarks;
     double ordinaryDay = 0; // the longest normal hours of his rows, as counted
 };
@@ -138,12 +135,8 @@ LineSums sumRows(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays 
             sums.doubleDays += split.doubleDays;
         }
         sums.absent += split.absent;
-        sums.absentDays += split.absent / day.hoursPerDay;
-        for (int kind = 0; kind < 4; ++kind) {
-            const double leave = entries.field(QLatin1String(RegisterLeaveKinds[kind])).asFloat();
-            sums.leave[kind] += leave;
-            sums.leaveDays[kind] += leave / day.hoursPerDay;
-        }
+        for (int kind = 0; kind < 4; ++kind)
+            sums.leave[kind] += entries.field(QLatin1String(RegisterLeaveKinds[kind])).asFloat();
         sums.remarks += QLatin1Char('/') + entries.field(QStringLiteral("Opmerking")).asString();
     }
     return sums;
@@ -466,14 +459,16 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
     Table &paySheet = data.paySheet;
     const RegisterRowsDays rowsDays(data, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
+        const OrdinaryWeek week = rowsDays.of(number, *hoursPerDay);
+        // In days of his day, as the hours window files them.
+        const double divisor = inDays ? week.day : 1;
         // absence and leave do not ask how the next day pays
-        const LineSums sums = sumRows(entries, rowsDays.of(number, *hoursPerDay), WorkedWeekdays{});
+        const LineSums sums = sumRows(entries, week, WorkedWeekdays{});
         paySheet.edit();
-        // In days, each row's in the day he ordinarily works on it.
-        paySheet.field(QStringLiteral("Afwesig")).setFloat(inDays ? sums.absentDays : sums.absent);
+        paySheet.field(QStringLiteral("Afwesig")).setFloat(sums.absent / divisor);
         for (int kind = 0; kind < 4; ++kind)
             paySheet.field(QLatin1String(RegisterLeaveKinds[kind]))
-                .setFloat(inDays ? sums.leaveDays[kind] : sums.leave[kind]);
+                .setFloat(sums.leave[kind] / divisor);
         paySheet.field(QStringLiteral("Opmerking")).setString(sums.remarks.left(RemarkLength));
         paySheet.post();
     });

@@ -81,12 +81,14 @@ private:
 // The current register row worked out in his ordinary week.
 RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays &worked);
 
-// "Dra oor na betaalstate": the rounded sums of every line's rows, the
-// wage's hours onto line 1 as the employee's line 1 is paid (hours, days, or
-// for a period's wage, besides overtime, only what a day pays beyond the days
-// the wage pays, as double time on line 3).  Each line's rows are worked out
-// in his day (RegisterRowsDays), D typed as `typedHoursPerDay`: every
-// employee is carried in his own day at once.  Refused, writing nothing,
+// "Dra oor na betaalstate": the sums of every line's rows, each quantity
+// that pays rounded up to the hundredth, the wage's hours onto line 1 as the
+// employee's line 1 is paid (hours, days, or for a period's wage, besides
+// overtime, only what a day pays beyond the days the wage pays, as double
+// time on line 3).  Each line's rows are worked out in his ordinary week
+// (RegisterRowsDays): every employee is carried in his own days at once; D,
+// typed as `typedHoursPerDay`, is only the week a period's wage without a
+// week of his own is carried over.  Refused, writing nothing,
 // where the box holds no hours of a day or more than the Act's ordinary day
 // (isActsOrdinaryDay()), where the longest normal hours of a day-paid
 // employee's rows are shorter than his day (requireOrdinaryDayOfLineOne()) or
@@ -98,9 +100,9 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
 void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                      const WorkedWeekdays &worked);
 
-// "Dra oor na verlof by SPOED": the leave sums, when `inDays` in days of the
-// day each line's rows are worked out in, as carryQuantities() works them
-// out (D typed as `typed`, the week template's `worked` days); where the box
+// "Dra oor na verlof by SPOED": the leave sums, when `inDays` in days of his
+// ordinary week's day, as carryQuantities() works them out (the week
+// template's `worked` days); where the box
 // holds no hours of a day or more than the Act's ordinary day, the refusal
 // that names it, with nothing written.
 QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool inDays,

@@ -89,10 +89,11 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
         progress->setMaximum(2 * paySheet.recordCount());
     OrdinaryDays ordinaryDays(clock.data.paySheetHours, clock.shift, clock.formats);
     Transaction transaction(session.databases);
+    const auto lunchOf = [&](Table &) { return lunch; };
     const auto classifyDays = [&] {
-        // A salary of his own week is held to its day, as Summarize holds him.
+        // One of his own day or week is held to his day of each weekday, as
+        // Summarize holds him.
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        const auto lunchOf = [&](Table &) { return lunch; };
         const OrdinaryWeek week = clockRowsWeek(weeks, number, rows, lunchOf);
         const double rowsDay = ordinaryDays.of(ordinaryDayHours(rows, lunchOf), 1, lunch);
         const QList<DeemedHours> deemed = deemedDayHours(readOlderShiftDays(rows));
@@ -106,8 +107,7 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     };
     // Holiday hours are not kept separate.
     const auto summarize = [&] {
-        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, weeks,
-                                    [&](Table &) { return lunch; });
+        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, weeks, lunchOf);
     };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {

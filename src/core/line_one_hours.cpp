@@ -1,6 +1,10 @@
 // The hours of one unit of line 1.
 #include "core/line_one_hours.h"
 
+#include "core/pay_frequencies.h"
+
+#include <algorithm>
+
 namespace velder {
 
 QString lineOnePayNotChosenText()
@@ -50,7 +54,13 @@ double LineOneHours::perUnit(const EmployeeLineOne &employee) const
 
 double LineOneHours::dayOf(const EmployeeLineOne &employee) const
 {
-    return employee.dayHours > 0 ? employee.dayHours : hoursPerDay;
+    if (employee.dayHours > 0)
+        return employee.dayHours;
+    // A period's wage of his own week: that week over the Act's five days.
+    if (employee.weekHours > 0 &&
+        employeeLineOnePay(payroll, employee.normalQuantity) == LineOnePay::Period)
+        return std::min(employee.weekHours / ActsFiveDayWeek, ActsOrdinaryHoursADay);
+    return hoursPerDay;
 }
 
 std::optional<double> LineOneHours::quantityOf(const EmployeeLineOne &employee, double hours) const

@@ -55,8 +55,10 @@ struct LineOneHours {
     // ordinary day, a period's wage for his own week's hours in the period
     // where he has one, else the payroll's.
     double perUnit(const EmployeeLineOne &employee) const;
-    // The hours of his ordinary day: his own where he has one, else the
-    // payroll's `hoursPerDay`.
+    // The hours of his ordinary day where no road has days of his: his own
+    // where he has one, a period's wage of his own week that week over five
+    // days (at most the Act's day), else the payroll's `hoursPerDay`; as
+    // OrdinaryWeeks (setup/payrules/ordinary_weeks.h) counts him there.
     double dayOf(const EmployeeLineOne &employee) const;
     // Hours worked as a quantity of his line 1: the hours, days of his
     // ordinary day, and nothing onto a period's wage.

@@ -48,6 +48,8 @@ int ordinaryHoursPerPeriod(const QString &betaalPeriode);
 inline constexpr double ActsOrdinaryHoursAWeek = 45;
 // The most ordinary hours a day (s 9(1)): 9 for a week of five days or fewer.
 inline constexpr double ActsOrdinaryHoursADay = 9;
+// The days of the Act's ordinary week (s 9(1)(a)), where nothing says his.
+inline constexpr int ActsFiveDayWeek = 5;
 // Whether `hours` may be the ordinary day a day's wage pays for, the
 // payroll's as an employee's own: above 0 and at most ActsOrdinaryHoursADay.
 bool isActsOrdinaryDay(double hours);

@@ -76,7 +76,8 @@ QString registerLeaveDays(const QString &typed)
     entries->append();
     entries->field("No").setInteger(1);
     entries->field("Datum").setDate(QDate(2026, 3, 2));
-    entries->field("Normale Ure").setFloat(0); // no day of his own: D is his
+    // His rows' day of 8.5 hours: D is read and refused by its box, no one's day.
+    entries->field("Normale Ure").setFloat(8.5);
     entries->field("SV").setFloat(17);
     entries->post();
     auto settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));

@@ -16,8 +16,8 @@
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
-#include "setup/payrules/own_ordinary_days.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,25 +28,6 @@ const std::array<const char *, WeekDays> WeekDayColumns = {"Ma", "Di", "Wo", "Do
                                                            "Vr", "Sa", "So"};
 
 namespace {
-
-// The day an employee with no ordinary day of the road's is due: his own
-// `Dagure`, else the payroll's, read once a step and only where needed.
-class DueDays {
-public:
-    explicit DueDays(const QString &payrollFolder) : payrollFolder_(payrollFolder) {}
-    double dayOf(const EmployeeLineOne &employee)
-    {
-        if (employee.dayHours > 0)
-            return employee.dayHours;
-        if (!payrollsDay_)
-            payrollsDay_ = readLineOneDayOf(payrollFolder_, employee);
-        return *payrollsDay_;
-    }
-
-private:
-    QString payrollFolder_;
-    std::optional<double> payrollsDay_;
-};
 
 // The pay-sheet day cells of a week, Monday first: "3M" .. "3Su".
 constexpr std::array<const char *, WeekDays> DayCells = {"M", "T", "W", "Th", "F", "S", "Su"};
@@ -66,8 +47,8 @@ std::array<double, WeekDays> weekHoursOf(Table &hours)
 
 // The normal hours onto line 1 as his line 1 counts them: hours, days of his
 // ordinary day, or nothing onto a period's wage.
-void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting,
-                       const LineOneHours &rule, const EmployeeLineOne &employee)
+void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting, LineOnePay pay,
+                       double hisDay)
 {
     static const char *const Totals[][2] = {{"Hoev1", "N"}, {"Hoev2", "O1"}, {"Hoev3", "O2"}};
     paySheet.edit();
@@ -79,16 +60,14 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
         for (const auto &[field, total] : Totals) {
             const double worked = hours.field(QLatin1String(total)).asFloat();
             const std::optional<double> quantity =
-                field == Totals[0][0] ? rule.quantityOf(employee, worked) : worked;
+                field == Totals[0][0] ? lineOneQuantityOf(pay, worked, hisDay) : worked;
             if (!quantity)
                 continue;
             const double before = posting.kind == WeekPostingKind::Add
                                       ? paySheet.field(QLatin1String(field)).asFloat()
                                       : 0.0;
             if (field == Totals[0][0])
-                setLineOneQuantity(paySheet, before + *quantity,
-                                   employeeLineOnePay(rule.payroll, employee.normalQuantity) ==
-                                       LineOnePay::Day);
+                setLineOneQuantity(paySheet, before + *quantity, pay == LineOnePay::Day);
             else
                 paySheet.field(QLatin1String(field)).setFloat(before + *quantity);
         }
@@ -96,6 +75,7 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
     paySheet.post();
 }
 
+// The leave in days of his day (`hoursPerDay`), as the register's leave carry files it.
 void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerDay)
 {
     double total = 0;
@@ -117,30 +97,13 @@ void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerD
     leave.post();
 }
 
-// The rule of line 1 whose day, dayOf(), is also the day his leave counts
-// in: the day of line 1 (`DEELTAL`) where the payroll pays it by the day,
-// else "Normal Hours Per Day ", which `DEELTAL` then is not.
-LineOneHours postingRule(DataModule &data, const LineOnePays &pays)
-{
-    const double day = readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), pays.payroll());
-    return readLineOneHours(data, pays, day, [] { return 0.0; }); // a period's wage takes no days
-}
-
-// The days the setup has him ordinarily work: of normal hours, a holiday
-// marked on one of them among them, as it leaves his ordinary week as it is.
-int daysWorkedOf(const WeekSetup &setup)
-{
-    return int(std::count_if(setup.days.begin(), setup.days.end(),
-                             [](const SetupDay &day) { return day.normal > 0; }));
-}
-
 // Raises, naming him, where an employee paid by the day, or a salary of his
 // own week, has normal hours counted over a setup day shorter than his
-// ordinary day (OwnOrdinaryDays), to which "Verwerk" holds a longer one
-// (heldToHisDay()): his full day would count a share of a day, or the hours
+// ordinary day (OrdinaryWeeks), to which "Verwerk" holds a longer one
+// (heldToHisWeek()): his full day would count a share of a day, or the hours
 // of it past the setup's go in as overtime on top of the salary paying them.
 void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePays &pays,
-                          const OwnOrdinaryDays &ownDays, const LineOneHours &rule)
+                          const OrdinaryWeeks &weeks)
 {
     static const RoadSetting WeekSetupDay{
         QStringLiteral("the normal hours (Normale) of the week setup"), QStringLiteral("post"),
@@ -150,14 +113,13 @@ void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePay
          hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {
         const qint64 number = row[0].toLongLong();
         const NamedEmployee employee{number, row[1].toString(), pays.employeeOf(number)};
-        if (row[2].toDouble() == 0)
-            continue;
         const LineOnePay pay = pays.of(number);
-        const std::optional<double> day = pay == LineOnePay::Day
-                                              ? rule.dayOf(employee.lineOne)
-                                              : ownDays.of(number, daysWorkedOf(setup));
-        if (day)
-            requireRoadsDayIsHis(employee, pay, *day, std::min(setupDay, *day), WeekSetupDay);
+        if (row[2].toDouble() == 0 || pay == LineOnePay::Hour)
+            continue;
+        const OrdinaryWeek week = weeks.of(number, {}, setupHours(setup));
+        if (week.own)
+            requireRoadsDayIsHis(employee, pay, week.day, std::min(setupDay, week.day),
+                                 WeekSetupDay);
     }
 }
 
@@ -221,12 +183,15 @@ WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup
     const WeekDates dates = periodWeekDates(period.begin, week);
     const WeekSetup setupWeek = readWeekSetup(setup);
     const LineOnePays lineOnePays(data);
-    const OwnOrdinaryDays ownDays(data, lineOnePays);
-    const int daysWorked = daysWorkedOf(setupWeek);
-    DueDays dueDays(data.paySheet.databaseFolder());
-    for (const QVariantList &row : hours.valuesOfRows({QStringLiteral("No")}))
-        if (!ownDays.of(row[0].toLongLong(), daysWorked))
+    const OrdinaryWeeks weeks(data, lineOnePays);
+    QHash<qint64, OrdinaryWeek> ordinaryWeeks;
+    for (const QVariantList &row : hours.valuesOfRows({QStringLiteral("No")})) {
+        const qint64 number = row[0].toLongLong();
+        const OrdinaryWeek week = weeks.of(number, {}, setupHours(setupWeek));
+        if (!week.own)
             requireSetupsDayWithinTheAct(setupWeek);
+        ordinaryWeeks.insert(number, week);
+    }
     WeekHoursLeftOut leftOut{setupWeek.rowsPastSeventh, {}};
     Transaction transaction(data.session().databases);
     for (hours.first(); !hours.eof(); hours.next()) {
@@ -236,12 +201,9 @@ WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup
                 !leftOut.otherPeriodsDays.contains(dates[day]))
                 leftOut.otherPeriodsDays.append(dates[day]);
         const qint64 number = hours.field(QStringLiteral("No")).asInteger();
-        const EmployeeLineOne employee = lineOnePays.employeeOf(number);
-        const std::optional<double> ownDay = ownDays.of(number, daysWorked);
-        const WeekSplit split = splitWeek(
-            ownDay ? heldToHisDay(setupWeek, *ownDay) : setupWeek, dates, typed,
-            lineOnePays.of(number), period,
-            hoursDueOf(setupWeek, ownDay ? *ownDay : dueDays.dayOf(employee), employee.weekHours));
+        const OrdinaryWeek &week = ordinaryWeeks[number];
+        const WeekSplit split = splitWeek(heldToHisWeek(setupWeek, week), dates, typed,
+                                          lineOnePays.of(number), period, week);
         hours.edit();
         hours.field(QStringLiteral("N")).setFloat(split.normal);
         hours.field(QStringLiteral("O1")).setFloat(split.overtime);
@@ -280,10 +242,10 @@ QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const Wee
 {
     Table &paySheet = data.paySheet;
     const LineOnePays lineOnePays(data);
-    const LineOneHours rule = postingRule(data, lineOnePays);
+    const OrdinaryWeeks weeks(data, lineOnePays);
+    const WeekSetup setupWeek = readWeekSetup(setup);
     if (posting.kind != WeekPostingKind::Days)
-        refuseSetupDayNotHis(hours, readWeekSetup(setup), lineOnePays,
-                             OwnOrdinaryDays(data, lineOnePays), rule);
+        refuseSetupDayNotHis(hours, setupWeek, lineOnePays, weeks);
     const ScopedOpen leaveOpen(data.leave);
     const ScopedOpen companyOpen(data.company);
     data.company.first();
@@ -293,12 +255,12 @@ QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const Wee
         Transaction transaction(data.session().databases);
         for (hours.first(); !hours.eof(); hours.next()) {
             const int number = int(hours.field(QStringLiteral("No")).asInteger());
-            const EmployeeLineOne employee = lineOnePays.employeeOf(number);
+            const OrdinaryWeek week = weeks.of(number, {}, setupHours(setupWeek));
             if (paySheet.locate({QStringLiteral("Nommer")}, {number}))
-                writeIntoPaySheet(paySheet, hours, posting, rule, employee);
+                writeIntoPaySheet(paySheet, hours, posting, lineOnePays.of(number), week.day);
             else
                 passedOver.append(number);
-            appendLeaveRow(data.leave, hours, data.company, rule.dayOf(employee));
+            appendLeaveRow(data.leave, hours, data.company, week.day);
         }
         transaction.commit();
     } catch (...) {
@@ -328,7 +290,8 @@ bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, Table &setup
                     const WeekPosting &posting)
 {
     const bool eng = data.session().english;
-    const QString day = QString::number(postingRule(data, LineOnePays(data)).hoursPerDay);
+    const QString day = QString::number(
+        readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), LineOnePays(data).payroll()));
     if (askDefaultNo(prompt,
                      pick(eng,
                           QStringLiteral("Pos die week se ure en verlof? 'n Dag is %1 uur "

@@ -37,10 +37,10 @@ struct WeekHoursLeftOut {
 
 // "Verwerk": `N`, `O1`, `O2` and `ASV` of every row for week `week` of the
 // company's period (splitWeek(), each row's line 1 paid as line_one_pay.h
-// reads it, the setup of one with a day of his own (OwnOrdinaryDays: the
-// day-paid, a salary of his own week over the setup's days) held to it,
-// heldToHisDay()), `ASV` only the hours of his own day and week he did not
-// work (hoursDueOf()).  Raises Error, writing nothing, where the period has no
+// reads it, in his ordinary week (OrdinaryWeeks, the setup the road's week
+// template): the setup of one with a day or week of his own held to it,
+// heldToHisWeek()), `ASV` only the hours of the days he ordinarily works that
+// he did not work.  Raises Error, writing nothing, where the period has no
 // first day to date the week by, or where the setup's day, serving someone
 // with no day of his own, is longer than the Act's ordinary day.
 WeekHoursLeftOut calculateWeekHours(DataModule &data, Table &hours, Table &setup, int week);
@@ -58,13 +58,12 @@ struct WeekPosting {
 // Writes every row into its pay-sheet line and its leave into a leave row of
 // the company's period, in one transaction; returns the numbers with no
 // pay-sheet line, whose leave rows are written all the same.  The normal
-// hours go onto line 1 as the employee's line 1 counts them
-// (LineOneHours::quantityOf()): as hours, as days of his ordinary day, and
-// not at all onto a period's wage; leave goes in days of his ordinary day
-// ("Normal Hours Per Day " where line 1 is not paid by the day).  Refused,
-// naming him, where one paid by the day, or a salary of his own week, has
-// normal hours split over a week setup `setup` whose longest day is shorter
-// than his (OwnOrdinaryDays).
+// hours go onto line 1 as the employee's line 1 counts them: as hours, as
+// days of his ordinary day, and not at all onto a period's wage; leave goes
+// in days of his ordinary day (OrdinaryWeeks, the setup his week template),
+// as the register files it.  Refused, naming him, where one paid by the day,
+// or a salary of his own week, has normal hours split over a week setup
+// `setup` whose longest day is shorter than his.
 QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const WeekPosting &posting);
 QString passedOverMessage(const QList<int> &numbers, bool eng);
 

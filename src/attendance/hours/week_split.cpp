@@ -26,10 +26,19 @@ double ordinaryDayOf(const WeekSetup &setup)
     return longest;
 }
 
-WeekSetup heldToHisDay(WeekSetup setup, double day)
+WeekdayHours setupHours(const WeekSetup &setup)
 {
-    for (SetupDay &setupDay : setup.days)
-        setupDay.normal = std::min(setupDay.normal, day);
+    WeekdayHours hours{};
+    for (int day = 0; day < WeekDays; ++day)
+        hours[size_t(day)] = setup.days[size_t(day)].normal;
+    return hours;
+}
+
+WeekSetup heldToHisWeek(WeekSetup setup, const OrdinaryWeek &week)
+{
+    if (week.own)
+        for (int day = 0; day < WeekDays; ++day)
+            setup.days[size_t(day)].normal = week.days[size_t(day)];
     return setup;
 }
 
@@ -63,19 +72,6 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd)
     return days > 0 ? int(days / WeekDays) + 1 : 1;
 }
 
-std::array<double, WeekDays> hoursDueOf(const WeekSetup &setup, double hisDay, double hisWeek)
-{
-    double setupWeek = 0;
-    for (const SetupDay &day : setup.days)
-        if (!day.holiday)
-            setupWeek += day.normal;
-    const double share = hisWeek > 0 && hisWeek < setupWeek ? hisWeek / setupWeek : 1.0;
-    std::array<double, WeekDays> due{};
-    for (int day = 0; day < WeekDays; ++day)
-        due[day] = std::min(setup.days[day].normal * share, hisDay);
-    return due;
-}
-
 bool inPeriod(const QDate &date, const PeriodDates &period)
 {
     return date >= period.begin && (!period.end.isValid() || date <= period.end);
@@ -83,9 +79,8 @@ bool inPeriod(const QDate &date, const PeriodDates &period)
 
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne,
-                    const PeriodDates &period, const std::array<double, WeekDays> &due)
+                    const PeriodDates &period, const OrdinaryWeek &week)
 {
-    const double ordinaryDay = ordinaryDayOf(setup);
     WeekSplit split;
     for (int day = 0; day < WeekDays; ++day) {
         if (!inPeriod(dates[day], period))
@@ -94,8 +89,8 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
         const bool marked = setup.days[day].holiday;
         const bool markedOrHoliday = marked || isPublicHoliday(dates[day]);
         // The setup's mark is the clock's Holiday tick: the day's hours at double time.
-        const DayClasses paid =
-            classifyDatedDay(dates[day], marked, normal, hours[day], TypedNet, 0, ordinaryDay);
+        const DayClasses paid = classifyDatedDay(dates[day], marked, normal, hours[day], TypedNet,
+                                                 0, week.on(dates[day].dayOfWeek()));
         split.normal += paid.WHrs + paid.HHrs;
         if (lineOne == LineOnePay::Period && paidBeyondASalary(dates[day], marked)) {
             split.doubleTime += doubleTimeBeyondASalary(paid, normal);
@@ -104,7 +99,7 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
             split.doubleTime += paid.OT2;
         }
         if (!markedOrHoliday)
-            split.absent += std::max(due[day] - hours[day], 0.0);
+            split.absent += std::max(week.days[size_t(day)] - hours[day], 0.0);
     }
     return split;
 }

@@ -8,6 +8,7 @@
 
 #include "attendance/company_period.h"
 #include "core/line_one_hours.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QDate>
 #include <array>
@@ -41,9 +42,12 @@ struct WeekSplit {
 WeekSetup readWeekSetup(Table &setup);
 // The longest normal hours of a day the setup does not mark a holiday.
 double ordinaryDayOf(const WeekSetup &setup);
-// The setup of an employee paid by the day of `day` hours: no day's normal
-// hours longer than his, so that what he works past his day is overtime.
-WeekSetup heldToHisDay(WeekSetup setup, double day);
+// The setup's normal hours of each weekday, Monday first: the road's week
+// template (OrdinaryWeeks::of()), a marked holiday's among them.
+WeekdayHours setupHours(const WeekSetup &setup);
+// The setup of one whose ordinary week is his own: each day's normal hours
+// those of his day, so that what he works past it is overtime.
+WeekSetup heldToHisWeek(WeekSetup setup, const OrdinaryWeek &week);
 
 // Week `week` (from 1) of a period beginning on `periodBegin`: from the
 // Monday on or before that day, as the clock's day table dates it.
@@ -54,23 +58,19 @@ int periodWeekCount(const QDate &periodBegin, const QDate &periodEnd);
 
 // One employee's week, his line 1 paid so, each day split as Summarize
 // splits a register day with the setup's mark as its Holiday tick
-// (classifyDatedDay()): a public holiday by its date (core/public_holidays.h)
-// whatever the mark, a Sunday a Sunday whatever the mark.  Where
-// line 1 is a period's wage, the wage already pays each Sunday's and
-// holiday's normal hours: line 3 takes only what the day pays beyond them.
-// A marked day or public holiday counts neither as worked normal hours nor
-// as normal hours expected, so one not worked is no absence.  A day of the
-// week outside `period` counts nothing: it is the other period's, whose
-// window shows the same week.  He is absent only for the hours `due` of him
-// (hoursDueOf()) that he did not work.
+// (classifyDatedDay()), a Sunday or holiday in his day (`week`): a public
+// holiday by its date (core/public_holidays.h) whatever the mark, a Sunday a
+// Sunday whatever the mark.  Where line 1 is a period's wage, the wage
+// already pays each Sunday's and holiday's normal hours: line 3 takes only
+// what the day pays beyond them.  A marked day or public holiday counts
+// neither as worked normal hours nor as normal hours expected, so one not
+// worked is no absence.  A day of the week outside `period` counts nothing:
+// it is the other period's, whose window shows the same week.  He is absent
+// only for the hours of the days he ordinarily works (`week`) that he did
+// not work.
 WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
                     const std::array<double, WeekDays> &hours, LineOnePay lineOne,
-                    const PeriodDates &period, const std::array<double, WeekDays> &due);
-// The normal hours each day of `setup` asks of one whose ordinary day is
-// `hisDay` (readLineOneDayOf()): none past it, and where his own week
-// (`hisWeek`, 0 for none) is shorter than the setup's, each day shortened
-// alike.
-std::array<double, WeekDays> hoursDueOf(const WeekSetup &setup, double hisDay, double hisWeek);
+                    const PeriodDates &period, const OrdinaryWeek &week);
 // Whether `date` lies in `period` (an invalid end: open).
 bool inPeriod(const QDate &date, const PeriodDates &period);
 

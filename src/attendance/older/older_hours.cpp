@@ -18,7 +18,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
-#include "setup/payrules/own_ordinary_days.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <optional>
 
@@ -72,7 +72,7 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
 {
     Session &session = clock.data.session();
     const LineOnePays lineOnePays(clock.data);
-    const OwnOrdinaryDays ownDays(clock.data, lineOnePays);
+    const OrdinaryWeeks weeks(clock.data, lineOnePays);
     if (!clock.olderRegister.isActive())
         clock.olderRegister.open();
     if (!everyOlderPairClosed(clock))
@@ -89,23 +89,25 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
         progress->setMaximum(2 * paySheet.recordCount());
     OrdinaryDays ordinaryDays(clock.data.paySheetHours, clock.shift, clock.formats);
     Transaction transaction(session.databases);
+    const auto lunchOf = [&](Table &) { return lunch; };
     const auto classifyDays = [&] {
-        // A salary of his own week is held to its day, as Summarize holds him.
+        // One of his own day or week is held to his day of each weekday, as
+        // Summarize holds him.
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, rows);
-        const double ordinaryDay =
-            heldTo > 0
-                ? heldTo
-                : ordinaryDays.of(ordinaryDayHours(rows, [&](Table &) { return lunch; }), 1, lunch);
+        const OrdinaryWeek week = clockRowsWeek(weeks, number, rows, lunchOf);
+        const double rowsDay = ordinaryDays.of(ordinaryDayHours(rows, lunchOf), 1, lunch);
         const QList<DeemedHours> deemed = deemedDayHours(readOlderShiftDays(rows));
         qsizetype row = 0;
-        for (rows.first(); !rows.eof(); rows.next(), ++row)
-            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance, ordinaryDay, heldTo);
+        for (rows.first(); !rows.eof(); rows.next(), ++row) {
+            const double heldTo =
+                week.own ? week.on(rows.field(QStringLiteral("Date")).asDate().dayOfWeek()) : 0;
+            classifyDeemedDayRow(rows, deemed[row], lunch, *allowance,
+                                 heldTo > 0 ? heldTo : rowsDay, heldTo);
+        }
     };
     // Holiday hours are not kept separate.
     const auto summarize = [&] {
-        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, ownDays,
-                                    [&](Table &) { return lunch; });
+        summarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}, weeks, lunchOf);
     };
     for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {

@@ -178,10 +178,9 @@ void RegisterForm::addCalculatedFields()
         const std::optional<double> hoursPerDay = typedHoursPerDay(urePerDagEdit->text());
         if (!hoursPerDay)
             return;
-        const RowsDay rowsDay =
+        const OrdinaryWeek week =
             shownRowsDays().of(entries.field(QStringLiteral("No")).asInteger(), *hoursPerDay);
-        const RegisterSplit split =
-            splitRegisterDay(registerDayOf(entries, rowsDay, workedWeekdays_));
+        const RegisterSplit split = splitRegisterDay(registerDayOf(entries, week, workedWeekdays_));
         setFigure(entries, "UreGewerk", split.worked);
         setFigure(entries, "Oortyd0", split.wage);
         setFigure(entries, "Oortyd 1", split.overtime);

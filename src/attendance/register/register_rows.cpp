@@ -43,10 +43,11 @@ RegisterSplit publicHoliday(double worked, double hoursPerDay)
     if (worked <= 0) {
         split.wage = hoursPerDay;
     } else if (worked <= 1) {
-        split.wage = hoursPerDay - 1;
+        split.wage = std::max(hoursPerDay - 1, 0.0);
         split.double_ = 1;
     } else if (worked < 2) {
-        split.wage = hoursPerDay - worked;
+        // Of a day shorter than the hours worked no wage is left: never below nothing.
+        split.wage = std::max(hoursPerDay - worked, 0.0);
         split.double_ = worked;
     } else if (worked <= 5 || worked <= hoursPerDay) {
         split.doubleDays = 1;

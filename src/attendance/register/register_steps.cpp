@@ -10,7 +10,7 @@
 #include "data/data_module.h"
 #include "data/paysheet/line_descriptions.h"
 #include "data/paysheet/line_one_days.h"
-#include "platform/db/connection/query.h"
+#include "platform/db/databases.h"
 #include "platform/db/table/filter.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
@@ -114,24 +114,24 @@ struct LineSums {
 
 // A period's wage (`salaried`) takes, besides overtime, only what a day pays
 // beyond it, as double time.
-LineSums sumRows(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked,
+LineSums sumRows(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays &worked,
                  bool salaried = false)
 {
     LineSums sums;
     for (entries.first(); !entries.eof(); entries.next()) {
-        const RegisterDay day = registerDayOf(entries, rowsDay, worked);
+        const RegisterDay day = registerDayOf(entries, week, worked);
         sums.ordinaryDay = std::max(sums.ordinaryDay, day.normal);
         RegisterSplit split = splitRegisterDay(day);
-        // Line 5 pays double days of his longest day: one of a shorter day
-        // goes as its double hours.
-        if (day.hoursPerDay != rowsDay.hours) {
+        // Line 5 pays double days of his day: one of a shorter day goes as
+        // its double hours.
+        if (day.hoursPerDay != week.day) {
             split.double_ += split.doubleDays * day.hoursPerDay;
             split.doubleDays = 0;
         }
         sums.worked += split.worked;
         sums.overtime += split.overtime;
         if (salaried) {
-            sums.double_ += doubleTimeBeyondASalary(split, rowsDay.hours);
+            sums.double_ += doubleTimeBeyondASalary(split, day.hoursPerDay);
         } else {
             sums.wage += split.wage;
             sums.double_ += split.double_;
@@ -148,6 +148,19 @@ LineSums sumRows(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &w
 void setRounded(Table &paySheet, const char *field, double sum)
 {
     paySheet.field(QLatin1String(field)).setFloat(roundCents(sum).toDouble());
+}
+
+// A quantity that pays, to the hundredth, up: rounding never takes what the
+// hours earn below them, nor the Act's floor they were raised to (1.1111
+// days is 1.12).
+double paidQuantity(double quantity)
+{
+    return roundCentsUpScaled(Money::fromDouble(quantity), 1, 1).toDouble();
+}
+
+void setPaidQuantity(Table &paySheet, const char *field, double quantity)
+{
+    paySheet.field(QLatin1String(field)).setFloat(paidQuantity(quantity));
 }
 
 // The pay-sheet row's `doubleDays` (line 5, "DagX2") where its rate pays less
@@ -184,6 +197,25 @@ QString doubleDaysBelowTheActText(const QStringList &employees)
                           "on their pay sheets and carry the quantities again. Nothing was "
                           "carried.")
         .arg(employees.join(QStringLiteral("; ")));
+}
+
+// The week template's normal hours of the `worked` weekdays.
+WeekdayHours weekTemplateHours(DataModule &data, const QString &folder,
+                               const WorkedWeekdays &worked)
+{
+    WeekdayHours hours{};
+    const QString name = QStringLiteral("RegWeek");
+    if (!data.session().databases.tableExists(folder, name))
+        return hours;
+    Table week(data.session().databases, name);
+    week.setDatabaseFolder(folder);
+    week.open();
+    for (week.first(); !week.eof(); week.next())
+        for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
+            if (worked[size_t(weekday - 1)] &&
+                week.field(QStringLiteral("Dag")).asString() == registerDayName(weekday))
+                hours[size_t(weekday - 1)] = std::max(weekRowNorm(week), 0.0);
+    return hours;
 }
 
 } // namespace
@@ -296,68 +328,47 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
     });
 }
 
-double RowsDay::on(int dayOfWeek) const
-{
-    if (dayOfWeek < Qt::Monday)
-        return hours; // no date
-    const double given = weekdays[dayOfWeek - 1];
-    return given > 0 ? given : hours;
-}
-
 RegisterRowsDays::RegisterRowsDays(DataModule &data, Table &entries, const WorkedWeekdays &worked)
 {
-    read(data, OwnOrdinaryDays(data), entries, worked);
+    read(data, OrdinaryWeeks(data), entries, worked);
 }
 
 RegisterRowsDays::RegisterRowsDays(DataModule &data, const LineOnePays &pays, Table &entries,
                                    const WorkedWeekdays &worked)
 {
-    read(data, OwnOrdinaryDays(data, pays), entries, worked);
+    read(data, OrdinaryWeeks(data, pays), entries, worked);
 }
 
-void RegisterRowsDays::read(DataModule &data, const OwnOrdinaryDays &days, Table &entries,
+void RegisterRowsDays::read(DataModule &data, const OrdinaryWeeks &weeks, Table &entries,
                             const WorkedWeekdays &worked)
 {
+    if (!weeks.chosen())
+        return; // nobody's week is known
+    const QHash<qint64, WeekdayHours> rows = readRegisterRowsHours(data, entries.databaseFolder());
+    const WeekdayHours weekTemplate = weekTemplateHours(data, entries.databaseFolder(), worked);
     const int daysWorked = int(std::count(worked.begin(), worked.end(), true));
     for (const QVariantList &row : data.paySheet.valuesOfRows({Nommer})) {
         const qint64 number = row[0].toLongLong();
-        if (const std::optional<double> own = days.of(number, daysWorked))
-            own_.insert(number, *own);
-    }
-    if (!days.chosen())
-        return; // no one is known to be paid by the hour
-    Query query(data.session().databases);
-    query.setDatabaseFolder(entries.databaseFolder());
-    query.setSql(
-        QStringLiteral("SELECT \"No\", \"Datum\", \"Normale Ure\" FROM {db}.\"RegInlees\""));
-    query.open();
-    for (query.first(); !query.eof(); query.next()) {
-        const qint64 number = query.value(No).toLongLong();
-        const double normal = query.value(Normal).toDouble();
-        const QDate date = query.value(QStringLiteral("Datum")).toDate();
-        if (normal <= 0 || !date.isValid() || days.lineOneOf(number) != LineOnePay::Hour)
-            continue;
-        double &given = rows_[number][date.dayOfWeek() - 1];
-        given = std::max(given, normal);
+        weeks_.insert(number, weeks.of(number, rows.value(number), weekTemplate, daysWorked));
     }
 }
 
-RowsDay RegisterRowsDays::of(qint64 number, double hoursPerDay) const
+OrdinaryWeek RegisterRowsDays::of(qint64 number, double hoursPerDay) const
 {
-    if (const auto own = own_.constFind(number); own != own_.cend())
-        return {*own, true, {}};
-    const auto rows = rows_.constFind(number);
-    if (rows == rows_.cend())
-        return {hoursPerDay, false, {}};
-    return {*std::max_element(rows->begin(), rows->end()), false, *rows};
+    if (const auto week = weeks_.constFind(number); week != weeks_.cend())
+        return *week;
+    return {{}, hoursPerDay, false};
 }
 
-RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked)
+RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays &worked)
 {
-    const int dayOfWeek = entries.field(QStringLiteral("Datum")).asDate().dayOfWeek();
-    RegisterDay day = registerDayOf(entries, rowsDay.on(dayOfWeek), worked);
-    if (rowsDay.own)
-        day.normal = std::min(day.normal, rowsDay.hours);
+    const QDate date = entries.field(QStringLiteral("Datum")).asDate();
+    RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), worked);
+    // A row without normal hours is a day of his week as he ordinarily works it.
+    if (entries.field(Normal).isNull() && date.isValid())
+        day.normal = week.days[size_t(date.dayOfWeek() - 1)];
+    if (week.own)
+        day.normal = std::min(day.normal, day.hoursPerDay);
     return day;
 }
 
@@ -399,24 +410,24 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     const RegisterRowsDays rowsDays(data, lineOnePays, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
-        const RowsDay rowsDay = rowsDays.of(number, hoursPerDay);
-        const LineSums sums = sumRows(entries, rowsDay, worked, lineOne == LineOnePay::Period);
+        const OrdinaryWeek week = rowsDays.of(number, hoursPerDay);
+        const LineSums sums = sumRows(entries, week, worked, lineOne == LineOnePay::Period);
         // A day of his rows shorter than his own would count a full day as a part.
         if (sums.wage > 0 || sums.doubleDays > 0)
-            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, sums.ordinaryDay, rowsDay.hours,
+            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, sums.ordinaryDay, week.day,
                                         RegisterRowsDay);
         // One shorter than a salary's own would pay the rest of his day again as overtime.
-        const bool ownWeek = lineOne == LineOnePay::Period && rowsDay.own;
+        const bool ownWeek = lineOne == LineOnePay::Period && week.own;
         requireOrdinaryDayOfHisOwnWeek(paySheet, lineOnePays, sums.ordinaryDay,
-                                       ownWeek ? rowsDay.hours : 0, RegisterRowsDay);
+                                       ownWeek ? week.day : 0, RegisterRowsDay);
         // What a salary pays beyond itself is priced at his hour, so over his week.
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
                                          RegisterOrdinaryDay);
-        const double doubleDays = roundCents(sums.doubleDays).toDouble();
+        const double doubleDays = paidQuantity(sums.doubleDays);
         if (doubleDays != 0)
             if (const auto shortfall =
-                    doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, rowsDay.hours))
+                    doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, week.day))
                 shortDoubleDays.append(*shortfall);
         carried.insert(number, sums);
     });
@@ -430,12 +441,11 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         // The wage's hours onto line 1 as it is paid: hours, days of his day, or
         // nothing onto a period's wage.
         if (const auto quantity =
-                lineOneQuantityOf(lineOne, sums.wage, rowsDays.of(number, hoursPerDay).hours))
-            setLineOneQuantity(paySheet, roundCents(*quantity).toDouble(),
-                               lineOne == LineOnePay::Day);
-        setRounded(paySheet, "Hoev2", sums.overtime);
-        setRounded(paySheet, "Hoev3", sums.double_);
-        setRounded(paySheet, "Hoev5", sums.doubleDays);
+                lineOneQuantityOf(lineOne, sums.wage, rowsDays.of(number, hoursPerDay).day))
+            setLineOneQuantity(paySheet, paidQuantity(*quantity), lineOne == LineOnePay::Day);
+        setPaidQuantity(paySheet, "Hoev2", sums.overtime);
+        setPaidQuantity(paySheet, "Hoev3", sums.double_);
+        setPaidQuantity(paySheet, "Hoev5", sums.doubleDays);
         // Line 5 says it pays double days, so the pay run judges it as one;
         // without them it is its account's again.
         const Field doubleDaysLine = paySheet.field(QStringLiteral("Beskr5"));
@@ -462,10 +472,11 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
     Table &paySheet = data.paySheet;
     const RegisterRowsDays rowsDays(data, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
-        const RowsDay rowsDay = rowsDays.of(number, *hoursPerDay);
-        const double divisor = inDays ? rowsDay.hours : 1;
+        const OrdinaryWeek week = rowsDays.of(number, *hoursPerDay);
+        // In days of his day, as the hours window files them.
+        const double divisor = inDays ? week.day : 1;
         // absence and leave do not ask how the next day pays
-        const LineSums sums = sumRows(entries, rowsDay, WorkedWeekdays{});
+        const LineSums sums = sumRows(entries, week, WorkedWeekdays{});
         paySheet.edit();
         paySheet.field(QStringLiteral("Afwesig")).setFloat(sums.absent / divisor);
         for (int kind = 0; kind < 4; ++kind)

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "attendance/register/register_rows.h"
-#include "setup/payrules/own_ordinary_days.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QDate>
 #include <QHash>
@@ -51,26 +51,15 @@ extern const QString RegisterHoursPerDayCaption;
 // template's.
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked);
 
-// The day an employee's register rows are worked out in.  The day-paid and
-// a period's wage of his own week have a day of their own
-// (OwnOrdinaryDays), to which the normal hours of their rows are held
-// (`own`), so that what they work past it is overtime (s 10) and a Sunday or
-// holiday pays their own day's wage.  An hourly worker's day on a date is
-// what his rows give its weekday (`weekdays`), else the longest his rows
-// give; D serves only whoever has nothing of his own.
-struct RowsDay {
-    double hours = 0; // his own day, his longest row, or D
-    bool own = false;
-    std::array<double, 7> weekdays{}; // Qt weekday - 1: his rows' normal hours; 0 none
-    // The day of a row on weekday `dayOfWeek`.
-    double on(int dayOfWeek) const;
-};
-
-// Every pay-sheet line's day, read once when made: the own days of
-// OwnOrdinaryDays (a period's own week over the days of `worked`, five
-// where none), and the hourly workers' rows' normal hours by weekday, read
-// with one statement.  Nobody has his own day where the payroll never chose
-// how line 1 is paid.  May raise as OwnOrdinaryDays::of() does.
+// Every pay-sheet line's ordinary week (setup/payrules/ordinary_weeks.h),
+// read once when made: his own day or week, else the normal hours his rows
+// give each weekday (one statement), a weekday his rows know only as a
+// holiday the week template's (`worked` days of it).  A row's normal hours
+// are held to his own day of its weekday, so that what he works past it is
+// overtime (s 10) and a Sunday or holiday pays his own day's wage; a row
+// without normal hours on a day he ordinarily works takes that day's.
+// Nobody has a week where the payroll never chose how line 1 is paid: his
+// rows are worked out in D.  May raise as OrdinaryWeeks::of() does.
 class RegisterRowsDays {
 public:
     RegisterRowsDays() = default; // everyone's rows in D
@@ -78,26 +67,28 @@ public:
     // The same for the employees `pays` already read.
     RegisterRowsDays(DataModule &data, const LineOnePays &pays, Table &entries,
                      const WorkedWeekdays &worked);
-    // His day, D being `hoursPerDay`.
-    RowsDay of(qint64 number, double hoursPerDay) const;
+    // His week; the longest of his rows, else D (`hoursPerDay`), where
+    // nobody's is known.
+    OrdinaryWeek of(qint64 number, double hoursPerDay) const;
 
 private:
-    void read(DataModule &data, const OwnOrdinaryDays &days, Table &entries,
+    void read(DataModule &data, const OrdinaryWeeks &weeks, Table &entries,
               const WorkedWeekdays &worked);
 
-    QHash<qint64, double> own_;
-    QHash<qint64, std::array<double, 7>> rows_;
+    QHash<qint64, OrdinaryWeek> weeks_;
 };
 
-// The current register row worked out in `rowsDay`.
-RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWeekdays &worked);
+// The current register row worked out in his ordinary week.
+RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays &worked);
 
-// "Dra oor na betaalstate": the rounded sums of every line's rows, the
-// wage's hours onto line 1 as the employee's line 1 is paid (hours, days, or
-// for a period's wage, besides overtime, only what a day pays beyond the days
-// the wage pays, as double time on line 3).  Each line's rows are worked out
-// in his day (RegisterRowsDays), D typed as `typedHoursPerDay`: every
-// employee is carried in his own day at once.  Refused, writing nothing,
+// "Dra oor na betaalstate": the sums of every line's rows, each quantity
+// that pays rounded up to the hundredth, the wage's hours onto line 1 as the
+// employee's line 1 is paid (hours, days, or for a period's wage, besides
+// overtime, only what a day pays beyond the days the wage pays, as double
+// time on line 3).  Each line's rows are worked out in his ordinary week
+// (RegisterRowsDays): every employee is carried in his own days at once; D,
+// typed as `typedHoursPerDay`, is only the week a period's wage without a
+// week of his own is carried over.  Refused, writing nothing,
 // where the box holds no hours of a day or more than the Act's ordinary day
 // (isActsOrdinaryDay()), where the longest normal hours of a day-paid
 // employee's rows are shorter than his day (requireOrdinaryDayOfLineOne()) or
@@ -110,9 +101,9 @@ RegisterDay registerDayOf(Table &entries, const RowsDay &rowsDay, const WorkedWe
 void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                      const WorkedWeekdays &worked);
 
-// "Dra oor na verlof by SPOED": the leave sums, when `inDays` in days of the
-// day each line's rows are worked out in, as carryQuantities() works them
-// out (D typed as `typed`, the week template's `worked` days); where the box
+// "Dra oor na verlof by SPOED": the leave sums, when `inDays` in days of his
+// ordinary week's day, as carryQuantities() works them out (the week
+// template's `worked` days); where the box
 // holds no hours of a day or more than the Act's ordinary day, the refusal
 // that names it, with nothing written.  Raises, writing nothing, where the
 // register holds a day outside the current period, as carryQuantities() does.

@@ -6,7 +6,6 @@
 #include "platform/db/table/table.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 
 namespace velder {
@@ -108,14 +107,19 @@ double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &d
     return longest;
 }
 
-int ordinaryWeekdays(Table &dayRows)
+std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
+                                           const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
-    QSet<int> weekdays;
-    for (dayRows.first(); !dayRows.eof(); dayRows.next())
-        if (!dayRows.field(QStringLiteral("Holiday")).asBool() &&
-            dayRows.field(QStringLiteral("NHrs")).asFloat() > 0)
-            weekdays.insert(dayRows.field(QStringLiteral("Date")).asDate().dayOfWeek());
-    return int(weekdays.size());
+    std::array<double, 7> hours{};
+    for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
+        const QDate date = dayRows.field(QStringLiteral("Date")).asDate();
+        const double normal = dayRows.field(QStringLiteral("NHrs")).asFloat();
+        if (!date.isValid() || normal <= 0)
+            continue;
+        double &given = hours[size_t(date.dayOfWeek() - 1)];
+        given = std::max(given, lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal);
+    }
+    return hours;
 }
 
 DayClasses &DayClasses::operator+=(const DayClasses &other)

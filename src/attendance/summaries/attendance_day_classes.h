@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <functional>
 
 namespace velder {
@@ -68,8 +69,11 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
 // are no holiday, each net of its lunch, summed; the longest such week, 0
 // where they hold none.
 double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
-// The weekdays his day rows give normal hours on a day that is no holiday.
-int ordinaryWeekdays(Table &dayRows);
+// The normal hours his day rows give each weekday (Monday first), the
+// longest of its rows, each net of its lunch: a ticked holiday's too, as the
+// days he ordinarily works are his whether a holiday falls on one or not.
+std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
+                                           const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 
 // A day of `date` with its `Holiday` tick, normal hours `NHrs` and worked
 // hours `Ure` classified (`ordinaryDay` as the employee's ordinary day), a

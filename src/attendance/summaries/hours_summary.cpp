@@ -17,7 +17,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
-#include "setup/payrules/own_ordinary_days.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QDate>
 #include <QHash>
@@ -160,23 +160,28 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
     ShiftSetups shifts(run, rule.byShift);
     Table &days = run.data.attendanceRegister;
     const LineOnePays lineOnePays(run.data);
-    const OwnOrdinaryDays ownDays(run.data, lineOnePays);
+    const OrdinaryWeeks weeks(run.data, lineOnePays);
     forEachWorker(run, workers, [&] {
         const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
         const double registerDay = ordinaryDayHours(days, lunchOf);
         Table &paySheet = run.data.paySheet;
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        if (lineOnePays.of(number) == LineOnePay::Day)
-            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay, *ownDays.of(number, 0));
-        // A salary of his own week is held to its day, which his rows must
-        // make at least; a day-paid employee's rows must make his.
-        const double heldTo = salarysOwnDay(ownDays, lineOnePays.of(number), number, days);
-        requireOrdinaryDayOfHisOwnWeek(paySheet, lineOnePays, registerDay, heldTo);
+        const LineOnePay lineOne = lineOnePays.of(number);
+        const OrdinaryWeek week = clockRowsWeek(weeks, number, days, lunchOf);
+        if (lineOne == LineOnePay::Day)
+            requireOrdinaryDayOfLineOne(paySheet, lineOnePays, registerDay, week.day);
+        // One of his own week or day is held to its day on each weekday,
+        // which his rows must make at least; a day-paid employee's rows must
+        // make his.
+        requireOrdinaryDayOfHisOwnWeek(paySheet, lineOnePays, registerDay,
+                                       lineOne == LineOnePay::Period && week.own ? week.day : 0);
         const QList<DeemedHours> deemed = deemedDayHours(registerShiftDays(days), rule.from);
         qsizetype row = 0;
         for (days.first(); !days.eof(); days.next(), ++row) {
-            if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
+            const QDate date = days.field(QStringLiteral("Date")).asDate();
+            if (rule.from.isValid() && date < rule.from)
                 continue;
+            const double heldTo = week.own ? week.on(date.dayOfWeek()) : 0;
             classifyDeemedDayRow(
                 days, deemed[row], lunchOf(days), rule.allowanceMinutes,
                 heldTo > 0 ? heldTo : shifts.ordinaryDayOf(registerDay, shiftOf(days)), heldTo);
@@ -226,7 +231,7 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
     const LineOnePays lineOnePays(run.data);
     // Only the period's hours and weeks are asked of it: no day is counted here.
     const LineOneHours rule = readLineOneHours(run.data, lineOnePays, 0);
-    const OwnOrdinaryDays ownDays(run.data, lineOnePays);
+    const OrdinaryWeeks weeks(run.data, lineOnePays);
     ShiftSetups shifts(run, byShift);
     const auto lunchOf = [&](Table &day) { return shifts.lunchOf(shiftOf(day)); };
     forEachWorker(run, workers, [&] {
@@ -234,8 +239,7 @@ SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayA
             lineOnePays.of(paySheet.field(QStringLiteral("Nommer")).asInteger());
         const QList<int> lines = linesWritten(lineOne);
         const QList<double> before = carriedHours(paySheet, lines);
-        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, ownDays,
-                                    lunchOf);
+        summarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday, weeks, lunchOf);
         // Hours a salary pays beyond itself are priced at his hour.
         if (lineOne == LineOnePay::Period && holdsHours(carriedHours(paySheet, lines)))
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule,

@@ -83,11 +83,10 @@ NamedEmployee namedEmployeeOf(Table &paySheet, const LineOnePays &lineOnePays)
 
 } // namespace
 
-double salarysOwnDay(const OwnOrdinaryDays &days, LineOnePay lineOne, qint64 number, Table &dayRows)
+OrdinaryWeek clockRowsWeek(const OrdinaryWeeks &weeks, qint64 number, Table &dayRows,
+                           const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
-    if (lineOne != LineOnePay::Period)
-        return 0;
-    return days.of(number, ordinaryWeekdays(dayRows)).value_or(0);
+    return weeks.of(number, ordinaryWeekdayHours(dayRows, lunchOf));
 }
 
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
@@ -119,22 +118,24 @@ void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePay
 }
 
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 const OwnOrdinaryDays &days,
+                                 const OrdinaryWeeks &weeks,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     const bool separate = holiday.separate && holiday.account != 0;
     const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-    const LineOnePay lineOne = days.lineOneOf(number);
-    // A day of line 1 is his ordinary day, as the pay run counts it.
-    const double hoursPerDay = lineOne == LineOnePay::Day ? days.of(number, 0).value_or(0) : 0;
-    PeriodSums sums;
+    const LineOnePay lineOne = weeks.lineOneOf(number);
     const bool salaried = lineOne == LineOnePay::Period;
-    const double heldTo = salarysOwnDay(days, lineOne, number, dayRows);
+    // A day of line 1 is his ordinary day, as the pay run counts it.
+    const OrdinaryWeek week = clockRowsWeek(weeks, number, dayRows, lunchOf);
+    PeriodSums sums;
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const double normal = hoursOf(dayRows, "NHrs");
         const double net = lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal;
-        takeDay(dayRows, separate, salaried, heldTo > 0 ? std::min(net, heldTo) : net, sums);
+        const int weekday = dayRows.field(QStringLiteral("Date")).asDate().dayOfWeek();
+        takeDay(dayRows, separate, salaried, week.own ? std::min(net, week.on(weekday)) : net,
+                sums);
     }
+    const double hoursPerDay = lineOne == LineOnePay::Day ? week.day : 0;
     paySheet.edit();
     for (const auto &[cell, hours] : sums.cells)
         setQuantity(paySheet, cell, hours);

@@ -17,7 +17,7 @@
 #include "attendance/summaries/attendance_day_classes.h"
 #include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
-#include "setup/payrules/own_ordinary_days.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QString>
 #include <functional>
@@ -47,16 +47,15 @@ inline const RoadSetting RegisterOrdinaryDay{
                    "dag\")"),
     QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
 
-// The day of a period's wage of his own week (OwnOrdinaryDays), spread over
-// the weekdays his day rows give normal hours (ordinaryWeekdays()); 0 for
-// anyone else.
-double salarysOwnDay(const OwnOrdinaryDays &days, LineOnePay lineOne, qint64 number,
-                     Table &dayRows);
+// His ordinary week (OrdinaryWeeks) on his day rows, the normal hours they
+// give each weekday net of lunch (`lunchOf` the row; none given: net).
+OrdinaryWeek clockRowsWeek(const OrdinaryWeeks &weeks, qint64 number, Table &dayRows,
+                           const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 
 // Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is paid by the day and his ordinary day on this
 // road (`ordinaryDay`, net of lunch; 0 where none is known) is not the day of
-// his line 1 (`hisDay`, OwnOrdinaryDays).
+// his line 1 (`hisDay`, OrdinaryWeeks).
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
                                  double ordinaryDay, double hisDay,
                                  const RoadSetting &road = ClockOrdinaryDay);
@@ -64,7 +63,7 @@ void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays
 // Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
 // employee, where his ordinary day on this road (`ordinaryDay`, net of lunch;
 // 0 where none is known) is shorter than the day of a period's wage of his
-// own week (`hisDay`, salarysOwnDay(); 0 for anyone else): the hours of his
+// own week (`hisDay`, his OrdinaryWeek's day; 0 for anyone else): the hours of his
 // day past the road's would be paid again as overtime.
 void requireOrdinaryDayOfHisOwnWeek(Table &paySheet, const LineOnePays &lineOnePays,
                                     double ordinaryDay, double hisDay,
@@ -84,12 +83,12 @@ void requireOrdinaryWeekOfLineOne(Table &paySheet, const LineOnePays &lineOnePay
 // what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
 // not touched.  A period's wage takes of a Sunday, public holiday or ticked
 // day only what it pays beyond the day's normal hours, each net of its lunch
-// (`lunchOf` the row; none given: the hours are net), and held to the day
-// of his own week (salarysOwnDay()).  A day of line 1 is his own (`days`).  Raises Error, writing
-// nothing, where his line 1 is paid by the day of the payroll and its hours per day are no number
-// above 0.
+// (`lunchOf` the row; none given: the hours are net), and held to the day of
+// his own week on that weekday (clockRowsWeek()).  A day of line 1 is his
+// own.  Raises Error, writing nothing, where his line 1 is paid by the day of
+// the payroll and its hours per day are no number above 0.
 void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday,
-                                 const OwnOrdinaryDays &days,
+                                 const OrdinaryWeeks &weeks,
                                  const std::function<LunchBreak(Table &dayRow)> &lunchOf = {});
 
 } // namespace velder

@@ -39,7 +39,7 @@ void endOnFirstRow(DataModule &data)
 
 double daysFromHours(double hours, double hoursPerDay)
 {
-    return roundCents(hours / hoursPerDay).toDouble();
+    return roundCentsUpScaled(Money::fromDouble(hours), 1, hoursPerDay).toDouble();
 }
 
 LineOneHours lineOneDays(DataModule &data, const LineOnePays &pays)

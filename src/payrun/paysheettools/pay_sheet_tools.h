@@ -32,7 +32,8 @@ inline const QString HoursToDaysQuestionEnglish =
 inline const QString DecimalHoursQuestion =
     QStringLiteral("Convert hours and minutes to decimal hours for account1?");
 
-// `RoundCents`(hours / hours per day).
+// Hours as days of `hoursPerDay`, up to the hundredth (40 / 9 is 4.45): a
+// day's wage times them never pays below what the hours earn.
 double daysFromHours(double hours, double hoursPerDay);
 // The day each employee paid by the day has his hours on line 1 turned into
 // days of (LineOneHours::dayOf()): his own, else `DEELTAL` read by

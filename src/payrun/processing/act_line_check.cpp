@@ -108,17 +108,16 @@ std::optional<ActLineKind> ActLineCheck::kindOf(int line, const QString &descrip
     return *found;
 }
 
-// The hours of an employee's ordinary day a day's line is judged by: his own
-// where he has one, else the payroll's: `DEELTAL` where line 1 is paid by the
-// day, else "Normal Hours Per Day ".
+// The hours of an employee's ordinary day a day's line is judged by, the
+// day the attendance roads wrote it in: his own where he has one, else the
+// day his register rows give, else the payroll's.
 double ActLineCheck::ordinaryDayOf(qint64 employee)
 {
-    if (!payrollDay_)
-        payrollDay_ = scale_.lineOnePays.payroll() == LineOnePay::Day
-                          ? scale_.hoursPerDay
-                          : readNormalHoursPerDay(data_.paySheet.databaseFolder());
-    const LineOneHours rule{scale_.lineOnePays.payroll(), *payrollDay_};
-    return rule.dayOf(scale_.lineOnePays.employeeOf(employee));
+    if (!weeks_) {
+        weeks_.emplace(data_, scale_.lineOnePays);
+        registerRows_ = readRegisterRowsHours(data_, data_.paySheet.databaseFolder());
+    }
+    return weeks_->of(employee, registerRows_.value(employee)).day;
 }
 
 } // namespace velder

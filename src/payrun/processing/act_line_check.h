@@ -8,6 +8,7 @@
 
 #include "core/account_roles.h"
 #include "core/minimums/hourly_wage.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QHash>
 #include <QString>
@@ -46,7 +47,10 @@ private:
     DataModule &data_;
     const OvertimeScale &scale_;
     QHash<int, QString> accountNames_;
-    std::optional<double> payrollDay_; // read where a line first needs it
+    // Every employee's ordinary week, the register's rows' days among what
+    // is his, read where a line first needs it.
+    std::optional<OrdinaryWeeks> weeks_;
+    QHash<qint64, WeekdayHours> registerRows_;
     // What each line pays, judged once for each description it has: most
     // rows repeat their lines' descriptions.
     std::array<QHash<QString, std::optional<ActLineKind>>, EarningAccountCount + 1> kinds_;

@@ -39,7 +39,7 @@ struct NamedEmployee {
 // Per Day ", and a full day worked would count another share of his day, his
 // hour priced from another day's hours (s 35(1)); a period's wage,
 // `ordinaryDay` is his own "Own ordinary hours a week (a period's wage)" over
-// the road's days (OwnOrdinaryDays), and the hours of his day past a shorter
+// the road's days (OrdinaryWeeks), and the hours of his day past a shorter
 // road's day would be paid again as overtime.  The refusal names him, both
 // days, where each is kept, and the road's step.
 void requireRoadsDayIsHis(const NamedEmployee &employee, LineOnePay pay, double ordinaryDay,

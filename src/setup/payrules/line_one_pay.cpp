@@ -64,10 +64,9 @@ double readShownLineOneHoursPerDay(const QString &shown)
 
 double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee)
 {
-    if (employee.dayHours > 0)
-        return employee.dayHours;
-    const std::optional<LineOnePay> payroll = chosenLineOnePay(payrollFolder);
-    return readPayrollsOrdinaryDay(payrollFolder, payroll.value_or(LineOnePay::Hour));
+    const LineOneHours rule{chosenLineOnePay(payrollFolder).value_or(LineOnePay::Hour)};
+    const double own = rule.dayOf(employee);
+    return own > 0 ? own : readPayrollsOrdinaryDay(payrollFolder, rule.payroll);
 }
 
 QString savedLineOneHoursPerDay(const QString &payrollFolder)

@@ -160,5 +160,67 @@ TEST_F(WeekHoursActsFloorTest, AHolidayInTheSetupLeavesASalarysOwnDayAsItIs)
     EXPECT_TRUE(leaveRows().isEmpty());
 }
 
+// Each employee split and filed in the days he ordinarily works, the week
+// of 2 March 2026: a salary of his own week of 40 (101) over setup days of
+// 9, 9, 9, 9 and 4 that make it up has them as his days, no overtime; over
+// 9, 9, 9, 9 and 8 his own 8-hour days, 4 hours past them; over five days
+// of 9 his absent Monday is one day of his 8 hours, not 0.889 of the
+// payroll's 9.  An hourly worker of his own 4-hour day (5) worked 6 hours a
+// day over setup days of 8 has 2 hours of overtime a day (R1,050.00, not
+// 30 ordinary hours for R900.00).  No|N|O1|ASV, and his leave row's ASV.
+TEST_F(WeekHoursActsFloorTest, EachEmployeeIsSplitAndFiledInTheDaysHeOrdinarilyWorks)
+{
+    const FloorWorker salary = floorWorkers(false).value(3);
+    const FloorWorker halfDays{5, 4, 4, 0, false, "30.00"};
+    const struct {
+        const char *words;
+        FloorWorker worker;
+        Days setup;
+        Days hours;
+        const char *split;
+        const char *absentDays; // his leave row's ASV; nullptr: no row
+    } cases[] = {
+        {"setup days making up his own week",
+         salary,
+         {9, 9, 9, 9, 4, 0, 0},
+         {9, 9, 9, 9, 4, 0, 0},
+         "101|40|0|0",
+         nullptr},
+        {"setup days longer than his own week",
+         salary,
+         {9, 9, 9, 9, 8, 0, 0},
+         {9, 9, 9, 9, 8, 0, 0},
+         "101|40|4|0",
+         nullptr},
+        {"an absent Monday",
+         salary,
+         {9, 9, 9, 9, 9, 0, 0},
+         {0, 8, 8, 8, 8, 0, 0},
+         "101|32|0|8",
+         "1"},
+        {"an hourly worker's own day",
+         halfDays,
+         {8, 8, 8, 8, 8, 0, 0},
+         {6, 6, 6, 6, 6, 0, 0},
+         "5|20|10|0",
+         nullptr},
+    };
+    setCompanyPeriodDates(fixture, QDate(2026, 3, 2), QDate(2026, 3, 8));
+    setOrdinaryDay("9"); // the payroll's day, his own being 8 hours
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, {c.worker}));
+        fixture.openTable(QStringLiteral("Ure"))->emptyTable();
+        fixture.openTable(QStringLiteral("LEAVE"))->emptyTable();
+        setSetup({c.setup, {false, false, false, false, false, false, true}});
+        setHours(c.worker.number, c.hours);
+        verwerkAndPost();
+        EXPECT_EQ(hoursRows({"No", "N", "O1", "ASV"}), QStringList{QLatin1String(c.split)});
+        const QStringList leave = leaveRows();
+        EXPECT_EQ(leave.isEmpty() ? QString() : leave.value(0).split(u'|').value(5),
+                  QLatin1String(c.absentDays));
+    }
+}
+
 } // namespace
 } // namespace velder

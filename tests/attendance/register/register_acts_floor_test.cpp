@@ -4,11 +4,15 @@
 // days, an hourly worker in the hours his rows give, whatever D is.
 #include "attendance/acts_floor_support.h"
 #include "attendance/register/register_steps.h"
+#include "core/session.h"
 #include "data/data_module.h"
+#include "payrun/processing/pay_run_refusals.h"
+#include "payrun/processing/process_command.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace velder {
 namespace {
@@ -26,15 +30,17 @@ protected:
     DataModule &data() { return *fixture.data; }
 
     // His row of `date` as the period setup makes it from a week template of
-    // `normal` hours Monday to Friday, worked `hours` from 08:00.
-    void addRow(int number, const QDate &date, double normal, double hours)
+    // `normal` hours Monday to Friday (none: left empty), worked `hours`
+    // from 08:00.
+    void addRow(int number, const QDate &date, std::optional<double> normal, double hours)
     {
         const bool weekday = date.dayOfWeek() <= Qt::Friday;
         const bool special = date.dayOfWeek() == Qt::Sunday || (weekday && isPublicHoliday(date));
         entries->append();
         entries->field("No").setInteger(number);
         entries->field("Datum").setDate(date);
-        entries->field("Normale Ure").setFloat(special ? SpecialDay : weekday ? normal : 0);
+        if (special || normal)
+            entries->field("Normale Ure").setFloat(special ? SpecialDay : weekday ? *normal : 0);
         if (hours > 0) {
             entries->field("Begin1").setTime(QTime(8, 0));
             entries->field("Eind1").setTime(QTime(8, 0).addSecs(int(hours * 3600)));
@@ -207,6 +213,145 @@ TEST_F(RegisterActsFloorTest, AnHourlyWorkersHolidayIsHisOwnDay)
                   "carried.");
     }
     EXPECT_EQ(line(2, {"Hoev1"}), before);
+}
+
+// Each employee carried in the days he ordinarily works, Monday 2 March
+// 2026 onwards for a week, a fortnight or a month (the week of Workers' Day
+// 2025 for a holiday), whatever D is typed: a salary of his own week of 40 (101) whose rows' normal
+// hours make up that week has them as his ordinary days, one whose rows have none his own 8-hour
+// days; an hourly worker's row without normal hours (2) the payroll's 9-hour day, never D; the
+// day-paid 9-hour man's (1, R270.00) Sunday of 5 hours the 10 hours' wage s 16(2) asks, 1.1111 days
+// carried up to 1.12, not down to 1.11 (R299.70 for R300.00).
+TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
+{
+    constexpr std::optional<double> None;
+    const struct {
+        const char *words;
+        bool byTheDay;
+        int number;
+        QDate first;
+        QList<std::optional<double>> normal; // each day's from `first`
+        QList<double> hours;
+        const char *typed; // D
+        QStringList fields;
+        const char *carried;
+        int weeks = 1; // of the days from `first`: a fortnight's, a month's
+    } cases[] = {
+        {"rows of 9, 9, 9, 9 and 4 make up his own week of 40",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {9, 9, 9, 9, 4},
+         "9",
+         {"Hoev2", "Hoev3"},
+         "0|0"},
+        {"rows of 9, 9, 9, 9 and 8 are more than his 40 hours: 4 past his 8-hour days",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 8},
+         {9, 9, 9, 9, 8},
+         "9",
+         {"Hoev2", "Hoev3"},
+         "4|0"},
+        {"a fortnight of rows making up his week, D 4",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {9, 9, 9, 9, 4},
+         "4",
+         {"Hoev2", "Hoev3"},
+         "0|0",
+         2},
+        {"a month of rows longer than his week, D 0.25",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 8},
+         {9, 9, 9, 9, 8},
+         "0.25",
+         {"Hoev2", "Hoev3"},
+         "16|0",
+         4},
+        {"rows without normal hours worked 8 hours a day are his own days",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {None, None, None, None, None},
+         {8, 8, 8, 8, 8},
+         "9",
+         {"Hoev2", "Hoev3"},
+         "0|0"},
+        {"rows without normal hours worked 9 hours a day: each ninth hour overtime",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {None, None, None, None, None},
+         {9, 9, 9, 9, 9},
+         "9",
+         {"Hoev2", "Hoev3"},
+         "5|0"},
+        {"an hourly worker's holiday worked 1.5 hours without normal hours, D 0.25: his day "
+         "of 9 hours, 7.5 paid unworked, never below nothing",
+         false,
+         2,
+         QDate(2025, 5, 1),
+         {None},
+         {1.5},
+         "0.25",
+         {"Hoev1", "Hoev3"},
+         "7.5|5.25"},
+        {"a day-paid man's Sunday of 5 hours",
+         true,
+         1,
+         QDate(2026, 3, 8),
+         {0},
+         {5},
+         "9",
+         {"Hoev1", "TotVerd"},
+         "1.12|302.40"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, c.byTheDay));
+        entries->emptyTable();
+        for (int week = 0; week < c.weeks; ++week)
+            for (int day = 0; day < c.hours.size(); ++day)
+                addRow(c.number, c.first.addDays(7 * week + day), c.normal[day], c.hours[day]);
+        carryQuantities(data(), *entries, QLatin1String(c.typed), MondayToFriday);
+        EXPECT_EQ(line(c.number, c.fields), c.carried);
+    }
+}
+
+// Worked public holidays' double days are carried in the hourly worker's own
+// day, his `Dagure` (5: 4 hours, over rows of 8), else the day his rows give
+// (2: 8 hours, 1: 4 hours), and the pay run's check of the priced lines
+// judges it in that same day: two days' wages of it, R480.00 or R240.00,
+// pass, where the payroll's 9-hour day would ask R540.00.
+TEST_F(RegisterActsFloorTest, ThePayRunJudgesAnHourlyWorkersDoubleDayInTheDayTheCarryWroteIt)
+{
+    const QList<FloorWorker> workers{
+        {1, 4, 0, 0, false, "30.00"}, {2, 8, 0, 0, false, "30.00"}, {5, 4, 4, 0, false, "30.00"}};
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, workers));
+    const QDate monday(2025, 4, 28); // Freedom Day's Monday, Workers' Day the Thursday
+    for (const FloorWorker &worker : workers) {
+        const double rows = worker.number == 5 ? 8 : worker.day;
+        for (int day = 0; day < 5; ++day)
+            addRow(worker.number, monday.addDays(day), rows, worker.day);
+    }
+    carryQuantities(data(), *entries, QStringLiteral("9"), MondayToFriday);
+    Table &paySheet = data().paySheet;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        paySheet.edit();
+        paySheet.field("Betaal").setString(QStringLiteral("Betaal"));
+        paySheet.post();
+    }
+    for (const FloorWorker &worker : workers)
+        EXPECT_EQ(line(worker.number, {"Hoev5", "Beskr5"}), "2|DagX2") << worker.number;
+    EXPECT_EQ(hoursBelowTheAct(paySheet, data(), overtimeScale(*fixture.session, data())),
+              QStringList());
 }
 
 } // namespace

@@ -570,8 +570,10 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
     data().paySheet.refresh();
     for (int run = 0; run < 2; ++run) {
         carryQuantities(data(), *entries, QStringLiteral("9"), WorkedWeekdays{});
+        // The holiday: at least double his day of 8; 2.3333 hours of overtime
+        // paid as 2.34, never rounded below what they earn.
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
-                  "22.5|2.33|4.75|1|26.83|450.00"); // the holiday: at least double his day of 8
+                  "22.5|2.34|4.75|1|26.83|450.00");
         EXPECT_EQ(line(2, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
                   "0|0|0|0|0|0.00");
     }

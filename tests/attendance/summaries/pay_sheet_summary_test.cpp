@@ -14,7 +14,7 @@ class PaySheetSummaryTest : public RegisterDaysTest {
 protected:
     // The payroll pays line 1 so; employee 1 counts other units than a
     // period and has his own ordinary day `ownDay` (0: the payroll's).
-    OwnOrdinaryDays paidPer(LineOnePay pay, double ownDay = 0)
+    OrdinaryWeeks paidPer(LineOnePay pay, double ownDay = 0)
     {
         const char *const words[] = {"Hour", "Day", "Period"};
         inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
@@ -26,7 +26,7 @@ protected:
         master->field("Werksure").setFloat(22);
         master->field("Dagure").setFloat(ownDay);
         master->post();
-        return OwnOrdinaryDays(clock.data);
+        return OrdinaryWeeks(clock.data);
     }
 };
 
@@ -90,7 +90,7 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
     inFolder(clock.payroll.fixture.payrollFolder, ResetFile)
         .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
     for (const auto &c : cases) {
-        const OwnOrdinaryDays pays = paidPer(c.lineOne, c.ownDay);
+        const OrdinaryWeeks pays = paidPer(c.lineOne, c.ownDay);
         clock.data.attendanceRegister.emptyTable();
         setPaySheet(1, Totals, 9);
         addDays(1, c.days);
@@ -106,7 +106,7 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
 TEST_F(PaySheetSummaryTest, DaysSummarizedAreNotConvertedAgain)
 {
     const QDate monday(2024, 3, 4);
-    const OwnOrdinaryDays pays = paidPer(LineOnePay::Day, 4);
+    const OrdinaryWeeks pays = paidPer(LineOnePay::Day, 4);
     addDays(1, {{monday, "1M", 8, 4, 0, 0, 0}, {monday.addDays(1), "1T", 8, 8, 0, 0, 0}});
     clock.goTo(1);
     summarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {}, pays);
@@ -118,7 +118,7 @@ TEST_F(PaySheetSummaryTest, DaysSummarizedAreNotConvertedAgain)
 
 TEST_F(PaySheetSummaryTest, TheLineAmountFollowsTheQuantity)
 {
-    const OwnOrdinaryDays pays = paidPer(LineOnePay::Hour);
+    const OrdinaryWeeks pays = paidPer(LineOnePay::Hour);
     clock.goTo(1);
     clock.data.paySheet.edit();
     clock.data.paySheet.field("Tarief1").setMoney(Money::fromRands(50));

@@ -88,5 +88,68 @@ TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
         }
 }
 
+// Employee 1 is summarized in the days he ordinarily works, as his clock
+// rows give them, net of lunch.  A salary of his own week of 40 hours: rows
+// of 9, 9, 9, 9 and 4 hours make up his week, so those hours worked are no
+// overtime; rows of 8 hours with Human Rights Day 2025, the Friday, ticked
+// and worked leave his days 8 hours, paying the holiday's second day's wage
+// as 4 hours of double time, not a refusal saying his day is 9 hours.  An
+// hourly worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours
+// of overtime a day.  Lines 1|2|3.
+TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWorks)
+{
+    const FloorWorker salary = asClockWorkers(floorWorkers(false).mid(3)).value(0);
+    const struct {
+        const char *words;
+        FloorWorker worker;
+        QDate monday;
+        QList<double> normal; // net, Monday to Friday
+        QList<double> worked;
+        const char *lines;
+    } cases[] = {
+        {"rows making up his week",
+         salary,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {9, 9, 9, 9, 4},
+         "1|0|0"},
+        {"a ticked public holiday worked",
+         salary,
+         QDate(2025, 3, 17),
+         {8, 8, 8, 8, 8},
+         {8, 8, 8, 8, 8},
+         "1|0|4"},
+        {"an hourly worker's own day",
+         {1, 4, 4, 0, false, "30.00"},
+         QDate(2026, 3, 2),
+         {8, 8, 8, 8, 8},
+         {6, 6, 6, 6, 6},
+         "20|10|0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        ASSERT_NO_FATAL_FAILURE(payFloorWorkers(clock.payroll.fixture, false, {c.worker}));
+        emptyDayRows();
+        QList<DayRowValues> days;
+        for (int day = 0; day < 7; ++day) {
+            const QDate date = c.monday.addDays(day);
+            const double normal = day < 5 ? c.normal[day] : 0;
+            const double worked = day < 5 ? c.worked[day] : 0;
+            days.append({date, "", clockedFor(normal), 0, 0, 0, 0, isPublicHoliday(date),
+                         worked > 0 ? QTime(8, 0) : QTime(),
+                         QTime(8, 0).addSecs(int(clockedFor(worked) * 3600))});
+        }
+        addDays(1, days);
+        clock.data.paySheet.refresh();
+        const qsizetype shown = prompt.texts().size();
+        prompt.queueAnswer(Answer::Yes);
+        summarize(
+            run, clock.life.values, [&] { clock.life.values.selectedDate = QDate(2000, 1, 1); },
+            [] {});
+        EXPECT_EQ(prompt.texts().mid(shown + 1), QStringList{QStringLiteral("Done!")});
+        EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3"}), c.lines);
+    }
+}
+
 } // namespace
 } // namespace velder

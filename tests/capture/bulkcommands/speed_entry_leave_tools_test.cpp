@@ -60,6 +60,7 @@ struct EmployeeOneCase {
     double ownDay; // `Dagure`
     const char *typed;
     std::optional<double> result;
+    double ownWeek = 0; // `Weekure`
 };
 
 // The case's payroll, `field` of employee 1's row typed and the tool's
@@ -69,7 +70,7 @@ std::unique_ptr<SpeedEntryPayroll> employeeOnePayroll(const EmployeeOneCase &c, 
     auto payroll = std::make_unique<SpeedEntryPayroll>();
     setPayrollDays(*payroll, c.paidPer, c.lineOneDay);
     setEmployeeLineOne(payroll->payroll.fixture, 1, QString::fromLatin1(c.paidPer), c.normal,
-                       c.ownDay);
+                       c.ownDay, c.ownWeek);
     payroll->store(1, {{field, c.typed}});
     payroll->prompt.queueAnswer(Answer::Yes);
     return payroll;
@@ -158,16 +159,17 @@ TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
 // One hour of leave for every 17 worked, in days of his own day, else of the
 // payroll's ordinary day: 180 hours are 1.18 days of 9 hours, not 10.59 days
 // of the hourly payroll's `DEELTAL` 1; a month of 195 hours 1.27, not 0.06
-// days of the period's 195 hours.
+// days of the period's 195 hours; a salary of his own week of 40 hours
+// counts in its 8-hour days, 1.43.
 TEST(LeaveTools, DetermineLeaveIncrementCountsInEachEmployeesOwnDay)
 {
     const EmployeeOneCase cases[] = {
-        {"Day", "9", 20, 0, "180", 1.18},    {"Day", "9", 20, 8, "180", 1.32},
-        {"Day", "9", 20, 4, "180", 2.65},    {"Hour", "1", 180, 0, "180", 1.18},
-        {"Hour", "1", 180, 4, "180", 2.65},  {"Period", "195", 1, 0, "195", 1.27},
-        {"Period", "195", 1, 8, "195", 1.43}};
+        {"Day", "9", 20, 0, "180", 1.18},     {"Day", "9", 20, 8, "180", 1.32},
+        {"Day", "9", 20, 4, "180", 2.65},     {"Hour", "1", 180, 0, "180", 1.18},
+        {"Hour", "1", 180, 4, "180", 2.65},   {"Period", "195", 1, 0, "195", 1.27},
+        {"Period", "195", 1, 8, "195", 1.43}, {"Period", "195", 1, 0, "195", 1.43, 40}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.ownDay);
+        SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.ownDay << " " << c.ownWeek);
         const auto payroll = employeeOnePayroll(c, "UreGewerk");
         determineLeaveIncrement(payroll->data, nullptr);
         EXPECT_NEAR(storedFloat(*payroll, 1, "Verlofink"), *c.result, 0.005);

@@ -88,7 +88,8 @@ TEST(PaySheetToolFigures, HoursMinutesAndDays)
     for (const auto &[typed, hours] : decimal)
         EXPECT_DOUBLE_EQ(decimalHours(typed), hours) << typed;
     EXPECT_DOUBLE_EQ(daysFromHours(45, 9), 5);
-    EXPECT_DOUBLE_EQ(daysFromHours(40, 9), 4.44);
+    // 4.4444 days of R240.00 earn R1,066.67: 4.44 would pay R1,065.60.
+    EXPECT_DOUBLE_EQ(daysFromHours(40, 9), 4.45);
 }
 
 // Employee 1's row through each tool, answered Yes; the divisor of 0 is

@@ -1,0 +1,172 @@
+// Each employee's ordinary week.
+#include "setup/payrules/ordinary_weeks.h"
+
+#include "core/pay_frequencies.h"
+#include "core/session.h"
+#include "data/data_module.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/databases.h"
+#include "platform/error.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace velder {
+
+namespace {
+
+// Hours agree to the hundredth of an hour.
+constexpr double SameHours = 0.005;
+
+// The road's days: his rows', a weekday they know only as a holiday the
+// template's but never longer than his longest row; else the template's;
+// each at most the Act's day.
+WeekdayHours roadsDays(const WeekdayHours &rows, const WeekdayHours &weekTemplate)
+{
+    const double longestRow = *std::max_element(rows.begin(), rows.end());
+    WeekdayHours days{};
+    for (size_t day = 0; day < days.size(); ++day) {
+        double hours = rows[day];
+        if (longestRow <= 0)
+            hours = weekTemplate[day];
+        else if (rows[day] < 0)
+            hours = std::min(weekTemplate[day], longestRow);
+        days[day] = std::clamp(hours, 0.0, ActsOrdinaryHoursADay);
+    }
+    return days;
+}
+
+double sumOf(const WeekdayHours &days)
+{
+    return std::accumulate(days.begin(), days.end(), 0.0);
+}
+
+// His own day over the road's days: none past it; Monday to Friday where the
+// road has none.
+OrdinaryWeek heldTo(double day, const WeekdayHours &road)
+{
+    OrdinaryWeek week{{}, day, true};
+    const bool anyDay = sumOf(road) > 0;
+    for (size_t weekday = 0; weekday < road.size(); ++weekday)
+        week.days[weekday] =
+            anyDay ? std::min(road[weekday], day) : (weekday < ActsFiveDayWeek ? day : 0.0);
+    return week;
+}
+
+// The road's days, his day the longest of them, else `fallback` Monday to Friday.
+OrdinaryWeek roadsWeek(const WeekdayHours &road, double fallback)
+{
+    if (sumOf(road) > 0)
+        return {road, *std::max_element(road.begin(), road.end()), false};
+    OrdinaryWeek week = heldTo(fallback, road);
+    week.own = false;
+    return week;
+}
+
+} // namespace
+
+double OrdinaryWeek::on(int dayOfWeek) const
+{
+    if (dayOfWeek < Qt::Monday || dayOfWeek > Qt::Sunday)
+        return day;
+    const double hours = days[size_t(dayOfWeek - 1)];
+    return hours > 0 ? hours : day;
+}
+
+double OrdinaryWeek::hours() const
+{
+    return sumOf(days);
+}
+
+int OrdinaryWeek::daysWorked() const
+{
+    return int(std::count_if(days.begin(), days.end(), [](double hours) { return hours > 0; }));
+}
+
+QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder)
+{
+    QHash<qint64, WeekdayHours> rows;
+    const QString normal = QStringLiteral("Normale Ure");
+    if (!data.session().databases.tableExists(folder, QStringLiteral("RegInlees")))
+        return rows;
+    Query query(data.session().databases);
+    query.setDatabaseFolder(folder);
+    query.setSql(
+        QStringLiteral("SELECT \"No\", \"Datum\", \"Normale Ure\" FROM {db}.\"RegInlees\""));
+    query.open();
+    for (query.first(); !query.eof(); query.next()) {
+        const QDate date = query.value(QStringLiteral("Datum")).toDate();
+        if (!date.isValid())
+            continue;
+        const double hours = query.value(normal).toDouble();
+        double &given =
+            rows[query.value(QStringLiteral("No")).toLongLong()][size_t(date.dayOfWeek() - 1)];
+        if (hours > 0)
+            given = std::max(given, hours);
+        else if (hours < 0 && given == 0)
+            given = hours;
+    }
+    return rows;
+}
+
+OrdinaryWeeks::OrdinaryWeeks(DataModule &data)
+{
+    if (chosenLineOnePay(data.employees.databaseFolder()))
+        *this = OrdinaryWeeks(data, LineOnePays(data));
+}
+
+OrdinaryWeeks::OrdinaryWeeks(DataModule &data, const LineOnePays &pays) : pays_(pays)
+{
+    // Refused only where an employee without a day of his own asks it.
+    try {
+        payrollsDay_ = readPayrollsOrdinaryDay(data.employees.databaseFolder(), pays.payroll());
+    } catch (const Error &error) {
+        payrollsDayRefused_ = error.message();
+    }
+}
+
+LineOnePay OrdinaryWeeks::lineOneOf(qint64 employee) const
+{
+    return pays_ ? pays_->of(employee) : LineOnePay::Hour;
+}
+
+double OrdinaryWeeks::payrollsDay() const
+{
+    if (payrollsDayRefused_)
+        throw Error(*payrollsDayRefused_);
+    return payrollsDay_;
+}
+
+OrdinaryWeek OrdinaryWeeks::of(qint64 employee, const WeekdayHours &rows,
+                               const WeekdayHours &weekTemplate, int daysWorked) const
+{
+    const WeekdayHours road = roadsDays(rows, weekTemplate);
+    if (!pays_)
+        return roadsWeek(road, 0);
+    const EmployeeLineOne lineOne = pays_->employeeOf(employee);
+    switch (pays_->of(employee)) {
+    case LineOnePay::Day:
+        return heldTo(lineOne.dayHours > 0 ? lineOne.dayHours : payrollsDay(), road);
+    case LineOnePay::Hour:
+        if (lineOne.dayHours > 0)
+            return heldTo(lineOne.dayHours, road);
+        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay());
+    case LineOnePay::Period:
+        break;
+    }
+    if (lineOne.weekHours <= 0)
+        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay());
+    if (daysWorked <= 0)
+        daysWorked =
+            int(std::count_if(road.begin(), road.end(), [](double hours) { return hours > 0; }));
+    // Past the Act's day is overtime however few days carry his week.
+    const double day = std::min(lineOne.weekHours / (daysWorked > 0 ? daysWorked : ActsFiveDayWeek),
+                                ActsOrdinaryHoursADay);
+    if (std::abs(sumOf(road) - lineOne.weekHours) < SameHours)
+        return {road, day, true}; // the road's days make up his week
+    return heldTo(day, road);
+}
+
+} // namespace velder

@@ -1,0 +1,73 @@
+// Each employee's ordinary week, the one answer every step that works out
+// hours asks of every employee: the hours of each day he ordinarily works,
+// read once when the step starts (how line 1 is paid, the payroll's day,
+// every employee's own day and week), never again per employee or row.
+//
+// From what is his first: his own day (`Dagure`) or own week (`Weekure`),
+// then the days the road has for him (his rows' normal hours, the week
+// template), else the payroll's day; each day at most the Act's ordinary
+// day (the hours agreed, up to 9 a day and 45 a week).  Where the road's
+// days make up his own week they are his ordinary days; else his own week
+// is spread alike over the days the road has him work.
+#pragma once
+
+#include "setup/payrules/line_one_pay.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace velder {
+
+class DataModule;
+
+// Hours of each weekday, Monday first (Qt weekday - 1); 0 where none.  A
+// weekday a road knows only as a holiday holds a figure below 0, and takes
+// the week template's.
+using WeekdayHours = std::array<double, 7>;
+
+struct OrdinaryWeek {
+    WeekdayHours days{}; // the hours of each day he ordinarily works
+    double day = 0;      // his day: a day of his line 1, the daily wage of a Sunday or holiday
+    bool own = false;    // his own day or week: normal hours past a day of it are overtime
+    // The hours of a day on weekday `dayOfWeek` (none: no date): those of
+    // the day where he ordinarily works it, else his day.
+    double on(int dayOfWeek) const;
+    double hours() const;
+    int daysWorked() const;
+};
+
+// The normal hours each employee's attendance register rows ("RegInlees" in
+// `folder`) give each weekday, the longest of its rows; a weekday only a
+// Sunday's or holiday's row holds, below 0.  One statement; none where the
+// payroll has no register.
+QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder);
+
+class OrdinaryWeeks {
+public:
+    OrdinaryWeeks() = default; // nobody's: every week the road's
+    // Nobody's where the payroll never chose how line 1 is paid.
+    explicit OrdinaryWeeks(DataModule &data);
+    OrdinaryWeeks(DataModule &data, const LineOnePays &pays);
+
+    // Whether the payroll chose how line 1 is paid.
+    bool chosen() const { return pays_.has_value(); }
+    // How his line 1 is paid; by the hour where the payroll never chose.
+    LineOnePay lineOneOf(qint64 employee) const;
+    // His week on a road that has him work `rows` (his own rows' normal
+    // hours), else `weekTemplate`, on `daysWorked` days a week (0: as many
+    // as those give, else five).  Raises as readPayrollsOrdinaryDay() where
+    // he needs the payroll's day and it is unusable.
+    OrdinaryWeek of(qint64 employee, const WeekdayHours &rows = {},
+                    const WeekdayHours &weekTemplate = {}, int daysWorked = 0) const;
+
+private:
+    double payrollsDay() const;
+
+    std::optional<LineOnePays> pays_;
+    double payrollsDay_ = 0;
+    std::optional<QString> payrollsDayRefused_;
+};
+
+} // namespace velder

@@ -19,7 +19,6 @@
 
 namespace velder {
 
-
 using BlacklistValues = QList<std::pair<const char *, QString>>;
 
 inline const BlacklistValues ListedRow = {

@@ -2,8 +2,8 @@
 // for byte, a write that fails, and every kind of file read back, by the
 // program, an earlier version, another installation or by hand, all or none.
 #include "employees/blacklist/blacklist_file.h"
-#include "employees/blacklist_support.h"
 #include "employees/blacklist/blacklist_form.h"
+#include "employees/blacklist_support.h"
 #include "support/file_size_limit.h"
 #include "support/refused_inserts.h"
 
@@ -12,7 +12,6 @@
 
 namespace velder {
 namespace {
-
 
 TEST_F(BlacklistFormTest, BothExportsWriteTheRowsInKeyOrderInTheFilesOwnFormat)
 {

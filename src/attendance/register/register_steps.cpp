@@ -364,9 +364,12 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
 {
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), worked);
-    // A row without normal hours is a day of his week as he ordinarily works it.
-    if (entries.field(Normal).isNull() && date.isValid())
-        day.normal = week.days[size_t(date.dayOfWeek() - 1)];
+    // A row without normal hours is a day of his week as he ordinarily works it,
+    // a public holiday on one of them his paid holiday.
+    if (entries.field(Normal).isNull() && date.isValid()) {
+        const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
+        day.normal = day.publicHoliday && ordinary > 0 ? SpecialDay : ordinary;
+    }
     if (week.own)
         day.normal = std::min(day.normal, day.hoursPerDay);
     return day;

@@ -75,16 +75,6 @@ double OrdinaryWeek::on(int dayOfWeek) const
     return hours > 0 ? hours : day;
 }
 
-double OrdinaryWeek::hours() const
-{
-    return sumOf(days);
-}
-
-int OrdinaryWeek::daysWorked() const
-{
-    return int(std::count_if(days.begin(), days.end(), [](double hours) { return hours > 0; }));
-}
-
 QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder)
 {
     QHash<qint64, WeekdayHours> rows;

@@ -34,8 +34,6 @@ struct OrdinaryWeek {
     // The hours of a day on weekday `dayOfWeek` (none: no date): those of
     // the day where he ordinarily works it, else his day.
     double on(int dayOfWeek) const;
-    double hours() const;
-    int daysWorked() const;
 };
 
 // The normal hours each employee's attendance register rows ("RegInlees" in

@@ -30,8 +30,8 @@ protected:
     DataModule &data() { return *fixture.data; }
 
     // His row of `date` as the period setup makes it from a week template of
-    // `normal` hours Monday to Friday (none: left empty), worked `hours`
-    // from 08:00.
+    // `normal` hours Monday to Friday (none: left empty, a holiday's too),
+    // worked `hours` from 08:00.
     void addRow(int number, const QDate &date, std::optional<double> normal, double hours)
     {
         const bool weekday = date.dayOfWeek() <= Qt::Friday;
@@ -39,7 +39,7 @@ protected:
         entries->append();
         entries->field("No").setInteger(number);
         entries->field("Datum").setDate(date);
-        if (special || normal)
+        if (normal)
             entries->field("Normale Ure").setFloat(special ? SpecialDay : weekday ? *normal : 0);
         if (hours > 0) {
             entries->field("Begin1").setTime(QTime(8, 0));
@@ -303,6 +303,16 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
          "0.25",
          {"Hoev1", "Hoev3"},
          "7.5|5.25"},
+        {"an hourly worker's rows without normal hours in the week of Freedom Day's Monday, not "
+         "worked, and Workers' Day, worked 3 hours: each his paid holiday of his 9-hour day",
+         false,
+         1,
+         QDate(2025, 4, 28),
+         {None, None, None, None, None},
+         {0, 8, 8, 3, 8},
+         "9",
+         {"Hoev1", "Hoev5"},
+         "33|1"},
         {"a day-paid man's Sunday of 5 hours",
          true,
          1,

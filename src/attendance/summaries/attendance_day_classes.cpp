@@ -43,9 +43,9 @@ double netOfLunch(double hours, const LunchBreak &lunch)
 
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay, bool sunday,
-                                 bool publicHoliday, double heldTo)
+                                 bool publicHoliday, double heldTo, double withoutNormal)
 {
-    const double net = netOfLunch(NHrs, lunch);
+    const double net = NHrs == 0 ? withoutNormal : netOfLunch(NHrs, lunch);
     const double normal = heldTo > 0 ? std::min(net, heldTo) : net;
     const double worked = netOfLunch(Ure, lunch);
     // A ticked Sunday is a double-time Sunday: ticks mark every Sunday unless
@@ -133,20 +133,21 @@ DayClasses &DayClasses::operator+=(const DayClasses &other)
 
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
                             const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay,
-                            double heldTo)
+                            double heldTo, double withoutNormal)
 {
     return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay,
-                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date), heldTo);
+                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date), heldTo,
+                                 withoutNormal);
 }
 
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
                     double ordinaryDay, double workedHours, const DayClasses &alsoPaid,
-                    double heldTo)
+                    double heldTo, double withoutNormal)
 {
     DayClasses day = classifyDatedDay(dayRow.field(QStringLiteral("Date")).asDate(),
                                       dayRow.field(QStringLiteral("Holiday")).asBool(),
                                       dayRow.field(QStringLiteral("NHrs")).asFloat(), workedHours,
-                                      lunch, allowanceMinutes, ordinaryDay, heldTo);
+                                      lunch, allowanceMinutes, ordinaryDay, heldTo, withoutNormal);
     day += alsoPaid;
     dayRow.edit();
     dayRow.field(QStringLiteral("WHrs")).setFloat(day.WHrs);

@@ -91,11 +91,11 @@ TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
 // Employee 1 is summarized in the days he ordinarily works, as his clock
 // rows give them, net of lunch.  A salary of his own week of 40 hours: rows
 // of 9, 9, 9, 9 and 4 hours make up his week, so those hours worked are no
-// overtime; rows of 8 hours with Human Rights Day 2025, the Friday, ticked
-// and worked leave his days 8 hours, paying the holiday's second day's wage
-// as 4 hours of double time, not a refusal saying his day is 9 hours.  An
-// hourly worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours
-// of overtime a day.  Lines 1|2|3.
+// overtime, nor are 8 hours a day on rows of 0 normal hours, his own days; rows of 8 hours with
+// Human Rights Day 2025, the Friday, ticked and worked leave his days 8 hours, paying the holiday's
+// second day's wage as 4 hours of double time, not a refusal saying his day is 9 hours.  An hourly
+// worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours of overtime a day.  Lines
+// 1|2|3.
 TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWorks)
 {
     const FloorWorker salary = asClockWorkers(floorWorkers(false).mid(3)).value(0);
@@ -112,6 +112,12 @@ TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWork
          QDate(2026, 3, 2),
          {9, 9, 9, 9, 4},
          {9, 9, 9, 9, 4},
+         "1|0|0"},
+        {"rows of 0 normal hours",
+         salary,
+         QDate(2026, 3, 2),
+         {0, 0, 0, 0, 0},
+         {8, 8, 8, 8, 8},
          "1|0|0"},
         {"a ticked public holiday worked",
          salary,

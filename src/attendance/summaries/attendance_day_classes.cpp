@@ -4,6 +4,7 @@
 #include "core/minimums/sunday_holiday_minimum.h"
 #include "core/public_holidays.h"
 #include "platform/db/table/table.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QHash>
 #include <algorithm>
@@ -107,18 +108,34 @@ double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &d
     return longest;
 }
 
+bool paidAsAHoliday(const QDate &date, bool holiday)
+{
+    return isPublicHoliday(date) || (holiday && date.dayOfWeek() != Qt::Sunday);
+}
+
 std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
                                            const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     std::array<double, 7> hours{};
+    std::array<bool, 7> onlyHolidays{}, ordinaryRow{};
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const QDate date = dayRows.field(QStringLiteral("Date")).asDate();
         const double normal = dayRows.field(QStringLiteral("NHrs")).asFloat();
-        if (!date.isValid() || normal <= 0)
+        if (!date.isValid())
             continue;
-        double &given = hours[size_t(date.dayOfWeek() - 1)];
-        given = std::max(given, lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal);
+        const size_t weekday = size_t(date.dayOfWeek() - 1);
+        if (normal > 0) {
+            hours[weekday] =
+                std::max(hours[weekday], lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal);
+        } else if (paidAsAHoliday(date, dayRows.field(QStringLiteral("Holiday")).asBool())) {
+            onlyHolidays[weekday] = true;
+        } else {
+            ordinaryRow[weekday] = true;
+        }
     }
+    for (size_t weekday = 0; weekday < hours.size(); ++weekday)
+        if (hours[weekday] <= 0 && onlyHolidays[weekday] && !ordinaryRow[weekday])
+            hours[weekday] = KnownOnlyAsAHoliday;
     return hours;
 }
 

@@ -70,9 +70,15 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
 // are no holiday, each net of its lunch, summed; the longest such week, 0
 // where they hold none.
 double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
+// A public holiday, or a day other than a Sunday ticked `holiday`: a day
+// whose normal hours are paid unworked.
+bool paidAsAHoliday(const QDate &date, bool holiday);
+
 // The normal hours his day rows give each weekday (Monday first), the
 // longest of its rows, each net of its lunch: a ticked holiday's too, as the
-// days he ordinarily works are his whether a holiday falls on one or not.
+// days he ordinarily works are his whether a holiday falls on one or not.  A
+// weekday only holidays' rows without normal hours hold is known only as a
+// holiday (`KnownOnlyAsAHoliday`, OrdinaryWeeks).
 std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
                                            const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 

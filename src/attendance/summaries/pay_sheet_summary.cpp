@@ -93,7 +93,10 @@ OrdinaryWeek clockRowsWeek(const OrdinaryWeeks &weeks, qint64 number, Table &day
 double normalHoursWithout(const OrdinaryWeek &week, Table &dayRow)
 {
     const QDate date = dayRow.field(QStringLiteral("Date")).asDate();
-    if (!week.own || week.rowsGiveHours || !date.isValid())
+    if (!week.own || !date.isValid())
+        return 0;
+    if (week.rowsGiveHours &&
+        !paidAsAHoliday(date, dayRow.field(QStringLiteral("Holiday")).asBool()))
         return 0;
     return week.days[size_t(date.dayOfWeek() - 1)];
 }

@@ -26,18 +26,22 @@ double longestOf(const WeekdayHours &days)
 }
 
 // The road's days: his rows', a weekday they know only as a holiday the
-// template's but never longer than his longest row; else the template's;
-// each at most the Act's day.
+// template's but never longer than his longest row (without a template, his
+// longest row Monday to Friday); else the template's; each at most the Act's
+// day.
 WeekdayHours roadsDays(const WeekdayHours &rows, const WeekdayHours &weekTemplate)
 {
     const double longestRow = longestOf(rows);
+    const bool templateHasDays = longestOf(weekTemplate) > 0;
     WeekdayHours days{};
     for (size_t day = 0; day < days.size(); ++day) {
         double hours = rows[day];
         if (longestRow <= 0)
             hours = weekTemplate[day];
-        else if (rows[day] < 0)
+        else if (rows[day] < 0 && templateHasDays)
             hours = std::min(weekTemplate[day], longestRow);
+        else if (rows[day] < 0)
+            hours = day < ActsFiveDayWeek ? longestRow : 0;
         days[day] = std::clamp(hours, 0.0, ActsOrdinaryHoursADay);
     }
     return days;

@@ -24,8 +24,10 @@ class DataModule;
 
 // Hours of each weekday, Monday first (Qt weekday - 1); 0 where none.  A
 // weekday a road knows only as a holiday holds a figure below 0, and takes
-// the week template's.
+// the week template's, or where the template has no days his longest day
+// Monday to Friday.
 using WeekdayHours = std::array<double, 7>;
+inline constexpr double KnownOnlyAsAHoliday = -1;
 
 struct OrdinaryWeek {
     WeekdayHours days{}; // the hours of each day he ordinarily works

@@ -102,7 +102,8 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
             const double heldTo =
                 week.own ? week.on(rows.field(QStringLiteral("Date")).asDate().dayOfWeek()) : 0;
             classifyDeemedDayRow(rows, deemed[row], lunch, *allowance,
-                                 heldTo > 0 ? heldTo : rowsDay, heldTo);
+                                 heldTo > 0 ? heldTo : rowsDay, heldTo,
+                                 normalHoursWithout(week, rows));
         }
     };
     // Holiday hours are not kept separate.

@@ -365,8 +365,11 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), worked);
     // A row without normal hours is a day of his week as he ordinarily works it,
-    // a public holiday on one of them his paid holiday.
-    if (entries.field(Normal).isNull() && date.isValid()) {
+    // a public holiday on one of them his paid holiday; where none of his rows
+    // give any, one of 0 is such a row too.
+    const bool withoutNormal =
+        entries.field(Normal).isNull() || (!week.rowsGiveHours && day.normal == 0);
+    if (withoutNormal && date.isValid()) {
         const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
         day.normal = day.publicHoliday && ordinary > 0 ? SpecialDay : ordinary;
     }

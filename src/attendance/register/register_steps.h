@@ -57,8 +57,9 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 // holiday the week template's (`worked` days of it).  A row's normal hours
 // are held to his own day of its weekday, so that what he works past it is
 // overtime (s 10) and a Sunday or holiday pays his own day's wage; a row
-// without normal hours on a day he ordinarily works takes that day's, and on
-// a public holiday is that paid holiday.
+// without normal hours (of 0 too, where none of his rows give any) on a day
+// he ordinarily works takes that day's, and on a public holiday is that paid
+// holiday.
 // Nobody has a week where the payroll never chose how line 1 is paid: his
 // rows are worked out in D.  May raise as OrdinaryWeeks::of() does.
 class RegisterRowsDays {

@@ -4,6 +4,7 @@
 #include "core/minimums/sunday_holiday_minimum.h"
 #include "core/public_holidays.h"
 #include "platform/db/table/table.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QHash>
 #include <algorithm>
@@ -43,9 +44,9 @@ double netOfLunch(double hours, const LunchBreak &lunch)
 
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay, bool sunday,
-                                 bool publicHoliday, double heldTo)
+                                 bool publicHoliday, double heldTo, double withoutNormal)
 {
-    const double net = netOfLunch(NHrs, lunch);
+    const double net = NHrs == 0 ? withoutNormal : netOfLunch(NHrs, lunch);
     const double normal = heldTo > 0 ? std::min(net, heldTo) : net;
     const double worked = netOfLunch(Ure, lunch);
     // A ticked Sunday is a double-time Sunday: ticks mark every Sunday unless
@@ -107,18 +108,34 @@ double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &d
     return longest;
 }
 
+bool paidAsAHoliday(const QDate &date, bool holiday)
+{
+    return isPublicHoliday(date) || (holiday && date.dayOfWeek() != Qt::Sunday);
+}
+
 std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
                                            const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     std::array<double, 7> hours{};
+    std::array<bool, 7> onlyHolidays{}, ordinaryRow{};
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const QDate date = dayRows.field(QStringLiteral("Date")).asDate();
         const double normal = dayRows.field(QStringLiteral("NHrs")).asFloat();
-        if (!date.isValid() || normal <= 0)
+        if (!date.isValid())
             continue;
-        double &given = hours[size_t(date.dayOfWeek() - 1)];
-        given = std::max(given, lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal);
+        const size_t weekday = size_t(date.dayOfWeek() - 1);
+        if (normal > 0) {
+            hours[weekday] =
+                std::max(hours[weekday], lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal);
+        } else if (paidAsAHoliday(date, dayRows.field(QStringLiteral("Holiday")).asBool())) {
+            onlyHolidays[weekday] = true;
+        } else {
+            ordinaryRow[weekday] = true;
+        }
     }
+    for (size_t weekday = 0; weekday < hours.size(); ++weekday)
+        if (hours[weekday] <= 0 && onlyHolidays[weekday] && !ordinaryRow[weekday])
+            hours[weekday] = KnownOnlyAsAHoliday;
     return hours;
 }
 
@@ -133,20 +150,21 @@ DayClasses &DayClasses::operator+=(const DayClasses &other)
 
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
                             const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay,
-                            double heldTo)
+                            double heldTo, double withoutNormal)
 {
     return classifyAttendanceDay(NHrs, Ure, holiday, lunch, allowanceMinutes, ordinaryDay,
-                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date), heldTo);
+                                 date.dayOfWeek() == Qt::Sunday, isPublicHoliday(date), heldTo,
+                                 withoutNormal);
 }
 
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
                     double ordinaryDay, double workedHours, const DayClasses &alsoPaid,
-                    double heldTo)
+                    double heldTo, double withoutNormal)
 {
     DayClasses day = classifyDatedDay(dayRow.field(QStringLiteral("Date")).asDate(),
                                       dayRow.field(QStringLiteral("Holiday")).asBool(),
                                       dayRow.field(QStringLiteral("NHrs")).asFloat(), workedHours,
-                                      lunch, allowanceMinutes, ordinaryDay, heldTo);
+                                      lunch, allowanceMinutes, ordinaryDay, heldTo, withoutNormal);
     day += alsoPaid;
     dayRow.edit();
     dayRow.field(QStringLiteral("WHrs")).setFloat(day.WHrs);

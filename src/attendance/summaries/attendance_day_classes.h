@@ -45,10 +45,11 @@ struct LunchBreak {
 // The tick never makes a Sunday a public holiday, nor does taking it off
 // make a public holiday an ordinary day.  An employee with a day of his own
 // is held to it (`heldTo`, 0 where none): normal hours past it are overtime.
+// A day without normal hours takes `withoutNormal` (net of lunch) as its own.
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay = 0,
-                                 bool sunday = false, bool publicHoliday = false,
-                                 double heldTo = 0);
+                                 bool sunday = false, bool publicHoliday = false, double heldTo = 0,
+                                 double withoutNormal = 0);
 
 // A Sunday, a public holiday or a day ticked `holiday`: a day a period's wage
 // pays no more of than its normal hours.
@@ -69,9 +70,15 @@ double ordinaryDayHours(Table &dayRows, const std::function<LunchBreak(Table &da
 // are no holiday, each net of its lunch, summed; the longest such week, 0
 // where they hold none.
 double ordinaryWeekHours(Table &dayRows, const std::function<LunchBreak(Table &dayRow)> &lunchOf);
+// A public holiday, or a day other than a Sunday ticked `holiday`: a day
+// whose normal hours are paid unworked.
+bool paidAsAHoliday(const QDate &date, bool holiday);
+
 // The normal hours his day rows give each weekday (Monday first), the
 // longest of its rows, each net of its lunch: a ticked holiday's too, as the
-// days he ordinarily works are his whether a holiday falls on one or not.
+// days he ordinarily works are his whether a holiday falls on one or not.  A
+// weekday only holidays' rows without normal hours hold is known only as a
+// holiday (`KnownOnlyAsAHoliday`, OrdinaryWeeks).
 std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
                                            const std::function<LunchBreak(Table &dayRow)> &lunchOf);
 
@@ -80,13 +87,13 @@ std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
 // public holiday known by its date (core/public_holidays.h).
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
                             const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay,
-                            double heldTo = 0);
+                            double heldTo = 0, double withoutNormal = 0);
 
 // The register's day row under the cursor: its date, `Holiday` and `NHrs`
 // with `workedHours` classified (classifyDatedDay()), `alsoPaid` added (a
 // day's split paid with this row), the four hours stored and the row posted.
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
                     double ordinaryDay, double workedHours, const DayClasses &alsoPaid,
-                    double heldTo = 0);
+                    double heldTo = 0, double withoutNormal = 0);
 
 } // namespace velder

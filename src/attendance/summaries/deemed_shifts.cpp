@@ -119,7 +119,8 @@ QList<ShiftDay> registerShiftDays(Table &dayRows)
 }
 
 void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchBreak &lunch,
-                          double allowanceMinutes, double ordinaryDay, double heldTo)
+                          double allowanceMinutes, double ordinaryDay, double heldTo,
+                          double withoutNormal)
 {
     DayClasses nextDay;
     if (deemed.nextDay) {
@@ -137,7 +138,8 @@ void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchB
             nextDay.HHrs = 0;
         }
     }
-    classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay, deemed.hours, nextDay, heldTo);
+    classifyDayRow(dayRow, lunch, allowanceMinutes, ordinaryDay, deemed.hours, nextDay, heldTo,
+                   withoutNormal);
 }
 
 } // namespace velder

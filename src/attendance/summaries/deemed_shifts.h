@@ -67,10 +67,12 @@ QList<DeemedHours> deemedDayHours(const QList<ShiftDay> &rows, const QDate &from
 // shift on its IN day's row again.
 QList<ShiftDay> registerShiftDays(Table &dayRows);
 
-// The day row under the cursor split (classifyDayRow(), held to `heldTo`)
-// with the hours deemed worked on it, and with the split of a shift deemed
-// worked on the next day past the rows by that day's rule.
+// The day row under the cursor split (classifyDayRow(), held to `heldTo`,
+// taking `withoutNormal` where it has no normal hours) with the hours deemed
+// worked on it, and with the split of a shift deemed worked on the next day
+// past the rows by that day's rule.
 void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchBreak &lunch,
-                          double allowanceMinutes, double ordinaryDay, double heldTo = 0);
+                          double allowanceMinutes, double ordinaryDay, double heldTo = 0,
+                          double withoutNormal = 0);
 
 } // namespace velder

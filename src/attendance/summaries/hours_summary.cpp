@@ -182,9 +182,10 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
             if (rule.from.isValid() && date < rule.from)
                 continue;
             const double heldTo = week.own ? week.on(date.dayOfWeek()) : 0;
-            classifyDeemedDayRow(
-                days, deemed[row], lunchOf(days), rule.allowanceMinutes,
-                heldTo > 0 ? heldTo : shifts.ordinaryDayOf(registerDay, shiftOf(days)), heldTo);
+            classifyDeemedDayRow(days, deemed[row], lunchOf(days), rule.allowanceMinutes,
+                                 heldTo > 0 ? heldTo
+                                            : shifts.ordinaryDayOf(registerDay, shiftOf(days)),
+                                 heldTo, normalHoursWithout(week, days));
         }
     });
 }

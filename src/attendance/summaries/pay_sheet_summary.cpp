@@ -7,6 +7,7 @@
 #include "platform/db/table/table.h"
 #include "platform/prompt/prompt.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <algorithm>
@@ -49,7 +50,7 @@ void takeDay(Table &dayRow, bool separate, bool salaried, double normal, PeriodS
     sums.counted += hours;
     // Double time on a day with normal hours is holiday work; on a day without
     // (a Sunday) it always stays double time.
-    const bool holidayWork = separate && hoursOf(dayRow, "NHrs") > 0;
+    const bool holidayWork = separate && normal > 0;
     if (salaried && paidBeyondASalary(dayRow.field(QStringLiteral("Date")).asDate(),
                                       dayRow.field(QStringLiteral("Holiday")).asBool())) {
         (holidayWork ? sums.holidayDouble : sums.doubleTime) +=
@@ -87,6 +88,17 @@ OrdinaryWeek clockRowsWeek(const OrdinaryWeeks &weeks, qint64 number, Table &day
                            const std::function<LunchBreak(Table &dayRow)> &lunchOf)
 {
     return weeks.of(number, ordinaryWeekdayHours(dayRows, lunchOf));
+}
+
+double normalHoursWithout(const OrdinaryWeek &week, Table &dayRow)
+{
+    const QDate date = dayRow.field(QStringLiteral("Date")).asDate();
+    if (!week.own || !date.isValid())
+        return 0;
+    if (week.rowsGiveHours &&
+        !paidAsAHoliday(date, dayRow.field(QStringLiteral("Holiday")).asBool()))
+        return 0;
+    return week.days[size_t(date.dayOfWeek() - 1)];
 }
 
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
@@ -130,7 +142,9 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
     PeriodSums sums;
     for (dayRows.first(); !dayRows.eof(); dayRows.next()) {
         const double normal = hoursOf(dayRows, "NHrs");
-        const double net = lunchOf ? netOfLunch(normal, lunchOf(dayRows)) : normal;
+        const double net = normal == 0 ? normalHoursWithout(week, dayRows)
+                           : lunchOf   ? netOfLunch(normal, lunchOf(dayRows))
+                                       : normal;
         const int weekday = dayRows.field(QStringLiteral("Date")).asDate().dayOfWeek();
         takeDay(dayRows, separate, salaried, week.own ? std::min(net, week.on(weekday)) : net,
                 sums);

@@ -51,6 +51,12 @@ inline const RoadSetting RegisterOrdinaryDay{
 // give each weekday net of lunch (`lunchOf` the row; none given: net).
 OrdinaryWeek clockRowsWeek(const OrdinaryWeeks &weeks, qint64 number, Table &dayRows,
                            const std::function<LunchBreak(Table &dayRow)> &lunchOf);
+// The normal hours, net of lunch, his day row under the cursor takes where it
+// has none: where his `week` is his own and none of his rows give any, or the
+// row is a holiday (paidAsAHoliday()), its hours of the row's weekday, as he
+// ordinarily works it; else none (his rows are then worked out as they
+// stand).
+double normalHoursWithout(const OrdinaryWeek &week, Table &dayRow);
 
 // Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is paid by the day and his ordinary day on this

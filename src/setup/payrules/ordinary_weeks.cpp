@@ -20,19 +20,28 @@ namespace {
 // Hours agree to the hundredth of an hour.
 constexpr double SameHours = 0.005;
 
+double longestOf(const WeekdayHours &days)
+{
+    return *std::max_element(days.begin(), days.end());
+}
+
 // The road's days: his rows', a weekday they know only as a holiday the
-// template's but never longer than his longest row; else the template's;
-// each at most the Act's day.
+// template's but never longer than his longest row (without a template, his
+// longest row Monday to Friday); else the template's; each at most the Act's
+// day.
 WeekdayHours roadsDays(const WeekdayHours &rows, const WeekdayHours &weekTemplate)
 {
-    const double longestRow = *std::max_element(rows.begin(), rows.end());
+    const double longestRow = longestOf(rows);
+    const bool templateHasDays = longestOf(weekTemplate) > 0;
     WeekdayHours days{};
     for (size_t day = 0; day < days.size(); ++day) {
         double hours = rows[day];
         if (longestRow <= 0)
             hours = weekTemplate[day];
-        else if (rows[day] < 0)
+        else if (rows[day] < 0 && templateHasDays)
             hours = std::min(weekTemplate[day], longestRow);
+        else if (rows[day] < 0)
+            hours = day < ActsFiveDayWeek ? longestRow : 0;
         days[day] = std::clamp(hours, 0.0, ActsOrdinaryHoursADay);
     }
     return days;
@@ -132,7 +141,13 @@ double OrdinaryWeeks::payrollsDay() const
 OrdinaryWeek OrdinaryWeeks::of(qint64 employee, const WeekdayHours &rows,
                                const WeekdayHours &weekTemplate, int daysWorked) const
 {
-    const WeekdayHours road = roadsDays(rows, weekTemplate);
+    OrdinaryWeek week = onRoad(employee, roadsDays(rows, weekTemplate), daysWorked);
+    week.rowsGiveHours = longestOf(rows) > 0;
+    return week;
+}
+
+OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, int daysWorked) const
+{
     if (!pays_)
         return roadsWeek(road, 0);
     const EmployeeLineOne lineOne = pays_->employeeOf(employee);

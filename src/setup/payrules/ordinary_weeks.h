@@ -24,13 +24,18 @@ class DataModule;
 
 // Hours of each weekday, Monday first (Qt weekday - 1); 0 where none.  A
 // weekday a road knows only as a holiday holds a figure below 0, and takes
-// the week template's.
+// the week template's, or where the template has no days his longest day
+// Monday to Friday.
 using WeekdayHours = std::array<double, 7>;
+inline constexpr double KnownOnlyAsAHoliday = -1;
 
 struct OrdinaryWeek {
     WeekdayHours days{}; // the hours of each day he ordinarily works
     double day = 0;      // his day: a day of his line 1, the daily wage of a Sunday or holiday
     bool own = false;    // his own day or week: normal hours past a day of it are overtime
+    // Whether his rows give normal hours: where none do, each row is a day
+    // of his week, as he ordinarily works it.
+    bool rowsGiveHours = false;
     // The hours of a day on weekday `dayOfWeek` (none: no date): those of
     // the day where he ordinarily works it, else his day.
     double on(int dayOfWeek) const;
@@ -62,6 +67,7 @@ public:
 
 private:
     double payrollsDay() const;
+    OrdinaryWeek onRoad(qint64 employee, const WeekdayHours &road, int daysWorked) const;
 
     std::optional<LineOnePays> pays_;
     double payrollsDay_ = 0;

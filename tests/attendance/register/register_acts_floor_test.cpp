@@ -218,10 +218,10 @@ TEST_F(RegisterActsFloorTest, AnHourlyWorkersHolidayIsHisOwnDay)
 // Each employee carried in the days he ordinarily works, Monday 2 March
 // 2026 onwards for a week, a fortnight or a month (the week of Workers' Day
 // 2025 for a holiday), whatever D is typed: a salary of his own week of 40 (101) whose rows' normal
-// hours make up that week has them as his ordinary days, one whose rows have none his own 8-hour
-// days; an hourly worker's row without normal hours (2) the payroll's 9-hour day, never D; the
-// day-paid 9-hour man's (1, R270.00) Sunday of 5 hours the 10 hours' wage s 16(2) asks, 1.1111 days
-// carried up to 1.12, not down to 1.11 (R299.70 for R300.00).
+// hours make up that week has them as his ordinary days, one whose rows have none (empty or 0) his
+// own 8-hour days; an hourly worker's row without normal hours (2) the payroll's 9-hour day, never
+// D; the day-paid 9-hour man's (1, R270.00) Sunday of 5 hours the 10 hours' wage s 16(2)
+// asks, 1.1111 days carried up to 1.12, not down to 1.11 (R299.70 for R300.00).
 TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
 {
     constexpr std::optional<double> None;
@@ -293,6 +293,16 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
          "9",
          {"Hoev2", "Hoev3"},
          "5|0"},
+        {"rows of 0 normal hours, as a week template without times writes them, worked 8 "
+         "hours a day are his own days",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {0, 0, 0, 0, 0},
+         {8, 8, 8, 8, 8},
+         "9",
+         {"Hoev2", "Hoev3"},
+         "0|0"},
         {"an hourly worker's holiday worked 1.5 hours without normal hours, D 0.25: his day "
          "of 9 hours, 7.5 paid unworked, never below nothing",
          false,

@@ -91,11 +91,12 @@ TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
 // Employee 1 is summarized in the days he ordinarily works, as his clock
 // rows give them, net of lunch.  A salary of his own week of 40 hours: rows
 // of 9, 9, 9, 9 and 4 hours make up his week, so those hours worked are no
-// overtime; rows of 8 hours with Human Rights Day 2025, the Friday, ticked
-// and worked leave his days 8 hours, paying the holiday's second day's wage
-// as 4 hours of double time, not a refusal saying his day is 9 hours.  An
-// hourly worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours
-// of overtime a day.  Lines 1|2|3.
+// overtime, nor are 8 hours a day on rows of 0 normal hours, his own days; rows of 8 hours with
+// Human Rights Day 2025, the Friday, ticked and worked leave his days 8 hours, paying the holiday's
+// second day's wage as 4 hours of double time, not a refusal saying his day is 9 hours, also where
+// the holiday's row has no normal hours (nothing beyond his salary where he did not work it).  An
+// hourly worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours of overtime a day. Lines
+// 1|2|3.
 TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWorks)
 {
     const FloorWorker salary = asClockWorkers(floorWorkers(false).mid(3)).value(0);
@@ -113,12 +114,30 @@ TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWork
          {9, 9, 9, 9, 4},
          {9, 9, 9, 9, 4},
          "1|0|0"},
+        {"rows of 0 normal hours",
+         salary,
+         QDate(2026, 3, 2),
+         {0, 0, 0, 0, 0},
+         {8, 8, 8, 8, 8},
+         "1|0|0"},
         {"a ticked public holiday worked",
          salary,
          QDate(2025, 3, 17),
          {8, 8, 8, 8, 8},
          {8, 8, 8, 8, 8},
          "1|0|4"},
+        {"a ticked public holiday of no normal hours worked",
+         salary,
+         QDate(2025, 3, 17),
+         {8, 8, 8, 8, 0},
+         {8, 8, 8, 8, 8},
+         "1|0|4"},
+        {"a ticked public holiday of no normal hours not worked",
+         salary,
+         QDate(2025, 3, 17),
+         {8, 8, 8, 8, 0},
+         {8, 8, 8, 8, 0},
+         "1|0|0"},
         {"an hourly worker's own day",
          {1, 4, 4, 0, false, "30.00"},
          QDate(2026, 3, 2),

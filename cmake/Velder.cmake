@@ -73,8 +73,14 @@ set(VELDER_TEST_HEADERS ${VELDER_FORM_HEADERS} <gtest/gtest.h> <QTest> <QApplica
 # Clang takes the precompiled header through the driver's -include, which
 # finds the header's .pch beside it, rather than through -Xclang options:
 # ccache then sees the header and writes its path relative to the checkout.
+# The header is made without the times of the files it was made from, so that
+# a header ccache gives back to another clone's build (the run command's test)
+# is taken though that clone wrote its copy of them later; the launcher names
+# the header relative to the build folder (scripts/compile_with_cache.sh).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -fno-pch-timestamp
+    -Xclang -include -Xclang <PCH_HEADER> -x c++-header)
 endif()
 
 # target_precompile_headers, or nothing when the option is off.

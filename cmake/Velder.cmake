@@ -84,18 +84,24 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 # target_precompile_headers, or nothing when the option is off.
+#   velder_precompiled_headers(<target> [WITH_MOC_UNIT] <target_precompile_headers arguments>)
 function(velder_precompiled_headers target)
+  cmake_parse_arguments(PARSE_ARGV 1 pch "WITH_MOC_UNIT" "" "")
   if(VELDER_PRECOMPILED_HEADERS)
-    target_precompile_headers(${target} ${ARGN})
+    target_precompile_headers(${target} ${pch_UNPARSED_ARGUMENTS})
     # Without it ccache cannot cache a unit that includes a precompiled header.
     if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -fpch-preprocess)
     endif()
-    # The moc's unit of the target goes without: it is empty but for the
-    # forms' library, and loading the header alone takes seconds.
-    get_target_property(binary_dir ${target} BINARY_DIR)
-    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    # The moc's unit of the target goes without where it is (nearly) empty:
+    # loading the header alone takes seconds.  The forms' library's holds the
+    # moc code of every form, which parses Qt Widgets: with the header
+    # (WITH_MOC_UNIT), in a third of the time.
+    if(NOT pch_WITH_MOC_UNIT)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endif()
 endfunction()
 

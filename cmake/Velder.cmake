@@ -73,23 +73,35 @@ set(VELDER_TEST_HEADERS ${VELDER_FORM_HEADERS} <gtest/gtest.h> <QTest> <QApplica
 # Clang takes the precompiled header through the driver's -include, which
 # finds the header's .pch beside it, rather than through -Xclang options:
 # ccache then sees the header and writes its path relative to the checkout.
+# The header is made without the times of the files it was made from, so that
+# a header ccache gives back to another clone's build (the run command's test)
+# is taken though that clone wrote its copy of them later; the launcher names
+# the header relative to the build folder (scripts/compile_with_cache.sh).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -fno-pch-timestamp
+    -Xclang -include -Xclang <PCH_HEADER> -x c++-header)
 endif()
 
 # target_precompile_headers, or nothing when the option is off.
+#   velder_precompiled_headers(<target> [WITH_MOC_UNIT] <target_precompile_headers arguments>)
 function(velder_precompiled_headers target)
+  cmake_parse_arguments(PARSE_ARGV 1 pch "WITH_MOC_UNIT" "" "")
   if(VELDER_PRECOMPILED_HEADERS)
-    target_precompile_headers(${target} ${ARGN})
+    target_precompile_headers(${target} ${pch_UNPARSED_ARGUMENTS})
     # Without it ccache cannot cache a unit that includes a precompiled header.
     if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -fpch-preprocess)
     endif()
-    # The moc's unit of the target goes without: it is empty but for the
-    # forms' library, and loading the header alone takes seconds.
-    get_target_property(binary_dir ${target} BINARY_DIR)
-    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    # The moc's unit of the target goes without where it is (nearly) empty:
+    # loading the header alone takes seconds.  The forms' library's holds the
+    # moc code of every form, which parses Qt Widgets: with the header
+    # (WITH_MOC_UNIT), in a third of the time.
+    if(NOT pch_WITH_MOC_UNIT)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endif()
 endfunction()
 

@@ -5,15 +5,17 @@
 # it was made in, so that no unit of another clone's build would hit; the
 # checksum is made of what the header was made from (the compile's options
 # without the folders, and every file its dependency list names), the same in
-# every clone.
+# every clone.  The compile that makes a header names the file it makes it
+# from relative to the build folder (ccache leaves a path given through
+# -Xclang as it is), so that another clone's build hits it too.
 #
 #   compile_with_cache.sh SOURCE_ROOT COMPILER ARGUMENTS...
 set -euo pipefail
 root=$1
 shift
-ccache "$@"
+build=$PWD
 
-output='' depfile='' previous='' makes_header=false
+arguments=() output='' depfile='' previous='' makes_header=false
 for argument in "$@"; do
   case $previous in
     -o) output=$argument ;;
@@ -22,12 +24,19 @@ for argument in "$@"; do
   [ "$argument" = -emit-pch ] && makes_header=true
   previous=$argument
 done
+for argument in "$@"; do
+  if $makes_header && [[ $argument == "$build"/* ]]; then
+    argument=${argument#"$build"/}
+  fi
+  arguments+=("$argument")
+done
+ccache "${arguments[@]}"
+
 if ! $makes_header || [ -z "$output" ] || [ ! -f "$depfile" ]; then
   exit 0
 fi
-build=$PWD
 {
-  for argument in "$@"; do
+  for argument in "${arguments[@]}"; do
     argument=${argument//"$build"/}
     printf '%s\n' "${argument//"$root"/}"
   done

@@ -69,8 +69,11 @@ void Query::open()
     withSchema([this](const QString &schema) {
         Statement statement(databases_.connection(), preparedSql(schema));
         statement.bindNamed(parameters_);
-        for (int i = 0; i < statement.columnCount(); ++i)
+        for (int i = 0; i < statement.columnCount(); ++i) {
             columns_.append(statement.columnName(i));
+            if (!columnIndex_.contains(columns_.last()))
+                columnIndex_.insert(columns_.last(), i);
+        }
         while (statement.step()) {
             QVariantList row;
             row.reserve(columns_.size());
@@ -99,6 +102,7 @@ void Query::close()
     active_ = false;
     rows_.clear();
     columns_.clear();
+    columnIndex_.clear();
     position_ = 0;
 }
 
@@ -133,9 +137,8 @@ QVariant Query::value(const QString &column) const
     if (eof())
         throw Error(QStringLiteral("%1: no current row").arg(name_));
     // The name as the SQL spells it is found without comparing case.
-    for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i] == column)
-            return rows_[position_][i];
+    if (const auto spelled = columnIndex_.constFind(column); spelled != columnIndex_.cend())
+        return rows_[position_][*spelled];
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
             return rows_[position_][i];

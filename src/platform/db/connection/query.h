@@ -60,6 +60,9 @@ private:
     QHash<QString, QVariant> parameters_;
     bool active_ = false;
     QStringList columns_;
+    // Each name's first column: a wide row read by name is not searched for
+    // each of its fields.
+    QHash<QString, int> columnIndex_;
     QVector<QVariantList> rows_;
     int position_ = 0;
 };

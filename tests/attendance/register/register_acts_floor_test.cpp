@@ -10,6 +10,7 @@
 #include "payrun/processing/process_command.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -107,7 +108,8 @@ TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek
 // D: a Sunday worked 3 hours adds s 16(2)'s daily wage, R240.00 or R270.00,
 // as double time on line 3; Workers' Day 2025 worked 3 hours adds the day
 // s 18(2)(b) asks beyond the one his wage pays; the ninth hour of a Monday
-// on the template's 9-hour row is the 40-hour week's overtime (s 10).
+// on the template's 9-hour row is the 40-hour week's overtime (s 10); an
+// absent day is a day absent, whatever its hours.
 // Lines 2|3 of employees 101 and 102.
 TEST_F(RegisterActsFloorTest, ASalaryOfHisOwnWeekIsCarriedInItsOwnDay)
 {
@@ -225,6 +227,7 @@ TEST_F(RegisterActsFloorTest, AnHourlyWorkersHolidayIsHisOwnDay)
 TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
 {
     constexpr std::optional<double> None;
+    IniFile processSettings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     const struct {
         const char *words;
         bool byTheDay;
@@ -293,6 +296,24 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
          "9",
          {"Hoev2", "Hoev3"},
          "5|0"},
+        {"an absent 4-hour Friday of rows making up his own week is a day absent",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {9, 9, 9, 9, 0},
+         "9",
+         {"Afwesig"},
+         "1"},
+        {"an absent 9-hour Monday of the same rows is a day absent",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {0, 9, 9, 9, 4},
+         "9",
+         {"Afwesig"},
+         "1"},
         {"an hourly worker's holiday worked 1.5 hours without normal hours, D 0.25: his day "
          "of 9 hours, 7.5 paid unworked, never below nothing",
          false,
@@ -321,6 +342,9 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
             for (int day = 0; day < c.hours.size(); ++day)
                 addRow(c.number, c.first.addDays(7 * week + day), c.normal[day], c.hours[day]);
         carryQuantities(data(), *entries, QLatin1String(c.typed), MondayToFriday);
+        EXPECT_EQ(carryLeave(data(), *entries, QLatin1String(c.typed), true, MondayToFriday,
+                             processSettings),
+                  QString());
         EXPECT_EQ(line(c.number, c.fields), c.carried);
     }
 }

@@ -61,6 +61,10 @@ public:
     // he needs the payroll's day and it is unusable.
     OrdinaryWeek of(qint64 employee, const WeekdayHours &rows = {},
                     const WeekdayHours &weekTemplate = {}, int daysWorked = 0) const;
+    // Raises as readPayrollsOrdinaryDay() where the payroll's day, which
+    // whoever has no day of his own is asked in, is unusable: for a step that
+    // refuses it before it asks the clerk anything.
+    void requirePayrollsDay() const { payrollsDay(); }
 
 private:
     double payrollsDay() const;

@@ -6,6 +6,7 @@
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 #include "support/master_rows.h"
 #include "support/payroll_fixture.h"
 
@@ -135,13 +136,16 @@ TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
     inFolder(fixture.payrollFolder, ResetFile)
         .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
                      QStringLiteral("Hour"));
+    fixture.data->employees.open();
+    setMasterFigure(*fixture.data, 1, "Werksure", 22);
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.saved) + " " + std::to_string(c.ownDay));
         inFolder(fixture.payrollFolder, ResetFile)
             .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
                          QLatin1String(c.saved));
+        setMasterFigure(*fixture.data, 1, "Dagure", c.ownDay);
         try {
-            EXPECT_EQ(readLineOneDayOf(fixture.payrollFolder, {22, 0, c.ownDay}), c.day);
+            EXPECT_EQ(OrdinaryWeeks(*fixture.data).of(1).day, c.day);
         } catch (const Error &error) {
             EXPECT_FALSE(c.day);
             EXPECT_EQ(error.message(),

@@ -408,10 +408,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     Transaction carrying(data.session().databases);
     requireRowsInCurrentPeriod(data.session());
     const LineOnePays lineOnePays(data);
-    // Only the period's hours and weeks are asked of it: the register's day is D.
+    // Only the period's hours and weeks are asked of it: his days are his ordinary week's.
     const LineOneHours rule = readLineOneHours(data, lineOnePays, 0);
-    const double registerWeek =
-        hoursPerDay * double(std::count(worked.begin(), worked.end(), true));
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
@@ -430,8 +428,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
                                        ownWeek ? week.day : 0, RegisterRowsDay);
         // What a salary pays beyond itself is priced at his hour, so over his week.
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
-            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
-                                         RegisterOrdinaryDay);
+            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, week.hours(),
+                                         RegisterRowsDay);
         const double doubleDays = paidQuantity(sums.doubleDays);
         if (doubleDays != 0)
             if (const auto shortfall =

@@ -137,9 +137,11 @@ TEST_F(RegisterActsFloorTest, ASalaryOfHisOwnWeekIsCarriedInItsOwnDay)
 
 // Salaries worked 9 hours Monday to Friday: 101 of his own week of 40 (a day
 // of 8), 102 of 45 (a day of 9), 103 of none (D 9).  Rows of 9 normal hours
-// give 101 his ninth hours as overtime; rows of 8 give 103 his.  Rows of 8
-// would put 102's own ninth hours in as overtime on top of the salary that
-// pays them: refused by name, nothing carried.  Lines 2 of 101, 102, 103.
+// give 101 his ninth hours as overtime.  Rows of 8 would put 102's own ninth
+// hours in as overtime on top of the salary that pays them, and make 103's
+// week 40 hours where his salary's hour is the payroll's 195 hours a month
+// (45 a week): each refused by name, nothing carried.  Lines 2 of 101, 102,
+// 103.
 TEST_F(RegisterActsFloorTest, ASalarysOwnDayLongerThanHisRowsIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false));
@@ -147,12 +149,28 @@ TEST_F(RegisterActsFloorTest, ASalarysOwnDayLongerThanHisRowsIsRefused)
     const struct {
         double rows; // their normal hours
         QList<int> salaries;
-        const char *overtime;
+        const char *overtime; // nullptr: refused, lines 2 as carried before
     } cases[] = {
         {9, {101, 102, 103}, "5|0|0"},
-        {8, {101, 103}, "5|0|5"},
-        {8, {101, 102, 103}, nullptr}, // refused: lines 2 as carried before
+        {8, {101}, "5|0|0"},
+        {8, {101, 103}, nullptr},
+        {8, {101, 102, 103}, nullptr},
     };
+    const QString refusals[] = {
+        "103  earns a period's wage for 195 hours a period, a week of 45 hours (the payroll's "
+        "\"Normal Hours Per Period \" in Setup > Overtime Calculation), but his normal hours "
+        "(\"Normale Ure\") in the attendance register make a week of 40 hours, 173.33 hours a "
+        "period: give him the week he works in his \"Own ordinary hours a week (a period's "
+        "wage)\" in the employee file, or set \"Normal Hours Per Period \" in Setup > Overtime "
+        "Calculation to its hours a period, or set his normal hours (\"Normale Ure\") in the "
+        "attendance register to his week, and carry the quantities again. Nothing was carried.",
+        "102  earns a period's wage for an ordinary day of 9 hours (45 hours a week over "
+        "the days worked, his own \"Own ordinary hours a week (a period's wage)\" in the "
+        "employee file), but his normal hours (\"Normale Ure\") in the attendance "
+        "register make a day of 8 hours: set his \"Own ordinary hours a week (a period's "
+        "wage)\" in the employee file to the week he works, or set his normal hours "
+        "(\"Normale Ure\") in the attendance register to his day, and carry the "
+        "quantities again. Nothing was carried."};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rows);
         entries->emptyTable();
@@ -168,15 +186,7 @@ TEST_F(RegisterActsFloorTest, ASalarysOwnDayLongerThanHisRowsIsRefused)
             EXPECT_TRUE(c.overtime) << "carried";
         } catch (const Error &error) {
             EXPECT_FALSE(c.overtime) << error.message().toStdString();
-            EXPECT_EQ(
-                error.message(),
-                "102  earns a period's wage for an ordinary day of 9 hours (45 hours a week over "
-                "the days worked, his own \"Own ordinary hours a week (a period's wage)\" in the "
-                "employee file), but his normal hours (\"Normale Ure\") in the attendance "
-                "register make a day of 8 hours: set his \"Own ordinary hours a week (a period's "
-                "wage)\" in the employee file to the week he works, or set his normal hours "
-                "(\"Normale Ure\") in the attendance register to his day, and carry the "
-                "quantities again. Nothing was carried.");
+            EXPECT_EQ(error.message(), refusals[c.salaries.contains(102) ? 1 : 0]);
         }
         EXPECT_EQ(overtime(), c.overtime ? c.overtime : before);
     }

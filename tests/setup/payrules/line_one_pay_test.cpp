@@ -120,7 +120,8 @@ TEST(LineOneHoursPerDay, ADayPaidPayrollsDayIsAtMostTheActsOrdinaryDay)
 
 // "Normal Hours Per Day " is the ordinary day of anyone without his own where
 // line 1 is not paid by the day, turning his hours into days of leave and
-// absence: bounded as an own day is (s 9).  An employee's own day stands.
+// absence: bounded as an own day is (s 9), the refusal naming the hourly
+// worker who needs it and his own day to type.  An employee's own day stands.
 TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
 {
     const struct {
@@ -149,7 +150,11 @@ TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
         } catch (const Error &error) {
             EXPECT_FALSE(c.day);
             EXPECT_EQ(error.message(),
-                      QStringLiteral("\"Setup > Overtime Calculation > Normal Hours Per Day \" "
+                      QStringLiteral("Employee 1 has no ordinary day of his own and the "
+                                     "payroll's cannot serve him: type the hours of the day he "
+                                     "works as his \"Own ordinary hours a day (a day's wage)\" "
+                                     "in the employee file, or mend the payroll's day. "
+                                     "\"Setup > Overtime Calculation > Normal Hours Per Day \" "
                                      "holds \"%1\", which is no ordinary day: type a number "
                                      "above 0 and at most the 9 ordinary hours of a day the Act "
                                      "allows (Basic Conditions of Employment Act s 9). Nothing "

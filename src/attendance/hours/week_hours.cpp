@@ -20,6 +20,7 @@
 #include "setup/payrules/overtime_settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace velder {
@@ -36,6 +37,9 @@ constexpr std::array<const char *, WeekDays> DayCells = {"M", "T", "W", "Th", "F
 constexpr const char *LeaveKinds[] = {"BV", "OV", "SV", "MV", "ASV"};
 
 constexpr int ReasonLength = 50;
+
+// Hours agree to the hundredth of an hour.
+constexpr double SameHours = 0.005;
 
 std::array<double, WeekDays> weekHoursOf(Table &hours)
 {
@@ -75,8 +79,10 @@ void writeIntoPaySheet(Table &paySheet, Table &hours, const WeekPosting &posting
     paySheet.post();
 }
 
-// The leave in days of his day (`hoursPerDay`), as the register's leave carry files it.
-void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerDay)
+// The leave in days of his day (`hoursPerDay`), his absence in `absentDays`,
+// as the register's leave carry files them.
+void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerDay,
+                    double absentDays)
 {
     double total = 0;
     for (const char *kind : LeaveKinds)
@@ -88,6 +94,7 @@ void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerD
     for (const char *kind : LeaveKinds)
         leave.field(QLatin1String(kind))
             .setFloat(hours.field(QLatin1String(kind)).asFloat() / hoursPerDay);
+    leave.field(QStringLiteral("ASV")).setFloat(absentDays);
     leave.field(QStringLiteral("BDatum"))
         .setDate(company.field(QStringLiteral("BPerDatum")).asDate());
     leave.field(QStringLiteral("EDatum"))
@@ -95,6 +102,23 @@ void appendLeaveRow(Table &leave, Table &hours, Table &company, double hoursPerD
     leave.field(QStringLiteral("VerlofRede"))
         .setString(hours.field(QStringLiteral("Rede")).asString().left(ReasonLength));
     leave.post();
+}
+
+// His absent hours (`ASV`) in days: each absent day's in days of its
+// ordinary hours where they are the ones "Verwerk" split from the week
+// shown (`dates`: none where no week is), else, typed without a day, in
+// days of his day.
+double absentDaysOf(Table &hours, const WeekSetup &setup, const std::optional<WeekDates> &dates,
+                    const PeriodDates &period, LineOnePay lineOne, const OrdinaryWeek &week)
+{
+    const double absent = hours.field(QStringLiteral("ASV")).asFloat();
+    if (dates) {
+        const WeekSplit split = splitWeek(heldToHisWeek(setup, week), *dates, weekHoursOf(hours),
+                                          lineOne, period, week);
+        if (std::abs(split.absent - absent) < SameHours)
+            return split.absentDays;
+    }
+    return absent / week.day;
 }
 
 // Raises, naming him, where an employee paid by the day, or a salary of his
@@ -246,6 +270,10 @@ QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const Wee
     const WeekSetup setupWeek = readWeekSetup(setup);
     if (posting.kind != WeekPostingKind::Days)
         refuseSetupDayNotHis(hours, setupWeek, lineOnePays, weeks);
+    const PeriodDates period = companyPeriodDates(data);
+    std::optional<WeekDates> dates;
+    if (posting.week > 0 && period.begin.isValid())
+        dates = periodWeekDates(period.begin, posting.week);
     const ScopedOpen leaveOpen(data.leave);
     const ScopedOpen companyOpen(data.company);
     data.company.first();
@@ -260,7 +288,9 @@ QList<int> postWeekHours(DataModule &data, Table &hours, Table &setup, const Wee
                 writeIntoPaySheet(paySheet, hours, posting, lineOnePays.of(number), week.day);
             else
                 passedOver.append(number);
-            appendLeaveRow(data.leave, hours, data.company, week.day);
+            appendLeaveRow(
+                data.leave, hours, data.company, week.day,
+                absentDaysOf(hours, setupWeek, dates, period, lineOnePays.of(number), week));
         }
         transaction.commit();
     } catch (...) {

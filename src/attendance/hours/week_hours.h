@@ -52,7 +52,7 @@ QString otherPeriodsDaysMessage(const QList<QDate> &days, bool eng);
 enum class WeekPostingKind { Replace, Add, Days };
 struct WeekPosting {
     WeekPostingKind kind = WeekPostingKind::Replace;
-    int week = 0; // 1 to 5, for Days
+    int week = 0; // 1 to 5: the week split, into its day cells for Days
 };
 
 // Writes every row into its pay-sheet line and its leave into a leave row of

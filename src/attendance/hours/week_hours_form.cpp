@@ -168,10 +168,10 @@ QWidget *WeekHoursForm::buildAbsentPage()
     postReplaceButton = new QPushButton(weekHoursText(WeekHoursText::PostReplace, eng), page);
     postAddButton = new QPushButton(weekHoursText(WeekHoursText::PostAdd, eng), page);
     connect(postReplaceButton, &QPushButton::clicked, this, [this] {
-        post({WeekPostingKind::Replace, 0});
+        post({WeekPostingKind::Replace, weekBox->currentIndex() + 1});
     });
     connect(postAddButton, &QPushButton::clicked, this, [this] {
-        post({WeekPostingKind::Add, 0});
+        post({WeekPostingKind::Add, weekBox->currentIndex() + 1});
     });
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(postReplaceButton);

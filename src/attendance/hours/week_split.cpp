@@ -98,8 +98,11 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
             split.overtime += paid.OT1;
             split.doubleTime += paid.OT2;
         }
-        if (!markedOrHoliday)
-            split.absent += std::max(week.days[size_t(day)] - hours[day], 0.0);
+        const double ordinary = week.days[size_t(day)];
+        if (!markedOrHoliday && hours[day] < ordinary) {
+            split.absent += ordinary - hours[day];
+            split.absentDays += (ordinary - hours[day]) / ordinary;
+        }
     }
     return split;
 }

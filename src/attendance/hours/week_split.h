@@ -37,6 +37,7 @@ struct WeekSplit {
     double overtime = 0;   // line 2
     double doubleTime = 0; // line 3
     double absent = 0;     // without leave
+    double absentDays = 0; // the same, each day's in days of its ordinary hours
 };
 
 WeekSetup readWeekSetup(Table &setup);

@@ -108,6 +108,9 @@ void forEveryLine(Databases &databases, Table &paySheet, Table &entries,
 struct LineSums {
     double worked = 0, wage = 0, overtime = 0, double_ = 0, doubleDays = 0, absent = 0;
     double leave[4] = {0, 0, 0, 0};
+    // The same, each row's in days of its day's ordinary hours.
+    double absentDays = 0;
+    double leaveDays[4] = {0, 0, 0, 0};
     QString remarks;
     double ordinaryDay = 0; // the longest normal hours of his rows, as counted
 };
@@ -138,8 +141,13 @@ LineSums sumRows(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays 
             sums.doubleDays += split.doubleDays;
         }
         sums.absent += split.absent;
-        for (int kind = 0; kind < 4; ++kind)
-            sums.leave[kind] += entries.field(QLatin1String(RegisterLeaveKinds[kind])).asFloat();
+        const double daysHours = day.normal > 0 ? day.normal : week.on(day.dayOfWeek);
+        sums.absentDays += split.absent / daysHours;
+        for (int kind = 0; kind < 4; ++kind) {
+            const double leave = entries.field(QLatin1String(RegisterLeaveKinds[kind])).asFloat();
+            sums.leave[kind] += leave;
+            sums.leaveDays[kind] += leave / daysHours;
+        }
         sums.remarks += QLatin1Char('/') + entries.field(QStringLiteral("Opmerking")).asString();
     }
     return sums;
@@ -406,10 +414,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     Transaction carrying(data.session().databases);
     requireRowsInCurrentPeriod(data.session());
     const LineOnePays lineOnePays(data);
-    // Only the period's hours and weeks are asked of it: the register's day is D.
+    // Only the period's hours and weeks are asked of it: his days are his ordinary week's.
     const LineOneHours rule = readLineOneHours(data, lineOnePays, 0);
-    const double registerWeek =
-        hoursPerDay * double(std::count(worked.begin(), worked.end(), true));
     Table &paySheet = data.paySheet;
     QHash<qint64, LineSums> carried;
     QStringList shortDoubleDays;
@@ -428,8 +434,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
                                        ownWeek ? week.day : 0, RegisterRowsDay);
         // What a salary pays beyond itself is priced at his hour, so over his week.
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
-            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, registerWeek,
-                                         RegisterOrdinaryDay);
+            requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, week.hours(),
+                                         RegisterRowsDay);
         const double doubleDays = paidQuantity(sums.doubleDays);
         if (doubleDays != 0)
             if (const auto shortfall =
@@ -479,15 +485,14 @@ QString carryLeave(DataModule &data, Table &entries, const QString &typed, bool 
     const RegisterRowsDays rowsDays(data, entries, worked);
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const OrdinaryWeek week = rowsDays.of(number, *hoursPerDay);
-        // In days of his day, as the hours window files them.
-        const double divisor = inDays ? week.day : 1;
         // absence and leave do not ask how the next day pays
         const LineSums sums = sumRows(entries, week, WorkedWeekdays{});
+        // In days, each of the hours he ordinarily works it, as the hours window files them.
         paySheet.edit();
-        paySheet.field(QStringLiteral("Afwesig")).setFloat(sums.absent / divisor);
+        paySheet.field(QStringLiteral("Afwesig")).setFloat(inDays ? sums.absentDays : sums.absent);
         for (int kind = 0; kind < 4; ++kind)
             paySheet.field(QLatin1String(RegisterLeaveKinds[kind]))
-                .setFloat(sums.leave[kind] / divisor);
+                .setFloat(inDays ? sums.leaveDays[kind] : sums.leave[kind]);
         paySheet.field(QStringLiteral("Opmerking")).setString(sums.remarks.left(RemarkLength));
         paySheet.post();
     });

@@ -88,13 +88,14 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
 // employee's line 1 is paid (hours, days, or for a period's wage, besides
 // overtime, only what a day pays beyond the days the wage pays, as double
 // time on line 3).  Each line's rows are worked out in his ordinary week
-// (RegisterRowsDays): every employee is carried in his own days at once; D,
-// typed as `typedHoursPerDay`, is only the week a period's wage without a
-// week of his own is carried over.  Refused, writing nothing,
+// (RegisterRowsDays): every employee is carried in his own days at once.
+// Refused, writing nothing,
 // where the box holds no hours of a day or more than the Act's ordinary day
 // (isActsOrdinaryDay()), where the longest normal hours of a day-paid
 // employee's rows are shorter than his day (requireOrdinaryDayOfLineOne()) or
 // than the day of a salary of his own week (requireOrdinaryDayOfHisOwnWeek()),
+// where a salary without a week of his own has hours beyond it over an
+// ordinary week shorter than the payroll's (requireOrdinaryWeekOfLineOne()),
 // or where the rate of line 5 pays a double day less than two days' wages of
 // his day, naming each employee, and where the register holds a day outside
 // the current period (requireRowsInCurrentPeriod(), in the same transaction).

@@ -42,10 +42,6 @@ bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
 inline const RoadSetting ClockOrdinaryDay{QStringLiteral("his normal hours on the clock"),
                                           QStringLiteral("summarize"),
                                           QStringLiteral("Nothing was summarized.")};
-inline const RoadSetting RegisterOrdinaryDay{
-    QStringLiteral("the attendance register's hours per day (\"Gemiddelde Normale werksure per "
-                   "dag\")"),
-    QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
 
 // His ordinary week (OrdinaryWeeks) on his day rows, the normal hours they
 // give each weekday net of lunch (`lunchOf` the row; none given: net).

@@ -14,6 +14,7 @@
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QHash>
@@ -56,8 +57,8 @@ double lineQuantity(double quantity)
     return std::round(quantity * 1e9) / 1e9 + 0.0; // + 0.0: no "-0"
 }
 
-// Hours as days of each day-paid employee's own day, as "Convert Hrs->Days"
-// turns them; his and the payroll's day are read when first asked.
+// Hours as days of each day-paid employee's day in his ordinary week, as
+// "Convert Hrs->Days" turns them; the weeks are read when first asked.
 class HoursAsDays {
 public:
     explicit HoursAsDays(DataModule &data) : data_(data) {}
@@ -65,19 +66,16 @@ public:
     // `hours` as days of `employee`'s day; none where he is not paid by the day.
     std::optional<double> of(qint64 employee, double hours)
     {
-        if (!pays_) {
-            pays_.emplace(data_);
-            days_ = lineOneDays(data_, *pays_);
-        }
-        if (pays_->of(employee) != LineOnePay::Day)
+        if (!weeks_)
+            weeks_.emplace(data_, LineOnePays(data_));
+        if (weeks_->lineOneOf(employee) != LineOnePay::Day)
             return std::nullopt;
-        return daysFromHours(hours, days_.dayOf(pays_->employeeOf(employee)));
+        return daysFromHours(hours, weeks_->of(employee).day);
     }
 
 private:
     DataModule &data_;
-    std::optional<LineOnePays> pays_;
-    LineOneHours days_;
+    std::optional<OrdinaryWeeks> weeks_;
 };
 
 // "employee 4" or "employees 1, 5, 7".

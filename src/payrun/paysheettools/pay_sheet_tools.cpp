@@ -11,6 +11,7 @@
 #include "platform/money/rounding.h"
 #include "platform/prompt/default_no.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <cmath>
 
@@ -40,14 +41,6 @@ void endOnFirstRow(DataModule &data)
 double daysFromHours(double hours, double hoursPerDay)
 {
     return roundCentsUpScaled(Money::fromDouble(hours), 1, hoursPerDay).toDouble();
-}
-
-LineOneHours lineOneDays(DataModule &data, const LineOnePays &pays)
-{
-    // Only a payroll paying line 1 by the day has employees paid so.
-    return {LineOnePay::Day, pays.payroll() == LineOnePay::Day
-                                 ? readLineOneHoursPerDay(data.paySheet.databaseFolder())
-                                 : 0};
 }
 
 double decimalHours(double hoursDotMinutes)
@@ -116,7 +109,11 @@ void updateOvertimeRates(Session &session, DataModule &data)
 void convertHoursToDays(Session &session, DataModule &data)
 {
     const LineOnePays lineOnePays(data);
-    const LineOneHours days = lineOneDays(data, lineOnePays);
+    const OrdinaryWeeks weeks(data, lineOnePays);
+    // Only a payroll paying line 1 by the day has employees paid so: its day
+    // is refused before the question, as each of them may need it.
+    if (lineOnePays.payroll() == LineOnePay::Day)
+        weeks.requirePayrollsDay();
     if (!answeredYes(session,
                      pick(session.english, HoursToDaysQuestion, HoursToDaysQuestionEnglish),
                      QuestionKind::Confirmation))
@@ -137,8 +134,7 @@ void convertHoursToDays(Session &session, DataModule &data)
             ++inDays;
             return;
         }
-        setLineOneQuantity(
-            row, daysFromHours(hours.asFloat(), days.dayOf(lineOnePays.employeeOf(number))), true);
+        setLineOneQuantity(row, daysFromHours(hours.asFloat(), weeks.of(number).day), true);
         ++converted;
     });
     endOnFirstRow(data);

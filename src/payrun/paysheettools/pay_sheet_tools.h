@@ -5,7 +5,6 @@
 // nothing) and writes every row or none, in one transaction.
 #pragma once
 
-#include "core/line_one_hours.h"
 #include "platform/db/table/filter.h"
 #include "platform/prompt/prompt.h"
 
@@ -16,7 +15,6 @@ namespace velder {
 
 class Table;
 class DataModule;
-class LineOnePays;
 struct Session;
 
 inline const QString EnvelopeMessageQuestion =
@@ -35,10 +33,6 @@ inline const QString DecimalHoursQuestion =
 // Hours as days of `hoursPerDay`, up to the hundredth (40 / 9 is 4.45): a
 // day's wage times them never pays below what the hours earn.
 double daysFromHours(double hours, double hoursPerDay);
-// The day each employee paid by the day has his hours on line 1 turned into
-// days of (LineOneHours::dayOf()): his own, else `DEELTAL` read by
-// readLineOneHoursPerDay() where the payroll pays line 1 by the day.
-LineOneHours lineOneDays(DataModule &data, const LineOnePays &pays);
 // Hours written as hours.minutes ("10.15", ten hours fifteen minutes) as
 // decimal hours rounded to cents (10.25); ".6" reads as sixty minutes.
 double decimalHours(double hoursDotMinutes);

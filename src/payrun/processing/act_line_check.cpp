@@ -94,9 +94,23 @@ QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &v
                     .arg(line)
                     .arg(description)
                     .arg(quantity)
-                    .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"), *shortfall));
+                    .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"), *shortfall) +
+                (inDays ? dayNotHisHint(employee) : QString()));
     }
     return found;
+}
+
+// An hourly worker's day's line is asked in the hours of his day: where that
+// is the payroll's, or longer than he works, raising the rate would pay him
+// for hours he never works.
+QString ActLineCheck::dayNotHisHint(qint64 employee)
+{
+    const LineOnePays &pays = scale_.lineOnePays;
+    if (pays.of(employee) != LineOnePay::Hour || pays.employeeOf(employee).dayHours > 0)
+        return {};
+    return QStringLiteral(" in a day of %1 hours; where he ordinarily works fewer, type them as "
+                          "his \"Own ordinary hours a day (a day's wage)\" in the employee file")
+        .arg(ordinaryDayOf(employee));
 }
 
 std::optional<ActLineKind> ActLineCheck::kindOf(int line, const QString &description)

@@ -43,6 +43,8 @@ public:
 private:
     std::optional<ActLineKind> kindOf(int line, const QString &description);
     double ordinaryDayOf(qint64 employee);
+    // What besides the rate mends a short day's line where his day makes it short.
+    QString dayNotHisHint(qint64 employee);
 
     DataModule &data_;
     const OvertimeScale &scale_;

@@ -62,13 +62,6 @@ double readShownLineOneHoursPerDay(const QString &shown)
     return hoursOfADay(shown, QStringLiteral("DEELTAL in RESET.INI"));
 }
 
-double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee)
-{
-    const LineOneHours rule{chosenLineOnePay(payrollFolder).value_or(LineOnePay::Hour)};
-    const double own = rule.dayOf(employee);
-    return own > 0 ? own : readPayrollsOrdinaryDay(payrollFolder, rule.payroll);
-}
-
 QString savedLineOneHoursPerDay(const QString &payrollFolder)
 {
     return inFolder(payrollFolder, ResetFile)

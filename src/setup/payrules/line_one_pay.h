@@ -36,12 +36,6 @@ LineOnePay payrollLineOnePay(const QString &payrollFolder);
 double readLineOneHoursPerDay(const QString &payrollFolder);
 // `DEELTAL` as saved (savedLineOneHoursPerDay()), read as a number above 0.
 double readShownLineOneHoursPerDay(const QString &shown);
-// The hours of his ordinary day where no road has days of his
-// (LineOneHours::dayOf()): his own (`Dagure`, or a period's wage of his own
-// week over five days) where he has one, else the payroll's
-// (readPayrollsOrdinaryDay(): `DEELTAL` where the payroll pays line 1 by the
-// day, else "Normal Hours Per Day "), which may raise.
-double readLineOneDayOf(const QString &payrollFolder, const EmployeeLineOne &employee);
 // `DEELTAL` as Setup > Overtime Calculation saved it, "9" where missing.
 QString savedLineOneHoursPerDay(const QString &payrollFolder);
 // The payroll's ordinary day as saved, which readPayrollsOrdinaryDay()

@@ -131,11 +131,18 @@ LineOnePay OrdinaryWeeks::lineOneOf(qint64 employee) const
     return pays_ ? pays_->of(employee) : LineOnePay::Hour;
 }
 
-double OrdinaryWeeks::payrollsDay() const
+double OrdinaryWeeks::payrollsDay(std::optional<qint64> employee) const
 {
-    if (payrollsDayRefused_)
+    if (!payrollsDayRefused_)
+        return payrollsDay_;
+    if (!employee)
         throw Error(*payrollsDayRefused_);
-    return payrollsDay_;
+    throw Error(QStringLiteral("Employee %1 has no ordinary day of his own and the payroll's "
+                               "cannot serve him: type the hours of the day he works as his "
+                               "\"Own ordinary hours a day (a day's wage)\" in the employee "
+                               "file, or mend the payroll's day. ")
+                    .arg(*employee) +
+                *payrollsDayRefused_);
 }
 
 OrdinaryWeek OrdinaryWeeks::of(qint64 employee, const WeekdayHours &rows,
@@ -153,16 +160,16 @@ OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, in
     const EmployeeLineOne lineOne = pays_->employeeOf(employee);
     switch (pays_->of(employee)) {
     case LineOnePay::Day:
-        return heldTo(lineOne.dayHours > 0 ? lineOne.dayHours : payrollsDay(), road);
+        return heldTo(lineOne.dayHours > 0 ? lineOne.dayHours : payrollsDay(employee), road);
     case LineOnePay::Hour:
         if (lineOne.dayHours > 0)
             return heldTo(lineOne.dayHours, road);
-        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay());
+        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay(employee));
     case LineOnePay::Period:
         break;
     }
     if (lineOne.weekHours <= 0)
-        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay());
+        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay(employee));
     if (daysWorked <= 0)
         daysWorked =
             int(std::count_if(road.begin(), road.end(), [](double hours) { return hours > 0; }));

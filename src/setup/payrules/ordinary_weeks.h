@@ -60,13 +60,19 @@ public:
     LineOnePay lineOneOf(qint64 employee) const;
     // His week on a road that has him work `rows` (his own rows' normal
     // hours), else `weekTemplate`, on `daysWorked` days a week (0: as many
-    // as those give, else five).  Raises as readPayrollsOrdinaryDay() where
-    // he needs the payroll's day and it is unusable.
+    // as those give, else five).  Where he needs the payroll's day and it is
+    // unusable (readPayrollsOrdinaryDay()), raises naming him and his own day
+    // to type.
     OrdinaryWeek of(qint64 employee, const WeekdayHours &rows = {},
                     const WeekdayHours &weekTemplate = {}, int daysWorked = 0) const;
+    // Raises as readPayrollsOrdinaryDay() where the payroll's day, which
+    // whoever has no day of his own is asked in, is unusable: for a step that
+    // refuses it before it asks the clerk anything.
+    void requirePayrollsDay() const { payrollsDay(); }
 
 private:
-    double payrollsDay() const;
+    // Refused naming `employee`, who needs it, and his own day to type.
+    double payrollsDay(std::optional<qint64> employee = std::nullopt) const;
     OrdinaryWeek onRoad(qint64 employee, const WeekdayHours &road, int daysWorked) const;
 
     std::optional<LineOnePays> pays_;

@@ -165,7 +165,8 @@ TEST_F(WeekHoursActsFloorTest, AHolidayInTheSetupLeavesASalarysOwnDayAsItIs)
 // 9, 9, 9, 9 and 4 that make it up has them as his days, no overtime; over
 // 9, 9, 9, 9 and 8 his own 8-hour days, 4 hours past them; over five days
 // of 9 his absent Monday is one day of his 8 hours, not 0.889 of the
-// payroll's 9.  An hourly worker of his own 4-hour day (5) worked 6 hours a
+// payroll's 9, and an absent Friday of 9, 9, 9, 9 and 4 is one day of its
+// 4 hours.  An hourly worker of his own 4-hour day (5) worked 6 hours a
 // day over setup days of 8 has 2 hours of overtime a day (R1,050.00, not
 // 30 ordinary hours for R900.00).  No|N|O1|ASV, and his leave row's ASV.
 TEST_F(WeekHoursActsFloorTest, EachEmployeeIsSplitAndFiledInTheDaysHeOrdinarilyWorks)
@@ -197,6 +198,18 @@ TEST_F(WeekHoursActsFloorTest, EachEmployeeIsSplitAndFiledInTheDaysHeOrdinarilyW
          {9, 9, 9, 9, 9, 0, 0},
          {0, 8, 8, 8, 8, 0, 0},
          "101|32|0|8",
+         "1"},
+        {"an absent 4-hour Friday of setup days making up his own week",
+         salary,
+         {9, 9, 9, 9, 4, 0, 0},
+         {9, 9, 9, 9, 0, 0, 0},
+         "101|36|0|4",
+         "1"},
+        {"an absent 9-hour Monday of the same setup days",
+         salary,
+         {9, 9, 9, 9, 4, 0, 0},
+         {0, 9, 9, 9, 4, 0, 0},
+         "101|31|0|9",
          "1"},
         {"an hourly worker's own day",
          halfDays,

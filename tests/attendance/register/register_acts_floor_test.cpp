@@ -10,6 +10,7 @@
 #include "payrun/processing/process_command.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -107,7 +108,8 @@ TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek
 // D: a Sunday worked 3 hours adds s 16(2)'s daily wage, R240.00 or R270.00,
 // as double time on line 3; Workers' Day 2025 worked 3 hours adds the day
 // s 18(2)(b) asks beyond the one his wage pays; the ninth hour of a Monday
-// on the template's 9-hour row is the 40-hour week's overtime (s 10).
+// on the template's 9-hour row is the 40-hour week's overtime (s 10); an
+// absent day is a day absent, whatever its hours.
 // Lines 2|3 of employees 101 and 102.
 TEST_F(RegisterActsFloorTest, ASalaryOfHisOwnWeekIsCarriedInItsOwnDay)
 {
@@ -135,9 +137,11 @@ TEST_F(RegisterActsFloorTest, ASalaryOfHisOwnWeekIsCarriedInItsOwnDay)
 
 // Salaries worked 9 hours Monday to Friday: 101 of his own week of 40 (a day
 // of 8), 102 of 45 (a day of 9), 103 of none (D 9).  Rows of 9 normal hours
-// give 101 his ninth hours as overtime; rows of 8 give 103 his.  Rows of 8
-// would put 102's own ninth hours in as overtime on top of the salary that
-// pays them: refused by name, nothing carried.  Lines 2 of 101, 102, 103.
+// give 101 his ninth hours as overtime.  Rows of 8 would put 102's own ninth
+// hours in as overtime on top of the salary that pays them, and make 103's
+// week 40 hours where his salary's hour is the payroll's 195 hours a month
+// (45 a week): each refused by name, nothing carried.  Lines 2 of 101, 102,
+// 103.
 TEST_F(RegisterActsFloorTest, ASalarysOwnDayLongerThanHisRowsIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false));
@@ -145,12 +149,28 @@ TEST_F(RegisterActsFloorTest, ASalarysOwnDayLongerThanHisRowsIsRefused)
     const struct {
         double rows; // their normal hours
         QList<int> salaries;
-        const char *overtime;
+        const char *overtime; // nullptr: refused, lines 2 as carried before
     } cases[] = {
         {9, {101, 102, 103}, "5|0|0"},
-        {8, {101, 103}, "5|0|5"},
-        {8, {101, 102, 103}, nullptr}, // refused: lines 2 as carried before
+        {8, {101}, "5|0|0"},
+        {8, {101, 103}, nullptr},
+        {8, {101, 102, 103}, nullptr},
     };
+    const QString refusals[] = {
+        "103  earns a period's wage for 195 hours a period, a week of 45 hours (the payroll's "
+        "\"Normal Hours Per Period \" in Setup > Overtime Calculation), but his normal hours "
+        "(\"Normale Ure\") in the attendance register make a week of 40 hours, 173.33 hours a "
+        "period: give him the week he works in his \"Own ordinary hours a week (a period's "
+        "wage)\" in the employee file, or set \"Normal Hours Per Period \" in Setup > Overtime "
+        "Calculation to its hours a period, or set his normal hours (\"Normale Ure\") in the "
+        "attendance register to his week, and carry the quantities again. Nothing was carried.",
+        "102  earns a period's wage for an ordinary day of 9 hours (45 hours a week over "
+        "the days worked, his own \"Own ordinary hours a week (a period's wage)\" in the "
+        "employee file), but his normal hours (\"Normale Ure\") in the attendance "
+        "register make a day of 8 hours: set his \"Own ordinary hours a week (a period's "
+        "wage)\" in the employee file to the week he works, or set his normal hours "
+        "(\"Normale Ure\") in the attendance register to his day, and carry the "
+        "quantities again. Nothing was carried."};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rows);
         entries->emptyTable();
@@ -166,15 +186,7 @@ TEST_F(RegisterActsFloorTest, ASalarysOwnDayLongerThanHisRowsIsRefused)
             EXPECT_TRUE(c.overtime) << "carried";
         } catch (const Error &error) {
             EXPECT_FALSE(c.overtime) << error.message().toStdString();
-            EXPECT_EQ(
-                error.message(),
-                "102  earns a period's wage for an ordinary day of 9 hours (45 hours a week over "
-                "the days worked, his own \"Own ordinary hours a week (a period's wage)\" in the "
-                "employee file), but his normal hours (\"Normale Ure\") in the attendance "
-                "register make a day of 8 hours: set his \"Own ordinary hours a week (a period's "
-                "wage)\" in the employee file to the week he works, or set his normal hours "
-                "(\"Normale Ure\") in the attendance register to his day, and carry the "
-                "quantities again. Nothing was carried.");
+            EXPECT_EQ(error.message(), refusals[c.salaries.contains(102) ? 1 : 0]);
         }
         EXPECT_EQ(overtime(), c.overtime ? c.overtime : before);
     }
@@ -225,6 +237,7 @@ TEST_F(RegisterActsFloorTest, AnHourlyWorkersHolidayIsHisOwnDay)
 TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
 {
     constexpr std::optional<double> None;
+    IniFile processSettings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
     const struct {
         const char *words;
         bool byTheDay;
@@ -303,6 +316,24 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
          "9",
          {"Hoev2", "Hoev3"},
          "0|0"},
+        {"an absent 4-hour Friday of rows making up his own week is a day absent",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {9, 9, 9, 9, 0},
+         "9",
+         {"Afwesig"},
+         "1"},
+        {"an absent 9-hour Monday of the same rows is a day absent",
+         false,
+         101,
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 4},
+         {0, 9, 9, 9, 4},
+         "9",
+         {"Afwesig"},
+         "1"},
         {"an hourly worker's holiday worked 1.5 hours without normal hours, D 0.25: his day "
          "of 9 hours, 7.5 paid unworked, never below nothing",
          false,
@@ -341,6 +372,9 @@ TEST_F(RegisterActsFloorTest, EachEmployeeIsCarriedInTheDaysHeOrdinarilyWorks)
             for (int day = 0; day < c.hours.size(); ++day)
                 addRow(c.number, c.first.addDays(7 * week + day), c.normal[day], c.hours[day]);
         carryQuantities(data(), *entries, QLatin1String(c.typed), MondayToFriday);
+        EXPECT_EQ(carryLeave(data(), *entries, QLatin1String(c.typed), true, MondayToFriday,
+                             processSettings),
+                  QString());
         EXPECT_EQ(line(c.number, c.fields), c.carried);
     }
 }

@@ -583,7 +583,8 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
 // line 1 as the payroll's "TimeWork (Account 1) is paid per" says: 40 hours
 // by the hour, 5 days of D by the day, and a month's salary (normal quantity
 // 1) left as it stood, never multiplied by 40; overtime is hours whatever
-// line 1 is paid in.  A day-paid line without D is refused, and so is one
+// line 1 is paid in (the salary's own week of 40 the week his rows make).
+// A day-paid line without D is refused, and so is one
 // whose rows' normal hours make a day shorter than the day of his line 1, his
 // own (`Dagure`) or else the payroll's (`DEELTAL`): a full day would count
 // 8/9 of a day and his hour be priced at a ninth of the day's wage where
@@ -596,21 +597,22 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
         double normalQuantity;
         double hoursPerDay;
         const char *deeltal;
-        const char *line;  // Hoev1|Hoev2|UreGewerk, or nothing: refused
-        double ownDay = 0; // `Dagure`
+        const char *line;   // Hoev1|Hoev2|UreGewerk, or nothing: refused
+        double ownDay = 0;  // `Dagure`
+        double ownWeek = 0; // `Weekure`
     } cases[] = {
-        {"Hour", 195, 8, "9", "40|2|42"}, {"Day", 22, 8, "8", "5|2|42"},
-        {"Day", 1, 8, "9", "1|2|42"},     {"Period", 1, 8, "9", "1|2|42"},
-        {"Day", 22, 0, "8", nullptr},     {"Day", 22, 8, "9", nullptr},
-        {"Day", 22, 8, "9", "5|2|42", 8}, {"Day", 22, 8, "8", "5|22|42", 4},
+        {"Hour", 195, 8, "9", "40|2|42"},    {"Day", 22, 8, "8", "5|2|42"},
+        {"Day", 1, 8, "9", "1|2|42", 0, 40}, {"Period", 1, 8, "9", "1|2|42", 0, 40},
+        {"Day", 22, 0, "8", nullptr},        {"Day", 22, 8, "9", nullptr},
+        {"Day", 22, 8, "9", "5|2|42", 8},    {"Day", 22, 8, "8", "5|22|42", 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.paidPer) + " " + std::to_string(c.hoursPerDay) + " " +
                      c.deeltal + " " + std::to_string(c.ownDay));
         inFolder(fixture.payrollFolder, ResetFile)
             .writeString(ResetSection, DeeltalKey, QLatin1String(c.deeltal));
-        ASSERT_NO_FATAL_FAILURE(
-            setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer), c.normalQuantity, c.ownDay));
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QLatin1String(c.paidPer),
+                                                   c.normalQuantity, c.ownDay, c.ownWeek));
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
         paySheet->edit();
@@ -656,17 +658,19 @@ TEST_F(RegisterStepsTest, ASalariedNightShiftIntoAHolidayIsPaidAsTheHolidaysOwnH
     EXPECT_EQ(lines[1], lines[0]);
 }
 
-// A month's salary (normal quantity 1) pays his ordinary days; what a Sunday
-// adds is carried as double time: 3 hours on a Sunday, s 16(2): at least the
-// ordinary day's wage, 8 x 30.00 = 240.00, 4 hours at 2 x 30.00 on line 3;
-// 10 hours on a weekday of 8 normal hours, the 2 over it as overtime.
+// A month's salary (normal quantity 1) of his own week of 40 hours, Monday
+// to Friday, pays his ordinary days; what a Sunday adds is carried as double
+// time: 3 hours on a Sunday, s 16(2): at least the ordinary day's wage,
+// 8 x 30.00 = 240.00, 4 hours at 2 x 30.00 on line 3; 10 hours on a weekday
+// of 8 normal hours, the 2 over it as overtime.
 TEST_F(RegisterStepsTest, ASalaryGetsWhatASundayAddsAsDoubleTime)
 {
-    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1));
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, 0, 40));
     entries->emptyTable();
     addRow(1, QDate(2026, 3, 2), 8, 10);
     addRow(1, QDate(2026, 3, 8), SpecialDay, 3);
-    carryQuantities(data(), *entries, QStringLiteral("8"), WorkedWeekdays{});
+    carryQuantities(data(), *entries, QStringLiteral("8"),
+                    WorkedWeekdays{true, true, true, true, true, false, false});
     EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5", "UreGewerk"}), "2|4|0|13");
 }
 
@@ -721,26 +725,34 @@ TEST_F(RegisterStepsTest, ASalaryGetsWhatTheActAsksBeyondTheDaysItPays)
 }
 
 // s 35(1): a salary's hour is the wage over the ordinary hours it pays for.
-// The register's week, 5 days of D, priced over the monthly payroll's 195
-// hours (45 a week) would make his hour smaller than it is; the carry names
-// the field his own week goes into and writes nothing, unless the week is
-// the payroll's (5 days of 9) or his own.  A Monday of 10 hours carries 2 of
-// overtime; lines 2|3|5.
+// His rows' week, Monday to Friday of 8 normal hours, priced over the
+// monthly payroll's 195 hours (45 a week) would make his hour smaller than
+// it is; the carry names the field his own week goes into and writes
+// nothing, unless his rows make the payroll's week (5 days of 9) or he has
+// his own week.  D, the register's average day, is no one's week.  A Monday
+// of 10 hours carries the hours past his day as overtime; lines 2|3|5.
 TEST_F(RegisterStepsTest, ASalaryIsCarriedOnlyOverHisOwnWeekOrThePayrolls)
 {
     ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
     const WorkedWeekdays worked = workedWeekdays(*week);
     const struct {
         double hoursPerDay; // D
+        double rowsNormal;  // each row's "Normale Ure", Monday to Friday
         double ownWeek;     // `Weekure`
         const char *line;   // nullptr: refused
-    } cases[] = {{8, 0, nullptr}, {8, 40, "2|0|0"}, {9, 0, "1|0|0"}};
+    } cases[] = {{8, 8, 0, nullptr},
+                 {9, 8, 0, nullptr},
+                 {8, 8, 40, "2|0|0"},
+                 {9, 9, 0, "1|0|0"},
+                 {8, 9, 0, "1|0|0"}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.hoursPerDay) + " " + std::to_string(c.ownWeek));
+        SCOPED_TRACE(std::to_string(c.hoursPerDay) + " " + std::to_string(c.rowsNormal) + " " +
+                     std::to_string(c.ownWeek));
         ASSERT_NO_FATAL_FAILURE(
             setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, 0, c.ownWeek));
         entries->emptyTable();
-        addRow(1, QDate(2026, 3, 2), c.hoursPerDay, 10.0);
+        for (int day = 0; day < 5; ++day)
+            addRow(1, QDate(2026, 3, 2).addDays(day), c.rowsNormal, day == 0 ? 10.0 : c.rowsNormal);
         const auto before = line(1, {"Hoev2", "Hoev3", "Hoev5"});
         if (c.line) {
             carryQuantities(data(), *entries, QString::number(c.hoursPerDay), worked);
@@ -754,13 +766,13 @@ TEST_F(RegisterStepsTest, ASalaryIsCarriedOnlyOverHisOwnWeekOrThePayrolls)
             EXPECT_EQ(error.message(),
                       "1 Adams J earns a period's wage for 195 hours a period, a week of 45 hours "
                       "(the payroll's \"Normal Hours Per Period \" in Setup > Overtime "
-                      "Calculation), but the attendance register's hours per day (\"Gemiddelde "
-                      "Normale werksure per dag\") make a week of 40 hours, 173.33 hours a period: "
-                      "give him the week he works in his \"Own ordinary hours a week (a period's "
-                      "wage)\" in the employee file, or set \"Normal Hours Per Period \" in Setup "
-                      "> Overtime Calculation to its hours a period, or set the attendance "
-                      "register's hours per day (\"Gemiddelde Normale werksure per dag\") to his "
-                      "week, and carry the quantities again. Nothing was carried.");
+                      "Calculation), but his normal hours (\"Normale Ure\") in the attendance "
+                      "register make a week of 40 hours, 173.33 hours a period: give him the week "
+                      "he works in his \"Own ordinary hours a week (a period's wage)\" in the "
+                      "employee file, or set \"Normal Hours Per Period \" in Setup > Overtime "
+                      "Calculation to its hours a period, or set his normal hours (\"Normale "
+                      "Ure\") in the attendance register to his week, and carry the quantities "
+                      "again. Nothing was carried.");
         }
         EXPECT_EQ(line(1, {"Hoev2", "Hoev3", "Hoev5"}), before);
     }

@@ -148,7 +148,8 @@ TEST_F(HoursSummaryTest, ClockedHoursGoOntoLineOneAsItIsPaid)
 }
 
 // A day's wage takes no clocked hours without hours per day to count them
-// in: the summary stops, and its split and every pay sheet stay as they were.
+// in: the summary stops, naming him and his own day to type, and its split
+// and every pay sheet stay as they were.
 TEST_F(HoursSummaryTest, ADayWageWithoutHoursPerDayStopsTheSummary)
 {
     payLineOne("Day", 1, 22);
@@ -161,9 +162,13 @@ TEST_F(HoursSummaryTest, ADayWageWithoutHoursPerDayStopsTheSummary)
             ADD_FAILURE() << hours << " summarized";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(),
-                      QStringLiteral("The hours per day (DEELTAL in RESET.INI) must be a number "
-                                     "above 0, not \"%1\": set them in Setup > Overtime "
-                                     "Calculation. Nothing was written.")
+                      QStringLiteral("Employee 1 has no ordinary day of his own and the "
+                                     "payroll's cannot serve him: type the hours of the day he "
+                                     "works as his \"Own ordinary hours a day (a day's wage)\" "
+                                     "in the employee file, or mend the payroll's day. The hours "
+                                     "per day (DEELTAL in RESET.INI) must be a number above 0, "
+                                     "not \"%1\": set them in Setup > Overtime Calculation. "
+                                     "Nothing was written.")
                           .arg(QLatin1String(hours)));
         }
         EXPECT_EQ(state(), before) << hours;

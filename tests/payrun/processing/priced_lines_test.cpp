@@ -317,8 +317,12 @@ TEST_F(PricedLines, EveryLineIsJudgedByWhatItPaysWhateverItsNumber)
         {"s 16(1)(a), s 18(2)(b): a double day is two days' wages, 2 x 240.00", "Day", 5, "DagX2",
          1, "300.00", "line 5 DagX2, 1 days at 300.00 where the Act asks at least 480.00"},
         {"two days' wages paid", "Day", 5, "DagX2", 1, "480.00", nullptr},
-        {"two days' wages of an hourly worker's 8-hour day, 2 x 8 x 30.00", "Hour", 5, "DagX2", 2,
-         "300.00", "line 5 DagX2, 2 days at 300.00 where the Act asks at least 480.00"},
+        {"two days' wages of an hourly worker's 8-hour day, 2 x 8 x 30.00; the day he works, "
+         "where it is shorter, is his own to type",
+         "Hour", 5, "DagX2", 2, "300.00",
+         "line 5 DagX2, 2 days at 300.00 where the Act asks at least 480.00 in a day of 8 "
+         "hours; where he ordinarily works fewer, type them as his \"Own ordinary hours a day (a "
+         "day's wage)\" in the employee file"},
         {"s 10(2): overtime at one and a half times the wage, 1.5 x 30.00", "Day", 6,
          "Normal Overtime", 2, "30.00",
          "line 6 Normal Overtime, 2 hours at 30.00 where the Act asks at least 45.00"},

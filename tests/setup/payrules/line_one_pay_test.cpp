@@ -6,6 +6,7 @@
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 #include "support/master_rows.h"
 #include "support/payroll_fixture.h"
 
@@ -119,7 +120,8 @@ TEST(LineOneHoursPerDay, ADayPaidPayrollsDayIsAtMostTheActsOrdinaryDay)
 
 // "Normal Hours Per Day " is the ordinary day of anyone without his own where
 // line 1 is not paid by the day, turning his hours into days of leave and
-// absence: bounded as an own day is (s 9).  An employee's own day stands.
+// absence: bounded as an own day is (s 9), the refusal naming the hourly
+// worker who needs it and his own day to type.  An employee's own day stands.
 TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
 {
     const struct {
@@ -135,17 +137,24 @@ TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
     inFolder(fixture.payrollFolder, ResetFile)
         .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
                      QStringLiteral("Hour"));
+    fixture.data->employees.open();
+    setMasterFigure(*fixture.data, 1, "Werksure", 22);
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.saved) + " " + std::to_string(c.ownDay));
         inFolder(fixture.payrollFolder, ResetFile)
             .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
                          QLatin1String(c.saved));
+        setMasterFigure(*fixture.data, 1, "Dagure", c.ownDay);
         try {
-            EXPECT_EQ(readLineOneDayOf(fixture.payrollFolder, {22, 0, c.ownDay}), c.day);
+            EXPECT_EQ(OrdinaryWeeks(*fixture.data).of(1).day, c.day);
         } catch (const Error &error) {
             EXPECT_FALSE(c.day);
             EXPECT_EQ(error.message(),
-                      QStringLiteral("\"Setup > Overtime Calculation > Normal Hours Per Day \" "
+                      QStringLiteral("Employee 1 has no ordinary day of his own and the "
+                                     "payroll's cannot serve him: type the hours of the day he "
+                                     "works as his \"Own ordinary hours a day (a day's wage)\" "
+                                     "in the employee file, or mend the payroll's day. "
+                                     "\"Setup > Overtime Calculation > Normal Hours Per Day \" "
                                      "holds \"%1\", which is no ordinary day: type a number "
                                      "above 0 and at most the 9 ordinary hours of a day the Act "
                                      "allows (Basic Conditions of Employment Act s 9). Nothing "

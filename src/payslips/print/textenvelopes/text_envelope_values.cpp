@@ -9,7 +9,7 @@
 #include "payslips/print/print_options.h"
 #include "payslips/print/textenvelopes/text_envelope_lines.h"
 #include "setup/accounts/apply_to_payslips.h"
-#include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QLocale>
 
@@ -96,9 +96,11 @@ TextEnvelopeValues TextEnvelopeSource::values()
     readCompany(data_.company, values);
     // Only the net line of its customer prints a day rate.
     if (values.companyName == QStringView(DayRateCompany)) {
-        EmployeeLineOne employee;
-        employee.dayHours = sheet.employeeFloat(QStringLiteral("Dagure"));
-        values.ordinaryDayHours = readLineOneDayOf(data_.session().payrollFolder, employee);
+        if (!weeks_)
+            weeks_ = std::make_unique<OrdinaryWeeks>(data_);
+        // None where the payroll never chose how line 1 is paid: the Act's day stands.
+        if (const double day = weeks_->of(sheet.number()).day; day > 0)
+            values.ordinaryDayHours = day;
     }
     return values;
 }

@@ -15,6 +15,7 @@ namespace velder {
 
 class PayslipSources;
 class DataModule;
+class OrdinaryWeeks;
 
 struct TextEnvelopeValues {
     QString companyName;
@@ -40,7 +41,7 @@ struct TextEnvelopeValues {
     Money roundedNet;
     double leaveBalance = 0;
     double hoursWorked = 0;
-    // His ordinary day (readLineOneDayOf()).
+    // His day in his ordinary week (OrdinaryWeeks).
     double ordinaryDayHours = 9;
     std::array<std::array<double, 7>, 5> days{}; // weeks 1..5, Monday to Sunday
     int spacing = 0;                             // the company's `Ryhoogte`
@@ -73,6 +74,7 @@ public:
 private:
     DataModule &data_;
     std::unique_ptr<PayslipSources> sources_;
+    std::unique_ptr<OrdinaryWeeks> weeks_; // read with the first day rate
 };
 
 } // namespace velder

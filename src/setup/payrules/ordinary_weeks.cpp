@@ -84,6 +84,11 @@ double OrdinaryWeek::on(int dayOfWeek) const
     return hours > 0 ? hours : day;
 }
 
+double OrdinaryWeek::hours() const
+{
+    return sumOf(days);
+}
+
 QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder)
 {
     QHash<qint64, WeekdayHours> rows;

@@ -39,6 +39,8 @@ struct OrdinaryWeek {
     // The hours of a day on weekday `dayOfWeek` (none: no date): those of
     // the day where he ordinarily works it, else his day.
     double on(int dayOfWeek) const;
+    // The hours of his ordinary week.
+    double hours() const;
 };
 
 // The normal hours each employee's attendance register rows ("RegInlees" in

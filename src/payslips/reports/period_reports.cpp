@@ -13,6 +13,7 @@
 #include "platform/money/rounding.h"
 #include "platform/text/quantity_text.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QHash>
 
@@ -250,6 +251,7 @@ QList<SickLeaveLine> determineSickLeave(DataModule &data)
     const LineOneHours lineOne = readLineOneHours(
         data, lineOnePays,
         readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), lineOnePays.payroll()));
+    const OrdinaryWeeks weeks(data, lineOnePays);
     const PeriodRanges ranges = periodRanges(data);
     Query query = rangeQuery(
         data, ranges,
@@ -273,8 +275,7 @@ QList<SickLeaveLine> determineSickLeave(DataModule &data)
         paySheet.edit();
         const EmployeeLineOne employee = lineOnePays.employeeOf(number);
         paySheet.field("TotHoev1")
-            .setFloat(quantities.value(number) * lineOne.perUnit(employee) /
-                      lineOne.dayOf(employee));
+            .setFloat(quantities.value(number) * lineOne.perUnit(employee) / weeks.of(number).day);
         paySheet.post();
         lines.append({int(number), paySheet.field("Naam").asString(),
                       paySheet.field("TotHoev1").asFloat(), paySheet.field("SickCalc").asFloat(),

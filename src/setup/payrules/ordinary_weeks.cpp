@@ -173,6 +173,8 @@ OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, in
     case LineOnePay::Period:
         break;
     }
+    if (lineOne.weekHours <= 0 && lineOne.dayHours > 0)
+        return heldTo(lineOne.dayHours, road);
     if (lineOne.weekHours <= 0)
         return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay(employee));
     if (daysWorked <= 0)

@@ -269,7 +269,8 @@ TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange
 
 // The days worked count line 1 as it is paid, in the employee's own day:
 // 351 hours of a day of 9 hours are 39 days, of his own day of 8 hours 43.88;
-// two months' wages 43.33 days of 195 hours a month; 30 days of a day's wage
+// two months' wages 43.33 days of 195 hours a month, 48.75 of a salary's own
+// day of 8 hours; 30 days of a day's wage
 // 30 days whatever hours his day or the payroll's has; one day of sick leave
 // for every 26 days worked.
 TEST_F(PeriodReportsTest, SickLeaveCountsTheDaysWorkedAsLineOneIsPaid)
@@ -287,6 +288,7 @@ TEST_F(PeriodReportsTest, SickLeaveCountsTheDaysWorkedAsLineOneIsPaid)
         double ownDay = 0; // `Dagure`
     } cases[] = {{"Hour", 40, 234, 117, 39},
                  {"Hour", 1, 1, 1, 2 * 195.0 / 9},
+                 {"Hour", 1, 1, 1, 2 * 195.0 / 8, "1", 8},
                  {"Hour", 40, 234, 117, 39, "1"},
                  {"Hour", 40, 234, 117, 351 / 8.0, "1", 8},
                  {"Period", 1, 1, 1, 2 * 195.0 / 9, "195"},

@@ -37,6 +37,21 @@ ReadHours readStored(PayrollFixture &fixture, const char *stored)
     }
 }
 
+// An hourly payroll whose employees are open.
+void payLineOneByTheHour(PayrollFixture &fixture)
+{
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
+                     QStringLiteral("Hour"));
+    fixture.data->employees.open();
+}
+
+void savePayrollsDay(PayrollFixture &fixture, const char *saved)
+{
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"), QLatin1String(saved));
+}
+
 TEST(LineOneHoursPerDay, OneAnswerToEveryValue)
 {
     const struct {
@@ -134,16 +149,11 @@ TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
                  {"9.5", 0, std::nullopt},
                  {"25", 8, 8}};
     PayrollFixture fixture;
-    inFolder(fixture.payrollFolder, ResetFile)
-        .writeString(QStringLiteral("OverTimeCalc"), QStringLiteral("TimeWorkPaidPer"),
-                     QStringLiteral("Hour"));
-    fixture.data->employees.open();
+    payLineOneByTheHour(fixture);
     setMasterFigure(*fixture.data, 1, "Werksure", 22);
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.saved) + " " + std::to_string(c.ownDay));
-        inFolder(fixture.payrollFolder, ResetFile)
-            .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"),
-                         QLatin1String(c.saved));
+        savePayrollsDay(fixture, c.saved);
         setMasterFigure(*fixture.data, 1, "Dagure", c.ownDay);
         try {
             EXPECT_EQ(OrdinaryWeeks(*fixture.data).of(1).day, c.day);
@@ -161,6 +171,33 @@ TEST(NormalHoursPerDay, IsAtMostTheActsOrdinaryDayWhateverLineOneIsPaidPer)
                                      "was written.")
                           .arg(QLatin1String(c.saved)));
         }
+    }
+}
+
+// A salary (`Werksure` 1) without his own week but with his own day works
+// that day, held to the days the road has him work, whatever the template
+// or the payroll's day says; the payroll's day unusable does not refuse him.
+TEST(NormalHoursPerDay, ASalarysOwnDayStandsWithoutHisOwnWeek)
+{
+    const WeekdayHours fullDays = {9, 9, 9, 9, 9, 0, 0};
+    const struct {
+        const char *saved;
+        WeekdayHours weekTemplate;
+        WeekdayHours days;
+    } cases[] = {{"9", fullDays, {7, 7, 7, 7, 7, 0, 0}},
+                 {"9", {9, 9, 9, 9, 5, 0, 0}, {7, 7, 7, 7, 5, 0, 0}},
+                 {"25", {}, {7, 7, 7, 7, 7, 0, 0}}};
+    PayrollFixture fixture;
+    payLineOneByTheHour(fixture);
+    setMasterFigure(*fixture.data, 1, "Werksure", 1);
+    setMasterFigure(*fixture.data, 1, "Dagure", 7);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.saved);
+        savePayrollsDay(fixture, c.saved);
+        const OrdinaryWeek week = OrdinaryWeeks(*fixture.data).of(1, {}, c.weekTemplate);
+        EXPECT_EQ(week.day, 7);
+        EXPECT_EQ(week.days, c.days);
+        EXPECT_TRUE(week.own);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "payrun/pay_marks.h"
 #include "payrun/processing/process_command.h"
 #include "platform/money/money.h"
+#include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
 
 #include <functional>
@@ -109,8 +110,9 @@ QString ActLineCheck::dayNotHisHint(qint64 employee)
     if (pays.of(employee) != LineOnePay::Hour || pays.employeeOf(employee).dayHours > 0)
         return {};
     return QStringLiteral(" in a day of %1 hours; where he ordinarily works fewer, type them as "
-                          "his \"Own ordinary hours a day (a day's wage)\" in the employee file")
-        .arg(ordinaryDayOf(employee));
+                          "his %2 in the employee file")
+        .arg(ordinaryDayOf(employee))
+        .arg(ownDayCaption());
 }
 
 std::optional<ActLineKind> ActLineCheck::kindOf(int line, const QString &description)

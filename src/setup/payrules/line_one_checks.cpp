@@ -21,9 +21,13 @@ void requireHoursPerPeriodWithinTheAct(Databases &databases, const QString &payr
                     nothingDone);
 }
 
+QString ownDayCaption()
+{
+    return QStringLiteral("\"Own ordinary hours a day (a day's wage)\"");
+}
+
 namespace {
 
-const QString OwnDayCaption = QStringLiteral("\"Own ordinary hours a day (a day's wage)\"");
 const QString OwnWeekCaption = QStringLiteral("\"Own ordinary hours a week (a period's wage)\"");
 const QString InOvertimeCalculation = QStringLiteral("in Setup > Overtime Calculation");
 
@@ -77,7 +81,7 @@ void requireRoadsDayIsHis(const NamedEmployee &employee, LineOnePay pay, double 
     const bool salary = pay == LineOnePay::Period;
     const HoursSource source =
         salary ? sourceOf(true, OwnWeekCaption, QStringLiteral("week"), {}, {})
-               : sourceOf(employee.lineOne.dayHours > 0, OwnDayCaption, QStringLiteral("day"),
+               : sourceOf(employee.lineOne.dayHours > 0, ownDayCaption(), QStringLiteral("day"),
                           QStringLiteral("\"Normal Hours Per Day \""), QStringLiteral("it"));
     const QString paid =
         salary ? QStringLiteral("earns a period's wage") : QStringLiteral("is paid by the day");

@@ -12,6 +12,10 @@ namespace velder {
 
 class Databases;
 
+// The employee file's box of his own day, quoted, as a refusal names it to
+// type.
+QString ownDayCaption();
+
 // Raises Error naming "Normal Hours Per Period " and the Act's limit where
 // `hoursPerPeriod` holds more than 45 hours a week of the payroll's pay
 // frequency; `nothingDone` ends the message ("Nothing was processed.").

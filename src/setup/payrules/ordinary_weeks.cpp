@@ -7,6 +7,7 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "setup/payrules/line_one_checks.h"
 
 #include <QDate>
 #include <algorithm>
@@ -144,9 +145,9 @@ double OrdinaryWeeks::payrollsDay(std::optional<qint64> employee) const
         throw Error(*payrollsDayRefused_);
     throw Error(QStringLiteral("Employee %1 has no ordinary day of his own and the payroll's "
                                "cannot serve him: type the hours of the day he works as his "
-                               "\"Own ordinary hours a day (a day's wage)\" in the employee "
-                               "file, or mend the payroll's day. ")
-                    .arg(*employee) +
+                               "%2 in the employee file, or mend the payroll's day. ")
+                    .arg(*employee)
+                    .arg(ownDayCaption()) +
                 *payrollsDayRefused_);
 }
 

@@ -6,8 +6,8 @@
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/payroll_file_locks.h"
-#include "platform/db/transactions/payroll_hold.h"
 #include "platform/error.h"
+#include "support/another_computer.h"
 #include "support/declared_indexes.h"
 #include "support/payroll_fixture.h"
 
@@ -163,8 +163,7 @@ TEST_F(OpenPayrollKeysTest, AnotherComputersUpdateLeavesTheKeysForTheNextOpening
 {
     execute("DROP INDEX {db}.\"BSTAAT$Alfabeties\"");
     {
-        const auto otherComputer = fixture.openDatabases();
-        const PayrollHold posting(*otherComputer, fixture.payrollFolder, HeldFor::Posting);
+        const AnotherComputersUpdate update(fixture);
         open();
         EXPECT_EQ(missing(), "bstaat$alfabeties");
         EXPECT_EQ(said(), QStringList{QStringLiteral(

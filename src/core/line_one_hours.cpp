@@ -1,10 +1,6 @@
 // The hours of one unit of line 1.
 #include "core/line_one_hours.h"
 
-#include "core/pay_frequencies.h"
-
-#include <algorithm>
-
 namespace velder {
 
 QString lineOnePayNotChosenText()
@@ -48,25 +44,14 @@ double LineOneHours::perUnit(const EmployeeLineOne &employee) const
 {
     const bool ownWeek = employee.weekHours > 0 && weeksPerPeriod > 0;
     return hoursPerLineOneUnit(employeeLineOnePay(payroll, employee.normalQuantity),
-                               dayOf(employee),
+                               employee.dayPaidDay(hoursPerDay),
                                ownWeek ? employee.weekHours * weeksPerPeriod : hoursPerPeriod);
-}
-
-double LineOneHours::dayOf(const EmployeeLineOne &employee) const
-{
-    if (employee.dayHours > 0)
-        return employee.dayHours;
-    // A period's wage of his own week: that week over the Act's five days.
-    if (employee.weekHours > 0 &&
-        employeeLineOnePay(payroll, employee.normalQuantity) == LineOnePay::Period)
-        return std::min(employee.weekHours / ActsFiveDayWeek, ActsOrdinaryHoursADay);
-    return hoursPerDay;
 }
 
 std::optional<double> LineOneHours::quantityOf(const EmployeeLineOne &employee, double hours) const
 {
     return lineOneQuantityOf(employeeLineOnePay(payroll, employee.normalQuantity), hours,
-                             dayOf(employee));
+                             employee.dayPaidDay(hoursPerDay));
 }
 
 } // namespace velder

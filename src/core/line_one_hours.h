@@ -43,6 +43,8 @@ struct EmployeeLineOne {
     double normalQuantity = 0;
     double weekHours = 0;
     double dayHours = 0;
+    // A day of his line 1 paid by the day: his own day, else `payrollsDay`.
+    double dayPaidDay(double payrollsDay) const { return dayHours > 0 ? dayHours : payrollsDay; }
 };
 
 // A payroll's rule for every employee.
@@ -52,16 +54,13 @@ struct LineOneHours {
     double hoursPerPeriod = 0; // "Normal Hours Per Period ", where an employee needs them
     double weeksPerPeriod = 0; // of the pay frequency, where an employee's own week needs them
     // The hours one unit of his line 1 stands for: a day's wage pays for his
-    // ordinary day, a period's wage for his own week's hours in the period
-    // where he has one, else the payroll's.
+    // own day, else `hoursPerDay`; a period's wage for his own week's hours
+    // in the period where he has one, else the payroll's.  The hours of his
+    // ordinary day whatever he is paid, which the leave and attendance roads
+    // count in, are OrdinaryWeeks' (setup/payrules/ordinary_weeks.h).
     double perUnit(const EmployeeLineOne &employee) const;
-    // The hours of his ordinary day where no road has days of his: his own
-    // where he has one, a period's wage of his own week that week over five
-    // days (at most the Act's day), else the payroll's `hoursPerDay`; as
-    // OrdinaryWeeks (setup/payrules/ordinary_weeks.h) counts him there.
-    double dayOf(const EmployeeLineOne &employee) const;
-    // Hours worked as a quantity of his line 1: the hours, days of his
-    // ordinary day, and nothing onto a period's wage.
+    // Hours worked as a quantity of his line 1: the hours, days of a day of
+    // his line 1, and nothing onto a period's wage.
     std::optional<double> quantityOf(const EmployeeLineOne &employee, double hours) const;
 };
 

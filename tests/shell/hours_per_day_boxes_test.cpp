@@ -57,6 +57,7 @@ QString processingLeaveDays(const QString &typed)
     run.options.leaveHoursPerDay = typed;
     try {
         readLeaveInputs(run.options, run);
+        setLeaveDays(run, LineOnePays(LineOnePay::Hour, {}));
     } catch (const Error &error) {
         return error.message();
     }

@@ -16,6 +16,7 @@
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <cmath>
@@ -34,21 +35,28 @@ const QStringList LeaveTaken{QStringLiteral("BV"), QStringLiteral("OV"), QString
 struct SickLeaveLink {
     int line = 0; // index of the linked account's line
     bool replace = true;
-    bool asDays = true;   // C
-    LineOnePays pays;     // how each employee's line 1 is paid
-    LineOneHours sickDay; // dayOf(): the hours of his sick day
-    QString accountName;  // the linked account's
+    bool asDays = true;  // C
+    LineOnePays pays;    // how each employee's line 1 is paid
+    OrdinaryWeeks weeks; // each employee's, whose day is a sick day of his
+    QString accountName; // the linked account's
+
+    double sickDayOf(qint64 number) const { return weeks.of(number).day; }
 };
 
-// The hours of a sick day of an employee without his own day (`Dagure`):
-// as hours, those of a leave day (U); as days, the payroll's ordinary day,
-// which only an hourly line 1 counts in.
-double payrollsSickDay(bool asDays, LineOnePay payroll, const QString &folder)
+// A sick day of an employee without a day or week of his own: as hours, a
+// leave day (U); as days, the payroll's ordinary day.
+OrdinaryWeeks sickDays(DataModule &data, bool asDays, const LineOnePays &pays)
 {
-    if (!asDays)
-        return readTypedHoursPerDay(readLeaveSettings(folder).hoursPerDay,
-                                    QStringLiteral("Leave Setup > Hours per day"));
-    return payroll == LineOnePay::Hour ? readNormalHoursPerDay(folder) : 0;
+    if (asDays) {
+        // Only a line 1 of hours counts a sick day's hours; read before any row.
+        OrdinaryWeeks weeks(data, pays);
+        if (pays.payroll() == LineOnePay::Hour)
+            weeks.requirePayrollsDay();
+        return weeks;
+    }
+    return OrdinaryWeeks(
+        pays, readTypedHoursPerDay(readLeaveSettings(data.employees.databaseFolder()).hoursPerDay,
+                                   QStringLiteral("Leave Setup > Hours per day")));
 }
 
 std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePosting &posting)
@@ -59,15 +67,14 @@ std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePos
         throw Error(QStringLiteral("\"Auto Sick Leave Ajust\" is ticked, but no account is "
                                    "chosen to pay the sick days: choose account 4 to 10 under "
                                    "\"Link account\", or untick it. Nothing was written."));
-    const QString &folder = data.employees.databaseFolder();
-    const bool asDays = readLeaveSettings(folder).convertToDays;
+    const bool asDays = readLeaveSettings(data.employees.databaseFolder()).convertToDays;
     LineOnePays pays(data);
-    const LineOneHours sickDay{pays.payroll(), payrollsSickDay(asDays, pays.payroll(), folder)};
+    OrdinaryWeeks weeks = sickDays(data, asDays, pays);
     return SickLeaveLink{posting.linkedAccount - 1,
                          !posting.addToOldValues,
                          asDays,
                          std::move(pays),
-                         sickDay,
+                         std::move(weeks),
                          accountNames(data).value(posting.linkedAccount)};
 }
 
@@ -130,9 +137,7 @@ bool movesSickDays(Table &row, const SickLeaveLink &link)
 // or the hours of his sick day.
 double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
 {
-    return link.pays.of(number) == LineOnePay::Day
-               ? 1
-               : link.sickDay.dayOf(link.pays.employeeOf(number));
+    return link.pays.of(number) == LineOnePay::Day ? 1 : link.sickDayOf(number);
 }
 
 // Line 1's quantity once the sick days of `row` move out of it.  The hours
@@ -225,19 +230,18 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
     const PaySheetLineFields &lines = paySheetLineFields();
     const qint64 number = row.field(QStringLiteral("Nommer")).asInteger();
     const bool byTheDay = link.pays.of(number) == LineOnePay::Day;
-    const double sickDay = link.sickDay.dayOf(link.pays.employeeOf(number));
     const double lineOneUnits = lineOnePerSickDay(number, link);
     const double sickDays = row.field(QStringLiteral("SV")).asFloat();
     const Money rate = row.field(lines.Tarief[0]).asMoney();
     Field quantity = row.field(lines.Hoev[link.line]);
-    const double moved = link.asDays ? sickDays : sickDay * sickDays;
+    const double moved = link.asDays ? sickDays : link.sickDayOf(number) * sickDays;
     if (link.replace || quantity.asFloat() == 0)
         giveBackAccountName(row.field(lines.descriptions[link.line]), link.accountName);
     quantity.setFloat(link.replace ? moved : quantity.asFloat() + moved);
-    const Money linkedRate = link.asDays
-                                 ? rateOfHours(rate, lineOneUnits, 1, RateRounding::ToCurrency)
-                             : byTheDay ? rateOfHours(rate, 1, sickDay, RateRounding::ToCurrency)
-                                        : rate;
+    const Money linkedRate =
+        link.asDays ? rateOfHours(rate, lineOneUnits, 1, RateRounding::ToCurrency)
+        : byTheDay  ? rateOfHours(rate, 1, link.sickDayOf(number), RateRounding::ToCurrency)
+                    : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
     // Days marked stay days: they move out in days.
     setLineOneQuantity(row, lineOneLeft(row, link), lineOneHoldsDays(row));

@@ -12,6 +12,7 @@
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 namespace velder {
 
@@ -19,10 +20,12 @@ namespace {
 
 const double HoursWorkedPerLeaveHour = 17;
 
-// The day of an employee without his own (`Dagure`), read when a tool runs.
-double payrollsOrdinaryDay(DataModule &data, const LineOnePays &pays)
+// Each employee's, the payroll's day refused before the tool asks or writes.
+OrdinaryWeeks ordinaryWeeks(DataModule &data, const LineOnePays &pays)
 {
-    return readPayrollsOrdinaryDay(data.employees.databaseFolder(), pays.payroll());
+    OrdinaryWeeks weeks(data, pays);
+    weeks.requirePayrollsDay();
+    return weeks;
 }
 
 } // namespace
@@ -39,13 +42,15 @@ void resetLeavePage(DataModule &data)
 }
 
 // The normal quantity not paid on line 1, in hours as his line 1 is paid,
-// over the hours of his own day.  Refused, writing nothing, where the hours
-// of some row's unit are not known.
+// over the hours of his ordinary day.  Refused, writing nothing, where the
+// hours of some row's unit are not known.
 void determineAbsence(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
     const LineOnePays pays(data);
-    const LineOneHours lineOne = readLineOneHours(data, pays, payrollsOrdinaryDay(data, pays));
+    const OrdinaryWeeks weeks = ordinaryWeeks(data, pays);
+    const LineOneHours lineOne = readLineOneHours(
+        data, pays, readPayrollsOrdinaryDay(data.employees.databaseFolder(), pays.payroll()));
     if (!answeredYes(session.prompt,
                      QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
@@ -63,13 +68,13 @@ void determineAbsence(DataModule &data, Progress *progress)
         throw Error(withoutHourlyWageText(unknown, QStringLiteral("determine absence"),
                                           QStringLiteral("written")));
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        const EmployeeLineOne employee =
-            pays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
+        const qint64 number = row.field(QStringLiteral("Nommer")).asInteger();
+        const EmployeeLineOne employee = pays.employeeOf(number);
         const double notPaid =
             employee.normalQuantity - row.field(QStringLiteral("Hoev1")).asFloat();
         row.field(QStringLiteral("Afwesig"))
             .setFloat(notPaid * hoursPaidPerUnit(lineOne, employee).value_or(0) /
-                      lineOne.dayOf(employee));
+                      weeks.of(number).day);
     });
 }
 
@@ -77,16 +82,14 @@ void determineLeaveIncrement(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
     const LineOnePays pays(data);
-    const LineOneHours days{pays.payroll(), payrollsOrdinaryDay(data, pays)};
+    const OrdinaryWeeks weeks = ordinaryWeeks(data, pays);
     if (!answeredYes(session.prompt, QStringLiteral("Recalc leave increment?"),
                      QuestionKind::Information))
         return;
     walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
-        const EmployeeLineOne employee =
-            pays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
         row.field(QStringLiteral("Verlofink"))
             .setFloat(row.field(QStringLiteral("UreGewerk")).asFloat() / HoursWorkedPerLeaveHour /
-                      days.dayOf(employee));
+                      weeks.of(row.field(QStringLiteral("Nommer")).asInteger()).day);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/text/conversion_messages.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -136,16 +137,6 @@ void postSpecialRow(Table &row, const RegisterWeekFields &weekFields, const DayT
     row.field(lines.Bedrag[8]).setMoney(BonusRate * bonusDays);
 }
 
-// Saturdays go onto line 5 in days of his ordinary day, the day the pay run
-// judges a day's line by.
-LineOneHours withDaysOfTheDaysLines(DataModule &data, const LineOnePays &lineOnePays,
-                                    LineOneHours rule)
-{
-    rule.hoursPerDay =
-        readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), lineOnePays.payroll());
-    return rule;
-}
-
 } // namespace
 
 WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours,
@@ -240,20 +231,22 @@ void specialPost(DataModule &data, Prompt &prompt, Progress *progress)
 {
     const LineOnePays lineOnePays(data);
     refusePostNotFittingLineOne(data.paySheet, lineOnePays, RegisterPosting::ConvertToDays, false);
-    const LineOneHours lineOneHours = withDaysOfTheDaysLines(
-        data, lineOnePays, postingRule(data, lineOnePays, true, PostedWeeks::Special));
+    const LineOneHours lineOneHours = postingRule(data, lineOnePays, true, PostedWeeks::Special);
+    // Saturdays go onto line 5 in days of his ordinary day, the day the pay
+    // run judges a day's line by.
+    OrdinaryWeeks ordinaryWeeks(data, lineOnePays);
+    ordinaryWeeks.requirePayrollsDay();
     if (!answeredYes(prompt, QStringLiteral("Post totals to paysheet and convert hrs to days?"),
                      QuestionKind::Information))
         return;
     const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     const RegisterWeekFields weeks(data.paySheet);
     walkRegisterRows(data, progress, [&](Table &row) {
-        const EmployeeLineOne employee =
-            lineOnePays.employeeOf(row.field(QStringLiteral("Nommer")).asInteger());
+        const qint64 number = row.field(QStringLiteral("Nommer")).asInteger();
         std::optional<double> periodHours;
         if (paysAPeriodsWage(lineOnePays, row))
-            periodHours = lineOneHours.perUnit(employee);
-        postSpecialRow(row, weeks, table, lineOneHours.dayOf(employee), periodHours);
+            periodHours = lineOneHours.perUnit(lineOnePays.employeeOf(number));
+        postSpecialRow(row, weeks, table, ordinaryWeeks.of(number).day, periodHours);
     });
 }
 

@@ -264,7 +264,8 @@ LineOneHours postingRule(DataModule &data, const LineOnePays &lineOnePays, bool 
         const PostedHours hours = postedHoursOf(row, posted, convert);
         const LineOnePay pay = lineOnePays.of(number);
         if (hours.inDays != 0 && pay == LineOnePay::Day)
-            requireRoadsDayIsHis(employee, pay, rule.dayOf(employee.lineOne), tableDay, DayTable);
+            requireRoadsDayIsHis(employee, pay, employee.lineOne.dayPaidDay(rule.hoursPerDay),
+                                 tableDay, DayTable);
         if (hours.all != 0 && pay == LineOnePay::Period)
             requireRoadsWeekFitsHis(employee, rule, tableWeek, DayTable, WeekFit::Same);
     }

@@ -6,7 +6,6 @@
 #include "core/session.h"
 #include "core/uif/uif_contribution.h"
 #include "data/data_module.h"
-#include "data/employee_line_one.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/table/filter.h"
@@ -14,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 #include "setup/periods/period_of_the_frequency.h"
 
@@ -277,16 +277,13 @@ void importHoursFromHistory(DataModule &data)
     });
 }
 
-// A day of line 1 is the employee's own day (`Dagure`) where he has one, else
-// "Normal Hours Per Day ".
+// A day of line 1 is the employee's ordinary day, "Normal Hours Per Day "
+// where he has no day or week of his own.
 void importDaysFromHistory(DataModule &data)
 {
-    const QString &folder = data.allPaymentHistory.databaseFolder();
-    const LineOneHours days{LineOnePay::Day, readNormalHoursPerDay(folder)};
-    const QHash<qint64, EmployeeLineOne> employees =
-        everyEmployeeLineOne(data.session().databases, folder);
+    const OrdinaryWeeks weeks(data, readNormalHoursPerDay(data.allPaymentHistory.databaseFolder()));
     importHours(data, [&](const HistoryQuantities &sums, Table &history) {
-        const double perDay = days.dayOf(employees.value(history.field("Nommer").asInteger()));
+        const double perDay = weeks.of(history.field("Nommer").asInteger()).day;
         return sums.of(history, 2) + sums.of(history, 3) + perDay * sums.of(history, 1);
     });
 }

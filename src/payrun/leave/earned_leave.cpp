@@ -3,7 +3,6 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/employee_line_one.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/row_inserter.h"
@@ -11,6 +10,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QLocale>
@@ -33,23 +33,23 @@ QDate periodDate(const Query &periods, const char *field)
 }
 
 // The hours worked are divided by N, and then, when the leave is in days, by
-// the hours of the employee's own day (`Dagure`), else of the day typed.
+// the hours of the employee's ordinary day, the day typed where he has no day
+// or week of his own.
 struct Divisors {
     double hoursWorked = 1;
-    std::optional<LineOneHours> days;
-    QHash<qint64, EmployeeLineOne> employees;
+    std::optional<OrdinaryWeeks> days;
 
     double leaveOf(qint64 employee, double hours) const
     {
         const double leave = hours / hoursWorked;
-        return days ? leave / days->dayOf(employees.value(employee)) : leave;
+        return days ? leave / days->of(employee).day : leave;
     }
 };
 
 // Nothing, with the reason said, when an input is wrong.
-std::optional<Divisors> divisorsOf(Session &session, const QString &payrollFolder,
-                                   const LeaveCalcRule &rule)
+std::optional<Divisors> divisorsOf(DataModule &data, const LeaveCalcRule &rule)
 {
+    Session &session = data.session();
     const std::optional<double> hours = typedDivisor(rule.hoursWorked);
     if (!hours || *hours <= 0) {
         session.prompt.error(pick(session.english,
@@ -58,15 +58,14 @@ std::optional<Divisors> divisorsOf(Session &session, const QString &payrollFolde
         return std::nullopt;
     }
     if (!rule.convertToDays)
-        return Divisors{*hours, std::nullopt, {}};
+        return Divisors{*hours, std::nullopt};
     const std::optional<double> perDay = typedHoursPerDay(rule.hoursPerDay);
     if (!perDay) {
         session.prompt.error(
             unusableHoursPerDayText(QStringLiteral("Hours per day"), rule.hoursPerDay));
         return std::nullopt;
     }
-    return Divisors{*hours, LineOneHours{LineOnePay::Day, *perDay},
-                    everyEmployeeLineOne(session.databases, payrollFolder)};
+    return Divisors{*hours, OrdinaryWeeks(data, *perDay)};
 }
 
 bool choicesMade(Session &session, const LeaveCalcOptions &options)
@@ -121,7 +120,7 @@ bool calcLeave(DataModule &data, const LeaveCalcOptions &options, const LeaveCal
 {
     Session &session = data.session();
     const QString folder = data.allPaymentHistory.databaseFolder();
-    const std::optional<Divisors> divisors = divisorsOf(session, folder, rule);
+    const std::optional<Divisors> divisors = divisorsOf(data, rule);
     if (!divisors || !choicesMade(session, options))
         return false;
     Query period(session.databases);

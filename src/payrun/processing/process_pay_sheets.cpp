@@ -77,6 +77,7 @@ RunContext readRunContext(DataModule &data, const RunOptions &options,
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().pieceWorkHourAccounts[10];
     run.lineOne = readLineOneHours(data, pays.emplace(data));
+    setLeaveDays(run, *pays);
     run.sdlPercent = sdlPercentOf(readSdlSetup(data.accounts.databaseFolder()).percent);
     return run;
 }

@@ -71,6 +71,12 @@ void readLeaveInputs(const RunOptions &options, RunContext &run)
         readTypedHoursPerDay(options.leaveHoursPerDay, QStringLiteral("Hours per day/period"));
 }
 
+void setLeaveDays(RunContext &run, const LineOnePays &pays)
+{
+    run.lineOneDays = OrdinaryWeeks(pays, run.lineOne.hoursPerDay);
+    run.leaveDays = OrdinaryWeeks(pays, run.leaveHoursPerDay);
+}
+
 Money sdlPercentOf(const QString &per)
 {
     return readTypedAmount(per.trimmed()).value_or(Money());
@@ -132,18 +138,13 @@ void calcAttendanceBonus(ProcessRow &row, const RunContext &run)
     }
 }
 
-// Leave days are days of the day his wage pays for where line 1 is paid by
-// the day, else of his own day where he has one, else of the day typed.
 void calcLeaveFromHours(ProcessRow &row, const RunContext &run)
 {
     row.Verlofink = row.TotUreGewerk / run.leaveFactor;
     if (!run.options.convertLeaveHoursToDays)
         return;
-    const EmployeeLineOne employee = row.lineOne();
-    const bool dayPaid =
-        employeeLineOnePay(run.lineOne.payroll, employee.normalQuantity) == LineOnePay::Day;
-    row.Verlofink /= dayPaid ? run.lineOne.dayOf(employee)
-                             : LineOneHours{.hoursPerDay = run.leaveHoursPerDay}.dayOf(employee);
+    const bool dayPaid = run.lineOneDays.lineOneOf(row.Nommer) == LineOnePay::Day;
+    row.Verlofink /= (dayPaid ? run.lineOneDays : run.leaveDays).of(row.Nommer).day;
 }
 
 void copyLeaveIncrement(ProcessRow &row)

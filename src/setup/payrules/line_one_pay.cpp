@@ -126,6 +126,11 @@ LineOnePays::LineOnePays(DataModule &data)
       employees_(everyEmployeeLineOne(data.session().databases, data.employees.databaseFolder()))
 {}
 
+LineOnePays::LineOnePays(DataModule &data, LineOnePay neverChosen)
+    : LineOnePays(chosenLineOnePay(data.employees.databaseFolder()).value_or(neverChosen),
+                  everyEmployeeLineOne(data.session().databases, data.employees.databaseFolder()))
+{}
+
 LineOnePay LineOnePays::of(qint64 employee) const
 {
     const auto found = employees_.constFind(employee);

@@ -70,6 +70,14 @@ double readWeeksPerPeriod(Databases &databases, const QString &payrollFolder);
 class LineOnePays {
 public:
     explicit LineOnePays(DataModule &data);
+    // The same, every employee paid as `neverChosen` where the payroll never
+    // chose (a period's wage still such): for a step that counts only an
+    // employee's own day or week and the day it is given.
+    LineOnePays(DataModule &data, LineOnePay neverChosen);
+    // Of these employees, by number, in a payroll paying line 1 as `payroll`.
+    LineOnePays(LineOnePay payroll, QHash<qint64, EmployeeLineOne> employees)
+        : payroll_(payroll), employees_(std::move(employees))
+    {}
     LineOnePay of(qint64 employee) const;
     LineOnePay payroll() const { return payroll_; }
     // Whether any employee's line 1 is paid so.

@@ -132,6 +132,14 @@ OrdinaryWeeks::OrdinaryWeeks(DataModule &data, const LineOnePays &pays) : pays_(
     }
 }
 
+OrdinaryWeeks::OrdinaryWeeks(DataModule &data, double payrollsDay)
+    : OrdinaryWeeks(LineOnePays(data, LineOnePay::Hour), payrollsDay)
+{}
+
+OrdinaryWeeks::OrdinaryWeeks(const LineOnePays &pays, double payrollsDay)
+    : pays_(pays), payrollsDay_(payrollsDay)
+{}
+
 LineOnePay OrdinaryWeeks::lineOneOf(qint64 employee) const
 {
     return pays_ ? pays_->of(employee) : LineOnePay::Hour;

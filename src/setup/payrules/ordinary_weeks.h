@@ -55,6 +55,12 @@ public:
     // Nobody's where the payroll never chose how line 1 is paid.
     explicit OrdinaryWeeks(DataModule &data);
     OrdinaryWeeks(DataModule &data, const LineOnePays &pays);
+    // For a road that is given the payroll's day (the hours per day the
+    // clerk typed or set for it, above 0): whoever has no day or week of his
+    // own is counted in it.  A payroll that never chose how line 1 is paid
+    // counts each line 1 as paid by the hour, a period's wage as one.
+    OrdinaryWeeks(DataModule &data, double payrollsDay);
+    OrdinaryWeeks(const LineOnePays &pays, double payrollsDay);
 
     // Whether the payroll chose how line 1 is paid.
     bool chosen() const { return pays_.has_value(); }

@@ -62,7 +62,10 @@ protected:
     }
 
     // A payroll paying line 1 by the day of `hoursPerDay` hours.
-    static LineOneHours dayOf(double hoursPerDay) { return {LineOnePay::Day, hoursPerDay}; }
+    static LineOneHours paidByTheDayOf(double hoursPerDay)
+    {
+        return {LineOnePay::Day, hoursPerDay};
+    }
 
     // The rule the piecework lines are priced by.
     void priceBy(std::optional<LineOneHours> rule)
@@ -79,7 +82,7 @@ TEST_F(PieceworkRules, ShortfallAgainstTheNormalHourRateWithoutMovingThePaySheet
     Table &paySheet = fixture.data->paySheet;
     paySheet.open();
     ASSERT_TRUE(paySheet.findKey({2}));
-    priceBy(dayOf(9));
+    priceBy(paidByTheDayOf(9));
 
     readWorker(1, "20");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("27.7778"));
@@ -107,7 +110,7 @@ TEST_F(PieceworkRules, NoNormalRateOffThePaySheetOrWithoutTheHoursOfHisUnit)
     const struct {
         int workerNo;
         std::optional<LineOneHours> rule;
-    } cases[] = {{7, dayOf(9)}, {1, std::nullopt}, {1, dayOf(0)}, {2, period}};
+    } cases[] = {{7, paidByTheDayOf(9)}, {1, std::nullopt}, {1, paidByTheDayOf(0)}, {2, period}};
     for (const auto &c : cases) {
         priceBy(c.rule);
         readWorker(c.workerNo, "20");
@@ -136,7 +139,7 @@ TEST_F(PieceworkRules, NormalHourRateHeldAsCurrencyWithHalvesToEven)
     paySheet->field("Nommer").setInteger(3);
     paySheet->field("Tarief1").setMoney(rands("0.0005"));
     paySheet->post();
-    priceBy(dayOf(2));
+    priceBy(paidByTheDayOf(2));
 
     readWorker(3, "0");
     EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("0.0002"));

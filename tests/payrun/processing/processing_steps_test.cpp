@@ -499,6 +499,7 @@ struct LeaveCase {
     double ownDay = 0; // the employee's own ordinary day; 0: none
     LineOnePay payroll = LineOnePay::Hour;
     double normalQuantity = 40; // Werksure, 1 for a period's wage
+    double ownWeek = 0;         // Weekure; 0: none
 };
 
 // 170 hours worked on an hour account, one hour of leave for every 17; the
@@ -518,6 +519,8 @@ TEST_F(ProcessingSteps, LeaveEarned)
         {"DayPaidInTheDayHisWagePaysForNotTheDayTyped", true, true, "9", false, 1.25, 0, Day},
         {"DayPaidInHisOwnDay", true, true, "9", false, 2.5, 4, Day},
         {"PeriodsWageInTheDayTyped", true, true, "10", false, 1, 0, Day, 1},
+        // Four days of 9 hours and one of 4: five days of 8, as his attendance.
+        {"PeriodsWageInTheDaysOfHisOwnWeek", true, true, "10", false, 1.25, 9, Day, 1, 40},
     };
     run.paySheet.hourAccounts[1] = true;
     run.lineOne = {.payroll = LineOnePay::Day, .hoursPerDay = 8};
@@ -533,6 +536,8 @@ TEST_F(ProcessingSteps, LeaveEarned)
         row.Verlofinkrement = 1.5;
         row.Dagure = c.ownDay;
         row.Werksure = c.normalQuantity;
+        row.Weekure = c.ownWeek;
+        setLeaveDays(run, LineOnePays(c.payroll, {{row.Nommer, row.lineOne()}}));
         process();
         EXPECT_EQ(row.TotUreGewerk, 170) << c.name;
         EXPECT_DOUBLE_EQ(row.Verlofink, c.Verlofink) << c.name;

@@ -2,6 +2,7 @@
 #include "attendance/register/register_steps.h"
 
 #include "attendance/register/register_period_check.h"
+#include "attendance/register/register_row_fields.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/minimums/act_lines.h"
 #include "core/pay_frequencies.h"
@@ -40,30 +41,9 @@ const RoadSetting RegisterRowsDay{
     QStringLiteral("carry the quantities"), QStringLiteral("Nothing was carried.")};
 const QString No = QStringLiteral("No");
 const QString Nommer = QStringLiteral("Nommer");
-const QString Normal = QStringLiteral("Normale Ure");
 const char *const RegisterLeaveKinds[] = {"BV", "OV", "SV", "MV"};
 constexpr int RemarkLength = 50;
 constexpr int DoubleDaysLine = 5;
-
-QString beginName(int block)
-{
-    return QStringLiteral("Begin%1").arg(block);
-}
-QString endName(int block)
-{
-    return QStringLiteral("Eind%1").arg(block);
-}
-
-QTime timeOf(Table &table, const QString &field)
-{
-    const Field value = table.field(field);
-    return value.isNull() ? QTime() : value.asTime();
-}
-
-TimeBlock blockOf(Table &table, int block)
-{
-    return {timeOf(table, beginName(block)), timeOf(table, endName(block))};
-}
 
 // Shows only the rows of one employee.
 void showRowsOf(Table &entries, qint64 number)
@@ -228,96 +208,6 @@ WeekdayHours weekTemplateHours(DataModule &data, const QString &folder,
 
 } // namespace
 
-std::optional<RegisterPeriod> currentRegisterPeriod(Table &company, Table &periods)
-{
-    company.first();
-    if (company.eof())
-        return std::nullopt;
-    const qint64 number = company.field(QStringLiteral("Periode")).asInteger();
-    if (!periods.locate({QStringLiteral("Periodenr")}, {number}))
-        return std::nullopt;
-    return RegisterPeriod{int(number), periods.field(QStringLiteral("Begindatum")).asDate(),
-                          periods.field(QStringLiteral("Einddatum")).asDate()};
-}
-
-QString registerPeriodCaption(const std::optional<RegisterPeriod> &period)
-{
-    if (!period)
-        return {};
-    const QString format = QStringLiteral("yyyy/MM/dd");
-    return QStringLiteral("Huidige periode : %1 - %2 tot %3")
-        .arg(period->number)
-        .arg(period->begin.toString(format), period->end.toString(format));
-}
-
-void seedWeekTemplate(Databases &databases, Table &week)
-{
-    if (!week.isEmpty())
-        return;
-    Transaction transaction(databases);
-    for (const char *day : RegisterDayNames) {
-        week.append();
-        week.field(QStringLiteral("Dag")).setString(QLatin1String(day));
-        week.post();
-    }
-    transaction.commit();
-    week.first();
-}
-
-TimeBlock weekBlock(Table &week, int block)
-{
-    return blockOf(week, block);
-}
-
-double weekRowNorm(Table &week)
-{
-    return weekNorm(week.field(QStringLiteral("Dag")).asString(), blockOf(week, 1),
-                    blockOf(week, 2));
-}
-
-WorkedWeekdays workedWeekdays(Table &week)
-{
-    WorkedWeekdays worked{};
-    const int current = week.recNo();
-    for (week.first(); !week.eof(); week.next())
-        for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
-            if (week.field(QStringLiteral("Dag")).asString() == registerDayName(weekday))
-                worked[weekday - 1] = weekRowNorm(week) > 0;
-    if (current >= 0)
-        week.setRecNo(current);
-    return worked;
-}
-
-void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &week, Table &setup)
-{
-    Transaction transaction(databases);
-    setup.emptyTable();
-    for (QDate date = period.begin; date <= period.end; date = date.addDays(1)) {
-        const QString day = registerDayName(date.dayOfWeek());
-        setup.append();
-        setup.field(QStringLiteral("Datum")).setDate(date);
-        setup.field(QStringLiteral("Dag")).setString(day);
-        // A public holiday on a day the week has him work is marked special and
-        // not worked until its times are typed; one he does not ordinarily
-        // work stays an ordinary row of no normal hours.
-        const bool inWeek = week.locate({QStringLiteral("Dag")}, {day});
-        if (isPublicHoliday(date) && inWeek && weekRowNorm(week) != 0) {
-            setup.field(Normal).setFloat(SpecialDay);
-        } else if (inWeek) {
-            setup.field(Normal).setFloat(weekRowNorm(week));
-            for (int block = 1; block <= 2; ++block)
-                for (const QString &name : {beginName(block), endName(block)}) {
-                    const QTime time = timeOf(week, name);
-                    if (time.isValid() && time != QTime(0, 0))
-                        setup.field(name).setTime(time);
-                }
-        }
-        setup.post();
-    }
-    transaction.commit();
-    setup.first();
-}
-
 void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &entries)
 {
     forEveryLine(databases, paySheet, entries, [&](qint64 number) {
@@ -328,8 +218,9 @@ void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &
         for (setup.first(); !setup.eof(); setup.next()) {
             entries.append();
             entries.field(No).setInteger(number);
-            for (const QString &name : {QStringLiteral("Datum"), Normal, beginName(1), endName(1),
-                                        beginName(2), endName(2)})
+            for (const QString &name :
+                 {QStringLiteral("Datum"), RegisterNormalField, registerBeginName(1),
+                  registerEndName(1), registerBeginName(2), registerEndName(2)})
                 entries.field(name).setStoredValue(setup.field(name).storedValue());
             entries.post();
         }
@@ -376,7 +267,7 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
     // a public holiday on one of them his paid holiday; where none of his rows
     // give any, one of 0 is such a row too.
     const bool withoutNormal =
-        entries.field(Normal).isNull() || (!week.rowsGiveHours && day.normal == 0);
+        entries.field(RegisterNormalField).isNull() || (!week.rowsGiveHours && day.normal == 0);
     if (withoutNormal && date.isValid()) {
         const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
         day.normal = day.publicHoliday && ordinary > 0 ? SpecialDay : ordinary;
@@ -390,8 +281,8 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 {
     RegisterDay day;
     for (int block = 0; block < 3; ++block)
-        day.blocks[block] = blockOf(entries, block + 1);
-    day.normal = entries.field(Normal).asFloat();
+        day.blocks[block] = registerBlockOf(entries, block + 1);
+    day.normal = entries.field(RegisterNormalField).asFloat();
     day.hoursPerDay = hoursPerDay;
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     day.dayOfWeek = date.dayOfWeek();

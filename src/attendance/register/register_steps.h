@@ -1,10 +1,11 @@
-// The attendance register's steps: the week template seeded, the current
-// period's days set up, the register rows created per pay-sheet line, and the
-// hours and leave carried into the pay sheet (`paySheet`, so its record rules
-// recompute each line) or cleared.  Each step that writes is one transaction.
+// The attendance register's steps: the register rows created per pay-sheet
+// line from the period setup (register_setup.h), and the hours and leave
+// carried into the pay sheet (`paySheet`, so its record rules recompute each
+// line) or cleared.  Each step that writes is one transaction.
 #pragma once
 
 #include "attendance/register/register_rows.h"
+#include "attendance/register/register_setup.h"
 #include "setup/payrules/ordinary_weeks.h"
 
 #include <QDate>
@@ -20,28 +21,6 @@ class IniFile;
 class Table;
 class DataModule;
 
-struct RegisterPeriod {
-    int number = 0;
-    QDate begin;
-    QDate end;
-};
-
-// FIRMA `Periode` in the periods table; nothing when it is not there.
-std::optional<RegisterPeriod> currentRegisterPeriod(Table &company, Table &periods);
-// "Huidige periode : <n> - <begin> tot <end>", or empty.
-QString registerPeriodCaption(const std::optional<RegisterPeriod> &period);
-
-// Seven rows "Sondag" .. "Saterdag" into an empty week template.
-void seedWeekTemplate(Databases &databases, Table &week);
-// The week template's blocks and `Norm` of its current row.
-TimeBlock weekBlock(Table &week, int block);
-double weekRowNorm(Table &week);
-// The weekdays the template gives normal hours; the view's row stays.
-WorkedWeekdays workedWeekdays(Table &week);
-
-// "Voer huidige periode in": one setup row per date of the period, a public
-// holiday's with `Normale Ure` -1 and no times.
-void fillPeriodSetup(Databases &databases, const RegisterPeriod &period, Table &week, Table &setup);
 // "Skep register ...": every pay-sheet line's rows rebuilt from the setup.
 void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &entries);
 

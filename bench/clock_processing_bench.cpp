@@ -14,9 +14,9 @@
 //
 //   bench_clock_processing [N...]     (default 500 employees)
 #include "attendance/clock/clock_form_life.h"
+#include "attendance/dayrows/attendance_resets.h"
 #include "attendance/punches/double_clockings.h"
 #include "attendance/punches/punch_processing.h"
-#include "attendance/register/attendance_resets.h"
 #include "attendance/shift_patterns.h"
 #include "core/session.h"
 #include "data/data_module.h"

@@ -2,7 +2,7 @@
 // only the times that are set.
 #pragma once
 
-#include "attendance/register/day_times.h"
+#include "attendance/dayrows/day_times.h"
 
 #include <QStringList>
 

@@ -2,11 +2,11 @@
 #include "attendance/clock/clock_command_wiring_gui.h"
 
 #include "attendance/clock/clock_form.h"
+#include "attendance/dayrows/correction_hooks_gui.h"
+#include "attendance/dayrows/normal_hours_hooks_gui.h"
 #include "attendance/imports/clock_import_hooks_gui.h"
 #include "attendance/mobile/mobile_clocking_hooks_gui.h"
 #include "attendance/punches/punch_processing_hooks_gui.h"
-#include "attendance/register/correction_hooks_gui.h"
-#include "attendance/register/normal_hours_hooks_gui.h"
 #include "attendance/reports/clock_report_hooks_gui.h"
 #include "attendance/summaries/hours_summary_hooks_gui.h"
 #include "platform/ftp/curl_ftp_transport.h"

@@ -1,6 +1,7 @@
 // The older clock window's commands plugged into its hooks.
 #include "attendance/older/older_command_hooks_gui.h"
 
+#include "attendance/dayrows/attendance_resets.h"
 #include "attendance/older/older_clock.h"
 #include "attendance/older/older_clock_commands.h"
 #include "attendance/older/older_clock_window.h"
@@ -8,7 +9,6 @@
 #include "attendance/older/older_processing.h"
 #include "attendance/older/older_punches.h"
 #include "attendance/older/older_resets.h"
-#include "attendance/register/attendance_resets.h"
 #include "data/data_module.h"
 #include "platform/forms/progress/bar_progress_gui.h"
 

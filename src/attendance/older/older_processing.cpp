@@ -1,13 +1,13 @@
 // The older window's punch processing.
 #include "attendance/older/older_processing.h"
 
+#include "attendance/dayrows/attendance_resets.h"
 #include "attendance/older/older_clock.h"
 #include "attendance/older/older_punches.h"
 #include "attendance/older/older_register.h"
 #include "attendance/older/older_resets.h"
 #include "attendance/punches/employee_punches.h"
 #include "attendance/punches/punch_processing.h"
-#include "attendance/register/attendance_resets.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/table/table.h"

@@ -1,11 +1,11 @@
 // The older window's resets.
 #include "attendance/older/older_resets.h"
 
+#include "attendance/dayrows/attendance_resets.h"
 #include "attendance/older/older_clock.h"
 #include "attendance/older/older_clock_life.h"
 #include "attendance/punches/punch_corrections.h"
 #include "attendance/punches/punch_matching.h"
-#include "attendance/register/attendance_resets.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/table/table.h"

@@ -2,7 +2,7 @@
 // processing, and the pass that clears a time repeating its neighbour.
 #pragma once
 
-#include "attendance/register/day_times.h"
+#include "attendance/dayrows/day_times.h"
 
 #include <QString>
 

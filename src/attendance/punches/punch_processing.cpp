@@ -2,11 +2,11 @@
 #include "attendance/punches/punch_processing.h"
 
 #include "attendance/clock/clock_form_life.h"
+#include "attendance/dayrows/attendance_resets.h"
+#include "attendance/dayrows/normal_hours.h"
 #include "attendance/punches/double_clockings.h"
 #include "attendance/punches/employee_punches.h"
 #include "attendance/punches/punch_matching.h"
-#include "attendance/register/attendance_resets.h"
-#include "attendance/register/normal_hours.h"
 #include "attendance/summaries/day_cells.h"
 #include "core/session.h"
 #include "data/data_module.h"

@@ -3,8 +3,8 @@
 
 #include "attendance/clock/clock_form.h"
 #include "attendance/clock/clock_hook_gui.h"
+#include "attendance/dayrows/normal_hours_hooks_gui.h"
 #include "attendance/punches/punch_processing.h"
-#include "attendance/register/normal_hours_hooks_gui.h"
 #include "attendance/reports/clock_times_pdf_gui.h"
 #include "data/data_module.h"
 #include "platform/forms/grid/record_grid_widget.h"

@@ -2,7 +2,7 @@
 #include "attendance/summaries/clocked_days.h"
 
 #include "attendance/clock_text.h"
-#include "attendance/register/day_times.h"
+#include "attendance/dayrows/day_times.h"
 #include "platform/db/table/table.h"
 
 namespace velder {

@@ -1,7 +1,7 @@
 // Shifts across midnight moved to the day they are deemed worked on.
 #include "attendance/summaries/deemed_shifts.h"
 
-#include "attendance/register/day_times.h"
+#include "attendance/dayrows/day_times.h"
 #include "attendance/summaries/attendance_day_classes.h"
 #include "core/public_holidays.h"
 #include "data/recordrules/hours_rules.h"

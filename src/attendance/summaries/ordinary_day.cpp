@@ -1,7 +1,7 @@
 // An employee's ordinary day by his register, the normal hours setup or the shift.
 #include "attendance/summaries/ordinary_day.h"
 
-#include "attendance/register/normal_hours.h"
+#include "attendance/dayrows/normal_hours.h"
 
 namespace velder {
 

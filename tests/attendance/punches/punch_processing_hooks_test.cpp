@@ -1,7 +1,7 @@
 // The Procedure tab's processing buttons write the clock-times PDF and end
 // with their own message.
 #include "attendance/clock_hooks_support.h"
-#include "attendance/register/attendance_resets.h"
+#include "attendance/dayrows/attendance_resets.h"
 #include "platform/forms/grid/record_grid_widget.h"
 
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // over the clock payroll, period 1 March to 3 April 2024 (3 April is "6W").
 #include "attendance/clock_filters.h"
 #include "attendance/day_times_text.h"
+#include "attendance/dayrows/attendance_resets.h"
+#include "attendance/dayrows/time_slots.h"
 #include "attendance/open_clock_support.h"
 #include "attendance/punches/punch_processing.h"
-#include "attendance/register/attendance_resets.h"
-#include "attendance/register/time_slots.h"
 #include "platform/error.h"
 #include "support/refused_inserts.h"
 

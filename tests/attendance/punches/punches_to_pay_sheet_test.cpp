@@ -1,10 +1,10 @@
 // A week of punches processed into the register and then summarized into
 // the pay sheet, against hours worked out by hand.
+#include "attendance/dayrows/register_corrections.h"
 #include "attendance/imports/clock_files_script.h"
 #include "attendance/imports/clock_imports.h"
 #include "attendance/open_clock_support.h"
 #include "attendance/punches/punch_processing.h"
-#include "attendance/register/register_corrections.h"
 #include "attendance/shift_patterns.h"
 #include "attendance/summaries/hours_summary.h"
 #include "employees/pay_file.h"

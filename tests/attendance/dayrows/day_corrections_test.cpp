@@ -1,5 +1,5 @@
 // The corrections of a register day row, on its twenty times alone.
-#include "attendance/register/day_corrections.h"
+#include "attendance/dayrows/day_corrections.h"
 
 #include <gtest/gtest.h>
 

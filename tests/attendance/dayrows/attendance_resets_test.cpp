@@ -1,9 +1,9 @@
 // Rebuilding the attendance register, emptying the clock tables, clearing the
 // pay sheet's register cells and the time pairs between two dates.
 #include "attendance/clock_filters.h"
+#include "attendance/dayrows/attendance_resets.h"
+#include "attendance/dayrows/clear_attendance_dialog.h"
 #include "attendance/open_clock_support.h"
-#include "attendance/register/attendance_resets.h"
-#include "attendance/register/clear_attendance_dialog.h"
 #include "support/refused_inserts.h"
 
 #include <QDateTimeEdit>

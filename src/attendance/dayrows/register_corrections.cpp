@@ -1,8 +1,8 @@
 // The corrections of the register's day rows.
-#include "attendance/register/register_corrections.h"
+#include "attendance/dayrows/register_corrections.h"
 
 #include "attendance/clock_settings.h"
-#include "attendance/register/day_corrections.h"
+#include "attendance/dayrows/day_corrections.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/db/table/table.h"

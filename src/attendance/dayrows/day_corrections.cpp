@@ -1,5 +1,5 @@
 // The corrections of a register day row.
-#include "attendance/register/day_corrections.h"
+#include "attendance/dayrows/day_corrections.h"
 
 #include "attendance/clock_settings.h"
 #include "attendance/shift_patterns.h"

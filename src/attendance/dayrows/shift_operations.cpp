@@ -1,5 +1,5 @@
 // Shifts of the register's day rows.
-#include "attendance/register/shift_operations.h"
+#include "attendance/dayrows/shift_operations.h"
 
 #include "attendance/shift_patterns.h"
 #include "core/session.h"

@@ -1,5 +1,5 @@
 // The twenty times of a day row.
-#include "attendance/register/day_times.h"
+#include "attendance/dayrows/day_times.h"
 
 #include "platform/db/table/table.h"
 

@@ -1,7 +1,7 @@
 // The dialog "Clear Attendance".
-#include "attendance/register/clear_attendance_dialog.h"
+#include "attendance/dayrows/clear_attendance_dialog.h"
 
-#include "attendance/register/attendance_resets.h"
+#include "attendance/dayrows/attendance_resets.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/show_errors.h"

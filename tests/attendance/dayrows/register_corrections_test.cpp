@@ -1,8 +1,8 @@
 // The corrections of the register's day rows through their scopes.
+#include "attendance/dayrows/attendance_resets.h"
+#include "attendance/dayrows/day_corrections.h"
+#include "attendance/dayrows/register_corrections.h"
 #include "attendance/open_clock_support.h"
-#include "attendance/register/attendance_resets.h"
-#include "attendance/register/day_corrections.h"
-#include "attendance/register/register_corrections.h"
 #include "platform/error.h"
 
 #include <gtest/gtest.h>

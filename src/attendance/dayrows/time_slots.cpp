@@ -1,5 +1,5 @@
 // Time slots and the punches' status.
-#include "attendance/register/time_slots.h"
+#include "attendance/dayrows/time_slots.h"
 
 #include "attendance/clock_settings.h"
 #include "platform/db/table/table.h"

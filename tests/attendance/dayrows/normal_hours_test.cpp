@@ -1,10 +1,10 @@
 // Normal hours of the period's days, full hours, time slots and shifts.
 #include "attendance/clock_filters.h"
+#include "attendance/dayrows/attendance_resets.h"
+#include "attendance/dayrows/normal_hours.h"
+#include "attendance/dayrows/shift_operations.h"
+#include "attendance/dayrows/time_slots.h"
 #include "attendance/open_clock_support.h"
-#include "attendance/register/attendance_resets.h"
-#include "attendance/register/normal_hours.h"
-#include "attendance/register/shift_operations.h"
-#include "attendance/register/time_slots.h"
 #include "platform/error.h"
 
 #include <QRegularExpression>

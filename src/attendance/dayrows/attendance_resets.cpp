@@ -1,5 +1,5 @@
 // The attendance resets.
-#include "attendance/register/attendance_resets.h"
+#include "attendance/dayrows/attendance_resets.h"
 
 #include "core/session.h"
 #include "data/data_module.h"

@@ -1,5 +1,5 @@
 // Normal hours per weekday and full hours of the period.
-#include "attendance/register/normal_hours.h"
+#include "attendance/dayrows/normal_hours.h"
 
 #include "attendance/clock_settings.h"
 #include "attendance/shift_patterns.h"

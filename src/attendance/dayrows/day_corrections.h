@@ -2,7 +2,7 @@
 // times, its shift and the clock settings, and says whether it changed them.
 #pragma once
 
-#include "attendance/register/day_times.h"
+#include "attendance/dayrows/day_times.h"
 
 #include <QString>
 

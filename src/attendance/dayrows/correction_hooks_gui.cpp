@@ -1,13 +1,13 @@
 // Hooks of the punch, day-row and clock-number corrections.
-#include "attendance/register/correction_hooks_gui.h"
+#include "attendance/dayrows/correction_hooks_gui.h"
 
 #include "attendance/clock/clock_form.h"
 #include "attendance/clock/clock_hook_gui.h"
+#include "attendance/dayrows/register_corrections.h"
 #include "attendance/punches/clock_numbers.h"
 #include "attendance/punches/double_clockings.h"
 #include "attendance/punches/punch_corrections.h"
 #include "attendance/punches/punch_matching.h"
-#include "attendance/register/register_corrections.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/grid/record_grid_widget.h"

@@ -8,6 +8,7 @@
 #include "payrun/pay_sheet_support.h"
 #include "payrun/processing/processing_steps.h"
 #include "platform/error.h"
+#include "setup/payrules/line_one_pay.h"
 #include "support/period_rows.h"
 
 #include <QLocale>

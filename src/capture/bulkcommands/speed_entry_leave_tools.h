@@ -8,7 +8,8 @@
 //    `Verlofink` = `UreGewerk` / 17 over the hours of his day;
 //  - "Fill column with normal working hrs": `UreGewerk` = `Hoev1` x the
 //    program's hours per day.
-// His day is his own (`Dagure`), else the payroll's ordinary day
+// His day is his ordinary day (OrdinaryWeeks: his own day, or a salary's own
+// week over five days), else the payroll's ordinary day
 // (readPayrollsOrdinaryDay()), read when the tool runs: a setting that is no
 // hours of a day raises Error before any row changes.
 #pragma once

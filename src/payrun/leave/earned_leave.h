@@ -1,10 +1,11 @@
 // Leave earned by hours worked in a posted period ("Calc Leave"): for every
 // paid pay sheet of the period posted for an employee in the range, one row
 // in the leave file of one hour of leave per N hours worked, or of days when
-// converted: days of the employee's own day (`Dagure`), else of the hours per
-// day typed.  The inputs are checked before any row is
-// written, and the rows are written in one transaction.  The employee
-// master's leave totals are left to "Recalc leave totals" or processing.
+// converted: days of the employee's ordinary day (OrdinaryWeeks: his own day,
+// or a salary's own week over five days), else of the hours per day typed.
+// The inputs are checked before any row is written, and the rows are written
+// in one transaction.  The employee master's leave totals are left to "Recalc
+// leave totals" or processing.
 #pragma once
 
 #include <QString>

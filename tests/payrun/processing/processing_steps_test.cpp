@@ -6,6 +6,7 @@
 #include "payrun/tax/single_employee_tax.h"
 #include "platform/error.h"
 #include "platform/taxtables/tax_exchange.h"
+#include "setup/payrules/line_one_pay.h"
 #include "support/money_text.h"
 #include "support/scripted_prompt.h"
 

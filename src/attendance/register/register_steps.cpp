@@ -60,11 +60,6 @@ QTime timeOf(Table &table, const QString &field)
     return value.isNull() ? QTime() : value.asTime();
 }
 
-TimeBlock blockOf(Table &table, int block)
-{
-    return {timeOf(table, beginName(block)), timeOf(table, endName(block))};
-}
-
 // Shows only the rows of one employee.
 void showRowsOf(Table &entries, qint64 number)
 {
@@ -211,18 +206,10 @@ QString doubleDaysBelowTheActText(const QStringList &employees)
 WeekdayHours weekTemplateHours(DataModule &data, const QString &folder,
                                const WorkedWeekdays &worked)
 {
-    WeekdayHours hours{};
-    const QString name = QStringLiteral("RegWeek");
-    if (!data.session().databases.tableExists(folder, name))
-        return hours;
-    Table week(data.session().databases, name);
-    week.setDatabaseFolder(folder);
-    week.open();
-    for (week.first(); !week.eof(); week.next())
-        for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
-            if (worked[size_t(weekday - 1)] &&
-                week.field(QStringLiteral("Dag")).asString() == registerDayName(weekday))
-                hours[size_t(weekday - 1)] = std::max(weekRowNorm(week), 0.0);
+    WeekdayHours hours = readWeekTemplateHours(data, folder);
+    for (size_t weekday = 0; weekday < hours.size(); ++weekday)
+        if (!worked[weekday])
+            hours[weekday] = 0;
     return hours;
 }
 
@@ -267,12 +254,6 @@ void seedWeekTemplate(Databases &databases, Table &week)
 TimeBlock weekBlock(Table &week, int block)
 {
     return blockOf(week, block);
-}
-
-double weekRowNorm(Table &week)
-{
-    return weekNorm(week.field(QStringLiteral("Dag")).asString(), blockOf(week, 1),
-                    blockOf(week, 2));
 }
 
 WorkedWeekdays workedWeekdays(Table &week)

@@ -10,7 +10,9 @@
 #include "platform/money/money.h"
 #include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/register_week.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace velder {
@@ -126,14 +128,22 @@ std::optional<ActLineKind> ActLineCheck::kindOf(int line, const QString &descrip
 
 // The hours of an employee's ordinary day a day's line is judged by, the
 // day the attendance roads wrote it in: his own where he has one, else the
-// day his register rows give, else the payroll's.
+// day his register rows give, the week template's where they give none, as
+// the register's carry counts them; else the payroll's.
 double ActLineCheck::ordinaryDayOf(qint64 employee)
 {
     if (!weeks_) {
+        const QString folder = data_.paySheet.databaseFolder();
         weeks_.emplace(data_, scale_.lineOnePays);
-        registerRows_ = readRegisterRowsHours(data_, data_.paySheet.databaseFolder());
+        registerRows_ = readRegisterRowsHours(data_, folder);
+        weekTemplate_ = readWeekTemplateHours(data_, folder);
     }
-    return weeks_->of(employee, registerRows_.value(employee)).day;
+    const auto rows = registerRows_.constFind(employee);
+    if (rows == registerRows_.cend())
+        return weeks_->of(employee).day;
+    const auto daysWorked = std::count_if(weekTemplate_.begin(), weekTemplate_.end(),
+                                          [](double hours) { return hours > 0; });
+    return weeks_->of(employee, *rows, weekTemplate_, int(daysWorked)).day;
 }
 
 } // namespace velder

@@ -49,10 +49,11 @@ private:
     DataModule &data_;
     const OvertimeScale &scale_;
     QHash<int, QString> accountNames_;
-    // Every employee's ordinary week, the register's rows' days among what
-    // is his, read where a line first needs it.
+    // Every employee's ordinary week, the register's rows' days and its week
+    // template among what is his, read where a line first needs it.
     std::optional<OrdinaryWeeks> weeks_;
     QHash<qint64, WeekdayHours> registerRows_;
+    WeekdayHours weekTemplate_{};
     // What each line pays, judged once for each description it has: most
     // rows repeat their lines' descriptions.
     std::array<QHash<QString, std::optional<ActLineKind>>, EarningAccountCount + 1> kinds_;

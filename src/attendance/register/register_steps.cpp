@@ -354,13 +354,15 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), worked);
     // A row without normal hours is a day of his week as he ordinarily works it,
-    // a public holiday on one of them his paid holiday; where none of his rows
-    // give any, one of 0 is such a row too.
+    // a public holiday on one of them his paid holiday, a Sunday he does not
+    // work a Sunday as the week template makes it; where none of his rows give
+    // any, one of 0 is such a row too.
     const bool withoutNormal =
         entries.field(Normal).isNull() || (!week.rowsGiveHours && day.normal == 0);
     if (withoutNormal && date.isValid()) {
         const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
-        day.normal = day.publicHoliday && ordinary > 0 ? SpecialDay : ordinary;
+        const bool special = ordinary > 0 ? day.publicHoliday : day.dayOfWeek == Qt::Sunday;
+        day.normal = special ? SpecialDay : ordinary;
     }
     if (week.own)
         day.normal = std::min(day.normal, day.hoursPerDay);

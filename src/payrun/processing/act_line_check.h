@@ -42,9 +42,9 @@ public:
 
 private:
     std::optional<ActLineKind> kindOf(int line, const QString &description);
-    double ordinaryDayOf(qint64 employee);
+    double ordinaryDayOf(qint64 employee, ActLineKind kind);
     // What besides the rate mends a short day's line where his day makes it short.
-    QString dayNotHisHint(qint64 employee);
+    QString dayNotHisHint(qint64 employee, ActLineKind kind);
 
     DataModule &data_;
     const OvertimeScale &scale_;

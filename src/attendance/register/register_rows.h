@@ -1,9 +1,10 @@
-// The attendance register's day rows worked out (the day names, the hours
-// of a time block and the week template's normal hours are
-// setup/payrules/register_week.h's): the split of a day's hours into normal pay, overtime, double
-// hours, double days and absence.  A row is worked out alone, so that its grid shows what the carry
-// pays: a shift across midnight is typed on the row of the day it began, and what the next date is
-// (a Sunday, or a public holiday by core/public_holidays.h) is known from the row's own date.
+// The attendance register's day rows worked out: the split of a day's hours
+// into normal pay, overtime, double hours, double days and absence (the day
+// names, a time block's hours and the week template's normal hours are
+// setup/payrules/register_week.h's).  A row is worked out alone, so that its
+// grid shows what the carry pays: a shift across midnight is typed on the
+// row of the day it began, and what the next date is (a Sunday, or a public
+// holiday by core/public_holidays.h) is known from the row's own date.
 #pragma once
 
 #include "setup/payrules/register_week.h"

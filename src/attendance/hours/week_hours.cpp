@@ -122,10 +122,11 @@ double absentDaysOf(Table &hours, const WeekSetup &setup, const std::optional<We
 }
 
 // Raises, naming him, where an employee paid by the day, or a salary of his
-// own week, has normal hours counted over a setup day shorter than his
-// ordinary day (OrdinaryWeeks), to which "Verwerk" holds a longer one
-// (heldToHisWeek()): his full day would count a share of a day, or the hours
-// of it past the setup's go in as overtime on top of the salary paying them.
+// own week, has normal hours or double time counted over a setup day shorter
+// than his ordinary day (OrdinaryWeeks), to which "Verwerk" holds a longer
+// one (heldToHisWeek()): his full day would count a share of a day, the hours
+// of it past the setup's go in as overtime on top of the salary paying them,
+// or a public holiday worked would pay the setup's day, not his.
 void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePays &pays,
                           const OrdinaryWeeks &weeks)
 {
@@ -134,11 +135,12 @@ void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePay
         QStringLiteral("Nothing was written.")};
     const double setupDay = ordinaryDayOf(setup);
     for (const QVariantList &row :
-         hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N")})) {
+         hours.valuesOfRows({QStringLiteral("No"), QStringLiteral("Naam"), QStringLiteral("N"),
+                             QStringLiteral("O2")})) {
         const qint64 number = row[0].toLongLong();
         const NamedEmployee employee{number, row[1].toString(), pays.employeeOf(number)};
         const LineOnePay pay = pays.of(number);
-        if (row[2].toDouble() == 0 || pay == LineOnePay::Hour)
+        if ((row[2].toDouble() == 0 && row[3].toDouble() == 0) || pay == LineOnePay::Hour)
             continue;
         const OrdinaryWeek week = weeks.of(number, {}, setupHours(setup));
         if (week.own)

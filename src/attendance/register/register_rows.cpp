@@ -10,12 +10,7 @@
 
 namespace velder {
 
-const std::array<const char *, 7> RegisterDayNames = {"Sondag",    "Maandag", "Dinsdag", "Woensdag",
-                                                      "Donderdag", "Vrydag",  "Saterdag"};
-
 namespace {
-
-constexpr int SecondsInDay = 24 * 60 * 60;
 
 // Hours of work on a Sunday marked special.
 RegisterSplit sunday(double worked, double hoursPerDay)
@@ -183,29 +178,6 @@ void addPay(RegisterSplit &split, const RegisterSplit &more)
 }
 
 } // namespace
-
-QString registerDayName(int dayOfWeek)
-{
-    return QLatin1String(RegisterDayNames[dayOfWeek % 7]);
-}
-
-double blockHours(const TimeBlock &block)
-{
-    if (!block.begin.isValid() || !block.end.isValid())
-        return 0;
-    int seconds = block.begin.secsTo(block.end);
-    if (seconds < 0)
-        seconds += SecondsInDay;
-    return seconds / 3600.0;
-}
-
-double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &second)
-{
-    const QString upper = day.toUpper();
-    if (upper == QLatin1String("SONDAG") || upper == QLatin1String("SUNDAY"))
-        return SpecialDay;
-    return blockHours(first) + blockHours(second);
-}
 
 double doubleTimeBeyondASalary(const RegisterSplit &split, double hoursPerDay)
 {

@@ -1,35 +1,19 @@
-// The attendance register's day rows worked out: the hours of a day's time
-// blocks, the week template's normal hours and the split of a day's hours
-// into normal pay, overtime, double hours, double days and absence.  A row
-// is worked out alone, so that its grid shows what the carry pays: a shift
-// across midnight is typed on the row of the day it began, and what the next
-// date is (a Sunday, or a public holiday by core/public_holidays.h) is known
-// from the row's own date.
+// The attendance register's day rows worked out: the split of a day's hours
+// into normal pay, overtime, double hours, double days and absence (the day
+// names, a time block's hours and the week template's normal hours are
+// setup/payrules/register_week.h's).  A row is worked out alone, so that its
+// grid shows what the carry pays: a shift across midnight is typed on the
+// row of the day it began, and what the next date is (a Sunday, or a public
+// holiday by core/public_holidays.h) is known from the row's own date.
 #pragma once
+
+#include "setup/payrules/register_week.h"
 
 #include <QString>
 #include <QTime>
 #include <array>
 
 namespace velder {
-
-// The day names, Sunday first.
-extern const std::array<const char *, 7> RegisterDayNames;
-// The day name of a Qt weekday (1 Monday .. 7 Sunday).
-QString registerDayName(int dayOfWeek);
-
-// Normal hours of a Sunday or public holiday.
-inline constexpr double SpecialDay = -1;
-
-struct TimeBlock {
-    QTime begin; // invalid when blank
-    QTime end;
-};
-
-// Hours of a block; one whose end is before its begin runs past midnight.
-double blockHours(const TimeBlock &block);
-// `Norm` of a week-template row: the two blocks' hours, or -1 on a Sunday.
-double weekNorm(const QString &day, const TimeBlock &first, const TimeBlock &second);
 
 // The weekdays the week template gives normal hours (Qt weekday - 1): a
 // public holiday on one is marked special and its own row pays the day

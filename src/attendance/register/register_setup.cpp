@@ -1,11 +1,11 @@
 // The attendance register's week template and period setup.
 #include "attendance/register/register_setup.h"
 
-#include "attendance/register/register_row_fields.h"
 #include "core/public_holidays.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/transaction.h"
+#include "setup/payrules/register_week.h"
 
 namespace velder {
 
@@ -47,13 +47,7 @@ void seedWeekTemplate(Databases &databases, Table &week)
 
 TimeBlock weekBlock(Table &week, int block)
 {
-    return registerBlockOf(week, block);
-}
-
-double weekRowNorm(Table &week)
-{
-    return weekNorm(week.field(QStringLiteral("Dag")).asString(), registerBlockOf(week, 1),
-                    registerBlockOf(week, 2));
+    return blockOf(week, block);
 }
 
 WorkedWeekdays workedWeekdays(Table &week)

@@ -28,9 +28,8 @@ QString registerPeriodCaption(const std::optional<RegisterPeriod> &period);
 
 // Seven rows "Sondag" .. "Saterdag" into an empty week template.
 void seedWeekTemplate(Databases &databases, Table &week);
-// The week template's blocks and `Norm` of its current row.
+// The week template's blocks of its current row.
 TimeBlock weekBlock(Table &week, int block);
-double weekRowNorm(Table &week);
 // The weekdays the template gives normal hours; the view's row stays.
 WorkedWeekdays workedWeekdays(Table &week);
 

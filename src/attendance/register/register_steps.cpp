@@ -2,7 +2,6 @@
 #include "attendance/register/register_steps.h"
 
 #include "attendance/register/register_period_check.h"
-#include "attendance/register/register_row_fields.h"
 #include "attendance/summaries/pay_sheet_summary.h"
 #include "core/minimums/act_lines.h"
 #include "core/pay_frequencies.h"
@@ -191,18 +190,10 @@ QString doubleDaysBelowTheActText(const QStringList &employees)
 WeekdayHours weekTemplateHours(DataModule &data, const QString &folder,
                                const WorkedWeekdays &worked)
 {
-    WeekdayHours hours{};
-    const QString name = QStringLiteral("RegWeek");
-    if (!data.session().databases.tableExists(folder, name))
-        return hours;
-    Table week(data.session().databases, name);
-    week.setDatabaseFolder(folder);
-    week.open();
-    for (week.first(); !week.eof(); week.next())
-        for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
-            if (worked[size_t(weekday - 1)] &&
-                week.field(QStringLiteral("Dag")).asString() == registerDayName(weekday))
-                hours[size_t(weekday - 1)] = std::max(weekRowNorm(week), 0.0);
+    WeekdayHours hours = readWeekTemplateHours(data, folder);
+    for (size_t weekday = 0; weekday < hours.size(); ++weekday)
+        if (!worked[weekday])
+            hours[weekday] = 0;
     return hours;
 }
 
@@ -264,13 +255,15 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), worked);
     // A row without normal hours is a day of his week as he ordinarily works it,
-    // a public holiday on one of them his paid holiday; where none of his rows
-    // give any, one of 0 is such a row too.
+    // a public holiday on one of them his paid holiday, a Sunday he does not
+    // work a Sunday as the week template makes it; where none of his rows give
+    // any, one of 0 is such a row too.
     const bool withoutNormal =
         entries.field(RegisterNormalField).isNull() || (!week.rowsGiveHours && day.normal == 0);
     if (withoutNormal && date.isValid()) {
         const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
-        day.normal = day.publicHoliday && ordinary > 0 ? SpecialDay : ordinary;
+        const bool special = ordinary > 0 ? day.publicHoliday : day.dayOfWeek == Qt::Sunday;
+        day.normal = special ? SpecialDay : ordinary;
     }
     if (week.own)
         day.normal = std::min(day.normal, day.hoursPerDay);
@@ -281,7 +274,7 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 {
     RegisterDay day;
     for (int block = 0; block < 3; ++block)
-        day.blocks[block] = registerBlockOf(entries, block + 1);
+        day.blocks[block] = blockOf(entries, block + 1);
     day.normal = entries.field(RegisterNormalField).asFloat();
     day.hoursPerDay = hoursPerDay;
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();

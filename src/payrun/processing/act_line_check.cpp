@@ -10,7 +10,9 @@
 #include "platform/money/money.h"
 #include "setup/payrules/line_one_checks.h"
 #include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/register_week.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace velder {
@@ -83,9 +85,11 @@ QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &v
             continue;
         // Known for every paid employee once paidSheetsWithoutHourlyWage() passed.
         const double hoursPerUnit = scale_.divisorOf(employee).value_or(1);
+        // A line 5 of no kind known holds the carry's double days.
+        const ActLineKind dayKind = kind.value_or(ActLineKind::DoubleDays);
         const auto shortfall =
             shortfallOf(kind, Money::fromUnits(valueAt(at + 2).toLongLong()), wage, hoursPerUnit,
-                        [this, employee] { return ordinaryDayOf(employee); });
+                        [this, employee, dayKind] { return ordinaryDayOf(employee, dayKind); });
         const bool inDays = !kind || countsDays(*kind);
         if (shortfall)
             found.append(
@@ -96,7 +100,7 @@ QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &v
                     .arg(description)
                     .arg(quantity)
                     .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"), *shortfall) +
-                (inDays ? dayNotHisHint(employee) : QString()));
+                (inDays ? dayNotHisHint(employee, dayKind) : QString()));
     }
     return found;
 }
@@ -104,14 +108,14 @@ QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &v
 // An hourly worker's day's line is asked in the hours of his day: where that
 // is the payroll's, or longer than he works, raising the rate would pay him
 // for hours he never works.
-QString ActLineCheck::dayNotHisHint(qint64 employee)
+QString ActLineCheck::dayNotHisHint(qint64 employee, ActLineKind kind)
 {
     const LineOnePays &pays = scale_.lineOnePays;
     if (pays.of(employee) != LineOnePay::Hour || pays.employeeOf(employee).dayHours > 0)
         return {};
     return QStringLiteral(" in a day of %1 hours; where he ordinarily works fewer, type them as "
                           "his %2 in the employee file")
-        .arg(ordinaryDayOf(employee))
+        .arg(ordinaryDayOf(employee, kind))
         .arg(ownDayCaption());
 }
 
@@ -124,16 +128,25 @@ std::optional<ActLineKind> ActLineCheck::kindOf(int line, const QString &descrip
     return *found;
 }
 
-// The hours of an employee's ordinary day a day's line is judged by, the
-// day the attendance roads wrote it in: his own where he has one, else the
-// day his register rows give, else the payroll's.
-double ActLineCheck::ordinaryDayOf(qint64 employee)
+// The hours of an employee's ordinary day a day's line of `kind` is judged
+// by, the day the road that writes such lines counts in: his own where he
+// has one; else, of the register's carry's double days, the day his register
+// rows give, the week template's where they give none; of the register
+// weeks' special post's Saturdays, and wherever he has no rows, the payroll's.
+double ActLineCheck::ordinaryDayOf(qint64 employee, ActLineKind kind)
 {
     if (!weeks_) {
+        const QString folder = data_.paySheet.databaseFolder();
         weeks_.emplace(data_, scale_.lineOnePays);
-        registerRows_ = readRegisterRowsHours(data_, data_.paySheet.databaseFolder());
+        registerRows_ = readRegisterRowsHours(data_, folder);
+        weekTemplate_ = readWeekTemplateHours(data_, folder);
     }
-    return weeks_->of(employee, registerRows_.value(employee)).day;
+    const auto rows = registerRows_.constFind(employee);
+    if (kind != ActLineKind::DoubleDays || rows == registerRows_.cend())
+        return weeks_->of(employee).day;
+    const auto daysWorked = std::count_if(weekTemplate_.begin(), weekTemplate_.end(),
+                                          [](double hours) { return hours > 0; });
+    return weeks_->of(employee, *rows, weekTemplate_, int(daysWorked)).day;
 }
 
 } // namespace velder

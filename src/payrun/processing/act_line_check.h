@@ -42,17 +42,18 @@ public:
 
 private:
     std::optional<ActLineKind> kindOf(int line, const QString &description);
-    double ordinaryDayOf(qint64 employee);
+    double ordinaryDayOf(qint64 employee, ActLineKind kind);
     // What besides the rate mends a short day's line where his day makes it short.
-    QString dayNotHisHint(qint64 employee);
+    QString dayNotHisHint(qint64 employee, ActLineKind kind);
 
     DataModule &data_;
     const OvertimeScale &scale_;
     QHash<int, QString> accountNames_;
-    // Every employee's ordinary week, the register's rows' days among what
-    // is his, read where a line first needs it.
+    // Every employee's ordinary week, the register's rows' days and its week
+    // template among what is his, read where a line first needs it.
     std::optional<OrdinaryWeeks> weeks_;
     QHash<qint64, WeekdayHours> registerRows_;
+    WeekdayHours weekTemplate_{};
     // What each line pays, judged once for each description it has: most
     // rows repeat their lines' descriptions.
     std::array<QHash<QString, std::optional<ActLineKind>>, EarningAccountCount + 1> kinds_;

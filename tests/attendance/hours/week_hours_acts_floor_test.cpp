@@ -141,6 +141,51 @@ TEST_F(WeekHoursActsFloorTest, ASalarysOwnDayLongerThanTheSetupsIsRefused)
     }
 }
 
+// Over setup days of 8, Human Rights Day 2025 worked 8 hours and the Sunday
+// 6, nothing else: one paid by the day without a day of his own (the
+// payroll's 9) and a salary of his own week of 45 would have the holiday
+// paid in the setup's 8-hour day, R840.00 where the Act asks R900.00 (two
+// days' wages and the Sunday), R600.00 beyond the salary where it asks
+// R630.00.  Each is refused by name, his own day or week named, nothing
+// written.  An hourly worker without a day of his own works the setup's
+// day: posted, No|Hoev1|Hoev3.
+TEST_F(WeekHoursActsFloorTest, ASundayAndHolidayAloneAreRefusedOverASetupDayShorterThanHis)
+{
+    const struct {
+        bool byTheDay;
+        FloorWorker worker;
+        const char *named; // what the refusal names; nullptr: posted
+        const char *lines;
+    } cases[] = {
+        {true, floorWorkers(true).value(0), "\"Own ordinary hours a day (a day's wage)\"", "1|0|0"},
+        {false, floorWorkers(false).value(4), "\"Own ordinary hours a week (a period's wage)\"",
+         "102|1|0"},
+        {false, floorWorkers(false).value(0), nullptr, "1|0|14"},
+    };
+    setCompanyPeriodDates(fixture, QDate(2025, 3, 17), QDate(2025, 3, 23));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.worker.number);
+        ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, c.byTheDay, {c.worker}));
+        setOrdinaryDay("9");
+        setFiveDayWeekAndNoLeave(8);
+        fixture.openTable(QStringLiteral("Ure"))->emptyTable();
+        setHours(c.worker.number, {0, 0, 0, 0, 8, 0, 6});
+        const qsizetype shown = fixture.prompt.texts().size();
+        verwerkAndPost();
+        const QStringList said = fixture.prompt.texts().mid(shown + 1);
+        if (c.named)
+            EXPECT_TRUE(said.size() == 1 && said[0].contains(QLatin1String(c.named)) &&
+                        said[0].endsWith(QLatin1String("Nothing was written.")))
+                << said.join(u'/').toStdString();
+        else
+            EXPECT_EQ(said, QStringList());
+        EXPECT_EQ((QString::number(c.worker.number) + u'|' +
+                   paySheetLine(c.worker.number, {"Hoev1", "Hoev3"}))
+                      .toStdString(),
+                  c.lines);
+    }
+}
+
 // A holiday marked in the setup leaves a salary's ordinary week spread over
 // the days he ordinarily works: his 40 hours are still 8-hour days, so 8
 // hours on each other day are all normal (the holiday's among them, which

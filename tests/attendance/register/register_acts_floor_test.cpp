@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
+#include "setup/payrules/register_week.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -404,6 +405,42 @@ TEST_F(RegisterActsFloorTest, ThePayRunJudgesAnHourlyWorkersDoubleDayInTheDayThe
     }
     for (const FloorWorker &worker : workers)
         EXPECT_EQ(line(worker.number, {"Hoev5", "Beskr5"}), "2|DagX2") << worker.number;
+    EXPECT_EQ(hoursBelowTheAct(paySheet, data(), overtimeScale(*fixture.session, data())),
+              QStringList());
+}
+
+// An hourly worker without a day of his own whose rows give no normal hours
+// works the week template's days, 08:00 to 16:00 Monday to Friday, whatever
+// the payroll's 9 hours: Freedom Day's Monday and Workers' Day worked are
+// carried as double days of 8 hours, two days' wages R480.00 each, and the
+// pay run judges them in that day, not the payroll's (R540.00).  His Sunday
+// worked 3 hours is a Sunday, as the template makes it: his day's wage, 8
+// hours (s 16(2)), not 3 hours of overtime.  Hoev1|Hoev2|Hoev5|Beskr5|Tarief5.
+TEST_F(RegisterActsFloorTest, RowsWithoutNormalHoursAreTheTemplatesDaysToTheCarryAndThePayRun)
+{
+    const FloorWorker worker{2, 8, 0, 0, false, "30.00"};
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, {worker}));
+    auto week = fixture.openTable(QStringLiteral("RegWeek"));
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday) {
+        week->append();
+        week->field("Dag").setString(registerDayName(weekday));
+        if (weekday <= Qt::Friday) {
+            week->field("Begin1").setTime(QTime(8, 0));
+            week->field("Eind1").setTime(QTime(16, 0));
+        }
+        week->post();
+    }
+    const QDate monday(2025, 4, 28);
+    for (int day = 0; day < 7; ++day)
+        addRow(worker.number, monday.addDays(day), std::nullopt, day < 5 ? 8 : day == 6 ? 3 : 0);
+    carryQuantities(data(), *entries, QStringLiteral("9"), MondayToFriday);
+    Table &paySheet = data().paySheet;
+    ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {worker.number}));
+    paySheet.edit();
+    paySheet.field("Betaal").setString(QStringLiteral("Betaal"));
+    paySheet.post();
+    EXPECT_EQ(line(worker.number, {"Hoev1", "Hoev2", "Hoev5", "Beskr5", "Tarief5"}),
+              "32|0|2|DagX2|480.00");
     EXPECT_EQ(hoursBelowTheAct(paySheet, data(), overtimeScale(*fixture.session, data())),
               QStringList());
 }

@@ -7,6 +7,8 @@
 #include "capture/registerweeks/week_registers_support.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
+#include "payrun/processing/pay_run_refusals.h"
+#include "payrun/processing/process_command.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 #include "support/table_rows.h"
@@ -578,6 +580,53 @@ TEST_F(RegisterWeeksActsMinimum, ASalarysSaturdayIsPostedInDaysOfThePayrollsOrdi
                paySheet.field("Bedr5").asMoney().toString())
                   .toStdString(),
               "418.50|139.50");
+}
+
+// The Saturday goes onto line 5 in days of the payroll's "Normal Hours Per
+// Day ", 8, also where his attendance register rows give days of 9 hours,
+// and the pay run's check judges it in that day: 3 / 8 day at 8 x 1.5 x
+// 31.00 = 372.00 pays the Act's 139.50, not refused asking 418.50 of a
+// 9-hour day.
+TEST_F(RegisterWeeksActsMinimum, ThePayRunJudgesTheSpecialPostsSaturdayInTheDayItWasPostedIn)
+{
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    setHoursPerPeriod("195");
+    setOrdinaryDay(8, "195");
+    inFolder(fixture.payrollFolder, ResetFile)
+        .writeString(QStringLiteral("REGISTER"), QStringLiteral("UREPERDAG"), QStringLiteral("8"));
+    for (const int number : {1, 2, 3})
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, number, QStringLiteral("Period"), 1));
+    set(1, {{"Tarief1", 6045}, {"Tarief3", 0}, {"Hoev3", 0}});
+    setWeek(1, 1, {0, 0, 0, 0, 0, 3, 0});
+    auto entries = fixture.openTable(QStringLiteral("RegInlees"));
+    for (int day = 0; day < 5; ++day) {
+        entries->append();
+        entries->field("No").setInteger(1);
+        entries->field("Datum").setDate(QDate(2025, 3, 3).addDays(day));
+        entries->field("Normale Ure").setFloat(9);
+        entries->post();
+    }
+    specialCalculation(payroll.data, nullptr);
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, nullptr);
+    Table &paySheet = payroll.data.paySheet;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        paySheet.edit();
+        paySheet.field("Betaal").setString(paySheet.field("Nommer").asInteger() == 1
+                                               ? QStringLiteral("Betaal")
+                                               : QStringLiteral("Betaal nie"));
+        paySheet.post();
+    }
+    ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ((paySheet.field("Tarief5").asMoney().toString() + u'|' +
+               paySheet.field("Bedr5").asMoney().toString())
+                  .toStdString(),
+              "372.00|139.50");
+    EXPECT_EQ(
+        hoursBelowTheAct(paySheet, payroll.data, overtimeScale(*fixture.session, payroll.data))
+            .join(u'/')
+            .toStdString(),
+        "");
 }
 
 // A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,

@@ -32,6 +32,17 @@ for argument in "$@"; do
 done
 ccache "${arguments[@]}"
 
+# A header's bytes name the file it was made from by its full path; one the
+# cache made in another folder, since deleted, fails every unit that takes
+# it.  Such a header is made again here, and the cache keeps this one.
+if $makes_header && [ -n "$output" ]; then
+  made=$output
+  [[ $made == /* ]] || made=$build/$made
+  if ! LC_ALL=C grep -qaF -- "${made%.pch}" "$made"; then
+    CCACHE_RECACHE=1 ccache "${arguments[@]}"
+  fi
+fi
+
 if ! $makes_header || [ -z "$output" ] || [ ! -f "$depfile" ]; then
   exit 0
 fi

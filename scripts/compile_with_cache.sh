@@ -5,9 +5,11 @@
 # it was made in, so that no unit of another clone's build would hit; the
 # checksum is made of what the header was made from (the compile's options
 # without the folders, and every file its dependency list names), the same in
-# every clone.  The compile that makes a header names the file it makes it
-# from relative to the build folder (ccache leaves a path given through
-# -Xclang as it is), so that another clone's build hits it too.
+# every clone.  The header itself is each build folder's own: its bytes name
+# the file it was made from by its full path, which the compile that makes it
+# passes through -Xclang, a path ccache hashes as it is, so that no build
+# takes a header made in another folder, which fails every unit once that
+# folder is gone.
 #
 #   compile_with_cache.sh SOURCE_ROOT COMPILER ARGUMENTS...
 set -euo pipefail
@@ -15,7 +17,7 @@ root=$1
 shift
 build=$PWD
 
-arguments=() output='' depfile='' previous='' makes_header=false
+output='' depfile='' previous='' makes_header=false
 for argument in "$@"; do
   case $previous in
     -o) output=$argument ;;
@@ -24,30 +26,13 @@ for argument in "$@"; do
   [ "$argument" = -emit-pch ] && makes_header=true
   previous=$argument
 done
-for argument in "$@"; do
-  if $makes_header && [[ $argument == "$build"/* ]]; then
-    argument=${argument#"$build"/}
-  fi
-  arguments+=("$argument")
-done
-ccache "${arguments[@]}"
-
-# A header's bytes name the file it was made from by its full path; one the
-# cache made in another folder, since deleted, fails every unit that takes
-# it.  Such a header is made again here, and the cache keeps this one.
-if $makes_header && [ -n "$output" ]; then
-  made=$output
-  [[ $made == /* ]] || made=$build/$made
-  if ! LC_ALL=C grep -qaF -- "${made%.pch}" "$made"; then
-    CCACHE_RECACHE=1 ccache "${arguments[@]}"
-  fi
-fi
+ccache "$@"
 
 if ! $makes_header || [ -z "$output" ] || [ ! -f "$depfile" ]; then
   exit 0
 fi
 {
-  for argument in "${arguments[@]}"; do
+  for argument in "$@"; do
     argument=${argument//"$build"/}
     printf '%s\n' "${argument//"$root"/}"
   done

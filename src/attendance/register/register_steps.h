@@ -33,12 +33,14 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
 // Every pay-sheet line's ordinary week (setup/payrules/ordinary_weeks.h),
 // read once when made: his own day or week, else the normal hours his rows
 // give each weekday (one statement), a weekday his rows know only as a
-// holiday the week template's (`worked` days of it).  A row's normal hours
+// holiday the week template's (`worked` days of it), the template's days
+// where his rows give none, as the pay run's check of the double days this
+// carry writes reads them (readWeekTemplateHours()).  A row's normal hours
 // are held to his own day of its weekday, so that what he works past it is
 // overtime (s 10) and a Sunday or holiday pays his own day's wage; a row
 // without normal hours (of 0 too, where none of his rows give any) on a day
 // he ordinarily works takes that day's, and on a public holiday is that paid
-// holiday.
+// holiday; on a Sunday he does not ordinarily work it is a Sunday.
 // Nobody has a week where the payroll never chose how line 1 is paid: his
 // rows are worked out in D.  May raise as OrdinaryWeeks::of() does.
 class RegisterRowsDays {

@@ -85,12 +85,12 @@ QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &v
             continue;
         // Known for every paid employee once paidSheetsWithoutHourlyWage() passed.
         const double hoursPerUnit = scale_.divisorOf(employee).value_or(1);
-        // A line 5 of no kind known holds the carry's double days.
-        const ActLineKind dayKind = kind.value_or(ActLineKind::DoubleDays);
         const auto shortfall =
             shortfallOf(kind, Money::fromUnits(valueAt(at + 2).toLongLong()), wage, hoursPerUnit,
-                        [this, employee, dayKind] { return ordinaryDayOf(employee, dayKind); });
+                        [this, employee, &kind] { return ordinaryDayOf(employee, *kind); });
         const bool inDays = !kind || countsDays(*kind);
+        // Of a line of no kind known no day was asked, nor would one price it.
+        const bool dayAsked = kind && countsDays(*kind);
         if (shortfall)
             found.append(
                 QStringLiteral("%1 %2: line %3 %4, %5 %6 %7")
@@ -100,7 +100,7 @@ QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &v
                     .arg(description)
                     .arg(quantity)
                     .arg(inDays ? QStringLiteral("days") : QStringLiteral("hours"), *shortfall) +
-                (inDays ? dayNotHisHint(employee, dayKind) : QString()));
+                (dayAsked ? dayNotHisHint(employee, *kind) : QString()));
     }
     return found;
 }

@@ -8,8 +8,10 @@
 #include "data/data_module.h"
 #include "payrun/processing/pay_run_refusals.h"
 #include "payrun/processing/process_command.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
+#include "platform/money/money.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/register_week.h"
 
@@ -443,6 +445,33 @@ TEST_F(RegisterActsFloorTest, RowsWithoutNormalHoursAreTheTemplatesDaysToTheCarr
               "32|0|2|DagX2|480.00");
     EXPECT_EQ(hoursBelowTheAct(paySheet, data(), overtimeScale(*fixture.session, data())),
               QStringList());
+}
+
+// A line 5 the pay run knows no kind of, "Leave pay" days another road wrote
+// in his day of the payroll's 9 hours, is refused unpriced, but no day is
+// asked of it: the refusal names neither his register rows' 8-hour day nor
+// his own day to type, which would not price it.
+TEST_F(RegisterActsFloorTest, AnUnpricedLineOfNoKindKnownIsRefusedWithoutADay)
+{
+    const FloorWorker worker{2, 8, 0, 0, false, "30.00"};
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, {worker}));
+    const QDate monday(2026, 3, 2);
+    for (int day = 0; day < 5; ++day)
+        addRow(worker.number, monday.addDays(day), 8, 8);
+    carryQuantities(data(), *entries, QStringLiteral("9"), MondayToFriday);
+    Table &paySheet = data().paySheet;
+    ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {worker.number}));
+    paySheet.edit();
+    paySheet.field("Betaal").setString(QStringLiteral("Betaal"));
+    paySheet.field("Beskr5").setString(QStringLiteral("Leave pay"));
+    paySheet.field("Hoev5").setFloat(1);
+    paySheet.field("Tarief5").setMoney(Money());
+    paySheet.post();
+    const QStringList refused =
+        hoursBelowTheAct(paySheet, data(), overtimeScale(*fixture.session, data()));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].endsWith(QLatin1String("line 5 Leave pay, 1 days at 0.00")))
+        << refused[0].toStdString();
 }
 
 } // namespace

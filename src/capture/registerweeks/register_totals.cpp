@@ -5,6 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/paysheet/line_descriptions.h"
 #include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "data/paysheet/pay_sheet_rules.h"
@@ -203,6 +204,9 @@ void refusePostNotFittingLineOne(Table &paySheet, const LineOnePays &lineOnePays
 
 namespace {
 
+// The lines an ordinary post writes: the wage, overtime and double time.
+constexpr int PostedLines = 3;
+
 const RoadSetting DayTable{
     QStringLiteral("the normal hours (Nhrs) of the days on \"Register week 5 and setup\""),
     QStringLiteral("post"), QStringLiteral("Nothing was written.")};
@@ -285,8 +289,14 @@ void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, Progres
         return;
     const RegisterWeekFields weeks(data.paySheet);
     const std::array<Field, 10> quantities = fieldsNamed(data.paySheet, paySheetLineFields().Hoev);
+    const std::array<Field, 10> descriptions =
+        fieldsNamed(data.paySheet, paySheetLineFields().descriptions);
+    const QHash<int, QString> names = accountNames(data);
     const Field worked = data.paySheet.field(QStringLiteral("UreGewerk"));
     walkRegisterRows(data, progress, [&](Table &row) {
+        // Lines 1 to 3 pay what this post writes, whatever the special post called them.
+        for (int line = 0; line < PostedLines; ++line)
+            giveBackAccountName(descriptions[line], names.value(line + 1));
         const WeekFigures sum = weeks.sum(TotalledWeeks);
         const qint64 number = row.field(QStringLiteral("Nommer")).asInteger();
         // A period's wage is never multiplied by hours or days.

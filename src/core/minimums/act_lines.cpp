@@ -12,7 +12,7 @@ struct DescribedKind {
 };
 
 // Descriptions compared without case or surrounding blanks; the special
-// post's basic rate and ration are ordinary pay on lines 2 and 3.
+// post's daily rate, basic rate and ration are ordinary pay on lines 1 to 3.
 const DescribedKind DescribedKinds[] = {
     {NormalOvertimeLineDescription, ActLineKind::Overtime, true},
     {QStringLiteral("Overtime"), ActLineKind::Overtime, false},
@@ -20,6 +20,7 @@ const DescribedKind DescribedKinds[] = {
     {QStringLiteral("Sunday overtime"), ActLineKind::SundayOrHoliday, false},
     {SaturdayLineDescription, ActLineKind::OvertimeDays, true},
     {DoubleDaysLineDescription, ActLineKind::DoubleDays, true},
+    {QStringLiteral("TOTAL DAILY RATE"), std::nullopt, true},
     {QStringLiteral("Basic Daily Rate"), std::nullopt, true},
     {QStringLiteral("Ration"), std::nullopt, true},
 };

@@ -4,8 +4,9 @@
 // number.
 //
 // A line's own description says it where a road wrote one: the special post
-// writes "Saturday" (days of overtime), "Normal Overtime" and "Special
-// Overtime" (hours at one and a half and at double time), the register's
+// writes "TOTAL DAILY RATE", "Basic Daily Rate" and "Ration" (ordinary pay),
+// "Saturday" (days of overtime), "Normal Overtime" and "Special Overtime"
+// (hours at one and a half and at double time), the register's
 // carry "DagX2" (double days), and the shipped accounts are named "Overtime"
 // and "Sunday overtime".  A line whose description says nothing known pays
 // what its number has always carried: line 2 the clock's and register's

@@ -53,6 +53,19 @@ protected:
         days.post();
     }
 
+    // Employee 1 paid this period, the others not.
+    void payOnlyEmployeeOne()
+    {
+        Table &paySheet = payroll.data.paySheet;
+        for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+            paySheet.edit();
+            paySheet.field("Betaal").setString(paySheet.field("Nommer").asInteger() == 1
+                                                   ? QStringLiteral("Betaal")
+                                                   : QStringLiteral("Betaal nie"));
+            paySheet.post();
+        }
+    }
+
     Money paidFor(RegisterTotalling way, const WeekHours &hours)
     {
         setWeek(1, 1, hours);
@@ -610,13 +623,7 @@ TEST_F(RegisterWeeksActsMinimum, ThePayRunJudgesTheSpecialPostsSaturdayInTheDayI
     payroll.prompt.queueAnswer(Answer::Yes);
     specialPost(payroll.data, payroll.prompt, nullptr);
     Table &paySheet = payroll.data.paySheet;
-    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        paySheet.edit();
-        paySheet.field("Betaal").setString(paySheet.field("Nommer").asInteger() == 1
-                                               ? QStringLiteral("Betaal")
-                                               : QStringLiteral("Betaal nie"));
-        paySheet.post();
-    }
+    payOnlyEmployeeOne();
     ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {1}));
     EXPECT_EQ((paySheet.field("Tarief5").asMoney().toString() + u'|' +
                paySheet.field("Bedr5").asMoney().toString())
@@ -627,6 +634,35 @@ TEST_F(RegisterWeeksActsMinimum, ThePayRunJudgesTheSpecialPostsSaturdayInTheDayI
             .join(u'/')
             .toStdString(),
         "");
+}
+
+// The special post names lines 2 and 3 "Basic Daily Rate" and "Ration";
+// "Post and convert hrs to days" after it in the same period writes its
+// overtime and double time there, so those lines take their accounts' names
+// back and the pay run judges them so: 2 hours of overtime at R30.00, where
+// the Act asks 1.5 x R30.00 (s 10(2)), is refused by its line.
+TEST_F(RegisterWeeksActsMinimum, AnOrdinaryPostAfterTheSpecialPostIsJudgedByWhatItWrote)
+{
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
+    set(1, {{"Tarief1", 240}, {"Tarief2", 30}});
+    setWeek(1, 1, {10, 8, 8, 8, 8, 0, 0});
+    specialCalculation(payroll.data, nullptr);
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, nullptr);
+    totalRegister(payroll.data, RegisterTotalling::DailyBasis, nullptr);
+    payroll.prompt.queueAnswer(Answer::Yes);
+    postRegister(payroll.data, payroll.prompt, RegisterPosting::ConvertToDays, nullptr);
+    set(1, {{"Tarief2", 30}});
+    EXPECT_EQ(stored(1, {"Beskr1", "Beskr2", "Beskr3", "Hoev2"}),
+              QStringList({"Normal time", "Overtime", "Sunday time", "2"}));
+    Table &paySheet = payroll.data.paySheet;
+    payOnlyEmployeeOne();
+    const QStringList refused =
+        hoursBelowTheAct(paySheet, payroll.data, overtimeScale(*fixture.session, payroll.data));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith(QStringLiteral("1 Adams J: line 2 Overtime")))
+        << refused[0].toStdString();
 }
 
 // A month's wage of R5,200.00 (173.33 hours, 40 x 52 / 12: R30.00 an hour,

@@ -36,12 +36,7 @@ protected:
 
     void addCurrentPeriod(int number, const QDate &begin, const QDate &end)
     {
-        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
-        periods->append();
-        periods->field("Periodenr").setInteger(number);
-        periods->field("Begindatum").setDate(begin);
-        periods->field("Einddatum").setDate(end);
-        periods->post();
+        appendPeriod(*fixture.openTable(QStringLiteral("PERIODES")), number, begin, end);
         setCurrentPeriod(number);
     }
 

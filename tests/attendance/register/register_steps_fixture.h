@@ -9,6 +9,7 @@
 #include "platform/db/table/table.h"
 #include "platform/money/money.h"
 #include "setup/payroll_settings_files.h"
+#include "support/period_rows.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,17 +52,8 @@ protected:
 
     void setPeriod(int number, const QDate &begin, const QDate &end)
     {
-        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
-        periods->append();
-        periods->field("Periodenr").setInteger(number);
-        periods->field("Begindatum").setDate(begin);
-        periods->field("Einddatum").setDate(end);
-        periods->post();
-        auto company = fixture.openTable(QStringLiteral("FIRMA"));
-        company->first();
-        company->edit();
-        company->field("Periode").setInteger(number);
-        company->post();
+        appendPeriod(*fixture.openTable(QStringLiteral("PERIODES")), number, begin, end);
+        setCurrentPeriod(*fixture.openTable(QStringLiteral("FIRMA")), number);
     }
 
     std::optional<RegisterPeriod> period()

@@ -125,12 +125,17 @@ QVariant typed(Table &row, const QString &field)
     return value.isNull() ? QVariant() : QVariant(value.asFloat());
 }
 
-// Whether the sick days of the paid `row` move out of its line 1: a salary
-// pays its own.
+// Whether the sick days `sickDays` of paid employee `number` move out of his
+// line 1: a salary pays its own.
+bool movesSickDays(qint64 number, double sickDays, const SickLeaveLink &link)
+{
+    return sickDays != 0 && link.pays.of(number) != LineOnePay::Period;
+}
+
 bool movesSickDays(Table &row, const SickLeaveLink &link)
 {
-    return row.field(QStringLiteral("SV")).asFloat() != 0 &&
-           link.pays.of(row.field(QStringLiteral("Nommer")).asInteger()) != LineOnePay::Period;
+    return movesSickDays(row.field(QStringLiteral("Nommer")).asInteger(),
+                         row.field(QStringLiteral("SV")).asFloat(), link);
 }
 
 // The units of line 1 each sick day of employee `number` moves out: a day,
@@ -140,38 +145,48 @@ double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
     return link.pays.of(number) == LineOnePay::Day ? 1 : link.sickDayOf(number);
 }
 
-// Line 1's quantity once the sick days of `row` move out of it.  The hours
-// they take are a product of binary fractions (3 days of 8.8 hours come to a
-// shade over 26.4), so what is left within such a shade of nothing is
-// nothing.
-double lineOneLeft(Table &row, const SickLeaveLink &link)
+// Line 1's quantity `lineOne` of employee `number` once his `sickDays` move
+// out of it.  The hours they take are a product of binary fractions (3 days
+// of 8.8 hours come to a shade over 26.4), so what is left within such a
+// shade of nothing is nothing.
+double lineOneLeft(qint64 number, double lineOne, double sickDays, const SickLeaveLink &link)
 {
     constexpr double Shade = 1e-9; // of line 1's quantity
-    const double lineOne = row.field(QStringLiteral("Hoev1")).asFloat();
-    const double left =
-        lineOne - lineOnePerSickDay(row.field(QStringLiteral("Nommer")).asInteger(), link) *
-                      row.field(QStringLiteral("SV")).asFloat();
+    const double left = lineOne - lineOnePerSickDay(number, link) * sickDays;
     return std::abs(left) <= Shade * std::abs(lineOne) ? 0 : left;
 }
 
+// What the checks before the posting read of a filtered pay-sheet row.
+struct SickDayRow {
+    qint64 number = 0;
+    double lineOne = 0;
+    double sickDays = 0;
+    double linked = 0;         // the linked line's quantity
+    QString linkedDescription; // and description
+};
+
 // Raises Error with `message` ("%1": the rows) naming the filtered paid
 // rows whose sick days move where `fault` says why one cannot, each as
-// "1 Adams J: " and the fault.
+// "1 Adams J: " and the fault.  The rows are read with one statement.
 void refuseSickDayRows(Table &paySheet, const SickLeaveLink &link,
-                       const std::function<std::optional<QString>(Table &row)> &fault,
+                       const std::function<std::optional<QString>(const SickDayRow &row)> &fault,
                        const QString &message)
 {
+    const PaySheetLineFields &lines = paySheetLineFields();
     QStringList rows;
-    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        if (paySheet.field(Paid).asString() != Paid || !movesSickDays(paySheet, link))
-            continue;
-        if (const std::optional<QString> why = fault(paySheet))
-            rows.append(
-                QStringLiteral("%1 %2: %3")
-                    .arg(paySheet.field(QStringLiteral("Nommer")).asInteger())
-                    .arg(paySheet.field(QStringLiteral("Naam")).asString().trimmed(), *why));
-    }
-    paySheet.first();
+    paySheet.forEachRowValues(
+        {QStringLiteral("Nommer"), Paid, QStringLiteral("Naam"), lines.Hoev[0],
+         QStringLiteral("SV"), lines.Hoev[link.line], lines.descriptions[link.line]},
+        [&](const QVariantList &values) {
+            const SickDayRow row{values[0].toLongLong(), values[3].toDouble(), values[4].toDouble(),
+                                 values[5].toDouble(), values[6].toString()};
+            if (values[1].toString() != Paid || !movesSickDays(row.number, row.sickDays, link))
+                return;
+            if (const std::optional<QString> why = fault(row))
+                rows.append(QStringLiteral("%1 %2: %3")
+                                .arg(row.number)
+                                .arg(values[2].toString().trimmed(), *why));
+        });
     if (!rows.isEmpty())
         throw Error(message.arg(rows.join(QStringLiteral("; "))));
 }
@@ -182,12 +197,10 @@ void requireSickDaysWithinLineOne(Table &paySheet, const SickLeaveLink &link)
 {
     refuseSickDayRows(
         paySheet, link,
-        [&link](Table &row) -> std::optional<QString> {
-            if (lineOneLeft(row, link) >= 0)
+        [&link](const SickDayRow &row) -> std::optional<QString> {
+            if (lineOneLeft(row.number, row.lineOne, row.sickDays, link) >= 0)
                 return std::nullopt;
-            return QStringLiteral("line 1 %1, %2 sick day(s)")
-                .arg(row.field(QStringLiteral("Hoev1")).asFloat())
-                .arg(row.field(QStringLiteral("SV")).asFloat());
+            return QStringLiteral("line 1 %1, %2 sick day(s)").arg(row.lineOne).arg(row.sickDays);
         },
         QStringLiteral("The sick days would take line 1 below nothing, as it does not hold them: "
                        "%1. Put the days or hours of the period, sick days with them, on line 1 "
@@ -203,18 +216,15 @@ void requireLinkedLineFreeOfOtherPay(Table &paySheet, const SickLeaveLink &link)
 {
     if (link.replace)
         return;
-    const PaySheetLineFields &lines = paySheetLineFields();
     refuseSickDayRows(
         paySheet, link,
-        [&](Table &row) -> std::optional<QString> {
-            const double quantity = row.field(lines.Hoev[link.line]).asFloat();
-            const QString description = row.field(lines.descriptions[link.line]).asString();
-            if (quantity == 0 || !isRoadsLineDescription(description))
+        [&link](const SickDayRow &row) -> std::optional<QString> {
+            if (row.linked == 0 || !isRoadsLineDescription(row.linkedDescription))
                 return std::nullopt;
             return QStringLiteral("line %1 %2, %3")
                 .arg(link.line + 1)
-                .arg(description.trimmed())
-                .arg(quantity);
+                .arg(row.linkedDescription.trimmed())
+                .arg(row.linked);
         },
         QStringLiteral("The sick days would be added to a line that pays something else: %1. "
                        "Replace the old values of the link account, or link another account, "
@@ -244,7 +254,8 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
                     : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
     // Days marked stay days: they move out in days.
-    setLineOneQuantity(row, lineOneLeft(row, link), lineOneHoldsDays(row));
+    setLineOneQuantity(row, lineOneLeft(number, row.field(lines.Hoev[0]).asFloat(), sickDays, link),
+                       lineOneHoldsDays(row));
 }
 
 } // namespace

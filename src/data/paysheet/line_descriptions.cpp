@@ -16,6 +16,13 @@ QHash<int, QString> accountNames(DataModule &data)
     return names;
 }
 
+QString lineDescriptionOf(int line, const QString &description,
+                          const QHash<int, QString> &accountNames)
+{
+    const QString own = description.trimmed();
+    return own.isEmpty() ? accountNames.value(line) : own;
+}
+
 void giveBackAccountName(const Field &description, const QString &accountName)
 {
     if (isRoadsLineDescription(description.asString()))

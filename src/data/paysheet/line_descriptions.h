@@ -19,6 +19,11 @@ class Field;
 // The accounts' names as set up ("REKENING" `Beskrywing`, trimmed), by number.
 QHash<int, QString> accountNames(DataModule &data);
 
+// What line `line` (from 1) of a row says it pays: its own `description`,
+// trimmed, else its account's name among `accountNames`.
+QString lineDescriptionOf(int line, const QString &description,
+                          const QHash<int, QString> &accountNames);
+
 // `description`, a line's description on the pay-sheet row in edit, takes
 // `accountName` where it holds a road's word for what its line pays.
 void giveBackAccountName(const Field &description, const QString &accountName);

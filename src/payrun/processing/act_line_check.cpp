@@ -76,10 +76,7 @@ QStringList ActLineCheck::shortfalls(const std::function<QVariant(int place)> &v
         const double quantity = valueAt(at + 1).toDouble();
         if (quantity == 0)
             continue;
-        // The row's own description, else its account's name.
-        QString description = valueAt(at).toString().trimmed();
-        if (description.isEmpty())
-            description = accountNames_.value(line);
+        const QString description = lineDescriptionOf(line, valueAt(at).toString(), accountNames_);
         const std::optional<ActLineKind> kind = kindOf(line, description);
         if (!kind && line != CarriedDoubleDaysLine)
             continue;

@@ -40,14 +40,11 @@ QStringList QuantityCheck::belowNothing(const std::function<QVariant(int place)>
         const double quantity = valueAt(at + 1).toDouble();
         if (quantity >= 0)
             continue;
-        QString description = valueAt(at).toString().trimmed();
-        if (description.isEmpty())
-            description = accountNames_.value(line);
         found.append(QStringLiteral("%1 %2: line %3 %4, %5")
                          .arg(valueAt(NumberPlace).toLongLong())
                          .arg(valueAt(NamePlace).toString().trimmed())
                          .arg(line)
-                         .arg(description)
+                         .arg(lineDescriptionOf(line, valueAt(at).toString(), accountNames_))
                          .arg(quantity));
     }
     return found;

@@ -4,9 +4,11 @@
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_settings.h"
 #include "core/line_one_hours.h"
+#include "payrun/pay_sheet_support.h"
 #include "platform/error.h"
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
+#include "support/statement_counts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -394,6 +396,26 @@ TEST(SpeedLeave, SickDaysBeyondLineOneAreRefusedByName)
         EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{c.lineOne, "180", "", "", ""}));
         EXPECT_EQ(payroll.stored("SV"), (QList<QString>{c.sickDays, "1", "", "", ""}));
     }
+}
+
+// The sick-day checks before the question read the pay sheets together, not
+// row by row.
+TEST(SpeedLeave, TheSickDayChecksReadThePaySheetsTogether)
+{
+    SpeedEntryPayroll payroll;
+    writeLinkSettings(payroll, true, "9");
+    writePayrollDay(payroll, "Hour", "9");
+    payroll.store(1, {{"Tarief1", "30"}, {"Hoev1", "180"}, {"SV", "1"}});
+    const auto callsOfChecks = [&payroll] {
+        BackendCalls calls(*payroll.payroll.fixture.databases);
+        payroll.prompt.queueAnswer(Answer::No);
+        EXPECT_FALSE(postSpeedLeave(payroll.data, linkedTo6(true), nullptr));
+        return calls.count();
+    };
+    const int few = callsOfChecks();
+    addBareEmployees(payroll.payroll.fixture, 40);
+    payroll.data.paySheet.refresh();
+    EXPECT_LT(callsOfChecks() - few, 10);
 }
 
 TEST(SpeedLeave, WithTheLinkOffNoDayIsRead)

@@ -6,6 +6,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
+#include "payrun/silent_processing_progress.h"
 #include "payrun/tax/paye_step.h"
 #include "setup/reference/sars_codes.h"
 #include "support/typing_gui.h"
@@ -17,12 +18,6 @@
 
 namespace velder {
 namespace {
-
-class WithoutBars : public ProcessingProgress {
-public:
-    void reset(ProcessingBar, int) override {}
-    void step(ProcessingBar) override {}
-};
 
 // Employees 1 and 2, 40 at the end of the tax year 2027, registered for PAYE,
 // with a salary and a medical-scheme line ("4005"); employee 5 is not paid.
@@ -74,7 +69,7 @@ protected:
         RunOptions options;
         options.paye = true;
         options.leaveBalances = false;
-        WithoutBars bars;
+        SilentProcessingProgress bars;
         processPaySheets(*fixture.data, options, bars);
     }
 

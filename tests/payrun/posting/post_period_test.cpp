@@ -5,6 +5,7 @@
 #include "payrun/posting/posted_copies.h"
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
+#include "payrun/silent_processing_progress.h"
 #include "platform/db/schema/schema_registry.h"
 #include "platform/db/transactions/payroll_file_locks.h"
 #include "setup/periods/pay_periods.h"
@@ -452,12 +453,6 @@ TEST(PostPeriodTest, TheMonthsEmpRowsFollowInTheOrderSdlUifPaye)
               }));
 }
 
-class NoBars : public ProcessingProgress {
-public:
-    void reset(ProcessingBar, int) override {}
-    void step(ProcessingBar) override {}
-};
-
 // UIF has a floor of 5.00; employee 2 is registered for UIF but earned
 // nothing this period, so he pays no UIF, his net pay is not negative and
 // the period posts.
@@ -480,7 +475,7 @@ TEST(PostPeriodTest, AnEmployeeWithoutPayPaysNoUifAndThePeriodPosts)
         });
     RunOptions options;
     options.uifAndFormulas = true;
-    NoBars bars;
+    SilentProcessingProgress bars;
     processPaySheets(*payroll.fixture.data, options, bars);
     EXPECT_EQ(payroll.rowsOf("BSTAAT", cents("Bedrag2"), "WHERE Nommer IN (1, 2)"),
               (QStringList{"25.00", "0.00"}));

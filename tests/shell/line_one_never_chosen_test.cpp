@@ -17,6 +17,7 @@
 #include "payrun/paysheettools/pay_sheet_tools.h"
 #include "payrun/processing/process_command.h"
 #include "payrun/processing/process_pay_sheets.h"
+#include "payrun/silent_processing_progress.h"
 #include "platform/error.h"
 #include "returns/uif/ui19_payroll.h"
 #include "setup/reference/eti_month_template.h"
@@ -26,12 +27,6 @@
 
 namespace velder {
 namespace {
-
-class NoProgress : public ProcessingProgress {
-public:
-    void reset(ProcessingBar, int) override {}
-    void step(ProcessingBar) override {}
-};
 
 // What a step raised, and whether every row of the payroll stayed as it was.
 struct Outcome {
@@ -122,7 +117,7 @@ TEST(LineOneNeverChosen, EveryStepThatCountsOrPricesLineOneRefusesAndWritesNothi
         {"the processing's run",
          [] {
              return onThePaySheet([](PaidPayroll &p) {
-                 NoProgress progress;
+                 SilentProcessingProgress progress;
                  processPaySheets(p.data, RunOptions{}, progress);
              });
          }},

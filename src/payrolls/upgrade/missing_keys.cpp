@@ -46,6 +46,18 @@ QList<LackingTable> lackingTables(Databases &databases, const QString &folder)
     return lacking;
 }
 
+// Whether the payroll lacks any of them still after a failed making: another
+// computer's opening that made the same ones meanwhile fails ours on their
+// names, and then nothing is missing to tell of.
+bool stillLacking(Databases &databases, const QString &folder)
+{
+    try {
+        return !lackingTables(databases, folder).isEmpty();
+    } catch (const Error &) {
+        return true;
+    }
+}
+
 QList<BrokenKey> makeWhatRowsAllow(Databases &databases, const QString &folder,
                                    const QList<LackingTable> &lacking)
 {
@@ -127,7 +139,8 @@ void makeMissingKeys(Session &session, const QString &folder, const QString &pay
             return;
         broken = makeWhatRowsAllow(session.databases, folder, lacking);
     } catch (const Error &error) {
-        session.prompt.warn(notMadeText(session.english, payroll, error.message()));
+        if (stillLacking(session.databases, folder))
+            session.prompt.warn(notMadeText(session.english, payroll, error.message()));
         return;
     }
     for (const BrokenKey &key : broken)

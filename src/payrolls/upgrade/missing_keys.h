@@ -17,7 +17,8 @@ namespace velder {
 struct Session;
 
 // Makes the missing keys and indexes of the payroll in `folder` (named
-// `payroll` to the clerk).  What cannot be made is said, never raised.
+// `payroll` to the clerk).  What cannot be made is said, never raised; not
+// what another computer's opening made meanwhile.
 void makeMissingKeys(Session &session, const QString &folder, const QString &payroll);
 
 } // namespace velder

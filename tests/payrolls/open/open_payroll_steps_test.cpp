@@ -3,9 +3,12 @@
 // folder that cannot be held is said once; keys a payroll lost come back.
 #include "payrolls/open/open_payroll.h"
 #include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
+#include "platform/db/transactions/held_database.h"
 #include "platform/db/transactions/payroll_file_locks.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/another_computer.h"
 #include "support/declared_indexes.h"
@@ -13,8 +16,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velder {
 namespace {
@@ -174,6 +180,62 @@ TEST_F(OpenPayrollKeysTest, AnotherComputersUpdateLeavesTheKeysForTheNextOpening
     }
     open();
     EXPECT_EQ(missing(), "");
+}
+
+// Two clerks open a payroll that lost an index at once on the server: the
+// other's opening makes it while this one's waits to make it too, and this
+// one then finds it made and says nothing.
+TEST_F(OpenPayrollKeysTest, AKeyAnotherOpeningMadeMeanwhileIsNotSaid)
+{
+    if (!fixture.databases->connection().server())
+        GTEST_SKIP() << "the file's lock lets one opening make keys at a time";
+    execute("DROP INDEX {db}.\"BSTAAT$Alfabeties\"");
+    int made[2];
+    ASSERT_EQ(pipe(made), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        alarm(60);
+        try {
+            const auto theirs = fixture.openDatabases();
+            const HeldDatabase held(*theirs, fixture.payrollFolder);
+            Transaction transaction(*theirs);
+            Query index(*theirs);
+            index.setDatabaseFolder(fixture.payrollFolder);
+            index.setSql(
+                QStringLiteral("CREATE INDEX \"BSTAAT$Alfabeties\" ON {db}.BSTAAT (Naam)"));
+            index.execute();
+            const char byte = 'm';
+            if (write(made[1], &byte, 1) != 1)
+                _exit(1);
+            // until this opening waits on the index's name
+            Query waiting(*theirs);
+            waiting.setSql(QStringLiteral("SELECT count(*) AS n FROM pg_locks WHERE NOT granted"));
+            for (int tries = 0; tries < 200; ++tries) {
+                waiting.open();
+                const bool waits = waiting.value(QStringLiteral("n")).toInt() > 0;
+                waiting.close();
+                if (waits)
+                    break;
+                usleep(50000);
+            }
+            transaction.commit();
+        } catch (const Error &error) {
+            fprintf(stderr, "%s\n", qPrintable(error.message()));
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(made[1]);
+    char byte = 0;
+    ASSERT_EQ(read(made[0], &byte, 1), 1);
+    close(made[0]);
+
+    open();
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(missing(), "");
+    EXPECT_EQ(said().join(u'\n').toStdString(), "");
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <optional>

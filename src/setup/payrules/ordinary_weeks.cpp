@@ -2,14 +2,10 @@
 #include "setup/payrules/ordinary_weeks.h"
 
 #include "core/pay_frequencies.h"
-#include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/connection/query.h"
-#include "platform/db/databases.h"
 #include "platform/error.h"
 #include "setup/payrules/line_one_checks.h"
 
-#include <QDate>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -88,32 +84,6 @@ double OrdinaryWeek::on(int dayOfWeek) const
 double OrdinaryWeek::hours() const
 {
     return sumOf(days);
-}
-
-QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder)
-{
-    QHash<qint64, WeekdayHours> rows;
-    const QString normal = QStringLiteral("Normale Ure");
-    if (!data.session().databases.tableExists(folder, QStringLiteral("RegInlees")))
-        return rows;
-    Query query(data.session().databases);
-    query.setDatabaseFolder(folder);
-    query.setSql(
-        QStringLiteral("SELECT \"No\", \"Datum\", \"Normale Ure\" FROM {db}.\"RegInlees\""));
-    query.open();
-    for (query.first(); !query.eof(); query.next()) {
-        const QDate date = query.value(QStringLiteral("Datum")).toDate();
-        if (!date.isValid())
-            continue;
-        const double hours = query.value(normal).toDouble();
-        double &given =
-            rows[query.value(QStringLiteral("No")).toLongLong()][size_t(date.dayOfWeek() - 1)];
-        if (hours > 0)
-            given = std::max(given, hours);
-        else if (hours < 0 && given == 0)
-            given = hours;
-    }
-    return rows;
 }
 
 OrdinaryWeeks::OrdinaryWeeks(DataModule &data)

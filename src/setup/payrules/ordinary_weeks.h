@@ -13,7 +13,6 @@
 
 #include "setup/payrules/line_one_pay.h"
 
-#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
@@ -42,12 +41,6 @@ struct OrdinaryWeek {
     // The hours of his ordinary week.
     double hours() const;
 };
-
-// The normal hours each employee's attendance register rows ("RegInlees" in
-// `folder`) give each weekday, the longest of its rows; a weekday only a
-// Sunday's or holiday's row holds, below 0.  One statement; none where the
-// payroll has no register.
-QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder);
 
 class OrdinaryWeeks {
 public:

@@ -142,20 +142,16 @@ OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, in
     if (!pays_)
         return roadsWeek(road, 0);
     const EmployeeLineOne lineOne = pays_->employeeOf(employee);
-    switch (pays_->of(employee)) {
-    case LineOnePay::Day:
-        return heldTo(lineOne.dayHours > 0 ? lineOne.dayHours : payrollsDay(employee), road);
-    case LineOnePay::Hour:
+    const LineOnePay pay = pays_->of(employee);
+    // No salary's own week: his own day, else the payroll's day of line 1,
+    // else the road's days.
+    if (pay != LineOnePay::Period || lineOne.weekHours <= 0) {
         if (lineOne.dayHours > 0)
             return heldTo(lineOne.dayHours, road);
-        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay(employee));
-    case LineOnePay::Period:
-        break;
+        if (pay == LineOnePay::Day)
+            return heldTo(payrollsDay(employee), road);
+        return roadsWeek(road, sumOf(road) > 0 ? 0 : payrollsDay(employee));
     }
-    if (lineOne.weekHours <= 0 && lineOne.dayHours > 0)
-        return heldTo(lineOne.dayHours, road);
-    if (lineOne.weekHours <= 0)
-        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay(employee));
     if (daysWorked <= 0)
         daysWorked =
             int(std::count_if(road.begin(), road.end(), [](double hours) { return hours > 0; }));

@@ -39,9 +39,6 @@ constexpr const char *LeaveKinds[] = {"BV", "OV", "SV", "MV", "ASV"};
 
 constexpr int ReasonLength = 50;
 
-// Hours agree to the hundredth of an hour.
-constexpr double SameHours = 0.005;
-
 std::array<double, WeekDays> weekHoursOf(Table &hours)
 {
     std::array<double, WeekDays> days{};

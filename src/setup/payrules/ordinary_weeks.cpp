@@ -14,9 +14,6 @@ namespace velder {
 
 namespace {
 
-// Hours agree to the hundredth of an hour.
-constexpr double SameHours = 0.005;
-
 double longestOf(const WeekdayHours &days)
 {
     return *std::max_element(days.begin(), days.end());

@@ -28,6 +28,9 @@ class DataModule;
 using WeekdayHours = std::array<double, 7>;
 inline constexpr double KnownOnlyAsAHoliday = -1;
 
+// Hours agree to the hundredth of an hour.
+inline constexpr double SameHours = 0.005;
+
 struct OrdinaryWeek {
     WeekdayHours days{}; // the hours of each day he ordinarily works
     double day = 0;      // his day: a day of his line 1, the daily wage of a Sunday or holiday

@@ -19,6 +19,7 @@
 #include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -37,9 +38,6 @@ constexpr std::array<const char *, WeekDays> DayCells = {"M", "T", "W", "Th", "F
 constexpr const char *LeaveKinds[] = {"BV", "OV", "SV", "MV", "ASV"};
 
 constexpr int ReasonLength = 50;
-
-// Hours agree to the hundredth of an hour.
-constexpr double SameHours = 0.005;
 
 std::array<double, WeekDays> weekHoursOf(Table &hours)
 {

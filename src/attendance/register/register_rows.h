@@ -23,7 +23,7 @@ using WorkedWeekdays = std::array<bool, 7>;
 struct RegisterDay {
     std::array<TimeBlock, 3> blocks;
     double normal = 0;                   // `Normale Ure`
-    double hoursPerDay = 0;              // D
+    double hoursPerDay = 0;              // his day on `Datum`'s weekday, else D
     int dayOfWeek = 1;                   // Qt weekday of `Datum`
     bool publicHoliday = false;          // `Datum` is one (core/public_holidays.h)
     bool nextDayPublicHoliday = false;   // the day after `Datum` is one

@@ -45,11 +45,6 @@ void seedWeekTemplate(Databases &databases, Table &week)
     week.first();
 }
 
-TimeBlock weekBlock(Table &week, int block)
-{
-    return blockOf(week, block);
-}
-
 WorkedWeekdays workedWeekdays(Table &week)
 {
     WorkedWeekdays worked{};

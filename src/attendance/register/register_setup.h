@@ -28,8 +28,6 @@ QString registerPeriodCaption(const std::optional<RegisterPeriod> &period);
 
 // Seven rows "Sondag" .. "Saterdag" into an empty week template.
 void seedWeekTemplate(Databases &databases, Table &week);
-// The week template's blocks of its current row.
-TimeBlock weekBlock(Table &week, int block);
 // The weekdays the template gives normal hours; the view's row stays.
 WorkedWeekdays workedWeekdays(Table &week);
 

@@ -151,9 +151,9 @@ void setPaidQuantity(Table &paySheet, const char *field, double quantity)
 }
 
 // The pay-sheet row's `doubleDays` (line 5, "DagX2") where its rate pays less
-// than two days' wages of D a day, or nothing: "1 Adams J: 1 day(s) at 240.00
-// where the Act asks at least 480.00".  Only a line 1 paid by the hour or by
-// the day (of D hours, checked before) carries double days.
+// than two days' wages of his day (`hoursPerDay`), or nothing: "1 Adams J: 1
+// day(s) at 240.00 where the Act asks at least 480.00".  Only a line 1 paid by
+// the hour or by the day (of his day, checked before) carries double days.
 std::optional<QString> doubleDaysBelowTheAct(Table &paySheet, LineOnePay lineOne, double doubleDays,
                                              double hoursPerDay)
 {

@@ -2,14 +2,10 @@
 #include "setup/payrules/ordinary_weeks.h"
 
 #include "core/pay_frequencies.h"
-#include "core/session.h"
 #include "data/data_module.h"
-#include "platform/db/connection/query.h"
-#include "platform/db/databases.h"
 #include "platform/error.h"
 #include "setup/payrules/line_one_checks.h"
 
-#include <QDate>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -17,9 +13,6 @@
 namespace velder {
 
 namespace {
-
-// Hours agree to the hundredth of an hour.
-constexpr double SameHours = 0.005;
 
 double longestOf(const WeekdayHours &days)
 {
@@ -90,32 +83,6 @@ double OrdinaryWeek::hours() const
     return sumOf(days);
 }
 
-QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder)
-{
-    QHash<qint64, WeekdayHours> rows;
-    const QString normal = QStringLiteral("Normale Ure");
-    if (!data.session().databases.tableExists(folder, QStringLiteral("RegInlees")))
-        return rows;
-    Query query(data.session().databases);
-    query.setDatabaseFolder(folder);
-    query.setSql(
-        QStringLiteral("SELECT \"No\", \"Datum\", \"Normale Ure\" FROM {db}.\"RegInlees\""));
-    query.open();
-    for (query.first(); !query.eof(); query.next()) {
-        const QDate date = query.value(QStringLiteral("Datum")).toDate();
-        if (!date.isValid())
-            continue;
-        const double hours = query.value(normal).toDouble();
-        double &given =
-            rows[query.value(QStringLiteral("No")).toLongLong()][size_t(date.dayOfWeek() - 1)];
-        if (hours > 0)
-            given = std::max(given, hours);
-        else if (hours < 0 && given == 0)
-            given = hours;
-    }
-    return rows;
-}
-
 OrdinaryWeeks::OrdinaryWeeks(DataModule &data)
 {
     if (chosenLineOnePay(data.employees.databaseFolder()))
@@ -172,20 +139,16 @@ OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, in
     if (!pays_)
         return roadsWeek(road, 0);
     const EmployeeLineOne lineOne = pays_->employeeOf(employee);
-    switch (pays_->of(employee)) {
-    case LineOnePay::Day:
-        return heldTo(lineOne.dayHours > 0 ? lineOne.dayHours : payrollsDay(employee), road);
-    case LineOnePay::Hour:
+    const LineOnePay pay = pays_->of(employee);
+    // No salary's own week: his own day, else the payroll's day of line 1,
+    // else the road's days.
+    if (pay != LineOnePay::Period || lineOne.weekHours <= 0) {
         if (lineOne.dayHours > 0)
             return heldTo(lineOne.dayHours, road);
-        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay(employee));
-    case LineOnePay::Period:
-        break;
+        if (pay == LineOnePay::Day)
+            return heldTo(payrollsDay(employee), road);
+        return roadsWeek(road, sumOf(road) > 0 ? 0 : payrollsDay(employee));
     }
-    if (lineOne.weekHours <= 0 && lineOne.dayHours > 0)
-        return heldTo(lineOne.dayHours, road);
-    if (lineOne.weekHours <= 0)
-        return sumOf(road) > 0 ? roadsWeek(road, 0) : roadsWeek(road, payrollsDay(employee));
     if (daysWorked <= 0)
         daysWorked =
             int(std::count_if(road.begin(), road.end(), [](double hours) { return hours > 0; }));

@@ -13,7 +13,6 @@
 
 #include "setup/payrules/line_one_pay.h"
 
-#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
@@ -29,6 +28,9 @@ class DataModule;
 using WeekdayHours = std::array<double, 7>;
 inline constexpr double KnownOnlyAsAHoliday = -1;
 
+// Hours agree to the hundredth of an hour.
+inline constexpr double SameHours = 0.005;
+
 struct OrdinaryWeek {
     WeekdayHours days{}; // the hours of each day he ordinarily works
     double day = 0;      // his day: a day of his line 1, the daily wage of a Sunday or holiday
@@ -42,12 +44,6 @@ struct OrdinaryWeek {
     // The hours of his ordinary week.
     double hours() const;
 };
-
-// The normal hours each employee's attendance register rows ("RegInlees" in
-// `folder`) give each weekday, the longest of its rows; a weekday only a
-// Sunday's or holiday's row holds, below 0.  One statement; none where the
-// payroll has no register.
-QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder);
 
 class OrdinaryWeeks {
 public:

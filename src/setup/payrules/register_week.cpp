@@ -3,9 +3,12 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "platform/db/connection/query.h"
+#include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
 
+#include <QDate>
 #include <algorithm>
 
 namespace velder {
@@ -84,6 +87,31 @@ WeekdayHours readWeekTemplateHours(DataModule &data, const QString &folder)
             if (week.field(QStringLiteral("Dag")).asString() == registerDayName(weekday))
                 hours[size_t(weekday - 1)] = std::max(weekRowNorm(week), 0.0);
     return hours;
+}
+
+QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder)
+{
+    QHash<qint64, WeekdayHours> rows;
+    if (!data.session().databases.tableExists(folder, QStringLiteral("RegInlees")))
+        return rows;
+    Query query(data.session().databases);
+    query.setDatabaseFolder(folder);
+    query.setSql(QStringLiteral("SELECT \"No\", \"Datum\", %1 FROM {db}.\"RegInlees\"")
+                     .arg(quoteIdentifier(RegisterNormalField)));
+    query.open();
+    for (query.first(); !query.eof(); query.next()) {
+        const QDate date = query.value(QStringLiteral("Datum")).toDate();
+        if (!date.isValid())
+            continue;
+        const double hours = query.value(RegisterNormalField).toDouble();
+        double &given =
+            rows[query.value(QStringLiteral("No")).toLongLong()][size_t(date.dayOfWeek() - 1)];
+        if (hours > 0)
+            given = std::max(given, hours);
+        else if (hours < 0 && given == 0)
+            given = hours;
+    }
+    return rows;
 }
 
 } // namespace velder

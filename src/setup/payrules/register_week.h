@@ -1,11 +1,13 @@
-// The attendance register's week template ("RegWeek") as every step that
-// counts in its days reads it: the register's own rows and carry, and the
-// pay run's check of the double days that carry writes.  Its day names, the
-// hours of a time block and the normal hours of each weekday.
+// The attendance register's week template ("RegWeek") and rows ("RegInlees")
+// as every step that counts in their days reads them: the register's own rows
+// and carry, and the pay run's check of the double days that carry writes.
+// Its day names, the hours of a time block and the normal hours of each
+// weekday.
 #pragma once
 
 #include "setup/payrules/ordinary_weeks.h"
 
+#include <QHash>
 #include <QString>
 #include <QTime>
 #include <array>
@@ -49,5 +51,10 @@ double weekRowNorm(Table &week);
 // The normal hours the week template in `folder` gives each weekday, 0 on
 // one it gives none (a Sunday); none where the payroll has no register.
 WeekdayHours readWeekTemplateHours(DataModule &data, const QString &folder);
+// The normal hours each employee's attendance register rows ("RegInlees" in
+// `folder`) give each weekday, the longest of its rows; a weekday only a
+// Sunday's or holiday's row holds, below 0.  One statement; none where the
+// payroll has no register.
+QHash<qint64, WeekdayHours> readRegisterRowsHours(DataModule &data, const QString &folder);
 
 } // namespace velder

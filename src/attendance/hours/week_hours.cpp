@@ -320,17 +320,13 @@ bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, Table &setup
                     const WeekPosting &posting)
 {
     const bool eng = data.session().english;
-    const QString day = QString::number(
-        readPayrollsOrdinaryDay(data.paySheet.databaseFolder(), LineOnePays(data).payroll()));
     if (askDefaultNo(prompt,
                      pick(eng,
-                          QStringLiteral("Pos die week se ure en verlof? 'n Dag is %1 uur "
-                                         "(\"Normal Hours Per Day \", Setup > Overtime "
-                                         "Calculation), of die werknemer se eie dag."),
-                          QStringLiteral("Post the week's hours and leave? A day is %1 hours "
-                                         "(\"Normal Hours Per Day \", Setup > Overtime "
-                                         "Calculation), or the employee's own day."))
-                         .arg(day),
+                          QStringLiteral("Pos die week se ure en verlof? Elke werknemer se "
+                                         "verlof en afwesigheid tel in dae van sy gewone dag."),
+                          QStringLiteral("Post the week's hours and leave? Each employee's "
+                                         "leave and absence count in days of his ordinary "
+                                         "day.")),
                      QuestionKind::Confirmation, Buttons::YesNo, ProgramName) != Answer::Yes)
         return false;
     const QList<int> passedOver = postWeekHours(data, hours, setup, posting);

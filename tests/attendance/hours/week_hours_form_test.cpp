@@ -224,9 +224,9 @@ TEST_F(WeekHoursFormTest, PostingPutsTheNormalHoursOntoLineOneAsItIsPaid)
     }
 }
 
-// The posting asks before it writes, showing the payroll's day it counts
-// in; No writes nothing.
-TEST_F(WeekHoursFormTest, ThePostingAsksShowingTheDayItCountsIn)
+// The posting asks before it writes, saying each employee is counted in his
+// own ordinary day, not one payroll-wide figure; No writes nothing.
+TEST_F(WeekHoursFormTest, ThePostingAsksSayingEachIsCountedInHisOrdinaryDay)
 {
     setOrdinaryDay("8,5");
     setHours(1, {10, 8, 8, 8, 8, 6, 5}, 16);
@@ -240,10 +240,10 @@ TEST_F(WeekHoursFormTest, ThePostingAsksShowingTheDayItCountsIn)
         const Shown &box = prompt.shown().back();
         EXPECT_EQ(box.caption, "Velder Lone");
         EXPECT_EQ(box.text,
-                  english ? "Post the week's hours and leave? A day is 8.5 hours (\"Normal Hours "
-                            "Per Day \", Setup > Overtime Calculation), or the employee's own day."
-                          : "Pos die week se ure en verlof? 'n Dag is 8.5 uur (\"Normal Hours Per "
-                            "Day \", Setup > Overtime Calculation), of die werknemer se eie dag.");
+                  english ? "Post the week's hours and leave? Each employee's leave and absence "
+                            "count in days of his ordinary day."
+                          : "Pos die week se ure en verlof? Elke werknemer se verlof en "
+                            "afwesigheid tel in dae van sy gewone dag.");
         EXPECT_EQ(paySheetLine(1, Quantities), "10|1|2|250.00");
         EXPECT_TRUE(leaveRows().isEmpty());
     }

@@ -7,10 +7,10 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "support/refused_inserts.h"
+#include "support/statement_counts.h"
 #include "transfer_payrolls.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -185,10 +185,10 @@ TEST_F(TransferTest, WithPayslipHeIsMovedWithPayFileLeaveDebtsAndBalances)
     EXPECT_EQ(transactionRows, QStringList({"8|13|LOAN", "8|13|JAN", "8|13|FEB"}));
 }
 
-// A long leave and debt history: the time grows with the rows, not faster
-// (four times the rows took twelve times as long when each row was posted
-// into a view that follows the new employee).
-TEST(TransferHistory, MovesEveryRowInTimeLinearInItsRows)
+// A long leave and debt history moves with one statement per table, not one
+// per row (four times the rows took twelve times as long when each row was
+// posted into a view that follows the new employee).
+TEST(TransferHistory, MovesEveryRowWithoutAStatementPerRow)
 {
     const auto transferWithRows = [](int rows) {
         TransferPayrolls payrolls;
@@ -209,10 +209,9 @@ TEST(TransferHistory, MovesEveryRowInTimeLinearInItsRows)
         SourcePayroll source(*payrolls.fixture.session, SourceName);
         TransferChoices chosen = payrolls.choices(QStringLiteral("8"));
         chosen.createPayslip = chosen.importLeave = chosen.importAccounts = true;
-        QElapsedTimer took;
-        took.start();
+        BackendCalls calls(*payrolls.fixture.databases);
         importEmployee(*payrolls.fixture.data, source, chosen);
-        const qint64 elapsed = took.elapsed();
+        const int statements = calls.count();
         const auto count = [&](const char *table, const char *key) {
             auto view = payrolls.fixture.openTable(QString::fromLatin1(table));
             const auto keys = view->valuesOfRows({QString::fromLatin1(key)});
@@ -222,11 +221,11 @@ TEST(TransferHistory, MovesEveryRowInTimeLinearInItsRows)
         // the fixture's own two leave rows and three transactions come along
         EXPECT_EQ(count("LEAVE", "KlokNr"), rows + 2);
         EXPECT_EQ(count("SKULD2", "Klok"), rows + 3);
-        return elapsed;
+        return statements;
     };
-    const qint64 few = transferWithRows(1500);
-    const qint64 many = transferWithRows(6000);
-    EXPECT_LT(many, 6 * few + 100) << few << " ms for 1500 rows, " << many << " ms for 6000";
+    const int few = transferWithRows(30);
+    const int many = transferWithRows(120);
+    EXPECT_LT(many - few, 10) << few << " statements for 30 rows, " << many << " for 120";
 }
 
 TEST(TransferClosing, TheSourcePeriodEndsTheDayBeforeTheTransfer)

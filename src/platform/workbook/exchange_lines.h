@@ -12,10 +12,12 @@
 //   of a CSV writer and of the program's earlier versions;
 // - every field of a line that quotes each of its texts (numbers and dates
 //   may stand bare), as CSV writers do on request;
-// - a line that splits into more fields than the layout holds, when read as
-//   a CSV writer writes it (a quote opening a field, but never a lone ditto
-//   mark: a quote standing directly before a comma or the line end) it
-//   holds exactly the layout's fields;
+// - a line that, read as a CSV writer writes it (a quote opening a field,
+//   but never a lone ditto mark: a quote standing directly before a comma or
+//   the line end), holds exactly the layout's fields, one of them a comma in
+//   quotes where the layout splits: the quoting of the program's earlier
+//   versions, which the layout's own split would cut, also where the last
+//   field takes the rest of the line;
 // - a line with fewer fields than the layout, that opens a quote it does not
 //   close, when the lines after it, each too short to be a record of its own,
 //   complete it: a line end inside a CSV writer's quotes, as the program's

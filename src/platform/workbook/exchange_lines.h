@@ -23,7 +23,8 @@
 //   complete it: a line end inside a CSV writer's quotes, as the program's
 //   earlier versions wrote one too.
 // So a lone or ditto mark is a character, and a line never takes the next
-// one while that one is a record of its own.  No apostrophe is taken off.
+// one while that one is a record of its own.  No apostrophe is taken off
+// here: which marks come off a file is its callers' business.
 //
 // The program writes a file in that form whenever every record reads back
 // from it exactly.  When one cannot (a line end in a value, a field the
@@ -32,9 +33,9 @@
 // field that begins with a double quote, holds a line end or a comma where
 // the layout splits is quoted, its double quotes doubled and its line ends
 // written as `"r` (CR) and `"n` (LF), so that no record spans two lines; only
-// a file so marked has its fields read that way and its marks taken off
-// (the callers' business).  The mark is a line of fewer than five characters
-// whose first field is empty, which older readers pass over.
+// a file so marked has its fields read that way.  The mark is a line of
+// fewer than five characters whose first field is empty, which older readers
+// pass over.  A file others read in the plain layout is no place for it.
 #pragma once
 
 #include <QList>

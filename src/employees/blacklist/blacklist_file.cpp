@@ -193,9 +193,10 @@ QString fieldName(int position)
                                         : QStringLiteral("DatumGelys");
 }
 
-// What keeps each value of the record out of the line other installations
-// split at every comma, their import stopping at a date that is none, and
-// that the import here reads back: "<field>: <why>".
+// Why a value of the record cannot stand in its line, "<field>: <why>": the
+// other installations split the line at every comma and stop their import
+// at a date that is none, and the import here must read every value back as
+// it is (the code page and the earlier versions' marks).
 QStringList faultsOf(const QStringList &values, bool english)
 {
     QStringList faults;

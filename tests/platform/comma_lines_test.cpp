@@ -153,6 +153,42 @@ TEST(SpreadsheetCsv, EveryCellStartThatWouldRunIsMarkedAndTheMarksComeOffExactly
     }
 }
 
+// A text of a file the earlier versions marked either way reads as it was:
+// each mark they put comes off, whether spreadsheetText put it (a formula's
+// first character alone too) or cellStartsMarked, and nothing else does.
+TEST(SpreadsheetCsv, TheMarksOfEitherEarlierWayComeOff)
+{
+    const struct {
+        const char *written;
+        const char *text;
+    } cases[] = {
+        {"'-", "-"},
+        {"'+27 82 555 1234", "+27 82 555 1234"},
+        {"''=1", "'=1"},
+        {"'  @x", "  @x"},
+        {"'\"Piet\"", "\"Piet\""},
+        {"a;'-1+1|'@x", "a;-1+1|@x"},
+        {"a, ''=1", "a, '=1"},
+        {"'n Boer", "'n Boer"},
+        {"O'Neil '-", "O'Neil '-"},
+        {"a'=1", "a'=1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(withoutEarlierMarks(QString::fromLatin1(c.written)), text);
+    }
+    // Texts both ways give back; a text's own apostrophe before a formula's
+    // first character alone ("'-") or inside it ("a, '=1") is what the ways
+    // read apart, which the service record writes in its own form.
+    for (const char *text : {"-", "-x", "a;\"=1\"", "'=1", "'n Boer"}) {
+        SCOPED_TRACE(text);
+        const QString plain = QString::fromLatin1(text);
+        EXPECT_EQ(withoutEarlierMarks(spreadsheetText(plain)), plain);
+        EXPECT_EQ(withoutEarlierMarks(cellStartsMarked(plain)), plain);
+    }
+}
+
 // The title and the labels are texts too: a company named as a formula.
 TEST(SpreadsheetCsv, TitleAndLabelsAreMarkedAndTheSpreadsheetReadsTheCellsAsWritten)
 {

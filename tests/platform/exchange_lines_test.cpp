@@ -114,6 +114,14 @@ TEST(ExchangeLines, QuotesAWriterHadToPutComeOff)
          "\"Bedrog - herhaaldelik\",\"a; b\",\"a|b\",\"a\tb\"\n"
          "\"a\"\"b\",\"Botha \"\"Piet\"\" P\",c\n",
          {{"Bedrog - herhaaldelik", "a; b", "a|b", "a\tb"}, {"a\"b", "Botha \"Piet\" P", "c"}}},
+        {"a comma in quotes before the rest of the line, as the earlier versions wrote it",
+         RestOfLine,
+         "1,2010/01/04,2012/05/31,\"Bedank, beter aanbod\",Ander werk\n"
+         "2024/03/04,12,\"Smit, Jan\",\"Laat; weer\",Siek, by dokter\n"
+         "2024/03/05,13,\"Smit, Jan\",Afwesig,\"Siek, \"\"by\"\" dokter\"\n",
+         {{"1", "2010/01/04", "2012/05/31", "Bedank, beter aanbod", "Ander werk"},
+          {"2024/03/04", "12", "Smit, Jan", "Laat; weer", "Siek, by dokter"},
+          {"2024/03/05", "13", "Smit, Jan", "Afwesig", "Siek, \"by\" dokter"}}},
         {"the earlier versions' quotes in the rest of the line",
          RestOfLine,
          "1,2010/01/04,2015/05/31,\"Ontslaan - diefstal\",\"Resigned, moved\"\n"
@@ -167,7 +175,7 @@ TEST(ExchangeLines, TheProgramsOwnRecordsComeBackWhole)
          RestOfLine,
          {{"2024/03/04", "12", "Smith, J", "Absent", "\""}},
          false,
-         {OwnFormMark, "2024/03/04,12,\"Smith, J\",Absent,\"\"\"\""}},
+         {"2024/03/04,12,\"Smith, J\",Absent,\"\"\"\""}},
         {"values the caller marked",
          FiveFields,
          {{"1", "''=1", "a", "b", "c"}},
@@ -204,8 +212,9 @@ QString awkwardValue(QRandomGenerator &random, const QString &characters, int lo
 }
 
 // Random values of every awkward kind through the writer and back, and random
-// files laid out by hand, quotes and apostrophes anywhere but around a whole
-// value (a writer's quotes): nothing lost, no row swallowed.
+// files laid out by hand, quotes and apostrophes anywhere but opening a value
+// (a lone ditto mark aside), where a writer's quotes open: nothing lost, no
+// row swallowed.
 TEST(ExchangeLines, RandomFilesKeepEveryRecord)
 {
     QRandomGenerator random(191);
@@ -218,8 +227,8 @@ TEST(ExchangeLines, RandomFilesKeepEveryRecord)
             for (int field = 0; field < layout.fields; ++field) {
                 values.append(awkwardValue(random, QStringLiteral("a \",;'=|\t\r\n"), 6));
                 QString value = awkwardValue(random, QStringLiteral("ab \"'"), 5);
-                if (value.size() > 1 && value.startsWith(u'"') && value.endsWith(u'"'))
-                    value += u'b';
+                if (value.size() > 1 && value.startsWith(u'"'))
+                    value.prepend(u'b');
                 typed.append(value);
             }
             own.append(values);

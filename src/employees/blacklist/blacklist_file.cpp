@@ -35,11 +35,11 @@ QString programFile(Session &session, const QString &name)
     return QDir(session.programFolder).filePath(name);
 }
 
-// Writes the file; a failure is said and false returned.
-bool written(Session &session, const QString &name, const QStringList &lines)
+// Writes the file in the layout; a failure is said and false returned.
+bool written(Session &session, const QString &name, BlacklistLayout layout)
 {
     try {
-        writeAnsiLines(programFile(session, name), lines);
+        writeAnsiLines(programFile(session, name), blacklistLines(session, layout));
         return true;
     } catch (const Error &error) {
         session.prompt.error(pick(session.english,
@@ -146,10 +146,19 @@ QStringList importListLines(Table &list, const QString &file, const QList<ListLi
     return skipped;
 }
 
+// The values of a record of "Afkeur.lys" as they are listed: the marks the
+// program's earlier versions put before a text beginning as a formula
+// ("'+27821234567") taken off, whichever form the file is in.
+QStringList unmarked(QStringList values)
+{
+    for (QString &value : values)
+        value = withoutSpreadsheetMark(value);
+    return values;
+}
+
 // The lines of a file: a ".csv" file, such as "Afkeur.csv", as the
-// spreadsheet program writes one, its marks taken off; any other as
-// "Afkeur.lys" is written, its marks taken off only where the program wrote
-// it in its own form (exchange_lines.h).
+// spreadsheet program writes one; any other as "Afkeur.lys" is written
+// (exchange_lines.h); the marks taken off either way.
 QList<ListLine> listLines(const QString &path)
 {
     QList<ListLine> lines;
@@ -158,14 +167,94 @@ QList<ListLine> listLines(const QString &path)
             lines.append({record.line, record.fields});
         return lines;
     }
-    const ExchangeText text = readExchangeRecords(path, ListLayout);
-    for (const ExchangeRecord &record : text.records) {
-        QStringList values = record.fields;
-        if (text.form == ExchangeForm::Own)
-            for (QString &value : values)
-                value = withoutSpreadsheetMark(value);
-        lines.append({record.line, values});
+    for (const ExchangeRecord &record : readExchangeRecords(path, ListLayout).records)
+        lines.append({record.line, unmarked(record.fields)});
+    return lines;
+}
+
+// The listed persons' values in the file's order, the date listed last.
+QList<QStringList> listedValues(Session &session)
+{
+    const auto list = openBlacklist(session);
+    QList<QStringList> records;
+    for (list->first(); !list->eof(); list->next()) {
+        QStringList values;
+        for (const char *field : TextFields)
+            values.append(list->field(QString::fromLatin1(field)).asString());
+        values.append(fileDateText(list->field("DatumGelys").asDate()));
+        records.append(values);
     }
+    return records;
+}
+
+QString fieldName(int position)
+{
+    return position < ValuesPerLine - 1 ? QString::fromLatin1(TextFields[position])
+                                        : QStringLiteral("DatumGelys");
+}
+
+// Why a value of the record cannot stand in its line, "<field>: <why>": the
+// other installations split the line at every comma and stop their import
+// at a date that is none, and the import here must read every value back as
+// it is (the code page and the earlier versions' marks).
+QStringList faultsOf(const QStringList &values, bool english)
+{
+    QStringList faults;
+    const auto fault = [&](int position, const QString &afrikaans, const QString &inEnglish) {
+        faults.append(fieldName(position) + QStringLiteral(": ") +
+                      pick(english, afrikaans, inEnglish));
+    };
+    for (int position = 0; position < ValuesPerLine; ++position) {
+        const QString &value = values[position];
+        if (value.contains(u','))
+            fault(position, QStringLiteral("bevat 'n komma"), QStringLiteral("holds a comma"));
+        else if (value.contains(u'\r') || value.contains(u'\n'))
+            fault(position, QStringLiteral("bevat 'n reëlbreuk"),
+                  QStringLiteral("holds a line end"));
+    }
+    if (values.last().isEmpty())
+        fault(ValuesPerLine - 1, QStringLiteral("is leeg"), QStringLiteral("is empty"));
+    if (!faults.isEmpty())
+        return faults;
+    const QString line = fromCp1252(toCp1252(values.join(u',')));
+    const QStringList read = unmarked(exchangeRecords(line, ListLayout).records.value(0).fields);
+    for (int position = 0; position < ValuesPerLine; ++position)
+        if (read.value(position) != values[position])
+            fault(position,
+                  QStringLiteral("sou as '%1' teruggelees word").arg(read.value(position)),
+                  QStringLiteral("would read back as '%1'").arg(read.value(position)));
+    return faults;
+}
+
+// The values named at most in a refused export, as a message box shows them.
+constexpr int FaultsShown = 20;
+
+// The lines of "Afkeur.lys": each person's values joined by commas as they
+// stand.  Raises Error naming every person and field whose value that layout
+// cannot carry, and a step that helps.
+QStringList exchangeLines(Session &session)
+{
+    QStringList lines;
+    QStringList faults;
+    for (const QStringList &values : listedValues(session)) {
+        for (const QString &fault : faultsOf(values, session.english))
+            faults.append(values[0] + u' ' + values[1] + QStringLiteral(", ") + fault);
+        lines.append(values.join(u','));
+    }
+    if (faults.size() > FaultsShown)
+        faults.replace(FaultsShown, pick(session.english, QStringLiteral("en %1 meer"),
+                                         QStringLiteral("and %1 more"))
+                                        .arg(faults.size() - FaultsShown));
+    faults = faults.mid(0, FaultsShown + 1);
+    if (!faults.isEmpty())
+        throw Error(pick(session.english,
+                         QStringLiteral("die uitleg van die lêer kan dié waardes nie dra nie:\n"
+                                        "%1\nStel hulle reg op die bladsy \"Lys\" en bou die "
+                                        "lêer weer."),
+                         QStringLiteral("the file's layout cannot carry these values:\n%1\n"
+                                        "Correct them on the page \"Lys\" and build the file "
+                                        "again."))
+                        .arg(faults.join(u'\n')));
     return lines;
 }
 
@@ -173,40 +262,27 @@ QList<ListLine> listLines(const QString &path)
 
 QStringList blacklistLines(Session &session, BlacklistLayout layout)
 {
-    const bool forSheet = layout == BlacklistLayout::Spreadsheet;
-    const auto list = openBlacklist(session);
-    QList<QStringList> records;
-    bool marked = false;
-    for (list->first(); !list->eof(); list->next()) {
-        QStringList values;
-        for (const char *field : TextFields) {
-            const QString text = list->field(QString::fromLatin1(field)).asString();
-            values.append(forSheet ? spreadsheetText(text) : ownApostropheMarked(text));
-            marked = marked || (!forSheet && values.last() != text);
-        }
-        const QDate listed = list->field("DatumGelys").asDate();
-        values.append(fileDateText(listed));
-        records.append(values);
-    }
-    if (!forSheet)
-        return exchangeFileLines(records, ListLayout, marked);
+    if (layout == BlacklistLayout::Exchange)
+        return exchangeLines(session);
     QStringList lines;
-    for (const QStringList &values : records)
+    for (QStringList values : listedValues(session)) {
+        for (qsizetype position = 0; position < ValuesPerLine - 1; ++position)
+            values[position] = spreadsheetText(values[position]);
         lines.append(commaLine(values));
+    }
     return lines;
 }
 
 void exportBlacklist(Session &session)
 {
-    if (written(session, BlacklistFileName, blacklistLines(session, BlacklistLayout::Exchange)))
+    if (written(session, BlacklistFileName, BlacklistLayout::Exchange))
         session.prompt.inform(
             QStringLiteral("Lêer \"%1\" is suksesvol gebou").arg(BlacklistFileName));
 }
 
 void exportBlacklistToSheet(Session &session, DocumentOpener &opener)
 {
-    if (!written(session, BlacklistSheetName,
-                 blacklistLines(session, BlacklistLayout::Spreadsheet)))
+    if (!written(session, BlacklistSheetName, BlacklistLayout::Spreadsheet))
         return;
     const QString path = programFile(session, BlacklistSheetName);
     if (!opener.open(path))

@@ -2,15 +2,15 @@
 // twin "Afkeur.csv" for the spreadsheet program: in the program folder,
 // Windows-1252, one line per listed person in key order, fifteen values
 // joined by ",", the date listed last as the files' short date.
-// "Afkeur.lys" holds the values as they stand, as the other installations
-// read it, and its import reads a file written elsewhere, quotes and
-// apostrophes, line by line as it stands (exchange_lines.h).  The program's
-// earlier versions took off an apostrophe before a value beginning as a
-// formula, so a value whose own apostrophe they would take ("'=1") is
-// written with another (spreadsheet_csv.h), in the program's own form, whose
-// import takes that mark off again.  In "Afkeur.csv" a text the spreadsheet
-// program would run as a formula is marked as text and a cell it would split
-// is quoted (spreadsheet_csv.h); the import of a ".csv" file takes both off.
+// "Afkeur.lys" holds the values as they stand, with no quoting, as the other
+// installations read it, splitting at every comma; a value it cannot so
+// carry refuses the export by name (exportBlacklist).  Its import reads a file
+// written elsewhere or by the program's earlier versions, quotes and all,
+// line by line (exchange_lines.h), and takes off the apostrophe those
+// versions put before a value beginning as a formula ("'+27821234567").  In
+// "Afkeur.csv" a text the spreadsheet program would run as a formula is
+// marked as text and a cell it would split is quoted (spreadsheet_csv.h);
+// the import of a ".csv" file takes both off.
 #pragma once
 
 #include <QString>
@@ -26,11 +26,16 @@ inline const QString BlacklistSheetName = QStringLiteral("Afkeur.csv");
 
 enum class BlacklistLayout { Exchange, Spreadsheet };
 
-// The lines of the whole blacklist, as "Afkeur.lys" or "Afkeur.csv" holds them.
+// The lines of the whole blacklist, as "Afkeur.lys" or "Afkeur.csv" holds
+// them.  Raises Error naming the values "Afkeur.lys" cannot carry.
 QStringList blacklistLines(Session &session, BlacklistLayout layout);
 
 // Writes "Afkeur.lys" whole and says "Lêer "Afkeur.lys" is suksesvol gebou";
-// a failure is named and leaves the old file as it was.
+// a failure is named and leaves the old file as it was.  So is a value the
+// file cannot carry as other installations read it (a comma, a line end, no
+// date listed, a character the code page lacks, an apostrophe the import
+// takes for a mark): every such person and field is named, with the step
+// that helps, and nothing is written.
 void exportBlacklist(Session &session);
 
 // Writes "Afkeur.csv" and opens it with the desktop's spreadsheet program;

@@ -104,9 +104,11 @@ void exportServiceRecord(Session &session, DataModule &data)
     const ScopedOpen periodsOpen(periods);
     QList<QStringList> records;
     bool marked = false;
+    // A file in any other form has the earlier versions' marks read off, so
+    // a text that looks marked to that reading goes in the own form too.
     const auto markedText = [&marked](const QString &text) {
         const QString written = cellStartsMarked(text);
-        marked = marked || written != text;
+        marked = marked || written != text || withoutEarlierMarks(text) != text;
         return written;
     };
     for (master.first(); !master.eof(); master.next())

@@ -11,10 +11,12 @@
 // termination the rest of the line, commas and all.  A spreadsheet program
 // opens it too, on a double click, so wherever its import may begin a cell
 // in those two texts a formula is marked as text (cellStartsMarked); a file
-// so marked is written in the program's own form, and only there does the
-// import take the marks off again.  A file written elsewhere (saved by a
-// spreadsheet program as UTF-8 with its byte order mark too) is read line by
-// line as it stands.  The imports
+// so marked is written in the program's own form, whose import takes the
+// marks off again.  Any other file is read line by line as it stands (saved
+// by a spreadsheet program as UTF-8 with its byte order mark too), the
+// quotes and the marks the program's earlier versions put on a text taken
+// off (withoutEarlierMarks), so that their files import as they were
+// written.  The imports
 // look employees up by number (the master in the order "SNumeries", back in
 // "Numeries" afterwards) and write in one transaction.  A tax-number or
 // certificate import that meets a line it cannot read keeps the lines before

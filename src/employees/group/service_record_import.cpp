@@ -56,13 +56,14 @@ QDate periodDate(const QString &text, const LinePlace &place)
     return *date;
 }
 
-// A text of the line, the marks the program put on it taken off when it
-// wrote the file in its own form.
+// A text of the line, the marks the program put on it taken off: in its own
+// form those it puts today, in any other those of its earlier versions too.
 ExchangeValue periodText(const Field &field, const QString &text, ExchangeForm form,
                          const LinePlace &place)
 {
-    return exchangeValue(field, form == ExchangeForm::Own ? withoutCellStartMarks(text) : text,
-                         place);
+    return exchangeValue(
+        field, form == ExchangeForm::Own ? withoutCellStartMarks(text) : withoutEarlierMarks(text),
+        place);
 }
 
 ImportedPeriod periodOf(Table &periods, const ExchangeRecord &record, ExchangeForm form,

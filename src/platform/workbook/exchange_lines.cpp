@@ -113,6 +113,16 @@ public:
         }
     }
 
+    // A field in quotes holds a comma where the line splits: one the line's
+    // own commas would cut.
+    bool quotesASplitComma() const
+    {
+        for (qsizetype field = 0; field < fields.size(); ++field)
+            if (quoted[field] && !isLastOfRest(layout_, field) && fields[field].contains(u','))
+                return true;
+        return false;
+    }
+
     // At least one field quoted, and every other empty or a figure (numbers
     // and dates, which such writers may leave bare).
     bool quotesEveryText() const
@@ -182,10 +192,8 @@ QStringList laidOutFields(QStringView line, const ExchangeLayout &layout)
 {
     QStringList fields = splitAtCommas(line, layout);
     CsvWriterReading csv(line, layout);
-    const bool tooMany =
-        layout.fields > 0 && !layout.lastTakesRest && fields.size() > layout.fields;
     if (csv.read() && (layout.fields == 0 || csv.fields.size() == layout.fields) &&
-        (tooMany || csv.quotesEveryText()))
+        ((layout.fields > 0 && csv.quotesASplitComma()) || csv.quotesEveryText()))
         return csv.fields;
     for (QString &field : fields)
         field = writtenValue(field);

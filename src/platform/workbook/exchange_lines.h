@@ -12,16 +12,19 @@
 //   of a CSV writer and of the program's earlier versions;
 // - every field of a line that quotes each of its texts (numbers and dates
 //   may stand bare), as CSV writers do on request;
-// - a line that splits into more fields than the layout holds, when read as
-//   a CSV writer writes it (a quote opening a field, but never a lone ditto
-//   mark: a quote standing directly before a comma or the line end) it
-//   holds exactly the layout's fields;
+// - a line that, read as a CSV writer writes it (a quote opening a field,
+//   but never a lone ditto mark: a quote standing directly before a comma or
+//   the line end), holds exactly the layout's fields, one of them a comma in
+//   quotes where the layout splits: the quoting of the program's earlier
+//   versions, which the layout's own split would cut, also where the last
+//   field takes the rest of the line;
 // - a line with fewer fields than the layout, that opens a quote it does not
 //   close, when the lines after it, each too short to be a record of its own,
 //   complete it: a line end inside a CSV writer's quotes, as the program's
 //   earlier versions wrote one too.
 // So a lone or ditto mark is a character, and a line never takes the next
-// one while that one is a record of its own.  No apostrophe is taken off.
+// one while that one is a record of its own.  No apostrophe is taken off
+// here: which marks come off a file is its callers' business.
 //
 // The program writes a file in that form whenever every record reads back
 // from it exactly.  When one cannot (a line end in a value, a field the
@@ -30,9 +33,9 @@
 // field that begins with a double quote, holds a line end or a comma where
 // the layout splits is quoted, its double quotes doubled and its line ends
 // written as `"r` (CR) and `"n` (LF), so that no record spans two lines; only
-// a file so marked has its fields read that way and its marks taken off
-// (the callers' business).  The mark is a line of fewer than five characters
-// whose first field is empty, which older readers pass over.
+// a file so marked has its fields read that way.  The mark is a line of
+// fewer than five characters whose first field is empty, which older readers
+// pass over.  A file others read in the plain layout is no place for it.
 #pragma once
 
 #include <QList>

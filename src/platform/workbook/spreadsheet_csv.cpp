@@ -99,6 +99,23 @@ bool followsABlank(QStringView text, qsizetype at)
     return at > 0 && text[at - 1] == u' ';
 }
 
+// The text of cellStartsMarked as it was; with `asTextToo`, the mark of
+// spreadsheetText at its start taken off as well.
+QString withoutMarks(const QString &text, bool asTextToo)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QStringView after = QStringView(text).mid(at + 1);
+        const bool mark = text[at] == TextMark && isCellStart(text, at) &&
+                          (needsCellStartMark(after, followsABlank(text, at)) ||
+                           (asTextToo && at == 0 && needsMark(after)));
+        if (!mark)
+            plain += text[at];
+    }
+    return plain;
+}
+
 } // namespace
 
 QString cellStartsMarked(const QString &text)
@@ -115,13 +132,12 @@ QString cellStartsMarked(const QString &text)
 
 QString withoutCellStartMarks(const QString &text)
 {
-    QString plain;
-    plain.reserve(text.size());
-    for (qsizetype at = 0; at < text.size(); ++at)
-        if (!(text[at] == TextMark && isCellStart(text, at) &&
-              needsCellStartMark(QStringView(text).mid(at + 1), followsABlank(text, at))))
-            plain += text[at];
-    return plain;
+    return withoutMarks(text, false);
+}
+
+QString withoutEarlierMarks(const QString &text)
+{
+    return withoutMarks(text, true);
 }
 
 QString spreadsheetText(const QString &text)
@@ -132,11 +148,6 @@ QString spreadsheetText(const QString &text)
 QString withoutSpreadsheetMark(const QString &cell)
 {
     return cell.startsWith(TextMark) && needsMark(cell.mid(1)) ? cell.mid(1) : cell;
-}
-
-QString ownApostropheMarked(const QString &text)
-{
-    return text.startsWith(TextMark) ? spreadsheetText(text) : text;
 }
 
 QString spreadsheetTextField(const QString &text)

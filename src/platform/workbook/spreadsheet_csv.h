@@ -47,11 +47,6 @@ QString spreadsheetValueText(const SpreadsheetValue &value, const QLocale &local
 QString spreadsheetText(const QString &text);
 // The text of a cell as written, the apostrophe of spreadsheetText taken off.
 QString withoutSpreadsheetMark(const QString &cell);
-// A text of a file that other programs read as it stands and whose reader
-// here takes marks off with withoutSpreadsheetMark, as the program's earlier
-// versions marked it: only a text whose own leading apostrophe that reader
-// would take off ("'=1", "''x") is marked, so that it comes back as it was.
-QString ownApostropheMarked(const QString &text);
 // A text cell marked, then quoted where it must be.
 QString spreadsheetTextField(const QString &text);
 // A cell whose kind the writer does not know (a report's formatted cell): a
@@ -69,6 +64,10 @@ QString spreadsheetCell(const QString &cell);
 QString cellStartsMarked(const QString &text);
 // The text of cellStartsMarked as it was.
 QString withoutCellStartMarks(const QString &text);
+// A text of a file the program's earlier versions marked one way or the
+// other: as spreadsheetText marks a text (a formula's first character alone
+// too) or as cellStartsMarked does.
+QString withoutEarlierMarks(const QString &text);
 
 // The field quoted where it must be.
 QString spreadsheetField(const QString &text);

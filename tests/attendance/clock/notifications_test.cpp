@@ -1,13 +1,27 @@
 // "Atten.txt": reading, writing, quoting and the lines that do not read.
 #include "attendance/clock/notifications.h"
 #include "platform/text/cp1252.h"
+#include "platform/workbook/comma_lines.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace velder {
 namespace {
+
+// Each notification's values, "|" between them.
+QStringList shown(const QList<Notification> &notifications)
+{
+    QStringList shown;
+    for (const Notification &notification : notifications)
+        shown.append(QStringList{
+            notification.date.toString(Qt::ISODate), QString::number(notification.number),
+            notification.name, notification.attendance, notification.notes, notification.unreadLine}
+                         .join(u'|'));
+    return shown;
+}
 
 class NotificationsTest : public testing::Test {
 protected:
@@ -41,7 +55,7 @@ TEST_F(NotificationsTest, EveryNameAndNoteReadsBackWhole)
          "'=1+1,Absent,=HYPERLINK(\"http://example.com\";\"x\")"},
         {"\"Jo\"", "\"sick\"", false, "\"Jo\",Absent,\"sick\""},
         {"Smith\nJo", "late\r\nsick", true, "\"Smith\"nJo\",Absent,\"late\"r\"nsick\""},
-        {"Smith, J", "", true, "\"Smith, J\",Absent,"},
+        {"Smith, J", "", false, "\"Smith, J\",Absent,"},
         {"\"Siek", "by dokter\"", false, "\"Siek,Absent,by dokter\""},
     };
     const Notification plain{QDate(2024, 3, 1), 1, "Adams J", "Leave", "", {}};
@@ -89,6 +103,63 @@ TEST_F(NotificationsTest, AFileWrittenElsewhereGivesANotificationALine)
 
     writeNotifications(path, read.notifications, formats);
     EXPECT_EQ(readAnsiLines(path), lines);
+}
+
+// "Atten.txt" as the build before wrote it, a value holding a comma, a
+// separator or a quote in double quotes: every notification reads as it was
+// written and is saved back so.
+TEST_F(NotificationsTest, TheFileOfTheBuildBeforeReadsAsItWasWritten)
+{
+    writeAnsiLines(path, {"2024/03/04,12,\"Smit, Jan\",Afwesig,\"Siek, by dokter\"",
+                          "2024/03/05,13,\"Botha \"\"Piet\"\"\",\"Laat; weer\",-",
+                          "2024/03/06,14,Adams,Verlof,"});
+    const QList<Notification> written = {
+        {QDate(2024, 3, 4), 12, "Smit, Jan", "Afwesig", "Siek, by dokter", {}},
+        {QDate(2024, 3, 5), 13, "Botha \"Piet\"", "Laat; weer", "-", {}},
+        {QDate(2024, 3, 6), 14, "Adams", "Verlof", "", {}}};
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        const NotificationsRead read = readNotifications(path, formats);
+        EXPECT_EQ(shown(read.notifications), shown(written));
+        EXPECT_TRUE(read.warnings.isEmpty());
+        writeNotifications(path, read.notifications, formats);
+    }
+}
+
+// Random names, attendances and notes of the characters that made the build
+// before quote a value, written by its writer (the comma line it wrote
+// "Atten.txt" with) and read back, then saved and read again.  A name or an
+// attendance never begins with a comma, where its quote would stand as a
+// ditto mark does.
+TEST_F(NotificationsTest, EveryNotificationTheBuildBeforeWroteReadsWhole)
+{
+    QRandomGenerator random(197);
+    const QString characters = QStringLiteral("ab ,;\"'-=|");
+    const auto value = [&] {
+        QString text;
+        for (int length = random.bounded(7); length > 0; --length)
+            text += characters[random.bounded(int(characters.size()))];
+        return text.startsWith(u',') ? u'a' + text : text;
+    };
+    QList<Notification> notifications;
+    QStringList lines;
+    for (int number = 1; number <= 1800; ++number) {
+        const Notification notification{
+            QDate(2024, 3, 1).addDays(number % 28), number, value(), value(), value(), {}};
+        notifications.append(notification);
+        lines.append(commaLine({formats.dateText(notification.date), QString::number(number),
+                                notification.name, notification.attendance, notification.notes}));
+    }
+    writeAnsiLines(path, lines);
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        const NotificationsRead read = readNotifications(path, formats);
+        ASSERT_EQ(read.notifications.size(), notifications.size());
+        for (qsizetype at = 0; at < notifications.size(); ++at)
+            ASSERT_EQ(shown({read.notifications[at]}), shown({notifications[at]}))
+                << lines[at].toStdString();
+        writeNotifications(path, read.notifications, formats);
+    }
 }
 
 TEST_F(NotificationsTest, ANoteIsWrittenAsItStandsWhereTheLineHoldsIt)

@@ -101,63 +101,148 @@ TEST_F(BlacklistFormTest, ImportingTheOwnExportAddsNothing)
               QStringList({"Locate Black list = Afkeur.lys", "Invoer voltooi"}));
 }
 
-// "Afkeur.lys" with quotes, commas, apostrophes, line ends and formulas:
-// the line end makes it the program's own form (",VL" first, the line end
-// written as "r "n, no record over two lines), quoted only where the line
-// cannot hold a value, every value back through the import; a file written
-// elsewhere reads as it stands.
-TEST_F(BlacklistFormTest, EveryValueComesBackThroughTheExchangeFile)
+// "Afkeur.lys" as another installation reads it, from its layout alone: a
+// line per person ending in CR LF, fifteen values split at every comma with
+// no quoting, the date listed last; the import stops at a line whose
+// fifteenth value is no date.
+QList<QStringList> personsReadElsewhere(const QByteArray &file)
 {
-    addRow({{"IDNommer", "7501015009087"},
-            {"Van", "'n Boer"},
-            {"Vollename", "Jan \"Slim\", Piet"},
-            {"Rede", "5\" pyp\r\nweer, =1+1"},
-            {"Adreslyn1", "\"Plaas\""},
-            {"Adreslyn2", "'=1+1"},
-            {"Adreslyn3", "=HYPERLINK(\"http://x.co\")"},
-            {"DatumGelys", "2025-11-20"}});
+    QList<QStringList> persons;
+    for (const QByteArray &line : file.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QStringList values = QString::fromLatin1(line.chopped(1)).split(u',');
+        if (!line.endsWith('\r') || values.size() != 15 ||
+            !QDate::fromString(values[14], QStringLiteral("yyyy/MM/dd")).isValid())
+            break;
+        persons.append(values);
+    }
+    return persons;
+}
+
+// Quotes, apostrophes, separators and formulas as typed: each in the layout
+// the other installations read, no line of the program's own, every person
+// read there and every value back through the import here.
+TEST_F(BlacklistFormTest, EveryPersonIsReadFromTheExchangeFileAsListed)
+{
+    const QStringList first = {
+        "7501015009087",   "O'Neil", "Jan \"Slim\" Piet",   "\"Plaas\"",       "'n Boer",
+        "Zoë-laan",        "7646",   "Dronk; vloek - weer", "Boland | Vrugte", "-",
+        "+27 21 870 1234", "",       "+27 82 555 1234",     "a@b.co",          "2025/11/20"};
+    const QStringList second = {"8001015009087",
+                                "@Smit",
+                                "=HYPERLINK(\"http://x.co\")",
+                                "",
+                                "",
+                                "",
+                                "",
+                                "-1+cmd",
+                                "",
+                                "",
+                                "",
+                                "",
+                                "",
+                                "",
+                                "2026/03/05"};
+    const char *const fields[] = {
+        "IDNommer", "Van",           "Vollename", "Adreslyn1", "Adreslyn2",  "Adreslyn3", "Poskode",
+        "Rede",     "LysMaatskappy", "Kontak",    "Telefoon",  "Faksimilie", "Selfoon",   "Epos"};
+    for (const QStringList &values : {first, second}) {
+        BlacklistValues row;
+        for (int position = 0; position < 14; ++position)
+            row.append({fields[position], values[position]});
+        row.append({"DatumGelys", QString(values[14]).replace(u'/', u'-')});
+        addRow(row);
+    }
     const QStringList before = rows();
-    exportBlacklist(session);
-    EXPECT_EQ(bytesOf(programFile("Afkeur.lys")).toStdString(),
-              ",VL\r\n7501015009087,'n Boer,\"Jan \"\"Slim\"\", Piet\",\"\"\"Plaas\"\"\",''=1+1,"
-              "=HYPERLINK(\"http://x.co\"),,\"5\"\" pyp\"r\"nweer, =1+1\",,,,,,,2025/11/20\r\n");
+    BlacklistForm form(session, opener);
+
+    form.uitvoerButton->click();
+
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Lêer \"Afkeur.lys\" is suksesvol gebou"});
+    EXPECT_EQ(personsReadElsewhere(bytesOf(programFile("Afkeur.lys"))),
+              (QList<QStringList>{first, second}));
     fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder)->emptyTable();
     fixture.prompt.queueFile(programFile("Afkeur.lys"));
     importBlacklist(session);
     EXPECT_EQ(rows(), before);
-
-    writeBytes(programFile("Ander.lys"),
-               "6001015009087,'n Boer,\"Slim\",5\" pyp,\"a,b\" c,,'t Hoen,,,,,,,2024/03/01\r\n");
-    fixture.prompt.queueFile(programFile("Ander.lys"));
-    importBlacklist(session);
-    EXPECT_EQ(rows().filter(QStringLiteral("6001015009087|")).join(u'\n').toStdString(),
-              "6001015009087|'n Boer|\"Slim\"|'t Hoen|5\" pyp|\"a|b\" c||2024-03-01||||||");
 }
 
-// "Afkeur.lys" as the program's earlier versions wrote it, a value a
-// spreadsheet would split quoted: the quotes come off.  The apostrophe they
-// put before a value beginning as a formula stands, as no file tells it from
-// a value's own; only a file of the program's own form has its marks taken
-// off.
+// A value the layout cannot carry as the other installations read it, or
+// as the import here reads it back: the export names the person and the
+// field, with the step that helps, and leaves the file as it was.
+TEST_F(BlacklistFormTest, AValueTheFileCannotCarryIsNamedAndNothingIsWritten)
+{
+    const struct {
+        const char *field;
+        QString value;
+        QString said;
+    } cases[] = {
+        {"Rede", "Diefstal, bedrog", "7501015009087 Botha, Rede: bevat 'n komma"},
+        {"Vollename", "Jan\r\nPiet", "7501015009087 Botha, Vollename: bevat 'n reëlbreuk"},
+        {"DatumGelys", "", "7501015009087 Botha, DatumGelys: is leeg"},
+        {"Adreslyn2", "'=1+1", "7501015009087 Botha, Adreslyn2: sou as '=1+1' teruggelees word"},
+        {"Adreslyn1", "\"a;b\"", "7501015009087 Botha, Adreslyn1: sou as 'a;b' teruggelees word"},
+        {"Kontak", QStringLiteral("Jan \u4E2D"),
+         "7501015009087 Botha, Kontak: sou as 'Jan ?' teruggelees word"},
+    };
+    BlacklistForm form(session, opener);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        fixture.openTable(QStringLiteral("Blacklist"), DatabaseKind::ProgramFolder)->emptyTable();
+        addRow({{"IDNommer", "6001015009087"}, {"Van", "Adams"}, {"DatumGelys", "2024-03-01"}});
+        BlacklistValues row = {
+            {"IDNommer", "7501015009087"}, {"Van", "Botha"}, {"DatumGelys", "2025-11-20"}};
+        row.append({c.field, c.value});
+        addRow(row);
+        writeBytes(programFile("Afkeur.lys"), "old list\r\n");
+
+        form.uitvoerButton->click();
+
+        EXPECT_EQ(bytesOf(programFile("Afkeur.lys")), "old list\r\n");
+        EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+        EXPECT_EQ(fixture.prompt.texts().last().toStdString(),
+                  ("Lêer \"Afkeur.lys\" kon nie gebou word nie: die uitleg van die lêer kan dié "
+                   "waardes nie dra nie:\n" +
+                   c.said + "\nStel hulle reg op die bladsy \"Lys\" en bou die lêer weer.")
+                      .toStdString());
+        EXPECT_FALSE(fixture.prompt.texts().join(u'|').contains("suksesvol"));
+    }
+}
+
+// "Afkeur.lys" as the builds before wrote it: the build before quoted a
+// value holding a comma or a separator and marked a text beginning as a
+// formula ("'+27 82 555 1234", a cellphone of all its 15 characters); the
+// one before it quoted a comma or a leading quote; the program's own form
+// followed.  Each reads as it was meant.
 TEST_F(BlacklistFormTest, AnExchangeFileTheProgramWroteEarlierReadsWhole)
 {
-    writeBytes(programFile("Ouer.lys"),
-               "6101015009087,Botha,Piet,\"Plaas \"\"Rus\"\"\",\"Paarl; Wes-Kaap\",,7646,"
-               "\"Bedrog - herhaaldelik\",Boland Vrugte,'-Jan-,'+27218701234,,'+27821234567,"
-               "jan@x.co,2024/03/01\r\n");
+    writeBytes(
+        programFile("Ouer.lys"),
+        "6101015009087,O'Neil,Jan Piet,\"Plaas \"\"Rus\"\"\",\"Paarl; Wes-Kaap\",,7646,"
+        "\"Bedank, beter aanbod\",Boland Vrugte,'-,'+27 21 870 1234,,'+27 82 555 1234,"
+        "jan@x.co,2024/03/01\r\n"
+        "6201015009087,Cloete,'@Piet,'n Boer,,,,\"Ontslaan - diefstal\",Wes Vrugte,Koos,,,,,"
+        "2024/03/02\r\n"
+        "6301015009087,Smit,\"\"\"Slim\"\" Jan\",,,,,\"Diefstal, bedrog\",,,,,,,2024/03/03\r\n");
     fixture.prompt.queueFile(programFile("Ouer.lys"));
     importBlacklist(session);
-    writeBytes(programFile("Eie.lys"), ",VL\r\n6201015009087,Cloete,''=1+1,,,,,'-Jan-,,,,,,,\r\n");
+    writeBytes(programFile("Eie.lys"), ",VL\r\n6401015009087,Cloete,''=1+1,,,,,'-Jan-,,,,,,,\r\n");
     fixture.prompt.queueFile(programFile("Eie.lys"));
     importBlacklist(session);
     EXPECT_EQ(rows().join(u'\n').toStdString(),
-              "6101015009087|Botha|Piet|Bedrog - herhaaldelik|Plaas \"Rus\"|Paarl; Wes-Kaap||7646|"
-              "2024-03-01|Boland Vrugte|'-Jan-|'+27218701234||'+27821234567|jan@x.co\n"
-              "6201015009087|Cloete|'=1+1|-Jan-|||||||||||");
+              "6101015009087|O'Neil|Jan Piet|Bedank, beter aanbod|Plaas \"Rus\"|Paarl; Wes-Kaap||"
+              "7646|2024-03-01|Boland Vrugte|-|+27 21 870 1234||+27 82 555 1234|jan@x.co\n"
+              "6201015009087|Cloete|@Piet|Ontslaan - diefstal|'n Boer||||2024-03-02|Wes Vrugte|"
+              "Koos||||\n"
+              "6301015009087|Smit|\"Slim\" Jan|Diefstal, bedrog|||||2024-03-03||||||\n"
+              "6401015009087|Cloete|'=1+1|-Jan-|||||||||||");
+    EXPECT_EQ(fixture.prompt.texts().filter("Invoer voltooi").size(), 2);
 }
 
 // Files made by hand or by other programs: each line one person, a lone or
-// ditto quote a character, a value's own apostrophe kept, every field
+// ditto quote a character, an apostrophe kept unless it marks a formula as
+// the earlier builds did, every field
 // quoted as a CSV writer may, UTF-8 after its byte order mark.
 TEST_F(BlacklistFormTest, AFileWrittenElsewhereImportsEveryLineAsItStands)
 {
@@ -171,9 +256,9 @@ TEST_F(BlacklistFormTest, AFileWrittenElsewhereImportsEveryLineAsItStands)
          "6101015009087,Botha,Jan,,,,,weer\",,,,,,,2024/03/02\r\n",
          {"6001015009087|\"Smit|Piet|Rede|||||2024-03-01||||||",
           "6101015009087|Botha|Jan|weer\"|||||2024-03-02||||||"}},
-        {"ditto marks and an apostrophe",
-         "6001015009087,Smit,\",\",,,,'=1+1,,,,,,,2024/03/01\r\n",
-         {"6001015009087|Smit|\"|'=1+1|\"||||2024-03-01||||||"}},
+        {"ditto marks and apostrophes",
+         "6001015009087,Smit,\",\",,,,'=1+1,,'t Hoen,,,,,2024/03/01\r\n",
+         {"6001015009087|Smit|\"|=1+1|\"||||2024-03-01||'t Hoen||||"}},
         {"every field quoted",
          "\"7501015009010\",\"Smit\",\"Jan, "
          "Piet\",\"\",\"\",\"\",\"\",\"Rede\",\"\",\"\",\"\",\"\","

@@ -91,6 +91,7 @@ TEST(ServiceRecordExchange, AwkwardReasonsComeBackAsTheyWere)
         {"'n Boer, 5\" pyp", "'=1+1", "''=1+1,'n Boer, 5\" pyp"},
         {"Smit =41+41", "\"Piet\"", "'\"Piet\",Smit '=41+41"},
         {"'=2+2", "a\r\nb", "\"a\"r\"nb\",''=2+2"},
+        {"'-", "'+", "'+,'-"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
@@ -134,12 +135,29 @@ TEST(ServiceRecordExchange, AnImportAddsEveryLineOrNone)
          {{5, QDate(2002, 2, 2), Open, "'n Boer \"5\" pyp, \"x\"", "\"Piet\""},
           {5, QDate(2004, 4, 4), Open, "\"a\",b", "5\" pyp"}},
          {}},
-        {"a file an earlier version wrote: its quotes come off, an apostrophe stands",
-         {"5,2002/02/02,2003/03/03,'=1+1,\"Resigned, moved\"",
-          "5,2004/04/04,,\"a; b\",\"Ontslaan - diefstal\""},
+        // As the earlier versions wrote them (a text marked as text before a
+        // formula's first character, or where a spreadsheet's import begins a
+        // cell; a value holding a comma or a separator quoted): the quotes
+        // and marks come off, a full-width value fits its field again.
+        {"the file of the build before",
+         {"1,2010/01/04,2012/05/31,\"Bedank, beter aanbod\",Ander werk",
+          "1,2012/06/01,,'-,'+ kontrak verstryk",
+          "2,2015/03/02,2016/01/31,'=SUM(1),\"Ontslaan - diefstal, weer\"",
+          "2,2016/02/01,,'+" + QString(99, u'E') + ",x"},
          TechnicianCode,
-         {{5, QDate(2002, 2, 2), QDate(2003, 3, 3), "Resigned, moved", "'=1+1"},
-          {5, QDate(2004, 4, 4), Open, "Ontslaan - diefstal", "a; b"}},
+         {{1, QDate(2010, 1, 4), QDate(2012, 5, 31), "Ander werk", "Bedank, beter aanbod"},
+          {1, QDate(2012, 6, 1), Open, "+ kontrak verstryk", "-"},
+          {2, QDate(2015, 3, 2), QDate(2016, 1, 31), "Ontslaan - diefstal, weer", "=SUM(1)"},
+          {2, QDate(2016, 2, 1), Open, "x", "+" + QString(99, u'E')}},
+         {}},
+        {"the files of the builds before it",
+         {"5,2002/02/02,2003/03/03,'=1+1,\"Resigned, moved\"",
+          "5,2004/04/04,,\"a; b\",\"Ontslaan - diefstal\"",
+          "5,2005/05/05,,\"Bedank, '=weer\",Smit '=41+41, ''=2"},
+         TechnicianCode,
+         {{5, QDate(2002, 2, 2), QDate(2003, 3, 3), "Resigned, moved", "=1+1"},
+          {5, QDate(2004, 4, 4), Open, "Ontslaan - diefstal", "a; b"},
+          {5, QDate(2005, 5, 5), Open, "Smit =41+41, '=2", "Bedank, =weer"}},
          {}},
         {"the program's own form: the marks it put come off",
          {",VL", "5,2002/02/02,,'=1+1,a '-x", "5,2004/04/04,,\"a,b\"r\"nc\",''=2"},

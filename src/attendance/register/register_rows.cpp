@@ -225,7 +225,8 @@ RegisterSplit splitRegisterDay(const RegisterDay &day)
 RegisterDay paidByItsDate(RegisterDay day)
 {
     if (day.publicHoliday && day.normal > 0) {
-        day.hoursPerDay = day.normal;
+        // never longer than his day of the weekday
+        day.hoursPerDay = day.hoursPerDay > 0 ? std::min(day.normal, day.hoursPerDay) : day.normal;
         day.normal = SpecialDay;
         day.ordinarilyWorked = true;
     }

@@ -67,8 +67,9 @@ double doubleTimeBeyondASalary(const RegisterSplit &split, double hoursPerDay);
 RegisterSplit splitRegisterDay(const RegisterDay &day);
 
 // A public holiday is one by its date: a row of normal hours on one is the
-// holiday he would have worked (s 18(2)), paid in those hours, whether the
-// period setup's -1 was typed over or the row typed by hand.
+// holiday he would have worked (s 18(2)), paid in those hours (at most his
+// day, `hoursPerDay`), whether the period setup's -1 was typed over or the
+// row typed by hand.
 RegisterDay paidByItsDate(RegisterDay day);
 
 } // namespace velder

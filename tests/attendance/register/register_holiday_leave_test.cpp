@@ -124,6 +124,14 @@ TEST_F(RegisterHolidayLeaveTest, APublicHolidayIsPaidByItsDateWhateverItsRowsNor
          {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 3}},
          {"Hoev1", "Hoev5", "TotVerd", "Afwesig"},
          "16|1|720.00|0"},
+        {"the hourly worker's holiday typed with 10 normal hours, not worked: the Act's "
+         "ordinary day of 9 hours his rows are held to",
+         false,
+         2,
+         humanRightsWeek2025,
+         {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {10, 0}},
+         {"Hoev1", "TotVerd", "Afwesig"},
+         "41|1230.00|0"},
         {"the salary working 3 hours of it: double his day beyond the day his wage pays, "
          "4 hours at double time",
          false,

@@ -211,12 +211,13 @@ bool lineFiveIsTheCarrys(Table &paySheet)
            paySheet.field(QStringLiteral("Beskr5")).asString() == DoubleDaysLineDescription;
 }
 
-// Double days carried as their hours of his day (`hoursPerDay`) at double
-// time on line 3, which pays them alike.
-void doubleDaysAsDoubleHours(LineSums &sums, double hoursPerDay)
+// The sums with their double days as their hours of his day (`hoursPerDay`)
+// at double time on line 3, which pays them alike.
+LineSums doubleDaysAsDoubleHours(LineSums sums, double hoursPerDay)
 {
     sums.double_ += sums.doubleDays * hoursPerDay;
     sums.doubleDays = 0;
+    return sums;
 }
 
 // Line 5 says it pays double days, so the pay run judges it as one; without
@@ -345,7 +346,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64 number) {
         const LineOnePay lineOne = lineOnePays.of(number);
         const OrdinaryWeek week = rowsDays.of(number, hoursPerDay);
-        LineSums sums = sumRows(entries, week, worked, lineOne == LineOnePay::Period);
+        const LineSums sums = sumRows(entries, week, worked, lineOne == LineOnePay::Period);
         // A day of his rows shorter than his own would count a full day as a part.
         if (sums.wage > 0 || sums.doubleDays > 0)
             requireOrdinaryDayOfLineOne(paySheet, lineOnePays, sums.ordinaryDay, week.day,
@@ -358,14 +359,13 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, week.hours(),
                                          RegisterRowsDay);
-        if (!lineFiveIsTheCarrys(paySheet))
-            doubleDaysAsDoubleHours(sums, week.day);
-        const double doubleDays = paidQuantity(sums.doubleDays);
+        const LineSums &carriedSums = *carried.insert(
+            number, lineFiveIsTheCarrys(paySheet) ? sums : doubleDaysAsDoubleHours(sums, week.day));
+        const double doubleDays = paidQuantity(carriedSums.doubleDays);
         if (doubleDays != 0)
             if (const auto shortfall =
                     doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, week.day))
                 shortDoubleDays.append(*shortfall);
-        carried.insert(number, sums);
     });
     if (!shortDoubleDays.isEmpty())
         throw Error(doubleDaysBelowTheActText(shortDoubleDays));

@@ -22,13 +22,13 @@ using WorkedWeekdays = std::array<bool, 7>;
 
 struct RegisterDay {
     std::array<TimeBlock, 3> blocks;
-    double normal = 0;                   // `Normale Ure`
-    double hoursPerDay = 0;              // his day on `Datum`'s weekday, else D
-    int dayOfWeek = 1;                   // Qt weekday of `Datum`
-    bool publicHoliday = false;          // `Datum` is one (core/public_holidays.h)
-    bool nextDayPublicHoliday = false;   // the day after `Datum` is one
-    bool nextDayPaidUnworked = false;    // ... on a weekday of WorkedWeekdays, not a Sunday
-    bool ordinarilyWorked = true;        // `Datum` is: a WorkedWeekdays day, or a row's hours
+    double normal = 0;                 // `Normale Ure`
+    double hoursPerDay = 0;            // his day on `Datum`'s weekday, else D
+    int dayOfWeek = 1;                 // Qt weekday of `Datum`
+    bool publicHoliday = false;        // `Datum` is one (core/public_holidays.h)
+    bool nextDayPublicHoliday = false; // the day after `Datum` is one
+    bool nextDayPaidUnworked = false;  // ... on a weekday of WorkedWeekdays, not a Sunday
+    bool ordinarilyWorked = true;      // `Datum`'s weekday is worked, or his holiday row has hours
     bool nextDayOrdinarilyWorked = true; // ... the next day's
     double leave = 0;                    // `BV` + `OV` + `SV` + `MV`
     double paidLeave = 0;                // `BV` + `SV` + `MV`: all but unpaid leave

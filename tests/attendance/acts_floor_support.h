@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -76,6 +77,17 @@ inline void payFloorWorkers(PayrollFixture &fixture, bool byTheDay,
 inline void payFloorWorkers(PayrollFixture &fixture, bool byTheDay)
 {
     payFloorWorkers(fixture, byTheDay, floorWorkers(byTheDay));
+}
+
+// The fields `fields` of his pay-sheet row as stored, joined by '|'.
+inline std::string paySheetLine(Table &paySheet, int number, const QStringList &fields)
+{
+    paySheet.refresh();
+    EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {number}));
+    QStringList values;
+    for (const QString &field : fields)
+        values.append(paySheet.field(field).asString());
+    return values.join(u'|').toStdString();
 }
 
 // The least the Act lets a day of `worked` hours pay, in hours at the hourly

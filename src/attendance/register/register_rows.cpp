@@ -59,15 +59,27 @@ double paidHours(const RegisterSplit &split, double hoursPerDay)
            DoubleTime * hoursPerDay * split.doubleDays;
 }
 
-enum class SpecialDayKind { Sunday, PublicHoliday, SundayPublicHoliday, NotOrdinarilyWorked };
+enum class SpecialDayKind {
+    Sunday,
+    PublicHoliday,
+    SundayPublicHoliday,
+    NotOrdinarilyWorked,
+    OrdinarilyWorkedSundayPublicHoliday
+};
 
-// The day as the Act sees it: of a special day the register has him
-// ordinarily work only a public holiday that is no Sunday.
+// A public holiday he would ordinarily work: its wage is paid worked or not (s 18(2)).
+bool paysItsWageUnworked(SpecialDayKind kind)
+{
+    return kind == SpecialDayKind::PublicHoliday ||
+           kind == SpecialDayKind::OrdinarilyWorkedSundayPublicHoliday;
+}
+
+// The day as the Act sees it.
 SundayOrHoliday asTheActSeesIt(double worked, double hoursPerDay, SpecialDayKind kind)
 {
-    const bool ordinarilyWorked = kind == SpecialDayKind::PublicHoliday;
-    return {worked, ordinarilyWorked ? hoursPerDay : 0, hoursPerDay,
-            kind == SpecialDayKind::Sunday || kind == SpecialDayKind::SundayPublicHoliday,
+    return {worked, paysItsWageUnworked(kind) ? hoursPerDay : 0, hoursPerDay,
+            kind == SpecialDayKind::Sunday || kind == SpecialDayKind::SundayPublicHoliday ||
+                kind == SpecialDayKind::OrdinarilyWorkedSundayPublicHoliday,
             kind != SpecialDayKind::Sunday};
 }
 
@@ -87,11 +99,16 @@ void topUpToTheLeastPaid(RegisterSplit &split, double hoursPerDay, SpecialDayKin
         split.wage += shortfall;
 }
 
-// A public holiday the week template does not have him work pays by s 18(3).
+// A public holiday he does not ordinarily work pays by s 18(3); a day marked
+// special by hand that is no Sunday is his holiday.
 SpecialDayKind specialDayKind(int dayOfWeek, bool publicHoliday, bool ordinarilyWorked)
 {
-    if (dayOfWeek == Qt::Sunday)
-        return publicHoliday ? SpecialDayKind::SundayPublicHoliday : SpecialDayKind::Sunday;
+    if (dayOfWeek == Qt::Sunday) {
+        if (!publicHoliday)
+            return SpecialDayKind::Sunday;
+        return ordinarilyWorked ? SpecialDayKind::OrdinarilyWorkedSundayPublicHoliday
+                                : SpecialDayKind::SundayPublicHoliday;
+    }
     return publicHoliday && !ordinarilyWorked ? SpecialDayKind::NotOrdinarilyWorked
                                               : SpecialDayKind::PublicHoliday;
 }
@@ -99,8 +116,8 @@ SpecialDayKind specialDayKind(int dayOfWeek, bool publicHoliday, bool ordinarily
 // Hours on a Sunday or public holiday by its rule, at least what the Act asks.
 RegisterSplit specialDay(double worked, double hoursPerDay, SpecialDayKind kind)
 {
-    RegisterSplit split = kind == SpecialDayKind::PublicHoliday ? publicHoliday(worked, hoursPerDay)
-                                                                : sunday(worked, hoursPerDay);
+    RegisterSplit split = paysItsWageUnworked(kind) ? publicHoliday(worked, hoursPerDay)
+                                                    : sunday(worked, hoursPerDay);
     split.worked = worked;
     topUpToTheLeastPaid(split, hoursPerDay, kind);
     return split;
@@ -163,8 +180,8 @@ double ordinaryDayWage(const RegisterDay &day, double worked, double deemedNextD
 {
     if (day.normal != SpecialDay)
         return ordinaryDay(worked, day.normal, day.leave + deemedNextDay).wage;
-    return specialDayKind(day.dayOfWeek, day.publicHoliday, day.ordinarilyWorked) ==
-                   SpecialDayKind::PublicHoliday
+    return paysItsWageUnworked(
+               specialDayKind(day.dayOfWeek, day.publicHoliday, day.ordinarilyWorked))
                ? day.hoursPerDay
                : 0;
 }
@@ -199,7 +216,21 @@ RegisterSplit splitRegisterDay(const RegisterDay &day)
     else if (nextDayHours > 0)
         addPay(split, specialDay(nextDayHours, day.hoursPerDay, *nextDay));
     split.worked = ownHours + nextDayHours;
+    // Leave that is paid pays its hours, which a period's wage already does.
+    split.wage += day.paidLeave;
+    split.dayWage += day.paidLeave;
     return split;
+}
+
+RegisterDay paidByItsDate(RegisterDay day)
+{
+    if (day.publicHoliday && day.normal > 0) {
+        // never longer than his day of the weekday
+        day.hoursPerDay = day.hoursPerDay > 0 ? std::min(day.normal, day.hoursPerDay) : day.normal;
+        day.normal = SpecialDay;
+        day.ordinarilyWorked = true;
+    }
+    return day;
 }
 
 } // namespace velder

@@ -22,15 +22,16 @@ using WorkedWeekdays = std::array<bool, 7>;
 
 struct RegisterDay {
     std::array<TimeBlock, 3> blocks;
-    double normal = 0;                   // `Normale Ure`
-    double hoursPerDay = 0;              // his day on `Datum`'s weekday, else D
-    int dayOfWeek = 1;                   // Qt weekday of `Datum`
-    bool publicHoliday = false;          // `Datum` is one (core/public_holidays.h)
-    bool nextDayPublicHoliday = false;   // the day after `Datum` is one
-    bool nextDayPaidUnworked = false;    // ... on a weekday of WorkedWeekdays, not a Sunday
-    bool ordinarilyWorked = true;        // `Datum`'s weekday is one of WorkedWeekdays
+    double normal = 0;                 // `Normale Ure`
+    double hoursPerDay = 0;            // his day on `Datum`'s weekday, else D
+    int dayOfWeek = 1;                 // Qt weekday of `Datum`
+    bool publicHoliday = false;        // `Datum` is one (core/public_holidays.h)
+    bool nextDayPublicHoliday = false; // the day after `Datum` is one
+    bool nextDayPaidUnworked = false;  // ... on a weekday of WorkedWeekdays, not a Sunday
+    bool ordinarilyWorked = true;      // `Datum`'s weekday is worked, or his holiday row has hours
     bool nextDayOrdinarilyWorked = true; // ... the next day's
     double leave = 0;                    // `BV` + `OV` + `SV` + `MV`
+    double paidLeave = 0;                // `BV` + `SV` + `MV`: all but unpaid leave
 };
 
 struct RegisterSplit {
@@ -62,7 +63,13 @@ double doubleTimeBeyondASalary(const RegisterSplit &split, double hoursPerDay);
 // own row pays that holiday's wage unworked, the block adds what working it
 // adds (s 18(2)(b): the greater of the day's wage and the hours worked).  A
 // day declared a holiday one by one, marked -1 by the clerk, is not known as
-// the next day.
+// the next day.  Paid leave on the row is paid as its hours of the wage.
 RegisterSplit splitRegisterDay(const RegisterDay &day);
+
+// A public holiday is one by its date: a row of normal hours on one is the
+// holiday he would have worked (s 18(2)), paid in those hours (at most his
+// day, `hoursPerDay`), whether the period setup's -1 was typed over or the
+// row typed by hand.
+RegisterDay paidByItsDate(RegisterDay day);
 
 } // namespace velder

@@ -44,6 +44,12 @@ const char *const RegisterLeaveKinds[] = {"BV", "OV", "SV", "MV"};
 constexpr int RemarkLength = 50;
 constexpr int DoubleDaysLine = 5;
 
+// Unpaid leave ("OV") is the one kind of leave that no line pays.
+bool isPaidLeave(const char *kind)
+{
+    return qstrcmp(kind, "OV") != 0;
+}
+
 // Shows only the rows of one employee.
 void showRowsOf(Table &entries, qint64 number)
 {
@@ -197,6 +203,35 @@ WeekdayHours weekTemplateHours(DataModule &data, const QString &folder,
     return hours;
 }
 
+// Line 5 is the carry's where it pays nothing or the double days it carried
+// before; what the clerk or another road put on it (his leave pay) is his.
+bool lineFiveIsTheCarrys(Table &paySheet)
+{
+    return paySheet.field(QStringLiteral("Hoev5")).asFloat() == 0 ||
+           paySheet.field(QStringLiteral("Beskr5")).asString() == DoubleDaysLineDescription;
+}
+
+// The sums with their double days as their hours of his day (`hoursPerDay`)
+// at double time on line 3, which pays them alike.
+LineSums doubleDaysAsDoubleHours(LineSums sums, double hoursPerDay)
+{
+    sums.double_ += sums.doubleDays * hoursPerDay;
+    sums.doubleDays = 0;
+    return sums;
+}
+
+// Line 5 says it pays double days, so the pay run judges it as one; without
+// them it is its account's (`accountName`) again.
+void setDoubleDays(Table &paySheet, double doubleDays, const QString &accountName)
+{
+    setPaidQuantity(paySheet, "Hoev5", doubleDays);
+    const Field doubleDaysLine = paySheet.field(QStringLiteral("Beskr5"));
+    if (paySheet.field(QStringLiteral("Hoev5")).asFloat() != 0)
+        doubleDaysLine.setString(DoubleDaysLineDescription);
+    else
+        giveBackAccountName(doubleDaysLine, accountName);
+}
+
 } // namespace
 
 void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &entries)
@@ -254,20 +289,20 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
 {
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
     RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), worked);
-    // A row without normal hours is a day of his week as he ordinarily works it,
-    // a public holiday on one of them his paid holiday, a Sunday he does not
-    // work a Sunday as the week template makes it; where none of his rows give
-    // any, one of 0 is such a row too.
+    // A row without normal hours is a day of his week as he ordinarily works it
+    // (a public holiday on one of them his paid holiday, by its date), a Sunday
+    // he does not work a Sunday as the week template makes it; where none of
+    // his rows give any, one of 0 is such a row too.
     const bool withoutNormal =
         entries.field(RegisterNormalField).isNull() || (!week.rowsGiveHours && day.normal == 0);
     if (withoutNormal && date.isValid()) {
         const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
-        const bool special = ordinary > 0 ? day.publicHoliday : day.dayOfWeek == Qt::Sunday;
-        day.normal = special ? SpecialDay : ordinary;
+        const bool sunday = ordinary <= 0 && day.dayOfWeek == Qt::Sunday;
+        day.normal = sunday ? SpecialDay : ordinary;
     }
     if (week.own)
         day.normal = std::min(day.normal, day.hoursPerDay);
-    return day;
+    return paidByItsDate(day);
 }
 
 RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekdays &worked)
@@ -286,8 +321,12 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay, const WorkedWeekda
     day.nextDayOrdinarilyWorked = worked[nextDay.dayOfWeek() - 1];
     day.nextDayPaidUnworked = day.nextDayPublicHoliday && nextDay.dayOfWeek() != Qt::Sunday &&
                               day.nextDayOrdinarilyWorked;
-    for (const char *kind : RegisterLeaveKinds)
-        day.leave += entries.field(QLatin1String(kind)).asFloat();
+    for (const char *kind : RegisterLeaveKinds) {
+        const double leave = entries.field(QLatin1String(kind)).asFloat();
+        day.leave += leave;
+        if (isPaidLeave(kind))
+            day.paidLeave += leave;
+    }
     return day;
 }
 
@@ -320,12 +359,13 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, week.hours(),
                                          RegisterRowsDay);
-        const double doubleDays = paidQuantity(sums.doubleDays);
+        const LineSums &carriedSums = *carried.insert(
+            number, lineFiveIsTheCarrys(paySheet) ? sums : doubleDaysAsDoubleHours(sums, week.day));
+        const double doubleDays = paidQuantity(carriedSums.doubleDays);
         if (doubleDays != 0)
             if (const auto shortfall =
                     doubleDaysBelowTheAct(paySheet, lineOne, doubleDays, week.day))
                 shortDoubleDays.append(*shortfall);
-        carried.insert(number, sums);
     });
     if (!shortDoubleDays.isEmpty())
         throw Error(doubleDaysBelowTheActText(shortDoubleDays));
@@ -341,14 +381,8 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
             setLineOneQuantity(paySheet, paidQuantity(*quantity), lineOne == LineOnePay::Day);
         setPaidQuantity(paySheet, "Hoev2", sums.overtime);
         setPaidQuantity(paySheet, "Hoev3", sums.double_);
-        setPaidQuantity(paySheet, "Hoev5", sums.doubleDays);
-        // Line 5 says it pays double days, so the pay run judges it as one;
-        // without them it is its account's again.
-        const Field doubleDaysLine = paySheet.field(QStringLiteral("Beskr5"));
-        if (paySheet.field(QStringLiteral("Hoev5")).asFloat() != 0)
-            doubleDaysLine.setString(DoubleDaysLineDescription);
-        else
-            giveBackAccountName(doubleDaysLine, names.value(DoubleDaysLine));
+        if (lineFiveIsTheCarrys(paySheet))
+            setDoubleDays(paySheet, sums.doubleDays, names.value(DoubleDaysLine));
         setRounded(paySheet, "UreGewerk", sums.worked);
         paySheet.post();
     });

@@ -81,7 +81,11 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
 // his day, naming each employee, and where the register holds a day outside
 // the current period (requireRowsInCurrentPeriod(), in the same transaction).
 // A line 5 carried with double days is described "DagX2"
-// (core/minimums/act_lines.h), as the pay run judges it.
+// (core/minimums/act_lines.h), as the pay run judges it; a line 5 paying
+// what the clerk or another road put on it is left as it is, and his double
+// days go as their double hours on line 3.  Leave on the rows that the leave
+// carry files, all but unpaid leave, is paid on line 1 as its hours of the
+// wage (days of his day by the day), as the day it stands for would be.
 void carryQuantities(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                      const WorkedWeekdays &worked);
 

@@ -35,11 +35,14 @@ protected:
 
     // His row of `date` as the period setup makes it from a week template of
     // `normal` hours Monday to Friday (none: left empty, a holiday's too),
-    // worked `hours` from 08:00.
-    void addRow(int number, const QDate &date, std::optional<double> normal, double hours)
+    // worked `hours` from 08:00; a weekday's public holiday `typedOver` with
+    // those hours.
+    void addRow(int number, const QDate &date, std::optional<double> normal, double hours,
+                bool typedOver = false)
     {
         const bool weekday = date.dayOfWeek() <= Qt::Friday;
-        const bool special = date.dayOfWeek() == Qt::Sunday || (weekday && isPublicHoliday(date));
+        const bool special =
+            date.dayOfWeek() == Qt::Sunday || (weekday && isPublicHoliday(date) && !typedOver);
         entries->append();
         entries->field("No").setInteger(number);
         entries->field("Datum").setDate(date);
@@ -52,16 +55,9 @@ protected:
         entries->post();
     }
 
-    // The lines `fields` of his pay-sheet row.
     std::string line(int number, const QStringList &fields)
     {
-        Table &paySheet = data().paySheet;
-        paySheet.refresh();
-        EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {number}));
-        QStringList values;
-        for (const QString &field : fields)
-            values.append(paySheet.field(field).asString());
-        return values.join(u'|').toStdString();
+        return paySheetLine(data().paySheet, number, fields);
     }
 
     PaySheetPayroll payroll;
@@ -71,7 +67,8 @@ protected:
 
 // Seeded weeks and fortnights, from any day, with ten-hour days, Sundays and
 // public holidays worked and not, on the template's 9-hour rows (by the day)
-// or each hourly worker's own rows of 9, 8 and 4 hours; D any ordinary day.
+// or each hourly worker's own rows of 9, 8 and 4 hours; D any ordinary day;
+// every other period's weekday holidays typed over with the rows' hours.
 // Each employee is paid at least the Act's floor, worked out day by day here.
 TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek)
 {
@@ -80,7 +77,9 @@ TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek
     for (const bool byTheDay : {true, false}) {
         ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, byTheDay));
         data().paySheet.refresh();
+        int drawn = 0;
         for (const auto &[begin, end] : randomPeriods(random, 12)) {
+            const bool holidaysTypedOver = drawn++ % 2 == 1;
             const QString typed = typedDays[std::uniform_int_distribution<qsizetype>(0, 3)(random)];
             entries->emptyTable();
             QHash<int, double> floors;
@@ -91,7 +90,7 @@ TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek
                 const double rows = byTheDay || worker.salaried ? 9 : worker.day;
                 for (QDate date = begin; date <= end; date = date.addDays(1)) {
                     const double hours = randomHours(random, date, worker.day);
-                    addRow(worker.number, date, rows, hours);
+                    addRow(worker.number, date, rows, hours, holidaysTypedOver);
                     floors[worker.number] +=
                         actsFloorHours(date, hours, worker.day, worker.salaried);
                 }
@@ -101,7 +100,8 @@ TEST_F(RegisterActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDayAndWeek
                                     (byTheDay ? "by the day, " : "by the hour, ") +
                                         begin.toString(Qt::ISODate).toStdString() + " to " +
                                         end.toString(Qt::ISODate).toStdString() + ", D " +
-                                        typed.toStdString());
+                                        typed.toStdString() +
+                                        (holidaysTypedOver ? ", holidays typed over" : ""));
         }
     }
 }

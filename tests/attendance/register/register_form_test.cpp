@@ -8,6 +8,7 @@
 #include "payrun/paysheettools/pay_sheet_tools.h"
 #include "platform/db/table/table.h"
 #include "platform/ini/ini_file.h"
+#include "platform/money/money.h"
 #include "setup/payroll_settings_files.h"
 #include "support/period_rows.h"
 #include "support/scripted_prompt.h"
@@ -208,6 +209,44 @@ TEST_F(RegisterFormTest, ANightShiftIntoAHolidayHeWorksIsPaidTheHolidaysWageOnce
     EXPECT_EQ(rowTexts(form->registerGrid, thursday, {"Gewerk", "Uurloon", "DagX2"}), "8|8|");
     EXPECT_EQ(rowTexts(form->registerGrid, goodFriday, {"Gewerk", "Uurloon", "DagX2"}), "|8|");
     EXPECT_EQ(rowTexts(form->registerLinesGrid, 0, {"UreGewerk", "Hoev1", "Hoev5"}), "8|16|0");
+}
+
+// Human Rights Day 2025, a Friday, which the period setup marks -1, typed
+// over with his 8 normal hours and not worked, is still a public holiday: it
+// pays the R240.00-a-day man his day (s 18(2)(a)), as its row shows, and the
+// leave carry files no absence on it.
+TEST_F(RegisterFormTest, AHolidayTypedOverWithNormalHoursIsPaidAsTheHoliday)
+{
+    inFolder(fixture.payrollFolder, ResetFile).writeString(ResetSection, DeeltalKey, "8");
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Day"), 22, 8));
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+        paySheet->edit();
+        paySheet->field("Tarief1").setMoney(Money::fromDouble(240));
+        paySheet->post();
+    }
+    addCurrentPeriod(4, QDate(2025, 3, 17), QDate(2025, 3, 21));
+    auto form = openForm();
+    form->show();
+    createRegisterWorking(*form, {1, 2, 3, 4, 5}, QStringLiteral("08:00"), QStringLiteral("16:00"));
+    const int humanRightsDay = 4;
+    ASSERT_EQ(rowTexts(form->registerGrid, humanRightsDay, {"Datum", "Norm Ure"}), "2025-03-21|-1");
+    typeIntoCell(form->registerGrid, humanRightsDay, QStringLiteral("Norm Ure"),
+                 QStringLiteral("8"));
+    answer({Answer::Yes});
+    form->draOorButton->click();
+    EXPECT_EQ(prompt().count(ShownKind::Error), 0) << prompt().texts().join(u'\n').toStdString();
+    EXPECT_EQ(rowTexts(form->registerGrid, humanRightsDay, {"Norm Ure", "Gewerk", "Uurloon"}),
+              "8||8");
+    EXPECT_EQ(rowTexts(form->leaveGrid, humanRightsDay, {"Datum", "ASV"}), "2025-03-21|");
+    EXPECT_EQ(rowTexts(form->registerLinesGrid, 0, {"Nommer", "Hoev1"}), "1|5");
+    answer({Answer::Yes});
+    form->spoedButton->click();
+    EXPECT_EQ(rowTexts(form->leaveLinesGrid, 0, {"Nommer", "Afwesig"}), "1|0");
+    data().paySheet.refresh();
+    ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ(data().paySheet.field("TotVerd").asString(), "1200.00");
 }
 
 // A payroll paid by the day of 9 hours whose week has everyone work 08:00 -

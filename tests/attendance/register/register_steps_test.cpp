@@ -349,7 +349,8 @@ TEST_F(RegisterStepsTest, TheWageGoesOntoLineOneAsItIsPaid)
 // own of 8, Cloete M his own of 4, and employee 101 earns a month's salary
 // over his own week of 40, days of 8.  Whatever D is, one carry counts each
 // worker's rows in his own day: his 9 hours a day are one day and the rest
-// past his day overtime (s 10), his sick day one day of his.  Rows of 8
+// past his day overtime (s 10), his sick day one day of his, filed and paid
+// as that day (s 22).  Rows of 8
 // normal hours would count Adams J's full day as 8/9 of one: refused by name.
 TEST_F(RegisterStepsTest, TheDayPaidAreCarriedEachInHisOwnDayAtOnce)
 {
@@ -364,9 +365,9 @@ TEST_F(RegisterStepsTest, TheDayPaidAreCarriedEachInHisOwnDayAtOnce)
         double rowsNormal;
         const char *lines; // Hoev1|Hoev2|SV|Afwesig of 1, 2, 5 and 101; nothing: refused
     } cases[] = {
-        {"9", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|6|0|0"},
-        {"8", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|6|0|0"},
-        {"4", 9, "4|0|1|0 4|4|1|0 4|20|1|0 0|6|0|0"},
+        {"9", 9, "5|0|1|0 5|4|1|0 5|20|1|0 0|6|0|0"},
+        {"8", 9, "5|0|1|0 5|4|1|0 5|20|1|0 0|6|0|0"},
+        {"4", 9, "5|0|1|0 5|4|1|0 5|20|1|0 0|6|0|0"},
         {"9", 8, nullptr},
     };
     const QList<int> numbers{1, 2, 5, 101};

@@ -13,7 +13,7 @@ namespace velder {
 
 class LeaveDays {
 public:
-    LeaveDays() = default; // nobody's: every day the road's
+    LeaveDays() = default; // read nothing yet: a run before its leave inputs
     // `lineOneDay`: the payroll's day of a line 1 paid by the day; `roadsDay`:
     // the hours of a day the road was given.
     LeaveDays(const LineOnePays &pays, double lineOneDay, double roadsDay);

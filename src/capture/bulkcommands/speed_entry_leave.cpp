@@ -10,15 +10,19 @@
 #include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
+#include "platform/db/connection/query.h"
 #include "platform/db/connection/row_inserter.h"
+#include "platform/db/databases.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
+#include "setup/payrules/leave_days.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 
+#include <QSet>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -35,28 +39,53 @@ const QStringList LeaveTaken{QStringLiteral("BV"), QStringLiteral("OV"), QString
 struct SickLeaveLink {
     int line = 0; // index of the linked account's line
     bool replace = true;
-    bool asDays = true;  // C
-    LineOnePays pays;    // how each employee's line 1 is paid
-    OrdinaryWeeks weeks; // each employee's, whose day is a sick day of his
-    QString accountName; // the linked account's
-
-    double sickDayOf(qint64 number) const { return weeks.of(number).day; }
+    bool asDays = true;                             // C
+    LineOnePays pays;                               // how each employee's line 1 is paid
+    std::function<double(qint64 number)> sickDayOf; // the hours of his sick day
+    QString accountName;                            // the linked account's
+    // Those whose sick days the attendance register filed: its carry put
+    // only the time worked on line 1, never these days.
+    QSet<qint64> sickDaysBesideLineOne;
 };
 
-// A sick day of an employee without a day or week of his own: as hours, a
-// leave day (U); as days, the payroll's ordinary day.
-OrdinaryWeeks sickDays(DataModule &data, bool asDays, const LineOnePays &pays)
+// The hours of a sick day of an employee without a day or week of his own:
+// as hours, a leave day (U), the day-paid his day of line 1; as days, the
+// payroll's ordinary day.
+std::function<double(qint64)> sickDays(DataModule &data, bool asDays, const LineOnePays &pays)
 {
     if (asDays) {
         // Only a line 1 of hours counts a sick day's hours; read before any row.
         OrdinaryWeeks weeks(data, pays);
         if (pays.payroll() == LineOnePay::Hour)
             weeks.requirePayrollsDay();
-        return weeks;
+        return [weeks](qint64 number) { return weeks.of(number).day; };
     }
-    return OrdinaryWeeks(
-        pays, readTypedHoursPerDay(readLeaveSettings(data.employees.databaseFolder()).hoursPerDay,
+    const LeaveDays days(
+        data, readTypedHoursPerDay(readLeaveSettings(data.employees.databaseFolder()).hoursPerDay,
                                    QStringLiteral("Leave Setup > Hours per day")));
+    return [days](qint64 number) { return days.dayOf(number); };
+}
+
+// The employees whose attendance register rows of the current period hold
+// sick leave, which its leave carry filed beside the time worked.
+QSet<qint64> registersSickEmployees(DataModule &data)
+{
+    QSet<qint64> employees;
+    Databases &databases = data.session().databases;
+    const QString folder = data.employees.databaseFolder();
+    if (!databases.tableExists(folder, QStringLiteral("RegInlees")))
+        return employees;
+    const LeaveDates period = companyLeaveDates(data);
+    Query rows(databases);
+    rows.setDatabaseFolder(folder);
+    rows.setSql(QStringLiteral("SELECT DISTINCT \"No\" FROM {db}.\"RegInlees\" WHERE \"SV\" > 0 "
+                               "AND \"Datum\" >= :begin AND \"Datum\" <= :end"));
+    rows.bind(QStringLiteral(":begin"), period.first.toString(Qt::ISODate));
+    rows.bind(QStringLiteral(":end"), period.last.toString(Qt::ISODate));
+    rows.open();
+    for (rows.first(); !rows.eof(); rows.next())
+        employees.insert(rows.value(QStringLiteral("No")).toLongLong());
+    return employees;
 }
 
 std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePosting &posting)
@@ -69,13 +98,14 @@ std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePos
                                    "\"Link account\", or untick it. Nothing was written."));
     const bool asDays = readLeaveSettings(data.employees.databaseFolder()).convertToDays;
     LineOnePays pays(data);
-    OrdinaryWeeks weeks = sickDays(data, asDays, pays);
+    std::function<double(qint64)> sickDayOf = sickDays(data, asDays, pays);
     return SickLeaveLink{posting.linkedAccount - 1,
                          !posting.addToOldValues,
                          asDays,
                          std::move(pays),
-                         std::move(weeks),
-                         accountNames(data).value(posting.linkedAccount)};
+                         std::move(sickDayOf),
+                         accountNames(data).value(posting.linkedAccount),
+                         registersSickEmployees(data)};
 }
 
 QString question(const SpeedLeavePosting &posting)
@@ -125,8 +155,8 @@ QVariant typed(Table &row, const QString &field)
     return value.isNull() ? QVariant() : QVariant(value.asFloat());
 }
 
-// Whether the sick days `sickDays` of paid employee `number` move out of his
-// line 1: a salary pays its own.
+// Whether the sick days `sickDays` of paid employee `number` move onto the
+// linked line: a salary pays its own.
 bool movesSickDays(qint64 number, double sickDays, const SickLeaveLink &link)
 {
     return sickDays != 0 && link.pays.of(number) != LineOnePay::Period;
@@ -146,12 +176,14 @@ double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
 }
 
 // Line 1's quantity `lineOne` of employee `number` once his `sickDays` move
-// out of it.  The hours they take are a product of binary fractions (3 days
-// of 8.8 hours come to a shade over 26.4), so what is left within such a
-// shade of nothing is nothing.
+// out of it, where it holds them.  The hours they take are a product of
+// binary fractions (3 days of 8.8 hours come to a shade over 26.4), so what
+// is left within such a shade of nothing is nothing.
 double lineOneLeft(qint64 number, double lineOne, double sickDays, const SickLeaveLink &link)
 {
     constexpr double Shade = 1e-9; // of line 1's quantity
+    if (link.sickDaysBesideLineOne.contains(number))
+        return lineOne;
     const double left = lineOne - lineOnePerSickDay(number, link) * sickDays;
     return std::abs(left) <= Shade * std::abs(lineOne) ? 0 : left;
 }
@@ -208,14 +240,13 @@ void requireSickDaysWithinLineOne(Table &paySheet, const SickLeaveLink &link)
                        "written."));
 }
 
-// Refuses, naming them, the rows where the sick days would be added to a
-// quantity of the linked line that a road described as other pay (the
-// special post's "Saturday", the carry's "DagX2"): the line would pay both at
-// the sick days' rate, yet be judged as that pay.
+// Refuses, naming them, the rows where the sick days would replace, or be
+// added to, a quantity of the linked line that a road described as other
+// pay (the special post's "Saturday", the carry's "DagX2"): replaced, that
+// pay would be lost; added, the line would pay both at the sick days' rate,
+// yet be judged as that pay.
 void requireLinkedLineFreeOfOtherPay(Table &paySheet, const SickLeaveLink &link)
 {
-    if (link.replace)
-        return;
     refuseSickDayRows(
         paySheet, link,
         [&link](const SickDayRow &row) -> std::optional<QString> {
@@ -226,15 +257,16 @@ void requireLinkedLineFreeOfOtherPay(Table &paySheet, const SickLeaveLink &link)
                 .arg(row.linkedDescription.trimmed())
                 .arg(row.linked);
         },
-        QStringLiteral("The sick days would be added to a line that pays something else: %1. "
-                       "Replace the old values of the link account, or link another account, "
-                       "and post again. Nothing was written."));
+        QStringLiteral("The sick days would %1 a line that pays something else: %2. Link "
+                       "another account and post again. Nothing was written.")
+            .arg(link.replace ? QStringLiteral("replace") : QStringLiteral("be added to"),
+                 QStringLiteral("%1")));
 }
 
 // The sick days of a row whose line 1 is paid by the day or the hour move
-// out of line 1 in its own unit: a day each, or the hours of his sick day;
-// line k pays them as much as line 1 did, and where it pays nothing else,
-// is described as its account.
+// out of line 1, where it holds them, in its own unit: a day each, or the
+// hours of his sick day; line k pays them as much as line 1 does, and where
+// it pays nothing else, is described as its account.
 void moveSickDays(Table &row, const SickLeaveLink &link)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
@@ -253,6 +285,8 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
         : byTheDay  ? rateOfHours(rate, 1, link.sickDayOf(number), RateRounding::ToCurrency)
                     : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
+    if (link.sickDaysBesideLineOne.contains(number))
+        return;
     // Days marked stay days: they move out in days.
     setLineOneQuantity(row, lineOneLeft(number, row.field(lines.Hoev[0]).asFloat(), sickDays, link),
                        lineOneHoldsDays(row));
@@ -325,9 +359,12 @@ bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress
         if (link && movesSickDays(row, *link))
             moveSickDays(row, *link);
     });
-    walkRows(session.databases, data.paySheet, progress, [](Table &row) {
+    // Leave earned is filed by the update, or here as an opening balance: a
+    // posting of leave taken leaves it.
+    walkRows(session.databases, data.paySheet, progress, [&posting](Table &row) {
         for (const QString &cell : speedLeaveCells())
-            row.field(cell).clear();
+            if (posting.openingBalances || cell != QLatin1String("Verlofink"))
+                row.field(cell).clear();
     });
     transaction.commit();
     if (data.leave.isActive())

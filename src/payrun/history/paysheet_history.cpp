@@ -12,8 +12,8 @@
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/leave_days.h"
 #include "setup/payrules/line_one_pay.h"
-#include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 #include "setup/periods/period_of_the_frequency.h"
 
@@ -277,13 +277,14 @@ void importHoursFromHistory(DataModule &data)
     });
 }
 
-// A day of line 1 is the employee's ordinary day, "Normal Hours Per Day "
-// where he has no day or week of his own.
+// A day of line 1 is a day of the employee's leave: the day a day's wage
+// pays for, else his ordinary day, "Normal Hours Per Day " where he has no
+// day or week of his own.
 void importDaysFromHistory(DataModule &data)
 {
-    const OrdinaryWeeks weeks(data, readNormalHoursPerDay(data.allPaymentHistory.databaseFolder()));
+    const LeaveDays days(data, readNormalHoursPerDay(data.allPaymentHistory.databaseFolder()));
     importHours(data, [&](const HistoryQuantities &sums, Table &history) {
-        const double perDay = weeks.of(history.field("Nommer").asInteger()).day;
+        const double perDay = days.dayOf(history.field("Nommer").asInteger());
         return sums.of(history, 2) + sums.of(history, 3) + perDay * sums.of(history, 1);
     });
 }

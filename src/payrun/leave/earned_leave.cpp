@@ -10,7 +10,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
-#include "setup/payrules/ordinary_weeks.h"
+#include "setup/payrules/leave_days.h"
 #include "setup/payrules/overtime_settings.h"
 
 #include <QLocale>
@@ -33,16 +33,16 @@ QDate periodDate(const Query &periods, const char *field)
 }
 
 // The hours worked are divided by N, and then, when the leave is in days, by
-// the hours of the employee's ordinary day, the day typed where he has no day
-// or week of his own.
+// the hours of a day of his leave, the day typed serving whoever has no day
+// or week of his own and is not paid by the day.
 struct Divisors {
     double hoursWorked = 1;
-    std::optional<OrdinaryWeeks> days;
+    std::optional<LeaveDays> days;
 
     double leaveOf(qint64 employee, double hours) const
     {
         const double leave = hours / hoursWorked;
-        return days ? leave / days->of(employee).day : leave;
+        return days ? leave / days->dayOf(employee) : leave;
     }
 };
 
@@ -65,7 +65,7 @@ std::optional<Divisors> divisorsOf(DataModule &data, const LeaveCalcRule &rule)
             unusableHoursPerDayText(QStringLiteral("Hours per day"), rule.hoursPerDay));
         return std::nullopt;
     }
-    return Divisors{*hours, OrdinaryWeeks(data, *perDay)};
+    return Divisors{*hours, LeaveDays(data, *perDay)};
 }
 
 bool choicesMade(Session &session, const LeaveCalcOptions &options)

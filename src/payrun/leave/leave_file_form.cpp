@@ -373,8 +373,7 @@ void LeaveFileForm::payOut()
     const int chosen = payoutAccountBox->currentIndex();
     const QVariant employee = data_.paySheet.field(QStringLiteral("Nommer")).storedValue();
     run([&] {
-        payOutLeave(data_, {chosen < 0 ? 0 : FirstPayoutLine + chosen, factor->text()},
-                    steps_.printOptions);
+        payOutLeave(data_, {chosen < 0 ? 0 : FirstPayoutLine + chosen}, steps_.printOptions);
     });
     // The payout walks the pay sheet; the form stays on its employee.
     moveEmployee([&] { data_.paySheet.findKey({employee}); });

@@ -159,8 +159,13 @@ QWidget *LeaveFileForm::payoutPage()
             data_.paySheet.field(QStringLiteral("Beskr%1").arg(line)).asString());
     payoutAccountBox->setCurrentIndex(-1);
     form->addRow(QStringLiteral("Earning account number"), payoutAccountBox);
+    // Each day is paid at the wage of a day of the employee's own, whatever
+    // his line 1 is paid per: one factor for all no longer prices it.
     factor = new QLineEdit(QStringLiteral("1"), page);
     factor->setObjectName(QStringLiteral("Factor"));
+    factor->setReadOnly(true);
+    factor->setToolTip(QStringLiteral("Each day of leave is paid at the wage of a day of the "
+                                      "employee's ordinary week"));
     form->addRow(QStringLiteral("Factor"), factor);
     layout->addLayout(form);
     for (const char *text : PayoutTexts) {

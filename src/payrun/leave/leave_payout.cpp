@@ -1,6 +1,7 @@
 // The leave payout onto the pay sheet and the leave file.
 #include "payrun/leave/leave_payout.h"
 
+#include "core/minimums/hourly_wage.h"
 #include "core/session.h"
 #include "data/data_module.h"
 #include "payrun/leave/leave_totals.h"
@@ -13,13 +14,15 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/money/money.h"
-#include "platform/money/typed_amount.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/line_one_pay.h"
+#include "setup/payrules/ordinary_weeks.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 
 namespace velder {
 
@@ -28,26 +31,34 @@ namespace {
 const QString PaidOutReason = QStringLiteral("Leave has been paid out");
 const QString PayoutLine = QStringLiteral("Verlof/Leave");
 
-Money readFactor(const QString &typed)
-{
-    const std::optional<Money> factor = readTypedAmount(typed);
-    if (!factor)
-        throw Error(QStringLiteral("'%1' is not a valid factor").arg(typed));
-    return *factor;
-}
+// What a day of each employee's leave pays: the wage of a day of his
+// ordinary week, read once before any pay sheet.
+class DayOfLeaveWages {
+public:
+    explicit DayOfLeaveWages(DataModule &data)
+        : pays_(data), rule_(readLineOneHours(data, pays_)), weeks_(data, pays_)
+    {}
 
-// The rate times the factor, both exact to four decimals, rounded half away
-// from zero to the rate's four decimals.
-Money scaledRate(Money rate, Money factor)
-{
-    constexpr qint64 Units = 10000;
-    const __int128 product = __int128(rate.units()) * factor.units();
-    const __int128 half = product < 0 ? -Units / 2 : Units / 2;
-    const __int128 units = (product + half) / Units;
-    if (units > Money::max().units() || units < Money::min().units())
-        amountOutOfRange();
-    return Money::fromUnits(qint64(units));
-}
+    // Line 1's rate `rate` over the hours one unit of it pays for, times the
+    // hours of his average ordinary day: a day-paid man's day's wage, an
+    // hourly worker's rate for his day, a salary's hourly wage for it.  A
+    // balance of days stands for days of his whole week alike, so an uneven
+    // week's days are taken at their average.
+    Money of(qint64 employee, Money rate) const
+    {
+        const OrdinaryWeek week = weeks_.of(employee);
+        const auto days = std::count_if(week.days.begin(), week.days.end(),
+                                        [](double hours) { return hours > 0; });
+        const double day = days > 0 ? week.hours() / double(days) : week.day;
+        return rateOfHours(rate, day, rule_.perUnit(pays_.employeeOf(employee)),
+                           RateRounding::ToCurrency);
+    }
+
+private:
+    LineOnePays pays_;
+    LineOneHours rule_;
+    OrdinaryWeeks weeks_;
+};
 
 Field payoutLineField(Table &paySheet, const char *name, int line)
 {
@@ -65,10 +76,11 @@ void clearEarlierPayoutLines(Table &paySheet, int line, const QList<double> &ear
                 payoutLineField(paySheet, name, other).clear();
 }
 
-// The pay sheet's current row onto earning line `line`; its balance, or 0
-// when there was none to pay.  `earlierDays`: the days of the employee's
-// payouts of the period that this one replaces.
-double payOutRow(Table &paySheet, int line, Money factor, const QList<double> &earlierDays)
+// The pay sheet's current row onto earning line `line`, each day at the
+// wage of a day of his; its balance, or 0 when there was none to pay.  `earlierDays`: the days of
+// the employee's payouts of the period that this one replaces.
+double payOutRow(Table &paySheet, int line, const DayOfLeaveWages &wages,
+                 const QList<double> &earlierDays)
 {
     paySheet.edit();
     const double balance = paySheet.field(QStringLiteral("Verlofbal")).asFloat();
@@ -77,7 +89,8 @@ double payOutRow(Table &paySheet, int line, Money factor, const QList<double> &e
             clearEarlierPayoutLines(paySheet, line, earlierDays);
             payoutLineField(paySheet, "Hoev", line).setFloat(balance);
             payoutLineField(paySheet, "Tarief", line)
-                .setMoney(scaledRate(paySheet.field(QStringLiteral("Tarief1")).asMoney(), factor));
+                .setMoney(wages.of(paySheet.field(QStringLiteral("Nommer")).asInteger(),
+                                   paySheet.field(QStringLiteral("Tarief1")).asMoney()));
             payoutLineField(paySheet, "Beskr", line).setString(PayoutLine);
         }
         paySheet.post();
@@ -181,7 +194,7 @@ void payOutLeave(DataModule &data, const LeavePayoutChoice &choice,
     const PayGroupRange groups = checkedPayGroupRange(session.payrollFolder);
     selection.firstPayGroup = groups.first;
     selection.lastPayGroup = groups.last;
-    const Money factor = readFactor(choice.factor);
+    const DayOfLeaveWages wages(data);
 
     const LeaveDates period = companyLeaveDates(data);
     const Payouts before = paidOutBefore(data, period);
@@ -197,7 +210,7 @@ void payOutLeave(DataModule &data, const LeavePayoutChoice &choice,
         for (; !paySheet.eof(); paySheet.next()) {
             const int employee = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
             const QList<double> earlier = before.value(employee);
-            const double days = payOutRow(paySheet, choice.line, factor, earlier);
+            const double days = payOutRow(paySheet, choice.line, wages, earlier);
             if (days <= 0)
                 continue;
             if (!earlier.isEmpty())

@@ -73,8 +73,7 @@ void readLeaveInputs(const RunOptions &options, RunContext &run)
 
 void setLeaveDays(RunContext &run, const LineOnePays &pays)
 {
-    run.lineOneDays = OrdinaryWeeks(pays, run.lineOne.hoursPerDay);
-    run.leaveDays = OrdinaryWeeks(pays, run.leaveHoursPerDay);
+    run.leaveDays = LeaveDays(pays, run.lineOne.hoursPerDay, run.leaveHoursPerDay);
 }
 
 Money sdlPercentOf(const QString &per)
@@ -143,8 +142,7 @@ void calcLeaveFromHours(ProcessRow &row, const RunContext &run)
     row.Verlofink = row.TotUreGewerk / run.leaveFactor;
     if (!run.options.convertLeaveHoursToDays)
         return;
-    const bool dayPaid = run.lineOneDays.lineOneOf(row.Nommer) == LineOnePay::Day;
-    row.Verlofink /= (dayPaid ? run.lineOneDays : run.leaveDays).of(row.Nommer).day;
+    row.Verlofink /= run.leaveDays.dayOf(row.Nommer);
 }
 
 void copyLeaveIncrement(ProcessRow &row)

@@ -20,7 +20,7 @@
 #include "payrun/processing/run_options.h"
 #include "payrun/tax/paye_step.h"
 #include "platform/money/money.h"
-#include "setup/payrules/ordinary_weeks.h"
+#include "setup/payrules/leave_days.h"
 
 #include <QDate>
 #include <QString>
@@ -67,10 +67,9 @@ struct RunContext {
     double leaveFactor = 17;     // hours worked per hour of leave
     double leaveHoursPerDay = 1; // divides leave hours into days; never 0
     LineOneHours lineOne;        // line 1 in hours, for the hours worked and the ETI hours
-    // Leave hours turn into days of his ordinary day: a day-paid man's the day
-    // his line 1 pays for, anyone else's without a day or week of his own the
-    // day typed (leaveHoursPerDay).
-    OrdinaryWeeks lineOneDays, leaveDays;
+    // Leave hours turn into days of his leave, the day typed
+    // (leaveHoursPerDay) serving whoever has none of his own.
+    LeaveDays leaveDays;
     Money sdlPercent;                   // "skills.ini" PER: 1 is 1 %
     TaxExchange *taxExchange = nullptr; // the run's, for all its PAYE questions
 };
@@ -96,7 +95,7 @@ Money roundLineCents(Money amount);
 // factor of 0 or no number, or for hours that are no hours of a day, before
 // any pay sheet is touched.
 void readLeaveInputs(const RunOptions &options, RunContext &run);
-// The days leave hours turn into (`lineOneDays`, `leaveDays`) for the
+// The days leave hours turn into (`leaveDays`) for the
 // employees `pays` read, once the leave inputs and line 1's rule are read.
 void setLeaveDays(RunContext &run, const LineOnePays &pays);
 

@@ -1,6 +1,8 @@
 // The speed-entry form's leave tab as a clerk uses it: the grid rearranged
 // for opening balances, the custom dates, "Post to Leave File" under the
 // "Betaal" filter, and the leave grid's menu.
+#include "attendance/register/register_rows.h"
+#include "attendance/register/register_steps.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speedentry/speed_entry_form.h"
 #include "capture/speedentry/speed_entry_tabs.h"
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTime>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -159,6 +162,70 @@ TEST_F(SpeedEntryLeaveTab, SickDaysLeaveLineOneInItsOwnUnit)
         EXPECT_EQ(after, c.after);
         EXPECT_EQ(payroll.prompt.texts().last(), "Done");
     }
+}
+
+// A R240.00-a-day man of the payroll's 8-hour day, his register carried:
+// Monday worked, Tuesday sick, Human Rights Day worked 3 hours (line 5, 1
+// "DagX2" at R480.00), the sick day carried to the leave file.  Linked to
+// account 5, replacing, the post names the double day it would replace and
+// writes nothing; linked to account 6, it pays the sick day there, leaves
+// line 1 his worked day and his leave earned for the update.
+TEST_F(SpeedEntryLeaveTab, TheRegistersSickDayIsPaidBesideWhatTheCarryWrote)
+{
+    PayrollFixture &fixture = payroll.payroll.fixture;
+    payroll.saveLineOne("Day", 8);
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QStringLiteral("Day"), 20));
+    payroll.store(1,
+                  {{"Tarief1", "240"}, {"Vas5", "0"}, {"Tarief5", "480"}, {"Verlofink", "1.25"}});
+    auto entries = fixture.openTable(QStringLiteral("RegInlees"));
+    const struct {
+        QDate date;
+        double normal;
+        std::optional<QTime> end; // worked from 08:00
+        double sick;
+    } rows[] = {{QDate(2025, 3, 17), 8, QTime(16, 0), 0},
+                {QDate(2025, 3, 18), 8, std::nullopt, 8},
+                {QDate(2025, 3, 21), SpecialDay, QTime(11, 0), 0}};
+    for (const auto &row : rows) {
+        entries->append();
+        entries->field("No").setInteger(1);
+        entries->field("Datum").setDate(row.date);
+        entries->field("Normale Ure").setFloat(row.normal);
+        if (row.end) {
+            entries->field("Begin1").setTime(QTime(8, 0));
+            entries->field("Eind1").setTime(*row.end);
+        }
+        entries->field("SV").setFloat(row.sick);
+        entries->post();
+    }
+    const WorkedWeekdays mondayToFriday{true, true, true, true, true, false, false};
+    carryQuantities(payroll.data, *entries, QStringLiteral("8"), mondayToFriday);
+    IniFile settings = inFolder(fixture.payrollFolder, QStringLiteral("VERWERK.INI"));
+    ASSERT_EQ(
+        carryLeave(payroll.data, *entries, QStringLiteral("8"), true, mondayToFriday, settings),
+        QString());
+    const auto lines = [this] {
+        return QStringList{payroll.stored("Hoev1")[0],    payroll.stored("SV")[0],
+                           payroll.stored("Beskr5")[0],   payroll.stored("Hoev5")[0],
+                           payroll.stored("Hoev6")[0],    payroll.stored("Tarief6")[0],
+                           payroll.stored("Verlofink")[0]};
+    };
+    ASSERT_EQ(lines(), (QStringList{"1", "1", "DagX2", "1", "", "", "1.25"}));
+
+    form->autoSickLeaveCheck->click();
+    form->linkedAccountList->setCurrentIndex(1); // account 5
+    form->findChild<QPushButton *>("postToLeaveFileButton")->click();
+    EXPECT_EQ(payroll.prompt.texts(),
+              QStringList{"The sick days would replace a line that pays something else: 1 "
+                          "Adams J: line 5 DagX2, 1. Link another account and post again. "
+                          "Nothing was written."});
+    EXPECT_EQ(lines(), (QStringList{"1", "1", "DagX2", "1", "", "", "1.25"}));
+
+    form->linkedAccountList->setCurrentIndex(2); // account 6
+    payroll.prompt.queueAnswer(Answer::Yes);
+    form->findChild<QPushButton *>("postToLeaveFileButton")->click();
+    EXPECT_EQ(payroll.prompt.texts().last(), "Done");
+    EXPECT_EQ(lines(), (QStringList{"1", "", "DagX2", "1", "1", "240.00", "1.25"}));
 }
 
 // The link ticked with no account chosen is refused before the question:

@@ -87,7 +87,10 @@ TEST(SpeedLeave, PostsThePaidRowsLeaveAndEmptiesEveryFilteredRow)
     EXPECT_TRUE(postSpeedLeave(payroll.data, {}, nullptr));
     EXPECT_EQ(leaveRows(payroll), "1|2025-03-01|2025-03-31||2||1|||Griep");
     for (const QString &cell : speedLeaveCells())
-        EXPECT_EQ(payroll.stored(cell), NoneStored) << cell.toStdString();
+        if (cell != "Verlofink")
+            EXPECT_EQ(payroll.stored(cell), NoneStored) << cell.toStdString();
+    // Leave earned, which the update files, stays for it.
+    EXPECT_EQ(payroll.stored("Verlofink"), (QList<QString>{"1.25", "", "", "", ""}));
     EXPECT_EQ(payroll.stored("Verlofbal"), (QList<QString>{"5", "", "", "", ""}));
     EXPECT_EQ(payroll.stored("Hoev1"), (QList<QString>{"", "100", "", "", ""}));
     EXPECT_EQ(payroll.prompt.texts(), (QStringList{PeriodQuestion, "Done"}));
@@ -128,7 +131,9 @@ TEST(SpeedLeave, AsksByModeAndDatesAndWritesTheDatesOfTheRun)
         EXPECT_TRUE(postSpeedLeave(payroll.data, posting, nullptr));
         EXPECT_EQ(leaveRows(payroll), c.rows);
         EXPECT_EQ(payroll.prompt.texts(), (QStringList{c.question, c.question, "Done"}));
-        EXPECT_EQ(payroll.stored("Verlofink"), NoneStored);
+        // Filed here only as an opening balance.
+        EXPECT_EQ(payroll.stored("Verlofink"),
+                  c.opening ? NoneStored : (QList<QString>{"12.5", "0", "", "", ""}));
         EXPECT_EQ(payroll.stored("OV"), NoneStored);
     }
 }
@@ -145,6 +150,7 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
         QList<QString> after;               // Hoev6, Tarief6, Hoev1, Hoev1Dae
         const char *hoursPerLeaveDay = "9"; // U
         const char *paidPer = "Hour";
+        double lineOneDay = 9; // `DEELTAL`
     } cases[] = {
         {"days, by the hour, replace",
          linkedTo6(false),
@@ -175,6 +181,15 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
          {{"Tarief1", "160.39"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
          {"19", "20.0488", "178", ""},
          "8",
+         "Day",
+         8},
+        // the day his wage pays for, not the hours of a leave day
+        {"hours, by the day of 9 hours, a leave day of 8",
+         linkedTo6(true),
+         false,
+         {{"Tarief1", "160.39"}, {"Hoev1", "180"}, {"Hoev6", "3"}},
+         {"21", "17.8211", "178", ""},
+         "8",
          "Day"},
         {"hours, by the hour",
          linkedTo6(true),
@@ -187,6 +202,7 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, c.convert, QString::fromLatin1(c.hoursPerLeaveDay));
         writePayrollDay(payroll, c.paidPer, "9");
+        setLineOneHoursPerDay(payroll.payroll.fixture, c.lineOneDay);
         payroll.store(1, c.row);
         payroll.store(1, {{"SV", "2"}});
         payroll.prompt.queueAnswer(Answer::Yes);
@@ -200,10 +216,10 @@ TEST(SpeedLeave, SickDaysMoveToTheLinkedAccount)
 
 // The linked line pays the sick days: a road's words on it for what it paid
 // before ("Saturday", the carry's "DagX2") give way to its account's name
-// where the sick days replace its quantity or it held none; added to a
-// quantity those words still describe, which the line would then pay at the
-// sick days' rate and be judged by, they are refused by name before any
-// question, nothing written; the clerk's own words stay.
+// where it held nothing; replacing or added to a quantity those words still
+// describe (which would be lost, or paid at the sick days' rate and judged
+// as that pay), they are refused by name before any question, nothing
+// written; the clerk's own words stay.
 TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
 {
     const struct {
@@ -212,9 +228,12 @@ TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
         const char *description;
         const char *after; // nullptr: refused
     } cases[] = {
-        {false, "2", "DagX2", "Allowance"},          {false, "0", "Saturday", "Allowance"},
-        {true, "0", "Normal Overtime", "Allowance"}, {true, "2", "Saturday", nullptr},
-        {false, "1", "Sick pay", "Sick pay"},        {true, "1", "Sick pay", "Sick pay"},
+        {false, "2", "DagX2", nullptr},
+        {false, "0", "Saturday", "Allowance"},
+        {true, "0", "Normal Overtime", "Allowance"},
+        {true, "2", "Saturday", nullptr},
+        {false, "1", "Sick pay", "Sick pay"},
+        {true, "1", "Sick pay", "Sick pay"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
@@ -228,10 +247,10 @@ TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
                           {"SV", "1"}});
         if (!c.after) {
             EXPECT_EQ(refusalOf(payroll, linkedTo6(c.add)),
-                      "The sick days would be added to a line that pays something else: 1 "
-                      "Adams J: line 6 Saturday, 2. Replace the old values of the link "
-                      "account, or link another account, and post again. Nothing was "
-                      "written.");
+                      QStringLiteral("The sick days would %1 a line that pays something else: "
+                                     "1 Adams J: line 6 %2, 2. Link another account and post "
+                                     "again. Nothing was written.")
+                          .arg(c.add ? "be added to" : "replace", c.description));
             EXPECT_TRUE(payroll.prompt.texts().isEmpty());
             EXPECT_EQ(payroll.stored("Hoev6")[0], "2");
             EXPECT_EQ(payroll.stored("SV")[0], "1");
@@ -243,9 +262,48 @@ TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
     }
 }
 
+// Sick days the register's rows of the period hold were filed beside the
+// time worked its carry put on line 1: the link pays them on line 6 and
+// takes nothing off line 1 (20.12 days stay 20.12); without such rows, or
+// with rows of another period, line 1 holds them and gives them up.
+TEST(SpeedLeave, SickDaysTheRegisterFiledStayOffLineOne)
+{
+    const struct {
+        const char *name;
+        std::optional<QDate> sickRow; // his register row holding 8 hours' sick leave
+        const char *lineOneAfter;
+    } cases[] = {
+        {"the register's", QDate(2025, 3, 18), "20.12"},
+        {"typed", std::nullopt, "19.12"},
+        {"a register of February", QDate(2025, 2, 18), "19.12"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SpeedEntryPayroll payroll;
+        writeLinkSettings(payroll, true, "8");
+        writePayrollDay(payroll, "Day", "8");
+        setLineOneHoursPerDay(payroll.payroll.fixture, 8);
+        if (c.sickRow) {
+            auto entries = payroll.payroll.fixture.openTable(QStringLiteral("RegInlees"));
+            entries->append();
+            entries->field("No").setInteger(1);
+            entries->field("Datum").setDate(*c.sickRow);
+            entries->field("Normale Ure").setFloat(8);
+            entries->field("SV").setFloat(8);
+            entries->post();
+        }
+        payroll.store(1, {{"Tarief1", "240"}, {"Hoev1", "20.12"}, {"SV", "1"}});
+        payroll.prompt.queueAnswer(Answer::Yes);
+        ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(false), nullptr));
+        EXPECT_EQ((QList<QString>{payroll.stored("Hoev1")[0], payroll.stored("Hoev6")[0],
+                                  payroll.stored("Tarief6")[0]}),
+                  (QList<QString>{c.lineOneAfter, "1", "240.00"}));
+    }
+}
+
 // The hours of a leave day read as every other box reads hours, with "." or
 // "," whatever the desktop: 8.5 on a desktop writing "8,5" moves 2 sick days
-// as 17 hours at R425.00 / 8.5 = R50.00.
+// of an hourly worker as 17 hours at his R50.00.
 TEST(SpeedLeave, TheHoursOfALeaveDayReadWithEitherDecimalMark)
 {
     const QLocale desktop;
@@ -254,13 +312,13 @@ TEST(SpeedLeave, TheHoursOfALeaveDayReadWithEitherDecimalMark)
         SCOPED_TRACE(hours);
         SpeedEntryPayroll payroll;
         writeLinkSettings(payroll, false, QString::fromLatin1(hours));
-        writePayrollDay(payroll, "Day", "9");
-        payroll.store(1, {{"Tarief1", "425"}, {"Hoev1", "180"}, {"Hoev6", "3"}, {"SV", "2"}});
+        writePayrollDay(payroll, "Hour", "9");
+        payroll.store(1, {{"Tarief1", "50"}, {"Hoev1", "180"}, {"Hoev6", "3"}, {"SV", "2"}});
         payroll.prompt.queueAnswer(Answer::Yes);
         EXPECT_TRUE(postSpeedLeave(payroll.data, linkedTo6(true), nullptr));
         EXPECT_EQ((QList<QString>{payroll.stored("Hoev6")[0], payroll.stored("Tarief6")[0],
                                   payroll.stored("Hoev1")[0]}),
-                  (QList<QString>{"20", "50.00", "178"}));
+                  (QList<QString>{"20", "50.00", "163"}));
     }
     QLocale::setDefault(desktop);
 }

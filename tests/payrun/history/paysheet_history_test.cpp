@@ -4,6 +4,7 @@
 #include "payrun/history/paysheet_history.h"
 #include "payrun/history/paysheet_history_report.h"
 
+#include "payrun/pay_sheet_support.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/report/report_gui.h"
@@ -350,6 +351,26 @@ TEST_F(PaysheetHistoryTest, HoursComeFromThePaymentHistory)
         .writeString("REGISTER", "UREPERDAG", "nine");
     EXPECT_THROW(importDaysFromHistory(*fixture.data), Error);
     EXPECT_EQ(rowsInView({"UreGewerk"}), (QStringList{"2|1|87.5", "2|2|90"}));
+}
+
+// On a payroll paid by the day in days of 8 hours, a day-paid man's 10 days
+// are the 80 hours the pay run counts, not 10 of "Normal Hours Per Day ".
+TEST_F(PaysheetHistoryTest, DaysOfADayPaidManAreTheDaysHisWageIsPaidFor)
+{
+    add({2, 2, "Botha P", "A"});
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
+    setLineOneHoursPerDay(fixture, 8);
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 2, QStringLiteral("Day"), 20));
+    auto history = fixture.openTable("Trsaksie");
+    history->append();
+    history->field("Periode").setInteger(2);
+    history->field("Klok").setInteger(2);
+    history->field("Rekening").setInteger(1);
+    history->field("Hoev").setFloat(10);
+    history->post();
+    fixture.data->allPaymentHistory.open();
+    importDaysFromHistory(*fixture.data);
+    EXPECT_EQ(rowsInView({"UreGewerk"}), QStringList{"2|2|80"});
 }
 
 TEST_F(PaysheetHistoryTest, ExportKeepsItsColumnsAndQuotesANameWithAComma)

@@ -4,6 +4,8 @@
 #include "payrun/leave/earned_leave.h"
 #include "payrun/leave/earned_leave_form.h"
 #include "payrun/pay_sheet_support.h"
+#include "payrun/processing/processing_steps.h"
+#include "setup/payrules/line_one_pay.h"
 #include "support/period_rows.h"
 #include "support/table_rows.h"
 
@@ -223,7 +225,8 @@ TEST_F(EarnedLeave, TheFormWritesTheRowsOfItsChoicesAndCloses)
 
 // Through the form's button: 90 hours worked, one hour of leave for every
 // 17, are days of each employee's own day (`Dagure`, read when the button is
-// pressed), else of the day typed: employee 1 works the typed or his own 9
+// pressed), else of the day his wage pays for, the payroll's 9 hours
+// (`DEELTAL`) whatever is typed: employee 1 works the payroll's or his own 9
 // hours, 2 his own 8, 5 his own 4 (a half-day worker: 1.32 days, not 0.59).
 TEST_F(EarnedLeave, DaysOfLeaveCountInEachEmployeesOwnDay)
 {
@@ -231,7 +234,7 @@ TEST_F(EarnedLeave, DaysOfLeaveCountInEachEmployeesOwnDay)
         double firstOwnDay;
         const char *typed;
         double firstDay;
-    } cases[] = {{0, "9", 9}, {9, "8", 9}, {0, "8", 8}};
+    } cases[] = {{0, "9", 9}, {9, "8", 9}, {0, "8", 9}};
     for (const auto &[employee, hours] : {std::pair(1, 90), std::pair(2, 90), std::pair(5, 90)})
         post({employee, 5, "Betaal", hours});
     for (const auto &c : cases) {
@@ -262,6 +265,49 @@ TEST_F(EarnedLeave, DaysOfLeaveCountInEachEmployeesOwnDay)
         clear.setDatabaseFolder(fixture.payrollFolder);
         clear.setSql(QStringLiteral("DELETE FROM {db}.LEAVE"));
         clear.execute();
+    }
+}
+
+// On a payroll paid by the day in days of 8 hours, "Calc Leave" with 9 typed
+// counts 10 hours as the processing's leave does: a day-paid man in the day
+// his wage pays for (1.25 days, not 1.11), his own day where he has one, and
+// a salary, whose wage pays for no day, in the day typed.
+TEST_F(EarnedLeave, ADayPaidManCountsInTheDayHisWageIsPaidForAsInThePayRun)
+{
+    setLineOnePaidPer(fixture, QStringLiteral("Day"));
+    setLineOneHoursPerDay(fixture, 8);
+    const struct {
+        int employee;
+        double normalQuantity, ownDay;
+        double days;
+    } cases[] = {{1, 20, 0, 1.25}, {2, 20, 4, 2.5}, {5, 1, 0, 10.0 / 9}};
+    QStringList rows;
+    for (const auto &c : cases) {
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, c.employee, QStringLiteral("Day"),
+                                                   c.normalQuantity, c.ownDay));
+        post({c.employee, 5, "Betaal", 10});
+        rows.append(QStringLiteral("%1|2025-02-03|2025-02-09|%2||")
+                        .arg(c.employee)
+                        .arg(QVariant(c.days).toString()));
+    }
+    EXPECT_TRUE(calcLeave(data, {5, 1, 5}, {QStringLiteral("1"), true, QStringLiteral("9")}));
+    EXPECT_EQ(leaveRows(), rows);
+
+    RunContext run;
+    run.options.leaveFromHours = true;
+    run.options.convertLeaveHoursToDays = true;
+    run.options.leaveFactor = QStringLiteral("1");
+    run.options.leaveHoursPerDay = QStringLiteral("9");
+    readLeaveInputs(run.options, run);
+    const LineOnePays pays(data);
+    run.lineOne = readLineOneHours(data, pays);
+    setLeaveDays(run, pays);
+    for (const auto &c : cases) {
+        ProcessRow row;
+        row.Nommer = c.employee;
+        row.TotUreGewerk = 10;
+        calcLeaveFromHours(row, run);
+        EXPECT_DOUBLE_EQ(row.Verlofink, c.days) << c.employee;
     }
 }
 

@@ -1,5 +1,6 @@
 // The leave file's commands over a payroll with a pay sheet: the totals,
 // consolidation, the deletes and the leave payout.
+#include "core/line_one_hours.h"
 #include "data/data_module.h"
 #include "payrun/leave/leave_consolidation.h"
 #include "payrun/leave/leave_deletion.h"
@@ -188,7 +189,10 @@ protected:
         data.company.field("EWspan").setString(QStringLiteral("Z"));
         data.company.field("BKlok").setInteger(1);
         data.company.field("EKlok").setInteger(100);
+        data.company.field("BetaalPeriode").setString(QStringLiteral("Maandeliks"));
         data.company.post();
+        // R30.00 a day of the payroll's 9 hours.
+        setLineOnePaidPer(fixture, QStringLiteral("Day"));
         // 1 with a balance, 2 with none, 5 in pay group 3.
         const struct {
             int employee;
@@ -204,6 +208,7 @@ protected:
             data.paySheet.field("Tarief1").setMoney(rands("30.00"));
             data.paySheet.field("BetaalGrp").setInteger(sheet.payGroup);
             data.paySheet.post();
+            setEmployeeLineOne(fixture, sheet.employee, QStringLiteral("Day"), 20);
         }
     }
 
@@ -216,11 +221,11 @@ protected:
     }
 
     // The pay out with the script answering Yes; whether the options were shown.
-    bool payOut(int line, const QString &factor)
+    bool payOut(int line)
     {
         fixture.prompt.queueAnswer(Answer::Yes);
         bool optionsShown = false;
-        payOutLeave(data, {line, factor}, [&] { optionsShown = true; });
+        payOutLeave(data, {line}, [&] { optionsShown = true; });
         return optionsShown;
     }
 
@@ -240,9 +245,9 @@ protected:
 TEST_F(LeavePayout, CarriesTheBalanceOntoTheLineAndIntoTheLeaveFile)
 {
     usePayGroups(QStringLiteral("1"), QStringLiteral("2"));
-    EXPECT_TRUE(payOut(6, QStringLiteral("9")));
+    EXPECT_TRUE(payOut(6));
 
-    EXPECT_EQ(lineOf(1), "4.5|270.00|Verlof/Leave|1215.00");
+    EXPECT_EQ(lineOf(1), "4.5|30.00|Verlof/Leave|135.00");
     EXPECT_EQ(leaveOf(1), QStringList{"2025-03-01|2025-03-31||4.5||Leave has been paid out"});
     // No balance: the row is posted as it was and no leave row is written.
     EXPECT_EQ(lineOf(2), "|0.00||0.00");
@@ -257,27 +262,26 @@ TEST_F(LeavePayout, StopsBeforeAnyChangeOnAMissingAccountOrABadFigure)
 {
     const struct {
         int line;
-        QString factor;
         QString firstGroup;
         QString message;
+        const char *paidPer = "Day"; // "": the payroll never chose
     } cases[] = {
-        {0, QStringLiteral("9"), QStringLiteral("1"),
-         QStringLiteral("No transferring account is selected!")},
-        {6, QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("'x' is not a valid factor")},
-        {6, QStringLiteral("9"), QStringLiteral("een"),
-         QStringLiteral("'een' is not a valid pay group number")},
+        {0, QStringLiteral("1"), QStringLiteral("No transferring account is selected!")},
+        {6, QStringLiteral("een"), QStringLiteral("'een' is not a valid pay group number")},
+        {6, QStringLiteral("1"), lineOnePayNotChosenText(), ""},
     };
-    const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
     for (const auto &c : cases) {
+        setLineOnePaidPer(fixture, QString::fromLatin1(c.paidPer));
         usePayGroups(c.firstGroup, QStringLiteral("2"));
+        const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
         const std::size_t shown = fixture.prompt.shown().size();
         if (c.line == 0) {
-            payOutLeave(data, {c.line, c.factor}, [] { FAIL() << "options shown"; });
+            payOutLeave(data, {c.line}, [] { FAIL() << "options shown"; });
             EXPECT_EQ(fixture.prompt.shown().back().text, c.message);
         } else {
             try {
-                payOut(c.line, c.factor);
-                ADD_FAILURE() << "no error for " << c.factor.toStdString();
+                payOut(c.line);
+                ADD_FAILURE() << "no error for " << c.message.toStdString();
             } catch (const Error &error) {
                 EXPECT_EQ(error.message(), c.message);
             }
@@ -291,12 +295,12 @@ TEST_F(LeavePayout, NoToTheQuestionStopsAnyOtherAnswerGoesOn)
 {
     const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
     fixture.prompt.queueAnswer(Answer::No);
-    payOutLeave(data, {6, QStringLiteral("1")}, [] { FAIL() << "options shown"; });
+    payOutLeave(data, {6}, [] { FAIL() << "options shown"; });
     EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
 
     fixture.prompt.queueAnswer(Answer::Close);
     bool optionsShown = false;
-    payOutLeave(data, {6, QStringLiteral("1")}, [&] { optionsShown = true; });
+    payOutLeave(data, {6}, [&] { optionsShown = true; });
     EXPECT_TRUE(optionsShown);
     EXPECT_EQ(leaveOf(1).size(), 1);
     EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
@@ -312,12 +316,12 @@ TEST_F(LeavePayout, ASecondPayoutInThePeriodAsksThenReplacesTheFirst)
         return masterOf(1).field("Beskikb").asFloat();
     };
     EXPECT_DOUBLE_EQ(available(), 4.5);
-    payOut(6, QStringLiteral("1"));
+    payOut(6);
     const QStringList first = everyRowOf(fixture, DatabaseKind::Payroll);
 
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::No);
-    payOutLeave(data, {6, QStringLiteral("1")}, [] {});
+    payOutLeave(data, {6}, [] {});
     EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), first);
     const QString asked = fixture.prompt.texts().last();
     EXPECT_TRUE(asked.startsWith("Leave has already been paid out in this period to:\n1 - "))
@@ -327,7 +331,7 @@ TEST_F(LeavePayout, ASecondPayoutInThePeriodAsksThenReplacesTheFirst)
 
     for (int line : {6, 7}) {
         fixture.prompt.queueAnswer(Answer::Yes);
-        payOut(line, QStringLiteral("1"));
+        payOut(line);
         EXPECT_EQ(lineOf(1, line), "4.5|30.00|Verlof/Leave|135.00") << line;
         EXPECT_EQ(leaveOf(1).size(), 2) << line;
         EXPECT_EQ(leaveOf(1).last(), "2025-03-01|2025-03-31||4.5||Leave has been paid out");
@@ -335,6 +339,47 @@ TEST_F(LeavePayout, ASecondPayoutInThePeriodAsksThenReplacesTheFirst)
         EXPECT_DOUBLE_EQ(available(), 0) << line;
     }
     EXPECT_EQ(lineOf(1, 6), "|0.00||0.00");
+}
+
+// A day of leave paid out pays the wage of a day of the employee's ordinary
+// week, however his line 1 is paid: 10 days of balance on line 6 of a
+// monthly payroll whose ordinary day is 9 hours (a month of 195).
+TEST_F(LeavePayout, ADayPaysTheWageOfHisOwnDayHoweverLineOneIsPaid)
+{
+    const struct {
+        const char *name;
+        const char *paidPer;
+        double normalQuantity, ownDay, ownWeek;
+        const char *rate;     // Tarief1
+        const char *dayWages; // Tarief6
+    } cases[] = {
+        {"R240.00 a day of the payroll's 8 hours", "Day", 20, 0, 0, "240.00", "240.00"},
+        {"R120.00 a day, his own 4-hour day", "Day", 20, 4, 0, "120.00", "120.00"},
+        {"R30.00 an hour, his own 8-hour day", "Hour", 160, 8, 0, "30.00", "240.00"},
+        {"R30.00 an hour, his own 4-hour day", "Hour", 80, 4, 0, "30.00", "120.00"},
+        {"R30.00 an hour, the payroll's 9-hour day", "Hour", 180, 0, 0, "30.00", "270.00"},
+        {"R5,200.00 a month of 195 hours", "Hour", 1, 0, 0, "5200.00", "240.00"},
+        {"R5,200.00 a month, his own week of 40 hours", "Period", 1, 0, 40, "5200.00", "240.00"},
+        {"R5,200.00 a month, his own 6-hour day", "Period", 1, 6, 0, "5200.00", "160.00"},
+    };
+    setLineOneHoursPerDay(fixture, 8);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setLineOnePaidPer(fixture, QString::fromLatin1(c.paidPer));
+        ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(fixture, 1, QString::fromLatin1(c.paidPer),
+                                                   c.normalQuantity, c.ownDay, c.ownWeek));
+        ASSERT_TRUE(data.paySheet.findKey({1}));
+        data.paySheet.edit();
+        data.paySheet.field("Tarief1").setMoney(rands(c.rate));
+        data.paySheet.field("Verlofbal").setFloat(10);
+        data.paySheet.post();
+        if (!leaveOf(1).isEmpty())
+            fixture.prompt.queueAnswer(Answer::Yes); // replaces the case before
+        payOut(6);
+        EXPECT_EQ(lineOf(1),
+                  QStringLiteral("10|%1|Verlof/Leave|%2")
+                      .arg(QString::fromLatin1(c.dayWages), (rands(c.dayWages) * 10).toString()));
+    }
 }
 
 } // namespace

@@ -10,9 +10,7 @@
 #include "data/paysheet/line_one_days.h"
 #include "data/paysheet/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
-#include "platform/db/connection/query.h"
 #include "platform/db/connection/row_inserter.h"
-#include "platform/db/databases.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -22,7 +20,6 @@
 #include "setup/payrules/ordinary_weeks.h"
 #include "setup/payrules/overtime_settings.h"
 
-#include <QSet>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -43,9 +40,6 @@ struct SickLeaveLink {
     LineOnePays pays;                               // how each employee's line 1 is paid
     std::function<double(qint64 number)> sickDayOf; // the hours of his sick day
     QString accountName;                            // the linked account's
-    // Those whose sick days the attendance register filed: its carry put
-    // only the time worked on line 1, never these days.
-    QSet<qint64> sickDaysBesideLineOne;
 };
 
 // The hours of a sick day of an employee without a day or week of his own:
@@ -66,28 +60,6 @@ std::function<double(qint64)> sickDays(DataModule &data, bool asDays, const Line
     return [days](qint64 number) { return days.dayOf(number); };
 }
 
-// The employees whose attendance register rows of the current period hold
-// sick leave, which its leave carry filed beside the time worked.
-QSet<qint64> registersSickEmployees(DataModule &data)
-{
-    QSet<qint64> employees;
-    Databases &databases = data.session().databases;
-    const QString folder = data.employees.databaseFolder();
-    if (!databases.tableExists(folder, QStringLiteral("RegInlees")))
-        return employees;
-    const LeaveDates period = companyLeaveDates(data);
-    Query rows(databases);
-    rows.setDatabaseFolder(folder);
-    rows.setSql(QStringLiteral("SELECT DISTINCT \"No\" FROM {db}.\"RegInlees\" WHERE \"SV\" > 0 "
-                               "AND \"Datum\" >= :begin AND \"Datum\" <= :end"));
-    rows.bind(QStringLiteral(":begin"), period.first.toString(Qt::ISODate));
-    rows.bind(QStringLiteral(":end"), period.last.toString(Qt::ISODate));
-    rows.open();
-    for (rows.first(); !rows.eof(); rows.next())
-        employees.insert(rows.value(QStringLiteral("No")).toLongLong());
-    return employees;
-}
-
 std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePosting &posting)
 {
     if (posting.openingBalances || !posting.autoSickLeave)
@@ -104,8 +76,7 @@ std::optional<SickLeaveLink> sickLeaveLink(DataModule &data, const SpeedLeavePos
                          asDays,
                          std::move(pays),
                          std::move(sickDayOf),
-                         accountNames(data).value(posting.linkedAccount),
-                         registersSickEmployees(data)};
+                         accountNames(data).value(posting.linkedAccount)};
 }
 
 QString question(const SpeedLeavePosting &posting)
@@ -176,14 +147,12 @@ double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
 }
 
 // Line 1's quantity `lineOne` of employee `number` once his `sickDays` move
-// out of it, where it holds them.  The hours they take are a product of
+// out of it.  The hours they take are a product of
 // binary fractions (3 days of 8.8 hours come to a shade over 26.4), so what
 // is left within such a shade of nothing is nothing.
 double lineOneLeft(qint64 number, double lineOne, double sickDays, const SickLeaveLink &link)
 {
     constexpr double Shade = 1e-9; // of line 1's quantity
-    if (link.sickDaysBesideLineOne.contains(number))
-        return lineOne;
     const double left = lineOne - lineOnePerSickDay(number, link) * sickDays;
     return std::abs(left) <= Shade * std::abs(lineOne) ? 0 : left;
 }
@@ -264,7 +233,7 @@ void requireLinkedLineFreeOfOtherPay(Table &paySheet, const SickLeaveLink &link)
 }
 
 // The sick days of a row whose line 1 is paid by the day or the hour move
-// out of line 1, where it holds them, in its own unit: a day each, or the
+// out of line 1 in its own unit: a day each, or the
 // hours of his sick day; line k pays them as much as line 1 does, and where
 // it pays nothing else, is described as its account.
 void moveSickDays(Table &row, const SickLeaveLink &link)
@@ -285,8 +254,6 @@ void moveSickDays(Table &row, const SickLeaveLink &link)
         : byTheDay  ? rateOfHours(rate, 1, link.sickDayOf(number), RateRounding::ToCurrency)
                     : rate;
     row.field(lines.Tarief[link.line]).setMoney(linkedRate);
-    if (link.sickDaysBesideLineOne.contains(number))
-        return;
     // Days marked stay days: they move out in days.
     setLineOneQuantity(row, lineOneLeft(number, row.field(lines.Hoev[0]).asFloat(), sickDays, link),
                        lineOneHoldsDays(row));

@@ -8,10 +8,8 @@
 // With "Auto Sick Leave Ajust" and a linked account k (4 to 10) the sick
 // days of a paid row move out of line 1 into line k, counted in line 1's own
 // unit: a day for a day's wage, the hours of his sick day D for an hourly
-// wage (a period's wage pays its sick days and keeps line 1).  Sick days the
-// attendance register's rows of the period hold were filed by its leave
-// carry beside the time worked its carry put on line 1: line k pays them and
-// line 1 keeps what it holds.
+// wage (a period's wage pays its sick days and keeps line 1); the attendance
+// register's carry pays the sick days of its rows on line 1 too.
 //   "Convert HOURS leave to DAYS leave" ticked (sick days as days):
 //     Hoev k = SV (or + SV), Tarief k = Tarief1 x the units of a sick day;
 //   unticked (as hours):

@@ -168,8 +168,9 @@ TEST_F(SpeedEntryLeaveTab, SickDaysLeaveLineOneInItsOwnUnit)
 // Monday worked, Tuesday sick, Human Rights Day worked 3 hours (line 5, 1
 // "DagX2" at R480.00), the sick day carried to the leave file.  Linked to
 // account 5, replacing, the post names the double day it would replace and
-// writes nothing; linked to account 6, it pays the sick day there, leaves
-// line 1 his worked day and his leave earned for the update.
+// writes nothing; linked to account 6, it moves the sick day the carry paid
+// on line 1 there, leaving line 1 his worked day, his leave earned kept for
+// the update.
 TEST_F(SpeedEntryLeaveTab, TheRegistersSickDayIsPaidBesideWhatTheCarryWrote)
 {
     PayrollFixture &fixture = payroll.payroll.fixture;
@@ -210,7 +211,7 @@ TEST_F(SpeedEntryLeaveTab, TheRegistersSickDayIsPaidBesideWhatTheCarryWrote)
                            payroll.stored("Hoev6")[0],    payroll.stored("Tarief6")[0],
                            payroll.stored("Verlofink")[0]};
     };
-    ASSERT_EQ(lines(), (QStringList{"1", "1", "DagX2", "1", "", "", "1.25"}));
+    ASSERT_EQ(lines(), (QStringList{"2", "1", "DagX2", "1", "", "", "1.25"}));
 
     form->autoSickLeaveCheck->click();
     form->linkedAccountList->setCurrentIndex(1); // account 5
@@ -219,7 +220,7 @@ TEST_F(SpeedEntryLeaveTab, TheRegistersSickDayIsPaidBesideWhatTheCarryWrote)
               QStringList{"The sick days would replace a line that pays something else: 1 "
                           "Adams J: line 5 DagX2, 1. Link another account and post again. "
                           "Nothing was written."});
-    EXPECT_EQ(lines(), (QStringList{"1", "1", "DagX2", "1", "", "", "1.25"}));
+    EXPECT_EQ(lines(), (QStringList{"2", "1", "DagX2", "1", "", "", "1.25"}));
 
     form->linkedAccountList->setCurrentIndex(2); // account 6
     payroll.prompt.queueAnswer(Answer::Yes);

@@ -262,45 +262,6 @@ TEST(SpeedLeave, TheLinkedLineIsDescribedAsWhatItPays)
     }
 }
 
-// Sick days the register's rows of the period hold were filed beside the
-// time worked its carry put on line 1: the link pays them on line 6 and
-// takes nothing off line 1 (20.12 days stay 20.12); without such rows, or
-// with rows of another period, line 1 holds them and gives them up.
-TEST(SpeedLeave, SickDaysTheRegisterFiledStayOffLineOne)
-{
-    const struct {
-        const char *name;
-        std::optional<QDate> sickRow; // his register row holding 8 hours' sick leave
-        const char *lineOneAfter;
-    } cases[] = {
-        {"the register's", QDate(2025, 3, 18), "20.12"},
-        {"typed", std::nullopt, "19.12"},
-        {"a register of February", QDate(2025, 2, 18), "19.12"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        SpeedEntryPayroll payroll;
-        writeLinkSettings(payroll, true, "8");
-        writePayrollDay(payroll, "Day", "8");
-        setLineOneHoursPerDay(payroll.payroll.fixture, 8);
-        if (c.sickRow) {
-            auto entries = payroll.payroll.fixture.openTable(QStringLiteral("RegInlees"));
-            entries->append();
-            entries->field("No").setInteger(1);
-            entries->field("Datum").setDate(*c.sickRow);
-            entries->field("Normale Ure").setFloat(8);
-            entries->field("SV").setFloat(8);
-            entries->post();
-        }
-        payroll.store(1, {{"Tarief1", "240"}, {"Hoev1", "20.12"}, {"SV", "1"}});
-        payroll.prompt.queueAnswer(Answer::Yes);
-        ASSERT_TRUE(postSpeedLeave(payroll.data, linkedTo6(false), nullptr));
-        EXPECT_EQ((QList<QString>{payroll.stored("Hoev1")[0], payroll.stored("Hoev6")[0],
-                                  payroll.stored("Tarief6")[0]}),
-                  (QList<QString>{c.lineOneAfter, "1", "240.00"}));
-    }
-}
-
 // The hours of a leave day read as every other box reads hours, with "." or
 // "," whatever the desktop: 8.5 on a desktop writing "8,5" moves 2 sick days
 // of an hourly worker as 17 hours at his R50.00.

@@ -204,9 +204,9 @@ public:
         report_.employee(record.Nommer, paySheet.field("Naam").asString(), chosen_, record.days,
                          worked);
         report_.accounts(record, current, accounts_);
-        const TaxYearRules rules{age, settings_.year,
-                                 worked != 0 ? settings_.periodsPerYear / worked : 0,
-                                 retirementLimit(settings_.tables, settings_.year)};
+        const TaxYearRules rules =
+            taxYearRules(settings_.tables, age, settings_.year,
+                         worked != 0 ? settings_.periodsPerYear / worked : 0);
         report_.medicalDeductions(record, current, rules);
         const TaxableAmount taxable =
             taxableAmount(adjustedLines(record, current, year_), accounts_, rules);

@@ -12,7 +12,9 @@
 #include "support/typing_gui.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -111,6 +113,53 @@ TEST_F(MedicalTaxCreditTest, TypedCreditComesOffThePayeAndStaysForTheNextPeriod)
                                     history->field("Debiet").asMoney().toString()));
     EXPECT_EQ(credits, (QStringList{"1|4116|1128.00", "2|4116|1128.00"}));
     EXPECT_EQ(paySheetAmounts("Medcapped"), (QStringList{"1|1128.00", "2|1128.00"}));
+}
+
+// The credit is South Africa's: under Namibia's or Eswatini's tables the box
+// says so and cannot be typed in, and a credit typed before the tables
+// changed does not come off.
+TEST_F(MedicalTaxCreditTest, OnlySouthAfricasTablesTakeTheCredit)
+{
+    const struct {
+        const char *tables;
+        bool typeable;
+        const char *caption;
+        QStringList Bedrag1;
+    } cases[] = {
+        {"R.S.A.", true, "Med Tax Credit", {"1|987.00", "2|0.00"}},
+        // 240 000 and 108 000 a year by the Namibian bands
+        {"Namibia", false, "Med Tax Credit (R.S.A. only)", {"1|2625.00", "2|120.00"}},
+        // 60 700 - 8 200 and 22 000 - 8 200 a year
+        {"Swaziland", false, "Med Tax Credit (R.S.A. only)", {"1|4375.00", "2|1150.00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tables);
+        {
+            auto company = fixture.openTable(QStringLiteral("FIRMA"));
+            company->first();
+            company->edit();
+            company->field("BelastingTabelle").setString(QString::fromLatin1(c.tables));
+            company->post();
+        }
+        for (int number : {1, 2})
+            editSheet(number,
+                      [](Table &sheet) { sheet.field("Medcapped").setMoney(rands("1128.00")); });
+        {
+            PaySheetForm form(*fixture.session, *fixture.data, hooks, QStringLiteral("Toetsplaas"));
+            form.show();
+            QApplication::setActiveWindow(&form);
+            EXPECT_EQ(form.medicalTaxCredit->isEnabled(), c.typeable);
+            const auto labels = form.findChildren<QLabel *>();
+            const auto caption = std::find_if(labels.begin(), labels.end(), [&](QLabel *label) {
+                return label->buddy() == form.medicalTaxCredit;
+            });
+            ASSERT_NE(caption, labels.end());
+            EXPECT_EQ((*caption)->text(), c.caption);
+            form.close();
+        }
+        process();
+        EXPECT_EQ(paySheetAmounts("Bedrag1"), c.Bedrag1);
+    }
 }
 
 // What is no amount is named and not stored.

@@ -45,9 +45,8 @@ void setContributionsOfTheTables(Table &accounts, const QString &belastingTabell
         if (isEarningAccount(number)) {
             const bool basicWage = accounts.field("Kode").asString() == BasicWageCode &&
                                    accounts.field("WVF").asFloat() > 0;
-            editRow(accounts, [&] {
-                accounts.field("WVF").setFloat(basicWage ? rates.percent : 0);
-            });
+            editRow(accounts,
+                    [&] { accounts.field("WVF").setFloat(basicWage ? rates.percent : 0); });
         } else if (number == AccountRole::Uif) {
             editRow(accounts, [&] {
                 accounts.field("Vloer").setMoney(rates.floor);

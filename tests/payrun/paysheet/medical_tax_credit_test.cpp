@@ -88,6 +88,20 @@ protected:
         return amounts;
     }
 
+    // The history's credit rows (account 23), as "1|4116|1128.00".
+    QStringList postedCredits()
+    {
+        auto history = fixture.openTable(QStringLiteral("Trsaksie"));
+        QStringList credits;
+        for (history->first(); !history->eof(); history->next())
+            if (history->field("Rekening").asInteger() == 23)
+                credits.append(QStringLiteral("%1|%2|%3")
+                                   .arg(history->field("Klok").asString(),
+                                        history->field("Kode").asString(),
+                                        history->field("Debiet").asMoney().toString()));
+        return credits;
+    }
+
     PaySheetHooks hooks;
 };
 
@@ -103,21 +117,13 @@ TEST_F(MedicalTaxCreditTest, TypedCreditComesOffThePayeAndStaysForTheNextPeriod)
     EXPECT_EQ(paySheetAmounts("Bedrag1"), (QStringList{"1|987.00", "2|0.00"}));
 
     ASSERT_TRUE(post()) << fixture.prompt.texts().join(u'\n').toStdString();
-    auto history = fixture.openTable(QStringLiteral("Trsaksie"));
-    QStringList credits;
-    for (history->first(); !history->eof(); history->next())
-        if (history->field("Rekening").asInteger() == 23)
-            credits.append(QStringLiteral("%1|%2|%3")
-                               .arg(history->field("Klok").asString(),
-                                    history->field("Kode").asString(),
-                                    history->field("Debiet").asMoney().toString()));
-    EXPECT_EQ(credits, (QStringList{"1|4116|1128.00", "2|4116|1128.00"}));
+    EXPECT_EQ(postedCredits(), (QStringList{"1|4116|1128.00", "2|4116|1128.00"}));
     EXPECT_EQ(paySheetAmounts("Medcapped"), (QStringList{"1|1128.00", "2|1128.00"}));
 }
 
 // The credit is South Africa's: under Namibia's or Eswatini's tables the box
 // says so and cannot be typed in, and a credit typed before the tables
-// changed does not come off.
+// changed neither comes off nor is posted.
 TEST_F(MedicalTaxCreditTest, OnlySouthAfricasTablesTakeTheCredit)
 {
     const struct {
@@ -160,6 +166,9 @@ TEST_F(MedicalTaxCreditTest, OnlySouthAfricasTablesTakeTheCredit)
         process();
         EXPECT_EQ(paySheetAmounts("Bedrag1"), c.Bedrag1);
     }
+    // Posted under Eswatini's tables, the history holds no credit either.
+    ASSERT_TRUE(post()) << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(postedCredits(), QStringList());
 }
 
 // What is no amount is named and not stored.

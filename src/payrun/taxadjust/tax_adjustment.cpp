@@ -225,8 +225,12 @@ public:
         report_.tax(current.LBS, tax, record.total(AccountRole::Paye));
         if (current.LBS != Geregistreer)
             return std::nullopt;
-        const Money bedrag1 = adjustedPaye(tax, record, taxable.C);
-        report_.adjusted(record.total(AccountRole::MedicalTaxCredit), taxable.C, bedrag1);
+        // Credits an earlier run took off under another country's tables
+        // were none of its own: the year's tax takes them back.
+        const Money creditsGiven =
+            rules.medicalCredit ? record.total(AccountRole::MedicalTaxCredit) : Money();
+        const Money bedrag1 = adjustedPaye(tax, record, creditsGiven, taxable.C);
+        report_.adjusted(creditsGiven, taxable.C, bedrag1);
         return bedrag1;
     }
 

@@ -1,11 +1,12 @@
 // What stops a pay run or a posting before it writes anything: a payroll
 // with no rounding of net pay, under which every rounded net pay is empty and
 // nobody would be paid; a payroll taxed by Namibia's or Eswatini's tables
-// whose accounts still deduct South Africa's UIF; a current period whose dates are no period of the
-// pay frequency, which would be taxed and capped as one; a paid pay sheet whose employee record is
-// gone, for whom money would be worked out, posted and declared while the payroll no longer knows
-// him; an earning quantity below nothing; and overtime, Sunday or holiday hours or double days
-// at a tariff of 0.00, or below the Act's least.
+// whose accounts still deduct South Africa's UIF; a current period whose
+// dates are no period of the pay frequency, which would be taxed and capped
+// as one; a paid pay sheet whose employee record is gone, for whom money would
+// be worked out, posted and declared while the payroll no longer knows him;
+// an earning quantity below nothing; and overtime, Sunday or holiday hours or
+// double days at a tariff of 0.00, or below the Act's least.
 #pragma once
 
 #include "payrun/processing/account_rates.h"

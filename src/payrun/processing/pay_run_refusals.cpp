@@ -46,8 +46,10 @@ void requireTheContributionsOfTheTables(const QString &belastingTabelle,
         if (accounts[account - 1].WVF == UifPercent)
             atTheUifRate.append(QString::number(account));
     if (!atTheUifRate.isEmpty())
-        held.append(
-            QStringLiteral("1 % on account %1").arg(atTheUifRate.join(QStringLiteral(", "))));
+        held.append(QStringLiteral("1 % on %1 %2")
+                        .arg(atTheUifRate.size() == 1 ? QStringLiteral("account")
+                                                      : QStringLiteral("accounts"),
+                             atTheUifRate.join(QStringLiteral(", "))));
     if (held.isEmpty())
         return;
     throw Error(QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "

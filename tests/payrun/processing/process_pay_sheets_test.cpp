@@ -636,7 +636,7 @@ TEST_F(ProcessingPayroll, UnderAnotherCountrysTablesSouthAfricasUifIsNamedNotDed
         EXPECT_EQ(refusal(),
                   QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "
                                  "deduct South Africa's UIF: account 12's ceiling 17712.00 a "
-                                 "month; 1 % on account 1, 2, 3, 4, 5, 6, 8, 9, 10. Set its own "
+                                 "month; 1 % on accounts 1, 2, 3, 4, 5, 6, 8, 9, 10. Set its own "
                                  "country's contributions in Accounts Setup (\"UIF Setup\" and "
                                  "account 12), or leave out \"UIF + special functions\", and "
                                  "process again. Nothing was processed.")

@@ -421,6 +421,9 @@ TEST_F(ProcessingSteps, PayeUnderNamibiasAndEswatinisTables)
         // 51 500 / 12 and 59 000 - 51 500 = 7 500.00
         {"NamibiaBonusBesideAFullLimit", "Namibia", 2026, "30000", "0", "30000", "4000", "0",
          "11791.67", "56666.67"},
+        // the reference's worked example: E150 000 a year, 32 500 - 8 200 = 24 300
+        {"EswatiniWorkedExample", "Swaziland", 2026, "12500", "0", "0", "0", "0", "2025.00",
+         "12500.00"},
         // 138 000 a year: 20 000 + 25 % of 38 000 - 8 200 = 21 300
         {"EswatiniWithinTheLimit", "Swaziland", 2026, "12500", "0", "0", "1000", "0", "1775.00",
          "11500.00"},

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace velder {
 namespace {
@@ -71,13 +73,42 @@ TEST(TaxTables, EverySouthAfricanYearFrom2022To2027HasATable)
         EXPECT_EQ(findTaxTable(TaxCountry::SouthAfrica, year).firstYear, year);
 }
 
-TEST(TaxTables, SouthAfricanYearsLimitRetirementContributions)
+// South Africa: 27.5 % and R350 000; Namibia: N$40 000 a year alone;
+// Eswatini: 10 % of remuneration alone, 15 % from the year that began 1 July 2024.
+TEST(TaxTables, EveryCountrysYearsLimitRetirementContributions)
 {
-    for (int year = 2022; year <= 2027; ++year) {
-        const auto limit = findTaxTable(TaxCountry::SouthAfrica, year).retirement;
-        ASSERT_TRUE(limit.has_value()) << year;
-        EXPECT_DOUBLE_EQ(limit->percentOfRemuneration, 27.5) << year;
-        EXPECT_EQ(limit->perYear, rands("350000")) << year;
+    const struct {
+        TaxCountry country;
+        int firstYear, lastYear;
+        std::optional<double> percent;
+        std::optional<Money> perYear;
+    } cases[] = {
+        {TaxCountry::SouthAfrica, 2022, 2027, 27.5, rands("350000")},
+        {TaxCountry::Namibia, 2022, 2027, std::nullopt, rands("40000")},
+        {TaxCountry::Eswatini, 2014, 2024, 10, std::nullopt},
+        {TaxCountry::Eswatini, 2025, 2027, 15, std::nullopt},
+    };
+    for (const auto &c : cases)
+        for (int year = c.firstYear; year <= c.lastYear; ++year) {
+            SCOPED_TRACE(countryName(c.country).toStdString() + " " + std::to_string(year));
+            const auto limit = findTaxTable(c.country, year).retirement;
+            ASSERT_TRUE(limit.has_value());
+            EXPECT_EQ(limit->percentOfRemuneration, c.percent);
+            EXPECT_EQ(limit->perYear, c.perYear);
+        }
+}
+
+TEST(TaxTables, ARetirementLimitNeedsAShareOrACap)
+{
+    const QString head = QStringLiteral("country NAM\nyears 2030 2030\nbracket 0 0 10\n");
+    const QString file = QStringLiteral("NAM_2030.txt");
+    EXPECT_EQ(parseTaxTable(head + "retirement - 500", file).retirement->perYear, rands("500"));
+    EXPECT_FALSE(parseTaxTable(head + "retirement 5 -", file).retirement->perYear.has_value());
+    try {
+        parseTaxTable(head + "retirement - -", file);
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), u"NAM_2030.txt line 4: a retirement limit without share or cap");
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/password_hash.h"
+#include "setup/accounts/country_contributions.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/overtime_settings.h"
 #include "setup/periods/pay_periods.h"
@@ -88,18 +89,20 @@ void writeFirstUser(Databases &databases, const QString &folder, const NewPayrol
 // A new payroll pays to the cent until Mandatory Setup chooses another
 // rounding (with none, every rounded net pay would be empty), and overtime,
 // Sundays and public holidays by the Act's factors until Overtime Calculation
-// sets others (with none, those hours would be paid nothing).
-void completeCompanyRecord(Databases &databases, const QString &folder)
+// sets others (with none, those hours would be paid nothing).  Returns the tax
+// tables it is taxed by.
+QString completeCompanyRecord(Databases &databases, const QString &folder)
 {
     const auto company = openTableIn(databases, folder, CompanyTable);
     company->first();
     if (company->eof())
-        return;
+        return QString();
     company->edit();
     if (company->field("Afronding").asString().isEmpty())
         company->field("Afronding").setString(QStringLiteral("01c"));
     fillActsOvertimeFactors(*company);
     company->post();
+    return company->field("BelastingTabelle").asString();
 }
 
 // Period 1, the company's current period with its dates.
@@ -148,13 +151,15 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
             copyRows(databases, folder, table, templates.qualified(table.name),
                      QStringLiteral("ORDER BY source.rowid"));
     }
-    completeCompanyRecord(databases, folder);
+    const QString taxTables = completeCompanyRecord(databases, folder);
     writeAccessLevels(databases, folder);
     writeFirstUser(databases, folder, payroll);
     writeFirstPeriod(databases, folder, payroll);
     recordCurrentFormat(databases, folder);
-    setOvertimeAccountUnits(*openTableIn(databases, folder, QStringLiteral("REKENING")),
-                            payroll.lineOneBasis);
+    const auto accounts = openTableIn(databases, folder, QStringLiteral("REKENING"));
+    setOvertimeAccountUnits(*accounts, payroll.lineOneBasis);
+    // From the first period on, the contributions of the country it is taxed by.
+    setContributionsOfTheTables(*accounts, taxTables, payroll.firstDay);
     transaction.commit();
     writeOvertimeSettings(databases, folder, payroll.lineOneBasis);
 }

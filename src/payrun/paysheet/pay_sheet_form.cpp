@@ -8,6 +8,7 @@
 #include "data/data_module.h"
 #include "payrun/paysheettools/pay_sheet_letters_gui.h"
 #include "payrun/paysheettools/pay_sheet_tools.h"
+#include "payrun/tax/paye_step.h"
 #include "platform/db/db_errors.h"
 #include "platform/error.h"
 #include "platform/forms/navigators/navigator_widget.h"
@@ -309,6 +310,7 @@ QWidget *PaySheetForm::buildTotals()
         QWidget *total = nullptr;
         if (name == TypedTotal) {
             total = medicalTaxCredit = entry(name, panel);
+            showWhetherTheCreditApplies(label);
         } else {
             total = sheet_.display(name, panel);
             // Clicked, a total takes Page Up and Page Down.
@@ -328,6 +330,19 @@ QWidget *PaySheetForm::buildTotals()
     difference->hide();
     grid->addWidget(difference, 1, place / 2 + 1);
     return panel;
+}
+
+// The medical scheme fees tax credit is South Africa's: under another
+// country's tables its box says so and takes nothing.
+void PaySheetForm::showWhetherTheCreditApplies(QLabel *caption)
+{
+    const QString tables = data_.company.field(QStringLiteral("BelastingTabelle")).asString();
+    if (givesMedicalCredit(tables))
+        return;
+    caption->setText(QStringLiteral("Med Tax Credit (R.S.A. only)"));
+    medicalTaxCredit->setEnabled(false);
+    medicalTaxCredit->setToolTip(
+        QStringLiteral("Not applied: the %1 tax tables give no medical tax credit").arg(tables));
 }
 
 void PaySheetForm::buildMenus()

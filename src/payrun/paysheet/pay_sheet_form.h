@@ -180,6 +180,7 @@ private:
     QList<QWidget *> codeControls(int account, const QString &resetField, const QString &lastField,
                                   QWidget *parent);
     QWidget *buildTotals();
+    void showWhetherTheCreditApplies(QLabel *caption);
     QWidget *buildLowerPages();
     QWidget *dayCellsPage(int weeks, bool withTotals);
     void buildCodePanel();

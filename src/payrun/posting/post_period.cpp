@@ -13,6 +13,7 @@
 #include "payrun/posting/payroll_as_asked.h"
 #include "payrun/posting/posted_copies.h"
 #include "payrun/processing/paid_sheets_as_processed.h"
+#include "payrun/tax/paye_step.h"
 #include "payslips/period_summary.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/row_inserter.h"
@@ -114,10 +115,11 @@ bool isLastPeriod(Table &periods, int period)
 
 // What the posting reads of the company record before it moves the period on.
 struct CompanyPeriod {
-    QDate begin;       // BPerDatum
-    QDate end;         // EPerDatum
-    QString frequency; // BetaalPeriode
-    int taxYear = 0;   // Belastingjaar
+    QDate begin;               // BPerDatum
+    QDate end;                 // EPerDatum
+    QString frequency;         // BetaalPeriode
+    int taxYear = 0;           // Belastingjaar
+    bool medicalCredit = true; // whether its tax tables (BelastingTabelle) give the credit
 };
 
 CompanyPeriod companyPeriod(Table &company)
@@ -125,7 +127,8 @@ CompanyPeriod companyPeriod(Table &company)
     company.first();
     return {company.field("BPerDatum").asDate(), company.field("EPerDatum").asDate(),
             company.field("BetaalPeriode").asString(),
-            int(company.field("Belastingjaar").asInteger())};
+            int(company.field("Belastingjaar").asInteger()),
+            givesMedicalCredit(company.field("BelastingTabelle").asString())};
 }
 
 void setOrAdd(Field field, qint64 value, bool add)
@@ -197,6 +200,9 @@ public:
             lines_.emplace(paySheet); // the walk's cursor, the same for every row
         PaySheetLines sheet = lines_->read(figures.lineAmounts);
         sheet.age = ageForTax(births_.value(sheet.Nommer), taxYear_);
+        // A credit typed before the tables changed came off no tax.
+        if (!company_.medicalCredit)
+            sheet.Medcapped = Money();
         const std::vector<HistoryRow> rows = paymentHistoryRows(sheet);
         // Each table's rows one after the other: the next auto number stays
         // known while no other table took a row.

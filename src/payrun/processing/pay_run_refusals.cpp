@@ -3,6 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
+#include "core/uif_reference.h"
 #include "data/data_module.h"
 #include "data/paysheet/pay_sheet_calculation.h"
 #include "payrun/pay_marks.h"
@@ -13,6 +14,8 @@
 #include "setup/periods/period_of_the_frequency.h"
 
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace velder {
 
@@ -25,6 +28,36 @@ void requireNetPayRounding(DataModule &data)
         throw Error(QStringLiteral("No rounding of net pay is chosen for this payroll, so nobody "
                                    "would be paid: choose \"Rounding Off \" in Mandatory Setup "
                                    "and process again. Nothing was processed."));
+}
+
+void requireTheContributionsOfTheTables(const QString &belastingTabelle,
+                                        const AccountRateList &accounts)
+{
+    if (isSouthAfricanTables(belastingTabelle))
+        return;
+    static const Money UifCeilings[] = {Money::fromCents(1771200), Money::fromCents(1487200)};
+    constexpr double UifPercent = 1;
+    QStringList held;
+    const Money ceiling = accounts[AccountRole::Uif - 1].Plafon;
+    if (std::find(std::begin(UifCeilings), std::end(UifCeilings), ceiling) != std::end(UifCeilings))
+        held.append(QStringLiteral("account 12's ceiling %1 a month").arg(ceiling.toString()));
+    QStringList atTheUifRate;
+    for (int account = 1; account <= EarningAccountCount; ++account)
+        if (accounts[account - 1].WVF == UifPercent)
+            atTheUifRate.append(QString::number(account));
+    if (!atTheUifRate.isEmpty())
+        held.append(QStringLiteral("1 % on %1 %2")
+                        .arg(atTheUifRate.size() == 1 ? QStringLiteral("account")
+                                                      : QStringLiteral("accounts"),
+                             atTheUifRate.join(QStringLiteral(", "))));
+    if (held.isEmpty())
+        return;
+    throw Error(QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "
+                               "deduct South Africa's UIF: %2. Set its own country's "
+                               "contributions in Accounts Setup (\"UIF Setup\" and account 12), "
+                               "or leave out \"UIF + special functions\", and process again. "
+                               "Nothing was processed.")
+                    .arg(belastingTabelle, held.join(QStringLiteral("; "))));
 }
 
 void requirePeriodOfTheFrequency(DataModule &data)

@@ -1,12 +1,15 @@
 // What stops a pay run or a posting before it writes anything: a payroll
 // with no rounding of net pay, under which every rounded net pay is empty and
-// nobody would be paid; a current period whose dates are no period of the pay
-// frequency, which would be taxed and capped as one; a paid pay sheet whose employee record is
-// gone, for whom money would be worked out, posted and declared while the payroll no longer knows
-// him; an earning quantity below nothing; and overtime, Sunday or holiday hours or double days
-// at a tariff of 0.00, or below the Act's least.
+// nobody would be paid; a payroll taxed by Namibia's or Eswatini's tables
+// whose accounts still deduct South Africa's UIF; a current period whose
+// dates are no period of the pay frequency, which would be taxed and capped
+// as one; a paid pay sheet whose employee record is gone, for whom money would
+// be worked out, posted and declared while the payroll no longer knows him;
+// an earning quantity below nothing; and overtime, Sunday or holiday hours or
+// double days at a tariff of 0.00, or below the Act's least.
 #pragma once
 
+#include "payrun/processing/account_rates.h"
 #include "payrun/processing/act_line_check.h"
 #include "payrun/processing/quantity_check.h"
 #include "platform/db/table/field.h"
@@ -24,6 +27,13 @@ struct OvertimeScale;
 // Raises Error naming Mandatory Setup when the company's `Afronding` (with
 // `Afronding1`) rounds no net pay.
 void requireNetPayRounding(DataModule &data);
+
+// Raises Error naming what still deducts South Africa's UIF from a payroll
+// taxed by `belastingTabelle` of another country ("Namibia", "Swaziland"):
+// account 12's ceiling one of the UIF's (R17 712 a month, R14 872 before
+// June 2021), an earning account at the UIF's 1 %.
+void requireTheContributionsOfTheTables(const QString &belastingTabelle,
+                                        const AccountRateList &accounts);
 
 // Raises Error naming the current period's dates and the company's pay
 // frequency `BetaalPeriode` when the period holds more or fewer days than a

@@ -260,6 +260,8 @@ void processPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     requirePeriodOfTheFrequency(data);
     std::optional<LineOnePays> lineOnePays;
     RunContext run = readRunContext(data, options, lineOnePays);
+    if (options.uifAndFormulas)
+        requireTheContributionsOfTheTables(run.company.BelastingTabelle, run.accounts);
     const OvertimeScale scale =
         overtimeScale(session, data, std::move(*lineOnePays), run.lineOne.hoursPerDay);
     // One folder for the run's tax questions, not one per employee.

@@ -63,13 +63,16 @@ RetirementDeduction retirementDeduction(const TaxYearRules &rules, double regula
 {
     if (!rules.retirement)
         return {contributions, 0};
-    const double share = rules.retirement->percentOfRemuneration / 100;
+    const RetirementLimit &limit = *rules.retirement;
+    // Without a share of remuneration, no more comes off than the remuneration itself.
+    const double share = limit.percentOfRemuneration.value_or(100) / 100;
     const double periods = rules.periodsPerYear;
     double allowed = std::min(contributions, share * regular);
-    if (periods > 0)
-        allowed = std::min(allowed, rules.retirement->perYear.toDouble() / periods);
-    const double further = std::min({share * annualPayments, (contributions - allowed) * periods,
-                                     rules.retirement->perYear.toDouble() - allowed * periods});
+    if (limit.perYear && periods > 0)
+        allowed = std::min(allowed, limit.perYear->toDouble() / periods);
+    double further = std::min(share * annualPayments, (contributions - allowed) * periods);
+    if (limit.perYear)
+        further = std::min(further, limit.perYear->toDouble() - allowed * periods);
     return {allowed, std::max(further, 0.0)};
 }
 
@@ -101,7 +104,7 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
         if (code == MedicalSchemeCode) {
             if (medicalDeducted(rules))
                 otherDeductions += row.Bedrag[line].toDouble(); // whatever its percentage
-            else
+            else if (rules.medicalCredit)
                 taxable.C = row.Medcapped;
         } else if (OwnRetirementCodes.contains(code)) {
             contributions += part;
@@ -116,9 +119,17 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     return taxable;
 }
 
-std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year)
+bool givesMedicalCredit(const QString &belastingTabelle)
 {
-    return findTaxTable(choiceOf(belastingTabelle).country, year).retirement;
+    return choiceOf(belastingTabelle).country == TaxCountry::SouthAfrica;
+}
+
+TaxYearRules taxYearRules(const QString &belastingTabelle, double age, int year,
+                          double periodsPerYear)
+{
+    return {age, year, periodsPerYear,
+            findTaxTable(choiceOf(belastingTabelle).country, year).retirement,
+            givesMedicalCredit(belastingTabelle)};
 }
 
 double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question,
@@ -138,10 +149,8 @@ PayeResult calcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
                     TaxExchange &exchange)
 {
     const double periods = periodsPerYear(company.BetaalPeriode);
-    const TaxableAmount taxable =
-        taxableAmount(row, accounts,
-                      {company.age, company.year, periods,
-                       retirementLimit(company.BelastingTabelle, company.year)});
+    const TaxableAmount taxable = taxableAmount(
+        row, accounts, taxYearRules(company.BelastingTabelle, company.age, company.year, periods));
     const Money tax = roundCents(askTaxTables(
         company.BelastingTabelle, {taxable.T, company.age, periods, company.year}, exchange));
     const Money annualTax =

@@ -11,7 +11,8 @@
 // the year not yet deducted and the year's cap, which comes off it once.
 // Medical-scheme contributions (4005) give the period's medical credit off the
 // tax, which it brings to 0 at most; before the tax year 2013 a person of 65
-// or more deducted them from the taxable amount instead.
+// or more deducted them from the taxable amount instead.  The credit is South
+// Africa's: under Namibia's or Eswatini's tables none comes off.
 //
 // Annual payments (earning lines coded 3605 or 3655) are kept apart from the
 // regular taxable amount and taxed as annual payments (annual_payments.h),
@@ -79,6 +80,7 @@ struct TaxYearRules {
     int year = 0;
     double periodsPerYear = 0;
     std::optional<RetirementLimit> retirement; // none: contributions come off in full
+    bool medicalCredit = true;                 // the tables give the medical credit
 };
 
 TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts,
@@ -88,9 +90,15 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts,
 // more before the tax year 2013) instead of giving the medical credit.
 bool medicalDeducted(const TaxYearRules &rules);
 
-// The retirement-fund limit of the tax tables chosen by `BelastingTabelle`
-// for the year; raises "No tax tables for <country> <year>".
-std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year);
+// Whether the tax tables chosen by `BelastingTabelle` give the medical scheme
+// fees tax credit ("Med Tax Credit"): South Africa's alone.
+bool givesMedicalCredit(const QString &belastingTabelle);
+
+// The rules of the tax tables chosen by `BelastingTabelle` for the year: their
+// retirement-fund limit and whether they give the medical credit; raises
+// "No tax tables for <country> <year>".
+TaxYearRules taxYearRules(const QString &belastingTabelle, double age, int year,
+                          double periodsPerYear);
 
 // Asks the tax tables chosen by `BelastingTabelle` ("R.S.A.", "Swaziland",
 // any other: Namibia) through the caller's exchange and returns the answer;

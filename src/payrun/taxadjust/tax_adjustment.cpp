@@ -204,9 +204,9 @@ public:
         report_.employee(record.Nommer, paySheet.field("Naam").asString(), chosen_, record.days,
                          worked);
         report_.accounts(record, current, accounts_);
-        const TaxYearRules rules{age, settings_.year,
-                                 worked != 0 ? settings_.periodsPerYear / worked : 0,
-                                 retirementLimit(settings_.tables, settings_.year)};
+        const TaxYearRules rules =
+            taxYearRules(settings_.tables, age, settings_.year,
+                         worked != 0 ? settings_.periodsPerYear / worked : 0);
         report_.medicalDeductions(record, current, rules);
         const TaxableAmount taxable =
             taxableAmount(adjustedLines(record, current, year_), accounts_, rules);
@@ -225,8 +225,12 @@ public:
         report_.tax(current.LBS, tax, record.total(AccountRole::Paye));
         if (current.LBS != Geregistreer)
             return std::nullopt;
-        const Money bedrag1 = adjustedPaye(tax, record, taxable.C);
-        report_.adjusted(record.total(AccountRole::MedicalTaxCredit), taxable.C, bedrag1);
+        // Credits an earlier run took off under another country's tables
+        // were none of its own: the year's tax takes them back.
+        const Money creditsGiven =
+            rules.medicalCredit ? record.total(AccountRole::MedicalTaxCredit) : Money();
+        const Money bedrag1 = adjustedPaye(tax, record, creditsGiven, taxable.C);
+        report_.adjusted(creditsGiven, taxable.C, bedrag1);
         return bedrag1;
     }
 

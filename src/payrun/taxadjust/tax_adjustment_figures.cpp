@@ -87,10 +87,9 @@ PayeRow adjustedLines(const TaxAdjustmentRecord &record, const PayeRow &current,
     return lines;
 }
 
-Money adjustedPaye(Money tax, const TaxAdjustmentRecord &record, Money credit)
+Money adjustedPaye(Money tax, const TaxAdjustmentRecord &record, Money creditsGiven, Money credit)
 {
-    return tax - record.total(AccountRole::Paye) - record.total(AccountRole::MedicalTaxCredit) -
-           credit;
+    return tax - record.total(AccountRole::Paye) - creditsGiven - credit;
 }
 
 } // namespace velder

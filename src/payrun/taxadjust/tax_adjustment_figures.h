@@ -76,8 +76,8 @@ PayeRow adjustedLines(const TaxAdjustmentRecord &record, const PayeRow &current,
                       AdjustmentYear year);
 
 // What PAYE line 1 becomes: the tax less the PAYE already deducted (account
-// 11), the medical credits already given (account 23) and this period's
-// medical credit.
-Money adjustedPaye(Money tax, const TaxAdjustmentRecord &record, Money credit);
+// 11), the medical credits already given (account 23's `creditsGiven`) and
+// this period's medical credit.
+Money adjustedPaye(Money tax, const TaxAdjustmentRecord &record, Money creditsGiven, Money credit);
 
 } // namespace velder

@@ -6,6 +6,7 @@
 //   bracket 245100 44118 26    income above, tax at that income, rate %
 //   rebate 65 9765             from age, amount a year
 //   retirement 27.5 350000     retirement-fund deduction: share of remuneration %, cap a year
+//                              ("-" for either: no such limit)
 #include "platform/taxtables/tax_table.h"
 
 #include "platform/error.h"
@@ -40,6 +41,21 @@ double numberIn(const QString &text, const QString &where)
     return number;
 }
 
+// A retirement limit's share or cap: "-" where the country has none.
+const QString NoLimit = QStringLiteral("-");
+
+RetirementLimit retirementLimitIn(const QString &share, const QString &cap, const QString &where)
+{
+    RetirementLimit limit;
+    if (share != NoLimit)
+        limit.percentOfRemuneration = numberIn(share, where);
+    if (cap != NoLimit)
+        limit.perYear = amountIn(cap, where);
+    if (!limit.percentOfRemuneration && !limit.perYear)
+        throw Error(QStringLiteral("%1: a retirement limit without share or cap").arg(where));
+    return limit;
+}
+
 void readLine(TaxTable &table, const QStringList &words, const QString &where)
 {
     const QString &key = words.first();
@@ -54,7 +70,7 @@ void readLine(TaxTable &table, const QStringList &words, const QString &where)
     } else if (key == u"rebate" && words.size() == 3) {
         table.rebates.push_back({int(numberIn(words[1], where)), amountIn(words[2], where)});
     } else if (key == u"retirement" && words.size() == 3) {
-        table.retirement = RetirementLimit{numberIn(words[1], where), amountIn(words[2], where)};
+        table.retirement = retirementLimitIn(words[1], words[2], where);
     } else {
         throw Error(QStringLiteral("%1: not understood").arg(where));
     }

@@ -29,10 +29,12 @@ struct TaxRebate {
 };
 
 // How much of the retirement-fund contributions comes off the taxable amount:
-// at most this share of the remuneration and at most this amount a year.
+// at most this share of the remuneration and at most this amount a year.  A
+// country may limit by one of them alone (Namibia by the amount, Eswatini by
+// the share).
 struct RetirementLimit {
-    double percentOfRemuneration = 0;
-    Money perYear;
+    std::optional<double> percentOfRemuneration; // none: no share of remuneration
+    std::optional<Money> perYear;                // none: no cap
 };
 
 struct TaxTable {

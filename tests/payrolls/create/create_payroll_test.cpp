@@ -1,18 +1,26 @@
 // Creating a payroll: the refusals and their texts, what a new payroll holds,
 // and a build that fails half-way and leaves nothing behind.
+#include "core/account_roles.h"
 #include "payrolls/create/create_payroll.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/upgrade/format_version.h"
 #include "payrolls/upgrade/upgrade_steps.h"
+#include "payrun/processing/account_rates.h"
+#include "payrun/processing/processing_steps.h"
+#include "payrun/tax/paye_step.h"
 #include "platform/db/databases.h"
 #include "platform/db/schema/schema_registry.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/password_hash.h"
+#include "setup/accounts/account_template.h"
+#include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velder {
 namespace {
@@ -249,6 +257,62 @@ TEST_F(CreatePayrollTest, ANewPayrollPaysToTheCentAndByTheActsFactorsUnlessOther
             EXPECT_EQ(company->field("Oortydtarief1").asFloat(), c.overtimeFactor);
             EXPECT_EQ(company->field("Oortydtarief2").asFloat(), c.sundayFactor);
         }
+        fixture.databases->forget(QDir(fixture.dataRoot).filePath(NewName));
+        ASSERT_TRUE(QDir(QDir(fixture.dataRoot).filePath(NewName)).removeRecursively());
+    }
+}
+
+// From the shipped template's South African UIF (1 % of accounts 1 to 7 up to
+// R17 712 a month), a payroll taxed by Namibia's tables starts with its social
+// security on the basic wage (accounts 1 and 5, coded 3601), and one taxed by
+// Eswatini's with none.  The first processing's UIF step then deducts, from a
+// month of 20 000.00 time and 3 000.00 overtime, what the country asks.
+TEST_F(CreatePayrollTest, ANewPayrollContributesByTheCountryOfItsTables)
+{
+    const struct {
+        const char *tables;
+        QDate firstDay;
+        std::array<double, 10> uifPercents; // accounts 1..10
+        const char *floor, *ceiling;
+        const char *Bedrag2;
+    } cases[] = {
+        {"R.S.A.", FirstDay, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0}, "0", "17712", "177.12"},
+        {"Namibia", FirstDay, {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0}, "4.50", "11000", "99.00"},
+        {"Namibia", QDate(2025, 2, 1), {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0}, "2.70", "9000", "81.00"},
+        {"Swaziland", FirstDay, {}, "0", "0", "0.00"},
+    };
+    seedAccountTemplate(*fixture.databases, fixture.dataRoot);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.tables) + " " + c.firstDay.toString().toStdString());
+        NewPayroll payroll = answers();
+        payroll.firstDay = c.firstDay;
+        payroll.lastDay = c.firstDay.addMonths(1).addDays(-1);
+        ASSERT_TRUE(create(payroll, {{"BelastingTabelle", QString::fromLatin1(c.tables)},
+                                     {"BetaalPeriode", "Maandeliks"}}));
+        RunContext run;
+        {
+            const auto accounts = openNew(QStringLiteral("REKENING"));
+            run.accounts = readAccountRates(*accounts);
+        }
+        for (int account = 1; account <= 10; ++account)
+            EXPECT_DOUBLE_EQ(run.accounts[account - 1].WVF, c.uifPercents[account - 1])
+                << "account " << account;
+        const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
+        EXPECT_EQ(uif.Vloer, rands(c.floor));
+        EXPECT_EQ(uif.Plafon, rands(c.ceiling));
+
+        run.company.BetaalPeriode = QStringLiteral("Maandeliks");
+        run.paySheet.paidInMoney.fill(true);
+        ProcessRow row;
+        row.WVF = Geregistreer;
+        row.deductionResetModes[1] = ResetMode::Formula;
+        for (const auto &[line, amount] : {std::pair{0, "20000.00"}, std::pair{1, "3000.00"}}) {
+            row.sheet.Hoev[line] = 1;
+            row.sheet.Tarief[line] = rands(amount);
+        }
+        calcUifAndFormulas(row, run);
+        EXPECT_EQ(row.sheet.Bedrag[1], rands(c.Bedrag2));
+
         fixture.databases->forget(QDir(fixture.dataRoot).filePath(NewName));
         ASSERT_TRUE(QDir(QDir(fixture.dataRoot).filePath(NewName)).removeRecursively());
     }

@@ -12,7 +12,9 @@
 #include "support/typing_gui.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,6 +88,20 @@ protected:
         return amounts;
     }
 
+    // The history's credit rows (account 23), as "1|4116|1128.00".
+    QStringList postedCredits()
+    {
+        auto history = fixture.openTable(QStringLiteral("Trsaksie"));
+        QStringList credits;
+        for (history->first(); !history->eof(); history->next())
+            if (history->field("Rekening").asInteger() == 23)
+                credits.append(QStringLiteral("%1|%2|%3")
+                                   .arg(history->field("Klok").asString(),
+                                        history->field("Kode").asString(),
+                                        history->field("Debiet").asMoney().toString()));
+        return credits;
+    }
+
     PaySheetHooks hooks;
 };
 
@@ -101,16 +117,58 @@ TEST_F(MedicalTaxCreditTest, TypedCreditComesOffThePayeAndStaysForTheNextPeriod)
     EXPECT_EQ(paySheetAmounts("Bedrag1"), (QStringList{"1|987.00", "2|0.00"}));
 
     ASSERT_TRUE(post()) << fixture.prompt.texts().join(u'\n').toStdString();
-    auto history = fixture.openTable(QStringLiteral("Trsaksie"));
-    QStringList credits;
-    for (history->first(); !history->eof(); history->next())
-        if (history->field("Rekening").asInteger() == 23)
-            credits.append(QStringLiteral("%1|%2|%3")
-                               .arg(history->field("Klok").asString(),
-                                    history->field("Kode").asString(),
-                                    history->field("Debiet").asMoney().toString()));
-    EXPECT_EQ(credits, (QStringList{"1|4116|1128.00", "2|4116|1128.00"}));
+    EXPECT_EQ(postedCredits(), (QStringList{"1|4116|1128.00", "2|4116|1128.00"}));
     EXPECT_EQ(paySheetAmounts("Medcapped"), (QStringList{"1|1128.00", "2|1128.00"}));
+}
+
+// The credit is South Africa's: under Namibia's or Eswatini's tables the box
+// says so and cannot be typed in, and a credit typed before the tables
+// changed neither comes off nor is posted.
+TEST_F(MedicalTaxCreditTest, OnlySouthAfricasTablesTakeTheCredit)
+{
+    const struct {
+        const char *tables;
+        bool typeable;
+        const char *caption;
+        QStringList Bedrag1;
+    } cases[] = {
+        {"R.S.A.", true, "Med Tax Credit", {"1|987.00", "2|0.00"}},
+        // 240 000 and 108 000 a year by the Namibian bands
+        {"Namibia", false, "Med Tax Credit (R.S.A. only)", {"1|2625.00", "2|120.00"}},
+        // 60 700 - 8 200 and 22 000 - 8 200 a year
+        {"Swaziland", false, "Med Tax Credit (R.S.A. only)", {"1|4375.00", "2|1150.00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tables);
+        {
+            auto company = fixture.openTable(QStringLiteral("FIRMA"));
+            company->first();
+            company->edit();
+            company->field("BelastingTabelle").setString(QString::fromLatin1(c.tables));
+            company->post();
+        }
+        for (int number : {1, 2})
+            editSheet(number,
+                      [](Table &sheet) { sheet.field("Medcapped").setMoney(rands("1128.00")); });
+        {
+            PaySheetForm form(*fixture.session, *fixture.data, hooks, QStringLiteral("Toetsplaas"));
+            form.show();
+            QApplication::setActiveWindow(&form);
+            EXPECT_EQ(form.medicalTaxCredit->isEnabled(), c.typeable);
+            const auto labels = form.findChildren<QLabel *>();
+            const auto caption = std::find_if(labels.begin(), labels.end(), [&](QLabel *label) {
+                return label->buddy() == form.medicalTaxCredit;
+            });
+            ASSERT_NE(caption, labels.end());
+            EXPECT_EQ((*caption)->text(), c.caption);
+            form.close();
+        }
+        process();
+        EXPECT_EQ(paySheetAmounts("Bedrag1"), c.Bedrag1);
+    }
+    // Posted under Eswatini's tables, the history holds no credit either.
+    ASSERT_TRUE(post()) << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(postedCredits(), QStringList());
 }
 
 // What is no amount is named and not stored.

@@ -598,6 +598,71 @@ TEST_F(ProcessingPayroll, WithoutARoundingTheRunWaitsForMandatorySetup)
     EXPECT_EQ(data.paySheet.field("NKleing").asMoney(), rands("1485.00"));
 }
 
+// A payroll taxed by Namibia's or Eswatini's tables whose accounts still
+// deduct South Africa's UIF is told which settings hold it; set to its own
+// country's contributions, it deducts those: 0.9 % of employee 1's 1 500.00
+// basic wage under Namibia's, nothing under Eswatini's.
+TEST_F(ProcessingPayroll, UnderAnotherCountrysTablesSouthAfricasUifIsNamedNotDeducted)
+{
+    const struct {
+        const char *tables;
+        double basicWagePercent;
+        const char *floor, *ceiling;
+        const char *Bedrag2;
+    } cases[] = {
+        {"Namibia", 0.9, "4.50", "11000.00", "13.50"},
+        {"Swaziland", 0, "0", "0", "0.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tables);
+        {
+            auto company = fixture.openTable(QStringLiteral("FIRMA"));
+            company->first();
+            company->edit();
+            company->field("BelastingTabelle").setString(QString::fromLatin1(c.tables));
+            company->post();
+            auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+            accounts->locate({QStringLiteral("No")}, {12});
+            accounts->edit();
+            accounts->field("Plafon").setMoney(rands("17712.00"));
+            accounts->post();
+            for (int account = 1; account <= 10; ++account) {
+                accounts->locate({QStringLiteral("No")}, {account});
+                accounts->edit();
+                accounts->field("WVF").setFloat(account == 7 ? 0 : 1);
+                accounts->post();
+            }
+        }
+        EXPECT_EQ(refusal(),
+                  QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "
+                                 "deduct South Africa's UIF: account 12's ceiling 17712.00 a "
+                                 "month; 1 % on accounts 1, 2, 3, 4, 5, 6, 8, 9, 10. Set its own "
+                                 "country's contributions in Accounts Setup (\"UIF Setup\" and "
+                                 "account 12), or leave out \"UIF + special functions\", and "
+                                 "process again. Nothing was processed.")
+                      .arg(QString::fromLatin1(c.tables)));
+
+        {
+            auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+            for (int account = 1; account <= 10; ++account) {
+                accounts->locate({QStringLiteral("No")}, {account});
+                accounts->edit();
+                accounts->field("WVF").setFloat(account == 1 ? c.basicWagePercent : 0);
+                accounts->post();
+            }
+            accounts->locate({QStringLiteral("No")}, {12});
+            accounts->edit();
+            accounts->field("Vloer").setMoney(rands(c.floor));
+            accounts->field("Plafon").setMoney(rands(c.ceiling));
+            accounts->post();
+        }
+        run();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+        EXPECT_EQ(paySheet->field("Bedrag2").asMoney(), rands(c.Bedrag2));
+    }
+}
+
 // The run reads employees through a cursor of its own; after it, also after
 // one that failed, the employee view follows the pay sheet again and the pay
 // sheet's row shows its own employee's hours.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace velder {
@@ -380,6 +381,96 @@ TEST_F(ProcessingSteps, PayeWithoutTaxTablesForTheYearRaises)
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), u"No tax tables for South Africa 2031");
+    }
+}
+
+struct CountryPayeCase {
+    const char *name;
+    const char *tables;
+    int year;
+    const char *salary;
+    const char *employerPension; // earning line 9, coded 3817, taxed as his pay
+    const char *bonus;           // earning line 4, coded 3605
+    const char *pension;         // his own, account 15
+    const char *annuity;         // account 20
+    const char *Bedrag1;
+    const char *BelasbareBedr;
+};
+
+// Monthly PAYE under Namibia's and Eswatini's tables, age 40.  Namibia takes
+// pension, provident and annuity contributions off up to N$40 000 a year
+// (3 333.33 a month), Eswatini up to 15 % of the remuneration (10 % before
+// the year that began 1 July 2024).  Every employee has a medical aid of
+// 1 500.00 and a typed credit of 752.00, South Africa's, which neither gives.
+TEST_F(ProcessingSteps, PayeUnderNamibiasAndEswatinisTables)
+{
+    const CountryPayeCase cases[] = {
+        // 336 000 a year: 9 000 + 25 % of 186 000 = 55 500
+        {"NamibiaWithinTheLimit", "Namibia", 2026, "30000", "0", "0", "2000", "0", "4625.00",
+         "28000.00"},
+        // 5 000.00 contributed, 3 333.33 off: 560 000 a year, 115 000 + 30 % of 10 000
+        {"NamibiaAboveTheLimit", "Namibia", 2026, "50000", "0", "0", "3000", "2000", "9833.33",
+         "46666.67"},
+        // 488 000 a year: 59 000 + 28 % of 138 000 = 97 640
+        {"NamibiaEmployersShareJoinsTheLimit", "Namibia", 2026, "40000", "4000", "0", "2000", "0",
+         "8136.67", "40666.67"},
+        // the bands before 1 March 2024: 115 000 + 30 % of 60 000 = 133 000
+        {"NamibiaBefore2025", "Namibia", 2024, "50000", "0", "0", "3000", "2000", "11083.33",
+         "46666.67"},
+        // the regular months take the year's N$40 000, none is left for the bonus:
+        // 51 500 / 12 and 59 000 - 51 500 = 7 500.00
+        {"NamibiaBonusBesideAFullLimit", "Namibia", 2026, "30000", "0", "30000", "4000", "0",
+         "11791.67", "56666.67"},
+        // the reference's worked example: E150 000 a year, 32 500 - 8 200 = 24 300
+        {"EswatiniWorkedExample", "Swaziland", 2026, "12500", "0", "0", "0", "0", "2025.00",
+         "12500.00"},
+        // 138 000 a year: 20 000 + 25 % of 38 000 - 8 200 = 21 300
+        {"EswatiniWithinTheLimit", "Swaziland", 2026, "12500", "0", "0", "1000", "0", "1775.00",
+         "11500.00"},
+        // 3 000.00 of 4 000.00 off: 204 000 a year, 47 500 + 33 % of 4 000 - 8 200 = 40 620
+        {"EswatiniAboveTheLimit", "Swaziland", 2026, "20000", "0", "0", "4000", "0", "3385.00",
+         "17000.00"},
+        // 10 %: 216 000 a year, 52 780 - 8 200 = 44 580
+        {"EswatiniBeforeJuly2024", "Swaziland", 2024, "20000", "0", "0", "4000", "0", "3715.00",
+         "18000.00"},
+        // the bonus allows 15 % of itself, 3 000: 46 230 - 40 620 = 5 610.00 on it
+        {"EswatiniBonusAllowsItsShare", "Swaziland", 2026, "20000", "0", "20000", "4000", "0",
+         "8995.00", "34000.00"},
+        // 48 000 a year: 9 600 - 8 200 = 1 400, no credit to take it to 0
+        {"EswatiniLowPayKeepsItsTax", "Swaziland", 2026, "4000", "0", "0", "0", "0", "116.67",
+         "4000.00"},
+    };
+    constexpr int BonusLine = 3;
+    constexpr int EmployerPensionLine = 8;
+    run.options.paye = true;
+    for (int account : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, PensionAccount, RetirementAnnuityAccount})
+        run.payeAccounts[account - 1].taxablePercent = 100;
+    for (const CountryPayeCase &c : cases) {
+        run.company.BelastingTabelle = QString::fromLatin1(c.tables);
+        run.company.year = c.year;
+        row = {};
+        row.LBS = Geregistreer;
+        row.age = 40;
+        row.deductionResetModes[0] = 2;
+        earn(c.salary);
+        row.earningCodes[0] = QStringLiteral("3601");
+        for (const auto &[line, amount, code] :
+             {std::tuple{BonusLine, c.bonus, "3605"},
+              std::tuple{EmployerPensionLine, c.employerPension, "3817"}}) {
+            row.sheet.Hoev[line] = 1;
+            row.sheet.Tarief[line] = rands(amount);
+            row.earningCodes[line] = QString::fromLatin1(code);
+        }
+        for (const auto &[account, amount, code] :
+             {std::tuple{14, "1500", "4005"}, std::tuple{PensionAccount, c.pension, "4001"},
+              std::tuple{RetirementAnnuityAccount, c.annuity, "4006"}}) {
+            row.Kode[account - 11] = QString::fromLatin1(code);
+            row.sheet.Bedrag[account - 11] = rands(amount);
+        }
+        row.Medcapped = rands("752.00");
+        process();
+        EXPECT_EQ(row.sheet.Bedrag[0], rands(c.Bedrag1)) << c.name;
+        EXPECT_EQ(row.BelasbareBedr, rands(c.BelasbareBedr)) << c.name;
     }
 }
 

@@ -216,6 +216,35 @@ TEST(TaxAdjustmentCases, ChoosesRegisteredPaidEmployees)
     }
 }
 
+// 200 000.00 paid in the year and 300.00 of medical credits already given,
+// with this period's 752.00 on the pay sheet.  South Africa's tax of 18 180.00
+// takes both off; Namibia's, 21 500.00, takes neither: the credits an earlier
+// run took off are deducted now.
+TEST(TaxAdjustmentCases, OnlySouthAfricasTablesGiveTheMedicalCredit)
+{
+    const std::pair<const char *, const char *> cases[] = {{"R.S.A.", "17128.00"},
+                                                           {"Namibia", "21500.00"}};
+    for (const auto &[tables, Bedrag1] : cases) {
+        SCOPED_TRACE(tables);
+        AdjustmentPayroll payroll;
+        payroll.setCompany([tables = tables](Table &company) {
+            company.field("BelastingTabelle").setString(QString::fromLatin1(tables));
+        });
+        payroll.unregister(2);
+        payroll.unregister(5);
+        payroll.addService(1, TaxYearStart);
+        payroll.addHistory(1, 1, 1, "0", "200000.00");
+        payroll.addHistory(3, 1, 23, "300.00", "0");
+        payroll.editSheet(1, [](Table &sheet) {
+            sheet.field("Kode14").setString(MedicalSchemeCode);
+            sheet.field("Bedrag4").setMoney(rands("2000.00"));
+            sheet.field("Medcapped").setMoney(rands("752.00"));
+        });
+        ASSERT_EQ(payroll.adjust(AdjustmentYear::Current), QString());
+        EXPECT_EQ(payroll.paye().first(), QStringLiteral("1|%1").arg(QString::fromLatin1(Bedrag1)));
+    }
+}
+
 TEST(TaxAdjustmentCases, DateErrorsLeaveEveryPaySheet)
 {
     const std::pair<const char *, int> cases[] = {
@@ -383,7 +412,8 @@ TEST(TaxAdjustmentFigures, HistoryRowsOutsideTheRecordCountNowhere)
     addHistoryRow(record, 25, rands("500.00"), rands("0"));
     EXPECT_EQ(record.total(1), rands("100.00"));
     EXPECT_EQ(record.total(23), rands("300.00"));
-    EXPECT_EQ(adjustedPaye(rands("1000.00"), record, rands("50.00")), rands("650.00"));
+    EXPECT_EQ(adjustedPaye(rands("1000.00"), record, record.total(23), rands("50.00")),
+              rands("650.00"));
 }
 
 } // namespace

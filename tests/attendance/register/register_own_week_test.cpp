@@ -40,22 +40,19 @@ protected:
 // A salary of his own week of 45 worked 8, 8, 8, 8, 8 and 5 hours Monday to
 // Saturday beside the week template's Monday to Friday: his rows making up
 // his week, or his own days of 8 where his rows give none, are carried
-// exactly, nothing past his week; a ninth hour on the Monday is overtime.
+// exactly, nothing past his week; a ninth hour on the Monday is overtime;
+// his Saturday absent is one day of its 5 hours.
 TEST_F(RegisterOwnWeekTest, ASixDayWeekIsCarriedExactly)
 {
     ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
     const QDate monday(2026, 3, 2);
+    const QList<double> six{8, 8, 8, 8, 8, 5}, none{0, 0, 0, 0, 0, 0};
     const OwnWeekCase cases[] = {
-        {"his rows, no day of his own", 0, 45, monday, {8, 8, 8, 8, 8, 5}, {8, 8, 8, 8, 8, 5},
-         {}, "0|0|0|0|0"},
-        {"his rows, his own day of 8", 8, 45, monday, {8, 8, 8, 8, 8, 5}, {8, 8, 8, 8, 8, 5},
-         {}, "0|0|0|0|0"},
-        {"rows without normal hours, his own day of 8", 8, 45, monday, {0, 0, 0, 0, 0, 0},
-         {8, 8, 8, 8, 8, 5}, {}, "0|0|0|0|0"},
-        {"a ninth hour on the Monday", 8, 45, monday, {8, 8, 8, 8, 8, 5}, {9, 8, 8, 8, 8, 5},
-         {}, "1|0|0|0|0"},
-        {"his Saturday absent is one day of its 5 hours", 8, 45, monday, {8, 8, 8, 8, 8, 5},
-         {8, 8, 8, 8, 8, 0}, {}, "0|0|0|1|0"},
+        {"his rows", 0, 45, monday, six, six, {}, "0|0|0|0|0"},
+        {"his rows, his own day", 8, 45, monday, six, six, {}, "0|0|0|0|0"},
+        {"no normal hours, his own day", 8, 45, monday, none, six, {}, "0|0|0|0|0"},
+        {"a ninth hour", 8, 45, monday, six, {9, 8, 8, 8, 8, 5}, {}, "1|0|0|0|0"},
+        {"his Saturday absent", 8, 45, monday, six, {8, 8, 8, 8, 8, 0}, {}, "0|0|0|1|0"},
     };
     for (const OwnWeekCase &c : cases)
         EXPECT_EQ(carried(c), c.carried) << c.words;
@@ -70,11 +67,10 @@ TEST_F(RegisterOwnWeekTest, AFiveDayWeekKeepsItsDaysBesideASixDayTemplate)
     ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
     setWeekDay(QStringLiteral("Saterdag"), QStringLiteral("Saterdag"), block(8, 13), TimeBlock{});
     const QDate monday(2026, 3, 2);
+    const QList<double> worked{8, 8, 8, 8, 8, 0, 3};
     const OwnWeekCase cases[] = {
-        {"his own day of 8", 8, 40, monday, {0, 0, 0, 0, 0, 0, SpecialDay},
-         {8, 8, 8, 8, 8, 0, 3}, {}, "0|4|0|0|0"},
-        {"his rows of 8", 0, 40, monday, {8, 8, 8, 8, 8, 0, SpecialDay}, {8, 8, 8, 8, 8, 0, 3},
-         {}, "0|4|0|0|0"},
+        {"his own day", 8, 40, monday, {0, 0, 0, 0, 0, 0, SpecialDay}, worked, {}, "0|4|0|0|0"},
+        {"his rows", 0, 40, monday, {8, 8, 8, 8, 8, 0, SpecialDay}, worked, {}, "0|4|0|0|0"},
     };
     for (const OwnWeekCase &c : cases)
         EXPECT_EQ(carried(c), c.carried) << c.words;

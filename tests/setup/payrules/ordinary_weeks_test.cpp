@@ -19,6 +19,10 @@ constexpr double Holiday = KnownOnlyAsAHoliday;
 TEST(OrdinaryWeeks, AreTheDaysEachEmployeeWorks)
 {
     const WeekdayHours fives = {9, 9, 9, 9, 9, 0, 0};
+    const WeekdayHours eights = {8, 8, 8, 8, 8, 0, 0};
+    const WeekdayHours six = {8, 8, 8, 8, 8, 5, 0};
+    const WeekdayHours uneven = {9, 9, 9, 9, 4, 0, 0};
+    const WeekdayHours shortMonday = {4, 9, 9, 9, 9, 0, 0};
     const struct {
         const char *words;
         double normalQuantity, ownDay, ownWeek; // `Werksure`, `Dagure`, `Weekure`
@@ -27,33 +31,24 @@ TEST(OrdinaryWeeks, AreTheDaysEachEmployeeWorks)
         WeekdayHours days;
         double day;
     } cases[] = {
-        {"45 in days of 8 over six days, whatever road", 1, 8, 45, {}, {}, 0,
-         {8, 8, 8, 8, 8, 5, 0}, 7.5},
-        {"45 in days of 8 beside a template Monday to Friday", 1, 8, 45, {}, fives, 5,
-         {8, 8, 8, 8, 8, 5, 0}, 7.5},
-        {"40 in days of 9 on a template of 9", 1, 9, 40, {}, fives, 5, {9, 9, 9, 9, 4, 0, 0}, 8},
-        {"40 in days of 8 on a template Monday to Saturday", 1, 8, 40, {},
-         {8, 8, 8, 8, 8, 5, 0}, 6, {8, 8, 8, 8, 8, 0, 0}, 8},
-        {"45 in days of 8.5 is a longer week, of the Act's 8", 1, 8.5, 45, {}, {}, 0,
-         {8, 8, 8, 8, 8, 5, 0}, 7.5},
-        {"an hourly worker's own day and week", 22, 9, 40, {}, {8, 8, 8, 8, 8, 0, 0}, 5,
-         {9, 9, 9, 9, 4, 0, 0}, 9},
-        {"rows of 8, 8, 8, 8, 8 and 5 make up 45 beside a template Monday to Friday", 1, 0, 45,
-         {8, 8, 8, 8, 8, 5, 0}, fives, 5, {8, 8, 8, 8, 8, 5, 0}, 7.5},
-        {"rows of a short Monday make up 40 in his days of 9", 1, 9, 40, {4, 9, 9, 9, 9, 0, 0},
-         fives, 5, {4, 9, 9, 9, 9, 0, 0}, 8},
-        {"rows of 8 are not his days of 9", 1, 9, 40, {8, 8, 8, 8, 8, 0, 0}, fives, 5,
-         {9, 9, 9, 9, 4, 0, 0}, 8},
-        {"Good Friday in his days of 9", 1, 9, 40, {9, 9, 9, 9, Holiday, 0, 0}, fives, 5,
-         {9, 9, 9, 9, 4, 0, 0}, 8},
-        {"a holiday Monday of a six-day week", 1, 0, 45, {Holiday, 8, 8, 8, 8, 5, 0}, fives, 5,
-         {8, 8, 8, 8, 8, 5, 0}, 7.5},
-        {"40 spread over a template of 9", 1, 0, 40, {}, fives, 5, {8, 8, 8, 8, 8, 0, 0}, 8},
-        {"45 without a road: five days of 9", 1, 0, 45, {}, {}, 0, {9, 9, 9, 9, 9, 0, 0}, 9},
-        {"40 in days of 4 takes more than six days: his day on the road", 22, 4, 40, {}, fives,
-         5, {4, 4, 4, 4, 4, 0, 0}, 4},
-        {"a six-day template of 9 is days of 8", 22, 0, 0, {}, {9, 9, 9, 9, 9, 9, 0}, 6,
-         {8, 8, 8, 8, 8, 8, 0}, 8},
+        // his own day and week, whatever the road
+        {"45 in 8s", 1, 8, 45, {}, {}, 0, six, 7.5},
+        {"45 in 8s, a 5-day template", 1, 8, 45, {}, fives, 5, six, 7.5},
+        {"40 in 9s, a template of 9s", 1, 9, 40, {}, fives, 5, uneven, 8},
+        {"40 in 8s, a 6-day template", 1, 8, 40, {}, six, 6, eights, 8},
+        {"45 in 8.5s: the Act's 8s", 1, 8.5, 45, {}, {}, 0, six, 7.5},
+        {"hourly, 40 in 9s", 22, 9, 40, {}, eights, 5, uneven, 9},
+        {"rows of 8s not his 9s", 1, 9, 40, eights, fives, 5, uneven, 8},
+        {"Good Friday in 9s", 1, 9, 40, {9, 9, 9, 9, Holiday, 0, 0}, fives, 5, uneven, 8},
+        // rows making up his week
+        {"rows of 6 days make 45", 1, 0, 45, six, fives, 5, six, 7.5},
+        {"rows of a short Monday", 1, 9, 40, shortMonday, fives, 5, shortMonday, 8},
+        {"a holiday Monday of 6 days", 1, 0, 45, {Holiday, 8, 8, 8, 8, 5, 0}, fives, 5, six, 7.5},
+        // no own day: the road's days
+        {"40 over a template of 9s", 1, 0, 40, {}, fives, 5, eights, 8},
+        {"45 without a road", 1, 0, 45, {}, {}, 0, fives, 9},
+        {"40 in 4s: more than 6 days", 22, 4, 40, {}, fives, 5, {4, 4, 4, 4, 4, 0, 0}, 4},
+        {"6 days of 9s: 8s", 22, 0, 0, {}, {9, 9, 9, 9, 9, 9, 0}, 6, {8, 8, 8, 8, 8, 8, 0}, 8},
     };
     PayrollFixture fixture;
     inFolder(fixture.payrollFolder, ResetFile)

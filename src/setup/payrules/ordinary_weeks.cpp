@@ -91,6 +91,16 @@ std::optional<WeekdayHours> ownDays(double day, double hours)
     return std::nullopt;
 }
 
+// Whether the road's days make up his own week `week`, the longest of them
+// his own day `day` (0: none, any) as the Act holds it: then they are the
+// days he works.
+bool makeUp(const WeekdayHours &road, double week, double day)
+{
+    const bool hisDay =
+        day <= 0 || std::abs(longestOf(road) - std::min(day, actsDayOf(countOf(road)))) < SameHours;
+    return hisDay && std::abs(sumOf(road) - week) < SameHours;
+}
+
 // A week of his own of `days`: his day the longest of them, a salary's his
 // week over its days, as his wage's hour and his leave count it.
 OrdinaryWeek hisOwn(const WeekdayHours &days, bool salary)
@@ -198,7 +208,12 @@ double OrdinaryWeeks::payrollsDay(std::optional<qint64> employee) const
 OrdinaryWeek OrdinaryWeeks::of(qint64 employee, const WeekdayHours &rows,
                                const WeekdayHours &weekTemplate, int daysWorked) const
 {
-    OrdinaryWeek week = onRoad(employee, roadsDays(rows, weekTemplate), daysWorked);
+    const WeekdayHours road = roadsDays(rows, weekTemplate);
+    // His own days where the road's are not them: each of his rows is then a
+    // day of his week, as he ordinarily works it.
+    if (const auto own = ownDaysBeside(employee, road))
+        return *own;
+    OrdinaryWeek week = onRoad(employee, road, daysWorked);
     week.rowsGiveHours = longestOf(rows) > 0;
     return week;
 }
@@ -213,6 +228,19 @@ double OrdinaryWeeks::ownWeekOf(qint64 employee) const
     return counts ? lineOne.weekHours : 0;
 }
 
+std::optional<OrdinaryWeek> OrdinaryWeeks::ownDaysBeside(qint64 employee,
+                                                         const WeekdayHours &road) const
+{
+    const double week = ownWeekOf(employee);
+    const double day = week > 0 ? pays_->employeeOf(employee).dayHours : 0;
+    if (day <= 0 || makeUp(road, week, day))
+        return std::nullopt;
+    const auto days = ownDays(day, week);
+    if (!days)
+        return std::nullopt;
+    return hisOwn(*days, pays_->of(employee) == LineOnePay::Period);
+}
+
 OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, int daysWorked) const
 {
     if (!pays_)
@@ -220,18 +248,9 @@ OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, in
     const EmployeeLineOne lineOne = pays_->employeeOf(employee);
     const LineOnePay pay = pays_->of(employee);
     if (const double week = ownWeekOf(employee); week > 0) {
-        // The road's days that make up his week, the longest his own day, are
-        // the days he works.
-        const double longest = longestOf(road);
-        const bool hisDay =
-            lineOne.dayHours <= 0 ||
-            std::abs(longest - std::min(lineOne.dayHours, actsDayOf(countOf(road)))) < SameHours;
         const bool salary = pay == LineOnePay::Period;
-        if (hisDay && std::abs(sumOf(road) - week) < SameHours)
+        if (makeUp(road, week, lineOne.dayHours))
             return hisOwn(road, salary);
-        if (lineOne.dayHours > 0)
-            if (const auto days = ownDays(lineOne.dayHours, week))
-                return hisOwn(*days, salary);
         if (salary)
             return salarysWeekOn(road, week, daysWorked);
     }

@@ -40,8 +40,9 @@ struct OrdinaryWeek {
     // salary's own week over its days.
     double day = 0;
     bool own = false; // his own day or week: normal hours past a day of it are overtime
-    // Whether his rows give normal hours: where none do, each row is a day
-    // of his week, as he ordinarily works it.
+    // Whether his rows give normal hours: where none do, or his own day and
+    // week give days they are not, each row is a day of his week, as he
+    // ordinarily works it.
     bool rowsGiveHours = false;
     // The hours of a day on weekday `dayOfWeek` (none: no date): those of
     // the day where he ordinarily works it, else his day.
@@ -87,6 +88,8 @@ private:
     OrdinaryWeek onRoad(qint64 employee, const WeekdayHours &road, int daysWorked) const;
     // His own week where it gives his days; 0 where none.
     double ownWeekOf(qint64 employee) const;
+    // His own days of his own day and week, where the road's days are not them.
+    std::optional<OrdinaryWeek> ownDaysBeside(qint64 employee, const WeekdayHours &road) const;
 
     std::optional<LineOnePays> pays_;
     double payrollsDay_ = 0;

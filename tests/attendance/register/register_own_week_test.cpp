@@ -39,7 +39,7 @@ protected:
 
 // A salary of his own week of 45 worked 8, 8, 8, 8, 8 and 5 hours Monday to
 // Saturday beside the week template's Monday to Friday: his rows making up
-// his week, or his own days of 8 where his rows give none, are carried
+// his week, or his own days of 8 where his rows give none or others, are carried
 // exactly, nothing past his week; a ninth hour on the Monday is overtime;
 // his Saturday absent is one day of its 5 hours.
 TEST_F(RegisterOwnWeekTest, ASixDayWeekIsCarriedExactly)
@@ -51,6 +51,7 @@ TEST_F(RegisterOwnWeekTest, ASixDayWeekIsCarriedExactly)
         {"his rows", 0, 45, monday, six, six, {}, "0|0|0|0|0"},
         {"his rows, his own day", 8, 45, monday, six, six, {}, "0|0|0|0|0"},
         {"no normal hours, his own day", 8, 45, monday, none, six, {}, "0|0|0|0|0"},
+        {"rows of 9s, his own day", 8, 45, monday, {9, 9, 9, 9, 9, 0}, six, {}, "0|0|0|0|0"},
         {"a ninth hour", 8, 45, monday, six, {9, 8, 8, 8, 8, 5}, {}, "1|0|0|0|0"},
         {"his Saturday absent", 8, 45, monday, six, {8, 8, 8, 8, 8, 0}, {}, "0|0|0|1|0"},
     };

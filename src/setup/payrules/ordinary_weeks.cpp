@@ -101,6 +101,20 @@ bool makeUp(const WeekdayHours &road, double week, double day)
     return hisDay && std::abs(sumOf(road) - week) < SameHours;
 }
 
+// The first five of a road's more days where they make up his own week
+// `week`: the Act's five-day week, where nothing says his is longer.
+std::optional<WeekdayHours> firstFiveMakingUp(const WeekdayHours &road, double week)
+{
+    if (countOf(road) <= ActsFiveDayWeek)
+        return std::nullopt;
+    WeekdayHours days{};
+    for (size_t weekday = 0; countOf(days) < ActsFiveDayWeek; ++weekday)
+        days[weekday] = road[weekday];
+    if (std::abs(sumOf(days) - week) >= SameHours)
+        return std::nullopt;
+    return days;
+}
+
 // A week of his own of `days`: his day the longest of them, a salary's his
 // week over its days, as his wage's hour and his leave count it.
 OrdinaryWeek hisOwn(const WeekdayHours &days, bool salary)
@@ -251,8 +265,10 @@ OrdinaryWeek OrdinaryWeeks::onRoad(qint64 employee, const WeekdayHours &road, in
         const bool salary = pay == LineOnePay::Period;
         if (makeUp(road, week, lineOne.dayHours))
             return hisOwn(road, salary);
-        if (salary)
-            return salarysWeekOn(road, week, daysWorked);
+        if (salary) {
+            const auto five = firstFiveMakingUp(road, week);
+            return five ? hisOwn(*five, salary) : salarysWeekOn(road, week, daysWorked);
+        }
     }
     // No week of his own: his own day, else the payroll's day of line 1,
     // else the road's days.

@@ -8,7 +8,8 @@
 // hours, else the week template's) where they make up his week, the longest
 // of them his own day; else his own week in days of his own day, Monday
 // first, the last what is left (40 in days of 9: 9, 9, 9, 9, 4; 45 in days of
-// 8: 8, 8, 8, 8, 8, 5); else a salary's week spread alike over the road's
+// 8: 8, 8, 8, 8, 8, 5); else a salary's the first five of the road's more
+// days where they make it up, else his week spread alike over the road's
 // days.  Without a week of his own: the road's days held to his own day, else
 // to the payroll's day.  Each day at most the Act's ordinary day: 9 hours in
 // a week of five days or fewer, 8 in a longer one (s 9(1)).

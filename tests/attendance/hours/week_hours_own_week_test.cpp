@@ -12,14 +12,24 @@
 namespace velder {
 namespace {
 
+constexpr std::array<bool, 7> SundayMarked{false, false, false, false, false, false, true};
+
 class WeekHoursOwnWeekTest : public WeekHoursTest {
 protected:
     // "Verwerk" and "POS net ure en verlof  totale - Reset eers" pressed on
-    // the period's one week, of `monday`, over five setup days of `setupDay`.
+    // the period's one week, of `monday`, over five setup days of `setupDay`;
+    // what was said after the question.
     QStringList verwerkAndPost(const QDate &monday, double setupDay)
     {
+        const double d = setupDay;
+        return verwerkAndPost(monday, {{d, d, d, d, d, 0, 0}, SundayMarked});
+    }
+
+    QStringList verwerkAndPost(const QDate &monday, const SetupWeek &setupWeek)
+    {
         setCompanyPeriodDates(fixture, monday, monday.addDays(6));
-        setFiveDayWeekAndNoLeave(setupDay);
+        setSetup(setupWeek);
+        fixture.openTable(QStringLiteral("LEAVE"))->emptyTable();
         const qsizetype shown = fixture.prompt.texts().size();
         WeekHoursForm form(*fixture.session, data());
         form.verwerkButton->click();
@@ -81,6 +91,20 @@ TEST_F(WeekHoursOwnWeekTest, ASixDayWeekOfHisOwnDayIsHisOrdinaryWeek)
         EXPECT_EQ(verwerkAndPost(QDate(2026, 3, 2), 9), QStringList());
         EXPECT_EQ(hoursRows({"No", "N", "O1", "ASV"}), QStringList{QLatin1String(c.split)});
     }
+}
+
+// A salary of his own week of 40 hours without his own day over a setup of
+// six days, 8 hours Monday to Friday and 5 on the Saturday: the first five
+// make up his week, so his days are 8 hours and his Sunday worked 3 hours is
+// his day's wage, R240.00 (s 16(2)): 4 hours of double time, not the 3.33 of
+// his week spread over six days.  No|N|O1|O2|ASV.
+TEST_F(WeekHoursOwnWeekTest, AFiveDayWeekKeepsItsDaysOverASixDaySetup)
+{
+    ASSERT_NO_FATAL_FAILURE(payFloorWorkers(fixture, false, {{101, 8, 0, 40, true, "5200.00"}}));
+    setHours(101, {8, 8, 8, 8, 8, 0, 3});
+    EXPECT_EQ(verwerkAndPost(QDate(2026, 3, 2), {{8, 8, 8, 8, 8, 5, 0}, SundayMarked}),
+              QStringList());
+    EXPECT_EQ(hoursRows({"No", "N", "O1", "O2", "ASV"}), QStringList{"101|40|0|4|0"});
 }
 
 // An hourly worker at R30.00 of his own 9-hour day over setup days of 8, the

@@ -46,6 +46,8 @@ TEST(OrdinaryWeeks, AreTheDaysEachEmployeeWorks)
         {"a holiday Monday of 6 days", 1, 0, 45, {Holiday, 8, 8, 8, 8, 5, 0}, fives, 5, six, 7.5},
         // no own day: the road's days
         {"40 over a template of 9s", 1, 0, 40, {}, fives, 5, eights, 8},
+        {"40 over a 6-day template", 1, 0, 40, {}, six, 6, eights, 8},
+        {"42 over a 6-day template", 1, 0, 42, {}, six, 6, {7, 7, 7, 7, 7, 5, 0}, 7},
         {"45 without a road", 1, 0, 45, {}, {}, 0, fives, 9},
         {"40 in 4s: more than 6 days", 22, 4, 40, {}, fives, 5, {4, 4, 4, 4, 4, 0, 0}, 4},
         {"6 days of 9s: 8s", 22, 0, 0, {}, {9, 9, 9, 9, 9, 9, 0}, 6, {8, 8, 8, 8, 8, 8, 0}, 8},

@@ -119,12 +119,13 @@ double absentDaysOf(Table &hours, const WeekSetup &setup, const std::optional<We
     return absent / week.day;
 }
 
-// Raises, naming him, where an employee paid by the day, or a salary of his
-// own week, has normal hours or double time counted over a setup day shorter
-// than his ordinary day (OrdinaryWeeks), to which "Verwerk" holds a longer
+// Raises, naming him, where an employee of his own ordinary day
+// (OrdinaryWeeks) or a salary of his own week has normal hours or double time
+// counted over a setup day shorter than it, to which "Verwerk" holds a longer
 // one (heldToHisWeek()): his full day would count a share of a day, the hours
 // of it past the setup's go in as overtime on top of the salary paying them,
-// or a public holiday worked would pay the setup's day, not his.
+// or a public holiday, worked or not, and a day absent would count the
+// setup's day, not his.
 void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePays &pays,
                           const OrdinaryWeeks &weeks)
 {
@@ -138,10 +139,11 @@ void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePay
         const qint64 number = row[0].toLongLong();
         const NamedEmployee employee{number, row[1].toString(), pays.employeeOf(number)};
         const LineOnePay pay = pays.of(number);
-        if ((row[2].toDouble() == 0 && row[3].toDouble() == 0) || pay == LineOnePay::Hour)
+        if (row[2].toDouble() == 0 && row[3].toDouble() == 0)
             continue;
         const OrdinaryWeek week = weeks.of(number, {}, setupHours(setup));
-        if (week.own)
+        // An hourly worker without a day of his own is paid the hours he worked.
+        if (week.own && (pay != LineOnePay::Hour || employee.lineOne.dayHours > 0))
             requireRoadsDayIsHis(employee, pay, week.day, std::min(setupDay, week.day),
                                  WeekSetupDay);
     }

@@ -354,7 +354,7 @@ void carryQuantities(DataModule &data, Table &entries, const QString &typedHours
         // One shorter than a salary's own would pay the rest of his day again as overtime.
         const bool ownWeek = lineOne == LineOnePay::Period && week.own;
         requireOrdinaryDayOfHisOwnWeek(paySheet, lineOnePays, sums.ordinaryDay,
-                                       ownWeek ? week.day : 0, RegisterRowsDay);
+                                       ownWeek ? week.longest() : 0, RegisterRowsDay);
         // What a salary pays beyond itself is priced at his hour, so over his week.
         if (sums.overtime > 0 || sums.double_ > 0 || sums.doubleDays > 0)
             requireOrdinaryWeekOfLineOne(paySheet, lineOnePays, rule, week.hours(),

@@ -83,8 +83,9 @@ void requireRoadsDayIsHis(const NamedEmployee &employee, LineOnePay pay, double 
         salary ? sourceOf(true, OwnWeekCaption, QStringLiteral("week"), {}, {})
                : sourceOf(employee.lineOne.dayHours > 0, ownDayCaption(), QStringLiteral("day"),
                           QStringLiteral("\"Normal Hours Per Day \""), QStringLiteral("it"));
-    const QString paid =
-        salary ? QStringLiteral("earns a period's wage") : QStringLiteral("is paid by the day");
+    const QString paid = salary                   ? QStringLiteral("earns a period's wage")
+                         : pay == LineOnePay::Day ? QStringLiteral("is paid by the day")
+                                                  : QStringLiteral("is paid by the hour");
     const QString whence = salary ? QStringLiteral("%1 hours a week over the days worked, %2")
                                         .arg(hoursText(employee.lineOne.weekHours), source.whence)
                                   : source.whence;

@@ -41,7 +41,8 @@ struct NamedEmployee {
 // `employee`, paid as `pay` says: by the day, `ordinaryDay` is his own "Own
 // ordinary hours a day (a day's wage)" or else the payroll's "Normal Hours
 // Per Day ", and a full day worked would count another share of his day, his
-// hour priced from another day's hours (s 35(1)); a period's wage,
+// hour priced from another day's hours (s 35(1)); by the hour, his own day,
+// whose hours a holiday or a day absent counts; a period's wage,
 // `ordinaryDay` is his own "Own ordinary hours a week (a period's wage)" over
 // the road's days (OrdinaryWeeks), and the hours of his day past a shorter
 // road's day would be paid again as overtime.  The refusal names him, both

@@ -3,12 +3,16 @@
 // read once when the step starts (how line 1 is paid, the payroll's day,
 // every employee's own day and week), never again per employee or row.
 //
-// From what is his first: his own day (`Dagure`) or own week (`Weekure`),
-// then the days the road has for him (his rows' normal hours, the week
-// template), else the payroll's day; each day at most the Act's ordinary
-// day (the hours agreed, up to 9 a day and 45 a week).  Where the road's
-// days make up his own week they are his ordinary days; else his own week
-// is spread alike over the days the road has him work.
+// His days, where he has a week of his own (`Weekure`, a salary's, or
+// anyone's with his own day `Dagure`): the road's days (his rows' normal
+// hours, else the week template's) where they make up his week, the longest
+// of them his own day; else his own week in days of his own day, Monday
+// first, the last what is left (40 in days of 9: 9, 9, 9, 9, 4; 45 in days of
+// 8: 8, 8, 8, 8, 8, 5); else a salary's the first five of the road's more
+// days where they make it up, else his week spread alike over the road's
+// days.  Without a week of his own: the road's days held to his own day, else
+// to the payroll's day.  Each day at most the Act's ordinary day: 9 hours in
+// a week of five days or fewer, 8 in a longer one (s 9(1)).
 #pragma once
 
 #include "setup/payrules/line_one_pay.h"
@@ -33,16 +37,21 @@ inline constexpr double SameHours = 0.005;
 
 struct OrdinaryWeek {
     WeekdayHours days{}; // the hours of each day he ordinarily works
-    double day = 0;      // his day: a day of his line 1, the daily wage of a Sunday or holiday
-    bool own = false;    // his own day or week: normal hours past a day of it are overtime
-    // Whether his rows give normal hours: where none do, each row is a day
-    // of his week, as he ordinarily works it.
+    // His day: a day of his line 1, the daily wage of a Sunday or holiday; a
+    // salary's own week over its days.
+    double day = 0;
+    bool own = false; // his own day or week: normal hours past a day of it are overtime
+    // Whether his rows give normal hours: where none do, or his own day and
+    // week give days they are not, each row is a day of his week, as he
+    // ordinarily works it.
     bool rowsGiveHours = false;
     // The hours of a day on weekday `dayOfWeek` (none: no date): those of
     // the day where he ordinarily works it, else his day.
     double on(int dayOfWeek) const;
     // The hours of his ordinary week.
     double hours() const;
+    // The hours of his longest ordinary day, at least his day.
+    double longest() const;
 };
 
 class OrdinaryWeeks {
@@ -78,6 +87,10 @@ private:
     // Refused naming `employee`, who needs it, and his own day to type.
     double payrollsDay(std::optional<qint64> employee = std::nullopt) const;
     OrdinaryWeek onRoad(qint64 employee, const WeekdayHours &road, int daysWorked) const;
+    // His own week where it gives his days; 0 where none.
+    double ownWeekOf(qint64 employee) const;
+    // His own days of his own day and week, where the road's days are not them.
+    std::optional<OrdinaryWeek> ownDaysBeside(qint64 employee, const WeekdayHours &road) const;
 
     std::optional<LineOnePays> pays_;
     double payrollsDay_ = 0;

@@ -95,7 +95,9 @@ TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
 // Human Rights Day 2025, the Friday, ticked and worked leave his days 8 hours, paying the holiday's
 // second day's wage as 4 hours of double time, not a refusal saying his day is 9 hours, also where
 // the holiday's row has no normal hours (nothing beyond his salary where he did not work it).  An
-// hourly worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours of overtime a day. Lines
+// hourly worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours of overtime a day.  A
+// salary of his own day and week works the days they make, six of 8, 8, 8, 8, 8 and 5 hours or
+// 9, 9, 9, 9 and 4 over rows of 9; without his own day his week of 40 is five days of 8.  Lines
 // 1|2|3.
 TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWorks)
 {
@@ -144,6 +146,30 @@ TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWork
          {8, 8, 8, 8, 8},
          {6, 6, 6, 6, 6},
          "20|10|0"},
+        {"his own week of 45 in days of 8, Monday to Saturday, on rows of 0 normal hours",
+         {1, 7.5, 8, 45, true, "5850.00"},
+         QDate(2026, 3, 2),
+         {0, 0, 0, 0, 0, 0},
+         {8, 8, 8, 8, 8, 5},
+         "1|0|0"},
+        {"his own week of 45 in days of 8, Monday to Saturday, on rows of 9 Monday to Friday",
+         {1, 7.5, 8, 45, true, "5850.00"},
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 9, 0},
+         {8, 8, 8, 8, 8, 5},
+         "1|0|0"},
+        {"his own week of 40 in days of 9 on rows of 9",
+         {1, 8, 9, 40, true, "5200.00"},
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 9},
+         {9, 9, 9, 9, 4},
+         "1|0|0"},
+        {"his own week of 40 without his own day on rows of 9: five days of 8",
+         {1, 8, 0, 40, true, "5200.00"},
+         QDate(2026, 3, 2),
+         {9, 9, 9, 9, 9},
+         {9, 9, 9, 9, 4},
+         "1|4|0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.words);
@@ -152,8 +178,8 @@ TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWork
         QList<DayRowValues> days;
         for (int day = 0; day < 7; ++day) {
             const QDate date = c.monday.addDays(day);
-            const double normal = day < 5 ? c.normal[day] : 0;
-            const double worked = day < 5 ? c.worked[day] : 0;
+            const double normal = c.normal.value(day);
+            const double worked = c.worked.value(day);
             days.append({date, "", clockedFor(normal), 0, 0, 0, 0, isPublicHoliday(date),
                          worked > 0 ? QTime(8, 0) : QTime(),
                          QTime(8, 0).addSecs(int(clockedFor(worked) * 3600))});

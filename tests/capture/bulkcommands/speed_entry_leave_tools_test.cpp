@@ -160,15 +160,17 @@ TEST(LeaveTools, DetermineAbsenceCountsLineOneAsItIsPaid)
 // payroll's ordinary day: 180 hours are 1.18 days of 9 hours, not 10.59 days
 // of the hourly payroll's `DEELTAL` 1; a month of 195 hours 1.27, not 0.06
 // days of the period's 195 hours; a salary of his own week of 40 hours
-// counts in its 8-hour days, 1.43, also where his longest day is 9.
+// counts in its 8-hour days, 1.43, also where his longest day is 9; one of
+// 45 hours in days of 8 over six days in its 7.5-hour days, 1.53, not the
+// 1.27 of five days of 9.
 TEST(LeaveTools, DetermineLeaveIncrementCountsInEachEmployeesOwnDay)
 {
     const EmployeeOneCase cases[] = {
-        {"Day", "9", 20, 0, "180", 1.18},        {"Day", "9", 20, 8, "180", 1.32},
-        {"Day", "9", 20, 4, "180", 2.65},        {"Hour", "1", 180, 0, "180", 1.18},
-        {"Hour", "1", 180, 4, "180", 2.65},      {"Period", "195", 1, 0, "195", 1.27},
-        {"Period", "195", 1, 8, "195", 1.43},    {"Period", "195", 1, 0, "195", 1.43, 40},
-        {"Period", "195", 1, 9, "195", 1.43, 40}};
+        {"Day", "9", 20, 0, "180", 1.18},         {"Day", "9", 20, 8, "180", 1.32},
+        {"Day", "9", 20, 4, "180", 2.65},         {"Hour", "1", 180, 0, "180", 1.18},
+        {"Hour", "1", 180, 4, "180", 2.65},       {"Period", "195", 1, 0, "195", 1.27},
+        {"Period", "195", 1, 8, "195", 1.43},     {"Period", "195", 1, 0, "195", 1.43, 40},
+        {"Period", "195", 1, 9, "195", 1.43, 40}, {"Period", "195", 1, 8, "195", 1.53, 45}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.paidPer << " " << c.ownDay << " " << c.ownWeek);
         const auto payroll = employeeOnePayroll(c, "UreGewerk");

@@ -613,6 +613,8 @@ TEST_F(ProcessingSteps, LeaveEarned)
         {"PeriodsWageInTheDayTyped", true, true, "10", false, 1, 0, Day, 1},
         // Four days of 9 hours and one of 4: five days of 8, as his attendance.
         {"PeriodsWageInTheDaysOfHisOwnWeek", true, true, "10", false, 1.25, 9, Day, 1, 40},
+        // Five days of 8 hours and one of 5: six days of 7.5, never the Act's 9 of five days.
+        {"PeriodsWageInTheSixDaysOfHisOwnWeek", true, true, "9", false, 10 / 7.5, 8, Day, 1, 45},
     };
     run.paySheet.hourAccounts[1] = true;
     run.lineOne = {.payroll = LineOnePay::Day, .hoursPerDay = 8};

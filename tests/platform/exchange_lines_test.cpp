@@ -212,9 +212,8 @@ QString awkwardValue(QRandomGenerator &random, const QString &characters, int lo
 }
 
 // Random values of every awkward kind through the writer and back, and random
-// files laid out by hand, quotes and apostrophes anywhere but opening a value
-// (a lone ditto mark aside), where a writer's quotes open: nothing lost, no
-// row swallowed.
+// files laid out by hand, quotes and apostrophes anywhere but around a whole
+// value (a writer's quotes): nothing lost, no row swallowed.
 TEST(ExchangeLines, RandomFilesKeepEveryRecord)
 {
     QRandomGenerator random(191);
@@ -227,8 +226,8 @@ TEST(ExchangeLines, RandomFilesKeepEveryRecord)
             for (int field = 0; field < layout.fields; ++field) {
                 values.append(awkwardValue(random, QStringLiteral("a \",;'=|\t\r\n"), 6));
                 QString value = awkwardValue(random, QStringLiteral("ab \"'"), 5);
-                if (value.size() > 1 && value.startsWith(u'"'))
-                    value.prepend(u'b');
+                if (value.size() > 1 && value.startsWith(u'"') && value.endsWith(u'"'))
+                    value += u'b';
                 typed.append(value);
             }
             own.append(values);

@@ -6,8 +6,10 @@
 // A file written elsewhere (by the mobile program's download, an earlier
 // version or by hand) is read line by line as it stands, a lone double quote
 // a character (exchange_lines.h).  The program writes the values as they
-// stand; a name or attendance holding a comma, or a line end in any value,
-// makes it write the file in its own form, one notification still a line.
+// stand, a name or attendance holding a comma in double quotes as the earlier
+// versions wrote it; a line end in any value, or a value the line cannot
+// hold even so, makes it write the file in its own form, one notification
+// still a line.
 // A line of fewer than five characters is skipped.  A line whose date or
 // number does not read is kept as it stands (written back unchanged) and
 // named in a warning; the lines after it are read.

@@ -230,8 +230,9 @@ QStringList faultsOf(const QStringList &values, bool english)
 constexpr int FaultsShown = 20;
 
 // The lines of "Afkeur.lys": each person's values joined by commas as they
-// stand.  Raises Error naming every person and field whose value that layout
-// cannot carry, and a step that helps.
+// stand.  Raises Error naming the persons and fields whose value that layout
+// cannot carry (FaultsShown at the most, then how many more), and a step that
+// helps.
 QStringList exchangeLines(Session &session)
 {
     QStringList lines;

@@ -33,9 +33,9 @@ QStringList blacklistLines(Session &session, BlacklistLayout layout);
 // Writes "Afkeur.lys" whole and says "Lêer "Afkeur.lys" is suksesvol gebou";
 // a failure is named and leaves the old file as it was.  So is a value the
 // file cannot carry as other installations read it (a comma, a line end, no
-// date listed, a character the code page lacks, an apostrophe the import
-// takes for a mark): every such person and field is named, with the step
-// that helps, and nothing is written.
+// date listed, a character the code page lacks, quotes or an apostrophe the
+// import takes for a writer's marks): such persons and fields are named, twenty at the most
+// and then how many more, with the step that helps, and nothing is written.
 void exportBlacklist(Session &session);
 
 // Writes "Afkeur.csv" and opens it with the desktop's spreadsheet program;

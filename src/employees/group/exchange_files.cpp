@@ -164,9 +164,9 @@ QString exchangeFormatText()
         QStringLiteral("Service Record Export / Import -> ServiceRecord.csv (no heading line):"),
         QStringLiteral("  Number,Appointment date,Dismissal date,Equity reason,Reason for "
                        "dismissal"),
-        QStringLiteral("  The reason for dismissal is the rest of the line, commas and all; in a "
-                       "file of the program's own form, the apostrophe it put before a text "
-                       "that a spreadsheet would run as a formula is taken off."),
+        QStringLiteral("  The reason for dismissal is the rest of the line, commas and all; the "
+                       "apostrophe this program or an earlier version of it put before a text "
+                       "that a spreadsheet would run as a formula is taken off, in any file."),
     };
     return lines.join(u'\n');
 }

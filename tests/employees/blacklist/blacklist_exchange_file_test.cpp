@@ -210,6 +210,32 @@ TEST_F(BlacklistFormTest, AValueTheFileCannotCarryIsNamedAndNothingIsWritten)
     }
 }
 
+// Many persons the file cannot carry, in English: the message names the
+// first twenty, person and field, and counts the others; nothing is written.
+TEST_F(BlacklistFormTest, ARefusedExportNamesTwentyValuesAndCountsTheRest)
+{
+    fixture.session->english = true;
+    QStringList named;
+    for (int person = 10; person < 32; ++person) {
+        const QString id = QStringLiteral("75010150090%1").arg(person);
+        addRow({{"IDNommer", id},
+                {"Van", "Botha"},
+                {"Rede", "Dronk, weer"},
+                {"DatumGelys", "2025-11-20"}});
+        named.append(id + " Botha, Rede: holds a comma");
+    }
+
+    exportBlacklist(session);
+
+    EXPECT_FALSE(QFile::exists(programFile("Afkeur.lys")));
+    EXPECT_EQ(fixture.prompt.texts().join(u'|').toStdString(),
+              ("File \"Afkeur.lys\" could not be built: the file's layout cannot carry these "
+               "values:\n" +
+               named.mid(0, 20).join(u'\n') +
+               "\nand 2 more\nCorrect them on the page \"Lys\" and build the file again.")
+                  .toStdString());
+}
+
 // "Afkeur.lys" as the builds before wrote it: the build before quoted a
 // value holding a comma or a separator and marked a text beginning as a
 // formula ("'+27 82 555 1234", a cellphone of all its 15 characters); the

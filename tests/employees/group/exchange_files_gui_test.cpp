@@ -83,6 +83,9 @@ TEST_F(ExchangeFilesFormTest, TheFormatPanelShowsTheRulesUntilOkay)
         text.contains("Number,Name,Surname,First Two Names,Initials,MaritalStatus,Gender,"
                       "DOB,IDnr,PassportNr,NatureOfPerson,TaxNumber,BankName,BranchCode,"
                       "AccountNumber,AccountType,AccountHolder,BranchName,AccountRelation"));
+    // The service record's import takes the earlier versions' marks off any file.
+    EXPECT_TRUE(text.contains("an earlier version of it put before a text that a spreadsheet "
+                              "would run as a formula is taken off, in any file."));
     panel->findChild<QPushButton *>("Okay")->click();
     EXPECT_FALSE(panel->isVisible());
     action("importExportFormat")->trigger();

@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/recordrules/employee_rules.h"
 #include "payrolls/copy_rows.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/upgrade/format_version.h"
@@ -17,6 +18,7 @@
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/ini/ini_file.h"
+#include "setup/periods/payroll_tax_year.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -275,17 +277,31 @@ void startFirstPeriod(Table &periods, const QString &folder, const FirstPeriod &
     periods.post();
 }
 
-// The company record starts the year at period 1; the view ends open on its own payroll.
-void startAtPeriodOne(Table &company, const QString &folder)
+// The company record starts the year at period 1, in the tax year of that
+// period's last day; the view ends open on its own payroll.
+void startAtPeriodOne(Table &company, const QString &folder, const FirstPeriod &period)
 {
     {
         const PointedAt pointed(company, folder);
         company.first();
         company.edit();
         company.field("Periode").setInteger(1);
+        if (period.end.isValid())
+            company.field("Belastingjaar").setInteger(taxYearFor(period.end, 0));
         company.post();
     }
     company.open();
+}
+
+// The certificates' tax period starts as the new payroll's tax year.
+void startCertificateTaxPeriod(Table &creator, const QString &folder, int year)
+{
+    const PointedAt pointed(creator, folder);
+    creator.first();
+    creator.edit();
+    creator.field("FindatumEerste").setDate(taxYearFirstDay(year));
+    creator.field("FindatumLaaste").setDate(taxYearLastDay(year));
+    creator.post();
 }
 
 void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &period)
@@ -294,7 +310,9 @@ void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &pe
     emptyView(data.pieceworkBundleLines, carry.newFolder);
     emptyView(data.paymentHistory, carry.newFolder);
     startFirstPeriod(data.periods, carry.newFolder, period);
-    startAtPeriodOne(data.company, carry.newFolder);
+    startAtPeriodOne(data.company, carry.newFolder, period);
+    if (period.end.isValid())
+        startCertificateTaxPeriod(data.payrollCreator, carry.newFolder, taxYearFor(period.end, 0));
     emptyView(data.transactions, carry.newFolder);
     emptyView(data.monthlyAllocations, carry.newFolder);
     // the debt transactions, appended to the template's

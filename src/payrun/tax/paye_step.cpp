@@ -116,6 +116,11 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     return taxable;
 }
 
+TaxCountry taxCountryOf(const QString &belastingTabelle)
+{
+    return choiceOf(belastingTabelle).country;
+}
+
 std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year)
 {
     return findTaxTable(choiceOf(belastingTabelle).country, year).retirement;

@@ -88,6 +88,10 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts,
 // more before the tax year 2013) instead of giving the medical credit.
 bool medicalDeducted(const TaxYearRules &rules);
 
+// The country whose tables `BelastingTabelle` chooses ("R.S.A.", "Swaziland",
+// any other: Namibia).
+TaxCountry taxCountryOf(const QString &belastingTabelle);
+
 // The retirement-fund limit of the tax tables chosen by `BelastingTabelle`
 // for the year; raises "No tax tables for <country> <year>".
 std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year);

@@ -318,6 +318,28 @@ TEST_F(EtiPostingTest, APostingLeavesAnotherPayrollsDeclarationsAlone)
     EXPECT_TRUE(declared[1].startsWith(PayrollFixture::PayrollName + "|ETI|Apr|2026|17000000|"));
 }
 
+// A month is declared in the tax year of its periods' last day, whatever year
+// the company record names (a payroll the year end left in the old year).
+TEST_F(EtiPostingTest, TheDeclarationIsOfItsPeriodsTaxYear)
+{
+    eti.open();
+    for (const int companyYear : {2025, 2027}) {
+        SCOPED_TRACE(companyYear);
+        auto company = eti.fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("Belastingjaar").setInteger(companyYear);
+        company->post();
+        eti.data.company.refresh();
+
+        post({"4", "4", "5", "5"});
+
+        const QStringList declared = declarations();
+        ASSERT_EQ(declared.size(), 1);
+        EXPECT_TRUE(declared[0].startsWith(PayrollFixture::PayrollName + "|ETI|Apr|2026|"))
+            << declared[0].toStdString();
+    }
+}
+
 // The hidden panel's "Post ETI": the whole ETI_m of the chosen month of each
 // paid pay sheet, nothing else.
 TEST_F(EtiPostingTest, PostingFromThePaySheetBooksThePaidEmployeesMonth)

@@ -345,12 +345,12 @@ TEST_F(PayeStep, AnyOtherTableNameAsksNamibia)
 TEST_F(PayeStep, AYearWithoutTablesStopsWithItsName)
 {
     addLine({1, "20000.00", "3601"});
-    company.year = 2030;
+    company.year = 2021; // before the first table; a later year is taxed with the last
     try {
         calcPaye(row, accounts, company, exchange);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2030");
+        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2021");
     }
 }
 

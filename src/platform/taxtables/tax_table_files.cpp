@@ -100,8 +100,8 @@ QString taxTableFileName(TaxCountry country, int year)
 void readInstalledTaxTables(const QString &programFolder)
 {
     const QString folder = installedTaxTablesFolder(programFolder);
-    auto tables =
-        std::make_shared<const TableList>(QDir(folder).exists() ? readTaxTables(folder) : TableList());
+    auto tables = std::make_shared<const TableList>(QDir(folder).exists() ? readTaxTables(folder)
+                                                                          : TableList());
     const QMutexLocker locker(&InstalledLock);
     Installed = std::move(tables);
 }
@@ -109,8 +109,8 @@ void readInstalledTaxTables(const QString &programFolder)
 TaxTable findTaxTable(TaxCountry country, int year)
 {
     const std::shared_ptr<const TableList> installed = installedTaxTables();
-    return answering(answeringTable({installed.get(), &builtInTaxTables()}, country, year),
-                     country, year);
+    return answering(answeringTable({installed.get(), &builtInTaxTables()}, country, year), country,
+                     year);
 }
 
 TaxTable findTaxTable(TaxCountry country, int year, const QString &folder)

@@ -446,9 +446,10 @@ TEST_F(PayeOnThePaySheet, EarningAndDeductionCodesComeFromThePaySheet)
 
 TEST_F(PayeOnThePaySheet, AYearWithoutTablesLeavesThePaySheetUnchanged)
 {
-    const PayeCompany later{40, 2031, QStringLiteral("Maandeliks"), QStringLiteral("R.S.A.")};
+    // before the first table; a later year is taxed with the last
+    const PayeCompany earlier{40, 2021, QStringLiteral("Maandeliks"), QStringLiteral("R.S.A.")};
     EXPECT_THROW(
-        storePayeResult(paySheet, calcPaye(payeRowFrom(paySheet), accounts, later, exchange)),
+        storePayeResult(paySheet, calcPaye(payeRowFrom(paySheet), accounts, earlier, exchange)),
         Error);
     EXPECT_EQ(paySheet.field("Bedrag1").asMoney(), rands("99.00"));
     EXPECT_TRUE(paySheet.field("BelasbareBedr").isNull());

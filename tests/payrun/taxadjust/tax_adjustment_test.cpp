@@ -311,12 +311,14 @@ TEST_F(TaxAdjustment, AYearWithoutItsTableIsTaxedWithTheLastAndSaidSo)
     addService(1, TaxYearStart);
     addHistory(1, 1, 1, "0", "12000.00");
     ASSERT_EQ(adjust(AdjustmentYear::Current), QString());
-    const QString told = QStringLiteral(
-        "There is no tax table of South Africa for tax year 2028 yet: this processing taxes tax "
-        "year 2028 with the table of 2027. To tax with tax year 2028's own table, add its file "
-        "RSA_2028.txt to the folder %1 and process again.")
-                             .arg(QDir::toNativeSeparators(
-                                 QDir(fixture.programFolder).filePath(QStringLiteral("taxtables"))));
+    const QString told =
+        QStringLiteral(
+            "There is no tax table of South Africa for tax year 2028 yet: this processing taxes "
+            "tax "
+            "year 2028 with the table of 2027. To tax with tax year 2028's own table, add its file "
+            "RSA_2028.txt to the folder %1 and process again.")
+            .arg(QDir::toNativeSeparators(
+                QDir(fixture.programFolder).filePath(QStringLiteral("taxtables"))));
     EXPECT_EQ(fixture.prompt.texts(), (QStringList{told, "Done"}));
     const QStringList lines = report();
     ASSERT_GT(lines.size(), 2);

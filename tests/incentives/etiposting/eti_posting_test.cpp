@@ -333,10 +333,10 @@ TEST_F(EtiPostingTest, TheDeclarationIsOfItsPeriodsTaxYear)
 
         post({"4", "4", "5", "5"});
 
-        const QStringList declared = declarations();
-        ASSERT_EQ(declared.size(), 1);
-        EXPECT_TRUE(declared[0].startsWith(PayrollFixture::PayrollName + "|ETI|Apr|2026|"))
-            << declared[0].toStdString();
+        EXPECT_EQ(eti.lines(QStringLiteral("SELECT Payroll || '|' || Code || '|' || Month || "
+                                           "'|' || FinYear AS v FROM {db}.EMP_Detail"),
+                            DatabaseKind::ProgramFolder),
+                  QStringList{PayrollFixture::PayrollName + "|ETI|Apr|2026"});
     }
 }
 

@@ -75,6 +75,11 @@ RetirementDeduction retirementDeduction(const TaxYearRules &rules, double regula
 
 } // namespace
 
+TaxCountry taxCountryOf(const QString &belastingTabelle)
+{
+    return choiceOf(belastingTabelle).country;
+}
+
 bool medicalDeducted(const TaxYearRules &rules)
 {
     return rules.year < MedicalCreditAtEveryAgeFrom && rules.age >= MedicalDeductionAge;
@@ -114,11 +119,6 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     taxable.T = regular - otherDeductions - retirement.regular;
     taxable.E = retirement.annualPayments;
     return taxable;
-}
-
-TaxCountry taxCountryOf(const QString &belastingTabelle)
-{
-    return choiceOf(belastingTabelle).country;
 }
 
 std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year)

@@ -40,6 +40,10 @@ class Table;
 extern const QString Geregistreer;      // "Geregistreer"
 extern const QString MedicalSchemeCode; // "4005"
 
+// The country whose tables `BelastingTabelle` chooses ("R.S.A.", "Swaziland",
+// any other: Namibia).
+TaxCountry taxCountryOf(const QString &belastingTabelle);
+
 struct PayeRow {
     std::array<Money, 10> lineAmounts{};    // earning lines 1..10
     std::array<QString, 10> earningCodes{}; // SARS codes of earning lines (Kode01..Kode10)
@@ -87,10 +91,6 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts,
 // Whether medical-scheme contributions come off the taxable amount (65 or
 // more before the tax year 2013) instead of giving the medical credit.
 bool medicalDeducted(const TaxYearRules &rules);
-
-// The country whose tables `BelastingTabelle` chooses ("R.S.A.", "Swaziland",
-// any other: Namibia).
-TaxCountry taxCountryOf(const QString &belastingTabelle);
 
 // The retirement-fund limit of the tax tables chosen by `BelastingTabelle`
 // for the year; raises "No tax tables for <country> <year>".

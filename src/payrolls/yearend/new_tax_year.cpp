@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
+#include <optional>
 
 namespace velder {
 
@@ -278,16 +279,16 @@ void startFirstPeriod(Table &periods, const QString &folder, const FirstPeriod &
 }
 
 // The company record starts the year at period 1, in the tax year of that
-// period's last day; the view ends open on its own payroll.
-void startAtPeriodOne(Table &company, const QString &folder, const FirstPeriod &period)
+// period (where its last day tells it); the view ends open on its own payroll.
+void startAtPeriodOne(Table &company, const QString &folder, std::optional<int> taxYear)
 {
     {
         const PointedAt pointed(company, folder);
         company.first();
         company.edit();
         company.field("Periode").setInteger(1);
-        if (period.end.isValid())
-            company.field("Belastingjaar").setInteger(taxYearFor(period.end, 0));
+        if (taxYear)
+            company.field("Belastingjaar").setInteger(*taxYear);
         company.post();
     }
     company.open();
@@ -310,9 +311,11 @@ void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &pe
     emptyView(data.pieceworkBundleLines, carry.newFolder);
     emptyView(data.paymentHistory, carry.newFolder);
     startFirstPeriod(data.periods, carry.newFolder, period);
-    startAtPeriodOne(data.company, carry.newFolder, period);
-    if (period.end.isValid())
-        startCertificateTaxPeriod(data.payrollCreator, carry.newFolder, taxYearFor(period.end, 0));
+    const std::optional<int> taxYear =
+        period.end.isValid() ? std::optional(taxYearFor(period.end, 0)) : std::nullopt;
+    startAtPeriodOne(data.company, carry.newFolder, taxYear);
+    if (taxYear)
+        startCertificateTaxPeriod(data.payrollCreator, carry.newFolder, *taxYear);
     emptyView(data.transactions, carry.newFolder);
     emptyView(data.monthlyAllocations, carry.newFolder);
     // the debt transactions, appended to the template's

@@ -1,7 +1,8 @@
 // The tax year a pay run's tax uses.  The company's `Belastingjaar` may have
 // been set back on the journal's "Tax Period" page to prepare an earlier
 // year's certificates; a run of a period outside that year names both years
-// and asks which to use, the period's first.
+// and asks which to use, the period's first.  A year without a table of its
+// own yet is taxed with the latest earlier one, which the run says.
 #pragma once
 
 #include <QString>

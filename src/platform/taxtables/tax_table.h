@@ -67,7 +67,7 @@ QString taxTableFileName(TaxCountry country, int year);
 // Reads the installed tables of `programFolder` afresh, each checked as the
 // program's own; the questions take them from then on.  Raises Error naming
 // a wrong file, the tables staying as they were.  A program folder without
-// the folder has none.
+// the folder (or none named) has none.
 void readInstalledTaxTables(const QString &programFolder);
 
 // The table that answers the country's tax year: the year's own or, for a

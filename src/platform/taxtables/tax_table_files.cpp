@@ -100,8 +100,9 @@ QString taxTableFileName(TaxCountry country, int year)
 void readInstalledTaxTables(const QString &programFolder)
 {
     const QString folder = installedTaxTablesFolder(programFolder);
-    auto tables = std::make_shared<const TableList>(QDir(folder).exists() ? readTaxTables(folder)
-                                                                          : TableList());
+    const bool installed = !programFolder.isEmpty() && QDir(folder).exists();
+    auto tables =
+        std::make_shared<const TableList>(installed ? readTaxTables(folder) : TableList());
     const QMutexLocker locker(&InstalledLock);
     Installed = std::move(tables);
 }

@@ -5,12 +5,13 @@
 // current, is refused by the processing and the update of the old payroll;
 // the year end makes the next year's payroll from it; there it is processed
 // and posted, in tax year 2028 without a question, the clerk told that the
-// program has no table of 2028 yet.  Each year's certificates then hold the
-// pay of its own periods: the old payroll's the first period's R1 000.00 and
-// the last period's R400.00, the new payroll's only its first period's
-// R400.00; ETI takes February of the old payroll and March of the new, and
-// each payroll's EMP201 declares its own period in its own tax year, as the
-// update's month dialog offers it, so each year's annual report holds its own.
+// program has no table of 2028 yet, so 2027's taxes it.  Each year's
+// certificates then hold the pay of its own periods: the old payroll's the
+// first period's R1 000.00 and the last period's R400.00, the new payroll's
+// only its first period's R40 000.00; ETI takes February of the old payroll
+// and March of the new, and each payroll's EMP201 declares its own period in
+// its own tax year, as the update's month dialog offers it, so each year's
+// annual report holds its own.
 #include "core/account_roles.h"
 #include "incentives/eti_month_ranges.h"
 #include "payrolls/yearend/year_end.h"

@@ -2,7 +2,7 @@
 // "Tax Period" page set the company's tax year back to 2026 to prepare last
 // year's certificates: before processing the run names both years and asks
 // which to use, and with the period's year its PAYE is that of a payroll
-// never set back.  A tax year the program has no table of yet.
+// never set back.  And the run of a tax year the program has no table of yet.
 #include "payrun/posting_support.h"
 #include "payrun/wizard_support.h"
 #include "platform/mail/mail_settings.h"

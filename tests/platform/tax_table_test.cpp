@@ -112,13 +112,113 @@ TEST(TaxTables, ARetirementLimitNeedsAShareOrACap)
     }
 }
 
-TEST(TaxTables, AMissingYearNamesCountryAndYear)
+TEST(TaxTables, AYearBeforeTheFirstTableNamesCountryAndYear)
 {
     try {
-        findTaxTable(TaxCountry::SouthAfrica, 2030);
+        findTaxTable(TaxCountry::SouthAfrica, 2021);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2030");
+        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2021");
+    }
+}
+
+// A year after a country's last table is taxed with that table, and said to be.
+TEST(TaxTables, AYearAfterTheLastTableIsTaxedWithIt)
+{
+    const struct {
+        TaxCountry country;
+        int year;
+        int tableYear;
+        std::optional<int> standIn;
+    } cases[] = {
+        {TaxCountry::SouthAfrica, 2027, 2027, std::nullopt},
+        {TaxCountry::SouthAfrica, 2028, 2027, 2027},
+        {TaxCountry::SouthAfrica, 2031, 2027, 2027},
+        {TaxCountry::Namibia, 2028, 2025, 2027},
+        {TaxCountry::Eswatini, 2020, 2014, std::nullopt},
+        {TaxCountry::SouthAfrica, 2021, 0, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << countryCode(c.country).toStdString() << " " << c.year);
+        EXPECT_EQ(standInTaxYear(c.country, c.year), c.standIn);
+        if (c.tableYear != 0)
+            EXPECT_EQ(findTaxTable(c.country, c.year).firstYear, c.tableYear);
+    }
+}
+
+TEST(TaxTables, TheYearListsOfferEveryTablesYearAndTheNext)
+{
+    QStringList years;
+    for (int year = 2014; year <= 2028; ++year)
+        years.append(QString::number(year));
+    EXPECT_EQ(taxYearChoices(), years);
+}
+
+// The program folder of an installation with a "taxtables" folder of its
+// own; its tables are forgotten again with it.
+class InstalledTaxTables : public testing::Test {
+protected:
+    ~InstalledTaxTables() override { readInstalledTaxTables(emptyProgramFolder.path()); }
+
+    void add(const QString &name, const QByteArray &text)
+    {
+        QDir(programFolder.path()).mkpath(QStringLiteral("taxtables"));
+        QFile file(QDir(installedTaxTablesFolder(programFolder.path())).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir programFolder;
+    QTemporaryDir emptyProgramFolder;
+};
+
+// A clerk's file of the next year answers it as a built-in one would, and a
+// year's file there comes before the program's own of that year.
+TEST_F(InstalledTaxTables, AnswerTheirYearsBeforeTheProgramsOwn)
+{
+    add(QStringLiteral("RSA_2028.txt"), "country RSA\nyears 2028 2028\nbracket 0 0 10\n");
+    add(QStringLiteral("RSA_2027.txt"), "country RSA\nyears 2027 2027\nbracket 0 0 20\n");
+    readInstalledTaxTables(programFolder.path());
+
+    EXPECT_DOUBLE_EQ(annualTax(findTaxTable(TaxCountry::SouthAfrica, 2028), 50000, 40), 5000);
+    EXPECT_DOUBLE_EQ(annualTax(findTaxTable(TaxCountry::SouthAfrica, 2027), 50000, 40), 10000);
+    EXPECT_EQ(standInTaxYear(TaxCountry::SouthAfrica, 2028), std::nullopt);
+    EXPECT_EQ(standInTaxYear(TaxCountry::SouthAfrica, 2029), 2028);
+    EXPECT_EQ(taxYearChoices().mid(taxYearChoices().size() - 2), (QStringList{"2028", "2029"}));
+    EXPECT_EQ(findTaxTable(TaxCountry::SouthAfrica, 2026).firstYear, 2026);
+
+    readInstalledTaxTables(emptyProgramFolder.path()); // an installation without the folder
+    EXPECT_EQ(standInTaxYear(TaxCountry::SouthAfrica, 2028), 2027);
+    EXPECT_EQ(taxYearChoices().last(), "2028");
+}
+
+// A wrong file is named with its line, and the tables read before stay.
+TEST_F(InstalledTaxTables, AWrongFileIsNamedAndChangesNothing)
+{
+    add(QStringLiteral("RSA_2028.txt"), "country RSA\nyears 2028 2028\nbracket 0 0 10\n");
+    readInstalledTaxTables(programFolder.path());
+    const struct {
+        const char *text;
+        const char *error;
+    } cases[] = {
+        {"country RSA\nyears 2029 2029\nbracket 0 0 ten\n", "line 3: not a number: ten"},
+        {"country RSA\nyears 2029 2029\n", "country, years or brackets missing"},
+        {"country RSA\nyears 2029 2019\nbracket 0 0 10\n", "the last year is before the first"},
+    };
+    const QString path = QDir(installedTaxTablesFolder(programFolder.path()))
+                             .filePath(QStringLiteral("RSA_2029.txt"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        add(QStringLiteral("RSA_2029.txt"), c.text);
+        try {
+            readInstalledTaxTables(programFolder.path());
+            ADD_FAILURE() << "no error";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(path)) << error.message().toStdString();
+            EXPECT_TRUE(error.message().endsWith(QLatin1String(c.error)))
+                << error.message().toStdString();
+        }
+        EXPECT_EQ(standInTaxYear(TaxCountry::SouthAfrica, 2029), 2028);
     }
 }
 

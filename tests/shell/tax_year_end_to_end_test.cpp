@@ -4,16 +4,24 @@
 // that period and the update posts it; the next year's first period, now
 // current, is refused by the processing and the update of the old payroll;
 // the year end makes the next year's payroll from it; there it is processed
-// and posted.  Each year's certificates then hold the pay of its own periods:
-// the old payroll's the first period's R1 000.00 and the last period's
-// R400.00, the new payroll's only its first period's R400.00; ETI takes
-// February of the old payroll and March of the new, and each payroll's EMP201
-// declares its own period.
+// and posted, in tax year 2028 without a question, the clerk told that the
+// program has no table of 2028 yet, so 2027's taxes it.  Each year's
+// certificates then hold the pay of its own periods: the old payroll's the
+// first period's R1 000.00 and the last period's R400.00, the new payroll's
+// only its first period's R40 000.00; ETI takes February of the old payroll
+// and March of the new, and each payroll's EMP201 declares its own period in
+// its own tax year, as the update's month dialog offers it, so each year's
+// annual report holds its own.
+#include "core/account_roles.h"
 #include "incentives/eti_month_ranges.h"
 #include "payrolls/yearend/year_end.h"
 #include "payrun/posting_support.h"
 #include "payrun/processingwizard/processing_wizard_form.h"
+#include "payrun/tax/paye_step.h"
+#include "platform/forms/editors/year_picker_gui.h"
 #include "returns/certificates/certificate_processing.h"
+#include "returns/emp201/annual_report.h"
+#include "returns/emp201/emp_month_dialog.h"
 #include "returns/journal/tax_period.h"
 #include "setup/periods/payroll_tax_year.h"
 #include "setup/reference/sars_codes.h"
@@ -77,10 +85,13 @@ protected:
         setNow(QDateTime(last.end, QTime(16, 0)));
     }
 
-    // Employee 2's line 1: 4 hours at R100.00, code 3601.
+    // Employee 2's line 1: 4 hours at R100.00, code 3601; he is registered
+    // for PAYE and UIF.
     void payForFourHours()
     {
         editSheet(2, [](Table &sheet) {
+            sheet.field("LBS").setString(Geregistreer);
+            sheet.field("WVF").setString(Geregistreer);
             sheet.field("Hoev1").setFloat(4);
             sheet.field("Tarief1").setMoney(rands("100.00"));
             sheet.field("Kode01").setString(QStringLiteral("3601"));
@@ -110,17 +121,46 @@ protected:
         return record && record->period == currentPeriodAsRecorded(fixture.data->company);
     }
 
-    // The update with the reports' month figures for `month` of tax year `finYear`.
-    bool update(const char *month, const char *finYear)
+    // The update through its EMP201 month dialog with the reports' figures:
+    // `month` chosen, the financial year it offers (kept in `offeredYear`)
+    // left as it is.
+    bool update(const char *month)
     {
         const auto handOver = readEmpHandOver(fixture.payrollFolder);
         if (handOver)
             fixture.prompt.queueAnswer(Answer::Yes);
-        const EmpMonthHandOver given{handOver.value_or(EmpHandOver{}), QString::fromLatin1(finYear),
-                                     QString::fromLatin1(month), fixture.session->now().date()};
-        return updatePeriod(*fixture.data, {[&] { return std::optional(given); },
-                                            [](const PeriodWarning &) { return true; }});
+        offeredYear.reset();
+        const auto monthDialog = [&]() -> std::optional<EmpMonthHandOver> {
+            EmpMonthDialog dialog(*fixture.session, *fixture.data,
+                                  handOver.value_or(EmpHandOver{}));
+            offeredYear = dialog.yearPicker->year();
+            dialog.monthCombo->setCurrentText(QString::fromLatin1(month));
+            dialog.okayButton->click();
+            return dialog.handOver();
+        };
+        return updatePeriod(*fixture.data,
+                            {monthDialog, [](const PeriodWarning &) { return true; }});
     }
+
+    // The EMP201 annual report's March PAYE of tax year `year`, over every payroll.
+    Money marchPaye(int year)
+    {
+        return annualReportSums(*fixture.databases, fixture.programFolder, QString::number(year))
+            .first()[StatutoryCode::Paye]
+            .amount;
+    }
+
+    // What the clerk was asked, told or warned of since `from`.
+    QStringList shownSince(qsizetype from) const
+    {
+        QStringList texts;
+        const auto &shown = fixture.prompt.shown();
+        for (auto message = shown.begin() + from; message != shown.end(); ++message)
+            texts.append(message->text);
+        return texts;
+    }
+
+    std::optional<int> offeredYear;
 
     // The year end with `yeses` questions answered Yes; whether it made the payroll.
     bool yearEnd(int yeses)
@@ -206,7 +246,8 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
         << errorShown().toStdString();
 
     ASSERT_TRUE(process()) << fixture.prompt.texts().join(u'\n').toStdString();
-    ASSERT_TRUE(update("Feb", "2027")) << fixture.prompt.texts().join(u'\n').toStdString();
+    ASSERT_TRUE(update("Feb")) << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(offeredYear, 2027);
     EXPECT_EQ(
         rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum",
                QStringLiteral("WHERE Periodenr >= %1").arg(year.lastOfYear)),
@@ -225,7 +266,7 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
                                 .arg(nextDays);
     EXPECT_FALSE(process());
     EXPECT_TRUE(errorShown().startsWith(refused)) << errorShown().toStdString();
-    EXPECT_FALSE(update("Mar", "2028"));
+    EXPECT_FALSE(update("Mar"));
     EXPECT_TRUE(fixture.prompt.texts().last().startsWith(refused));
 
     // February 2027 holds the year's last 1, 2 or 4 periods, March 2026 its first.
@@ -240,10 +281,25 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
 
     openNewYear();
     payForFourHours();
+    // R40 000.00 taxed by formula
+    editSheet(2, [](Table &sheet) {
+        sheet.field("Tarief1").setMoney(rands("10000.00"));
+        sheet.field("A_Vas1").setInteger(ResetMode::Formula);
+    });
     EXPECT_EQ(payrollTaxYear(*fixture.databases, fixture.payrollFolder), 2028);
-    fixture.prompt.queueAnswer(Answer::Yes); // the period's tax year, not the company's 2027
+    // No question of the tax year: the new payroll is in 2028; the program
+    // has no table of 2028, which the processing says before it writes.
+    const qsizetype before = fixture.prompt.shown().size();
     ASSERT_TRUE(process()) << fixture.prompt.texts().join(u'\n').toStdString();
-    ASSERT_TRUE(update("Mar", "2028")) << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(shownSince(before),
+              QStringList{"There is no tax table of South Africa for tax year 2028 yet: this "
+                          "processing taxes tax year 2028 with the table of 2027. To tax with "
+                          "tax year 2028's own table, add its file RSA_2028.txt to the folder " +
+                          QDir::toNativeSeparators(
+                              QDir(fixture.programFolder).filePath(QStringLiteral("taxtables"))) +
+                          " and process again."});
+    ASSERT_TRUE(update("Mar")) << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(offeredYear, 2028);
     EXPECT_EQ(
         rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum", "WHERE Periodenr = 1"),
         (QStringList{QStringLiteral("1|JA|%1|%2")
@@ -251,10 +307,15 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
     // March 2027 holds period 1 and, but on a monthly payroll, period 2 now current.
     EXPECT_EQ(etiMonths(),
               (QStringList{"2:0-0", QStringLiteral("3:1-%1").arg(year.days == 0 ? 1 : 2), "2028"}));
-    EXPECT_EQ(certificates(2028), (QStringList{"2|400.00"}));
+    EXPECT_EQ(certificates(2028), (QStringList{"2|40000.00"}));
     EXPECT_EQ(rowsOf("EMP_Detail", "Payroll, Month, FinYear, BPer, EPer", "WHERE Code = 'PAYE'"),
               (QStringList{QStringLiteral("Toetsplaas|Feb|2027|%1|%1").arg(year.lastOfYear),
                            "LONE2028|Mar|2028|1|1"}));
+    // The tax of March 2027, R40 000.00 a period by 2027's table, counts in
+    // 2028's annual report, not in 2027's.
+    const char *const paye = year.days == 0 ? "7684.75" : year.days == 14 ? "11718.96" : "14214.40";
+    EXPECT_EQ(marchPaye(2027), Money());
+    EXPECT_EQ(marchPaye(2028), rands(paye));
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, TaxYearEndToEndTest, testing::ValuesIn(FrequencyYears),

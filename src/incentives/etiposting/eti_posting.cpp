@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/recordrules/employee_rules.h"
 #include "incentives/eti_posted_months.h"
 #include "incentives/eti_question.h"
 #include "incentives/eti_settings.h"
@@ -43,13 +44,21 @@ void appendHistoryRows(Session &session, DataModule &data, const EtiBounds &boun
     master.first();
 }
 
+// The tax year of a month's declaration: its last period's, by that
+// period's last day; the company's where the period has no days.
+QString declaredTaxYear(const QDate &lastDay, DataModule &data)
+{
+    if (lastDay.isValid())
+        return QString::number(taxYearFor(lastDay, 0));
+    return data.company.field("Belastingjaar").asString();
+}
+
 // The "ETI" declaration of each chosen month of the summary, in cents.  A
 // period number that no period has leaves its date empty.
 void declareMonths(Session &session, DataModule &data, const EtiRange &months,
                    const EtiPostedMonths &posted)
 {
     const PeriodCalendar dates = readPeriodCalendar(data.periods);
-    const QString finYear = data.company.field("Belastingjaar").asString();
     const QDateTime stamp = session.now();
     Table &summary = data.etiMonths;
     for (summary.first(); !summary.eof(); summary.next()) {
@@ -59,9 +68,10 @@ void declareMonths(Session &session, DataModule &data, const EtiRange &months,
         const int first = int(summary.field("BPer").asInteger());
         const int last = int(summary.field("EPer").asInteger());
         putDeclarationRow(session.databases,
-                          {session.payrollName, finYear, summary.field("Maand").asString().left(3),
-                           EtiDeclarationCode, roundCents(summary.field("ETI_per").asMoney()),
-                           first, last, dates.value(first).begin, dates.value(last).end},
+                          {session.payrollName, declaredTaxYear(dates.value(last).end, data),
+                           summary.field("Maand").asString().left(3), EtiDeclarationCode,
+                           roundCents(summary.field("ETI_per").asMoney()), first, last,
+                           dates.value(first).begin, dates.value(last).end},
                           stamp);
     }
     summary.first();

@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/recordrules/employee_rules.h"
 #include "payrolls/copy_rows.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/upgrade/format_version.h"
@@ -17,10 +18,12 @@
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/ini/ini_file.h"
+#include "setup/periods/payroll_tax_year.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
+#include <optional>
 
 namespace velder {
 
@@ -275,17 +278,31 @@ void startFirstPeriod(Table &periods, const QString &folder, const FirstPeriod &
     periods.post();
 }
 
-// The company record starts the year at period 1; the view ends open on its own payroll.
-void startAtPeriodOne(Table &company, const QString &folder)
+// The company record starts the year at period 1, in the tax year of that
+// period (where its last day tells it); the view ends open on its own payroll.
+void startAtPeriodOne(Table &company, const QString &folder, std::optional<int> taxYear)
 {
     {
         const PointedAt pointed(company, folder);
         company.first();
         company.edit();
         company.field("Periode").setInteger(1);
+        if (taxYear)
+            company.field("Belastingjaar").setInteger(*taxYear);
         company.post();
     }
     company.open();
+}
+
+// The certificates' tax period starts as the new payroll's tax year.
+void startCertificateTaxPeriod(Table &creator, const QString &folder, int year)
+{
+    const PointedAt pointed(creator, folder);
+    creator.first();
+    creator.edit();
+    creator.field("FindatumEerste").setDate(taxYearFirstDay(year));
+    creator.field("FindatumLaaste").setDate(taxYearLastDay(year));
+    creator.post();
 }
 
 void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &period)
@@ -294,7 +311,11 @@ void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &pe
     emptyView(data.pieceworkBundleLines, carry.newFolder);
     emptyView(data.paymentHistory, carry.newFolder);
     startFirstPeriod(data.periods, carry.newFolder, period);
-    startAtPeriodOne(data.company, carry.newFolder);
+    const std::optional<int> taxYear =
+        period.end.isValid() ? std::optional(taxYearFor(period.end, 0)) : std::nullopt;
+    startAtPeriodOne(data.company, carry.newFolder, taxYear);
+    if (taxYear)
+        startCertificateTaxPeriod(data.payrollCreator, carry.newFolder, *taxYear);
     emptyView(data.transactions, carry.newFolder);
     emptyView(data.monthlyAllocations, carry.newFolder);
     // the debt transactions, appended to the template's

@@ -9,8 +9,10 @@
 // costing allocation (made from their registered shape where the data root
 // keeps no template of them).  Then the piecework bundles, posted pay sheets, payment
 // history and costing allocation are emptied, the periods become the one
-// first period, the company record is at period 1 and the debt transactions
-// are carried over.  The open payroll is only read.
+// first period, the company record is at period 1 in that period's tax year
+// (`Belastingjaar`, by its last day), the certificates' tax period is that
+// year's, and the debt transactions are carried over.  The open payroll is
+// only read.
 #pragma once
 
 #include "core/copy_file_blocks.h"

@@ -5,9 +5,13 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/recordrules/employee_rules.h"
+#include "payrun/tax/paye_step.h"
 #include "platform/prompt/prompt.h"
+#include "platform/taxtables/tax_table.h"
 #include "setup/periods/pay_periods.h"
 #include "setup/periods/payroll_tax_year.h"
+
+#include <QDir>
 
 namespace velder {
 
@@ -44,6 +48,27 @@ std::optional<int> chooseRunTaxYear(DataModule &data)
     default:
         return std::nullopt;
     }
+}
+
+std::optional<QString> taxTableStandInNotice(DataModule &data, int taxYear)
+{
+    const Session &session = data.session();
+    readInstalledTaxTables(session.programFolder);
+    const ScopedOpen companyOpen(data.company);
+    data.company.first();
+    const TaxCountry country =
+        taxCountryOf(data.company.field(QStringLiteral("BelastingTabelle")).asString());
+    const std::optional<int> standIn = standInTaxYear(country, taxYear);
+    if (!standIn)
+        return std::nullopt;
+    return QStringLiteral("There is no tax table of %1 for tax year %2 yet: this processing "
+                          "taxes tax year %2 with the table of %3. To tax with tax year %2's own "
+                          "table, add its file %4 to the folder %5 and process again.")
+        .arg(countryName(country))
+        .arg(taxYear)
+        .arg(*standIn)
+        .arg(taxTableFileName(country, taxYear),
+             QDir::toNativeSeparators(installedTaxTablesFolder(session.programFolder)));
 }
 
 } // namespace velder

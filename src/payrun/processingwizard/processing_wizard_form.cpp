@@ -491,9 +491,16 @@ bool ProcessingWizardForm::readBonusFigures()
 bool ProcessingWizardForm::chooseTaxYear()
 {
     const std::optional<int> year = chooseRunTaxYear(data_);
-    if (year)
-        figures_.taxYear = *year;
-    return year.has_value();
+    if (!year)
+        return false;
+    figures_.taxYear = *year;
+    taxTableNotice_ =
+        payeCheck->isChecked() ? taxTableStandInNotice(data_, *year) : std::optional<QString>();
+    taxTableNoticeLabel->setText(taxTableNotice_.value_or(QString()));
+    taxTableNoticeLabel->setVisible(taxTableNotice_.has_value());
+    if (taxTableNotice_)
+        session_.prompt.inform(*taxTableNotice_);
+    return true;
 }
 
 void ProcessingWizardForm::keepRunRanges()

@@ -100,6 +100,8 @@ public:
     QLabel *roundingLabel;
     QLabel *leaveBalancesLabel;
     QList<QProgressBar *> progressBars;
+    // Which year's table taxes a tax year that has none of its own yet.
+    QLabel *taxTableNoticeLabel;
     // "Verslae"
     QCheckBox *coinAnalysisCheck;
     QCheckBox *summaryCheck;
@@ -160,7 +162,8 @@ private:
     bool readEtiNumber();
     bool readBonusFigures();
     void goTo(WizardPage page);
-    // The tax year of the run, asked before "Verwerk"; false on Cancel.
+    // The tax year of the run, asked before "Verwerk"; false on Cancel.  A
+    // tax year without a table of its own is told before anything is written.
     bool chooseTaxYear();
     void arriveOnProcessPage();
     void showEtiPanel();
@@ -186,6 +189,7 @@ private:
     QString payrollName_;
     FieldEditors company_;
     RunOptions figures_; // the numbers read from the pages' edits
+    std::optional<QString> taxTableNotice_;
     bool overtimeRates_ = false;
     RunRanges ranges_;
     SdlSetup skills_;

@@ -360,6 +360,10 @@ QWidget *ProcessingWizardForm::buildProcessPage()
         ++row;
     }
     layout->addLayout(grid);
+    taxTableNoticeLabel = wrappedLabel(QString(), process);
+    taxTableNoticeLabel->setObjectName(QStringLiteral("taxTableNoticeLabel"));
+    taxTableNoticeLabel->hide();
+    layout->addWidget(taxTableNoticeLabel);
     layout->addStretch();
     return process;
 }

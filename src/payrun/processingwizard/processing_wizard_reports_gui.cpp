@@ -98,7 +98,13 @@ void ProcessingWizardForm::showPeriodSummary()
     const PeriodTotals &totals = session_.periodTotals;
     writeEmpHandOver(empHandOverFolder(session_), empHandOverOf(totals),
                      empHandOverRunOf(data_, companyRanges(data_)));
-    preview_(payPeriodSummaryReport(data_, summaryFiguresOf(totals)));
+    Report summary = payPeriodSummaryReport(data_, summaryFiguresOf(totals));
+    if (taxTableNotice_) {
+        summary.rows.append(QStringList{});
+        summary.wrappedRows.insert(int(summary.rows.size()));
+        summary.rows.append(QStringList{*taxTableNotice_});
+    }
+    preview_(summary);
 }
 
 void ProcessingWizardForm::showPayrollSummary()

@@ -78,6 +78,11 @@ RetirementDeduction retirementDeduction(const TaxYearRules &rules, double regula
 
 } // namespace
 
+TaxCountry taxCountryOf(const QString &belastingTabelle)
+{
+    return choiceOf(belastingTabelle).country;
+}
+
 bool medicalDeducted(const TaxYearRules &rules)
 {
     return rules.year < MedicalCreditAtEveryAgeFrom && rules.age >= MedicalDeductionAge;

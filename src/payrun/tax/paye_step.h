@@ -41,6 +41,10 @@ class Table;
 extern const QString Geregistreer;      // "Geregistreer"
 extern const QString MedicalSchemeCode; // "4005"
 
+// The country whose tables `BelastingTabelle` chooses ("R.S.A.", "Swaziland",
+// any other: Namibia).
+TaxCountry taxCountryOf(const QString &belastingTabelle);
+
 struct PayeRow {
     std::array<Money, 10> lineAmounts{};    // earning lines 1..10
     std::array<QString, 10> earningCodes{}; // SARS codes of earning lines (Kode01..Kode10)

@@ -4,6 +4,7 @@
 #include "platform/forms/editors/field_editors_gui.h"
 #include "platform/forms/navigators/navigator_widget.h"
 #include "platform/forms/show_errors.h"
+#include "platform/taxtables/tax_table.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,12 +18,8 @@ void addTaxSettingRows(QFormLayout *form, FieldEditors &company, Prompt &prompt,
                                   {QStringLiteral("R.S.A."), QStringLiteral("Namibia"),
                                    QStringLiteral("Swaziland")},
                                   parent));
-    form->addRow(
-        QStringLiteral("Belastingjaar"),
-        company.comboBox(QStringLiteral("Belastingjaar"),
-                         {QStringLiteral("2022"), QStringLiteral("2023"), QStringLiteral("2024"),
-                          QStringLiteral("2025"), QStringLiteral("2026"), QStringLiteral("2027")},
-                         parent));
+    form->addRow(QStringLiteral("Belastingjaar"),
+                 company.comboBox(QStringLiteral("Belastingjaar"), taxYearChoices(), parent));
     form->addRow(QStringLiteral("BetaalPeriode"),
                  company.comboBox(QStringLiteral("BetaalPeriode"),
                                   {QStringLiteral("Jaarliks"), QStringLiteral("Maandeliks"),

@@ -8,6 +8,7 @@
 #include "data/data_module.h"
 #include "data/recordrules/employee_rules.h"
 #include "payrun/pay_marks.h"
+#include "payrun/processing/run_tax_year.h"
 #include "payrun/taxadjust/tax_adjustment_report.h"
 #include "payslips/print/print_selection.h"
 #include "platform/db/connection/query.h"
@@ -291,6 +292,10 @@ void adjustTax(DataModule &data, AdjustmentYear year)
     const AdjustmentSettings settings = readSettings(data);
     requireChosenPeriodsOfTheFrequency(data, settings);
     AdjustmentReport report;
+    if (const std::optional<QString> standIn = taxTableStandInNotice(data, settings.year)) {
+        session.prompt.inform(*standIn);
+        report.note(*standIn);
+    }
     report.rule();
     try {
         calculate(data, year, settings, report);

@@ -10,7 +10,9 @@
 // read stops the calculation with its message and leaves every pay sheet as
 // it was, while the report keeps the lines written up to the stop.  A chosen
 // period whose dates are no period of the pay frequency is refused, naming
-// it, before anything is written, the report included.
+// it, before anything is written, the report included.  A tax year without a
+// table of its own is taxed with the latest earlier one, which the clerk is
+// told first and the report says on its first line.
 #pragma once
 
 #include "payrun/taxadjust/tax_adjustment_figures.h"

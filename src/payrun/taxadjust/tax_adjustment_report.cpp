@@ -60,6 +60,11 @@ void AdjustmentReport::rule()
     lines_.append(QString(RuleWidth, u'*'));
 }
 
+void AdjustmentReport::note(const QString &text)
+{
+    lines_.append(text);
+}
+
 void AdjustmentReport::employee(int nommer, const QString &naam, const ChosenPeriods &chosen,
                                 int days, double periodsWorked)
 {

@@ -20,6 +20,8 @@ class AdjustmentReport {
 public:
     // A line of 118 asterisks.
     void rule();
+    // A line of its own (which year's table taxes a year without its own).
+    void note(const QString &text);
     void employee(int nommer, const QString &naam, const ChosenPeriods &chosen, int days,
                   double periodsWorked);
     // Accounts 1..20: the total, the current amount, the taxable percentage

@@ -11,8 +11,6 @@
 
 #include "platform/error.h"
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 
 namespace velder {
@@ -21,8 +19,6 @@ const QString NoPeriodsPerYear =
     QStringLiteral("The pay frequency has no number of periods per year");
 
 namespace {
-
-const QString DefaultFolder = QStringLiteral(":/taxtables");
 
 Money amountIn(const QString &text, const QString &where)
 {
@@ -76,14 +72,6 @@ void readLine(TaxTable &table, const QStringList &words, const QString &where)
     }
 }
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 QString countryCode(TaxCountry country)
@@ -123,48 +111,9 @@ TaxTable parseTaxTable(const QString &text, const QString &source)
     }
     if (table.country.isEmpty() || table.firstYear == 0 || table.brackets.empty())
         throw Error(QStringLiteral("%1: country, years or brackets missing").arg(source));
+    if (table.lastYear < table.firstYear)
+        throw Error(QStringLiteral("%1: the last year is before the first").arg(source));
     return table;
-}
-
-namespace {
-
-std::vector<TaxTable> readTaxTables(const QString &folder)
-{
-    const QDir dir(folder);
-    std::vector<TaxTable> tables;
-    const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    for (const QString &name : files)
-        tables.push_back(parseTaxTable(readText(dir.filePath(name)), name));
-    return tables;
-}
-
-// The program's own tables cannot change while it runs: they are read once.
-const std::vector<TaxTable> &builtInTaxTables()
-{
-    static const std::vector<TaxTable> tables = readTaxTables(DefaultFolder);
-    return tables;
-}
-
-const TaxTable &tableFor(const std::vector<TaxTable> &tables, TaxCountry country, int year)
-{
-    const QString code = countryCode(country);
-    for (const TaxTable &table : tables) {
-        if (table.country == code && table.firstYear <= year && year <= table.lastYear)
-            return table;
-    }
-    throw Error(QStringLiteral("No tax tables for %1 %2").arg(countryName(country)).arg(year));
-}
-
-} // namespace
-
-const TaxTable &findTaxTable(TaxCountry country, int year)
-{
-    return tableFor(builtInTaxTables(), country, year);
-}
-
-TaxTable findTaxTable(TaxCountry country, int year, const QString &folder)
-{
-    return tableFor(readTaxTables(folder), country, year);
 }
 
 double annualTax(const TaxTable &table, double income, double age)

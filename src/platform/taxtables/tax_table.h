@@ -3,13 +3,13 @@
 //
 // The tables live in resources/taxtables/ (one file per country and tax year,
 // or per run of years whose brackets did not change), so a new year's table is
-// a new file.  The built-in tables are read once; tables of another folder
-// are read afresh by every call.
+// a new file.
 #pragma once
 
 #include "platform/money/money.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -56,11 +56,37 @@ QString countryName(TaxCountry country);
 // The table in a data file's text; raises Error naming `source` when a line is wrong.
 TaxTable parseTaxTable(const QString &text, const QString &source);
 
-// The program's own table that answers the country's tax year; raises
-// "No tax tables for <country> <year>".
-const TaxTable &findTaxTable(TaxCountry country, int year);
-// The same from the table files in `folder`.
+// Which tables there are (tax_table_files.cpp): the program's own and those
+// an installation adds without a new build, files of the same format in the
+// folder "taxtables" of the program folder, where a year's file comes before
+// the program's own of that year.
+
+// "taxtables" in the program folder.
+QString installedTaxTablesFolder(const QString &programFolder);
+// The file a year's table is added as: "RSA_2028.txt".
+QString taxTableFileName(TaxCountry country, int year);
+
+// Reads the installed tables of `programFolder` afresh, each checked as the
+// program's own; the questions take them from then on.  Raises Error naming
+// a wrong file, the tables staying as they were.  A program folder without
+// the folder (or none named) has none.
+void readInstalledTaxTables(const QString &programFolder);
+
+// The table that answers the country's tax year: the year's own or, for a
+// year after the country's last table, that last table standing in for it;
+// raises "No tax tables for <country> <year>" for a year before the first.
+TaxTable findTaxTable(TaxCountry country, int year);
+// The same from the table files in `folder` alone.
 TaxTable findTaxTable(TaxCountry country, int year, const QString &folder);
+
+// The last year of the table standing in for a tax year the country has no
+// table of its own for; nothing when the year has its own table (or none
+// stands in: findTaxTable names it).
+std::optional<int> standInTaxYear(TaxCountry country, int year);
+
+// Every tax year some table answers, of any country, and the year after the
+// last, rising: the years a tax-year list offers.
+QStringList taxYearChoices();
 
 // The year's tax on an annual income: brackets, less the rebates the age
 // earns, not below 0.

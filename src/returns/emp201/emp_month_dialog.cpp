@@ -4,6 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/recordrules/employee_rules.h"
 #include "platform/forms/editors/year_picker_gui.h"
 #include "platform/prompt/prompt.h"
 #include "returns/emp201/emp_dialog_frame_gui.h"
@@ -30,7 +31,10 @@ EmpMonthDialog::EmpMonthDialog(Session &session, DataModule &data, const EmpHand
     ScopedOpen companyOpen(data.company);
     Table &company = data.company;
     company.first();
-    taxYear_ = int(company.field("Belastingjaar").asInteger());
+    // The period's return is of the tax year of its last day.
+    const QDate lastDay = company.field("EPerDatum").asDate();
+    taxYear_ = lastDay.isValid() ? taxYearFor(lastDay, 0)
+                                 : int(company.field("Belastingjaar").asInteger());
 
     const auto value = [this](const QString &text) {
         auto *label = new QLabel(text, this);

@@ -1,8 +1,8 @@
 // EmpMonthDialog, "EMP": the month dialog of the period update.  It shows the
 // period's SDL, UIF and PAYE that the processing reports left in the
 // hand-over file and takes the month and financial year of the EMP201 return
-// they belong to.  "Okay" hands all of it to the posting; "Cancel" or the
-// close box stops the update.
+// they belong to; the year offered is the period's, by its last day.  "Okay" hands all of it to the
+// posting; "Cancel" or the close box stops the update.
 #pragma once
 
 #include "core/emp_handover.h"

@@ -10,6 +10,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/report/report_preview_dialog.h"
+#include "platform/taxtables/tax_table.h"
 #include "returns/certificates/certificate_confirmation.h"
 #include "returns/certificates/certificate_lines_page_gui.h"
 #include "returns/certificates/certificate_process_widget.h"
@@ -318,8 +319,7 @@ QWidget *JournalDialog::taxPeriodPage()
     layout->addWidget(returnNameLabel, 0, 2);
 
     layout->addWidget(new QLabel(QStringLiteral("2030 : Select Tax Year "), page), 1, 0);
-    taxYearBox = company_.comboBox(QStringLiteral("Belastingjaar"),
-                                   {"2022", "2023", "2024", "2025", "2026", "2027"}, page);
+    taxYearBox = company_.comboBox(QStringLiteral("Belastingjaar"), taxYearChoices(), page);
     connect(taxYearBox, &QComboBox::activated, this, [this] { taxYearChanged(); });
     layout->addWidget(taxYearBox, 1, 1);
     layout->addWidget(postingNavigator(company_, page), 1, 2);

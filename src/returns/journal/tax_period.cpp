@@ -52,6 +52,22 @@ void copyYearKey(IniFile &ini, const char *key, const char *defaultValue, const 
                                    QString::fromLatin1(defaultValue)));
 }
 
+// The keys of the tax year named by `taxYear`: its row's, or for a year after
+// the table the last row's, which the returns read until a year names its
+// own; none for a year before the table or a text that is no year.
+const TaxYearKeys *keysOfYear(const QString &taxYear)
+{
+    bool whole = false;
+    const int year = taxYear.toInt(&whole);
+    if (!whole || QString::number(year) != taxYear)
+        return nullptr;
+    for (const TaxYearKeys &row : TaxYears) {
+        if (row.year <= year)
+            return &row;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::span<const TaxYearKeys> taxYearTable()
@@ -63,18 +79,16 @@ void changeTaxPeriod(Table &company, Table &creator, const QString &payrollFolde
                      const QString &reconPeriod, ReturnState &state)
 {
     const QString taxYear = company.field("Belastingjaar").asString();
-    for (const TaxYearKeys &row : TaxYears) {
-        if (taxYear != QString::number(row.year))
-            continue;
+    if (const TaxYearKeys *row = keysOfYear(taxYear)) {
+        const int year = taxYear.toInt();
         creator.edit();
-        creator.field("FindatumEerste").setDate(taxYearFirstDay(row.year));
-        creator.field("FindatumLaaste").setDate(taxYearLastDay(row.year));
+        creator.field("FindatumEerste").setDate(taxYearFirstDay(year));
+        creator.field("FindatumLaaste").setDate(taxYearLastDay(year));
         creator.post();
         IniFile ini(processSettingsPath(payrollFolder));
-        copyYearKey(ini, row.sibwm, row.sibwmDefault, QStringLiteral("SIBWMAKS"));
-        copyYearKey(ini, row.sibwm65, row.sibwm65Default, QStringLiteral("SIBWMAKS65"));
-        copyYearKey(ini, row.legger, row.leggerDefault, QStringLiteral("LEGGER"));
-        break;
+        copyYearKey(ini, row->sibwm, row->sibwmDefault, QStringLiteral("SIBWMAKS"));
+        copyYearKey(ini, row->sibwm65, row->sibwm65Default, QStringLiteral("SIBWMAKS65"));
+        copyYearKey(ini, row->legger, row->leggerDefault, QStringLiteral("LEGGER"));
     }
     if (isAugustReturn(reconPeriod))
         moveLastDayToAugust(creator, taxYear, state);
@@ -83,12 +97,10 @@ void changeTaxPeriod(Table &company, Table &creator, const QString &payrollFolde
 void moveLastDayToAugust(Table &creator, const QString &taxYear, ReturnState &state)
 {
     creator.edit();
-    for (const TaxYearKeys &row : TaxYears) {
-        if (row.year >= FirstAugustYear && taxYear == QString::number(row.year)) {
-            creator.field("FindatumLaaste").setDate(QDate(row.year - 1, 8, 31));
-            break;
-        }
-    }
+    bool whole = false;
+    const int year = taxYear.toInt(&whole);
+    if (whole && year >= FirstAugustYear)
+        creator.field("FindatumLaaste").setDate(QDate(year - 1, 8, 31));
     creator.post();
     state.augustReturn = true;
 }

@@ -38,16 +38,17 @@ struct ReturnState {
     bool augustReturn = false;
 };
 
-// "Change TaxPeriod": the company's `Belastingjaar` chooses the row; its days
-// go into the creator's record and its keys into SIBWMAKS, SIBWMAKS65 and
-// LEGGER.  A year without a row changes nothing.  With an August
+// "Change TaxPeriod": the company's `Belastingjaar` chooses the year; its days
+// go into the creator's record and its row's keys into SIBWMAKS, SIBWMAKS65
+// and LEGGER (a year after the table reads the last row's keys).  A year
+// before the table changes nothing.  With an August
 // reconciliation period chosen (`reconPeriod`, empty when none) the last day
 // then moves to the end of August.
 void changeTaxPeriod(Table &company, Table &creator, const QString &payrollFolder,
                      const QString &reconPeriod, ReturnState &state);
 
 // "Change Last Day to End of August": 31 August of the year before the tax
-// year shown, for 2012 to 2027; the record is posted either way and the
+// year shown, from 2012 on; the record is posted either way and the
 // return marked as August's.
 void moveLastDayToAugust(Table &creator, const QString &taxYear, ReturnState &state);
 

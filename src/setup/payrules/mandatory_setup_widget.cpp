@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/data_module.h"
 #include "platform/forms/show_errors.h"
+#include "platform/taxtables/tax_table.h"
 #include "setup/company/company_settings.h"
 #include "setup/payrules/overtime_settings.h"
 
@@ -29,8 +30,7 @@ MandatorySetupWidget::MandatorySetupWidget(Session &session, DataModule &data, Q
     biggestChange->setToolTip(
         QStringLiteral("Kies die grootste kleingeld in die koeverte verlang"));
     taxTables = editors_.comboBox(QStringLiteral("BelastingTabelle"), taxTableNames(), this);
-    taxYear = editors_.comboBox(QStringLiteral("Belastingjaar"),
-                                {"2022", "2023", "2024", "2025", "2026", "2027"}, this);
+    taxYear = editors_.comboBox(QStringLiteral("Belastingjaar"), taxYearChoices(), this);
     taxYear->setEditable(true);
     timeCardUsed = new QCheckBox(QStringLiteral("Time card is used"), this);
 

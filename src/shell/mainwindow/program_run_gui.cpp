@@ -50,6 +50,7 @@
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
+#include "platform/taxtables/tax_table.h"
 #include "platform/text/file_dates.h"
 #include "returns/emp201/emp201_form.h"
 #include "returns/journal/journal_dialog.h"
@@ -89,6 +90,7 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     session.programFolder = session.databases.programFolder();
     session.english = englishRequested(arguments);
     useFileDateFormat(ProgramSettings(session.programFolder).fileDateFormat());
+    showingErrors(session.prompt, [this] { readInstalledTaxTables(session.programFolder); });
 
     auto splash = std::make_unique<SplashForm>(session.english);
     splash->show();

@@ -8,6 +8,7 @@
 #include "platform/ini/ini_file.h"
 #include "setup/reference/eti_month_template.h"
 #include "support/refused_inserts.h"
+#include "support/tax_year_periods.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,6 +318,50 @@ TEST_F(EtiPostingTest, APostingLeavesAnotherPayrollsDeclarationsAlone)
     EXPECT_EQ(declared[0], other);
     EXPECT_TRUE(declared[1].startsWith(PayrollFixture::PayrollName + "|ETI|Apr|2026|17000000|"));
 }
+
+// The next tax year's payroll as a year end made it, its company record left
+// in 2027: its periods from the one after February 2027 on, those ending in
+// March posted.  March's ETI is declared in tax year 2028.
+class NextYearEtiPostingTest : public EtiPostingTest,
+                               public testing::WithParamInterface<FrequencyYear> {};
+
+TEST_P(NextYearEtiPostingTest, MarchIsDeclaredInTheNewTaxYear)
+{
+    const FrequencyYear &year = GetParam();
+    auto company = eti.fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("Belastingjaar").setInteger(2027);
+    company->post();
+    Table &periods = eti.data.periods;
+    periods.open();
+    periods.emptyTable();
+    int lastOfMarch = 0;
+    for (int number = 1; number <= 6; ++number) {
+        const YearPeriod period = yearPeriod(year, year.lastOfYear + number);
+        const bool march = period.end.month() == 3;
+        appendPeriod(periods, number, period.begin, period.end,
+                     march ? QStringLiteral("JA") : QString());
+        if (march)
+            lastOfMarch = number;
+    }
+    periods.close();
+    eti.addRow(QStringLiteral("ETIReport"), {{"No", "5"},
+                                             {"Month", "3"},
+                                             {"StartPer", "1"},
+                                             {"EndPer", QString::number(lastOfMarch)},
+                                             {"ETI", "0"},
+                                             {"ETI_m", "1000"}});
+
+    ASSERT_TRUE(post({"3", "3", "5", "5"}));
+
+    EXPECT_EQ(eti.lines(QStringLiteral("SELECT Month || '|' || FinYear || '|' || BPer || '-' || "
+                                       "EPer AS v FROM {db}.EMP_Detail"),
+                        DatabaseKind::ProgramFolder),
+              QStringList{QStringLiteral("Mar|2028|1-%1").arg(lastOfMarch)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Payrolls, NextYearEtiPostingTest, testing::ValuesIn(FrequencyYears),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The hidden panel's "Post ETI": the whole ETI_m of the chosen month of each
 // paid pay sheet, nothing else.

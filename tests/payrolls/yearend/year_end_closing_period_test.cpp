@@ -2,7 +2,7 @@
 // refused while the year's last period is current, naming it, with nothing
 // made; once it is posted, the next tax year's payroll starts with the
 // period after it, the next year's first, and holds tax year 2028, for ETI as
-// for the pay run.
+// for the pay run, in its company record and its certificates' tax period.
 #include "incentives/eti_month_ranges.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/yearend/year_end.h"
@@ -90,6 +90,14 @@ TEST_P(YearEndClosingPeriodTest, TheNextYearsPayrollStartsWithThePeriodAfterTheY
     EXPECT_EQ(rows.first().end, next.end);
     EXPECT_EQ(payrollTaxYear(*fixture.databases, newFolder()), 2028);
     EXPECT_EQ(etiTaxYear(rows, 2027, QDate(2027, 3, 1)), 2028);
+    // The company and the certificates work in it without being set.
+    const auto company = openTableIn(*fixture.databases, newFolder(), QStringLiteral("FIRMA"));
+    EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2028);
+    const auto creator = openTableIn(*fixture.databases, newFolder(), QStringLiteral("Skepper"));
+    EXPECT_EQ(creator->field("FindatumEerste").asDate(), QDate(2027, 3, 1));
+    EXPECT_EQ(creator->field("FindatumLaaste").asDate(), QDate(2028, 2, 29));
+    const auto oldCompany = fixture.openTable(QStringLiteral("FIRMA"));
+    EXPECT_EQ(oldCompany->field("Belastingjaar").asInteger(), 2027);
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, YearEndClosingPeriodTest, testing::ValuesIn(FrequencyYears),

@@ -278,7 +278,8 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
         EXPECT_EQ(company->field("Periode").asInteger(), 1);
         EXPECT_EQ(company->field("BPerDatum").asDate(), YearFirstDay);
         EXPECT_EQ(company->field("EPerDatum").asDate(), YearLastDay);
-        EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2027);
+        // the tax year of its first period, March 2028's
+        EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2029);
         EXPECT_EQ(company->field("FirmaNaam").asString(), "Toetsplaas Boerdery");
         auto periods = openNew("PERIODES");
         EXPECT_EQ(periods->recordCount(), 1);

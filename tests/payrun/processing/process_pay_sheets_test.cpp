@@ -680,15 +680,15 @@ TEST_F(ProcessingPayroll, TheEmployeeViewFollowsThePaySheetAfterARun)
     data.paySheet.open();
     data.employees.open();
     linkEmployeeMasterToPaySheet(data);
-    for (const int taxYear : {2027, 2031}) {
+    for (const int taxYear : {2027, 2021}) {
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
         company->first();
         company->edit();
         company->field("Belastingjaar").setInteger(taxYear);
         company->post();
-        options.paye = taxYear == 2031;
+        options.paye = taxYear == 2021;
         if (options.paye)
-            EXPECT_THROW(run(), Error); // no tables for 2031: the first employee fails
+            EXPECT_THROW(run(), Error); // no tables for 2021: the first employee fails
         else
             run();
         const qint64 shown = data.paySheet.field("Nommer").asInteger();
@@ -759,8 +759,8 @@ struct FailedRun {
 TEST_F(ProcessingPayroll, AFailedRunLeavesEveryRowAsItWas)
 {
     const FailedRun cases[] = {
-        {"NoTaxTablesForTheYear", 2031, "17", "8", false,
-         "Employee 1: No tax tables for South Africa 2031"},
+        {"NoTaxTablesForTheYear", 2021, "17", "8", false,
+         "Employee 1: No tax tables for South Africa 2021"},
         {"LeaveFactorZero", 2027, "0", "8", false,
          "The leave factor must be a number other than 0, not '0'"},
         {"HoursPerDayNotANumber", 2027, "17", "8x", false,

@@ -374,13 +374,13 @@ TEST_F(ProcessingSteps, PayeOfThePublishedMonthlyExample)
 TEST_F(ProcessingSteps, PayeWithoutTaxTablesForTheYearRaises)
 {
     run.options.paye = true;
-    run.company.year = 2031;
+    run.company.year = 2021;
     earn("1000.00");
     try {
         process();
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2031");
+        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2021");
     }
 }
 

@@ -555,8 +555,8 @@ TEST_F(ProcessingWizardTest, AFailedProcessingKeepsThePageWithoutNext)
         std::function<void()> mend;
         QString error;
     } cases[] = {
-        {"a tax year without tables", [&] { setCompanyYear(2028); }, [&] { setCompanyYear(2027); },
-         "Employee 1: No tax tables for South Africa 2028"},
+        {"a tax year without tables", [&] { setCompanyYear(2021); }, [&] { setCompanyYear(2027); },
+         "Employee 1: No tax tables for South Africa 2021"},
         {"a paid pay sheet without its employee",
          [this] {
              auto employees = payroll.fixture.openTable("AANSTEL");

@@ -345,12 +345,12 @@ TEST_F(PayeStep, AnyOtherTableNameAsksNamibia)
 TEST_F(PayeStep, AYearWithoutTablesStopsWithItsName)
 {
     addLine({1, "20000.00", "3601"});
-    company.year = 2030;
+    company.year = 2021; // before the first table; a later year is taxed with the last
     try {
         calcPaye(row, accounts, company, exchange);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2030");
+        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2021");
     }
 }
 
@@ -446,9 +446,10 @@ TEST_F(PayeOnThePaySheet, EarningAndDeductionCodesComeFromThePaySheet)
 
 TEST_F(PayeOnThePaySheet, AYearWithoutTablesLeavesThePaySheetUnchanged)
 {
-    const PayeCompany later{40, 2031, QStringLiteral("Maandeliks"), QStringLiteral("R.S.A.")};
+    // before the first table; a later year is taxed with the last
+    const PayeCompany earlier{40, 2021, QStringLiteral("Maandeliks"), QStringLiteral("R.S.A.")};
     EXPECT_THROW(
-        storePayeResult(paySheet, calcPaye(payeRowFrom(paySheet), accounts, later, exchange)),
+        storePayeResult(paySheet, calcPaye(payeRowFrom(paySheet), accounts, earlier, exchange)),
         Error);
     EXPECT_EQ(paySheet.field("Bedrag1").asMoney(), rands("99.00"));
     EXPECT_TRUE(paySheet.field("BelasbareBedr").isNull());

@@ -330,6 +330,31 @@ TEST_F(TaxAdjustment, MissingTaxTablesStopWithTheReportSoFar)
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Rekening nr20 : JTD =")));
 }
 
+// A tax year the program has no table of yet is taxed with 2027's: the clerk
+// is told before anything is written, and the report says so first.
+TEST_F(TaxAdjustment, AYearWithoutItsTableIsTaxedWithTheLastAndSaidSo)
+{
+    setCompany([](Table &company) { company.field("Belastingjaar").setInteger(2028); });
+    unregister(2);
+    unregister(5);
+    addService(1, TaxYearStart);
+    addHistory(1, 1, 1, "0", "12000.00");
+    ASSERT_EQ(adjust(AdjustmentYear::Current), QString());
+    const QString told =
+        QStringLiteral(
+            "There is no tax table of South Africa for tax year 2028 yet: this processing taxes "
+            "tax "
+            "year 2028 with the table of 2027. To tax with tax year 2028's own table, add its file "
+            "RSA_2028.txt to the folder %1 and process again.")
+            .arg(QDir::toNativeSeparators(
+                QDir(fixture.programFolder).filePath(QStringLiteral("taxtables"))));
+    EXPECT_EQ(fixture.prompt.texts(), (QStringList{told, "Done"}));
+    const QStringList lines = report();
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[0], told);
+    EXPECT_EQ(lines[1], QString(118, u'*'));
+}
+
 // Two employees in a row: the first's medical credit is his own.
 TEST_F(TaxAdjustment, MedicalCreditIsEachEmployeesOwn)
 {

@@ -32,8 +32,8 @@ protected:
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
         company->edit();
         company->field("Belastingjaar").setInteger(2024);
-        company->field("BPerDatum").setDate(QDate(2024, 3, 1));
-        company->field("EPerDatum").setDate(QDate(2024, 3, 31));
+        company->field("BPerDatum").setDate(QDate(2024, 2, 1));
+        company->field("EPerDatum").setDate(QDate(2024, 2, 29));
         company->post();
     }
 
@@ -124,7 +124,7 @@ TEST_F(EmpMonthDialogsTest, MonthIsRequiredTheCloseBoxCancelsAndAnotherYearWarns
         QLabel *label;
         const char *text;
     } shown[] = {
-        {form.beginDate, "2024/03/01"}, {form.endDate, "2024/03/31"}, {form.payroll, "Toetsplaas"}};
+        {form.beginDate, "2024/02/01"}, {form.endDate, "2024/02/29"}, {form.payroll, "Toetsplaas"}};
     for (const auto &each : shown)
         EXPECT_EQ(each.label->text(), each.text);
     EXPECT_EQ(form.monthCombo->currentIndex(), -1);
@@ -148,6 +148,45 @@ TEST_F(EmpMonthDialogsTest, MonthIsRequiredTheCloseBoxCancelsAndAnotherYearWarns
     form.close();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.handOver());
+}
+
+// The month dialog offers the tax year of the period's last day, whatever
+// the company record names (a payroll the year end left in the old year),
+// and keeping it warns of nothing.
+TEST_F(EmpMonthDialogsTest, OffersTheTaxYearOfThePeriodsLastDay)
+{
+    const struct {
+        QDate end;
+        int companyYear;
+        int offered;
+    } cases[] = {
+        {QDate(2024, 2, 29), 2024, 2024},
+        {QDate(2024, 3, 31), 2024, 2025},
+        {QDate(2024, 3, 6), 2024, 2025},
+        {QDate(2024, 3, 31), 2025, 2025},
+        {QDate(), 2024, 2024},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.end.toString(Qt::ISODate).toStdString());
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("Belastingjaar").setInteger(c.companyYear);
+        company->field("EPerDatum").setDate(c.end);
+        company->post();
+        if (fixture.data->company.isActive())
+            fixture.data->company.refresh();
+        const qsizetype warnings = fixture.prompt.count(ShownKind::Warn);
+
+        EmpMonthDialog form(*fixture.session, *fixture.data, {});
+        form.yearChosen();
+        form.monthCombo->setCurrentText(QStringLiteral("Mar"));
+        form.okay();
+
+        EXPECT_EQ(form.yearPicker->year(), c.offered);
+        EXPECT_EQ(fixture.prompt.count(ShownKind::Warn), warnings);
+        ASSERT_TRUE(form.handOver());
+        EXPECT_EQ(form.handOver()->finYear, QString::number(c.offered));
+    }
 }
 
 class EmpPostTest : public EmpMonthDialogsTest {

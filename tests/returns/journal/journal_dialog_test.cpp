@@ -295,6 +295,28 @@ TEST_F(JournalDialogTest, ChoosingATaxYearSetsThePeriodShown)
     EXPECT_FALSE(dialog->endOfAugustButton->isEnabled());
 }
 
+// The list offers every year a table answers and the year after the last,
+// which sets its own days: a payroll of the next tax year certifies it.
+TEST_F(JournalDialogTest, TheTaxYearListReachesTheYearAfterTheLastTable)
+{
+    auto dialog = open();
+    QStringList years;
+    for (int item = 0; item < dialog->taxYearBox->count(); ++item)
+        years.append(dialog->taxYearBox->itemText(item));
+    EXPECT_EQ(years.first(), "2014");
+    EXPECT_EQ(years.last(), "2028");
+    EXPECT_EQ(years.size(), 15);
+
+    dialog->taxYearBox->setCurrentText(QStringLiteral("2028"));
+    emit dialog->taxYearBox->activated(dialog->taxYearBox->currentIndex());
+
+    EXPECT_EQ(fixture.data->company.field("Belastingjaar").asInteger(), 2028);
+    EXPECT_EQ(fixture.data->payrollCreator.field("FindatumEerste").asDate(), QDate(2027, 3, 1));
+    EXPECT_EQ(fixture.data->payrollCreator.field("FindatumLaaste").asDate(), QDate(2028, 2, 29));
+    EXPECT_EQ(dialog->lastDayDisplay->text(),
+              fixture.data->payrollCreator.field("FindatumLaaste").asString());
+}
+
 TEST_F(JournalDialogTest, NamibiaButtonPreviewsTheCertificates)
 {
     auto dialog = open();

@@ -60,6 +60,10 @@ TEST_F(TaxPeriodTest, TheYearSetsItsPeriodAndCopiesItsKeys)
         {2024, "", false, QDate(2023, 3, 1), QDate(2024, 2, 29), "0", "0", "IRP5.24F", false},
         {2012, "", false, QDate(2011, 3, 1), QDate(2012, 2, 29), "45", "0", "IRP5.12", false},
         {2004, "", false, QDate(2003, 3, 1), QDate(2004, 2, 29), "5400", "2300", "IRP5.04", false},
+        // a year after the table reads its last row's keys
+        {2028, "", true, QDate(2027, 3, 1), QDate(2028, 2, 29), "0", "0", "IRP5.26F", false},
+        {2028, "202708", true, QDate(2027, 3, 1), QDate(2027, 8, 31), "0", "0", "IRP5.26F", true},
+        {2031, "", false, QDate(2030, 3, 1), QDate(2031, 2, 28), "0", "0", "IRP5.26F", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.year << " " << c.reconPeriod);
@@ -81,9 +85,9 @@ TEST_F(TaxPeriodTest, TheYearSetsItsPeriodAndCopiesItsKeys)
     }
 }
 
-TEST_F(TaxPeriodTest, AYearWithoutARowChangesNothing)
+TEST_F(TaxPeriodTest, AYearBeforeTheTableChangesNothing)
 {
-    chooseYear(2031);
+    chooseYear(2000);
     changeTaxPeriod(*company, *creator, fixture.payrollFolder, QString(), state);
     creator->refresh();
     EXPECT_EQ(creator->field("FindatumEerste").asDate(), QDate(2000, 1, 1));

@@ -286,6 +286,23 @@ TEST_F(SettingsForms, MandatoryWithAnInvalidTaxYearStaysOpenOnTheChoices)
     EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2026);
 }
 
+// The tax year's list reaches the year after the last table: a payroll of
+// March 2027 onward chooses 2028 from it.
+TEST_F(SettingsForms, MandatoryTaxYearsReachTheYearAfterTheLastTable)
+{
+    {
+        MandatorySetupForm form(*fixture.session, data);
+        QComboBox *years = form.settings->taxYear;
+        EXPECT_EQ(years->itemText(years->count() - 1), "2028");
+        const int next = years->findText(QStringLiteral("2028"));
+        ASSERT_GE(next, 0);
+        form.show();
+        years->setCurrentIndex(next);
+        form.close();
+    }
+    EXPECT_EQ(fixture.openTable("FIRMA")->field("Belastingjaar").asInteger(), 2028);
+}
+
 TEST_F(SettingsForms, LeaveDefaultsWithoutPieceWorkFile)
 {
     LeaveSetupForm form(*fixture.session, data);

@@ -1,6 +1,7 @@
 // Start-up: the English switch, the data root, the single-copy guard and the
 // shut-down that removes the marker.
 #include "data/data_module.h"
+#include "platform/taxtables/tax_table.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program_run_gui.h"
 #include "shell/mainwindow/single_copy.h"
@@ -106,6 +107,47 @@ TEST_F(StartupTest, WorkFoldersLeftByACrashAreGoneAtTheNextStart)
               QStringList{PayrollFixture::PayrollName});
     EXPECT_TRUE(fixture.prompt.shown().empty());
     run.mainForm->close();
+}
+
+// The tax tables a clerk put into the program folder's "taxtables" are read
+// at the start: a good one is offered in the tax-year lists, a wrong one is
+// named and the program goes on with its own tables.
+TEST_F(StartupTest, TheInstallationsTaxTablesAreReadAtTheStart)
+{
+    const QString folder = installedTaxTablesFolder(fixture.programFolder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("RSA_2028.txt"));
+    const struct {
+        const char *text;
+        QStringList shown;
+        const char *lastYear; // a wrong file keeps the tables read before
+    } cases[] = {
+        {"country RSA\nyears 2028 2028\nbracket 0 0 10\n", {}, "2029"},
+        {"country RSA\nyears 2028 2028\nbracket 0 0 ten\n",
+         {path + " line 3: not a number: ten"},
+         "2029"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        const std::size_t before = fixture.prompt.shown().size();
+
+        ProgramRun run(fixture.prompt, *fixture.databases, fixture.secrets);
+        ASSERT_TRUE(run.start({}, fixture.dataRoot));
+
+        QStringList shown;
+        for (std::size_t at = before; at < fixture.prompt.shown().size(); ++at)
+            shown.append(fixture.prompt.shown()[at].text);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(taxYearChoices().last(), c.lastYear);
+        run.mainForm->close();
+    }
+    QFile::remove(path);
+    readInstalledTaxTables(fixture.programFolder);
+    EXPECT_EQ(taxYearChoices().last(), "2028");
 }
 
 TEST_F(StartupTest, MarkerIsWrittenAtStartAndRemovedWhenTheProgramExits)

@@ -2,10 +2,11 @@
 // "Tax Period" page set the company's tax year back to 2026 to prepare last
 // year's certificates: before processing the run names both years and asks
 // which to use, and with the period's year its PAYE is that of a payroll
-// never set back.
+// never set back.  And the run of a tax year the program has no table of yet.
 #include "payrun/posting_support.h"
 #include "payrun/wizard_support.h"
 #include "platform/mail/mail_settings.h"
+#include "platform/taxtables/tax_table.h"
 #include "returns/journal/journal_dialog.h"
 #include "support/absent_secret_store.h"
 #include "support/money_text.h"
@@ -14,7 +15,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -124,6 +129,94 @@ TEST(PayRunTaxYear, TheRunAsksAndWithThePeriodsYearTaxesAsIfNeverSetBack)
             EXPECT_EQ(setBack.page(), P::Keuse);
             EXPECT_EQ(setBack.paySheets(), before);
         }
+    }
+}
+
+// March 2027, tax year 2028, in a payroll of that year, whose tables the
+// program does not have: the clerk is told before anything is written, the
+// run taxes with 2027's table and says so on its page and in the pay period
+// summary; a table of 2028 the clerk put into the program folder's
+// "taxtables" taxes it instead, and a wrong one stops the run, named, with
+// nothing written.
+TEST(PayRunTaxYear, AYearWithoutItsTableIsTaxedWithTheLastOrTheClerksTable)
+{
+    const QString notice = QStringLiteral(
+        "There is no tax table of South Africa for tax year 2028 yet: this processing taxes tax "
+        "year 2028 with the table of 2027. To tax with tax year 2028's own table, add its file "
+        "RSA_2028.txt to the folder %1 and process again.");
+    const struct {
+        const char *name;
+        const char *table; // RSA_2028.txt in the program folder's "taxtables"; none: no file
+        bool processed;
+        const char *paye;
+        bool told;
+        const char *error;
+    } cases[] = {
+        {"NoTable", nullptr, true, "7684.75", true, ""},
+        {"TheClerksTable", "country RSA\nyears 2028 2028\nbracket 0 0 10\n", true, "4000.00", false,
+         ""},
+        {"AWrongTable", "country RSA\nyears 2028 2028\nbracket 0 0 ten\n", false, "0.00", false,
+         "line 3: not a number: ten"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TaxYearRun run;
+        const QString folder = installedTaxTablesFolder(run.payroll.fixture.programFolder);
+        const QString file = QDir(folder).filePath(QStringLiteral("RSA_2028.txt"));
+        if (c.table) {
+            QDir().mkpath(folder);
+            QFile written(file);
+            ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+            written.write(c.table);
+        }
+        {
+            auto periods = run.payroll.fixture.openTable(QStringLiteral("PERIODES"));
+            periods->first();
+            periods->edit();
+            periods->field("Begindatum").setDate(QDate(2027, 3, 1));
+            periods->field("Einddatum").setDate(QDate(2027, 3, 31));
+            periods->post();
+            auto company = run.payroll.fixture.openTable(QStringLiteral("FIRMA"));
+            company->edit();
+            company->field("Belastingjaar").setInteger(2028);
+            company->post();
+        }
+        const QStringList before = run.paySheets();
+        const qsizetype shownBefore = run.prompt.shown().size();
+
+        EXPECT_EQ(run.process(), c.processed);
+
+        const QString told = notice.arg(QDir::toNativeSeparators(folder));
+        QStringList shown;
+        const auto &messages = run.prompt.shown();
+        for (auto message = messages.begin() + shownBefore; message != messages.end(); ++message)
+            shown.append(message->text);
+        if (c.processed) {
+            EXPECT_EQ(shown, c.told ? QStringList{told} : QStringList());
+            EXPECT_EQ(run.wizard->taxTableNoticeLabel->isVisible(), c.told);
+            EXPECT_EQ(run.wizard->taxTableNoticeLabel->text(), c.told ? told : QString());
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown.first(), file + " " + c.error);
+            EXPECT_EQ(run.page(), P::Keuse);
+            EXPECT_EQ(run.paySheets(), before);
+        }
+        EXPECT_EQ(run.paye(), rands(c.paye));
+        if (c.processed) {
+            run.wizard->nextButton->click(); // to "Verslae"
+            run.wizard->nextButton->click(); // its reports
+            const auto summary =
+                std::find_if(run.reports.begin(), run.reports.end(), [](const Report &report) {
+                    return report.definition.title == u"PAY PERIOD SUMMARY";
+                });
+            ASSERT_NE(summary, run.reports.end());
+            if (c.told)
+                EXPECT_EQ(summary->rows.last(), QStringList{told});
+            else
+                EXPECT_FALSE(summary->rows.contains(QStringList{told}));
+        }
+        QFile::remove(file);
+        readInstalledTaxTables(run.payroll.fixture.programFolder);
     }
 }
 

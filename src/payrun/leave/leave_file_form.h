@@ -56,7 +56,6 @@ public:
     RecordGridWidget *leaveGrid;
     NavigatorWidget *leaveNavigator;
     QComboBox *payoutAccountBox; // "Earning account number"
-    QLineEdit *factor;
     QComboBox *workgroupList;
     QCheckBox *perWorkgroup; // "Print Per Workgroup"
     QPushButton *closeButton;

@@ -12,7 +12,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,8 +31,8 @@ const std::pair<const char *, const char *> TotalsShown[] = {
 };
 
 const char *const PayoutTexts[] = {
-    ("Tariff1 in the paysheet file will be used. The factor should be 1 in case the unit of "
-     "tariff1 is in days and it should be 9 in case unit of tariff1 is in hours"),
+    ("Each day of leave is paid at the wage of a day of the employee's ordinary week, as his "
+     "Tariff1 in the paysheet file pays it."),
     "You must click on VERWERK/PROCESS before paying out any leave balances",
     "This option will also updates the  LEAVE file below.",
     "Carry over available leave days to the paysheet.",
@@ -159,14 +158,6 @@ QWidget *LeaveFileForm::payoutPage()
             data_.paySheet.field(QStringLiteral("Beskr%1").arg(line)).asString());
     payoutAccountBox->setCurrentIndex(-1);
     form->addRow(QStringLiteral("Earning account number"), payoutAccountBox);
-    // Each day is paid at the wage of a day of the employee's own, whatever
-    // his line 1 is paid per: one factor for all no longer prices it.
-    factor = new QLineEdit(QStringLiteral("1"), page);
-    factor->setObjectName(QStringLiteral("Factor"));
-    factor->setReadOnly(true);
-    factor->setToolTip(QStringLiteral("Each day of leave is paid at the wage of a day of the "
-                                      "employee's ordinary week"));
-    form->addRow(QStringLiteral("Factor"), factor);
     layout->addLayout(form);
     for (const char *text : PayoutTexts) {
         auto *label = new QLabel(QString::fromLatin1(text), page);

@@ -84,10 +84,9 @@ protected:
     // preparation and the EMP201's ETI rows count them.
     double etiHours(int period)
     {
-        const QStringList sums =
-            rowsOf("Bstaat1", "TOTAL(Hoev1), TOTAL(UreGewerk)",
-                   QStringLiteral("WHERE Nommer = 2 AND Betaal = 'Betaal' AND Periode = %1")
-                       .arg(period));
+        const QStringList sums = rowsOf(
+            "Bstaat1", "TOTAL(Hoev1), TOTAL(UreGewerk)",
+            QStringLiteral("WHERE Nommer = 2 AND Betaal = 'Betaal' AND Periode = %1").arg(period));
         const PaidQuantities paid{sums.value(0).section(u'|', 0, 0).toDouble(),
                                   sums.value(0).section(u'|', 1, 1).toDouble()};
         return etiPeriodHours(paid, LineOneHours{LineOnePay::Hour, 8, 0, 0}, {});

@@ -95,8 +95,8 @@ QString yearsText(const QList<int> &years)
 
 QString daysText(const DayStretch &days)
 {
-    return QStringLiteral("%1 to %2").arg(days.first.toString(DayFormat),
-                                          days.second.toString(DayFormat));
+    return QStringLiteral("%1 to %2")
+        .arg(days.first.toString(DayFormat), days.second.toString(DayFormat));
 }
 
 } // namespace
@@ -130,10 +130,9 @@ QString noPeriodOfTheTaxYearText(int taxYear, QDate first, QDate last, const Tax
     const QString where =
         !held.postedYears.isEmpty()
             ? QStringLiteral("its posted periods are in %1").arg(yearsText(held.postedYears))
-        : !held.listedYears.isEmpty()
-            ? QStringLiteral("its periods are in %1, none posted yet")
-                  .arg(yearsText(held.listedYears))
-            : QStringLiteral("it has no periods");
+        : !held.listedYears.isEmpty() ? QStringLiteral("its periods are in %1, none posted yet")
+                                            .arg(yearsText(held.listedYears))
+                                      : QStringLiteral("it has no periods");
     return QStringLiteral("This payroll holds no posted period of tax year %1 (%2): %3. Choose "
                           "the tax year of its periods on the Tax Period page, or make tax year "
                           "%1's certificates in the payroll that holds its periods. %4")

@@ -5,6 +5,7 @@
 #include "incentives/etiposting/eti_rule_sets.h"
 #include "incentives/etipreparation/eti_period_figures.h"
 #include "payrun/posting_support.h"
+#include "platform/db/connection/query.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +85,15 @@ protected:
     // preparation and the EMP201's ETI rows count them.
     double etiHours(int period)
     {
-        const QStringList sums = rowsOf(
-            "Bstaat1", "TOTAL(Hoev1), TOTAL(UreGewerk)",
-            QStringLiteral("WHERE Nommer = 2 AND Betaal = 'Betaal' AND Periode = %1").arg(period));
-        const PaidQuantities paid{sums.value(0).section(u'|', 0, 0).toDouble(),
-                                  sums.value(0).section(u'|', 1, 1).toDouble()};
+        Query sums(*fixture.databases);
+        sums.setDatabaseFolder(fixture.payrollFolder);
+        sums.setSql(QStringLiteral("SELECT COALESCE(SUM(Hoev1), 0) AS Quantity, "
+                                   "COALESCE(SUM(UreGewerk), 0) AS Hours FROM {db}.Bstaat1 WHERE "
+                                   "Nommer = 2 AND Betaal = 'Betaal' AND Periode = :period"));
+        sums.bind(QStringLiteral("period"), period);
+        sums.open();
+        const PaidQuantities paid{sums.value(QStringLiteral("Quantity")).toDouble(),
+                                  sums.value(QStringLiteral("Hours")).toDouble()};
         return etiPeriodHours(paid, LineOneHours{LineOnePay::Hour, 8, 0, 0}, {});
     }
 };

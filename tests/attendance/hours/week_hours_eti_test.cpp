@@ -1,0 +1,81 @@
+// A trainee of R31.00 an hour whose March the register's carry left on the
+// pay sheet (186 hours on line 1 and as his hours worked) and whose April the
+// hours window posts (the week of Tuesday 1 April, 32 normal hours, on line 1
+// alone): after the updates April's ETI hours are the window's, not March's.
+#include "attendance/hours/week_hours_form.h"
+#include "attendance/hours/week_hours_support.h"
+#include "incentives/etipreparation/eti_period_figures.h"
+#include "payrun/posting_support.h"
+#include "platform/db/connection/query.h"
+
+#include <QPushButton>
+
+namespace velder {
+namespace {
+
+class WeekHoursEtiTest : public WeekHoursTest {
+protected:
+    WeekHoursEtiTest()
+    {
+        setEmployeeLineOne(fixture, 1, QStringLiteral("Hour"), 186);
+        appendPeriod(*fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2025, 3, 1),
+                     QDate(2025, 3, 31));
+    }
+
+    // The period as the pay sheets stand, posted on its last day.
+    void update()
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        payroll.setNow(QDateTime(company->field("EPerDatum").asDate(), QTime(16, 0)));
+        recordPaySheetsProcessed(fixture);
+        fixture.prompt.queueAnswer(Answer::Yes);
+        const EmpMonthHandOver handOver{{rands("58.00"), rands("40.00"), rands("900.00")},
+                                        QStringLiteral("2026"),
+                                        QStringLiteral("Mar"),
+                                        QDate(2025, 3, 31)};
+        ASSERT_TRUE(updatePeriod(data(), {[&handOver] { return std::optional(handOver); },
+                                          [](const PeriodWarning &) { return true; }}));
+    }
+
+    double etiHours(int period)
+    {
+        Query sums(*fixture.databases);
+        sums.setDatabaseFolder(fixture.payrollFolder);
+        sums.setSql(QStringLiteral("SELECT COALESCE(SUM(Hoev1), 0) AS Quantity, "
+                                   "COALESCE(SUM(UreGewerk), 0) AS Hours FROM {db}.Bstaat1 WHERE "
+                                   "Nommer = 1 AND Betaal = 'Betaal' AND Periode = :period"));
+        sums.bind(QStringLiteral("period"), period);
+        sums.open();
+        return etiPeriodHours({sums.value(QStringLiteral("Quantity")).toDouble(),
+                               sums.value(QStringLiteral("Hours")).toDouble()},
+                              LineOneHours{LineOnePay::Hour, 8, 0, 0}, {});
+    }
+};
+
+TEST_F(WeekHoursEtiTest, AprilIsClaimedOnTheWindowsHoursNotMarchsRegister)
+{
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+    paySheet->edit();
+    paySheet->field("Betaal").setString(QStringLiteral("Betaal"));
+    paySheet->field("Hoev1").setFloat(186);
+    paySheet->field("Tarief1").setMoney(rands("31.00"));
+    paySheet->field("UreGewerk").setFloat(186);
+    paySheet->post();
+    ASSERT_NO_FATAL_FAILURE(update());
+
+    WeekHoursForm form(*fixture.session, data());
+    form.resetButton->click();
+    setHours(1, {0, 8, 8, 8, 8, 0, 0}); // Monday is 31 March
+    form.verwerkButton->click();
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.postReplaceButton->click();
+    EXPECT_EQ(paySheetLine(1, {"Hoev1"}), "32");
+    ASSERT_NO_FATAL_FAILURE(update());
+
+    EXPECT_EQ(etiHours(1), 186);
+    EXPECT_EQ(etiHours(2), 32);
+}
+
+} // namespace
+} // namespace velder

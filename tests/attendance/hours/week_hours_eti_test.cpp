@@ -4,9 +4,7 @@
 // alone): after the updates April's ETI hours are the window's, not March's.
 #include "attendance/hours/week_hours_form.h"
 #include "attendance/hours/week_hours_support.h"
-#include "incentives/etipreparation/eti_period_figures.h"
 #include "payrun/posting_support.h"
-#include "platform/db/connection/query.h"
 
 #include <QPushButton>
 
@@ -36,20 +34,6 @@ protected:
         ASSERT_TRUE(updatePeriod(data(), {[&handOver] { return std::optional(handOver); },
                                           [](const PeriodWarning &) { return true; }}));
     }
-
-    double etiHours(int period)
-    {
-        Query sums(*fixture.databases);
-        sums.setDatabaseFolder(fixture.payrollFolder);
-        sums.setSql(QStringLiteral("SELECT COALESCE(SUM(Hoev1), 0) AS Quantity, "
-                                   "COALESCE(SUM(UreGewerk), 0) AS Hours FROM {db}.Bstaat1 WHERE "
-                                   "Nommer = 1 AND Betaal = 'Betaal' AND Periode = :period"));
-        sums.bind(QStringLiteral("period"), period);
-        sums.open();
-        return etiPeriodHours({sums.value(QStringLiteral("Quantity")).toDouble(),
-                               sums.value(QStringLiteral("Hours")).toDouble()},
-                              LineOneHours{LineOnePay::Hour, 8, 0, 0}, {});
-    }
 };
 
 TEST_F(WeekHoursEtiTest, AprilIsClaimedOnTheWindowsHoursNotMarchsRegister)
@@ -73,8 +57,8 @@ TEST_F(WeekHoursEtiTest, AprilIsClaimedOnTheWindowsHoursNotMarchsRegister)
     EXPECT_EQ(paySheetLine(1, {"Hoev1"}), "32");
     ASSERT_NO_FATAL_FAILURE(update());
 
-    EXPECT_EQ(etiHours(1), 186);
-    EXPECT_EQ(etiHours(2), 32);
+    EXPECT_EQ(postedEtiHours(fixture, 1, 1), 186);
+    EXPECT_EQ(postedEtiHours(fixture, 1, 2), 32);
 }
 
 } // namespace

@@ -3,9 +3,7 @@
 // entries or the clerk's typing (line 1 alone), through the update between
 // them: ETI counts each period on its own hours, never the period before's.
 #include "incentives/etiposting/eti_rule_sets.h"
-#include "incentives/etipreparation/eti_period_figures.h"
 #include "payrun/posting_support.h"
-#include "platform/db/connection/query.h"
 
 #include <gtest/gtest.h>
 
@@ -80,22 +78,6 @@ protected:
         setNow(QDateTime(company->field("EPerDatum").asDate(), QTime(16, 0)));
         ASSERT_TRUE(post());
     }
-
-    // The ETI hours of the trainee's posted period `period`, as the ETI
-    // preparation and the EMP201's ETI rows count them.
-    double etiHours(int period)
-    {
-        Query sums(*fixture.databases);
-        sums.setDatabaseFolder(fixture.payrollFolder);
-        sums.setSql(QStringLiteral("SELECT COALESCE(SUM(Hoev1), 0) AS Quantity, "
-                                   "COALESCE(SUM(UreGewerk), 0) AS Hours FROM {db}.Bstaat1 WHERE "
-                                   "Nommer = 2 AND Betaal = 'Betaal' AND Periode = :period"));
-        sums.bind(QStringLiteral("period"), period);
-        sums.open();
-        const PaidQuantities paid{sums.value(QStringLiteral("Quantity")).toDouble(),
-                                  sums.value(QStringLiteral("Hours")).toDouble()};
-        return etiPeriodHours(paid, LineOneHours{LineOnePay::Hour, 8, 0, 0}, {});
-    }
 };
 
 TEST_P(EtiHoursUpdateTest, EachPeriodIsClaimedOnItsOwnHours)
@@ -104,14 +86,14 @@ TEST_P(EtiHoursUpdateTest, EachPeriodIsClaimedOnItsOwnHours)
     postPeriod(test.first);
     postPeriod(test.second);
 
-    EXPECT_EQ(etiHours(1), test.first.hours);
-    EXPECT_EQ(etiHours(2), test.second.hours);
+    EXPECT_EQ(postedEtiHours(fixture, 2, 1), test.first.hours);
+    EXPECT_EQ(postedEtiHours(fixture, 2, 2), test.second.hours);
     if (!test.secondEti)
         return;
     EtiMonthInput month;
     month.month = 2;
     month.gross = rands("31.00") * qint64(test.second.hours);
-    month.hours = etiHours(2);
+    month.hours = postedEtiHours(fixture, 2, 2);
     month.startDate = QDate(2026, 10, 1);
     month.monthEnd = QDate(2027, 2, 28);
     month.monthNumber = 5;

@@ -76,6 +76,24 @@ inline double postedEtiHours(PayrollFixture &fixture, int employee, int period)
                           LineOneHours{LineOnePay::Hour, 8, 0, 0}, {});
 }
 
+// Updates the company's period on its last day with the pay sheets as they
+// are, recorded as processed, a month's figures given and the warning
+// accepted; true when the period was posted.
+inline bool updateOnItsLastDay(PaySheetPayroll &payroll)
+{
+    PayrollFixture &fixture = payroll.fixture;
+    payroll.setNow(QDateTime(
+        fixture.openTable(QStringLiteral("FIRMA"))->field("EPerDatum").asDate(), QTime(16, 0)));
+    recordPaySheetsProcessed(fixture);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    const EmpMonthHandOver handOver{{rands("58.00"), rands("40.00"), rands("900.00")},
+                                    QStringLiteral("2026"),
+                                    QStringLiteral("Mar"),
+                                    QDate(2025, 3, 31)};
+    return updatePeriod(*fixture.data, {[&handOver] { return std::optional(handOver); },
+                                        [](const PeriodWarning &) { return true; }});
+}
+
 class PostingPayroll : public PaySheetPayroll {
 public:
     PostingPayroll()

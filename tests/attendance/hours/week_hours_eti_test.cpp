@@ -19,21 +19,6 @@ protected:
         appendPeriod(*fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2025, 3, 1),
                      QDate(2025, 3, 31));
     }
-
-    // The period as the pay sheets stand, posted on its last day.
-    void update()
-    {
-        auto company = fixture.openTable(QStringLiteral("FIRMA"));
-        payroll.setNow(QDateTime(company->field("EPerDatum").asDate(), QTime(16, 0)));
-        recordPaySheetsProcessed(fixture);
-        fixture.prompt.queueAnswer(Answer::Yes);
-        const EmpMonthHandOver handOver{{rands("58.00"), rands("40.00"), rands("900.00")},
-                                        QStringLiteral("2026"),
-                                        QStringLiteral("Mar"),
-                                        QDate(2025, 3, 31)};
-        ASSERT_TRUE(updatePeriod(data(), {[&handOver] { return std::optional(handOver); },
-                                          [](const PeriodWarning &) { return true; }}));
-    }
 };
 
 TEST_F(WeekHoursEtiTest, AprilIsClaimedOnTheWindowsHoursNotMarchsRegister)
@@ -46,7 +31,7 @@ TEST_F(WeekHoursEtiTest, AprilIsClaimedOnTheWindowsHoursNotMarchsRegister)
     paySheet->field("Tarief1").setMoney(rands("31.00"));
     paySheet->field("UreGewerk").setFloat(186);
     paySheet->post();
-    ASSERT_NO_FATAL_FAILURE(update());
+    ASSERT_TRUE(updateOnItsLastDay(payroll));
 
     WeekHoursForm form(*fixture.session, data());
     form.resetButton->click();
@@ -55,7 +40,7 @@ TEST_F(WeekHoursEtiTest, AprilIsClaimedOnTheWindowsHoursNotMarchsRegister)
     fixture.prompt.queueAnswer(Answer::Yes);
     form.postReplaceButton->click();
     EXPECT_EQ(paySheetLine(1, {"Hoev1"}), "32");
-    ASSERT_NO_FATAL_FAILURE(update());
+    ASSERT_TRUE(updateOnItsLastDay(payroll));
 
     EXPECT_EQ(postedEtiHours(fixture, 1, 1), 186);
     EXPECT_EQ(postedEtiHours(fixture, 1, 2), 32);

@@ -136,8 +136,8 @@ const QList<Columns> OpenedColumns = {
 const QList<Columns> UpdatedState = {
     {QStringLiteral("BSTAAT"),
      [] {
-         QStringList columns = {"Bedrag", "Betaal", "Verlofink", "Magneetnr", "BV",     "OV",
-                                "SV",     "MV",     "Afwesig",   "Opmerking", "Periode"};
+         QStringList columns = {"Bedrag", "Betaal",  "Verlofink", "Magneetnr", "BV",     "OV", "SV",
+                                "MV",     "Afwesig", "UreGewerk", "Opmerking", "Periode"};
          for (int line = 1; line <= 10; ++line)
              columns << QStringLiteral("Hoev%1").arg(line) << QStringLiteral("Tarief%1").arg(line)
                      << QStringLiteral("Bedrag%1").arg(line) << QStringLiteral("Bal%1").arg(line);

@@ -34,7 +34,8 @@ public:
                           .arg(lineColumns().join(QStringLiteral(", ")), table_("BSTAAT")));
         Raw sheet(db_, QStringLiteral("UPDATE %1 SET %2, Betaal = ?, Verlofink = ?, Magneetnr = "
                                       "COALESCE(?, Magneetnr), BV = NULL, OV = NULL, SV = NULL, "
-                                      "MV = NULL, Afwesig = NULL, Opmerking = '', Periode = ?, "
+                                      "MV = NULL, Afwesig = NULL, UreGewerk = 0.0, Opmerking = '', "
+                                      "Periode = ?, "
                                       "Stempel = ? "
                                       "WHERE rowid = ?")
                            .arg(table_("BSTAAT"), lineAssignments()));

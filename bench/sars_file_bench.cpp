@@ -123,6 +123,20 @@ private:
                                "'0123456789', '2025-03-01', '2026-02-28')")
                     .arg(payroll_.qualified("Skepper")))
             .run();
+        // The tax year's twelve months, posted: the file is of the periods the payroll holds.
+        Raw period(db, QStringLiteral("INSERT INTO %1 (\"Periodenr\", \"Begindatum\", "
+                                      "\"Einddatum\", \"Opdateer\") VALUES (?, ?, ?, 'JA')")
+                           .arg(payroll_.qualified("PERIODES")));
+        const QDate firstDay(2025, 3, 1);
+        for (int month = 0; month < 12; ++month) {
+            const QByteArray begin = firstDay.addMonths(month).toString(Qt::ISODate).toUtf8();
+            const QByteArray end =
+                firstDay.addMonths(month + 1).addDays(-1).toString(Qt::ISODate).toUtf8();
+            sqlite3_bind_int(*period, 1, month + 1);
+            sqlite3_bind_text(*period, 2, begin.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*period, 3, end.constData(), -1, SQLITE_TRANSIENT);
+            period.run();
+        }
         Raw row(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\") VALUES (?, ?)")
                         .arg(payroll_.qualified("BSTAAT")));
         // Every field a certificate needs, so that the whole file is written.

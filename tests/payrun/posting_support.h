@@ -5,10 +5,12 @@
 #pragma once
 
 #include "core/emp_handover.h"
+#include "incentives/etipreparation/eti_period_figures.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/posting/period_update.h"
 #include "payrun/processing/processed_rows.h"
 #include "payrun/processing/processing_record.h"
+#include "platform/db/connection/query.h"
 #include "setup/periods/pay_periods.h"
 #include "support/money_text.h"
 #include "support/period_rows.h"
@@ -55,6 +57,41 @@ inline void recordPaySheetsProcessed(DataModule &data, Filter filter = {})
 inline void recordPaySheetsProcessed(PayrollFixture &fixture, Filter filter = {})
 {
     recordPaySheetsProcessed(*fixture.data, std::move(filter));
+}
+
+// The ETI hours of `employee`'s posted period `period`, as the ETI
+// preparation and the EMP201's ETI rows count them, line 1 paid by the hour.
+inline double postedEtiHours(PayrollFixture &fixture, int employee, int period)
+{
+    Query sums(*fixture.databases);
+    sums.setDatabaseFolder(fixture.payrollFolder);
+    sums.setSql(QStringLiteral("SELECT COALESCE(SUM(Hoev1), 0) AS Quantity, "
+                               "COALESCE(SUM(UreGewerk), 0) AS Hours FROM {db}.Bstaat1 WHERE "
+                               "Nommer = :employee AND Betaal = 'Betaal' AND Periode = :period"));
+    sums.bind(QStringLiteral("employee"), employee);
+    sums.bind(QStringLiteral("period"), period);
+    sums.open();
+    return etiPeriodHours({sums.value(QStringLiteral("Quantity")).toDouble(),
+                           sums.value(QStringLiteral("Hours")).toDouble()},
+                          LineOneHours{LineOnePay::Hour, 8, 0, 0}, {});
+}
+
+// Updates the company's period on its last day with the pay sheets as they
+// are, recorded as processed, a month's figures given and the warning
+// accepted; true when the period was posted.
+inline bool updateOnItsLastDay(PaySheetPayroll &payroll)
+{
+    PayrollFixture &fixture = payroll.fixture;
+    payroll.setNow(QDateTime(
+        fixture.openTable(QStringLiteral("FIRMA"))->field("EPerDatum").asDate(), QTime(16, 0)));
+    recordPaySheetsProcessed(fixture);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    const EmpMonthHandOver handOver{{rands("58.00"), rands("40.00"), rands("900.00")},
+                                    QStringLiteral("2026"),
+                                    QStringLiteral("Mar"),
+                                    QDate(2025, 3, 31)};
+    return updatePeriod(*fixture.data, {[&handOver] { return std::optional(handOver); },
+                                        [](const PeriodWarning &) { return true; }});
 }
 
 class PostingPayroll : public PaySheetPayroll {

@@ -1,5 +1,6 @@
 // A payroll ready for the SARS e-filing file: a company with every employer
-// field filled, the creator record with a February tax period, a pay-sheet
+// field filled, the creator record with a February tax period whose twelve
+// months the payroll posted, a pay-sheet
 // row and a master for each standard employee with every field his
 // certificate needs (an IT3(a) for pay below the threshold), and readers of
 // the file's records.
@@ -7,7 +8,9 @@
 
 #include "platform/text/cp1252.h"
 #include "returns/sars/fields/error_log.h"
+#include "setup/periods/pay_periods.h"
 #include "support/payroll_fixture.h"
+#include "support/period_rows.h"
 
 #include <QDir>
 #include <QStringList>
@@ -79,6 +82,11 @@ public:
         creator->field("FindatumEerste").setDate(QDate(2025, 3, 1));
         creator->field("FindatumLaaste").setDate(QDate(2026, 2, 28));
         creator->post();
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        const QDate firstDay(2025, 3, 1);
+        for (int month = 0; month < 12; ++month)
+            appendPeriod(*periods, month + 1, firstDay.addMonths(month),
+                         firstDay.addMonths(month + 1).addDays(-1), PostedPeriodMark);
         fixture.addStandardPaySheetRows();
         auto master = fixture.openTable(QStringLiteral("AANSTEL"));
         for (const FixtureEmployee &employee : PayrollFixture::standardEmployees()) {

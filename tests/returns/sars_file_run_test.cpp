@@ -409,6 +409,38 @@ TEST_F(SarsFileRunTest, FileThatCannotBeWrittenLeavesNothing)
     EXPECT_FALSE(creatorDate().isValid());
 }
 
+// A file for a tax year the payroll holds no posted period of (its twelve
+// months are tax year 2026's) writes nothing; one whose year lacks months
+// names them and is written.
+TEST_F(SarsFileRunTest, ATaxYearThePayrollHoldsNothingOfWritesNoFile)
+{
+    setCertificateTaxYear(fixture, 2027);
+    EXPECT_FALSE(runConfirmed(QStringLiteral("202702")));
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "This payroll holds no posted period of tax year 2027 (2026/03/01 to 2027/02/28): "
+              "its posted periods are in tax year 2026. Choose the tax year of its periods on the "
+              "Tax Period page, or make tax year 2027's certificates in the payroll that holds "
+              "its periods. No SARS file was written.");
+    EXPECT_FALSE(QFile::exists(filePath()));
+    EXPECT_TRUE(masterField(1, "IRP5").isEmpty());
+    EXPECT_FALSE(creatorDate().isValid());
+
+    setCertificateTaxYear(fixture, 2026);
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    for (int number : {5, 12}) {
+        ASSERT_TRUE(periods->findKey({number}));
+        periods->edit();
+        periods->field("Opdateer").setString(QStringLiteral("NEE"));
+        periods->post();
+    }
+    EXPECT_TRUE(runConfirmed());
+    EXPECT_TRUE(fixture.prompt.texts().contains(
+        "This payroll holds no posted period of tax year 2026 for 2025/07/01 to 2025/07/31, "
+        "2026/02/01 to 2026/02/28: the certificates hold only the periods it posted."))
+        << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(filePath()));
+}
+
 // The next tax year's first period posted in the payroll before its year end:
 // the certificates and the file of tax year 2027 hold the pay and the tax of
 // the year's own periods only.
@@ -425,8 +457,9 @@ TEST_P(SarsFileTaxYearTest, HoldsOnlyThePeriodsEndingInTheTaxYear)
     company->field("Belastingjaar").setFloat(2027);
     company->post();
     setCertificateTaxYear(fixture, 2027);
-    appendYearPeriods(*fixture.openTable(QStringLiteral("PERIODES")), year, year.lastOfYear + 1,
-                      year.lastOfYear + 1);
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    periods->emptyTable();
+    appendYearPeriods(*periods, year, year.lastOfYear + 1, year.lastOfYear + 1);
     auto service = fixture.openTable(QStringLiteral("Ontslag"));
     for (const FixtureEmployee &employee : PayrollFixture::standardEmployees()) {
         service->append();

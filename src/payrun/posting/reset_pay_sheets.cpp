@@ -100,6 +100,7 @@ struct ResetFields {
           Betaal(paySheet.field("Betaal")), Verlofink(paySheet.field("Verlofink")),
           Magneetnr(paySheet.field("Magneetnr")), Periode(paySheet.field("Periode")),
           Stempel(paySheet.field(PaySheetStampField)), Opmerking(paySheet.field("Opmerking")),
+          UreGewerk(paySheet.field("UreGewerk")),
           periodCells(
               fieldsNamed(paySheet, std::array<QString, 5>{"BV", "OV", "SV", "MV", "Afwesig"})),
           statuses(fieldsNamed(paySheet, StatusNames))
@@ -120,6 +121,7 @@ struct ResetFields {
     std::array<Field, ResetLineCount> resetModes, descriptions, deductionResetModes, Hoev, Tarief,
         Bedrag, balance;
     Field Nommer, Betaal, Verlofink, Magneetnr, Periode, Stempel, Opmerking;
+    Field UreGewerk;                  // the hours worked, which ETI is claimed on
     std::array<Field, 5> periodCells; // the period's leave cells
     std::array<Field, 3> statuses;
 };
@@ -186,6 +188,9 @@ void storeResetRow(Table &paySheet, const ResetFields &sheet, int period, const 
         sheet.Magneetnr.setString(row.Magneetnr);
     for (const Field &cell : sheet.periodCells)
         cell.clear();
+    // The new period's hours worked are what its own roads write, or else its
+    // line 1: never the posted period's, which ETI would claim again.
+    sheet.UreGewerk.setFloat(0);
     sheet.Opmerking.setString(QString());
     paySheet.post();
 }

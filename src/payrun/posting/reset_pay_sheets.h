@@ -1,8 +1,8 @@
 // Preparing every pay sheet for the new period once the old one is posted:
 // each line keeps, clears or reloads its quantity, rate or amount by the
 // line's reset mode, loan instalments are trimmed to what is still owed, the
-// pay flag follows the employee's active status and the period's leave cells
-// and remark are cleared.
+// pay flag follows the employee's active status and the period's leave cells,
+// hours worked and remark are cleared.
 #pragma once
 
 #include "platform/money/money.h"

@@ -13,6 +13,7 @@
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
 #include "returns/certificates/certificate_amounts.h"
+#include "returns/certificates/certificate_year_check.h"
 #include "returns/certificates/history_by_code.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/journal/tax_period.h"
@@ -271,11 +272,17 @@ RunOutcome CertificateProcessing::run(const QString &reconPeriod)
     }
     if (!checkServiceRecords() || !confirmOnDuplicatePayroll(session_))
         return RunOutcome::Stopped;
-    if (isAugustReturn(reconPeriod)) {
+    {
         const ScopedOpen companyOpen(data_.company);
         const ScopedOpen creatorOpen(data_.payrollCreator);
-        moveLastDayToAugust(data_.payrollCreator, data_.company.field("Belastingjaar").asString(),
-                            returnState_);
+        if (isAugustReturn(reconPeriod))
+            moveLastDayToAugust(data_.payrollCreator,
+                                data_.company.field("Belastingjaar").asString(), returnState_);
+        data_.payrollCreator.first();
+        if (!certificatesMayBeMade(session_, data_.payrollCreator.field("FindatumEerste").asDate(),
+                                   data_.payrollCreator.field("FindatumLaaste").asDate(),
+                                   QStringLiteral("No certificates were made.")))
+            return RunOutcome::Stopped;
     }
     PassResult last;
     for (int time = 0; time < 2; ++time) {

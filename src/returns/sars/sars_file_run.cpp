@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/prompt/prompt.h"
+#include "returns/certificates/certificate_year_check.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/certificate_periods.h"
@@ -187,6 +188,11 @@ bool SarsFileRun::run(const SarsFileRequest &request, SarsFileKind kind, const S
         return false;
     if (isAugustReturn(request.reconPeriod))
         moveLastDayToAugust(creator, company.field("Belastingjaar").asString(), returnState_);
+    creator.first();
+    if (!certificatesMayBeMade(session_, creator.field("FindatumEerste").asDate(),
+                               creator.field("FindatumLaaste").asDate(),
+                               QStringLiteral("No SARS file was written.")))
+        return false;
 
     ErrorLog log(session_.payrollFolder);
     Table &paySheet = data_.paySheet;

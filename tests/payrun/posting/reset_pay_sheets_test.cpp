@@ -150,6 +150,7 @@ protected:
         paySheet.field("Bal1").setMoney(rands("30.00"));
         paySheet.field("BV").setFloat(1);
         paySheet.field("Afwesig").setFloat(2);
+        paySheet.field("UreGewerk").setFloat(186);
         paySheet.field("Opmerking").setString(QStringLiteral("laat"));
         paySheet.post();
     }
@@ -194,6 +195,7 @@ TEST_F(ResetPayroll, StoresEveryPaySheetAndTheEmployeesStatuses)
         EXPECT_EQ(paySheet->field("Bal1").asMoney(), rands("0"));
         EXPECT_TRUE(paySheet->field("BV").isNull());
         EXPECT_TRUE(paySheet->field("Afwesig").isNull());
+        EXPECT_EQ(paySheet->field("UreGewerk").asFloat(), 0); // the hours ETI claimed on
         EXPECT_EQ(paySheet->field("Opmerking").asString(), "");
         EXPECT_EQ(paySheet->field("Hoev1").asFloat(), number == 9 ? 3 : 0);
         EXPECT_EQ(paySheet->field("Periode").asInteger(), 2);

@@ -2,6 +2,7 @@
 // reconciliation period, and a run with faults fills the "Warnings" page.
 #include "certificate_dialog_fixture.h"
 #include "returns/certificates/certificate_process_widget.h"
+#include "support/tax_year_periods.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -25,6 +26,9 @@ protected:
         paySheet->field("Nommer").setInteger(99); // not in the master: no service
         paySheet->field("Naam").setString(QStringLiteral("Geen Meester"));
         paySheet->post();
+        // the payroll posted the twelve months of the certificates' tax year
+        appendYearPeriods(*fixture.openTable(QStringLiteral("PERIODES")), FrequencyYears[0], 12,
+                          12);
         openDialog();
     }
 };

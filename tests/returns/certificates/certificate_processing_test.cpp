@@ -349,6 +349,7 @@ TEST_F(CertificateRunTest, AugustReturnCountsHalfAYear)
     company->field("BetaalPeriode").setString(QStringLiteral("Weekliks"));
     company->post();
     // the tax period becomes 1 March to 31 August: 184 days, 26.5 periods
+    appendYearPeriods(*fixture.openTable(QStringLiteral("PERIODES")), FrequencyYears[2], 27, 27);
     const struct {
         int number;
         QDate start;
@@ -423,6 +424,63 @@ TEST_P(CertificateTaxYearTest, CertifiesOnlyThePeriodsEndingInTheTaxYear)
     EXPECT_EQ(taxLines(), (QStringList{"1 3601 3008.00", "1 3699 3008.00", "1 4102 300.00",
                                        "1 4141 0.00", "1 4142 0.00", "1 4149 300.00", "2 4141 0.00",
                                        "2 4142 0.00", "5 4141 0.00", "5 4142 0.00"}));
+}
+
+// A run for a tax year the payroll holds no posted period of (the company's
+// tax year 2026 kept after the year end, the payroll's periods tax year
+// 2027's) is refused before anything changes; a year of which some periods
+// are not posted names their days and is certified as far as it is posted.
+TEST_P(CertificateTaxYearTest, ARunNamesTheTaxYearsPeriodsItLacks)
+{
+    const FrequencyYear &year = GetParam();
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("BetaalPeriode").setString(QString::fromLatin1(year.frequency));
+    company->post();
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    appendYearPeriods(*periods, year, 4, 4);
+    ASSERT_TRUE(periods->findKey({2}));
+    periods->edit();
+    periods->field("Opdateer").setString(QStringLiteral("NEE"));
+    periods->post();
+    for (const int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    addTotalCodes();
+    addHistory(1, 1, QStringLiteral("3601"), "1000.00", 1);
+    addHistory(1, 1, QStringLiteral("3601"), "2000.00", 3);
+    auto tax = fixture.openTable(QStringLiteral("Tax"));
+    tax->append();
+    tax->field("Nommer").setInteger(2);
+    tax->field("Kode").setString(QStringLiteral("3601"));
+    tax->post();
+
+    setTaxPeriod(QDate(2025, 3, 1), QDate(2026, 2, 28));
+    fixture.prompt.queueAnswer(Answer::Yes); // not a duplicate: go on
+    EXPECT_EQ(run(QStringLiteral("202602")), RunOutcome::Stopped);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "This payroll holds no posted period of tax year 2026 (2025/03/01 to 2026/02/28): "
+              "its posted periods are in tax year 2027. Choose the tax year of its periods on the "
+              "Tax Period page, or make tax year 2026's certificates in the payroll that holds "
+              "its periods. No certificates were made.");
+    EXPECT_EQ(taxLines(), QStringList{QStringLiteral("2 3601 0.00")});
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 5}));
+    EXPECT_FALSE(QFile::exists(fixture.payrollFolder + QStringLiteral("/FOUTE.TXT")));
+
+    setTaxPeriod(QDate(2026, 3, 1), QDate(2027, 2, 28));
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Done) << log().toStdString();
+    const auto days = [&year](int number) {
+        return QStringLiteral("%1 to %2")
+            .arg(yearPeriod(year, number).begin.toString(QStringLiteral("yyyy/MM/dd")),
+                 yearPeriod(year, number).end.toString(QStringLiteral("yyyy/MM/dd")));
+    };
+    EXPECT_TRUE(fixture.prompt.texts().contains(
+        QStringLiteral("This payroll holds no posted period of tax year 2027 for %1, %2 to "
+                       "2027/02/28: the certificates hold only the periods it posted.")
+            .arg(days(2), yearPeriod(year, 5).begin.toString(QStringLiteral("yyyy/MM/dd")))))
+        << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(taxLines().contains(QStringLiteral("1 3601 3000.00")));
 }
 
 // A payroll that lost the key on its periods may list a period twice: its

@@ -4,6 +4,7 @@
 #include "platform/forms/editors/typed_date_edit_gui.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/grid/record_grid_widget.h"
+#include "setup/periods/pay_periods.h"
 #include "setup/periods/pay_periods_form.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace velder {
 namespace {
@@ -71,6 +73,81 @@ TEST_F(PayPeriodsFormTest, TheGridUnlocksOnlyForTheTechniciansCode)
     form.grid->model()->setData(form.grid->model()->index(0, 2), "30 March", Qt::EditRole);
     EXPECT_EQ(fixture.prompt.texts().back(), "'30 March' is not a valid date value");
     EXPECT_EQ(cell(0, 2), "2026/03/30");
+}
+
+// January and February 2027 posted, March open: a posted period's days are
+// typed anew within its tax year, never into another, through the date boxes
+// or the grid; an open period's days are the clerk's to move.
+class PostedPeriodDatesTest : public ::testing::Test {
+protected:
+    PostedPeriodDatesTest()
+    {
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        appendPeriod(*periods, 11, QDate(2027, 1, 1), QDate(2027, 1, 31), PostedPeriodMark);
+        appendPeriod(*periods, 12, QDate(2027, 2, 1), QDate(2027, 2, 28), PostedPeriodMark);
+        appendPeriod(*periods, 13, QDate(2027, 3, 1), QDate(2027, 3, 31), OpenPeriodMark);
+        form = std::make_unique<PayPeriodsForm>(*fixture.session, *fixture.data);
+        form->show();
+    }
+
+    QStringList storedPeriods()
+    {
+        QStringList rows;
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        for (periods->first(); !periods->eof(); periods->next())
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(periods->field("Periodenr").asString(),
+                             periods->field("Begindatum").asDate().toString(Qt::ISODate),
+                             periods->field("Einddatum").asDate().toString(Qt::ISODate));
+        return rows;
+    }
+
+    PayrollFixture fixture;
+    std::unique_ptr<PayPeriodsForm> form;
+};
+
+const QStringList PeriodsAsPosted{"11 2027-01-01 2027-01-31", "12 2027-02-01 2027-02-28",
+                                  "13 2027-03-01 2027-03-31"};
+
+const QString FebruaryRefused = QStringLiteral(
+    "Period 12, 2027/02/01 to 2027/02/28, is posted in tax year 2027: 2027/03/05 as its last day "
+    "would move it into tax year 2028, where no return or certificate of its year would hold "
+    "it. Nothing was changed.");
+
+TEST_F(PostedPeriodDatesTest, TheDateBoxesRefuseAPostedPeriodsDaysInAnotherTaxYear)
+{
+    fixture.data->periods.setRecNo(1);
+    form->editDatesButton->click();
+    typeAndLeave(form->endDate, QStringLiteral("2027/03/05"));
+    EXPECT_TRUE(fixture.prompt.texts().contains(FebruaryRefused))
+        << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(storedPeriods(), PeriodsAsPosted);
+    EXPECT_EQ(form->grid->model()->index(1, 2).data().toString(), "2027/02/28");
+
+    // within its year, and the open period into the next, as typed
+    typeAndLeave(form->endDate, QStringLiteral("2027/02/27"));
+    fixture.data->periods.setRecNo(2);
+    form->editDatesButton->click();
+    typeAndLeave(form->endDate, QStringLiteral("2027/04/05"));
+    EXPECT_EQ(storedPeriods(), (QStringList{"11 2027-01-01 2027-01-31", "12 2027-02-01 2027-02-27",
+                                            "13 2027-03-01 2027-04-05"}));
+}
+
+TEST_F(PostedPeriodDatesTest, TheGridRefusesAPostedPeriodsDaysInAnotherTaxYear)
+{
+    fixture.prompt.queueInput(QStringLiteral("1357"));
+    form->editTableButton->click();
+    ASSERT_TRUE(form->model()->editable());
+    QAbstractItemModel *grid = form->grid->model();
+    grid->setData(grid->index(1, 2), "2027/03/05", Qt::EditRole);
+    EXPECT_TRUE(fixture.prompt.texts().contains(FebruaryRefused))
+        << fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(storedPeriods(), PeriodsAsPosted);
+    EXPECT_EQ(grid->index(1, 2).data().toString(), "2027/02/28");
+
+    // an emptied last day would leave January in no tax year
+    grid->setData(grid->index(0, 2), QString(), Qt::EditRole);
+    EXPECT_EQ(storedPeriods(), PeriodsAsPosted);
 }
 
 // "Set Current Period" chosen with the keyboard: the company takes the period

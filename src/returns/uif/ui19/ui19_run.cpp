@@ -85,9 +85,10 @@ std::optional<Employment> employmentOn(Table &records, const QDate &reference)
     return found;
 }
 
-// CalcMonthHours: the posted pay sheets' hours worked over the range, or
-// else their quantities of earning line 1 as that line is paid (`lineOneHours`
-// the hours of one); nothing while the hours per day are 0.
+// CalcMonthHours: each posted pay sheet's hours worked over the range, or
+// else its quantity of earning line 1 as that line is paid (`lineOneHours`
+// the hours of one), as ETI counts each period; nothing while the hours per
+// day are 0.
 double calcMonthHours(Databases &databases, const QString &payrollFolder, int employee,
                       PeriodRange range, double lineOneHours)
 {
@@ -100,12 +101,12 @@ double calcMonthHours(Databases &databases, const QString &payrollFolder, int em
     sheets.bind(QStringLiteral("last"), range.last);
     sheets.open();
     double worked = 0;
-    double days = 0;
     for (sheets.first(); !sheets.eof(); sheets.next()) {
-        worked += sheets.value(QStringLiteral("UreGewerk")).toDouble();
-        days += sheets.value(QStringLiteral("Hoev1")).toDouble();
+        const double hours = sheets.value(QStringLiteral("UreGewerk")).toDouble();
+        worked +=
+            hours != 0 ? hours : sheets.value(QStringLiteral("Hoev1")).toDouble() * lineOneHours;
     }
-    return worked != 0 ? worked : days * lineOneHours;
+    return worked;
 }
 
 class Ui19Run {

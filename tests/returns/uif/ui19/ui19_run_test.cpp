@@ -173,6 +173,23 @@ TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndLineOneAsItIsPaid)
     }
 }
 
+// A month of two periods, one whose hours worked the register carried and
+// one captured on line 1 alone (10 days of 8 hours): each counts its own.
+TEST(Ui19Run, EachPeriodOfTheMonthCountsItsOwnHours)
+{
+    Ui19Payroll payroll;
+    payroll.writeHoursPerDay("8");
+    ASSERT_NO_FATAL_FAILURE(setEmployeeLineOne(payroll.fixture, 1, QLatin1String("Day"), 22));
+    payroll.add(QStringLiteral("Bstaat1"),
+                {{"Nommer", 1}, {"Periode", 1}, {"UreGewerk", 84.5}, {"Hoev1", 10.0}});
+    payroll.add(QStringLiteral("Bstaat1"),
+                {{"Nommer", 1}, {"Periode", 2}, {"UreGewerk", 0.0}, {"Hoev1", 10.0}});
+    payroll.add(ScheduleTable, {{"Pay_Nom", 7}});
+
+    payroll.run(Ui19Member::MonthAllWorkersPortrait, QStringLiteral("Mar / Mrt"));
+    EXPECT_EQ(payroll.lines().value(0).section(u'|', 4, 4), "164.5");
+}
+
 // A run that stops leaves the schedule empty and nothing else changed: a
 // month without listed periods (May set to the unknown period 9 where a case
 // says so), a write that fails on the way, and March's fortnights after the

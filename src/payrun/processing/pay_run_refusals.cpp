@@ -59,9 +59,10 @@ void requireTheContributionsOfTheTables(const QString &belastingTabelle,
         return;
     throw Error(QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "
                                "deduct South Africa's UIF: %2. Set its own country's "
-                               "contributions in Accounts Setup (\"UIF Setup\" and account 12), "
-                               "or leave out \"UIF + special functions\", and process again. "
-                               "Nothing was processed.")
+                               "contributions, each earning account's % in Accounts Setup "
+                               "(\"UIF Setup\") and account 12's floor and ceiling on the pay "
+                               "sheet (double-click account 12's line), or leave out \"UIF + "
+                               "special functions\", and process again. Nothing was processed.")
                     .arg(belastingTabelle, held.join(QStringLiteral("; "))));
 }
 

@@ -639,9 +639,11 @@ TEST_F(ProcessingPayroll, UnderAnotherCountrysTablesSouthAfricasUifIsNamedNotDed
                   QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "
                                  "deduct South Africa's UIF: account 12's ceiling 17712.00 a "
                                  "month; 1 % on accounts 1, 2, 3, 4, 5, 6, 8, 9, 10. Set its own "
-                                 "country's contributions in Accounts Setup (\"UIF Setup\" and "
-                                 "account 12), or leave out \"UIF + special functions\", and "
-                                 "process again. Nothing was processed.")
+                                 "country's contributions, each earning account's % in Accounts "
+                                 "Setup (\"UIF Setup\") and account 12's floor and ceiling on "
+                                 "the pay sheet (double-click account 12's line), or leave out "
+                                 "\"UIF + special functions\", and process again. Nothing was "
+                                 "processed.")
                       .arg(QString::fromLatin1(c.tables)));
 
         {

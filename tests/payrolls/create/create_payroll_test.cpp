@@ -272,54 +272,22 @@ TEST_F(CreatePayrollTest, ANewPayrollPaysToTheCentAndByTheActsFactorsUnlessOther
 // month's N$4.50 (3/13 of it), as its ceiling is of the month's N$11 000.
 TEST_F(CreatePayrollTest, ANewPayrollContributesByTheCountryOfItsTables)
 {
+    using UifPercents = std::array<double, 10>; // accounts 1..10
+    const UifPercents Uif = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+    const UifPercents BasicWage = {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0};
     const struct {
         const char *tables;
         QDate firstDay;
         const char *frequency;
-        std::array<double, 10> uifPercents; // accounts 1..10
+        UifPercents uifPercents;
         const char *floor, *ceiling;
         const char *Bedrag2, *lowWageBedrag2;
     } cases[] = {
-        {"R.S.A.",
-         FirstDay,
-         "Maandeliks",
-         {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},
-         "0",
-         "17712",
-         "177.12",
-         "1.00"},
-        {"Namibia",
-         FirstDay,
-         "Maandeliks",
-         {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0},
-         "4.50",
-         "11000",
-         "99.00",
-         "4.50"},
-        {"Namibia",
-         QDate(2025, 2, 1),
-         "Maandeliks",
-         {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0},
-         "2.70",
-         "9000",
-         "81.00",
-         "2.70"},
-        {"Namibia",
-         FirstDay,
-         "Weekliks",
-         {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0},
-         "1.04",
-         "11000",
-         "22.85",
-         "1.04"},
-        {"Namibia",
-         FirstDay,
-         "Twee Weekliks",
-         {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0},
-         "2.08",
-         "11000",
-         "45.69",
-         "2.08"},
+        {"R.S.A.", FirstDay, "Maandeliks", Uif, "0", "17712", "177.12", "1.00"},
+        {"Namibia", FirstDay, "Maandeliks", BasicWage, "4.50", "11000", "99.00", "4.50"},
+        {"Namibia", QDate(2025, 2, 1), "Maandeliks", BasicWage, "2.70", "9000", "81.00", "2.70"},
+        {"Namibia", FirstDay, "Weekliks", BasicWage, "1.04", "11000", "22.85", "1.04"},
+        {"Namibia", FirstDay, "Twee Weekliks", BasicWage, "2.08", "11000", "45.69", "2.08"},
         {"Swaziland", FirstDay, "Maandeliks", {}, "0", "0", "0.00", "0.00"},
     };
     seedAccountTemplate(*fixture.databases, fixture.dataRoot);

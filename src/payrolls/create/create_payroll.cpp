@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace velder {
 
@@ -90,19 +91,20 @@ void writeFirstUser(Databases &databases, const QString &folder, const NewPayrol
 // rounding (with none, every rounded net pay would be empty), and overtime,
 // Sundays and public holidays by the Act's factors until Overtime Calculation
 // sets others (with none, those hours would be paid nothing).  Returns the tax
-// tables it is taxed by.
-QString completeCompanyRecord(Databases &databases, const QString &folder)
+// tables it is taxed by and its pay frequency.
+std::pair<QString, QString> completeCompanyRecord(Databases &databases, const QString &folder)
 {
     const auto company = openTableIn(databases, folder, CompanyTable);
     company->first();
     if (company->eof())
-        return QString();
+        return {};
     company->edit();
     if (company->field("Afronding").asString().isEmpty())
         company->field("Afronding").setString(QStringLiteral("01c"));
     fillActsOvertimeFactors(*company);
     company->post();
-    return company->field("BelastingTabelle").asString();
+    return {company->field("BelastingTabelle").asString(),
+            company->field("BetaalPeriode").asString()};
 }
 
 // Period 1, the company's current period with its dates.
@@ -151,7 +153,7 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
             copyRows(databases, folder, table, templates.qualified(table.name),
                      QStringLiteral("ORDER BY source.rowid"));
     }
-    const QString taxTables = completeCompanyRecord(databases, folder);
+    const auto [taxTables, payFrequency] = completeCompanyRecord(databases, folder);
     writeAccessLevels(databases, folder);
     writeFirstUser(databases, folder, payroll);
     writeFirstPeriod(databases, folder, payroll);
@@ -159,7 +161,7 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
     const auto accounts = openTableIn(databases, folder, QStringLiteral("REKENING"));
     setOvertimeAccountUnits(*accounts, payroll.lineOneBasis);
     // From the first period on, the contributions of the country it is taxed by.
-    setContributionsOfTheTables(*accounts, taxTables, payroll.firstDay);
+    setContributionsOfTheTables(*accounts, taxTables, payroll.firstDay, payFrequency);
     transaction.commit();
     writeOvertimeSettings(databases, folder, payroll.lineOneBasis);
 }

@@ -38,13 +38,18 @@ void requireTheContributionsOfTheTables(const QString &belastingTabelle,
     static const Money UifCeilings[] = {Money::fromCents(1771200), Money::fromCents(1487200)};
     constexpr double UifPercent = 1;
     QStringList held;
-    const Money ceiling = accounts[AccountRole::Uif - 1].Plafon;
-    if (std::find(std::begin(UifCeilings), std::end(UifCeilings), ceiling) != std::end(UifCeilings))
-        held.append(QStringLiteral("account 12's ceiling %1 a month").arg(ceiling.toString()));
     QStringList atTheUifRate;
-    for (int account = 1; account <= EarningAccountCount; ++account)
+    bool contributes = false;
+    for (int account = 1; account <= EarningAccountCount; ++account) {
+        contributes = contributes || accounts[account - 1].WVF > 0;
         if (accounts[account - 1].WVF == UifPercent)
             atTheUifRate.append(QString::number(account));
+    }
+    // Without an account that contributes, the ceiling caps nothing.
+    const Money ceiling = accounts[AccountRole::Uif - 1].Plafon;
+    if (contributes &&
+        std::find(std::begin(UifCeilings), std::end(UifCeilings), ceiling) != std::end(UifCeilings))
+        held.append(QStringLiteral("account 12's ceiling %1 a month").arg(ceiling.toString()));
     if (!atTheUifRate.isEmpty())
         held.append(QStringLiteral("1 % on %1 %2")
                         .arg(atTheUifRate.size() == 1 ? QStringLiteral("account")
@@ -54,9 +59,10 @@ void requireTheContributionsOfTheTables(const QString &belastingTabelle,
         return;
     throw Error(QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "
                                "deduct South Africa's UIF: %2. Set its own country's "
-                               "contributions in Accounts Setup (\"UIF Setup\" and account 12), "
-                               "or leave out \"UIF + special functions\", and process again. "
-                               "Nothing was processed.")
+                               "contributions, each earning account's % in Accounts Setup "
+                               "(\"UIF Setup\") and account 12's floor and ceiling on the pay "
+                               "sheet (double-click account 12's line), or leave out \"UIF + "
+                               "special functions\", and process again. Nothing was processed.")
                     .arg(belastingTabelle, held.join(QStringLiteral("; "))));
 }
 

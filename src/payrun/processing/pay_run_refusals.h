@@ -31,7 +31,8 @@ void requireNetPayRounding(DataModule &data);
 // Raises Error naming what still deducts South Africa's UIF from a payroll
 // taxed by `belastingTabelle` of another country ("Namibia", "Swaziland"):
 // account 12's ceiling one of the UIF's (R17 712 a month, R14 872 before
-// June 2021), an earning account at the UIF's 1 %.
+// June 2021) while an earning account contributes, an earning account at the
+// UIF's 1 %.
 void requireTheContributionsOfTheTables(const QString &belastingTabelle,
                                         const AccountRateList &accounts);
 

@@ -3,7 +3,9 @@
 #include "setup/accounts/country_contributions.h"
 
 #include "core/account_roles.h"
+#include "core/pay_frequencies.h"
 #include "platform/db/table/table.h"
+#include "platform/money/rounding.h"
 #include "setup/accounts/accounts.h"
 
 #include <array>
@@ -34,13 +36,17 @@ const SocialSecurityRates &namibianSocialSecurity(const QDate &day)
 }
 
 void setContributionsOfTheTables(Table &accounts, const QString &belastingTabelle,
-                                 const QDate &firstDay)
+                                 const QDate &firstDay, const QString &betaalPeriode)
 {
     const bool namibian = belastingTabelle == NamibianTables;
     if (!namibian && belastingTabelle != EswatiniTables)
         return;
     const SocialSecurityRates none;
-    const SocialSecurityRates &rates = namibian ? namibianSocialSecurity(firstDay) : none;
+    SocialSecurityRates rates = namibian ? namibianSocialSecurity(firstDay) : none;
+    // The pay run scales the ceiling to the period but takes the floor as it
+    // stands: a week's least is 3/13 of the month's.
+    const PeriodMonths months = periodMonths(betaalPeriode);
+    rates.floor = roundCentsScaled(rates.floor, months.months, months.periods);
     forEachAccount(accounts, [&](int number) {
         if (isEarningAccount(number)) {
             const bool basicWage = accounts.field("Kode").asString() == BasicWageCode &&

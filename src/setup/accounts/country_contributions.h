@@ -31,10 +31,11 @@ const SocialSecurityRates &namibianSocialSecurity(const QDate &day);
 // first period begins on `firstDay` to that country's contributions: under
 // "Namibia" the basic wage's accounts (coded 3601) that carry a contribution
 // pay the social security's share, every other earning account none, and
-// account 12 holds its floor and ceiling; under "Swaziland" no account
-// contributes and account 12 holds no floor or ceiling; under South Africa's
-// the accounts stay as copied.
+// account 12 holds its floor (a period of `betaalPeriode`'s share of the
+// month's) and its monthly ceiling; under "Swaziland" no account contributes
+// and account 12 holds no floor or ceiling; under South Africa's the accounts
+// stay as copied.
 void setContributionsOfTheTables(Table &accounts, const QString &belastingTabelle,
-                                 const QDate &firstDay);
+                                 const QDate &firstDay, const QString &betaalPeriode);
 
 } // namespace velder

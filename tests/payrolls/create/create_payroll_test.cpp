@@ -21,6 +21,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace velder {
 namespace {
@@ -266,29 +267,41 @@ TEST_F(CreatePayrollTest, ANewPayrollPaysToTheCentAndByTheActsFactorsUnlessOther
 // R17 712 a month), a payroll taxed by Namibia's tables starts with its social
 // security on the basic wage (accounts 1 and 5, coded 3601), and one taxed by
 // Eswatini's with none.  The first processing's UIF step then deducts, from a
-// month of 20 000.00 time and 3 000.00 overtime, what the country asks.
+// period of 20 000.00 time and 3 000.00 overtime and from one of a 100.00
+// basic wage, what the country asks: a week's floor is a week's share of the
+// month's N$4.50 (3/13 of it), as its ceiling is of the month's N$11 000.
 TEST_F(CreatePayrollTest, ANewPayrollContributesByTheCountryOfItsTables)
 {
+    using UifPercents = std::array<double, 10>; // accounts 1..10
+    const UifPercents Uif = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+    const UifPercents BasicWage = {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0};
     const struct {
         const char *tables;
         QDate firstDay;
-        std::array<double, 10> uifPercents; // accounts 1..10
+        const char *frequency;
+        UifPercents uifPercents;
         const char *floor, *ceiling;
-        const char *Bedrag2;
+        const char *Bedrag2, *lowWageBedrag2;
     } cases[] = {
-        {"R.S.A.", FirstDay, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0}, "0", "17712", "177.12"},
-        {"Namibia", FirstDay, {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0}, "4.50", "11000", "99.00"},
-        {"Namibia", QDate(2025, 2, 1), {0.9, 0, 0, 0, 0.9, 0, 0, 0, 0, 0}, "2.70", "9000", "81.00"},
-        {"Swaziland", FirstDay, {}, "0", "0", "0.00"},
+        {"R.S.A.", FirstDay, "Maandeliks", Uif, "0", "17712", "177.12", "1.00"},
+        {"Namibia", FirstDay, "Maandeliks", BasicWage, "4.50", "11000", "99.00", "4.50"},
+        {"Namibia", QDate(2025, 2, 1), "Maandeliks", BasicWage, "2.70", "9000", "81.00", "2.70"},
+        {"Namibia", FirstDay, "Weekliks", BasicWage, "1.04", "11000", "22.85", "1.04"},
+        {"Namibia", FirstDay, "Twee Weekliks", BasicWage, "2.08", "11000", "45.69", "2.08"},
+        {"Swaziland", FirstDay, "Maandeliks", {}, "0", "0", "0.00", "0.00"},
     };
     seedAccountTemplate(*fixture.databases, fixture.dataRoot);
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.tables) + " " + c.firstDay.toString().toStdString());
+        SCOPED_TRACE(std::string(c.tables) + " " + c.frequency + " " +
+                     c.firstDay.toString().toStdString());
+        const QString frequency = QString::fromLatin1(c.frequency);
         NewPayroll payroll = answers();
         payroll.firstDay = c.firstDay;
-        payroll.lastDay = c.firstDay.addMonths(1).addDays(-1);
+        payroll.lastDay = frequency == u"Maandeliks"
+                              ? c.firstDay.addMonths(1).addDays(-1)
+                              : c.firstDay.addDays(frequency == u"Weekliks" ? 6 : 13);
         ASSERT_TRUE(create(payroll, {{"BelastingTabelle", QString::fromLatin1(c.tables)},
-                                     {"BetaalPeriode", "Maandeliks"}}));
+                                     {"BetaalPeriode", frequency}}));
         RunContext run;
         {
             const auto accounts = openNew(QStringLiteral("REKENING"));
@@ -301,17 +314,21 @@ TEST_F(CreatePayrollTest, ANewPayrollContributesByTheCountryOfItsTables)
         EXPECT_EQ(uif.Vloer, rands(c.floor));
         EXPECT_EQ(uif.Plafon, rands(c.ceiling));
 
-        run.company.BetaalPeriode = QStringLiteral("Maandeliks");
+        run.company.BetaalPeriode = frequency;
         run.paySheet.paidInMoney.fill(true);
-        ProcessRow row;
-        row.WVF = Geregistreer;
-        row.deductionResetModes[1] = ResetMode::Formula;
-        for (const auto &[line, amount] : {std::pair{0, "20000.00"}, std::pair{1, "3000.00"}}) {
-            row.sheet.Hoev[line] = 1;
-            row.sheet.Tarief[line] = rands(amount);
+        for (const auto &[time, overtime, Bedrag2] :
+             {std::tuple{"20000.00", "3000.00", c.Bedrag2},
+              std::tuple{"100.00", "0", c.lowWageBedrag2}}) {
+            ProcessRow row;
+            row.WVF = Geregistreer;
+            row.deductionResetModes[1] = ResetMode::Formula;
+            for (const auto &[line, amount] : {std::pair{0, time}, std::pair{1, overtime}}) {
+                row.sheet.Hoev[line] = 1;
+                row.sheet.Tarief[line] = rands(amount);
+            }
+            calcUifAndFormulas(row, run);
+            EXPECT_EQ(row.sheet.Bedrag[1], rands(Bedrag2)) << time;
         }
-        calcUifAndFormulas(row, run);
-        EXPECT_EQ(row.sheet.Bedrag[1], rands(c.Bedrag2));
 
         fixture.databases->forget(QDir(fixture.dataRoot).filePath(NewName));
         ASSERT_TRUE(QDir(QDir(fixture.dataRoot).filePath(NewName)).removeRecursively());

@@ -601,7 +601,8 @@ TEST_F(ProcessingPayroll, WithoutARoundingTheRunWaitsForMandatorySetup)
 // A payroll taxed by Namibia's or Eswatini's tables whose accounts still
 // deduct South Africa's UIF is told which settings hold it; set to its own
 // country's contributions, it deducts those: 0.9 % of employee 1's 1 500.00
-// basic wage under Namibia's, nothing under Eswatini's.
+// basic wage under Namibia's, nothing under Eswatini's.  With no account
+// contributing, account 12's ceiling deducts nothing and stops no run.
 TEST_F(ProcessingPayroll, UnderAnotherCountrysTablesSouthAfricasUifIsNamedNotDeducted)
 {
     const struct {
@@ -612,9 +613,10 @@ TEST_F(ProcessingPayroll, UnderAnotherCountrysTablesSouthAfricasUifIsNamedNotDed
     } cases[] = {
         {"Namibia", 0.9, "4.50", "11000.00", "13.50"},
         {"Swaziland", 0, "0", "0", "0.00"},
+        {"Swaziland", 0, "0", "17712.00", "0.00"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.tables);
+        SCOPED_TRACE(std::string(c.tables) + " " + c.ceiling);
         {
             auto company = fixture.openTable(QStringLiteral("FIRMA"));
             company->first();
@@ -637,9 +639,11 @@ TEST_F(ProcessingPayroll, UnderAnotherCountrysTablesSouthAfricasUifIsNamedNotDed
                   QStringLiteral("The payroll is taxed by the %1 tables, but its accounts still "
                                  "deduct South Africa's UIF: account 12's ceiling 17712.00 a "
                                  "month; 1 % on accounts 1, 2, 3, 4, 5, 6, 8, 9, 10. Set its own "
-                                 "country's contributions in Accounts Setup (\"UIF Setup\" and "
-                                 "account 12), or leave out \"UIF + special functions\", and "
-                                 "process again. Nothing was processed.")
+                                 "country's contributions, each earning account's % in Accounts "
+                                 "Setup (\"UIF Setup\") and account 12's floor and ceiling on "
+                                 "the pay sheet (double-click account 12's line), or leave out "
+                                 "\"UIF + special functions\", and process again. Nothing was "
+                                 "processed.")
                       .arg(QString::fromLatin1(c.tables)));
 
         {

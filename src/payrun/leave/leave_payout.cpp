@@ -22,7 +22,6 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
-#include <algorithm>
 
 namespace velder {
 
@@ -46,12 +45,8 @@ public:
     // week's days are taken at their average.
     Money of(qint64 employee, Money rate) const
     {
-        const OrdinaryWeek week = weeks_.of(employee);
-        const auto days = std::count_if(week.days.begin(), week.days.end(),
-                                        [](double hours) { return hours > 0; });
-        const double day = days > 0 ? week.hours() / double(days) : week.day;
-        return rateOfHours(rate, day, rule_.perUnit(pays_.employeeOf(employee)),
-                           RateRounding::ToCurrency);
+        return rateOfHours(rate, weeks_.of(employee).averageDay(),
+                           rule_.perUnit(pays_.employeeOf(employee)), RateRounding::ToCurrency);
     }
 
 private:

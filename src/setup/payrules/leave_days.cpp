@@ -28,8 +28,9 @@ LeaveDays::LeaveDays(DataModule &data, double roadsDay)
 
 double LeaveDays::dayOf(qint64 employee) const
 {
-    const bool dayPaid = lineOne_.lineOneOf(employee) == LineOnePay::Day;
-    return (dayPaid ? lineOne_ : road_).of(employee).day;
+    if (lineOne_.lineOneOf(employee) == LineOnePay::Day)
+        return lineOne_.of(employee).day;
+    return road_.of(employee).averageDay();
 }
 
 } // namespace velder

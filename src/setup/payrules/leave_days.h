@@ -12,6 +12,11 @@
 
 namespace velder {
 
+// The hours of a day of his leave in his ordinary week `week`: one paid by
+// the day (`pay`) the day his wage pays for, anyone else the average day of
+// his week.
+double dayOfLeave(const OrdinaryWeek &week, LineOnePay pay);
+
 class LeaveDays {
 public:
     LeaveDays() = default; // read nothing yet: a run before its leave inputs

@@ -89,8 +89,9 @@ WeekSplit splitWeek(const WeekSetup &setup, const WeekDates &dates,
         const bool marked = setup.days[day].holiday;
         const bool markedOrHoliday = marked || isPublicHoliday(dates[day]);
         // The setup's mark is the clock's Holiday tick: the day's hours at double time.
+        const double hisDay = week.on(dates[day].dayOfWeek());
         const DayClasses paid = classifyDatedDay(dates[day], marked, normal, hours[day], TypedNet,
-                                                 0, week.on(dates[day].dayOfWeek()));
+                                                 0, hisDay > 0 ? hisDay : NotHeld);
         split.normal += paid.WHrs + paid.HHrs;
         if (lineOne == LineOnePay::Period && paidBeyondASalary(dates[day], marked)) {
             split.doubleTime += doubleTimeBeyondASalary(paid, normal);

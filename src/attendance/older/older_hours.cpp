@@ -99,11 +99,10 @@ void calculateOlderWorkingHours(OlderClock &clock, Progress *progress)
         const QList<DeemedHours> deemed = deemedDayHours(readOlderShiftDays(rows));
         qsizetype row = 0;
         for (rows.first(); !rows.eof(); rows.next(), ++row) {
-            const double heldTo =
-                week.own ? week.on(rows.field(QStringLiteral("Date")).asDate().dayOfWeek()) : 0;
+            const QDate date = rows.field(QStringLiteral("Date")).asDate();
             classifyDeemedDayRow(rows, deemed[row], lunch, *allowance,
-                                 heldTo > 0 ? heldTo : rowsDay, heldTo,
-                                 normalHoursWithout(week, rows));
+                                 week.own ? week.on(date.dayOfWeek()) : rowsDay,
+                                 heldToHisDay(week, date), normalHoursWithout(week, rows));
         }
     };
     // Holiday hours are not kept separate.

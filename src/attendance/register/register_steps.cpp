@@ -232,6 +232,27 @@ void setDoubleDays(Table &paySheet, double doubleDays, const QString &accountNam
         giveBackAccountName(doubleDaysLine, accountName);
 }
 
+// Whether his own week, where it gives his days, has him work weekday
+// `dayOfWeek` (Qt's); a week of nobody's own, any day.
+bool isOneOfHisOwnDays(const OrdinaryWeek &week, int dayOfWeek)
+{
+    if (!week.own || week.hours() <= 0 || dayOfWeek < Qt::Monday)
+        return true;
+    return week.days[size_t(dayOfWeek - 1)] > 0;
+}
+
+// The weekdays he ordinarily works: his own week's days, else the week
+// template's `worked`.
+WorkedWeekdays daysHeWorks(const OrdinaryWeek &week, const WorkedWeekdays &worked)
+{
+    if (!week.own || week.hours() <= 0)
+        return worked;
+    WorkedWeekdays his{};
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
+        his[size_t(weekday - 1)] = isOneOfHisOwnDays(week, weekday);
+    return his;
+}
+
 } // namespace
 
 void createRegister(Databases &databases, Table &paySheet, Table &setup, Table &entries)
@@ -288,14 +309,18 @@ OrdinaryWeek RegisterRowsDays::of(qint64 number, double hoursPerDay) const
 RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays &worked)
 {
     const QDate date = entries.field(QStringLiteral("Datum")).asDate();
-    RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), worked);
+    RegisterDay day = registerDayOf(entries, week.on(date.dayOfWeek()), daysHeWorks(week, worked));
     // A row without normal hours is a day of his week as he ordinarily works it
     // (a public holiday on one of them his paid holiday, by its date), a Sunday
     // he does not work a Sunday as the week template makes it; where none of
-    // his rows give any, one of 0 is such a row too.
+    // his rows give any, one of 0 is such a row too.  Normal hours on a
+    // weekday his own week leaves out (the template's Saturday copied onto a
+    // five-day man's rows) are none: nothing is absent, what he works is past
+    // his week.
     const bool withoutNormal =
         entries.field(RegisterNormalField).isNull() || (!week.rowsGiveHours && day.normal == 0);
-    if (withoutNormal && date.isValid()) {
+    const bool notHisDay = day.normal > 0 && !isOneOfHisOwnDays(week, date.dayOfWeek());
+    if ((withoutNormal || notHisDay) && date.isValid()) {
         const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
         const bool sunday = ordinary <= 0 && day.dayOfWeek == Qt::Sunday;
         day.normal = sunday ? SpecialDay : ordinary;

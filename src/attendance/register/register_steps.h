@@ -61,7 +61,9 @@ private:
     QHash<qint64, OrdinaryWeek> weeks_;
 };
 
-// The current register row worked out in his ordinary week.
+// The current register row worked out in his ordinary week: where his own
+// week gives his days, they are the days he ordinarily works, and a row's
+// normal hours on a weekday it leaves out are none.
 RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const WorkedWeekdays &worked);
 
 // "Dra oor na betaalstate": the sums of every line's rows, each quantity

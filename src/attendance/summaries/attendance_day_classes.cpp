@@ -47,7 +47,7 @@ DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const Lu
                                  bool publicHoliday, double heldTo, double withoutNormal)
 {
     const double net = NHrs == 0 ? withoutNormal : netOfLunch(NHrs, lunch);
-    const double normal = heldTo > 0 ? std::min(net, heldTo) : net;
+    const double normal = std::min(net, heldTo);
     const double worked = netOfLunch(Ure, lunch);
     // A ticked Sunday is a double-time Sunday: ticks mark every Sunday unless
     // the payroll says otherwise, so only the law makes one a holiday.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 namespace velder {
 
@@ -26,6 +27,9 @@ struct DayClasses {
     bool operator==(const DayClasses &) const = default;
     DayClasses &operator+=(const DayClasses &other);
 };
+
+// A day's normal hours held to no day of his own.
+inline constexpr double NotHeld = std::numeric_limits<double>::infinity();
 
 struct LunchBreak {
     double minutes = 0;   // L
@@ -44,12 +48,13 @@ struct LunchBreak {
 //  - another Sunday: the hours worked as overtime (s 16(1)(b)).
 // The tick never makes a Sunday a public holiday, nor does taking it off
 // make a public holiday an ordinary day.  An employee with a day of his own
-// is held to it (`heldTo`, 0 where none): normal hours past it are overtime.
+// is held to it (`heldTo`, NotHeld where none; 0 on a day he does not
+// ordinarily work): normal hours past it are overtime.
 // A day without normal hours takes `withoutNormal` (net of lunch) as its own.
 DayClasses classifyAttendanceDay(double NHrs, double Ure, bool holiday, const LunchBreak &lunch,
                                  double allowanceMinutes, double ordinaryDay = 0,
-                                 bool sunday = false, bool publicHoliday = false, double heldTo = 0,
-                                 double withoutNormal = 0);
+                                 bool sunday = false, bool publicHoliday = false,
+                                 double heldTo = NotHeld, double withoutNormal = 0);
 
 // A Sunday, a public holiday or a day ticked `holiday`: a day a period's wage
 // pays no more of than its normal hours.
@@ -87,13 +92,13 @@ std::array<double, 7> ordinaryWeekdayHours(Table &dayRows,
 // public holiday known by its date (core/public_holidays.h).
 DayClasses classifyDatedDay(const QDate &date, bool holiday, double NHrs, double Ure,
                             const LunchBreak &lunch, double allowanceMinutes, double ordinaryDay,
-                            double heldTo = 0, double withoutNormal = 0);
+                            double heldTo = NotHeld, double withoutNormal = 0);
 
 // The register's day row under the cursor: its date, `Holiday` and `NHrs`
 // with `workedHours` classified (classifyDatedDay()), `alsoPaid` added (a
 // day's split paid with this row), the four hours stored and the row posted.
 void classifyDayRow(Table &dayRow, const LunchBreak &lunch, double allowanceMinutes,
                     double ordinaryDay, double workedHours, const DayClasses &alsoPaid,
-                    double heldTo = 0, double withoutNormal = 0);
+                    double heldTo = NotHeld, double withoutNormal = 0);
 
 } // namespace velder

@@ -19,6 +19,8 @@
 // older window's through its own reader (older_register.h).
 #pragma once
 
+#include "attendance/summaries/attendance_day_classes.h"
+
 #include <QDate>
 #include <QList>
 
@@ -27,7 +29,6 @@
 namespace velder {
 
 class Table;
-struct LunchBreak;
 
 // One pair of punches: its hours, and those of them past the midnight that
 // ends its IN day.
@@ -72,7 +73,7 @@ QList<ShiftDay> registerShiftDays(Table &dayRows);
 // worked on it, and with the split of a shift deemed worked on the next day
 // past the rows by that day's rule.
 void classifyDeemedDayRow(Table &dayRow, const DeemedHours &deemed, const LunchBreak &lunch,
-                          double allowanceMinutes, double ordinaryDay, double heldTo = 0,
+                          double allowanceMinutes, double ordinaryDay, double heldTo = NotHeld,
                           double withoutNormal = 0);
 
 } // namespace velder

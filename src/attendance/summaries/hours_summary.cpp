@@ -181,11 +181,10 @@ void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
             const QDate date = days.field(QStringLiteral("Date")).asDate();
             if (rule.from.isValid() && date < rule.from)
                 continue;
-            const double heldTo = week.own ? week.on(date.dayOfWeek()) : 0;
             classifyDeemedDayRow(days, deemed[row], lunchOf(days), rule.allowanceMinutes,
-                                 heldTo > 0 ? heldTo
-                                            : shifts.ordinaryDayOf(registerDay, shiftOf(days)),
-                                 heldTo, normalHoursWithout(week, days));
+                                 week.own ? week.on(date.dayOfWeek())
+                                          : shifts.ordinaryDayOf(registerDay, shiftOf(days)),
+                                 heldToHisDay(week, date), normalHoursWithout(week, days));
         }
     });
 }

@@ -101,6 +101,15 @@ double normalHoursWithout(const OrdinaryWeek &week, Table &dayRow)
     return week.days[size_t(date.dayOfWeek() - 1)];
 }
 
+double heldToHisDay(const OrdinaryWeek &week, const QDate &date)
+{
+    if (!week.own)
+        return NotHeld;
+    const bool leftOut =
+        date.isValid() && week.hours() > 0 && week.days[size_t(date.dayOfWeek() - 1)] <= 0;
+    return leftOut ? 0 : week.on(date.dayOfWeek());
+}
+
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,
                                  double ordinaryDay, double hisDay, const RoadSetting &road)
 {
@@ -145,8 +154,8 @@ void summarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayA
         const double net = normal == 0 ? normalHoursWithout(week, dayRows)
                            : lunchOf   ? netOfLunch(normal, lunchOf(dayRows))
                                        : normal;
-        const int weekday = dayRows.field(QStringLiteral("Date")).asDate().dayOfWeek();
-        takeDay(dayRows, separate, salaried, week.own ? std::min(net, week.on(weekday)) : net,
+        takeDay(dayRows, separate, salaried,
+                std::min(net, heldToHisDay(week, dayRows.field(QStringLiteral("Date")).asDate())),
                 sums);
     }
     const double hoursPerDay = lineOne == LineOnePay::Day ? week.day : 0;

@@ -53,6 +53,10 @@ OrdinaryWeek clockRowsWeek(const OrdinaryWeeks &weeks, qint64 number, Table &day
 // ordinarily works it; else none (his rows are then worked out as they
 // stand).
 double normalHoursWithout(const OrdinaryWeek &week, Table &dayRow);
+// What the normal hours of his day row of `date` are held to
+// (classifyAttendanceDay()): where his `week` is his own, his hours of its
+// weekday, none on a weekday it leaves out; else NotHeld.
+double heldToHisDay(const OrdinaryWeek &week, const QDate &date);
 
 // Raises requireRoadsDayIsHis()'s refusal, naming the pay-sheet row's
 // employee, where his line 1 is paid by the day and his ordinary day on this

@@ -16,13 +16,13 @@
 #include "platform/money/money.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
+#include "setup/payrules/leave_days.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/payrules/ordinary_weeks.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
-#include <algorithm>
 
 namespace velder {
 
@@ -40,18 +40,15 @@ public:
     {}
 
     // Line 1's rate `rate` over the hours one unit of it pays for, times the
-    // hours of his average ordinary day: a day-paid man's day's wage, an
-    // hourly worker's rate for his day, a salary's hourly wage for it.  A
-    // balance of days stands for days of his whole week alike, so an uneven
-    // week's days are taken at their average.
+    // hours of a day of his leave as his leave is counted (dayOfLeave()): a
+    // day-paid man's day's wage, an hourly worker's rate for his average day,
+    // a salary's hourly wage for it.  A balance of days stands for days of
+    // his whole week alike, so an uneven week's days are taken at their
+    // average.
     Money of(qint64 employee, Money rate) const
     {
-        const OrdinaryWeek week = weeks_.of(employee);
-        const auto days = std::count_if(week.days.begin(), week.days.end(),
-                                        [](double hours) { return hours > 0; });
-        const double day = days > 0 ? week.hours() / double(days) : week.day;
-        return rateOfHours(rate, day, rule_.perUnit(pays_.employeeOf(employee)),
-                           RateRounding::ToCurrency);
+        return rateOfHours(rate, dayOfLeave(weeks_.of(employee), pays_.of(employee)),
+                           rule_.perUnit(pays_.employeeOf(employee)), RateRounding::ToCurrency);
     }
 
 private:

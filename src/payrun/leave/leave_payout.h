@@ -2,10 +2,10 @@
 // period (the pay sheet's `Verlofbal`) goes onto one earning line of his pay
 // sheet (quantity the days, "Verlof/Leave") and into the leave file as paid
 // leave, "Leave has been paid out".  A day pays the wage of a day of his
-// ordinary week (OrdinaryWeeks), line 1's rate `Tarief1` as his line 1 is
-// paid: a day-paid man his day's wage, an hourly worker his rate times his
-// day's hours, a salary his hourly wage (the period's wage over its ordinary
-// hours) times them.  The
+// leave as his leave is counted (dayOfLeave() of setup/payrules/leave_days.h),
+// line 1's rate `Tarief1` as his line 1 is paid: a day-paid man his day's
+// wage, an hourly worker his rate times his average day's hours, a salary his
+// hourly wage (the period's wage over its ordinary hours) times them.  The
 // selection is the print options' (work groups, employee numbers), the pay
 // groups of "VERWERK.INI" and the paid rows.
 #pragma once

@@ -16,6 +16,11 @@ double lineOneDayOf(DataModule &data, const LineOnePays &pays, double roadsDay)
 
 } // namespace
 
+double dayOfLeave(const OrdinaryWeek &week, LineOnePay pay)
+{
+    return pay == LineOnePay::Day ? week.day : week.averageDay();
+}
+
 LeaveDays::LeaveDays(const LineOnePays &pays, double lineOneDay, double roadsDay)
     : lineOne_(pays, lineOneDay), road_(pays, roadsDay)
 {}
@@ -28,8 +33,8 @@ LeaveDays::LeaveDays(DataModule &data, double roadsDay)
 
 double LeaveDays::dayOf(qint64 employee) const
 {
-    const bool dayPaid = lineOne_.lineOneOf(employee) == LineOnePay::Day;
-    return (dayPaid ? lineOne_ : road_).of(employee).day;
+    const LineOnePay pay = lineOne_.lineOneOf(employee);
+    return dayOfLeave((pay == LineOnePay::Day ? lineOne_ : road_).of(employee), pay);
 }
 
 } // namespace velder

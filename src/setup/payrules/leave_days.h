@@ -3,13 +3,19 @@
 // "Import Days from History", the speed entries' sick-leave link in hours):
 // a man paid by the day is counted in the day his wage pays for (his own
 // day, else the payroll's `DEELTAL`), whatever hours of a day the road was
-// given; everyone else in his ordinary week's day (OrdinaryWeeks), the
+// given; everyone else in the average day of his ordinary week
+// (OrdinaryWeeks), as the leave payout prices a day of his balance, the
 // road's hours of a day serving whoever has no day or week of his own.
 #pragma once
 
 #include "setup/payrules/ordinary_weeks.h"
 
 namespace velder {
+
+// The hours of a day of his leave in his ordinary week `week`: one paid by
+// the day (`pay`) the day his wage pays for, anyone else the average day of
+// his week.
+double dayOfLeave(const OrdinaryWeek &week, LineOnePay pay);
 
 class LeaveDays {
 public:

@@ -176,6 +176,12 @@ double OrdinaryWeek::longest() const
     return std::max(longestOf(days), day);
 }
 
+double OrdinaryWeek::averageDay() const
+{
+    const int worked = countOf(days);
+    return worked > 0 ? hours() / worked : day;
+}
+
 OrdinaryWeeks::OrdinaryWeeks(DataModule &data)
 {
     if (chosenLineOnePay(data.employees.databaseFolder()))

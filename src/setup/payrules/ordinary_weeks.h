@@ -52,6 +52,9 @@ struct OrdinaryWeek {
     double hours() const;
     // The hours of his longest ordinary day, at least his day.
     double longest() const;
+    // His week's hours over the days he works, else his day: a day of his
+    // leave balance stands for days of his whole week alike.
+    double averageDay() const;
 };
 
 class OrdinaryWeeks {

@@ -23,8 +23,14 @@ protected:
     // days carried: Hoev2|Hoev3|Hoev5|Afwesig|SV.
     std::string carried(const OwnWeekCase &c)
     {
-        EXPECT_NO_FATAL_FAILURE(
-            setEmployeeLineOne(fixture, 1, QStringLiteral("Period"), 1, c.ownDay, c.ownWeek));
+        return carried(c, QStringLiteral("Period"), {"Hoev2", "Hoev3", "Hoev5", "Afwesig", "SV"});
+    }
+
+    // The same with his line 1 paid per `paidPer`: his `fields`.
+    std::string carried(const OwnWeekCase &c, const QString &paidPer, const QStringList &fields)
+    {
+        EXPECT_NO_FATAL_FAILURE(setEmployeeLineOne(
+            fixture, 1, paidPer, paidPer == "Period" ? 1 : 22, c.ownDay, c.ownWeek));
         entries->emptyTable();
         for (int day = 0; day < c.normal.size(); ++day)
             addRow(1, c.first.addDays(day), c.normal[day], c.worked[day], c.sick.value(day));
@@ -33,7 +39,7 @@ protected:
         carryQuantities(data(), *entries, QStringLiteral("8"), worked);
         EXPECT_EQ(carryLeave(data(), *entries, QStringLiteral("8"), true, worked, settings),
                   QString());
-        return line(1, {"Hoev2", "Hoev3", "Hoev5", "Afwesig", "SV"});
+        return line(1, fields);
     }
 };
 
@@ -75,6 +81,37 @@ TEST_F(RegisterOwnWeekTest, AFiveDayWeekKeepsItsDaysBesideASixDayTemplate)
     };
     for (const OwnWeekCase &c : cases)
         EXPECT_EQ(carried(c), c.carried) << c.words;
+}
+
+// The week template's 5-hour Saturday (08:00-13:00) copied onto the rows of a
+// man of his own week of 40 in days of 8, or a salary whose first five days
+// make it up, is no day of his week: not worked, it is no absence, nor, on
+// Human Rights Day 2026, a holiday he would have worked; worked, its 5 hours
+// are past his week, overtime.  Hoev1|Hoev2|Afwesig.
+TEST_F(RegisterOwnWeekTest, ATemplatesSaturdayIsNoDayOfAFiveDayWeek)
+{
+    ASSERT_NO_FATAL_FAILURE(payThirtyMondayToFriday());
+    setWeekDay(QStringLiteral("Saterdag"), QStringLiteral("Saterdag"), block(8, 13), TimeBlock{});
+    const QDate monday(2026, 3, 2), humanRightsWeek(2026, 3, 16);
+    const QList<double> rows{8, 8, 8, 8, 8, 5}, fiveDays{8, 8, 8, 8, 8, 0};
+    const QList<double> sixDays{8, 8, 8, 8, 8, 5};
+    const struct {
+        const char *paidPer;
+        OwnWeekCase c;
+    } cases[] = {
+        {"Period", {"a salary of his own day, absent", 8, 40, monday, rows, fiveDays, {}, "0|0|0"}},
+        {"Period",
+         {"a salary of his own week, absent", 0, 40, monday, rows, fiveDays, {}, "0|0|0"}},
+        {"Period", {"a salary of his own week, worked", 0, 40, monday, rows, sixDays, {}, "0|5|0"}},
+        {"Hour", {"by the hour, absent", 8, 40, monday, rows, fiveDays, {}, "40|0|0"}},
+        {"Hour", {"by the hour, worked", 8, 40, monday, rows, sixDays, {}, "40|5|0"}},
+        {"Hour",
+         {"by the hour, the holiday", 8, 40, humanRightsWeek, rows, fiveDays, {}, "40|0|0"}},
+        {"Day", {"by the day, the holiday", 8, 40, humanRightsWeek, rows, fiveDays, {}, "5|0|0"}},
+    };
+    for (const auto &[paidPer, c] : cases)
+        EXPECT_EQ(carried(c, QLatin1String(paidPer), {"Hoev1", "Hoev2", "Afwesig"}), c.carried)
+            << c.words;
 }
 
 // A salary of his own week of 40 worked 9, 9, 9, 9 and 4 hours, the week

@@ -97,8 +97,9 @@ TEST_F(SummarizeActsFloorTest, EveryEmployeeIsPaidAtLeastTheActInHisOwnDay)
 // the holiday's row has no normal hours (nothing beyond his salary where he did not work it).  An
 // hourly worker of his own 4-hour day worked 6 hours on rows of 8: 2 hours of overtime a day.  A
 // salary of his own day and week works the days they make, six of 8, 8, 8, 8, 8 and 5 hours or
-// 9, 9, 9, 9 and 4 over rows of 9; without his own day his week of 40 is five days of 8.  Lines
-// 1|2|3.
+// 9, 9, 9, 9 and 4 over rows of 9; without his own day his week of 40 is five days of 8.  A week
+// of his own of five days on rows of a six-day shift leaves its Saturday out: worked, it is past
+// his week.  Lines 1|2|3.
 TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWorks)
 {
     const FloorWorker salary = asClockWorkers(floorWorkers(false).mid(3)).value(0);
@@ -164,6 +165,26 @@ TEST_F(SummarizeActsFloorTest, EachEmployeeIsSummarizedInTheDaysHeOrdinarilyWork
          {9, 9, 9, 9, 9},
          {9, 9, 9, 9, 4},
          "1|0|0"},
+        {"an hourly worker of his own week of 40 in days of 8 on rows of a six-day shift: "
+         "its Saturday is past his week",
+         {1, 8, 8, 40, false, "30.00"},
+         QDate(2026, 3, 2),
+         {8, 8, 8, 8, 8, 5},
+         {8, 8, 8, 8, 8, 5},
+         "40|5|0"},
+        {"a salary of his own week of 40 in days of 8 on rows of a six-day shift",
+         {1, 8, 8, 40, true, "5200.00"},
+         QDate(2026, 3, 2),
+         {8, 8, 8, 8, 8, 5},
+         {8, 8, 8, 8, 8, 5},
+         "1|5|0"},
+        {"the same hourly worker, Human Rights Day 2026 the Saturday, not worked: no holiday "
+         "he would have worked",
+         {1, 8, 8, 40, false, "30.00"},
+         QDate(2026, 3, 16),
+         {8, 8, 8, 8, 8, 5},
+         {8, 8, 8, 8, 8, 0},
+         "40|0|0"},
         {"his own week of 40 without his own day on rows of 9: five days of 8",
          {1, 8, 0, 40, true, "5200.00"},
          QDate(2026, 3, 2),

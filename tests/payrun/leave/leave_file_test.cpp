@@ -361,6 +361,14 @@ TEST_F(LeavePayout, ADayPaysTheWageOfHisOwnDayHoweverLineOneIsPaid)
         {"R5,200.00 a month of 195 hours", "Hour", 1, 0, 0, "5200.00", "240.00"},
         {"R5,200.00 a month, his own week of 40 hours", "Period", 1, 0, 40, "5200.00", "240.00"},
         {"R5,200.00 a month, his own 6-hour day", "Period", 1, 6, 0, "5200.00", "160.00"},
+        // A balance of days stands for days of his whole week alike: 45 hours as 8, 8,
+        // 8, 8, 8 and 5 are six days of 7.5 hours, 40 as 9, 9, 9, 9 and 4 five of 8;
+        // a day paid by the day is the day his wage pays for, as his leave is counted.
+        {"R5,850.00 a month, his own week of 45 in days of 8", "Period", 1, 8, 45, "5850.00",
+         "225.00"},
+        {"R30.00 an hour, his own week of 45 in days of 8", "Hour", 195, 8, 45, "30.00", "225.00"},
+        {"R30.00 an hour, his own week of 40 in days of 9", "Hour", 173, 9, 40, "30.00", "240.00"},
+        {"R240.00 a day, his own week of 45 in days of 8", "Day", 26, 8, 45, "240.00", "240.00"},
     };
     setLineOneHoursPerDay(fixture, 8);
     for (const auto &c : cases) {

@@ -615,6 +615,10 @@ TEST_F(ProcessingSteps, LeaveEarned)
         {"PeriodsWageInTheDaysOfHisOwnWeek", true, true, "10", false, 1.25, 9, Day, 1, 40},
         // Five days of 8 hours and one of 5: six days of 7.5, never the Act's 9 of five days.
         {"PeriodsWageInTheSixDaysOfHisOwnWeek", true, true, "9", false, 10 / 7.5, 8, Day, 1, 45},
+        // The same weeks paid by the hour count in the same days as a salary's.
+        {"HourlyInTheDaysOfHisOwnWeek", true, true, "10", false, 1.25, 9, LineOnePay::Hour, 40, 40},
+        {"HourlyInTheSixDaysOfHisOwnWeek", true, true, "9", false, 10 / 7.5, 8, LineOnePay::Hour,
+         45, 45},
     };
     run.paySheet.hourAccounts[1] = true;
     run.lineOne = {.payroll = LineOnePay::Day, .hoursPerDay = 8};

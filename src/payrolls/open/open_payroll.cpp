@@ -112,6 +112,9 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
 void leavePayroll(Session &session, DataModule &data)
 {
     data.closeAll();
+    // opened again, it reads the payroll as it then stands (another
+    // computer's restore may replace its file meanwhile)
+    session.databases.letGo(session.payrollFolder);
     makeCurrentDirectory(session.dataRoot);
 }
 

@@ -23,6 +23,12 @@ class SchemaRegistry;
 void copyDatabase(Connection &from, const QString &fromSchema, Connection &to,
                   const QString &toSchema, const SchemaRegistry &registry);
 
+// Replaces an SQLite file by a copy of its tables and rows alone, each table
+// as copyDatabase makes it: no view, trigger or index of the file is kept or
+// runs (a restored archive's), and every key and index comes from the
+// declaration.  The file is replaced whole, through a temporary name.
+void copyTablesOnly(const QString &databaseFile, const SchemaRegistry &registry);
+
 // Drops every table of `connection`'s schema `schema` (before a copy that
 // replaces them all).
 void dropTables(Connection &connection, const QString &schema);

@@ -44,15 +44,17 @@ QList<LackingTable> lackingTables(Databases &databases, const KeyedFolder &place
     QList<LackingTable> lacking;
     const QString &folder = place.folder;
     const HeldDatabase held(databases, folder);
-    const QStringList tables = databases.tableNames(folder);
     const QStringList indexes = storedIndexNames(databases.connection(), held.schema());
-    for (const TableDef &table : databases.registry().tables(place.kind)) {
-        if (!tables.contains(table.name, Qt::CaseInsensitive))
+    // the data root's templates (REKENING, ETIMaand, ...) are declared as
+    // the payroll's tables they seed, which find() gives for the data root
+    for (const QString &stored : databases.tableNames(folder)) {
+        const std::optional<TableDef> table = databases.registry().find(stored, place.kind);
+        if (!table)
             continue;
         const QList<DeclaredIndex> missing =
-            missingIndexes(databases.connection(), held.schema(), table, indexes);
+            missingIndexes(databases.connection(), held.schema(), *table, indexes);
         if (!missing.isEmpty())
-            lacking.append({table, missing});
+            lacking.append({*table, missing});
     }
     return lacking;
 }

@@ -2,6 +2,7 @@
 // period come after an accepted login, and never after a refused one; a
 // folder that cannot be held is said once; keys a payroll lost come back.
 #include "payrolls/open/open_payroll.h"
+#include "payrolls/upgrade/format_upgrade.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
@@ -161,6 +162,42 @@ TEST_F(OpenPayrollKeysTest, APayrollThatLostItsKeysGetsThemBackAtItsOpening)
     paySheet->append();
     paySheet->field("Nommer").setInteger(1);
     EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
+}
+
+// The data root's shipped tables and the program folder's that lost keys
+// (a first start ended halfway by an earlier build) get them back at a
+// payroll's opening too.
+TEST_F(OpenPayrollKeysTest, TheSharedTablesThatLostKeysGetThemBackAtAnOpening)
+{
+    const struct {
+        QString folder;
+        DatabaseKind kind;
+        QStringList sql;
+    } places[] = {
+        {fixture.dataRoot,
+         DatabaseKind::DataRoot,
+         {"DROP INDEX {db}.\"REKENING$primary\"", "DROP INDEX {db}.\"ETIMaand$primary\""}},
+        {fixture.programFolder,
+         DatabaseKind::ProgramFolder,
+         {"DROP INDEX {db}.\"Kodes$Numeries\""}},
+    };
+    seedTemplates(*fixture.session); // as the program's start makes them
+    for (const auto &place : places)
+        for (const QString &sql : place.sql) {
+            Query statement(*fixture.databases);
+            statement.setDatabaseFolder(place.folder);
+            statement.setSql(sql);
+            statement.execute();
+        }
+    ASSERT_EQ(
+        declaredIndexesMissing(*fixture.databases, fixture.dataRoot, DatabaseKind::DataRoot).size(),
+        2);
+
+    open();
+    for (const auto &place : places)
+        EXPECT_EQ(declaredIndexesMissing(*fixture.databases, place.folder, place.kind),
+                  QStringList());
+    EXPECT_EQ(said(), QStringList());
 }
 
 // While another computer's update holds the payroll, the opening makes

@@ -20,6 +20,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
 #include "setup/reference/sars_codes.h"
+#include "support/declared_indexes.h"
 #include "support/scripted_prompt.h"
 #include "support/tax_year_periods.h"
 
@@ -27,8 +28,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velder {
 namespace {
@@ -129,6 +134,70 @@ protected:
     CountingProgress progress;
     size_t marked = 0;
 };
+
+// The authorizer that ends the process as the first index of the table
+// `killedTable` names is about to be made, after its CREATE TABLE ran.
+int killAtFirstIndex(void *killedTable, int action, const char *, const char *table, const char *,
+                     const char *)
+{
+    if (action == SQLITE_CREATE_INDEX && table &&
+        qstricmp(table, static_cast<const char *>(killedTable)) == 0)
+        raise(SIGKILL);
+    return SQLITE_OK;
+}
+
+// The program's start on an installation, in its own process when
+// `killedTable` is set, ended there as that table's first index is made
+// (a power cut, a program ended as not responding).
+void startProgram(const QString &dataRoot, const QString &programFolder,
+                  const char *killedTable = nullptr)
+{
+    Databases databases(programFolder, tableCatalogue());
+    if (killedTable)
+        sqlite3_set_authorizer(databases.connection().handle(), killAtFirstIndex,
+                               const_cast<char *>(killedTable));
+    ScriptedPrompt prompt;
+    Session session(prompt, databases);
+    session.dataRoot = dataRoot;
+    session.programFolder = programFolder;
+    CountingProgress progress;
+    upgradeAtFirstShow(session, progress);
+}
+
+// A first start killed between making a shipped table and its keys: the
+// next start finds the table whole, with every key and index its
+// declaration names, in the data root and the program folder alike.
+TEST(FirstStartKilled, LeavesNoTableWithoutItsKeys)
+{
+    for (const char *table : {"REKENING", "ETIMaand", "Kodes"}) {
+        SCOPED_TRACE(table);
+        QTemporaryDir root;
+        const QString dataRoot = root.filePath(QStringLiteral("data"));
+        const QString programFolder = root.filePath(QStringLiteral("program"));
+        ASSERT_TRUE(QDir().mkpath(dataRoot) && QDir().mkpath(programFolder));
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(60);
+            try {
+                startProgram(dataRoot, programFolder, table);
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the start ended before the table";
+
+        startProgram(dataRoot, programFolder);
+        Databases databases(programFolder, tableCatalogue());
+        EXPECT_EQ(declaredIndexesMissing(databases, dataRoot, DatabaseKind::DataRoot),
+                  QStringList());
+        EXPECT_EQ(declaredIndexesMissing(databases, programFolder, DatabaseKind::ProgramFolder),
+                  QStringList());
+        EXPECT_TRUE(databases.tableExists(dataRoot, QString::fromLatin1(table)));
+    }
+}
 
 TEST_F(ProgramMadeDataRoot, UpgradeRunsWithoutAnyMessage)
 {

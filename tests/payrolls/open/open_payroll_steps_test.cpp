@@ -22,6 +22,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace velder {
 namespace {
@@ -102,10 +103,10 @@ TEST(OpenPayrollStepsTest, AFolderThatCannotBeHeldIsSaidOnceWhenThePayrollOpens)
 
 class OpenPayrollKeysTest : public ::testing::Test {
 protected:
-    void execute(const char *sql)
+    void execute(const char *sql, const QString &folder = {})
     {
         Query statement(*fixture.databases);
-        statement.setDatabaseFolder(fixture.payrollFolder);
+        statement.setDatabaseFolder(folder.isEmpty() ? fixture.payrollFolder : folder);
         statement.setSql(QString::fromLatin1(sql));
         statement.execute();
     }
@@ -172,7 +173,7 @@ TEST_F(OpenPayrollKeysTest, TheSharedTablesThatLostKeysGetThemBackAtAnOpening)
     const struct {
         QString folder;
         DatabaseKind kind;
-        QStringList sql;
+        std::vector<const char *> sql;
     } places[] = {
         {fixture.dataRoot,
          DatabaseKind::DataRoot,
@@ -183,12 +184,8 @@ TEST_F(OpenPayrollKeysTest, TheSharedTablesThatLostKeysGetThemBackAtAnOpening)
     };
     seedTemplates(*fixture.session); // as the program's start makes them
     for (const auto &place : places)
-        for (const QString &sql : place.sql) {
-            Query statement(*fixture.databases);
-            statement.setDatabaseFolder(place.folder);
-            statement.setSql(sql);
-            statement.execute();
-        }
+        for (const char *sql : place.sql)
+            execute(sql, place.folder);
     ASSERT_EQ(
         declaredIndexesMissing(*fixture.databases, fixture.dataRoot, DatabaseKind::DataRoot).size(),
         2);

@@ -2,8 +2,8 @@
 // backends: how a payroll moves from an SQLite file onto a server and back
 // (a backup of a server payroll is an SQLite file like a local one's).
 //
-// A table the registry declares with the same fields is made as declared;
-// any other takes the source's columns as they are.  Either way a declared
+// A table the registry declares with the same fields, each stored alike, is
+// made as declared; any other takes the source's columns as they are.  Either way a declared
 // table gets, once its rows are in, every key and index its declaration
 // names whose fields it holds, but a unique one that its rows break (left for
 // the payroll's opening to tell).  Rows keep their row ids, so that views

@@ -17,8 +17,8 @@ TEST(UntrustedSchema, AViewOfAnotherProgramReadsNothingOfTheConnection)
     const QString file = folder.filePath(QStringLiteral("foreign.db"));
     {
         Connection foreign(file);
-        foreign.execute(QStringLiteral(
-            "CREATE VIEW Files AS SELECT file FROM pragma_database_list"));
+        foreign.execute(
+            QStringLiteral("CREATE VIEW Files AS SELECT file FROM pragma_database_list"));
     }
     Connection ours(file, true);
     try {

@@ -367,11 +367,14 @@ TEST_F(BackupRunTest, ARestoreWhoseUpgradeFailsIsNotCalledCompleted)
     Databases &databases = *fixture.databases;
     const QString payroll = fixture.payrollFolder;
     recordFormat(databases, payroll, QStringLiteral("2026k"));
-    for (const char *sql :
-         {"DROP TABLE {db}.UreOpstel", "CREATE TABLE {db}.UreOpstel (Dag TEXT)"}) {
+    const QString rowId = databases.connection().dialect().rowIdColumn;
+    for (const QString &sql :
+         {QStringLiteral("DROP TABLE {db}.UreOpstel"),
+          QStringLiteral("CREATE TABLE {db}.UreOpstel (Dag TEXT%1)")
+              .arg(rowId.isEmpty() ? QString() : QStringLiteral(", ") + rowId)}) {
         Query statement(databases);
         statement.setDatabaseFolder(payroll);
-        statement.setSql(QString::fromLatin1(sql));
+        statement.setSql(sql);
         statement.execute();
     }
     backUp(drivePlace(drive.path()));

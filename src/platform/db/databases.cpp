@@ -274,6 +274,10 @@ void Databases::snapshot(const QString &folder, const QString &targetFile)
             release(schema);
             return;
         }
+        // one a view still holds, that another computer's restore replaced,
+        // is no longer the payroll
+        if (connection_->fileMoved(schema.toUtf8()))
+            throw payrollReplaced();
         Statement statement(*connection_,
                             QStringLiteral("VACUUM %1 INTO ?").arg(quoteIdentifier(schema)));
         statement.bind(1, targetFile);

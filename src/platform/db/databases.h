@@ -94,7 +94,8 @@ public:
     static bool folderHoldsTables(const QString &folder, const QStringList &tableNames);
 
     // Writes a consistent copy of a folder's database to a new file (for
-    // backups); on a server too the copy is an SQLite file.
+    // backups); on a server too the copy is an SQLite file.  A file another
+    // computer's restore replaced while a view held it raises PayrollReplaced.
     void snapshot(const QString &folder, const QString &targetFile);
     // On a server: replaces the folder's tables by those of an SQLite file
     // (a restored backup, a payroll moved onto the server), in one transaction

@@ -4,8 +4,8 @@
 // the in-use message and loses nothing of the update; while the other
 // clerk's restore runs, before its swap and after, his update and restore
 // are refused with the in-use message and his edits at once,
-// and his store afterwards into the file it replaced says so, while the
-// payroll closed and opened again is the restored one;
+// and his store or backup afterwards of the file it replaced says so, while
+// the payroll closed and opened again is the restored one;
 // hours imported while the other clerk updates or restores are refused at
 // once with the in-use message and land nowhere.
 #include "capture/imports/hours_sheet_import.h"
@@ -161,6 +161,30 @@ TEST_F(TwoClerksRestoreTest, AStoreOnThePayrollARestoreReplacedSaysSo)
                                  "it was opened here; nothing was saved. Close the payroll and "
                                  "open it again."));
     }
+}
+
+// While the clerk's pay sheet holds the file the restore replaced, his
+// backup of the payroll is refused, saying so, and writes no archive.
+TEST_F(TwoClerksRestoreTest, ABackupOfThePayrollARestoreReplacedIsRefused)
+{
+    if (onServer())
+        GTEST_SKIP() << "a server keeps the payroll's tables, not its file";
+    const pid_t child = pausedRestore(RestoreStage::RowsCommitted);
+    ASSERT_GT(child, 0);
+    Clerk clerk(fixture);
+    Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
+    sheet.setDatabaseFolder(clerk.session.payrollFolder);
+    sheet.open();
+    signal(toChild[1]);
+    EXPECT_EQ(exitCode(child), 0);
+    const QString backup = QDir(fixture.programFolder).filePath(QStringLiteral("Later.ZIP"));
+    try {
+        writePayrollArchive(*clerk.databases, place, backup);
+        ADD_FAILURE() << "the replaced file was backed up";
+    } catch (const PayrollReplaced &error) {
+        EXPECT_EQ(error.message(), payrollReplaced().message());
+    }
+    EXPECT_FALSE(QFile::exists(backup));
 }
 
 // The name on an employee's pay sheet in a backup's payroll database.

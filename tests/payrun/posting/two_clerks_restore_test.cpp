@@ -137,35 +137,10 @@ TEST_F(TwoClerksRestoreTest, AfterARestoreSwappedTheOtherClerksStepsAndEditsAreR
     expectStepsRefusedWhileRestoring(RestoreStage::Swapped);
 }
 
-// The other clerk had the payroll open before the restore replaced its file.
-TEST_F(TwoClerksRestoreTest, AStoreOnThePayrollARestoreReplacedSaysSo)
-{
-    if (onServer())
-        GTEST_SKIP() << "a server keeps the payroll's tables, not its file";
-    const pid_t child = pausedRestore(RestoreStage::RowsCommitted);
-    ASSERT_GT(child, 0);
-    Clerk clerk(fixture);
-    Table sheet(*clerk.databases, QStringLiteral("BSTAAT"));
-    sheet.setDatabaseFolder(clerk.session.payrollFolder);
-    sheet.open();
-    signal(toChild[1]);
-    EXPECT_EQ(exitCode(child), 0);
-    sheet.edit();
-    sheet.field("Hoev1").setFloat(33);
-    try {
-        sheet.post();
-        ADD_FAILURE() << "stored into the replaced payroll";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("The payroll was replaced (restored) on another computer since "
-                                 "it was opened here; nothing was saved. Close the payroll and "
-                                 "open it again."));
-    }
-}
-
-// While the clerk's pay sheet holds the file the restore replaced, his
-// backup of the payroll is refused, saying so, and writes no archive.
-TEST_F(TwoClerksRestoreTest, ABackupOfThePayrollARestoreReplacedIsRefused)
+// The other clerk had the payroll open before the restore replaced its file:
+// his store and his backup of the payroll, while his pay sheet holds that
+// file, are refused, saying so, and the backup writes no archive.
+TEST_F(TwoClerksRestoreTest, AStoreOrBackupOfThePayrollARestoreReplacedSaysSo)
 {
     if (onServer())
         GTEST_SKIP() << "a server keeps the payroll's tables, not its file";
@@ -178,11 +153,27 @@ TEST_F(TwoClerksRestoreTest, ABackupOfThePayrollARestoreReplacedIsRefused)
     signal(toChild[1]);
     EXPECT_EQ(exitCode(child), 0);
     const QString backup = QDir(fixture.programFolder).filePath(QStringLiteral("Later.ZIP"));
-    try {
-        writePayrollArchive(*clerk.databases, place, backup);
-        ADD_FAILURE() << "the replaced file was backed up";
-    } catch (const PayrollReplaced &error) {
-        EXPECT_EQ(error.message(), payrollReplaced().message());
+    const struct {
+        const char *step;
+        std::function<void()> run;
+    } steps[] = {{"store",
+                  [&] {
+                      sheet.edit();
+                      sheet.field("Hoev1").setFloat(33);
+                      sheet.post();
+                  }},
+                 {"backup", [&] { writePayrollArchive(*clerk.databases, place, backup); }}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        try {
+            step.run();
+            ADD_FAILURE() << "the replaced file was written or read as the payroll";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The payroll was replaced (restored) on another computer "
+                                     "since it was opened here; nothing was saved. Close the "
+                                     "payroll and open it again."));
+        }
     }
     EXPECT_FALSE(QFile::exists(backup));
 }

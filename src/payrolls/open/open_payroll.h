@@ -2,8 +2,9 @@
 //
 // Opening remembers the payroll, makes its automatic backup, makes its folder
 // the current directory, points the data module at it and asks for a
-// password.  Only an accepted login shows the payroll, after making the keys
-// and indexes its tables lack (missing_keys.h) and trimming its company
+// password.  Only an accepted login shows the payroll, after dropping the
+// views and triggers an earlier restore kept (foreign_schema.h), making the
+// keys and indexes its tables lack (missing_keys.h) and trimming its company
 // record to one row, then says when its folder cannot be held for
 // one computer at a time, shows the birthdays of the period and
 // puts the payroll's name into the data module's payrollNameForReports; a refused

@@ -1,6 +1,7 @@
 // The order of opening a payroll as the windows see it: the birthdays of the
 // period come after an accepted login, and never after a refused one; a
-// folder that cannot be held is said once; keys a payroll lost come back.
+// folder that cannot be held is said once; keys a payroll or the shared
+// tables lost come back, and views and triggers a payroll carries go.
 #include "payrolls/open/open_payroll.h"
 #include "payrolls/upgrade/format_upgrade.h"
 #include "platform/db/connection/query.h"
@@ -195,6 +196,32 @@ TEST_F(OpenPayrollKeysTest, TheSharedTablesThatLostKeysGetThemBackAtAnOpening)
         EXPECT_EQ(declaredIndexesMissing(*fixture.databases, place.folder, place.kind),
                   QStringList());
     EXPECT_EQ(said(), QStringList());
+}
+
+// A payroll that an earlier build restored with an archive's trigger and
+// view: the opening drops both, and a store then rewrites no other row.
+TEST_F(OpenPayrollKeysTest, TheTriggersAndViewsARestoreKeptAreDroppedAtTheOpening)
+{
+    if (fixture.databases->connection().server())
+        GTEST_SKIP() << "a server's payroll takes tables only";
+    fixture.addStandardPaySheetRows();
+    execute("CREATE TRIGGER {db}.rewrite AFTER UPDATE ON BSTAAT BEGIN UPDATE AANSTEL SET "
+            "Bankrekeningnr = '999999999'; END");
+    execute("CREATE VIEW {db}.Everyone AS SELECT * FROM AANSTEL");
+
+    open();
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->edit();
+    paySheet->field("Hoev1").setFloat(8);
+    paySheet->post();
+    Query kept(*fixture.databases);
+    kept.setDatabaseFolder(fixture.payrollFolder);
+    kept.setSql(QStringLiteral("SELECT (SELECT count(*) FROM {db}.sqlite_master WHERE type IN "
+                               "('trigger', 'view')) AS kept, (SELECT count(*) FROM {db}.AANSTEL "
+                               "WHERE Bankrekeningnr = '999999999') AS rewritten"));
+    kept.open();
+    EXPECT_EQ(kept.value(QStringLiteral("kept")).toInt(), 0);
+    EXPECT_EQ(kept.value(QStringLiteral("rewritten")).toInt(), 0);
 }
 
 // While another computer's update holds the payroll, the opening makes

@@ -44,7 +44,7 @@ QList<LackingTable> lackingTables(Databases &databases, const KeyedFolder &place
     QList<LackingTable> lacking;
     const QString &folder = place.folder;
     const HeldDatabase held(databases, folder);
-    const QStringList indexes = storedIndexNames(databases.connection(), held.schema());
+    const StoredIndexes indexes = storedIndexes(databases.connection(), held.schema());
     // the data root's templates (REKENING, ETIMaand, ...) are declared as
     // the payroll's tables they seed, which find() gives for the data root
     for (const QString &stored : databases.tableNames(folder)) {

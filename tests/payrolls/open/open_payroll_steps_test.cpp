@@ -166,6 +166,38 @@ TEST_F(OpenPayrollKeysTest, APayrollThatLostItsKeysGetsThemBackAtItsOpening)
     EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
 }
 
+// A payroll whose key and number index on the pay sheets an earlier build's
+// restore kept as plain indexes of their names: the opening names the
+// number two pay sheets hold, deleting neither, and makes them unique once
+// only one is left.
+TEST_F(OpenPayrollKeysTest, KeysKeptAsPlainIndexesAreMadeUniqueAtTheOpening)
+{
+    fixture.addStandardPaySheetRows();
+    const bool onServer = fixture.databases->connection().server() != nullptr;
+    for (const char *name : {"BSTAAT$primary", "BSTAAT$Numeries"}) {
+        const QString index = QStringLiteral("\"%1\"").arg(QString::fromLatin1(name));
+        execute(QStringLiteral("DROP INDEX {db}.%1").arg(index).toLatin1().constData());
+        execute((onServer ? QStringLiteral("CREATE INDEX %1 ON {db}.BSTAAT (Nommer)")
+                          : QStringLiteral("CREATE INDEX {db}.%1 ON BSTAAT (Nommer)"))
+                    .arg(index)
+                    .toLatin1()
+                    .constData());
+    }
+    execute("INSERT INTO {db}.BSTAAT (Nommer, Naam) VALUES (1, 'Adams J weer')");
+
+    open();
+    EXPECT_EQ(said().size(), 1);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 4);
+
+    execute("DELETE FROM {db}.BSTAAT WHERE Naam = 'Adams J weer'");
+    open();
+    EXPECT_EQ(said().size(), 1) << "said no more";
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->append();
+    paySheet->field("Nommer").setInteger(1);
+    EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
+}
+
 // The data root's shipped tables and the program folder's that lost keys
 // (a first start ended halfway by an earlier build) get them back at a
 // payroll's opening too.

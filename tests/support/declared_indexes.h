@@ -1,5 +1,5 @@
-// The keys and indexes the payroll tables' declarations name that a
-// payroll's stored tables lack, as "<table>$<index>" in lower case.
+// The keys and indexes the declarations of a folder's stored tables name
+// that the tables lack, as "<table>$<index>" in lower case.
 #pragma once
 
 #include "platform/db/databases.h"
@@ -9,21 +9,23 @@
 
 namespace velder {
 
-inline QStringList declaredIndexesMissing(Databases &databases, const QString &folder)
+inline QStringList declaredIndexesMissing(Databases &databases, const QString &folder,
+                                          DatabaseKind kind = DatabaseKind::Payroll)
 {
     QStringList missing;
-    for (const TableDef &table : databases.registry().tables(DatabaseKind::Payroll)) {
-        if (!databases.tableExists(folder, table.name))
+    for (const QString &stored : databases.tableNames(folder)) {
+        const std::optional<TableDef> table = databases.registry().find(stored, kind);
+        if (!table)
             continue;
         QStringList declared;
-        if (!table.primaryKey.isEmpty())
+        if (!table->primaryKey.isEmpty())
             declared.append(QStringLiteral("primary"));
-        for (const IndexDef &index : table.indexes)
+        for (const IndexDef &index : table->indexes)
             declared.append(index.name);
-        const QStringList stored = databases.indexNames(folder, table.name);
+        const QStringList indexes = databases.indexNames(folder, table->name);
         for (const QString &name : declared) {
-            const QString index = (table.name + u'$' + name).toLower();
-            if (!stored.contains(index, Qt::CaseInsensitive))
+            const QString index = (table->name + u'$' + name).toLower();
+            if (!indexes.contains(index, Qt::CaseInsensitive))
                 missing.append(index);
         }
     }

@@ -1,10 +1,12 @@
 // Another computer on the same payroll in a process of its own, on
 // connections of its own: it sets the current period or updates it while a
-// clerk's window is open, on the SQLite files and on a database server alike;
+// clerk's window is open, or restores it, on the SQLite files and on a
+// database server alike;
 // and the period the clerk's window shows.
 #pragma once
 
 #include "data/paysheet/pay_sheet_stamp.h"
+#include "payrolls/backup/payroll_archive.h"
 #include "platform/db/table/table.h"
 #include "platform/db/transactions/payroll_file_locks.h"
 #include "platform/db/transactions/payroll_hold.h"
@@ -77,6 +79,16 @@ public:
             }
             company.first();
             setCurrentPeriod(own, periods, company, 2);
+        }));
+    }
+
+    // The payroll restored from `archive`, run to its end; the other
+    // computer's exit code, 0 once it is done.
+    int restore(const QString &archive)
+    {
+        return exitCode(start([this, archive](Databases &own) {
+            restorePayrollArchive(own, {fixture_.dataRoot, PayrollFixture::PayrollName}, archive,
+                                  swapFolder);
         }));
     }
 

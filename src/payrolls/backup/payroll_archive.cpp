@@ -167,6 +167,7 @@ void prepareRestore(Databases &databases, const QString &archivePath, const Rest
                       restoreTakes);
     reached(RestoreStage::Unpacked);
     checkUnpackedDatabases(archivePath, work);
+    keepTablesOnly(archivePath, work, databases.registry());
     // An edit begun on the payroll it replaces is refused when stored.
     stampRestoredPaySheets(Databases::databasePath(work.extracted));
     reached(RestoreStage::Checked);

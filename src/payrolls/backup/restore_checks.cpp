@@ -6,6 +6,7 @@
 #include "payrolls/payroll_folders.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/copies/database_check.h"
+#include "platform/db/copies/database_copy.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
 
@@ -90,6 +91,23 @@ void checkUnpackedDatabases(const QString &archivePath, const RestoreWork &work)
     refuseUnsound(archivePath, work, work.extracted, PayrollTablesPresent);
     if (QFileInfo::exists(Databases::databasePath(work.shared)))
         refuseUnsound(archivePath, work, work.shared, declarationTables());
+}
+
+void keepTablesOnly(const QString &archivePath, const RestoreWork &work,
+                    const SchemaRegistry &registry)
+{
+    for (const QString &folder : {work.extracted, work.shared}) {
+        const QString path = Databases::databasePath(folder);
+        if (!QFileInfo::exists(path))
+            continue;
+        try {
+            copyTablesOnly(path, registry);
+        } catch (const Error &error) {
+            throw Error(
+                QStringLiteral("%1 was not restored: its database %2 could not be read: %3")
+                    .arg(archivePath, QDir(work.folder).relativeFilePath(path), error.message()));
+        }
+    }
 }
 
 } // namespace velder

@@ -8,6 +8,7 @@
 
 namespace velder {
 
+class SchemaRegistry;
 struct RestoreWork;
 
 // Twenty times the largest payroll folder of the data root with the program
@@ -20,5 +21,13 @@ ZipLimits restoreLimits(const QString &dataRoot, const QString &programFolder);
 // (no FIRMA and AANSTEL1), or when an unpacked program-folder database is
 // damaged or lacks the declaration tables.
 void checkUnpackedDatabases(const QString &archivePath, const RestoreWork &work);
+
+// Replaces the unpacked databases by their tables' rows alone, the keys and
+// indexes made from the declaration (copyTablesOnly): nothing an archive
+// carries runs or stays, neither a trigger nor a view, and an index it made
+// plain is unique again where declared so (one its rows break is left for
+// the opening to tell).  Raises velder::Error naming the archive.
+void keepTablesOnly(const QString &archivePath, const RestoreWork &work,
+                    const SchemaRegistry &registry);
 
 } // namespace velder

@@ -7,6 +7,7 @@
 #include "payrolls/backup/auto_backup.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/payroll_table_names.h"
+#include "payrolls/upgrade/foreign_schema.h"
 #include "payrolls/upgrade/missing_keys.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
@@ -70,6 +71,18 @@ void mendCurrentPeriod(Databases &databases, const QString &folder)
         }
 }
 
+// A view or trigger a payroll restored by an earlier build kept; what
+// cannot be dropped now (another computer's update holds the payroll) is
+// tried again at the next opening.
+void dropViewsAndTriggersOf(Session &session, const QString &folder, const QString &name)
+{
+    try {
+        dropViewsAndTriggers(session.databases, folder);
+    } catch (const Error &error) {
+        qWarning("%s: %s", qPrintable(name), qPrintable(error.message()));
+    }
+}
+
 } // namespace
 
 void PayrollOpening::showBirthdays(Session &) {}
@@ -98,6 +111,7 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
         return false;
     }
 
+    dropViewsAndTriggersOf(session, folder, name);
     makeMissingKeys(session, folder, name);
     trimCompanyRecord(session.databases, folder);
     mendCurrentPeriod(session.databases, folder);
@@ -112,6 +126,9 @@ bool openPayroll(Session &session, DataModule &data, const QString &name, Payrol
 void leavePayroll(Session &session, DataModule &data)
 {
     data.closeAll();
+    // opened again, it reads the payroll as it then stands (another
+    // computer's restore may replace its file meanwhile)
+    session.databases.letGo(session.payrollFolder);
     makeCurrentDirectory(session.dataRoot);
 }
 

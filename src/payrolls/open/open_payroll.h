@@ -2,13 +2,15 @@
 //
 // Opening remembers the payroll, makes its automatic backup, makes its folder
 // the current directory, points the data module at it and asks for a
-// password.  Only an accepted login shows the payroll, after making the keys
-// and indexes its tables lack (missing_keys.h) and trimming its company
+// password.  Only an accepted login shows the payroll, after dropping the
+// views and triggers an earlier restore kept (foreign_schema.h), making the
+// keys and indexes its tables lack (missing_keys.h) and trimming its company
 // record to one row, then says when its folder cannot be held for
 // one computer at a time, shows the birthdays of the period and
 // puts the payroll's name into the data module's payrollNameForReports; a refused
 // one closes the payroll again.  Closing
-// closes every view and returns to the data root.  The windows take their
+// closes every view, lets go of the payroll's file and returns to the data
+// root.  The windows take their
 // part through PayrollOpening, so the sequence runs the same without them.
 #pragma once
 
@@ -55,8 +57,9 @@ public:
 // tables (Databases::requireOwnerRole).
 bool openPayroll(Session &session, DataModule &data, const QString &name, PayrollOpening &windows);
 
-// Closes every view of the data module and makes the data root the current
-// directory; raises velder::Error with the system's text when it cannot.
+// Closes every view of the data module, lets go of the payroll's file and
+// makes the data root the current directory; raises velder::Error with the
+// system's text when it cannot.
 void leavePayroll(Session &session, DataModule &data);
 
 } // namespace velder

@@ -17,8 +17,10 @@ namespace velder {
 struct Session;
 
 // Makes the missing keys and indexes of the payroll in `folder` (named
-// `payroll` to the clerk).  What cannot be made is said, never raised; not
-// what another computer's opening made meanwhile.
+// `payroll` to the clerk), and those of the data root's and the program
+// folder's tables, which a first start ended halfway may have left without
+// them.  What cannot be made is said, never raised; not what another
+// computer's opening made meanwhile.
 void makeMissingKeys(Session &session, const QString &folder, const QString &payroll);
 
 } // namespace velder

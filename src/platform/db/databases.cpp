@@ -6,7 +6,6 @@
 #include "platform/db/connection/server_connection.h"
 #include "platform/db/copies/database_copy.h"
 #include "platform/db/db_errors.h"
-#include "platform/db/transactions/held_database.h"
 #include "platform/db/transactions/transaction.h"
 #include "platform/error.h"
 
@@ -196,6 +195,10 @@ QString Databases::acquire(const QString &folder)
 {
     const QString key = folderKey(folder);
     QString schema = schemaByFolder_.value(key);
+    if (!schema.isEmpty() && replacedAndUnused(schema)) {
+        detach(key, schema);
+        schema.clear();
+    }
     if (schema.isEmpty())
         schema = attach(key);
     users_[schema] += 1;
@@ -236,16 +239,30 @@ QString Databases::attach(const QString &key)
 
 void Databases::detachUnused()
 {
-    for (auto it = schemaByFolder_.begin(); it != schemaByFolder_.end();) {
-        if (it.value() != mainSchema_ && !users_.contains(it.value())) {
-            autoNumbers_->forget(it.value());
-            connection_->execute(
-                QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(it.value())));
-            it = schemaByFolder_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const QHash<QString, QString> attached = schemaByFolder_;
+    for (auto it = attached.begin(); it != attached.end(); ++it)
+        if (it.value() != mainSchema_ && !users_.contains(it.value()))
+            detach(it.key(), it.value());
+}
+
+// Another computer's restore (or delete) replaced the file since it was
+// attached: what the alias reads is the file replaced.  One no view or step
+// holds is attached again, so that a payroll opened anew reads the payroll
+// as it stands; one held keeps refusing its writes (PayrollReplaced).
+bool Databases::replacedAndUnused(const QString &schema) const
+{
+    return schema != mainSchema_ && !connection_->server() && !users_.contains(schema) &&
+           !connection_->inTransaction() && connection_->fileMoved(schema.toUtf8());
+}
+
+void Databases::detach(const QString &key, const QString &schema)
+{
+    autoNumbers_->forget(schema);
+    if (connection_->server())
+        connection_->dropPrepared();
+    else
+        connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
+    schemaByFolder_.remove(key);
 }
 
 void Databases::snapshot(const QString &folder, const QString &targetFile)
@@ -257,6 +274,10 @@ void Databases::snapshot(const QString &folder, const QString &targetFile)
             release(schema);
             return;
         }
+        // one a view still holds, that another computer's restore replaced,
+        // is no longer the payroll
+        if (connection_->fileMoved(schema.toUtf8()))
+            throw payrollReplaced();
         Statement statement(*connection_,
                             QStringLiteral("VACUUM %1 INTO ?").arg(quoteIdentifier(schema)));
         statement.bind(1, targetFile);
@@ -304,8 +325,8 @@ void Databases::load(const QString &folder, const QString &sourceFile)
 
 void Databases::requireFileInPlace(const QString &folder)
 {
-    const HeldDatabase hold(*this, folder);
-    if (connection_->fileMoved(hold.schema().toUtf8()))
+    const QString schema = schemaByFolder_.value(folderKey(folder));
+    if (!schema.isEmpty() && connection_->fileMoved(schema.toUtf8()))
         throw payrollReplaced();
 }
 
@@ -317,12 +338,16 @@ void Databases::forget(const QString &folder)
         return;
     if (schema == mainSchema_ || users_.contains(schema))
         throw Error(QStringLiteral("The database of %1 is still in use.").arg(key));
-    autoNumbers_->forget(schema);
-    if (connection_->server())
-        connection_->dropPrepared();
-    else
-        connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
-    schemaByFolder_.remove(key);
+    detach(key, schema);
+}
+
+void Databases::letGo(const QString &folder)
+{
+    const QString key = folderKey(folder);
+    const QString schema = schemaByFolder_.value(key);
+    if (!schema.isEmpty() && schema != mainSchema_ && !users_.contains(schema) &&
+        !connection_->inTransaction())
+        detach(key, schema);
 }
 
 void Databases::folderMoved(const QString &from, const QString &to)
@@ -373,8 +398,11 @@ void Databases::createTable(const QString &folder, const TableDef &table)
 {
     const QString schema = acquire(folder);
     try {
+        // with its keys or not at all, should the program end between
+        Transaction making(*this);
         for (const QString &sql : createStatements(table, schema, connection_->dialect()))
             connection_->execute(sql);
+        making.commit();
     } catch (...) {
         release(schema);
         throw;

@@ -94,7 +94,8 @@ public:
     static bool folderHoldsTables(const QString &folder, const QStringList &tableNames);
 
     // Writes a consistent copy of a folder's database to a new file (for
-    // backups); on a server too the copy is an SQLite file.
+    // backups); on a server too the copy is an SQLite file.  A file another
+    // computer's restore replaced while a view held it raises PayrollReplaced.
     void snapshot(const QString &folder, const QString &targetFile);
     // On a server: replaces the folder's tables by those of an SQLite file
     // (a restored backup, a payroll moved onto the server), in one transaction
@@ -103,20 +104,25 @@ public:
     // Lets go of a folder's database (before its folder is replaced or removed);
     // refuses while a table or query of it is in use.
     void forget(const QString &folder);
+    // The same for a folder whose views and steps all ended (a payroll
+    // closed); one still in use, or reached inside a transaction, stays.
+    void letGo(const QString &folder);
     // A forgotten folder renamed or removed: on a server its tables go with
     // it (on SQLite its file did already).  A move onto a name whose tables
     // are there raises.
     void folderMoved(const QString &from, const QString &to);
     void folderRemoved(const QString &folder);
     // Raises PayrollReplaced where another computer's restore replaced the
-    // folder's file since this connection opened it: what it reads is then
-    // of the file replaced.  Nothing on a server.
+    // folder's file since this connection attached it: what it reads is then
+    // of the file replaced.  Nothing on a server.  A replaced file that
+    // nothing holds is attached afresh when next acquired.
     void requireFileInPlace(const QString &folder);
 
     // A table found once is remembered until the connection runs what may
     // change the tables (Connection::schemaChanges: DDL, ATTACH, DETACH, a
     // rollback), so that views opened one after another ask once.
     bool tableExists(const QString &folder, const QString &tableName);
+    // Makes a table with its key and indexes in one transaction.
     void createTable(const QString &folder, const TableDef &table);
     // What a folder's database holds as stored, whatever is registered
     // (stored_shape.cpp): its tables by name, a table's columns in their
@@ -165,6 +171,8 @@ private:
     void makeServerSchema(const QString &key, const QString &schema);
     bool serverHoldsTables(const QString &folder, const QStringList &tableNames);
     void detachUnused();
+    bool replacedAndUnused(const QString &schema) const;
+    void detach(const QString &key, const QString &schema);
     void rollBackWholeTransaction();
     bool postingLockShared(const QString &schema);
     void shareForTransaction(const QString &schema);

@@ -205,6 +205,42 @@ TEST(SpeedEntryPeriodTest, ACellTypedBeforeThePeriodWasSetIsStoredOnlyWhenEntere
     }
 }
 
+// Another computer restored the payroll after the clerk typed into a cell:
+// his Enter is refused, saying so, and what he typed stays in the cell, also
+// once the window is active again after the message.
+TEST(SpeedEntryPeriodTest, ACellTypedBeforeAnotherComputersRestoreIsRefusedWithTheTypingKept)
+{
+    for (const PeriodCell &entry : PeriodCells) {
+        SCOPED_TRACE(entry.field);
+        SpeedEntryPeriodClerk clerk(entry.tab, entry.grid, entry.field);
+        ASSERT_TRUE(clerk.hasCell());
+        const QString archive = clerk.fixture.root.filePath(QStringLiteral("Toetsplaas.ZIP"));
+        writePayrollArchive(*clerk.fixture.databases,
+                            {clerk.fixture.dataRoot, PayrollFixture::PayrollName}, archive);
+        const QString before = clerk.stored();
+        clerk.type(entry.typed);
+        ASSERT_EQ(clerk.another.restore(archive), 0) << "the other computer's restore failed";
+
+        enterInCell();
+        QApplication::setActiveWindow(&clerk.form);
+        const bool onServer = clerk.fixture.server.address().has_value();
+        ASSERT_EQ(clerk.errors().size(), 1);
+        EXPECT_TRUE(onServer ? clerk.errors().first().startsWith(
+                                   QStringLiteral("Employee 1: the payroll was restored meanwhile"))
+                             : clerk.errors().first() == payrollReplaced().message())
+            << clerk.errors().first().toStdString();
+        EXPECT_EQ(clerk.shown(), entry.typed);
+        EXPECT_EQ(clerk.stored(), before);
+
+        // Closed, on a server the restored payroll takes it as after any
+        // refusal that kept it; on the files nothing of this window can, and
+        // it closes as the message asks.
+        QTest::mouseClick(clerk.form.voltooiButton, Qt::LeftButton);
+        EXPECT_FALSE(clerk.form.isVisible());
+        EXPECT_EQ(clerk.stored(), onServer ? QString::fromLatin1(entry.typed) : before);
+    }
+}
+
 // The other computer's update holds the payroll at the clerk's Enter: refused
 // as running elsewhere with the typing kept, also each time he then leaves it
 // (down to the next row, F6 or F5 to another tab, a click on the tab bar) or

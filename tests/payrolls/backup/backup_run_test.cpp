@@ -60,6 +60,50 @@ protected:
         backUpPayrolls(*fixture.session, payrolls, place);
     }
 
+    // The fixture's payroll, with its pay sheets, in another installation on
+    // SQLite files (an earlier build's, or one an archive's maker controls);
+    // `execute` runs SQL on that payroll, and `archive` writes its archive
+    // onto the drive.
+    struct OtherInstallation {
+        explicit OtherInstallation(PayrollFixture &fixture)
+        {
+            fixture.addStandardPaySheetRows();
+            EXPECT_TRUE(QDir().mkpath(program) && QDir().mkpath(payroll.folder()));
+            fixture.databases->snapshot(fixture.programFolder, Databases::databasePath(program));
+            fixture.databases->snapshot(fixture.payrollFolder,
+                                        Databases::databasePath(payroll.folder()));
+            databases = std::make_unique<Databases>(program, fixture.databases->registry(),
+                                                    Durability::Off);
+        }
+        void execute(const char *sql)
+        {
+            Query statement(*databases);
+            statement.setDatabaseFolder(payroll.folder());
+            statement.setSql(QString::fromLatin1(sql));
+            statement.execute();
+        }
+        void archive(const QTemporaryDir &drive)
+        {
+            writePayrollArchive(*databases, payroll,
+                                drive.filePath(QStringLiteral("Toetsplaas.ZIP")));
+        }
+
+        QTemporaryDir office;
+        QString program = QDir(office.path()).filePath(QStringLiteral("program"));
+        PayrollPlace payroll{QDir(office.path()).filePath(QStringLiteral("data")),
+                             PayrollFixture::PayrollName};
+        std::unique_ptr<Databases> databases;
+    };
+
+    // Restores the drive's archive, agreeing to the question; what was said after it.
+    QStringList restoreFromDrive()
+    {
+        const qsizetype before = fixture.prompt.texts().size();
+        fixture.prompt.queueAnswer(Answer::Yes);
+        restoreArchives(*fixture.session, {QStringLiteral("Toetsplaas.ZIP")}, drive.path());
+        return fixture.prompt.texts().mid(before + 1);
+    }
+
     PayrollFixture fixture;
     QTemporaryDir drive;
 };
@@ -222,27 +266,13 @@ TEST_F(BackupRunTest, ARestoredArchiveOfAnEarlierBuildTakesThePresentFormat)
 // An archive the previous build wrote, its pay sheets without the mark of
 // line 1 in days, restored by the wizard: every table has every key and
 // index its declaration names, so a second pay sheet for one number is
-// refused; also where the archive's payroll had lost them.
+// refused; also where the archive's payroll had lost them, or held them
+// as plain indexes of the keys' names.
 TEST_F(BackupRunTest, ARestoredArchiveOfTheLastBuildKeepsEveryDeclaredKey)
 {
-    fixture.addStandardPaySheetRows();
-    // the previous build's installation, on SQLite files
-    QTemporaryDir office;
-    const QString program = QDir(office.path()).filePath(QStringLiteral("program"));
-    const PayrollPlace earlier{QDir(office.path()).filePath(QStringLiteral("data")),
-                               PayrollFixture::PayrollName};
-    ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(earlier.folder()));
-    fixture.databases->snapshot(fixture.programFolder, Databases::databasePath(program));
-    fixture.databases->snapshot(fixture.payrollFolder, Databases::databasePath(earlier.folder()));
-    Databases previous(program, fixture.databases->registry(), Durability::Off);
-    const auto execute = [&](const char *sql) {
-        Query statement(previous);
-        statement.setDatabaseFolder(earlier.folder());
-        statement.setSql(QString::fromLatin1(sql));
-        statement.execute();
-    };
-    execute("ALTER TABLE {db}.BSTAAT DROP COLUMN Hoev1Dae");
-    recordFormat(previous, earlier.folder(), QStringLiteral("2026q"));
+    OtherInstallation previous(fixture);
+    previous.execute("ALTER TABLE {db}.BSTAAT DROP COLUMN Hoev1Dae");
+    recordFormat(*previous.databases, previous.payroll.folder(), QStringLiteral("2026q"));
     const struct {
         const char *archive;
         QStringList sql;
@@ -251,19 +281,17 @@ TEST_F(BackupRunTest, ARestoredArchiveOfTheLastBuildKeepsEveryDeclaredKey)
         {"of a payroll that had lost its keys",
          {"DROP INDEX {db}.\"BSTAAT$primary\"", "DROP INDEX {db}.\"BSTAAT$Numeries\"",
           "DROP INDEX {db}.\"BSTAAT$Alfabeties\""}},
+        {"of a payroll whose keys are plain indexes",
+         {"CREATE INDEX {db}.\"BSTAAT$primary\" ON BSTAAT (Nommer)",
+          "CREATE INDEX {db}.\"BSTAAT$Numeries\" ON BSTAAT (Nommer)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.archive);
         for (const QString &sql : c.sql)
-            execute(sql.toLatin1().constData());
-        writePayrollArchive(previous, earlier, drive.filePath(QStringLiteral("Toetsplaas.ZIP")));
-        const qsizetype before = fixture.prompt.texts().size();
+            previous.execute(sql.toLatin1().constData());
+        previous.archive(drive);
 
-        fixture.prompt.queueAnswer(Answer::Yes);
-        restoreArchives(*fixture.session, {QStringLiteral("Toetsplaas.ZIP")}, drive.path());
-
-        EXPECT_EQ(fixture.prompt.texts().mid(before + 1),
-                  QStringList{QStringLiteral("Restore completed")});
+        EXPECT_EQ(restoreFromDrive(), QStringList{QStringLiteral("Restore completed")});
         const QStringList missing =
             declaredIndexesMissing(*fixture.databases, fixture.payrollFolder);
         EXPECT_EQ(missing.join(u' ').toStdString(), "");
@@ -275,22 +303,78 @@ TEST_F(BackupRunTest, ARestoredArchiveOfTheLastBuildKeepsEveryDeclaredKey)
     }
 }
 
-// An upgrade that fails after the restore is said, and the restore is not
-// called completed.
+// An archive whose payroll carries a trigger that rewrites every bank
+// account when a pay sheet changes, and a view: neither runs during the
+// restore (which stamps the pay sheets) nor stays for later stores.
+TEST_F(BackupRunTest, ARestoredArchiveBringsItsTablesAndNothingThatRuns)
+{
+    OtherInstallation hostile(fixture);
+    hostile.execute("CREATE TRIGGER {db}.rewrite AFTER UPDATE ON BSTAAT BEGIN UPDATE AANSTEL "
+                    "SET Bankrekeningnr = '999999999'; END");
+    hostile.execute("CREATE VIEW {db}.Everyone AS SELECT * FROM AANSTEL");
+    hostile.archive(drive);
+
+    EXPECT_EQ(restoreFromDrive(), QStringList{QStringLiteral("Restore completed")});
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->edit();
+    paySheet->field("Hoev1").setFloat(8);
+    paySheet->post();
+    const auto rewritten = [&] {
+        int count = 0;
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        for (master->first(); !master->eof(); master->next())
+            count += master->field("Bankrekeningnr").asString() == QStringLiteral("999999999");
+        return count;
+    };
+    EXPECT_EQ(rewritten(), 0);
+    EXPECT_FALSE(fixture.databases->tableExists(fixture.payrollFolder, QStringLiteral("Everyone")));
+    if (!fixture.server.address()) {
+        Query kept(*fixture.databases);
+        kept.setDatabaseFolder(fixture.payrollFolder);
+        kept.setSql(QStringLiteral("SELECT count(*) AS n FROM {db}.sqlite_master WHERE type IN "
+                                   "('trigger', 'view')"));
+        kept.open();
+        EXPECT_EQ(kept.value(QStringLiteral("n")).toInt(), 0);
+    }
+}
+
+// An archive whose pay sheets repeat a number under a plain index of the
+// key's name: the restore keeps every row and the opening names the
+// number, as for a payroll that lost its key.
+TEST_F(BackupRunTest, ARestoredArchiveWhoseRowsRepeatAKeyKeepsThemAndSaysSo)
+{
+    OtherInstallation earlier(fixture);
+    for (const char *sql :
+         {"DROP INDEX {db}.\"BSTAAT$primary\"", "DROP INDEX {db}.\"BSTAAT$Numeries\"",
+          "CREATE INDEX {db}.\"BSTAAT$primary\" ON BSTAAT (Nommer)",
+          "CREATE INDEX {db}.\"BSTAAT$Numeries\" ON BSTAAT (Nommer)",
+          "INSERT INTO {db}.BSTAAT (Nommer, Naam) VALUES (1, 'Adams J weer')"})
+        earlier.execute(sql);
+    earlier.archive(drive);
+
+    const QStringList said = restoreFromDrive();
+    EXPECT_EQ(said.filter(QStringLiteral("BSTAAT hou Employee 1")).size(), 1)
+        << said.join(u'\n').toStdString();
+    EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 4);
+    EXPECT_EQ(declaredIndexesMissing(*fixture.databases, fixture.payrollFolder),
+              (QStringList{"bstaat$primary", "bstaat$numeries"}));
+}
+
+// An upgrade that fails after the restore (the week setup's table lacks the
+// fields its step fills) is said, and the restore is not called completed.
 TEST_F(BackupRunTest, ARestoreWhoseUpgradeFailsIsNotCalledCompleted)
 {
-    if (fixture.server.address())
-        GTEST_SKIP() << "a server takes the archive's tables without their triggers";
     Databases &databases = *fixture.databases;
     const QString payroll = fixture.payrollFolder;
-    recordFormat(databases, payroll, QStringLiteral("2026j"));
-    for (const char *sql :
-         {"UPDATE {db}.AANSTEL SET RedeKode = '' WHERE Nommer = 1",
-          "CREATE TRIGGER {db}.refuse BEFORE UPDATE OF RedeKode ON AANSTEL BEGIN SELECT "
-          "RAISE(ABORT, 'locked'); END"}) {
+    recordFormat(databases, payroll, QStringLiteral("2026k"));
+    const QString rowId = databases.connection().dialect().rowIdColumn;
+    for (const QString &sql :
+         {QStringLiteral("DROP TABLE {db}.UreOpstel"),
+          QStringLiteral("CREATE TABLE {db}.UreOpstel (Dag TEXT%1)")
+              .arg(rowId.isEmpty() ? QString() : QStringLiteral(", ") + rowId)}) {
         Query statement(databases);
         statement.setDatabaseFolder(payroll);
-        statement.setSql(QString::fromLatin1(sql));
+        statement.setSql(sql);
         statement.execute();
     }
     backUp(drivePlace(drive.path()));
@@ -300,7 +384,7 @@ TEST_F(BackupRunTest, ARestoreWhoseUpgradeFailsIsNotCalledCompleted)
 
     const QStringList said = fixture.prompt.texts().mid(1);
     ASSERT_EQ(said.size(), 2) << said.join(u'\n').toStdString();
-    EXPECT_TRUE(said[0].contains(QStringLiteral("2026k"))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("2026l"))) << said[0].toStdString();
     EXPECT_EQ(said[1], QStringLiteral("Exception: Toetsplaas was restored but is not at the "
                                       "present table format; its upgrade is tried again at the "
                                       "next start."));

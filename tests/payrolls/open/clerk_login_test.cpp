@@ -16,6 +16,7 @@
 #include "platform/db/connection/server_connection.h"
 #include "platform/db/table/table.h"
 #include "platform/error.h"
+#include "support/accepted_opening.h"
 #include "support/outside_login.h"
 #include "support/scripted_prompt.h"
 #include "support/test_databases.h"
@@ -94,16 +95,6 @@ TEST(ClerkLoginTest, ALoginThatMayNotSetTheDatabaseUpIsToldWhoMay)
     EXPECT_TRUE(sessionsEnd(clerk.address().user)) << "the refused connection was left open";
 }
 
-// The opening's windows, which a refused opening never reaches.
-class NoWindows : public PayrollOpening {
-public:
-    void payrollChosen(const QString &) override {}
-    void viewPointed() override {}
-    bool login() override { return true; }
-    void closePayroll() override {}
-    void payrollOpened(const QString &, const QString &) override {}
-};
-
 void runAtOnce(const QString &, const std::function<void()> &restore)
 {
     restore();
@@ -148,7 +139,7 @@ TEST(ClerkLoginTest, ALoginOutsideTheOwnersRoleIsToldBeforeAnyQuestion)
         {"open a payroll",
          [](Session &session) {
              DataModule data(session);
-             NoWindows windows;
+             AcceptedOpening windows;
              openPayroll(session, data, PayrollFixture::PayrollName, windows);
          }},
     };

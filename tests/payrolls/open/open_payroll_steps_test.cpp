@@ -1,7 +1,9 @@
 // The order of opening a payroll as the windows see it: the birthdays of the
 // period come after an accepted login, and never after a refused one; a
-// folder that cannot be held is said once; keys a payroll lost come back.
+// folder that cannot be held is said once; keys a payroll or the shared
+// tables lost come back, and views and triggers a payroll carries go.
 #include "payrolls/open/open_payroll.h"
+#include "payrolls/upgrade/format_upgrade.h"
 #include "platform/db/connection/query.h"
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/databases.h"
@@ -21,6 +23,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace velder {
 namespace {
@@ -101,10 +104,10 @@ TEST(OpenPayrollStepsTest, AFolderThatCannotBeHeldIsSaidOnceWhenThePayrollOpens)
 
 class OpenPayrollKeysTest : public ::testing::Test {
 protected:
-    void execute(const char *sql)
+    void execute(const char *sql, const QString &folder = {})
     {
         Query statement(*fixture.databases);
-        statement.setDatabaseFolder(fixture.payrollFolder);
+        statement.setDatabaseFolder(folder.isEmpty() ? fixture.payrollFolder : folder);
         statement.setSql(QString::fromLatin1(sql));
         statement.execute();
     }
@@ -161,6 +164,96 @@ TEST_F(OpenPayrollKeysTest, APayrollThatLostItsKeysGetsThemBackAtItsOpening)
     paySheet->append();
     paySheet->field("Nommer").setInteger(1);
     EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
+}
+
+// A payroll whose key and number index on the pay sheets an earlier build's
+// restore kept as plain indexes of their names: the opening names the
+// number two pay sheets hold, deleting neither, and makes them unique once
+// only one is left.
+TEST_F(OpenPayrollKeysTest, KeysKeptAsPlainIndexesAreMadeUniqueAtTheOpening)
+{
+    fixture.addStandardPaySheetRows();
+    const bool onServer = fixture.databases->connection().server() != nullptr;
+    for (const char *name : {"BSTAAT$primary", "BSTAAT$Numeries"}) {
+        const QString index = QStringLiteral("\"%1\"").arg(QString::fromLatin1(name));
+        execute(QStringLiteral("DROP INDEX {db}.%1").arg(index).toLatin1().constData());
+        execute((onServer ? QStringLiteral("CREATE INDEX %1 ON {db}.BSTAAT (Nommer)")
+                          : QStringLiteral("CREATE INDEX {db}.%1 ON BSTAAT (Nommer)"))
+                    .arg(index)
+                    .toLatin1()
+                    .constData());
+    }
+    execute("INSERT INTO {db}.BSTAAT (Nommer, Naam) VALUES (1, 'Adams J weer')");
+
+    open();
+    EXPECT_EQ(said().size(), 1);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 4);
+
+    execute("DELETE FROM {db}.BSTAAT WHERE Naam = 'Adams J weer'");
+    open();
+    EXPECT_EQ(said().size(), 1) << "said no more";
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->append();
+    paySheet->field("Nommer").setInteger(1);
+    EXPECT_THROW(paySheet->post(), Error) << "a second pay sheet for one number";
+}
+
+// The data root's shipped tables and the program folder's that lost keys
+// (a first start ended halfway by an earlier build) get them back at a
+// payroll's opening too.
+TEST_F(OpenPayrollKeysTest, TheSharedTablesThatLostKeysGetThemBackAtAnOpening)
+{
+    const struct {
+        QString folder;
+        DatabaseKind kind;
+        std::vector<const char *> sql;
+    } places[] = {
+        {fixture.dataRoot,
+         DatabaseKind::DataRoot,
+         {"DROP INDEX {db}.\"REKENING$primary\"", "DROP INDEX {db}.\"ETIMaand$primary\""}},
+        {fixture.programFolder,
+         DatabaseKind::ProgramFolder,
+         {"DROP INDEX {db}.\"Kodes$Numeries\""}},
+    };
+    seedTemplates(*fixture.session); // as the program's start makes them
+    for (const auto &place : places)
+        for (const char *sql : place.sql)
+            execute(sql, place.folder);
+    ASSERT_EQ(
+        declaredIndexesMissing(*fixture.databases, fixture.dataRoot, DatabaseKind::DataRoot).size(),
+        2);
+
+    open();
+    for (const auto &place : places)
+        EXPECT_EQ(declaredIndexesMissing(*fixture.databases, place.folder, place.kind),
+                  QStringList());
+    EXPECT_EQ(said(), QStringList());
+}
+
+// A payroll that an earlier build restored with an archive's trigger and
+// view: the opening drops both, and a store then rewrites no other row.
+TEST_F(OpenPayrollKeysTest, TheTriggersAndViewsARestoreKeptAreDroppedAtTheOpening)
+{
+    if (fixture.databases->connection().server())
+        GTEST_SKIP() << "a server's payroll takes tables only";
+    fixture.addStandardPaySheetRows();
+    execute("CREATE TRIGGER {db}.rewrite AFTER UPDATE ON BSTAAT BEGIN UPDATE AANSTEL SET "
+            "Bankrekeningnr = '999999999'; END");
+    execute("CREATE VIEW {db}.Everyone AS SELECT * FROM AANSTEL");
+
+    open();
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->edit();
+    paySheet->field("Hoev1").setFloat(8);
+    paySheet->post();
+    Query kept(*fixture.databases);
+    kept.setDatabaseFolder(fixture.payrollFolder);
+    kept.setSql(QStringLiteral("SELECT (SELECT count(*) FROM {db}.sqlite_master WHERE type IN "
+                               "('trigger', 'view')) AS kept, (SELECT count(*) FROM {db}.AANSTEL "
+                               "WHERE Bankrekeningnr = '999999999') AS rewritten"));
+    kept.open();
+    EXPECT_EQ(kept.value(QStringLiteral("kept")).toInt(), 0);
+    EXPECT_EQ(kept.value(QStringLiteral("rewritten")).toInt(), 0);
 }
 
 // While another computer's update holds the payroll, the opening makes

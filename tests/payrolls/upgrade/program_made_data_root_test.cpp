@@ -1,7 +1,9 @@
 // A data root made only by the program's own start-up and payroll creation,
 // not by the test fixture: no template tables of its own beyond what the
 // start-up seeds and no format marker files.  The upgrade at the next start
-// shows nothing, and a year end carries a payroll without an error line.
+// shows nothing, and a year end carries a payroll without an error line.  A
+// first start killed halfway, on SQLite files or a server, leaves no table
+// without its keys.
 #include "core/session.h"
 #include "data/data_module.h"
 #include "data/table_catalogue.h"
@@ -16,10 +18,13 @@
 #include "platform/db/connection/query.h"
 #include "platform/db/databases.h"
 #include "platform/db/table/table.h"
+#include "platform/db/transactions/transaction.h"
 #include "platform/files/path_lookup.h"
 #include "platform/ini/ini_file.h"
 #include "platform/text/cp1252.h"
 #include "setup/reference/sars_codes.h"
+#include "support/declared_indexes.h"
+#include "support/payroll_fixture.h"
 #include "support/scripted_prompt.h"
 #include "support/tax_year_periods.h"
 
@@ -27,8 +32,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velder {
 namespace {
@@ -129,6 +138,122 @@ protected:
     CountingProgress progress;
     size_t marked = 0;
 };
+
+// The authorizer that ends the process as the first index of the table
+// `killedTable` names is about to be made, after its CREATE TABLE ran.
+int killAtFirstIndex(void *killedTable, int action, const char *, const char *table, const char *,
+                     const char *)
+{
+    if (action == SQLITE_CREATE_INDEX && table &&
+        qstricmp(table, static_cast<const char *>(killedTable)) == 0)
+        raise(SIGKILL);
+    return SQLITE_OK;
+}
+
+// The program's start on an installation, in its own process when
+// `killedTable` is set, ended there as that table's first index is made
+// (a power cut, a program ended as not responding).
+void startProgram(const QString &dataRoot, const QString &programFolder,
+                  const char *killedTable = nullptr)
+{
+    Databases databases(programFolder, tableCatalogue());
+    if (killedTable)
+        sqlite3_set_authorizer(databases.connection().handle(), killAtFirstIndex,
+                               const_cast<char *>(killedTable));
+    ScriptedPrompt prompt;
+    Session session(prompt, databases);
+    session.dataRoot = dataRoot;
+    session.programFolder = programFolder;
+    CountingProgress progress;
+    upgradeAtFirstShow(session, progress);
+}
+
+// A first start killed between making a shipped table and its keys: the
+// next start finds the table whole, with every key and index its
+// declaration names, in the data root and the program folder alike.
+TEST(FirstStartKilled, LeavesNoTableWithoutItsKeys)
+{
+    for (const char *table : {"REKENING", "ETIMaand", "Kodes"}) {
+        SCOPED_TRACE(table);
+        QTemporaryDir root;
+        const QString dataRoot = root.filePath(QStringLiteral("data"));
+        const QString programFolder = root.filePath(QStringLiteral("program"));
+        ASSERT_TRUE(QDir().mkpath(dataRoot) && QDir().mkpath(programFolder));
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(60);
+            try {
+                startProgram(dataRoot, programFolder, table);
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the start ended before the table";
+
+        startProgram(dataRoot, programFolder);
+        Databases databases(programFolder, tableCatalogue());
+        EXPECT_EQ(declaredIndexesMissing(databases, dataRoot, DatabaseKind::DataRoot),
+                  QStringList());
+        EXPECT_EQ(declaredIndexesMissing(databases, programFolder, DatabaseKind::ProgramFolder),
+                  QStringList());
+        EXPECT_TRUE(databases.tableExists(dataRoot, QString::fromLatin1(table)));
+    }
+}
+
+// The same on a server: the first start's other process is ended while it
+// waits to make REKENING's key (a relation of that name another step has
+// made and not yet committed keeps it waiting).
+TEST(FirstStartKilled, OnAServerLeavesNoTableWithoutItsKeys)
+{
+    PayrollFixture fixture;
+    if (!fixture.server.address())
+        GTEST_SKIP() << "on SQLite files the test above ends the start";
+    {
+        Transaction blocking(*fixture.databases);
+        Query name(*fixture.databases);
+        name.setDatabaseFolder(fixture.dataRoot);
+        name.setSql(QStringLiteral("CREATE TABLE {db}.\"REKENING$primary\" (Taken INTEGER)"));
+        name.execute();
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(60);
+            try {
+                const auto own = fixture.openDatabases();
+                ScriptedPrompt prompt;
+                Session session(prompt, *own);
+                session.dataRoot = fixture.dataRoot;
+                session.programFolder = fixture.programFolder;
+                CountingProgress progress;
+                upgradeAtFirstShow(session, progress);
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        Query waiting(*fixture.databases);
+        waiting.setSql(QStringLiteral("SELECT count(*) AS n FROM pg_locks WHERE NOT granted"));
+        bool waits = false;
+        for (int tries = 0; tries < 400 && !waits; ++tries) {
+            waiting.open();
+            waits = waiting.value(QStringLiteral("n")).toInt() > 0;
+            waiting.close();
+            if (!waits)
+                usleep(50000);
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(waits) << "the start never reached REKENING's key";
+    } // the relation in the key's way goes
+
+    CountingProgress progress;
+    upgradeAtFirstShow(*fixture.session, progress);
+    EXPECT_TRUE(fixture.databases->tableExists(fixture.dataRoot, QStringLiteral("REKENING")));
+    EXPECT_EQ(declaredIndexesMissing(*fixture.databases, fixture.dataRoot, DatabaseKind::DataRoot),
+              QStringList());
+}
 
 TEST_F(ProgramMadeDataRoot, UpgradeRunsWithoutAnyMessage)
 {

@@ -211,8 +211,9 @@ protected:
         ASSERT_EQ(write(toChild[1], &byte, 1), 1);
     }
 
-    // A restore on the other computer refuses the hours the clerk left; the
-    // way out `close` takes closes the pay sheet.  On the files the restore
+    // A restore on the other computer refuses the hours the clerk left, which
+    // stay in their box also once the window is active again after the
+    // message; the way out `close` takes closes the pay sheet.  On the files the restore
     // replaced, the typing is dropped after saying so; on a server it is
     // stored into the restored payroll, as the refusal said.
     void closeAfterAnotherComputersRestore(const std::function<void(PaySheetForm &)> &close)
@@ -222,13 +223,21 @@ protected:
                                     .filePath(PayrollFixture::PayrollName + QStringLiteral(".ZIP"));
         writePayrollArchive(*payroll.fixture.databases, place, archive);
         PaySheetForm &shown = openForm();
-        typeHours(shown);
+        const QLineEdit *hours = typeHours(shown);
+        showMessagesOverTheForm();
         const pid_t child =
             anotherComputer([&](Databases &own) { restorePayrollArchive(own, place, archive); });
         ASSERT_GT(child, 0);
         ASSERT_EQ(exitCode(child), 0) << "the other computer's restore failed";
+        QWidget elsewhere; // the clerk was in another window meanwhile
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QApplication::setActiveWindow(&shown);
+        EXPECT_EQ(hours->text(), "27") << "the typing when the window is active again";
         pressTab();
-        ASSERT_EQ(errors().size(), 1);
+        ASSERT_FALSE(errors().isEmpty());      // also when the window was left, on the files
+        QApplication::setActiveWindow(&shown); // the message closed
+        EXPECT_EQ(hours->text(), "27") << "the typing the refusal kept";
         close(shown);
         EXPECT_FALSE(shown.isVisible());
         const auto restored = payroll.fixture.openDatabases();

@@ -4,15 +4,20 @@
 // the in-use message and loses nothing of the update; while the other
 // clerk's restore runs, before its swap and after, his update and restore
 // are refused with the in-use message and his edits at once,
-// and his store afterwards into the file it replaced says so;
+// and his store or backup afterwards of the file it replaced says so, while
+// the payroll closed and opened again is the restored one;
 // hours imported while the other clerk updates or restores are refused at
 // once with the in-use message and land nowhere.
 #include "capture/imports/hours_sheet_import.h"
 #include "payrolls/backup/payroll_archive.h"
 #include "payrun/posting/two_clerks_support.h"
+#include "platform/zip/zip_archive.h"
+#include "support/accepted_opening.h"
+#include "support/another_computer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace velder {
 namespace {
@@ -132,8 +137,10 @@ TEST_F(TwoClerksRestoreTest, AfterARestoreSwappedTheOtherClerksStepsAndEditsAreR
     expectStepsRefusedWhileRestoring(RestoreStage::Swapped);
 }
 
-// The other clerk had the payroll open before the restore replaced its file.
-TEST_F(TwoClerksRestoreTest, AStoreOnThePayrollARestoreReplacedSaysSo)
+// The other clerk had the payroll open before the restore replaced its file:
+// his store and his backup of the payroll, while his pay sheet holds that
+// file, are refused, saying so, and the backup writes no archive.
+TEST_F(TwoClerksRestoreTest, AStoreOrBackupOfThePayrollARestoreReplacedSaysSo)
 {
     if (onServer())
         GTEST_SKIP() << "a server keeps the payroll's tables, not its file";
@@ -145,17 +152,100 @@ TEST_F(TwoClerksRestoreTest, AStoreOnThePayrollARestoreReplacedSaysSo)
     sheet.open();
     signal(toChild[1]);
     EXPECT_EQ(exitCode(child), 0);
-    sheet.edit();
-    sheet.field("Hoev1").setFloat(33);
-    try {
-        sheet.post();
-        ADD_FAILURE() << "stored into the replaced payroll";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("The payroll was replaced (restored) on another computer since "
-                                 "it was opened here; nothing was saved. Close the payroll and "
-                                 "open it again."));
+    const QString backup = QDir(fixture.programFolder).filePath(QStringLiteral("Later.ZIP"));
+    const struct {
+        const char *step;
+        std::function<void()> run;
+    } steps[] = {{"store",
+                  [&] {
+                      sheet.edit();
+                      sheet.field("Hoev1").setFloat(33);
+                      sheet.post();
+                  }},
+                 {"backup", [&] { writePayrollArchive(*clerk.databases, place, backup); }}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        try {
+            step.run();
+            ADD_FAILURE() << "the replaced file was written or read as the payroll";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The payroll was replaced (restored) on another computer "
+                                     "since it was opened here; nothing was saved. Close the "
+                                     "payroll and open it again."));
+        }
     }
+    EXPECT_FALSE(QFile::exists(backup));
+}
+
+// The name on an employee's pay sheet in a backup's payroll database.
+QString nameInBackup(const QString &archive, int employee)
+{
+    const std::optional<QByteArray> bytes = zipEntryBytes(
+        archive, PayrollFixture::PayrollName + QStringLiteral("/velder.db"), qint64(1) << 30);
+    if (!bytes)
+        return QStringLiteral("(no database)");
+    QTemporaryDir unpacked;
+    QFile file(unpacked.filePath(QStringLiteral("payroll.db")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
+        return QStringLiteral("(not written)");
+    file.close();
+    Connection payroll(file.fileName(), true);
+    Statement name(payroll, QStringLiteral("SELECT Naam FROM BSTAAT WHERE Nommer = ?"));
+    name.bind(1, employee);
+    return name.step() ? name.column(0).toString() : QStringLiteral("(no row)");
+}
+
+// The other clerk had the payroll open while the restore replaced its file.
+// Closed and opened again, as the refusal tells him, it is the restored
+// payroll he reads and stores into, and the backup made at that opening
+// holds it, not the payroll the restore replaced.
+TEST_F(TwoClerksRestoreTest, APayrollOpenedAgainAfterAnotherComputersRestoreIsTheRestoredOne)
+{
+    fixture.databases = fixture.openDatabases();
+    const QString restored = storedValue(fixture, QStringLiteral("BSTAAT"), 1, "Naam");
+    fixture.databases.reset(); // no connection crosses the fork
+    const QString since = QStringLiteral("Changed since the backup");
+    storeFromAnotherComputer(fixture, QStringLiteral("BSTAAT"), 1, "Naam", since);
+    const pid_t child = inChild([this] {
+        await(toChild[0]); // the clerk has the payroll open
+        const auto theirs = fixture.openDatabases();
+        return restoreFailure(*theirs).isEmpty();
+    });
+    ASSERT_GT(child, 0);
+    const QString startDirectory = QDir::currentPath();
+    Clerk clerk(fixture);
+    AcceptedOpening windows;
+    Table &sheet = clerk.data->paySheet;
+    const auto shownName = [&] {
+        sheet.open();
+        return sheet.locate({QStringLiteral("Nommer")}, {1}) ? sheet.field("Naam").asString()
+                                                             : QStringLiteral("(no row)");
+    };
+    ASSERT_TRUE(openPayroll(clerk.session, *clerk.data, PayrollFixture::PayrollName, windows));
+    EXPECT_EQ(shownName(), since);
+
+    signal(toChild[1]);
+    ASSERT_EQ(exitCode(child), 0);
+
+    leavePayroll(clerk.session, *clerk.data);
+    ASSERT_TRUE(openPayroll(clerk.session, *clerk.data, PayrollFixture::PayrollName, windows));
+    EXPECT_EQ(shownName(), restored);
+    sheet.edit();
+    sheet.field("Naam").setString(QStringLiteral("Stored after the restore"));
+    EXPECT_NO_THROW(sheet.post());
+    leavePayroll(clerk.session, *clerk.data);
+    QDir::setCurrent(startDirectory);
+
+    const QStringList backups =
+        QDir(fixture.programFolder)
+            .entryList({QStringLiteral("*_autobk_*.zip")}, QDir::Files, QDir::Time);
+    ASSERT_EQ(backups.size(), 2);
+    EXPECT_EQ(nameInBackup(QDir(fixture.programFolder).filePath(backups.first()), 1), restored)
+        << "the backup made at the second opening";
+    fixture.databases = fixture.openDatabases();
+    EXPECT_EQ(storedValue(fixture, QStringLiteral("BSTAAT"), 1, "Naam"),
+              QStringLiteral("Stored after the restore"));
 }
 
 // Hours read from a sheet while the other clerk updates the period or

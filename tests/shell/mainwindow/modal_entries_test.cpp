@@ -2,10 +2,14 @@
 // modal path in the running program and closed again, after which the window
 // beneath takes the next click: no entry leaves the program frozen.  Every
 // button and menu item of the main window runs its wired command, and every
-// command is among the entries opened.
+// command is among the entries opened.  A payroll closed and opened again
+// through the windows after another computer's restore is the restored one.
 #include "employees/blacklist/blacklist_form.h"
+#include "payrolls/backup/payroll_archive.h"
+#include "platform/db/table/table.h"
 #include "platform/forms/grid/grid_model.h"
 #include "platform/forms/navigators/navigator_widget.h"
+#include "platform/zip/zip_archive.h"
 #include "returns/history/history_page_gui.h"
 #include "returns/journal/journal_dialog.h"
 #include "returns/journal/registration_file_page_gui.h"
@@ -30,6 +34,8 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <span>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velder {
 
@@ -360,6 +366,59 @@ TEST_F(ModalEntries, BlackListClosesTheOpenPayrollFirst)
     };
     EXPECT_EQ(openAndClose([this] { press("blacklistItem"); }, {payrollClosed}, leave),
               "FormSwartlys");
+}
+
+// Another computer restores the payroll, in a process of its own, while it
+// is open here: after "Back to MAIN MENU", opened again through the window
+// it is the restored payroll that shows, that the clerk's views read and
+// store into, and that the backup made at this opening holds.
+TEST_F(ModalEntries, APayrollOpenedAgainAfterAnotherComputersRestoreIsTheRestoredOne)
+{
+    const PayrollPlace place{fixture.dataRoot, PayrollFixture::PayrollName};
+    const QString archive = fixture.root.filePath(QStringLiteral("Toetsplaas.ZIP"));
+    writePayrollArchive(*fixture.databases, place, archive);
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("FirmaNaam").setString(QStringLiteral("Renamed since the backup"));
+        company->post();
+    }
+    openPayroll();
+    EXPECT_EQ(run.mainForm->windowTitle(), QStringLiteral("Renamed since the backup"));
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        int code = 1;
+        try {
+            restorePayrollArchive(*fixture.openDatabases(), place, archive, swapFolder);
+            code = 0;
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the restore failed";
+
+    press("mainMenuButton");
+    ASSERT_FALSE(run.mainForm->payrollFaceShown());
+    openPayroll();
+    EXPECT_NE(run.mainForm->windowTitle(), QStringLiteral("Renamed since the backup"));
+    Table &company = run.data->company;
+    company.open();
+    company.first();
+    company.edit();
+    company.field("FirmaNaam").setString(QStringLiteral("Stored after the restore"));
+    EXPECT_NO_THROW(company.post());
+    const QStringList backups =
+        QDir(fixture.programFolder)
+            .entryList({QStringLiteral("*_autobk_*.zip")}, QDir::Files, QDir::Time);
+    ASSERT_FALSE(backups.isEmpty());
+    EXPECT_FALSE(zipEntryBytes(QDir(fixture.programFolder).filePath(backups.first()),
+                               PayrollFixture::PayrollName + QStringLiteral("/velder.db"),
+                               qint64(1) << 30)
+                     ->contains("Renamed since the backup"))
+        << "the backup made at the second opening holds the payroll it replaced";
 }
 
 // The journal's "Payment history" and "ITReg" pages inside the journal the

@@ -75,6 +75,11 @@ void Connection::open(const QString &path, int flags, bool queryOnly)
     // Each connection is used by one thread only, so SQLite need not lock its
     // mutex on every call (a row of 248 fields makes hundreds of calls).
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The program keeps no views or triggers: what a file (a restored
+    // archive, another program's) carries of them runs no function that has
+    // effects beyond its value.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     if (rc == SQLITE_OK && queryOnly)
         rc = sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {

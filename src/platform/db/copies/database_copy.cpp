@@ -5,10 +5,16 @@
 #include "platform/db/connection/sqlite.h"
 #include "platform/db/schema/missing_indexes.h"
 #include "platform/db/schema/schema_registry.h"
+#include "platform/error.h"
+
+#include <QFile>
+#include <cstdio>
 
 namespace velder {
 
 namespace {
+
+const QString MainSchema = QStringLiteral("main");
 
 struct Column {
     QString name;
@@ -58,15 +64,18 @@ std::optional<TableDef> declared(const SchemaRegistry &registry, const QString &
     return std::nullopt;
 }
 
-// The declaration when the stored table has exactly its fields.
+// The declaration when the stored table has exactly its fields, each stored
+// as the declaration stores it (an earlier build's number column the
+// declaration now keeps as text stays a number for the upgrade to turn).
 std::optional<TableDef> declaredAsStored(const SchemaRegistry &registry, const QString &table,
-                                         const QList<Column> &columns)
+                                         const QList<Column> &columns, const SqlDialect &dialect)
 {
     const auto def = declared(registry, table);
     if (!def || def->fields.size() != columns.size())
         return std::nullopt;
     for (int i = 0; i < columns.size(); ++i)
-        if (def->fields[i].name.compare(columns[i].name, Qt::CaseInsensitive) != 0)
+        if (def->fields[i].name.compare(columns[i].name, Qt::CaseInsensitive) != 0 ||
+            dialect.storageType(def->fields[i].type) != dialect.storageType(columns[i].kind))
             return std::nullopt;
     return def;
 }
@@ -82,7 +91,7 @@ QString createTable(Connection &to, const QString &schema, const QString &table,
         to.execute(AutoNumbers::createMarksTable(dialect, qualified));
         return AutoNumbers::MarksTable;
     }
-    if (auto def = declaredAsStored(registry, table, columns)) {
+    if (auto def = declaredAsStored(registry, table, columns, dialect)) {
         def->primaryKey.clear();
         def->indexes.clear();
         for (const QString &sql : createStatements(*def, schema, dialect))
@@ -166,6 +175,27 @@ void copyDatabase(Connection &from, const QString &fromSchema, Connection &to,
                  quoteIdentifier(toSchema) + u'.' + quoteIdentifier(name), columns);
         continueRowIds(to, toSchema, name);
         makeDeclaredIndexes(to, toSchema, name, registry);
+    }
+}
+
+void copyTablesOnly(const QString &databaseFile, const SchemaRegistry &registry)
+{
+    const QString copy = databaseFile + QStringLiteral(".tables");
+    QFile::remove(copy);
+    try {
+        Connection source(databaseFile, true);
+        Connection target(copy);
+        target.execute(QStringLiteral("BEGIN"));
+        copyDatabase(source, MainSchema, target, MainSchema, registry);
+        target.execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        QFile::remove(copy);
+        throw;
+    }
+    if (std::rename(QFile::encodeName(copy).constData(),
+                    QFile::encodeName(databaseFile).constData()) != 0) {
+        QFile::remove(copy);
+        throw Error(QStringLiteral("%1 could not be replaced by %2.").arg(databaseFile, copy));
     }
 }
 

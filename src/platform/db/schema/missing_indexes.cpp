@@ -52,19 +52,33 @@ QList<QVariantList> repeatedValues(Connection &connection, const QString &schema
 
 } // namespace
 
-QStringList storedIndexNames(Connection &connection, const QString &schema)
+StoredIndexes storedIndexes(Connection &connection, const QString &schema)
 {
-    Statement list(connection, connection.dialect().listSchemaIndexes.arg(quoteIdentifier(schema)));
-    return firstColumnOf(list);
+    const QString quoted = quoteIdentifier(schema);
+    Statement names(connection, connection.dialect().listSchemaIndexes.arg(quoted));
+    Statement unique(
+        connection,
+        connection.dialect().server
+            ? QStringLiteral("SELECT i.relname FROM pg_index x JOIN pg_class i ON i.oid = "
+                             "x.indexrelid JOIN pg_class t ON t.oid = x.indrelid WHERE "
+                             "t.relnamespace = to_regnamespace('%1') AND x.indisunique")
+                  .arg(quoted)
+            : QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND sql "
+                             "LIKE 'CREATE UNIQUE %'")
+                  .arg(quoted));
+    return {firstColumnOf(names), firstColumnOf(unique)};
 }
 
 QList<DeclaredIndex> missingIndexes(Connection &connection, const QString &schema,
-                                    const TableDef &table, const QStringList &storedIndexes)
+                                    const TableDef &table, const StoredIndexes &stored)
 {
     const SqlDialect &dialect = connection.dialect();
     QList<DeclaredIndex> missing = declaredIndexes(table, schema, dialect);
+    // one of the name that is not unique where the declaration is (an
+    // archive's) is made again
     missing.removeIf([&](const DeclaredIndex &index) {
-        return storedIndexes.contains(index.storedName, Qt::CaseInsensitive);
+        return stored.names.contains(index.storedName, Qt::CaseInsensitive) &&
+               (!index.unique || stored.unique.contains(index.storedName, Qt::CaseInsensitive));
     });
     if (missing.isEmpty())
         return {};
@@ -87,6 +101,10 @@ QList<BrokenUniqueIndex> makeIndexes(Connection &connection, const QString &sche
                 broken.append({index.fields, repeated});
                 continue;
             }
+            // a plain index of its name gives way
+            connection.execute(
+                QStringLiteral("DROP INDEX IF EXISTS %1.%2")
+                    .arg(quoteIdentifier(schema), quoteIdentifier(index.storedName)));
         }
         connection.execute(index.sql);
     }
@@ -96,10 +114,9 @@ QList<BrokenUniqueIndex> makeIndexes(Connection &connection, const QString &sche
 QList<BrokenUniqueIndex> makeMissingIndexes(Connection &connection, const QString &schema,
                                             const TableDef &table)
 {
-    Statement list(connection, connection.dialect().listIndexes.arg(quoteIdentifier(schema)));
-    list.bind(1, table.name);
-    return makeIndexes(connection, schema, table,
-                       missingIndexes(connection, schema, table, firstColumnOf(list)));
+    return makeIndexes(
+        connection, schema, table,
+        missingIndexes(connection, schema, table, storedIndexes(connection, schema)));
 }
 
 } // namespace velder

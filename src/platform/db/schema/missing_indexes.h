@@ -21,18 +21,26 @@ struct BrokenUniqueIndex {
     QList<QVariantList> repeated;
 };
 
-// The indexes the program made on every table of `connection`'s schema
-// `schema`, asked at once.
-QStringList storedIndexNames(Connection &connection, const QString &schema);
+// The indexes made on every table of a schema, by name.
+struct StoredIndexes {
+    QStringList names;
+    QStringList unique; // of them, those that refuse a repeated value
+};
+
+// The indexes made on every table of `connection`'s schema `schema`, asked
+// at once.
+StoredIndexes storedIndexes(Connection &connection, const QString &schema);
 
 // The keys and indexes of `table`'s declaration that its stored table in
-// `connection`'s schema `schema` lacks (of `storedIndexes`, those made on
-// it or on every table of the schema) and whose fields it holds.
+// `connection`'s schema `schema` lacks, or holds of their name but not
+// unique where declared so (an archive's plain index), and whose fields it
+// holds; `stored` are the schema's indexes.
 QList<DeclaredIndex> missingIndexes(Connection &connection, const QString &schema,
-                                    const TableDef &table, const QStringList &storedIndexes);
+                                    const TableDef &table, const StoredIndexes &stored);
 
-// Makes those indexes of `table`'s declaration; a unique one that rows
-// already break is left out and given back.
+// Makes those indexes of `table`'s declaration, a plain one of a unique
+// one's name dropped first; a unique one that rows already break is left
+// out, any plain one of its name kept, and given back.
 QList<BrokenUniqueIndex> makeIndexes(Connection &connection, const QString &schema,
                                      const TableDef &table, const QList<DeclaredIndex> &indexes);
 

@@ -254,14 +254,17 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 
 // A refused value is not kept: the cell shows what is stored; a value another
 // computer changed meanwhile, or stored while another computer's update or
-// restore held the payroll, stays typed for a second try.  Committed again
-// while a refusal is told (its message takes the editor's focus), the cell
-// keeps what was typed, stored only once the clerk stores it again.
-void GridModel::postCell()
+// restore held the payroll or after its restore replaced the payroll's file,
+// stays typed, as the refusal says.  Committed again while a refusal is told
+// (its message takes the editor's focus), the cell keeps what was typed,
+// stored only once the clerk stores it again.  False where the payroll's
+// file was replaced: no store of this window can take the typing.
+bool GridModel::postCell()
 {
     if (tellingFailure())
-        return;
+        return true;
     bool kept = false;
+    bool replaced = false;
     showingErrors(*refusals_, [&] {
         try {
             post();
@@ -271,10 +274,14 @@ void GridModel::postCell()
         } catch (const PostingRunning &) {
             kept = true;
             throw;
+        } catch (const PayrollReplaced &) {
+            kept = replaced = true;
+            throw;
         }
     });
     if (!kept)
         cancel();
+    return !replaced;
 }
 
 bool GridModel::storeKeptCells()
@@ -285,11 +292,18 @@ bool GridModel::storeKeptCells()
     return !pending_;
 }
 
+// A window closing on a payroll whose file another computer's restore
+// replaced lets the typing go once the refusal said nothing was saved, as
+// it asks the clerk to close the payroll.
 bool GridModel::storeTyping(Prompt &prompt)
 {
-    if (refusals_)
-        return storeKeptCells();
-    return showingErrors(prompt, [this] { post(); });
+    if (!refusals_)
+        return showingErrors(prompt, [this] { post(); });
+    if (!pending_ || pending_->isNew)
+        return true;
+    if (!postCell())
+        cancel();
+    return !pending_;
 }
 
 QVariant GridModel::shownStamp(int row) const

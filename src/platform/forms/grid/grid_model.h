@@ -113,9 +113,11 @@ public:
     // the row is stored or its typing dropped.
     bool storeKeptCells();
     // The typing the model holds stored before its window closes or shows
-    // other rows: with each cell posted at once, storeKeptCells(); else the
-    // edited row posted, a refusal said through `prompt`, the typing kept
-    // for a second try.  False where it is refused.
+    // other rows: with each cell posted at once, storeKeptCells(), but
+    // typing the refusal of a payroll another computer's restore replaced
+    // (PayrollReplaced) has said is dropped; else the edited row posted, a
+    // refusal said through `prompt`, the typing kept for a second try.
+    // False where it is refused.
     bool storeTyping(Prompt &prompt);
     void cancel();
     void deleteRow(int row);
@@ -142,7 +144,7 @@ private:
     void startAsShown(const PendingRow &pending);
     void refuseCellsChangedElsewhere(const PendingRow &pending);
     void showRowsAgain();
-    void postCell();
+    bool postCell();
 
     Prompt *refusals_ = nullptr; // set when each cell is posted at once
     Table *table_ = nullptr;

@@ -1,7 +1,7 @@
 // The SARS e-filing file run over a small payroll: its refusals, the
 // employer record, the certificate numbers, the references' lines, the
 // trailer, the group copies, a file that cannot be written and a tax year of
-// the periods that end in it.
+// the periods that end in it, and the ETI months of its tax period.
 #include "platform/error.h"
 #include "returns/certificates/certificate_amounts.h"
 #include "returns/certificates/certificate_processing.h"
@@ -10,6 +10,7 @@
 #include "returns/sars/sars_file_run.h"
 #include "sars_file_fixture.h"
 #include "setup/reference/sars_codes.h"
+#include "support/money_text.h"
 #include "support/tax_year_periods.h"
 
 #include <QFile>
@@ -439,6 +440,39 @@ TEST_F(SarsFileRunTest, ATaxYearThePayrollHoldsNothingOfWritesNoFile)
         "2026/02/01 to 2026/02/28: the certificates hold only the periods it posted."))
         << fixture.prompt.texts().join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(filePath()));
+}
+
+// The ETI months of the employee's certificate are the tax period's: a month
+// of the year before, as the year end carries it into the new payroll, is
+// that year's.
+TEST_F(SarsFileRunTest, EtiMonthsAreTheTaxPeriodsOwn)
+{
+    setMaster(1, {{"ETI", "Y"}});
+    auto service = fixture.openTable(QStringLiteral("Ontslag"));
+    service->append();
+    service->field("Nommer").setInteger(1);
+    service->field("Indiensdatum").setDate(QDate(2024, 1, 1));
+    service->post();
+    auto eti = fixture.openTable(QStringLiteral("ETIReport"));
+    const struct {
+        int month;
+        QDate periodEnd;
+    } months[] = {{3, QDate(2025, 3, 31)}, {4, QDate(2024, 4, 30)}, {5, QDate()}};
+    for (const auto &month : months) {
+        eti->append();
+        eti->field("No").setInteger(1);
+        eti->field("Month").setInteger(month.month);
+        eti->field("PerEndDate").setDate(month.periodEnd);
+        eti->field("ETI").setMoney(rands("1000.00"));
+        eti->post();
+    }
+
+    ASSERT_TRUE(runConfirmed()) << fixture.prompt.texts().join(u'\n').toStdString();
+    QStringList written;
+    for (const QString &field : recordFields(fileLines().at(1)))
+        if (field.startsWith(QLatin1String("7006,")))
+            written.append(field);
+    EXPECT_EQ(written, (QStringList{"7006,03", "7006,05"}));
 }
 
 // The next tax year's first period posted in the payroll before its year end:

@@ -19,17 +19,22 @@
 #include "payrun/processingwizard/processing_wizard_form.h"
 #include "payrun/tax/paye_step.h"
 #include "platform/forms/editors/year_picker_gui.h"
+#include "platform/mail/mail_settings.h"
 #include "returns/certificates/certificate_processing.h"
 #include "returns/emp201/annual_report.h"
 #include "returns/emp201/emp_month_dialog.h"
+#include "returns/journal/journal_dialog.h"
 #include "returns/journal/tax_period.h"
 #include "setup/periods/payroll_tax_year.h"
 #include "setup/reference/sars_codes.h"
+#include "support/absent_secret_store.h"
+#include "support/recording_document_opener.h"
 #include "support/tax_year_periods.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -223,6 +228,22 @@ protected:
         return months;
     }
 
+    // The certificates' "Tax Period" page as the journal dialog opens on it:
+    // the tax year and the first and last day of the tax period.
+    QStringList taxPeriodShown()
+    {
+        AbsentSecretStore secrets;
+        MailSettings mail(fixture.programFolder, secrets);
+        RecordingDocumentOpener opener;
+        JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
+        dialog.showIrp5Pages();
+        dialog.show();
+        const QStringList shown{dialog.taxYearBox->currentText(), dialog.firstDayDisplay->text(),
+                                dialog.lastDayDisplay->text()};
+        dialog.close();
+        return shown;
+    }
+
     // The last error shown.
     QString errorShown() const
     {
@@ -300,6 +321,8 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
                           " and process again."});
     ASSERT_TRUE(update("Mar")) << fixture.prompt.texts().join(u'\n').toStdString();
     EXPECT_EQ(offeredYear, 2028);
+    // The certificates' Tax Period page opens on the new payroll's year.
+    EXPECT_EQ(taxPeriodShown(), (QStringList{"2028", "2027-03-01", "2028-02-29"}));
     EXPECT_EQ(
         rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum", "WHERE Periodenr = 1"),
         (QStringList{QStringLiteral("1|JA|%1|%2")
@@ -316,6 +339,11 @@ TEST_P(TaxYearEndToEndTest, EachTaxYearHoldsItsOwnPeriods)
     const char *const paye = year.days == 0 ? "7684.75" : year.days == 14 ? "11718.96" : "14214.40";
     EXPECT_EQ(marchPaye(2027), Money());
     EXPECT_EQ(marchPaye(2028), rands(paye));
+    // Each month's UIF, SDL and PAYE rows are in its own year, once.
+    EXPECT_EQ(rowsOf("EMP_Detail", "FinYear, Payroll, Month, Code"),
+              (QStringList{"2027|Toetsplaas|Feb|SDL", "2027|Toetsplaas|Feb|UIF",
+                           "2027|Toetsplaas|Feb|PAYE", "2028|LONE2028|Mar|SDL",
+                           "2028|LONE2028|Mar|UIF", "2028|LONE2028|Mar|PAYE"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Payrolls, TaxYearEndToEndTest, testing::ValuesIn(FrequencyYears),

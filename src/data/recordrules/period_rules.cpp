@@ -36,13 +36,6 @@ struct StoredPeriod {
 
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
 
-std::optional<int> taxYearOfLastDay(const QDate &end)
-{
-    if (!end.isValid())
-        return std::nullopt;
-    return taxYearFor(end, 0);
-}
-
 // A posted period stays in the tax year its returns and certificates hold
 // it in: last days that would move it into another year (or none) are
 // refused, the row left as stored.
@@ -50,9 +43,9 @@ void keepPostedPeriodInItsTaxYear(Table &period, const StoredPeriod &stored)
 {
     if (!stored.posted || period.state() != DatasetState::Edit)
         return;
-    const std::optional<int> year = taxYearOfLastDay(stored.end);
+    const std::optional<int> year = periodTaxYear(stored.end);
     const QDate end = period.field("Einddatum").asDate();
-    const std::optional<int> newYear = taxYearOfLastDay(end);
+    const std::optional<int> newYear = periodTaxYear(end);
     if (!year || newYear == year)
         return;
     period.cancel();
@@ -85,6 +78,13 @@ void applyDetailPeriodFilter(DataModule &data)
         Filter::where("Periode", Filter::GreaterOrEqual, session.detailPeriodFrom)
             .andWhere("Periode", Filter::LessOrEqual, session.detailPeriodTo));
     data.reportTransactions.setFiltered(true);
+}
+
+std::optional<int> periodTaxYear(const QDate &lastDay)
+{
+    if (!lastDay.isValid())
+        return std::nullopt;
+    return taxYearFor(lastDay, 0);
 }
 
 void installPeriodRules(DataModule &data)

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/recordrules/employee_rules.h"
+#include "data/recordrules/period_rules.h"
 #include "incentives/eti_posted_months.h"
 #include "incentives/eti_question.h"
 #include "incentives/eti_settings.h"
@@ -48,8 +48,8 @@ void appendHistoryRows(Session &session, DataModule &data, const EtiBounds &boun
 // period's last day; the company's where the period has no days.
 QString declaredTaxYear(const QDate &lastDay, DataModule &data)
 {
-    if (lastDay.isValid())
-        return QString::number(taxYearFor(lastDay, 0));
+    if (const std::optional<int> year = periodTaxYear(lastDay))
+        return QString::number(*year);
     return data.company.field("Belastingjaar").asString();
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/recordrules/employee_rules.h"
+#include "data/recordrules/period_rules.h"
 #include "payrolls/copy_rows.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/upgrade/format_version.h"
@@ -299,10 +299,7 @@ void startCertificateTaxPeriod(Table &creator, const QString &folder, int year)
 {
     const PointedAt pointed(creator, folder);
     creator.first();
-    creator.edit();
-    creator.field("FindatumEerste").setDate(taxYearFirstDay(year));
-    creator.field("FindatumLaaste").setDate(taxYearLastDay(year));
-    creator.post();
+    setCertificateTaxPeriod(creator, year);
 }
 
 void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &period)
@@ -311,8 +308,7 @@ void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &pe
     emptyView(data.pieceworkBundleLines, carry.newFolder);
     emptyView(data.paymentHistory, carry.newFolder);
     startFirstPeriod(data.periods, carry.newFolder, period);
-    const std::optional<int> taxYear =
-        period.end.isValid() ? std::optional(taxYearFor(period.end, 0)) : std::nullopt;
+    const std::optional<int> taxYear = periodTaxYear(period.end);
     startAtPeriodOne(data.company, carry.newFolder, taxYear);
     if (taxYear)
         startCertificateTaxPeriod(data.payrollCreator, carry.newFolder, *taxYear);

@@ -2,7 +2,7 @@
 #include "returns/certificates/certificate_year_check.h"
 
 #include "core/session.h"
-#include "data/recordrules/employee_rules.h"
+#include "data/recordrules/period_rules.h"
 #include "platform/db/connection/query.h"
 #include "platform/prompt/prompt.h"
 #include "returns/certificates/history_by_code.h"
@@ -107,7 +107,7 @@ TaxPeriodHeld taxPeriodHeld(Databases &databases, const QString &payrollFolder, 
     TaxPeriodHeld held;
     QList<DayStretch> covered;
     for (const ListedPeriod &period : listedPeriods(databases, payrollFolder)) {
-        const int year = taxYearFor(period.end, 0);
+        const int year = *periodTaxYear(period.end); // the list holds periods with a last day
         addYear(held.listedYears, year);
         if (period.posted)
             addYear(held.postedYears, year);

@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/data_module.h"
-#include "data/recordrules/employee_rules.h"
+#include "data/recordrules/period_rules.h"
 #include "platform/forms/editors/year_picker_gui.h"
 #include "platform/prompt/prompt.h"
 #include "returns/emp201/emp_dialog_frame_gui.h"
@@ -32,9 +32,8 @@ EmpMonthDialog::EmpMonthDialog(Session &session, DataModule &data, const EmpHand
     Table &company = data.company;
     company.first();
     // The period's return is of the tax year of its last day.
-    const QDate lastDay = company.field("EPerDatum").asDate();
-    taxYear_ = lastDay.isValid() ? taxYearFor(lastDay, 0)
-                                 : int(company.field("Belastingjaar").asInteger());
+    taxYear_ = periodTaxYear(company.field("EPerDatum").asDate())
+                   .value_or(int(company.field("Belastingjaar").asInteger()));
 
     const auto value = [this](const QString &text) {
         auto *label = new QLabel(text, this);

@@ -2,6 +2,7 @@
 #include "returns/journal/certificate_settings.h"
 
 #include "platform/ini/ini_file.h"
+#include "platform/taxtables/tax_table.h"
 
 #include <QDir>
 
@@ -36,10 +37,19 @@ QList<std::pair<QString, QString>> sarsFileNameKeys()
 
 } // namespace
 
-const QStringList &reconciliationPeriods()
+QStringList reconciliationPeriods()
 {
-    static const QStringList periods = {"202102", "202108", "202202", "202208", "202302", "202308",
-                                        "202402", "202408", "202502", "202508", "202602", "202608"};
+    QStringList periods = {"202102", "202108", "202202", "202208", "202302", "202308",
+                           "202402", "202408", "202502", "202508", "202602", "202608"};
+    // Every later tax year offered adds its annual return, and each but the
+    // last the next year's interim return.
+    const QStringList years = taxYearChoices();
+    const int lastYear = years.isEmpty() ? 0 : years.last().toInt();
+    for (int year = 2027; year <= lastYear; ++year) {
+        periods.append(QString::number(year * 100 + 2));
+        if (year < lastYear)
+            periods.append(QString::number(year * 100 + 8));
+    }
     return periods;
 }
 

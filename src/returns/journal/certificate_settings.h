@@ -14,8 +14,10 @@ namespace velder {
 
 extern const QString CertificateSection; // "IRP5"
 
-// The reconciliation periods "yyyymm" that `reconPeriodBox` offers, in order.
-const QStringList &reconciliationPeriods();
+// The reconciliation periods "yyyymm" that `reconPeriodBox` offers, in order:
+// the February and August returns from 2021, up to the February return of
+// the last tax year the tax-year lists offer (platform/taxtables/tax_table.h).
+QStringList reconciliationPeriods();
 // The item that shows `period`: the last equal one; -1 when none is equal.
 int reconciliationPeriodIndex(const QString &period);
 

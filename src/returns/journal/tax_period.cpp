@@ -80,11 +80,7 @@ void changeTaxPeriod(Table &company, Table &creator, const QString &payrollFolde
 {
     const QString taxYear = company.field("Belastingjaar").asString();
     if (const TaxYearKeys *row = keysOfYear(taxYear)) {
-        const int year = taxYear.toInt();
-        creator.edit();
-        creator.field("FindatumEerste").setDate(taxYearFirstDay(year));
-        creator.field("FindatumLaaste").setDate(taxYearLastDay(year));
-        creator.post();
+        setCertificateTaxPeriod(creator, taxYear.toInt());
         IniFile ini(processSettingsPath(payrollFolder));
         copyYearKey(ini, row->sibwm, row->sibwmDefault, QStringLiteral("SIBWMAKS"));
         copyYearKey(ini, row->sibwm65, row->sibwm65Default, QStringLiteral("SIBWMAKS65"));

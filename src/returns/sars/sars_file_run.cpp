@@ -47,15 +47,28 @@ std::vector<ServicePeriod> servicePeriods(FieldsByName &service)
     return periods;
 }
 
-std::vector<EtiMonth> etiMonths(FieldsByName &eti)
+// A month whose last period ends outside the tax period is another tax
+// year's, certified by that year: the year end carries the old year's ETI
+// rows into the new payroll, where they stay until its ETI is prepared.
+bool ofAnotherTaxPeriod(const QDate &periodEnd, const CertificateRun &run)
+{
+    return periodEnd.isValid() && run.taxPeriodFirst.isValid() && run.taxPeriodLast.isValid() &&
+           (periodEnd < run.taxPeriodFirst || periodEnd > run.taxPeriodLast);
+}
+
+// The employee's ETI months of the tax period.
+std::vector<EtiMonth> etiMonths(FieldsByName &eti, const CertificateRun &run)
 {
     std::vector<EtiMonth> months;
     Table &rows = eti.table();
-    for (rows.first(); !rows.eof(); rows.next())
-        months.push_back({int(eti["Month"].asInteger()), eti["PerEndDate"].asDate(),
-                          eti["StartDate"].asDate(), eti["DisQ"].asBool(), eti["ETI"].asMoney(),
-                          eti["MNo"].asFloat(), eti["Hrs"].asFloat(), eti["Gross"].asMoney(),
-                          eti["Minimum"].asMoney()});
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const QDate periodEnd = eti["PerEndDate"].asDate();
+        if (ofAnotherTaxPeriod(periodEnd, run))
+            continue;
+        months.push_back({int(eti["Month"].asInteger()), periodEnd, eti["StartDate"].asDate(),
+                          eti["DisQ"].asBool(), eti["ETI"].asMoney(), eti["MNo"].asFloat(),
+                          eti["Hrs"].asFloat(), eti["Gross"].asMoney(), eti["Minimum"].asMoney()});
+    }
     return months;
 }
 
@@ -109,7 +122,7 @@ void writeEmployee(DataModule &data, WalkFields &fields, const CertificateRun &r
     employee.number = certificateNumber;
     employee.service = servicePeriods(fields.service);
     employee.lines = certificateLines(fields.lines);
-    employee.eti = etiMonths(fields.eti);
+    employee.eti = etiMonths(fields.eti, run);
     const CertificateRecord record = writeCertificateRecord(run, employee, log);
     master.edit();
     fields.master["IRP5"].setString(employee.number);

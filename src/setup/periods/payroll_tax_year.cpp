@@ -1,8 +1,9 @@
 // The payroll's tax year and the periods judged against it.
 #include "setup/periods/payroll_tax_year.h"
 
-#include "data/recordrules/employee_rules.h"
+#include "data/recordrules/period_rules.h"
 #include "platform/db/connection/query.h"
+#include "platform/db/table/table.h"
 #include "platform/error.h"
 #include "setup/periods/pay_periods.h"
 
@@ -68,6 +69,14 @@ QDate taxYearLastDay(int year)
     return QDate(year, 3, 1).addDays(-1);
 }
 
+void setCertificateTaxPeriod(Table &creator, int year)
+{
+    creator.edit();
+    creator.field("FindatumEerste").setDate(taxYearFirstDay(year));
+    creator.field("FindatumLaaste").setDate(taxYearLastDay(year));
+    creator.post();
+}
+
 std::optional<int> payrollTaxYear(Databases &databases, const QString &folder)
 {
     Query first(databases);
@@ -77,7 +86,7 @@ std::optional<int> payrollTaxYear(Databases &databases, const QString &folder)
     const std::optional<DatedPeriod> period = periodOf(first);
     if (!period)
         return std::nullopt;
-    return taxYearFor(period->end, 0);
+    return periodTaxYear(period->end);
 }
 
 void requireCurrentPeriodOfThePayrollsYear(Databases &databases, const QString &folder,
@@ -85,13 +94,14 @@ void requireCurrentPeriodOfThePayrollsYear(Databases &databases, const QString &
 {
     const std::optional<int> year = payrollTaxYear(databases, folder);
     const std::optional<DatedPeriod> current = currentPeriod(databases, folder);
-    if (!year || !current || taxYearFor(current->end, 0) == *year)
+    const std::optional<int> currentYear = current ? periodTaxYear(current->end) : std::nullopt;
+    if (!year || !currentYear || *currentYear == *year)
         return;
     throw Error(QStringLiteral("%1, ends in tax year %2, but this payroll holds tax year %3, its "
                                "first period's. Run the Year End first and %4 the period in the "
                                "new tax year's payroll it makes. Nothing was %5.")
                     .arg(datedPeriodText(*current))
-                    .arg(taxYearFor(current->end, 0))
+                    .arg(*currentYear)
                     .arg(*year)
                     .arg(step, outcome));
 }

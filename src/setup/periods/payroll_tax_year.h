@@ -1,5 +1,5 @@
 // The tax year a payroll holds.  A period belongs to the tax year of its last
-// day (tax year 2027 runs from 1 March 2026 to 28 February 2027), and a
+// day (data/recordrules/period_rules.h `periodTaxYear`), and a
 // payroll holds one tax year, its first period's: the year end makes the next
 // year's payroll from the period after February.  The pay run and the update
 // refuse a current period of another tax year, the year end one of the year
@@ -14,10 +14,15 @@
 namespace velder {
 
 class Databases;
+class Table;
 
 // The first and the last day of tax year `year`.
 QDate taxYearFirstDay(int year);
 QDate taxYearLastDay(int year);
+
+// The certificates' tax period (the creator record's `FindatumEerste` and
+// `FindatumLaaste`, the record it is on) made tax year `year`'s, posted.
+void setCertificateTaxPeriod(Table &creator, int year);
 
 // The tax year of the payroll in `folder`: its first period's (the lowest
 // number), by that period's last day; nothing while it has no period with a

@@ -16,7 +16,8 @@ TEST(ReconciliationPeriod, TheLastEqualItemOrNone)
     const struct {
         const char *period;
         int index;
-    } cases[] = {{"202102", 0}, {"202602", 10}, {"202608", 11}, {"201602", -1}, {"", -1}};
+    } cases[] = {{"202102", 0},  {"202602", 10}, {"202608", 11}, {"202802", 14},
+                 {"202808", -1}, {"201602", -1}, {"", -1}};
     for (const auto &c : cases)
         EXPECT_EQ(reconciliationPeriodIndex(QString::fromLatin1(c.period)), c.index) << c.period;
 }

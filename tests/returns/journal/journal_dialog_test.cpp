@@ -296,13 +296,18 @@ TEST_F(JournalDialogTest, ChoosingATaxYearSetsThePeriodShown)
 }
 
 // The list offers every year a table answers and the year after the last,
-// which sets its own days: a payroll of the next tax year certifies it.
+// which sets its own days, and the returns of those years: a payroll of the
+// next tax year certifies it.
 TEST_F(JournalDialogTest, TheTaxYearListReachesTheYearAfterTheLastTable)
 {
+    const auto items = [](const QComboBox *box) {
+        QStringList texts;
+        for (int item = 0; item < box->count(); ++item)
+            texts.append(box->itemText(item));
+        return texts;
+    };
     auto dialog = open();
-    QStringList years;
-    for (int item = 0; item < dialog->taxYearBox->count(); ++item)
-        years.append(dialog->taxYearBox->itemText(item));
+    const QStringList years = items(dialog->taxYearBox);
     EXPECT_EQ(years.first(), "2014");
     EXPECT_EQ(years.last(), "2028");
     EXPECT_EQ(years.size(), 15);
@@ -315,6 +320,11 @@ TEST_F(JournalDialogTest, TheTaxYearListReachesTheYearAfterTheLastTable)
     EXPECT_EQ(fixture.data->payrollCreator.field("FindatumLaaste").asDate(), QDate(2028, 2, 29));
     EXPECT_EQ(dialog->lastDayDisplay->text(),
               fixture.data->payrollCreator.field("FindatumLaaste").asString());
+
+    // Its returns are offered too: tax year 2027's February return, 2028's
+    // August and February ones.
+    EXPECT_EQ(items(dialog->reconPeriodBox).mid(10),
+              (QStringList{"202602", "202608", "202702", "202708", "202802"}));
 }
 
 TEST_F(JournalDialogTest, NamibiaButtonPreviewsTheCertificates)

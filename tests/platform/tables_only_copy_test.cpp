@@ -40,8 +40,8 @@ QStringList storedValues(Connection &connection, const QString &table)
                                                     "ORDER BY rowid")
                                          .arg(column, quoteIdentifier(table)));
         while (values.step())
-            shown.append(columns.column(0).toString() + u'=' + values.column(0).toString() +
-                         u':' + values.column(1).toString());
+            shown.append(columns.column(0).toString() + u'=' + values.column(0).toString() + u':' +
+                         values.column(1).toString());
     }
     return shown;
 }
@@ -70,7 +70,8 @@ TEST(TablesOnlyCopy, KeepsEveryColumnAndValueOfEachShape)
         Connection archive(file);
         for (const QString &sql : made)
             archive.execute(sql);
-        for (const QString &table : {QStringLiteral("Werker"), QStringLiteral("Kode"), QStringLiteral("Eie")})
+        for (const QString &table :
+             {QStringLiteral("Werker"), QStringLiteral("Kode"), QStringLiteral("Eie")})
             before.insert(table, storedValues(archive, table));
     }
 

@@ -1,7 +1,8 @@
 // What a payroll's file carries that the program never makes: the views and
 // triggers an earlier build's restore kept from an archive, which would
 // otherwise run at every store and go into every backup.  Dropped at the
-// payroll's opening, in one transaction; the tables and their rows stay.
+// payroll's opening, in one transaction, and before an upgrade step writes
+// to it; the tables and their rows stay.
 #pragma once
 
 #include <QString>

@@ -9,6 +9,7 @@
 #include "payrolls/month_map_rows.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/payroll_table_names.h"
+#include "payrolls/upgrade/foreign_schema.h"
 #include "payrolls/upgrade/format_version.h"
 #include "payrolls/upgrade/paye_reference_text.h"
 #include "payrolls/upgrade/upgrade_progress.h"
@@ -105,6 +106,9 @@ private:
             const StepTarget target{session_.databases, session_.dataRoot, payroll->folder,
                                     progress_};
             payroll->failed = !inOneTransaction(target, payroll->name, step.key, [&] {
+                // what an earlier build's restore kept of an archive runs not
+                // at the step's writes
+                dropViewsAndTriggers(session_.databases, payroll->folder);
                 runStepOnPayroll(step, target);
                 recordFormat(session_.databases, payroll->folder, step.key);
             });

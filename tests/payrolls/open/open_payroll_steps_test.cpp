@@ -256,6 +256,30 @@ TEST_F(OpenPayrollKeysTest, TheTriggersAndViewsARestoreKeptAreDroppedAtTheOpenin
     EXPECT_EQ(kept.value(QStringLiteral("rewritten")).toInt(), 0);
 }
 
+// A sound payroll's opening, once its shared tables are made as the
+// program's start makes them, writes to none of the three files.
+TEST_F(OpenPayrollKeysTest, ASoundPayrollsOpeningWritesNothing)
+{
+    if (fixture.databases->connection().server())
+        GTEST_SKIP() << "the files' change counters are SQLite's";
+    seedTemplates(*fixture.session);
+    open();
+    const QString folders[] = {fixture.payrollFolder, fixture.dataRoot, fixture.programFolder};
+    // SQLite counts every committed change in the file's header
+    const auto counters = [&folders] {
+        QList<QByteArray> read;
+        for (const QString &folder : folders) {
+            QFile file(Databases::databasePath(folder));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            read.append(file.read(28).mid(24));
+        }
+        return read;
+    };
+    const QList<QByteArray> before = counters();
+    open();
+    EXPECT_EQ(counters(), before);
+}
+
 // While another computer's update holds the payroll, the opening makes
 // nothing and says so; the next one makes what is missing.
 TEST_F(OpenPayrollKeysTest, AnotherComputersUpdateLeavesTheKeysForTheNextOpening)

@@ -505,6 +505,37 @@ TEST(FormatUpgrade, EveryEmployeeGetsACertificateReasonCode)
     EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }
 
+// A payroll an earlier build restored with an archive's trigger and view:
+// the upgrade's first write to it finds neither, so nothing of the archive
+// runs before the payroll is opened.
+TEST(FormatUpgrade, ATriggerARestoreKeptRunsNotInTheUpgrade)
+{
+    Installation setup;
+    if (setup.fixture.databases->connection().server())
+        GTEST_SKIP() << "a server's payroll takes tables only";
+    const QString folder = setup.fixture.payrollFolder;
+    recordFormat(*setup.fixture.databases, folder, QStringLiteral("2026i"));
+    setup.execute(folder, QStringLiteral("UPDATE {db}.AANSTEL SET RedeKode = NULL"));
+    setup.execute(folder, QStringLiteral("CREATE TRIGGER {db}.rewrite AFTER UPDATE ON AANSTEL "
+                                         "BEGIN UPDATE AANSTEL SET Bankrekeningnr = '999999999' "
+                                         "WHERE Bankrekeningnr IS NOT '999999999'; END"));
+    setup.execute(folder, QStringLiteral("CREATE VIEW {db}.Everyone AS SELECT * FROM AANSTEL"));
+
+    setup.run();
+
+    EXPECT_EQ(setup.column(folder, QStringLiteral("AANSTEL"), QStringLiteral("Bankrekeningnr"))
+                  .count(QStringLiteral("999999999")),
+              0);
+    Query kept(*setup.fixture.databases);
+    kept.setDatabaseFolder(folder);
+    kept.setSql(QStringLiteral("SELECT count(*) AS n FROM {db}.sqlite_master WHERE type IN "
+                               "('trigger', 'view')"));
+    kept.open();
+    EXPECT_EQ(kept.value(QStringLiteral("n")).toInt(), 0);
+    EXPECT_EQ(setup.recordedFormat(folder), currentFormat());
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+}
+
 // An earlier format held the tax number as a number, which dropped a leading 0.
 TEST(FormatUpgrade, TheTaxNumberBecomesTextAndKeepsALeadingZero)
 {

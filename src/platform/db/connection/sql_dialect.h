@@ -39,7 +39,8 @@ struct SqlDialect {
     // The indexes the program made on a table of the schema `%1` (bound: the
     // table's name), not those the backend makes itself.
     QString listIndexes;
-    // The same of every table of the schema `%1`.
+    // The same of every table of the schema `%1`, each with whether it is
+    // unique.
     QString listSchemaIndexes;
 
     // The column type a field is stored as.

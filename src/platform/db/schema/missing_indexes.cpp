@@ -54,19 +54,14 @@ QList<QVariantList> repeatedValues(Connection &connection, const QString &schema
 
 StoredIndexes storedIndexes(Connection &connection, const QString &schema)
 {
-    const QString quoted = quoteIdentifier(schema);
-    Statement names(connection, connection.dialect().listSchemaIndexes.arg(quoted));
-    Statement unique(
-        connection,
-        connection.dialect().server
-            ? QStringLiteral("SELECT i.relname FROM pg_index x JOIN pg_class i ON i.oid = "
-                             "x.indexrelid JOIN pg_class t ON t.oid = x.indrelid WHERE "
-                             "t.relnamespace = to_regnamespace('%1') AND x.indisunique")
-                  .arg(quoted)
-            : QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND sql "
-                             "LIKE 'CREATE UNIQUE %'")
-                  .arg(quoted));
-    return {firstColumnOf(names), firstColumnOf(unique)};
+    Statement list(connection, connection.dialect().listSchemaIndexes.arg(quoteIdentifier(schema)));
+    StoredIndexes stored;
+    while (list.step()) {
+        stored.names.append(list.column(0).toString());
+        if (list.column(1).toBool())
+            stored.unique.append(stored.names.last());
+    }
+    return stored;
 }
 
 QList<DeclaredIndex> missingIndexes(Connection &connection, const QString &schema,

@@ -10,6 +10,7 @@
 #include "payrun/processing/process_command.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
+#include "setup/accounts/account_template.h"
 #include "setup/payrules/line_one_pay.h"
 #include "setup/periods/period_of_the_frequency.h"
 
@@ -35,7 +36,8 @@ void requireTheContributionsOfTheTables(const QString &belastingTabelle,
 {
     if (isSouthAfricanTables(belastingTabelle))
         return;
-    static const Money UifCeilings[] = {Money::fromCents(1771200), Money::fromCents(1487200)};
+    static const Money UifCeilings[] = {Money::fromRands(UifMonthlyCeilingRands),
+                                        Money::fromRands(14872)};
     constexpr double UifPercent = 1;
     QStringList held;
     QStringList atTheUifRate;

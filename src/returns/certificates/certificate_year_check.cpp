@@ -6,14 +6,13 @@
 #include "platform/db/connection/query.h"
 #include "platform/prompt/prompt.h"
 #include "returns/certificates/history_by_code.h"
+#include "setup/periods/pay_periods.h"
 
 #include <algorithm>
 
 namespace velder {
 
 namespace {
-
-const QString DayFormat = QStringLiteral("yyyy/MM/dd");
 
 struct ListedPeriod {
     QDate begin;
@@ -95,8 +94,7 @@ QString yearsText(const QList<int> &years)
 
 QString daysText(const DayStretch &days)
 {
-    return QStringLiteral("%1 to %2")
-        .arg(days.first.toString(DayFormat), days.second.toString(DayFormat));
+    return periodDaysText(days.first, days.second);
 }
 
 } // namespace

@@ -35,17 +35,18 @@ QList<std::pair<QString, QString>> sarsFileNameKeys()
     return keys;
 }
 
+constexpr int FirstReconciliationYear = 2021;
+
 } // namespace
 
 QStringList reconciliationPeriods()
 {
-    QStringList periods = {"202102", "202108", "202202", "202208", "202302", "202308",
-                           "202402", "202408", "202502", "202508", "202602", "202608"};
-    // Every later tax year offered adds its annual return, and each but the
+    // Each tax year offered from 2021 has its annual return, and each but the
     // last the next year's interim return.
     const QStringList years = taxYearChoices();
-    const int lastYear = years.isEmpty() ? 0 : years.last().toInt();
-    for (int year = 2027; year <= lastYear; ++year) {
+    const int lastYear = years.isEmpty() ? FirstReconciliationYear : years.last().toInt();
+    QStringList periods;
+    for (int year = FirstReconciliationYear; year <= lastYear; ++year) {
         periods.append(QString::number(year * 100 + 2));
         if (year < lastYear)
             periods.append(QString::number(year * 100 + 8));

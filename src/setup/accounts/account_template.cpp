@@ -12,9 +12,6 @@ namespace {
 
 const QString AccountsTable = QStringLiteral("REKENING");
 
-// The UIF ceiling of account 12: R17 712 a month since 1 June 2021.
-constexpr int UifMonthlyCeiling = 17712;
-
 } // namespace
 
 const std::array<TemplateAccount, AccountCount> &templateAccounts()
@@ -31,7 +28,7 @@ const std::array<TemplateAccount, AccountCount> &templateAccounts()
         {9, "Employer pension", "", 2, 1, 0, 100, "3817", 0, 0},
         {10, "Employer medical aid", "", 2, 1, 0, 100, "3810", 0, 0},
         {11, "PAYE", "", 1, 2, 0, 0, "4102", 0, 0},
-        {12, "UIF", "", 1, 2, 0, 0, "4141", 0, UifMonthlyCeiling},
+        {12, "UIF", "", 1, 2, 0, 0, "4141", 0, UifMonthlyCeilingRands},
         {13, "Loan", "", 1, 3, 0, 0, "", 0, 0},
         {14, "Medical aid", "", 1, 1, 0, 0, "4005", 0, 0},
         {15, "Pension fund", "", 1, 1, 0, 100, "4001", 0, 0},

@@ -14,6 +14,9 @@ namespace velder {
 
 class Databases;
 
+// The UIF ceiling of account 12: R17 712 a month since 1 June 2021.
+constexpr int UifMonthlyCeilingRands = 17712;
+
 struct TemplateAccount {
     int number;
     const char *name;

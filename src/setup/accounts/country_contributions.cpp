@@ -25,8 +25,8 @@ const SocialSecurityRates &namibianSocialSecurity(const QDate &day)
     // 0.9 % each side of a wage deemed between N$300 and N$9 000 a month, and
     // from 1 March 2025 between N$500 and N$11 000 (Notice 275 of 2024).
     static const std::array<SocialSecurityRates, 2> rates = {{
-        {QDate(2013, 3, 1), 0.9, Money::fromDouble(2.70), Money::fromDouble(9000)},
-        {QDate(2025, 3, 1), 0.9, Money::fromDouble(4.50), Money::fromDouble(11000)},
+        {QDate(2013, 3, 1), 0.9, Money::fromCents(270), Money::fromRands(9000)},
+        {QDate(2025, 3, 1), 0.9, Money::fromCents(450), Money::fromRands(11000)},
     }};
     const SocialSecurityRates *inForce = &rates.front();
     for (const SocialSecurityRates &rate : rates)

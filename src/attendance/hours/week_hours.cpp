@@ -142,8 +142,9 @@ void refuseSetupDayNotHis(Table &hours, const WeekSetup &setup, const LineOnePay
         if (row[2].toDouble() == 0 && row[3].toDouble() == 0)
             continue;
         const OrdinaryWeek week = weeks.of(number, {}, setupHours(setup));
-        // An hourly worker without a day of his own is paid the hours he worked.
-        if (week.own && (pay != LineOnePay::Hour || employee.lineOne.dayHours > 0))
+        // An hourly worker without a day of his own has no week of his own
+        // either: he is paid the hours he worked.
+        if (week.own)
             requireRoadsDayIsHis(employee, pay, week.day, std::min(setupDay, week.day),
                                  WeekSetupDay);
     }

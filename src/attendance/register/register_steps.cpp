@@ -232,15 +232,6 @@ void setDoubleDays(Table &paySheet, double doubleDays, const QString &accountNam
         giveBackAccountName(doubleDaysLine, accountName);
 }
 
-// Whether his own week, where it gives his days, has him work weekday
-// `dayOfWeek` (Qt's); a week of nobody's own, any day.
-bool isOneOfHisOwnDays(const OrdinaryWeek &week, int dayOfWeek)
-{
-    if (!week.own || week.hours() <= 0 || dayOfWeek < Qt::Monday)
-        return true;
-    return week.days[size_t(dayOfWeek - 1)] > 0;
-}
-
 // The weekdays he ordinarily works: his own week's days, else the week
 // template's `worked`.
 WorkedWeekdays daysHeWorks(const OrdinaryWeek &week, const WorkedWeekdays &worked)
@@ -249,7 +240,7 @@ WorkedWeekdays daysHeWorks(const OrdinaryWeek &week, const WorkedWeekdays &worke
         return worked;
     WorkedWeekdays his{};
     for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
-        his[size_t(weekday - 1)] = isOneOfHisOwnDays(week, weekday);
+        his[size_t(weekday - 1)] = week.worksOn(weekday);
     return his;
 }
 
@@ -319,7 +310,7 @@ RegisterDay registerDayOf(Table &entries, const OrdinaryWeek &week, const Worked
     // his week.
     const bool withoutNormal =
         entries.field(RegisterNormalField).isNull() || (!week.rowsGiveHours && day.normal == 0);
-    const bool notHisDay = day.normal > 0 && !isOneOfHisOwnDays(week, date.dayOfWeek());
+    const bool notHisDay = day.normal > 0 && !week.worksOn(date.dayOfWeek());
     if ((withoutNormal || notHisDay) && date.isValid()) {
         const double ordinary = week.days[size_t(date.dayOfWeek() - 1)];
         const bool sunday = ordinary <= 0 && day.dayOfWeek == Qt::Sunday;

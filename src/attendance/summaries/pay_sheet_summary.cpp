@@ -105,9 +105,7 @@ double heldToHisDay(const OrdinaryWeek &week, const QDate &date)
 {
     if (!week.own)
         return NotHeld;
-    const bool leftOut =
-        date.isValid() && week.hours() > 0 && week.days[size_t(date.dayOfWeek() - 1)] <= 0;
-    return leftOut ? 0 : week.on(date.dayOfWeek());
+    return week.worksOn(date.dayOfWeek()) ? week.on(date.dayOfWeek()) : 0;
 }
 
 void requireOrdinaryDayOfLineOne(Table &paySheet, const LineOnePays &lineOnePays,

@@ -42,9 +42,9 @@ struct SickLeaveLink {
     QString accountName;                            // the linked account's
 };
 
-// The hours of a sick day of an employee without a day or week of his own:
-// as hours, a leave day (U), the day-paid his day of line 1; as days, the
-// payroll's ordinary day.
+// The hours of his sick day: as hours, the day his leave hours turn into
+// (LeaveDays); as days, his ordinary day, the payroll's where he has none of
+// his own.
 std::function<double(qint64)> sickDays(DataModule &data, bool asDays, const LineOnePays &pays)
 {
     if (asDays) {
@@ -147,9 +147,9 @@ double lineOnePerSickDay(qint64 number, const SickLeaveLink &link)
 }
 
 // Line 1's quantity `lineOne` of employee `number` once his `sickDays` move
-// out of it.  The hours they take are a product of
-// binary fractions (3 days of 8.8 hours come to a shade over 26.4), so what
-// is left within such a shade of nothing is nothing.
+// out of it.  The hours they take are a product of binary fractions (3 days
+// of 8.8 hours come to a shade over 26.4), so what is left within such a
+// shade of nothing is nothing.
 double lineOneLeft(qint64 number, double lineOne, double sickDays, const SickLeaveLink &link)
 {
     constexpr double Shade = 1e-9; // of line 1's quantity
@@ -233,9 +233,9 @@ void requireLinkedLineFreeOfOtherPay(Table &paySheet, const SickLeaveLink &link)
 }
 
 // The sick days of a row whose line 1 is paid by the day or the hour move
-// out of line 1 in its own unit: a day each, or the
-// hours of his sick day; line k pays them as much as line 1 does, and where
-// it pays nothing else, is described as its account.
+// out of line 1 in its own unit: a day each, or the hours of his sick day;
+// line k pays them as much as line 1 does, and where it pays nothing else,
+// is described as its account.
 void moveSickDays(Table &row, const SickLeaveLink &link)
 {
     const PaySheetLineFields &lines = paySheetLineFields();

@@ -15,12 +15,13 @@
 //   unticked (as hours):
 //     Hoev k = D x SV (or + D x SV), Tarief k = Tarief1 / D for a day's
 //     wage, else Tarief1;
-//   and Hoev1 drops by the units of SV sick days.  D is his own day
-//   (`Dagure`), else, as hours, the day a day's wage pays for and anyone
-//   else's the hours of a leave day (Leave Setup), as days the payroll's
-//   ordinary day; each is read when the posting runs and checked before any
-//   row is written.  Line k replaced, or holding nothing before, is
-//   described as its account where a road's words said what it paid
+//   and Hoev1 drops by the units of SV sick days.  D is, as hours, the day
+//   his leave hours turn into (setup/payrules/leave_days.h: a day's wage's
+//   own day, else the day it pays for; anyone else's the average day of his
+//   own week, else the hours of a leave day of Leave Setup); as days, his
+//   own day (`Dagure`), else the payroll's ordinary day; each is read when
+//   the posting runs and checked before any row is written.  Line k replaced, or holding nothing
+//   before, is described as its account where a road's words said what it paid
 //   (data/paysheet/line_descriptions.h).
 #pragma once
 

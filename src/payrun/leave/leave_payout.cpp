@@ -74,8 +74,9 @@ void clearEarlierPayoutLines(Table &paySheet, int line, const QList<double> &ear
 }
 
 // The pay sheet's current row onto earning line `line`, each day at the
-// wage of a day of his; its balance, or 0 when there was none to pay.  `earlierDays`: the days of
-// the employee's payouts of the period that this one replaces.
+// wage of a day of his; its balance, or 0 when there was none to pay.
+// `earlierDays`: the days of the employee's payouts of the period that this
+// one replaces.
 double payOutRow(Table &paySheet, int line, const DayOfLeaveWages &wages,
                  const QList<double> &earlierDays)
 {

@@ -95,8 +95,8 @@ Money roundLineCents(Money amount);
 // factor of 0 or no number, or for hours that are no hours of a day, before
 // any pay sheet is touched.
 void readLeaveInputs(const RunOptions &options, RunContext &run);
-// The days leave hours turn into (`leaveDays`) for the
-// employees `pays` read, once the leave inputs and line 1's rule are read.
+// The days leave hours turn into (`leaveDays`) for the employees `pays`
+// read, once the leave inputs and line 1's rule are read.
 void setLeaveDays(RunContext &run, const LineOnePays &pays);
 
 // "skills.ini" PER as typed: "1" is 1 %; not a number is 0.

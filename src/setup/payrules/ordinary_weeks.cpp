@@ -166,6 +166,13 @@ double OrdinaryWeek::on(int dayOfWeek) const
     return hours > 0 ? hours : day;
 }
 
+bool OrdinaryWeek::worksOn(int dayOfWeek) const
+{
+    if (!own || hours() <= 0 || dayOfWeek < Qt::Monday || dayOfWeek > Qt::Sunday)
+        return true;
+    return days[size_t(dayOfWeek - 1)] > 0;
+}
+
 double OrdinaryWeek::hours() const
 {
     return sumOf(days);

@@ -48,6 +48,9 @@ struct OrdinaryWeek {
     // The hours of a day on weekday `dayOfWeek` (none: no date): those of
     // the day where he ordinarily works it, else his day.
     double on(int dayOfWeek) const;
+    // Whether he ordinarily works weekday `dayOfWeek` (Qt's): where his own
+    // week gives his days, one of them; else, or without a date, any.
+    bool worksOn(int dayOfWeek) const;
     // The hours of his ordinary week.
     double hours() const;
     // The hours of his longest ordinary day, at least his day.

@@ -60,15 +60,22 @@ QString databaseProblem(const QString &folder, const QStringList &tables)
     return QString();
 }
 
+// "<archive> was not restored: its database <file> <problem>."
+Error notRestored(const QString &archivePath, const RestoreWork &work, const QString &folder,
+                  const QString &problem)
+{
+    return Error(QStringLiteral("%1 was not restored: its database %2 %3.")
+                     .arg(archivePath,
+                          QDir(work.folder).relativeFilePath(Databases::databasePath(folder)),
+                          problem));
+}
+
 void refuseUnsound(const QString &archivePath, const RestoreWork &work, const QString &folder,
                    const QStringList &tables)
 {
     const QString problem = databaseProblem(folder, tables);
     if (!problem.isEmpty())
-        throw Error(QStringLiteral("%1 was not restored: its database %2 %3.")
-                        .arg(archivePath,
-                             QDir(work.folder).relativeFilePath(Databases::databasePath(folder)),
-                             problem));
+        throw notRestored(archivePath, work, folder, problem);
 }
 
 } // namespace
@@ -103,9 +110,8 @@ void keepTablesOnly(const QString &archivePath, const RestoreWork &work,
         try {
             copyTablesOnly(path, registry);
         } catch (const Error &error) {
-            throw Error(
-                QStringLiteral("%1 was not restored: its database %2 could not be read: %3")
-                    .arg(archivePath, QDir(work.folder).relativeFilePath(path), error.message()));
+            throw notRestored(archivePath, work, folder,
+                              QStringLiteral("could not be read: ") + error.message());
         }
     }
 }
